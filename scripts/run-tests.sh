@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite.
+# Ends with one line "N passed, N failed" over all suites.
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+jobs=$(nproc)
+
+bash "$root/scripts/install-deps.sh" || exit 1
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+cmake --build "$build" -j"$jobs" || exit 1
+
+# The window tests need a display; start a private one when there is none.
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; fi
+}
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  Xvfb :97 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=:97
+  sleep 1
+fi
+
+passed=0
+failed=0
+
+# ctest's summary: "NN% tests passed, F tests failed out of T".
+ctest_log=$(mktemp)
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 2>&1 | tee "$ctest_log"
+summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$ctest_log" | tail -1)
+if [ -n "$summary" ]; then
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+else
+  failed=$((failed + 1))
+fi
+rm -f "$ctest_log"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

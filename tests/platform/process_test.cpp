@@ -1,0 +1,31 @@
+#include "platform/process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "support/temp_dir.h"
+
+namespace quillmar::platform {
+namespace {
+
+TEST(ProcessTest, StartsProgramWithItsArguments) {
+    quillmar::testing::TempDir dir;
+    auto marker = dir.path() / "ran";
+    ASSERT_TRUE(start_detached("touch", {marker.string()}).ok());
+    for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(std::filesystem::exists(marker));
+}
+
+TEST(ProcessTest, MissingProgramFailsWithSystemText) {
+    auto started = start_detached("quillmar-no-such-program", {});
+    ASSERT_FALSE(started.ok());
+    EXPECT_EQ(started.error(), "No such file or directory (os error 2)");
+}
+
+} // namespace
+} // namespace quillmar::platform
