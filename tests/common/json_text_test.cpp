@@ -16,6 +16,8 @@ struct ParseCase {
     std::string compact; // expected write-back when valid
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, ParsesWholeTextAndWritesCompactSorted) {

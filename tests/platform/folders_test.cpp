@@ -15,6 +15,8 @@ struct FolderCase {
     std::optional<std::string> expected;
 };
 
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
 void apply(ScopedEnv& env, const char* name, const std::optional<std::string>& value) {
     if (value) {
         env.set(name, *value);
