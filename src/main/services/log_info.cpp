@@ -185,7 +185,7 @@ nlohmann::ordered_json to_reply(const LogInfo& info) {
 
 Result<LogInfo> get_log_info() {
     auto jsonl = logs::jsonl_log_path();
-    if (!jsonl || !jsonl->has_parent_path()) return make_error("Application log directory is unavailable");
+    if (!jsonl) return make_error("Application log directory is unavailable");
     LogInfo info{jsonl->parent_path(), {}};
     auto names = logs::log_family_names(info.directory);
     if (!names) return std::move(names).take_error();

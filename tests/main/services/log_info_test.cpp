@@ -194,6 +194,17 @@ TEST_F(LogInfoTest, ArchiveReadsBackWithItsEntrySettings) {
     EXPECT_EQ(summary["generatedUnixSeconds"], stamp);
 }
 
+TEST_F(LogInfoTest, NonAsciiNameReadsBackAsUtf8) {
+    fs::create_directories(downloads());
+    make_log("startup.log.caf\xC3\xA9", "x\n");
+
+    auto exported = export_diagnostics(kPackage);
+
+    ASSERT_TRUE(exported.ok()) << exported.error();
+    EXPECT_EQ(entry_names(read_zip(exported.value())),
+              (std::vector<std::string>{"logs/startup.log.caf\xC3\xA9", "diagnostics.json"}));
+}
+
 TEST_F(LogInfoTest, DiagnosticsSummaryBytes) {
     fs::create_directories(downloads());
     make_log("quillmar.jsonl", "{}\n", 1700000000);
