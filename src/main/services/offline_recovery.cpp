@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 
 #include "common/json_text.h"
@@ -94,10 +93,10 @@ Result<void> backup_offline_sale(const nlohmann::json& sale) {
     auto json_path = offline_backup_path(dir.value(), id->get_ref<const std::string&>());
     if (!json_path) return std::move(json_path).take_error();
 
-    // The first backup of a sale stays: anything already there means done.
+    // The first backup of a sale stays: anything readable there means done.
+    // A broken entry (a dangling link) is replaced by the rename.
     struct stat existing {};
     if (::stat(json_path.value().c_str(), &existing) == 0) return {};
-    if (!durable_file::is_not_found(errno)) return make_error(last_os_error_text());
     return commit_backup(dir.value(), json_path.value(), sale);
 }
 

@@ -1,5 +1,6 @@
 #include "main/services/value_store.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -19,12 +20,14 @@ namespace {
 constexpr const char* kReadFailed = "Cannot read Quillmar storage value: ";
 constexpr const char* kWriteFailed = "Cannot write Quillmar storage value: ";
 
-bool is_plain_ascii(char c) {
+bool passes_unchanged(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// The HOME choice matters only where the LOCALAPPDATA mapping has no home
+// fallback of its own (on Linux it has: HOME/.local/share).
 std::optional<fs::path> storage_base() {
     if (auto dir = platform::local_app_data_dir()) return dir;
     if (auto dir = platform::app_data_dir()) return dir;
@@ -39,7 +42,7 @@ Error with_prefix(const char* prefix, std::string text) { return make_error(pref
 // Its length does not depend on the key, so every key that fits can be set.
 Result<std::pair<Fd, fs::path>> create_temporary(const fs::path& dir) {
     std::string name = (dir / "set-XXXXXX.tmp").string();
-    Fd fd(::mkstemps(name.data(), 4));
+    Fd fd(::mkostemps(name.data(), 4, O_CLOEXEC));
     if (!fd.valid()) return make_error(platform::last_os_error_text());
     return std::pair<Fd, fs::path>(std::move(fd), fs::path(name));
 }
@@ -67,7 +70,7 @@ std::string sanitize_storage_key(std::string_view key) {
     stem.reserve(key.size());
     for (char c : key) {
         if (is_continuation_byte(c)) continue;
-        stem.push_back(is_plain_ascii(c) ? c : '_');
+        stem.push_back(passes_unchanged(c) ? c : '_');
     }
     return stem;
 }

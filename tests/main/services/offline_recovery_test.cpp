@@ -130,6 +130,14 @@ TEST_F(RecoveryTest, BackupReplacesALeftoverPartialTemporary) {
     EXPECT_EQ(read_file(dir() / "A.json"), json_text::write_compact(sale_with_id("A")));
 }
 
+TEST_F(RecoveryTest, BackupReplacesADanglingLink) {
+    fs::create_directories(dir());
+    fs::create_symlink("A.json", dir() / "A.json");
+    ASSERT_TRUE(backup_offline_sale(sale_with_id("A")).ok());
+    EXPECT_FALSE(fs::is_symlink(dir() / "A.json"));
+    EXPECT_EQ(read_file(dir() / "A.json"), json_text::write_compact(sale_with_id("A")));
+}
+
 TEST_F(RecoveryTest, BackupFailsWithTheSystemTextAndCommitsNothing) {
     fs::create_directories(dir() / "A.tmp");
     EXPECT_EQ(backup_offline_sale(sale_with_id("A")).error(), "Is a directory (os error 21)");
