@@ -1,0 +1,34 @@
+import { useEffect } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { describeError } from '../platform/api/describeError.ts'
+import { ApiResponseHandler } from '../platform/api/responseHandler.ts'
+import { TrustedSalesTimeChip } from '../platform/clock/TrustedSalesTimeChip.tsx'
+import { useTrustedSalesClock } from '../platform/clock/useTrustedSalesClock.ts'
+import { settings } from '../platform/config/settings.ts'
+import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
+import { ProductName } from './startupFailure.ts'
+
+async function readServiceStatus(): Promise<{ backendVersion?: string }> {
+  const response = await fetch(`${settings.apiBaseUrl}/environment/version`, { headers: { Accept: 'application/json' } })
+  return (await ApiResponseHandler.handleResponse(response, 'Release Status')) as { backendVersion?: string }
+}
+
+// The start screen until the set-up and sign-in gates take its place: it
+// proves the page reaches the business service.
+export function PlatformStatus() {
+  const status = useQuery({ queryKey: ['environment', 'version'], queryFn: readServiceStatus })
+  const clock = useTrustedSalesClock()
+  useEffect(() => {
+    void checkStartupVersion()
+  }, [])
+  let serviceLine = 'Connecting to the business service…'
+  if (status.isError) serviceLine = describeError(status.error)
+  else if (status.data) serviceLine = `Business service ${status.data.backendVersion ?? ''}`.trim()
+  return (
+    <main className="placeholder">
+      <h1>{ProductName}</h1>
+      <p data-testid="service-status">{serviceLine}</p>
+      <TrustedSalesTimeChip status={clock} />
+    </main>
+  )
+}
