@@ -107,7 +107,7 @@ async function send(method: string, path: string, body: unknown, options: ApiReq
   }
   const envelope = unwrap(replyBody)
   if (!envelope.success) {
-    throw new ApiEnvelopeError(envelope.message || 'Operation failed', response.status, extractedErrors(replyBody), envelope)
+    throw new ApiEnvelopeError(envelope.message || 'Operation failed', response.status, extractedErrors(envelope), envelope)
   }
   return envelope
 }

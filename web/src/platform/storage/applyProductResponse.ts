@@ -97,6 +97,6 @@ export async function applyProductResponse(
     }
     throw error instanceof Overtaken ? new Error(CataloguePersistenceCancelledText) : error
   })
-  await transactionOutcome(transaction, CataloguePersistenceCancelledText, [body])
+  await transactionOutcome(transaction, CataloguePersistenceCancelledText, () => [body])
   return { applied }
 }

@@ -64,7 +64,7 @@ export async function clearProducts(): Promise<void> {
   const db = await openDatabase()
   const transaction = db.transaction([StoreName.products, StoreName.deviceData], 'readwrite')
   const deviceData = transaction.objectStore(StoreName.deviceData)
-  await transactionOutcome(transaction, 'Catalogue clearing was cancelled.', [
+  await transactionOutcome(transaction, 'Catalogue clearing was cancelled.', () => [
     transaction.objectStore(StoreName.products).clear(),
     deviceData.delete(DeviceDataKey.productsMetadata),
     deviceData.delete(DeviceDataKey.productsLastFetchTimestamp),

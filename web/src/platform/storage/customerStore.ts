@@ -47,7 +47,7 @@ export async function upsertPendingCoupons(coupons: readonly StoredRow[]): Promi
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.pendingCoupons, 'readwrite')
   const store = transaction.objectStore(StoreName.pendingCoupons)
-  await transactionOutcome(transaction, 'Coupon update was cancelled.', coupons.map((c) => store.put(numbered(c))))
+  await transactionOutcome(transaction, 'Coupon update was cancelled.', () => coupons.map((c) => store.put(numbered(c))))
   return coupons.length
 }
 
@@ -55,7 +55,7 @@ export async function removePendingCoupons(couponIds: readonly (string | number)
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.pendingCoupons, 'readwrite')
   const store = transaction.objectStore(StoreName.pendingCoupons)
-  await transactionOutcome(transaction, 'Coupon removal was cancelled.', couponIds.map((id) => store.delete(Number(id))))
+  await transactionOutcome(transaction, 'Coupon removal was cancelled.', () => couponIds.map((id) => store.delete(Number(id))))
   return couponIds.length
 }
 

@@ -37,10 +37,9 @@ export async function saveCartDraft(key: string, items: unknown, pricing: unknow
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.deviceData, 'readwrite')
   const store = transaction.objectStore(StoreName.deviceData)
-  const requests: Promise<unknown>[] = [
+  await transactionOutcome(transaction, DraftNotSavedText, () => [
     store.put({ key, value: items }),
     store.put({ key: cartPricingKey(key), value: pricing }),
     recalled === undefined ? store.delete(cartRecalledKey(key)) : store.put({ key: cartRecalledKey(key), value: recalled }),
-  ]
-  await transactionOutcome(transaction, DraftNotSavedText, requests)
+  ])
 }

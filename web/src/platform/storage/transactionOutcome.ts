@@ -1,13 +1,33 @@
 import type { IDBPTransaction } from 'idb'
 
-// Completes with the transaction; an abort without an error of its own fails
-// with the caller's text. The requests are awaited with it so that none of
-// their rejections goes unhandled.
+type WriteTransaction = IDBPTransaction<unknown, string[], 'readwrite'>
+
+function abort(transaction: WriteTransaction): void {
+  try {
+    transaction.abort()
+  } catch {
+    // Already finished or aborted.
+  }
+}
+
+// Runs the requests that `issue` starts and completes with the transaction.
+// A request that throws while being issued (a row without its key) aborts the
+// whole transaction, so nothing of it is kept. An abort without an error of
+// its own fails with the caller's text. The requests are awaited together so
+// that none of their rejections goes unhandled.
 export async function transactionOutcome(
-  transaction: IDBPTransaction<unknown, string[], 'readwrite'>,
+  transaction: WriteTransaction,
   abortedText: string,
-  requests: readonly Promise<unknown>[] = [],
+  issue: () => readonly Promise<unknown>[],
 ): Promise<void> {
+  let requests: readonly Promise<unknown>[]
+  try {
+    requests = issue()
+  } catch (error) {
+    abort(transaction)
+    await transaction.done.catch(() => undefined)
+    throw error
+  }
   try {
     await Promise.all([...requests, transaction.done])
   } catch (error) {
