@@ -97,6 +97,8 @@ export async function applyProductResponse(
     }
     throw error instanceof Overtaken ? new Error(CataloguePersistenceCancelledText) : error
   })
-  await transactionOutcome(transaction, CataloguePersistenceCancelledText, () => [body])
+  await transactionOutcome(transaction, CataloguePersistenceCancelledText, (track) => {
+    track(body)
+  })
   return { applied }
 }

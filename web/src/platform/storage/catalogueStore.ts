@@ -64,11 +64,11 @@ export async function clearProducts(): Promise<void> {
   const db = await openDatabase()
   const transaction = db.transaction([StoreName.products, StoreName.deviceData], 'readwrite')
   const deviceData = transaction.objectStore(StoreName.deviceData)
-  await transactionOutcome(transaction, 'Catalogue clearing was cancelled.', () => [
-    transaction.objectStore(StoreName.products).clear(),
-    deviceData.delete(DeviceDataKey.productsMetadata),
-    deviceData.delete(DeviceDataKey.productsLastFetchTimestamp),
-  ])
+  await transactionOutcome(transaction, 'Catalogue clearing was cancelled.', (track) => {
+    track(transaction.objectStore(StoreName.products).clear())
+    track(deviceData.delete(DeviceDataKey.productsMetadata))
+    track(deviceData.delete(DeviceDataKey.productsLastFetchTimestamp))
+  })
 }
 
 export async function saveCategories(rows: readonly StoredRow[]): Promise<{ saved: number; total: number }> {

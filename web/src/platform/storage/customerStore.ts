@@ -47,7 +47,9 @@ export async function upsertPendingCoupons(coupons: readonly StoredRow[]): Promi
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.pendingCoupons, 'readwrite')
   const store = transaction.objectStore(StoreName.pendingCoupons)
-  await transactionOutcome(transaction, 'Coupon update was cancelled.', () => coupons.map((c) => store.put(numbered(c))))
+  await transactionOutcome(transaction, 'Coupon update was cancelled.', (track) => {
+    for (const coupon of coupons) track(store.put(numbered(coupon)))
+  })
   return coupons.length
 }
 
@@ -55,7 +57,9 @@ export async function removePendingCoupons(couponIds: readonly (string | number)
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.pendingCoupons, 'readwrite')
   const store = transaction.objectStore(StoreName.pendingCoupons)
-  await transactionOutcome(transaction, 'Coupon removal was cancelled.', () => couponIds.map((id) => store.delete(Number(id))))
+  await transactionOutcome(transaction, 'Coupon removal was cancelled.', (track) => {
+    for (const id of couponIds) track(store.delete(Number(id)))
+  })
   return couponIds.length
 }
 

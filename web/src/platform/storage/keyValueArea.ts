@@ -37,9 +37,9 @@ export async function saveCartDraft(key: string, items: unknown, pricing: unknow
   const db = await openDatabase()
   const transaction = db.transaction(StoreName.deviceData, 'readwrite')
   const store = transaction.objectStore(StoreName.deviceData)
-  await transactionOutcome(transaction, DraftNotSavedText, () => [
-    store.put({ key, value: items }),
-    store.put({ key: cartPricingKey(key), value: pricing }),
-    recalled === undefined ? store.delete(cartRecalledKey(key)) : store.put({ key: cartRecalledKey(key), value: recalled }),
-  ])
+  await transactionOutcome(transaction, DraftNotSavedText, (track) => {
+    track(store.put({ key, value: items }))
+    track(store.put({ key: cartPricingKey(key), value: pricing }))
+    track(recalled === undefined ? store.delete(cartRecalledKey(key)) : store.put({ key: cartRecalledKey(key), value: recalled }))
+  })
 }

@@ -24,9 +24,9 @@ export async function replaceStore(store: StoreName, rows: readonly StoredRow[],
   const db = await openDatabase()
   const transaction = db.transaction(store, 'readwrite')
   const target = transaction.objectStore(store)
-  await transactionOutcome(transaction, ReplacementCancelledText, () => [
-    loggedOnFailure(target.clear(), logs?.clearFailed),
-    ...rows.map((row) => loggedOnFailure(target.put(row), logs?.writeFailed)),
-  ])
+  await transactionOutcome(transaction, ReplacementCancelledText, (track) => {
+    track(loggedOnFailure(target.clear(), logs?.clearFailed))
+    for (const row of rows) track(loggedOnFailure(target.put(row), logs?.writeFailed))
+  })
   return rows.length
 }

@@ -10,22 +10,26 @@ function abort(transaction: WriteTransaction): void {
   }
 }
 
-// Runs the requests that `issue` starts and completes with the transaction.
-// A request that throws while being issued (a row without its key) aborts the
-// whole transaction, so nothing of it is kept. An abort without an error of
-// its own fails with the caller's text. The requests are awaited together so
-// that none of their rejections goes unhandled.
+export type Track = (request: Promise<unknown>) => void
+
+// Runs the requests that `issue` starts (each handed to `track` as it is
+// made) and completes with the transaction. A request that throws while being
+// issued (a row without its key) aborts the whole transaction, so nothing of
+// it is kept. An abort without an error of its own fails with the caller's
+// text. Every request is awaited so that none of their rejections goes unhandled.
 export async function transactionOutcome(
   transaction: WriteTransaction,
   abortedText: string,
-  issue: () => readonly Promise<unknown>[],
+  issue: (track: Track) => void,
 ): Promise<void> {
-  let requests: readonly Promise<unknown>[]
+  const requests: Promise<unknown>[] = []
   try {
-    requests = issue()
+    issue((request) => {
+      requests.push(request)
+    })
   } catch (error) {
     abort(transaction)
-    await transaction.done.catch(() => undefined)
+    await Promise.allSettled([...requests, transaction.done])
     throw error
   }
   try {
