@@ -5,6 +5,7 @@ import { ApiResponseHandler } from '../platform/api/responseHandler.ts'
 import { TrustedSalesTimeChip } from '../platform/clock/TrustedSalesTimeChip.tsx'
 import { useTrustedSalesClock } from '../platform/clock/useTrustedSalesClock.ts'
 import { settings } from '../platform/config/settings.ts'
+import { DeviceService } from '../platform/storage/deviceService.ts'
 import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
 import { ProductName } from './startupFailure.ts'
 
@@ -14,9 +15,10 @@ async function readServiceStatus(): Promise<{ backendVersion?: string }> {
 }
 
 // The start screen until the set-up and sign-in gates take its place: it
-// proves the page reaches the business service.
+// loads the device identity and proves the page reaches the business service.
 export function PlatformStatus() {
-  const status = useQuery({ queryKey: ['environment', 'version'], queryFn: readServiceStatus })
+  const device = useQuery({ queryKey: ['device', 'id'], queryFn: () => DeviceService.getDeviceId(), staleTime: Infinity })
+  const status = useQuery({ queryKey: ['environment', 'version'], queryFn: readServiceStatus, enabled: device.isSuccess })
   const clock = useTrustedSalesClock()
   useEffect(() => {
     void checkStartupVersion()
@@ -28,6 +30,7 @@ export function PlatformStatus() {
     <main className="placeholder">
       <h1>{ProductName}</h1>
       <p data-testid="service-status">{serviceLine}</p>
+      <p data-testid="device-id">{device.data ? `Device ${device.data}` : ''}</p>
       <TrustedSalesTimeChip status={clock} />
     </main>
   )
