@@ -1,7 +1,7 @@
 #include "program/child_process.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,8 +43,13 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     auto env_texts = merged_environment(env);
     auto argv = pointers(argv_texts);
     auto envp = pointers(env_texts);
-    if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-        throw std::runtime_error("cannot start " + program);
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start " + program);
+    if (pid_ == 0) {
+        // The child must not outlive a test that died: ctest would wait for it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
     }
 }
 

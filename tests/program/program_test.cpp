@@ -139,9 +139,18 @@ TEST_F(ProgramTest, SwallowsDeveloperKeysAndOffersItsOwnContextMenu) {
         kStartTime));
     driver.execute(R"js(
       window.__seenKeys = [];
-      window.__menuDefaultPrevented = null;
+      window.__menu = null;
       window.addEventListener('keydown', function (e) { window.__seenKeys.push(e.key); });
-      window.addEventListener('contextmenu', function (e) { window.__menuDefaultPrevented = e.defaultPrevented; });
+      // Read when the event is done with: the menu closes on its own when the
+      // window loses focus, which other windows on the display can cause.
+      window.addEventListener('contextmenu', function (e) {
+        var menu = document.getElementById('__ctx_menu__');
+        window.__menu = menu && {
+          items: Array.prototype.map.call(menu.children, function (item) { return item.textContent; }),
+          copyColor: menu.children[0].style.color,
+          count: document.querySelectorAll('#__ctx_menu__').length,
+          defaultPrevented: e.defaultPrevented };
+      });
     )js");
 
     const json f12 = {{"type", "keyDown"}, {"value", "\uE03C"}};
@@ -168,13 +177,7 @@ TEST_F(ProgramTest, SwallowsDeveloperKeysAndOffersItsOwnContextMenu) {
                                          {"actions", json::array({{{"type", "pointerMove"}, {"x", 200}, {"y", 150}},
                                                                   {{"type", "pointerDown"}, {"button", 2}},
                                                                   {{"type", "pointerUp"}, {"button", 2}}})}}}));
-    const json menu = driver.execute(R"js(
-      var menu = document.getElementById('__ctx_menu__');
-      if (!menu) return null;
-      return { items: Array.prototype.map.call(menu.children, function (item) { return item.textContent; }),
-               copyColor: menu.children[0].style.color, count: document.querySelectorAll('#__ctx_menu__').length,
-               defaultPrevented: window.__menuDefaultPrevented };
-    )js");
+    const json menu = driver.execute("return window.__menu;");
     EXPECT_EQ(menu, json({{"items", {"Copy", "Select All"}},
                           {"copyColor", "rgb(170, 170, 170)"},
                           {"count", 1},

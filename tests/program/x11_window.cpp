@@ -11,7 +11,14 @@ namespace {
 
 using DisplayHandle = std::unique_ptr<Display, int (*)(Display*)>;
 
-DisplayHandle open_display() { return DisplayHandle(XOpenDisplay(nullptr), XCloseDisplay); }
+// Windows of other tests on the display come and go while we look at them:
+// a request about one that is gone fails quietly instead of ending the test.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+DisplayHandle open_display() {
+    XSetErrorHandler(ignore_error);
+    return DisplayHandle(XOpenDisplay(nullptr), XCloseDisplay);
+}
 
 bool has_title(Display* display, Window window, const std::string& title) {
     XTextProperty property;
@@ -66,6 +73,24 @@ bool X11Window::mapped() const {
     XWindowAttributes attributes{};
     XGetWindowAttributes(display.get(), id_, &attributes);
     return attributes.map_state == IsViewable;
+}
+
+int X11Window::drawn_pixels() const {
+    auto display = open_display();
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display.get(), id_, &attributes) == 0 || attributes.map_state != IsViewable) return 0;
+    XImage* image = XGetImage(display.get(), id_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr) return 0;
+    int drawn = 0;
+    for (int y = 0; y < image->height; y += 2) {
+        for (int x = 0; x < image->width; x += 2) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const unsigned sum = ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff);
+            if (sum < 450) ++drawn;
+        }
+    }
+    XDestroyImage(image);
+    return drawn;
 }
 
 void X11Window::request_close() const {

@@ -19,6 +19,9 @@ public:
 
     WindowSize size() const;
     bool mapped() const;
+    // Pixels clearly darker than a blank page or the window's background:
+    // the page has drawn its content once there are some.
+    int drawn_pixels() const;
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void request_close() const;
 
