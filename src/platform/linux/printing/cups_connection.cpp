@@ -1,7 +1,6 @@
 #include "platform/linux/printing/cups_connection.h"
 
 #include <sys/socket.h>
-#include <sys/time.h>
 
 #include <cerrno>
 
@@ -10,33 +9,75 @@
 namespace quillmar::platform::cups {
 namespace {
 
-// Asked when an answer is overdue: give up rather than keep waiting.
-int give_up(http_t*, void*) { return 0; }
+// After a cut libcups reconnects and waits again, so the fresh socket is cut
+// as well until the call returns.
+constexpr std::chrono::milliseconds kRecutInterval{100};
 
 } // namespace
-
-Result<Connection> connect_to_spooler(const CupsOptions& options) {
+Result<std::unique_ptr<Connection>> Connection::open(const CupsOptions& options) {
     const std::string server = cupsServer();
-    const int port = ippPort();
     errno = 0;
-    http_t* http = httpConnect2(server.c_str(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 static_cast<int>(options.timeout.count()), nullptr);
     if (http == nullptr) {
         const int error = errno != 0 ? errno : ETIMEDOUT;
         return make_error("Cannot reach the print spooler at " + server + ": " + os_error_text(error));
     }
-    Connection connection(http);
+    return std::unique_ptr<Connection>(new Connection(http, options.timeout));
+}
 
-    // libcups applies its own time-out only to non-blocking connections, so
-    // the socket itself gets one too.
-    const auto seconds = std::chrono::duration<double>(options.timeout).count();
-    httpSetTimeout(http, seconds, give_up, nullptr);
-    timeval limit{};
-    limit.tv_sec = static_cast<time_t>(options.timeout.count() / 1000);
-    limit.tv_usec = static_cast<suseconds_t>((options.timeout.count() % 1000) * 1000);
-    setsockopt(httpGetFd(http), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(httpGetFd(http), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    return connection;
+Connection::Connection(http_t* http, std::chrono::milliseconds timeout)
+    : http_(http), timeout_(timeout), deadline_(std::chrono::steady_clock::now() + timeout),
+      watchdog_([this] { watch(); }) {}
+
+Connection::~Connection() {
+    {
+        std::lock_guard hold(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    watchdog_.join();
+    httpClose(http_);
+}
+
+void Connection::arm() {
+    std::lock_guard hold(mutex_);
+    if (!timed_out_) deadline_ = std::chrono::steady_clock::now() + timeout_;
+}
+
+bool Connection::timed_out() const {
+    std::lock_guard hold(mutex_);
+    return timed_out_;
+}
+
+std::string Connection::error_text() const {
+    if (timed_out()) {
+        return "The print spooler did not answer within " + std::to_string(timeout_.count()) +
+               " ms: " + os_error_text(ETIMEDOUT);
+    }
+    return last_cups_error_text();
+}
+
+void Connection::watch() {
+    std::unique_lock hold(mutex_);
+    while (!closing_) {
+        if (timed_out_) {
+            shutdown(httpGetFd(http_), SHUT_RDWR);
+            changed_.wait_for(hold, kRecutInterval);
+        } else if (changed_.wait_until(hold, deadline_) == std::cv_status::timeout &&
+                   std::chrono::steady_clock::now() >= deadline_) {
+            timed_out_ = true;
+        }
+    }
+}
+
+Result<IppMessage> send_request(Connection& connection, ipp_t* request, const char* resource) {
+    connection.arm();
+    IppMessage response(cupsDoRequest(connection.http(), request, resource));
+    if (response == nullptr || connection.timed_out() || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        return make_error(connection.error_text());
+    }
+    return response;
 }
 
 std::string last_cups_error_text() {

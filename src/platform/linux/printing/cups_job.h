@@ -10,16 +10,14 @@
 
 namespace quillmar::platform::cups {
 
-// An open connection to a queue that exists.
+// An open connection to a queue that exists, with its attributes.
 struct OpenQueue {
-    Connection connection;
-    cups_dest_t* dest = nullptr;
-    ~OpenQueue() {
-        if (dest != nullptr) cupsFreeDests(1, dest);
-    }
+    std::unique_ptr<Connection> connection;
+    std::string name;
+    IppMessage attributes;
 };
 
-// Connects and looks the queue up; fails with the spooler's text.
+// Connects and asks for the queue's attributes; fails with the spooler's text.
 Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const CupsOptions& options);
 
 // Sends one document of the given format as a new job, the bytes repeated

@@ -14,9 +14,14 @@ namespace {
 // only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
-// What a queue that reports no media or resolution is taken to have.
+// The default media of a queue, in hundredths of millimetres.
+struct Media {
+    int width, length, left, right, top, bottom;
+};
+
+// What a queue that reports no resolution or media is taken to have.
 constexpr int kFallbackDotsPerInch = 300;
-constexpr cups_size_t kFallbackMedia{"iso_a4_210x297mm", 21000, 29700, 0, 0, 0, 0};
+constexpr Media kFallbackMedia{21000, 29700, 0, 0, 0, 0}; // A4, no margins
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
@@ -25,8 +30,8 @@ std::string cairo_error_text(cairo_status_t status) {
     return std::string(cairo_status_to_string(status)) + " (cairo status " + std::to_string(status) + ")";
 }
 
-int queue_resolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    ipp_attribute_t* attribute = info ? cupsFindDestDefault(http, dest, info, "printer-resolution") : nullptr;
+int queue_resolution(ipp_t* attributes) {
+    ipp_attribute_t* attribute = ippFindAttribute(attributes, "printer-resolution-default", IPP_TAG_RESOLUTION);
     if (attribute == nullptr) return kFallbackDotsPerInch;
     int y = 0;
     ipp_res_t units = IPP_RES_PER_INCH;
@@ -35,13 +40,22 @@ int queue_resolution(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     return per_inch > 0 ? per_inch : kFallbackDotsPerInch;
 }
 
-cups_size_t queue_media(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    cups_size_t media{};
-    if (info != nullptr && cupsGetDestMediaDefault(http, dest, info, 0, &media) && media.width > 0 &&
-        media.length > 0) {
-        return media;
-    }
-    return kFallbackMedia;
+int integer_member(ipp_t* collection, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return attribute != nullptr ? ippGetInteger(attribute, 0) : 0;
+}
+
+Media queue_media(ipp_t* attributes) {
+    ipp_attribute_t* media_col = ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t* col = media_col != nullptr ? ippGetCollection(media_col, 0) : nullptr;
+    ipp_attribute_t* size_attribute = col != nullptr ? ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* size = size_attribute != nullptr ? ippGetCollection(size_attribute, 0) : nullptr;
+    if (size == nullptr) return kFallbackMedia;
+    Media media{integer_member(size, "x-dimension"), integer_member(size, "y-dimension"),
+                integer_member(col, "media-left-margin"), integer_member(col, "media-right-margin"),
+                integer_member(col, "media-top-margin"), integer_member(col, "media-bottom-margin")};
+    if (media.width <= 0 || media.length <= 0) return kFallbackMedia;
+    return media;
 }
 
 int device_pixels(int hundredths_mm, int dpi) { return static_cast<int>(std::lround(hundredths_mm / kHundredthsMmPerInch * dpi)); }
@@ -57,11 +71,8 @@ class CupsPdfDocument final : public printing::PageDocument {
 public:
     CupsPdfDocument(std::unique_ptr<OpenQueue> queue, CupsOptions options)
         : queue_(std::move(queue)), options_(options) {
-        http_t* http = queue_->connection.get();
-        cups_dinfo_t* info = cupsCopyDestInfo(http, queue_->dest);
-        dpi_ = queue_resolution(http, queue_->dest, info);
-        media_ = queue_media(http, queue_->dest, info);
-        if (info != nullptr) cupsFreeDestInfo(info);
+        dpi_ = queue_resolution(queue_->attributes.get());
+        media_ = queue_media(queue_->attributes.get());
     }
 
     ~CupsPdfDocument() override { close_surface(); }
@@ -138,7 +149,7 @@ private:
     std::unique_ptr<OpenQueue> queue_;
     CupsOptions options_;
     int dpi_ = kFallbackDotsPerInch;
-    cups_size_t media_ = kFallbackMedia;
+    Media media_ = kFallbackMedia;
     std::string title_;
     std::vector<std::uint8_t> pdf_;
     cairo_surface_t* surface_ = nullptr;

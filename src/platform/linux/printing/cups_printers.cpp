@@ -4,31 +4,36 @@
 
 namespace quillmar::platform::cups {
 
+// Asked of the server over our own guarded connection: libcups's
+// destination functions fall back to connections of their own, which a
+// hung spooler would hold without a time-out.
+
 std::optional<std::string> CupsPrinterDirectory::default_printer_name() {
-    auto connection = connect_to_spooler(options_);
+    auto connection = Connection::open(options_);
     if (!connection) return std::nullopt;
-    cups_dest_t* dest = cupsGetNamedDest(connection.value().get(), nullptr, nullptr);
-    if (dest == nullptr) return std::nullopt;
-    std::string name = to_display_text(dest->name);
-    cupsFreeDests(1, dest);
-    return name;
+    // LPDEST or PRINTER when set, else the server's default.
+    connection.value()->arm();
+    const char* name = cupsGetDefault2(connection.value()->http());
+    if (name == nullptr || connection.value()->timed_out()) return std::nullopt;
+    return to_display_text(name);
 }
 
 Result<std::vector<std::string>> CupsPrinterDirectory::printer_names() {
-    auto connection = connect_to_spooler(options_);
+    auto connection = Connection::open(options_);
     if (!connection) return std::move(connection).take_error();
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(connection.value().get(), &dests);
-    // An empty list is an answer too; only a failed request is an error.
-    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-        return make_error(last_cups_error_text());
-    }
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    auto response = send_request(*connection.value(), request);
     std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        // Instances are saved option sets of a queue, not further printers.
-        if (dests[i].instance == nullptr) names.push_back(to_display_text(dests[i].name));
+    if (!response) {
+        // A server without queues answers "not found".
+        if (!connection.value()->timed_out() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return names;
+        return std::move(response).take_error();
     }
-    cupsFreeDests(count, dests);
+    for (ipp_attribute_t* attribute = ippFindAttribute(response.value().get(), "printer-name", IPP_TAG_NAME);
+         attribute != nullptr; attribute = ippFindNextAttribute(response.value().get(), "printer-name", IPP_TAG_NAME)) {
+        names.push_back(to_display_text(ippGetString(attribute, 0, nullptr)));
+    }
     return names;
 }
 
