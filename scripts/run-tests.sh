@@ -41,5 +41,25 @@ else
 fi
 rm -f "$ctest_log"
 
+# A suite that reports {numPassedTests, numFailedTests} as JSON (Vitest, the
+# journeys); a suite that wrote no report counts as one failure.
+add_json_report() {
+  local report=$1
+  local counts
+  if counts=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["numPassedTests"], d["numFailedTests"])' "$report" 2>/dev/null); then
+    passed=$((passed + ${counts% *}))
+    failed=$((failed + ${counts#* }))
+  else
+    echo "no test report in $report" >&2
+    failed=$((failed + 1))
+  fi
+  rm -f "$report"
+}
+
+# The web application's unit tests (its packages were installed by the build).
+web_report=$(mktemp --suffix=.json)
+(cd "$root/web" && npx vitest run --reporter=default --reporter=json --outputFile="$web_report")
+add_json_report "$web_report"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

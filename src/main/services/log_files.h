@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "common/result.h"
 
 // The host's two log files, startup.log and quillmar.jsonl. Writing a line
 // never fails its caller: a line that cannot be written is lost.
@@ -14,6 +17,11 @@ namespace quillmar::logs {
 std::optional<std::filesystem::path> log_dir();
 // quillmar.jsonl inside log_dir().
 std::optional<std::filesystem::path> jsonl_log_path();
+
+// Names in `dir` of the log family: entries whose name, as valid UTF-8,
+// begins with "quillmar.jsonl" or "startup.log". Fails with the system's
+// text when the folder cannot be listed.
+Result<std::vector<std::string>> log_family_names(const std::filesystem::path& dir);
 
 void write_startup_log(std::string_view message);
 void append_jsonl_line(std::string_view text);

@@ -32,4 +32,10 @@ Result<LogInfo> get_log_info();
 // Writes the diagnostics zip and answers its path as display text.
 Result<std::string> export_diagnostics(const PackageIdentity& package);
 
+// The archive of a listing already taken, named and dated by the given time
+// (export_diagnostics with its own listing and clock; tests change the folder
+// between the two).
+Result<std::string> write_diagnostics_archive(const LogInfo& info, const PackageIdentity& package,
+                                              std::uint64_t generated_unix_seconds);
+
 } // namespace quillmar::log_info

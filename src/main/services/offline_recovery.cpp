@@ -1,0 +1,140 @@
+#include "main/services/offline_recovery.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "common/json_text.h"
+#include "common/utf8.h"
+#include "main/services/durable_file.h"
+#include "platform/folders.h"
+#include "platform/os_error.h"
+
+namespace quillmar::offline_recovery {
+namespace fs = std::filesystem;
+using durable_file::Fd;
+using platform::last_os_error_text;
+
+namespace {
+
+constexpr size_t kMaxIdentityBytes = 200;
+
+// Only these characters, so an id can never name a path outside the folder.
+bool is_valid_identity(std::string_view id) {
+    if (id.empty() || id.size() > kMaxIdentityBytes) return false;
+    for (char c : id) {
+        bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_';
+        if (!allowed) return false;
+    }
+    return true;
+}
+
+fs::path temporary_path(const fs::path& json_path) {
+    fs::path path = json_path;
+    return path.replace_extension(".tmp");
+}
+
+// The text after the last dot; a name whose only dot is its first character has none.
+std::string_view extension_of(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return name.substr(dot + 1);
+}
+
+std::optional<nlohmann::json> read_sale(const fs::path& path) {
+    Fd fd = durable_file::open_for_reading(path);
+    if (!fd.valid()) return std::nullopt;
+    auto content = durable_file::read_all(fd);
+    if (!content) return std::nullopt;
+    auto value = json_text::parse(content.value());
+    if (!value || !value->is_object()) return std::nullopt;
+    auto id = value->find("id");
+    if (id == value->end() || !id->is_string() || !value->contains("requestPayload")) return std::nullopt;
+    return value;
+}
+
+// Written to the ".tmp" file, flushed and only then moved into place, so a
+// ".json" file is always whole; a failure leaves the ".tmp" behind.
+Result<void> commit_backup(const fs::path& dir, const fs::path& json_path, const nlohmann::json& sale) {
+    const fs::path temp_path = temporary_path(json_path);
+    Fd fd(::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (!fd.valid()) return make_error(last_os_error_text());
+    if (auto written = durable_file::write_flush_close(std::move(fd), json_text::write_compact(sale)); !written) {
+        return written;
+    }
+    if (auto moved = durable_file::replace(temp_path, json_path); !moved) return moved;
+    return durable_file::sync_folder(dir);
+}
+
+} // namespace
+
+Result<fs::path> offline_recovery_dir() {
+    auto base = platform::local_app_data_known_folder();
+    if (!base) return std::move(base).take_error();
+    fs::path dir = base.value() / "Dornvale" / "QuillmarOfflineRecovery";
+    if (auto created = durable_file::create_folders(dir); !created) return std::move(created).take_error();
+    return dir;
+}
+
+Result<fs::path> offline_backup_path(const fs::path& dir, std::string_view id) {
+    if (!is_valid_identity(id)) return make_error("Invalid offline receipt identity");
+    return dir / (std::string(id) + ".json");
+}
+
+Result<void> backup_offline_sale(const nlohmann::json& sale) {
+    auto dir = offline_recovery_dir();
+    if (!dir) return std::move(dir).take_error();
+    if (!sale.is_object()) return make_error("Missing receipt identity");
+    auto id = sale.find("id");
+    if (id == sale.end() || !id->is_string()) return make_error("Missing receipt identity");
+    auto json_path = offline_backup_path(dir.value(), id->get_ref<const std::string&>());
+    if (!json_path) return std::move(json_path).take_error();
+
+    // The first backup of a sale stays: anything readable there means done.
+    // A broken entry (a dangling link) is replaced by the rename.
+    struct stat existing {};
+    if (::stat(json_path.value().c_str(), &existing) == 0) return {};
+    return commit_backup(dir.value(), json_path.value(), sale);
+}
+
+Result<nlohmann::ordered_json> read_offline_sales() {
+    auto dir = offline_recovery_dir();
+    if (!dir) return std::move(dir).take_error();
+    std::error_code error;
+    fs::directory_iterator entry(dir.value(), error);
+    if (error) return make_error(platform::os_error_text(error));
+
+    nlohmann::ordered_json sales = nlohmann::ordered_json::array();
+    nlohmann::ordered_json unreadable = nlohmann::ordered_json::array();
+    // A failed step ends the iteration with the error set.
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::string_view extension = extension_of(name);
+        if (extension != "json" && extension != "tmp") continue;
+        if (auto sale = read_sale(entry->path())) {
+            sales.push_back(nlohmann::ordered_json(*sale));
+        } else {
+            unreadable.push_back(to_display_text(name));
+        }
+    }
+    if (error) return make_error(platform::os_error_text(error));
+
+    nlohmann::ordered_json list = nlohmann::ordered_json::object();
+    list["sales"] = std::move(sales);
+    list["unreadable"] = std::move(unreadable);
+    return list;
+}
+
+Result<void> remove_offline_backup(std::string_view id) {
+    auto dir = offline_recovery_dir();
+    if (!dir) return std::move(dir).take_error();
+    auto json_path = offline_backup_path(dir.value(), id);
+    if (!json_path) return std::move(json_path).take_error();
+    if (auto removed = durable_file::remove_if_present(json_path.value()); !removed) return removed;
+    return durable_file::remove_if_present(temporary_path(json_path.value()));
+}
+
+} // namespace quillmar::offline_recovery
