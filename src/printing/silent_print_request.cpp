@@ -7,63 +7,74 @@
 namespace quillmar::printing {
 namespace {
 
-constexpr const char* kCommand = "print_silent";
+// Reads the keys one after another; after the first that fails, the later
+// ones are not read.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const dispatch::CommandArgs& args) : args_(args) {}
 
-// Reads one optional key into a field: absent or null keeps the default, a
-// given value is clamped by `adjust`.
-template <typename Read, typename Field, typename Adjust>
-Result<void> read_into(Read read, const dispatch::CommandArgs& args, const char* key, Field& field, Adjust adjust) {
-    auto value = read(args, kCommand, key);
-    if (!value) return std::move(value).take_error();
-    if (value.value()) field = adjust(*value.value());
-    return {};
-}
+    template <typename Field>
+    void required(const char* key, Field& field) {
+        if (error_) return;
+        auto value = dispatch::require_string(args_, kCommand, key);
+        if (!value) {
+            error_ = std::move(value).take_error();
+            return;
+        }
+        field = std::move(value).value();
+    }
 
-template <typename Read, typename Field>
-Result<void> read_into(Read read, const dispatch::CommandArgs& args, const char* key, Field& field) {
-    return read_into(read, args, key, field, [](auto v) { return v; });
-}
+    // Absent or null keeps the field's default; a given value is clamped by `adjust`.
+    template <typename Read, typename Field, typename Adjust>
+    void optional(Read read, const char* key, Field& field, Adjust adjust) {
+        if (error_) return;
+        auto value = read(args_, kCommand, key);
+        if (!value) {
+            error_ = std::move(value).take_error();
+            return;
+        }
+        if (value.value()) field = adjust(std::move(*value.value()));
+    }
+
+    template <typename Read, typename Field>
+    void optional(Read read, const char* key, Field& field) {
+        optional(read, key, field, [](auto value) { return value; });
+    }
+
+    const std::optional<Error>& error() const { return error_; }
+
+private:
+    static constexpr const char* kCommand = "print_silent";
+    const dispatch::CommandArgs& args_;
+    std::optional<Error> error_;
+};
 
 auto clamp_between(auto low, auto high) {
-    return [=](auto v) { return std::clamp<decltype(v)>(v, low, high); };
+    return [=](auto value) { return std::clamp<decltype(value)>(value, low, high); };
 }
 
 } // namespace
 
 Result<SilentPrintRequest> read_silent_print_request(const dispatch::CommandArgs& args) {
     SilentPrintRequest request;
-
-    auto html = dispatch::require_string(args, kCommand, "html");
-    if (!html) return std::move(html).take_error();
-    request.html = std::move(html).value();
-
-    auto operation_id = dispatch::require_string(args, kCommand, "operationId");
-    if (!operation_id) return std::move(operation_id).take_error();
-    request.operationId = std::move(operation_id).value();
-
-    auto printer_name = dispatch::optional_string(args, kCommand, "printerName");
-    if (!printer_name) return std::move(printer_name).take_error();
-    request.printerName = std::move(printer_name).value();
-
-    // The remaining keys in the order the page's contract lists them.
-    const Result<void> steps[] = {
-        read_into(dispatch::optional_i32, args, "copies", request.copies, clamp_between(1, 99)),
-        read_into(dispatch::optional_string, args, "printProvider", request.printProvider),
-        read_into(dispatch::optional_string, args, "purpose", request.purpose),
-        read_into(dispatch::optional_i32, args, "dpi", request.dpi, clamp_between(72, 1200)),
-        read_into(dispatch::optional_number, args, "printableWidthMm", request.printableWidthMm,
-                  clamp_between(10.0, 500.0)),
-        read_into(dispatch::optional_bool, args, "escPosCut", request.escPosCut),
-        read_into(dispatch::optional_i32, args, "escPosFeedLines", request.escPosFeedLines, clamp_between(0, 20)),
-        read_into(dispatch::optional_string, args, "renderStrategy", request.renderStrategy),
-        read_into(dispatch::optional_string, args, "orientation", request.orientation),
-        read_into(dispatch::optional_bool, args, "measureVariableHeight", request.measureVariableHeight),
-        read_into(dispatch::optional_number, args, "minimumHeightMm", request.minimumHeightMm,
-                  [](double v) { return std::max(v, 0.0); }),
-    };
-    for (const auto& step : steps) {
-        if (!step) return make_error(step.error());
-    }
+    ArgumentReader reader(args);
+    reader.required("html", request.html);
+    reader.required("operationId", request.operationId);
+    reader.optional(dispatch::optional_string, "printerName", request.printerName,
+                    [](std::string name) { return std::optional<std::string>(std::move(name)); });
+    reader.optional(dispatch::optional_i32, "copies", request.copies, clamp_between(1, 99));
+    reader.optional(dispatch::optional_string, "printProvider", request.printProvider);
+    reader.optional(dispatch::optional_string, "purpose", request.purpose);
+    reader.optional(dispatch::optional_i32, "dpi", request.dpi, clamp_between(72, 1200));
+    reader.optional(dispatch::optional_number, "printableWidthMm", request.printableWidthMm, clamp_between(10.0, 500.0));
+    reader.optional(dispatch::optional_bool, "escPosCut", request.escPosCut);
+    reader.optional(dispatch::optional_i32, "escPosFeedLines", request.escPosFeedLines, clamp_between(0, 20));
+    reader.optional(dispatch::optional_string, "renderStrategy", request.renderStrategy);
+    reader.optional(dispatch::optional_string, "orientation", request.orientation);
+    reader.optional(dispatch::optional_bool, "measureVariableHeight", request.measureVariableHeight);
+    reader.optional(dispatch::optional_number, "minimumHeightMm", request.minimumHeightMm,
+                    [](double value) { return std::max(value, 0.0); });
+    if (reader.error()) return *reader.error();
     return request;
 }
 

@@ -108,16 +108,16 @@ Result<int> run_program(const std::vector<std::string>& argv, const fs::path& lo
 
 } // namespace
 
-Result<std::unique_ptr<CupsHarness>> CupsHarness::start() {
+Result<std::unique_ptr<CupsHarness>> CupsHarness::start(const std::string& extra_config) {
     std::unique_ptr<CupsHarness> harness(new CupsHarness());
-    auto written = harness->write_config();
+    auto written = harness->write_config(extra_config);
     if (!written) return std::move(written).take_error();
     auto launched = harness->launch();
     if (!launched) return std::move(launched).take_error();
     return harness;
 }
 
-Result<void> CupsHarness::write_config() {
+Result<void> CupsHarness::write_config(const std::string& extra_config) {
     const fs::path root = dir_.path();
     // cupsd's helpers run as lp and must be able to pass through.
     fs::permissions(root, fs::perms(0755));
@@ -151,7 +151,7 @@ DefaultAuthType None
     Order deny,allow
   </Limit>
 </Policy>
-)"},
+)" + extra_config + "\n"},
         {root / "root/cups-files.conf", "FileDevice Yes\nServerRoot " + (root / "root").string() +
                                             "\nRequestRoot " + (root / "spool").string() + "\nTempDir " +
                                             (root / "spool/tmp").string() + "\nCacheDir " + (root / "cache").string() +
@@ -265,6 +265,21 @@ Result<std::vector<std::string>> CupsHarness::wait_for_jobs(const std::string& q
     std::vector<std::string> captured;
     for (const auto& [id, path] : files) captured.push_back(read_file(path));
     return captured;
+}
+
+Result<std::vector<ipp_jstate_t>> CupsHarness::job_states(const std::string& queue) {
+    http_t* http = httpConnect2(socket_.c_str(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    if (http == nullptr) return make_error("cannot reach the test cupsd");
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<std::pair<int, ipp_jstate_t>> ordered;
+    for (int i = 0; i < count; ++i) ordered.emplace_back(jobs[i].id, jobs[i].state);
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<ipp_jstate_t> states;
+    for (const auto& [id, state] : ordered) states.push_back(state);
+    return states;
 }
 
 void CupsHarness::stop() {

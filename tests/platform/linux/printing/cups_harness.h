@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <cups/cups.h>
+
 #include "common/result.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -20,7 +22,8 @@ namespace quillmar::testing {
 // clients are pointed at it while it lives.
 class CupsHarness {
 public:
-    static Result<std::unique_ptr<CupsHarness>> start();
+    // `extra_config` is appended to cupsd.conf.
+    static Result<std::unique_ptr<CupsHarness>> start(const std::string& extra_config = "");
     ~CupsHarness();
 
     // The socket path clients reach it by.
@@ -38,12 +41,15 @@ public:
     Result<std::vector<std::string>> wait_for_jobs(const std::string& queue,
                                                    std::chrono::seconds limit = std::chrono::seconds(30));
 
+    // The state of every job the queue has had, in job order.
+    Result<std::vector<ipp_jstate_t>> job_states(const std::string& queue);
+
     // Stops cupsd; the harness then only cleans up.
     void stop();
 
 private:
     CupsHarness() = default;
-    Result<void> write_config();
+    Result<void> write_config(const std::string& extra_config);
     Result<void> launch();
     Result<void> run_lpadmin(const std::vector<std::string>& arguments);
     std::filesystem::path capture_dir(const std::string& queue) const { return dir_.path() / "captured" / queue; }

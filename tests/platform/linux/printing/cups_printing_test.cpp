@@ -207,6 +207,28 @@ TEST_F(CupsPrintingTest, StoppedSpoolerGivesTheFailureTextsPromptly) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
+TEST(CupsRefusedWriteTest, AWriteThatFailsMidwayCancelsTheJob) {
+    // cupsd refuses a request body beyond its limit while the data arrives.
+    auto started = testing::CupsHarness::start("LimitRequestBody 262144");
+    ASSERT_TRUE(started.ok()) << started.error();
+    auto& cupsd = *started.value();
+    ASSERT_TRUE(cupsd.add_capture_queue("Receipt").ok());
+
+    CupsRawSpooler spooler;
+    const std::vector<std::uint8_t> stream(4 * 1024 * 1024, 0x55);
+    auto failure = spooler.send_raw("Receipt", "Quillmar ESC/POS print job", stream, 1);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, printing::SpoolStep::write);
+    EXPECT_LT(failure->written, stream.size());
+
+    auto captured = cupsd.wait_for_jobs("Receipt");
+    ASSERT_TRUE(captured.ok()) << captured.error();
+    EXPECT_TRUE(captured.value().empty());
+    auto states = cupsd.job_states("Receipt");
+    ASSERT_TRUE(states.ok()) << states.error();
+    EXPECT_EQ(states.value(), std::vector<ipp_jstate_t>{IPP_JSTATE_CANCELED});
+}
+
 TEST(CupsEmptyServerTest, NoQueuesIsAnEmptyListNotAnError) {
     auto started = testing::CupsHarness::start();
     ASSERT_TRUE(started.ok()) << started.error();
