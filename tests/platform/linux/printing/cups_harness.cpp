@@ -122,8 +122,12 @@ Result<void> CupsHarness::write_config(const std::string& extra_config) {
     // cupsd's helpers run as lp and must be able to pass through.
     fs::permissions(root, fs::perms(0755));
     socket_ = (root / "cups.sock").string();
+    // cupsd refuses helpers in folders others may write to, whatever the umask.
     for (const char* sub : {"root/ppd", "root/ssl", "spool/tmp", "cache", "state", "log", "bin/backend", "captured"}) {
         fs::create_directories(root / sub);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms(0755));
     }
     // The system's helpers, with a backend folder of our own.
     for (const char* sub : {"cgi-bin", "daemon", "driver", "filter", "monitor", "notifier"}) {
