@@ -7,8 +7,18 @@
 namespace quillmar::printing {
 namespace {
 
-// The text for a print that ended in a way the print path did not report.
-std::string unexpected_failure(const char* what) { return std::string("Print failed unexpectedly: ") + what; }
+// A print that ends in a way the print path did not report still fails
+// with a text, so the page is answered and the lock is free again.
+Result<PrintResult> print_reporting_surprises(PrintService& service, SilentPrintRequest request) {
+    const std::string prefix = "Print failed unexpectedly: ";
+    try {
+        return service.print_exclusive(std::move(request));
+    } catch (const std::exception& error) {
+        return make_error(prefix + error.what());
+    } catch (...) {
+        return make_error(prefix + "unknown error");
+    }
+}
 
 } // namespace
 
@@ -24,15 +34,7 @@ void PrintService::print_silent(dispatch::CommandArgs args, dispatch::ReplyHandl
     const auto start = std::chrono::steady_clock::now();
     const std::string operation_id = request.value().operationId;
 
-    Result<PrintResult> result = make_error("");
-    try {
-        result = print_exclusive(std::move(request).value());
-    } catch (const std::exception& error) {
-        result = make_error(unexpected_failure(error.what()));
-    } catch (...) {
-        result = make_error(unexpected_failure("unknown error"));
-    }
-
+    auto result = print_reporting_surprises(*this, std::move(request).value());
     if (!result) {
         log_(operation_id, "failed", result.error(), start);
         reply->reject(result.error());
