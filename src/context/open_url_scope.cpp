@@ -13,14 +13,14 @@ UrlScope open_url_scope() {
     return UrlScope{{site + "/apps/cloud/*", site + "/apps/cloud-dev/*"}, {}};
 }
 
-Result<void> check_open_url(const UrlScope& scope, std::string_view url) {
+Result<std::string> check_open_url(const UrlScope& scope, std::string_view url) {
     auto refused = [&] { return make_error("Not allowed to open url " + std::string(url)); };
     auto parsed = parse_uri(url);
-    if (!parsed) return refused();
+    if (!parsed || parsed->text.find('\\') != std::string::npos) return refused();
     auto matches = [&](const std::string& pattern) { return glob_matches(pattern, parsed->text); };
     if (std::none_of(scope.allow.begin(), scope.allow.end(), matches)) return refused();
     if (std::any_of(scope.deny.begin(), scope.deny.end(), matches)) return refused();
-    return {};
+    return std::move(parsed->text);
 }
 
 } // namespace quillmar::context

@@ -52,7 +52,12 @@ Result<CommandGrant> PermissionAuthority::check(std::string_view key, std::strin
     }
 
     CommandGrant grant;
-    if (allowed->command_scope) grant.command_scope = &command_scopes_.at(*allowed->command_scope);
+    if (allowed->command_scope) {
+        auto scope = command_scopes_.find(*allowed->command_scope);
+        // Scope numbers are compiled-in data; a missing one is a build fault.
+        if (scope == command_scopes_.end()) std::abort();
+        grant.command_scope = &scope->second;
+    }
     return grant;
 }
 

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"SiteRoot", kSite + "/", false},
         ScopeCase{"DotSegmentsOut", kSite + "/apps/cloud/../../secret", false},
         ScopeCase{"EncodedDotSegmentsOut", kSite + "/apps/cloud/%2e%2e/private/x", false},
+        ScopeCase{"Backslashes", kSite + "/apps/cloud/..\\..\\secret", false},
         ScopeCase{"PlainHttp", "http://updates.quillmar.dornvale-cloud.com/apps/cloud/x.exe", false},
         ScopeCase{"AnotherHost", "https://example.com/apps/cloud/x.exe", false},
         ScopeCase{"HostAsPrefix", "https://updates.quillmar.dornvale-cloud.com.evil.com/apps/cloud/x", false},
@@ -47,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"NotAUrl", "apps/cloud/x.exe", false},
         ScopeCase{"Empty", "", false}),
     [](const auto& info) { return info.param.name; });
+
+TEST(OpenUrlScopeTest, AnswersTheCheckedAddress) {
+    auto url = check_open_url(open_url_scope(), kSite + "/apps/cloud/notes/../quillmar cloud.exe");
+    ASSERT_TRUE(url.ok()) << url.error();
+    EXPECT_EQ(url.value(), kSite + "/apps/cloud/quillmar%20cloud.exe");
+}
 
 TEST(OpenUrlScopeTest, DenyListWinsOverAllowList) {
     UrlScope scope{{"https://a.example/*"}, {"https://a.example/private/*"}};
