@@ -22,9 +22,6 @@ std::optional<ParsedUri> parse_uri(std::string_view text) {
     return parsed;
 }
 
-} // namespace quillmar::context
-
-namespace quillmar::context {
 
 bool is_https_url(std::string_view text) {
     auto parsed = parse_uri(text);
