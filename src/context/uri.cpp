@@ -22,7 +22,6 @@ std::optional<ParsedUri> parse_uri(std::string_view text) {
     return parsed;
 }
 
-
 bool is_https_url(std::string_view text) {
     auto parsed = parse_uri(text);
     return parsed && parsed->scheme == "https" && !parsed->host.empty();

@@ -19,7 +19,6 @@ struct ParsedUri {
 // Nothing when the text is not an absolute URI.
 std::optional<ParsedUri> parse_uri(std::string_view text);
 
-
 // An absolute URI of the https scheme with a host.
 bool is_https_url(std::string_view text);
 
