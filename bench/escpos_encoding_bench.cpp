@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
-#include <numeric>
 #include <random>
 
 #include "printing/escpos_raster.h"
@@ -34,9 +34,16 @@ void BM_EscPosEncode(benchmark::State& state) {
 
 void BM_PlainPass(benchmark::State& state) {
     const PrintRaster& raster = receipt_raster();
+    const std::size_t pixels = raster.rgba.size() / 4;
     for (auto _ : state) {
-        std::uint64_t sum = std::accumulate(raster.rgba.begin(), raster.rgba.end(), std::uint64_t{0});
-        benchmark::DoNotOptimize(sum);
+        // Every pixel read once, as one 32-bit word.
+        std::uint32_t mixed = 0;
+        for (std::size_t i = 0; i < pixels; ++i) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, raster.rgba.data() + i * 4, 4);
+            mixed ^= pixel;
+        }
+        benchmark::DoNotOptimize(mixed);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * raster.rgba.size());
 }

@@ -18,7 +18,7 @@ std::uint64_t source_index(std::uint64_t i, std::uint64_t source, std::uint64_t 
 // transparent.
 bool is_black(const std::uint8_t* pixel) {
     const std::uint32_t luma = 299u * pixel[0] + 587u * pixel[1] + 114u * pixel[2];
-    return luma < 160000u && pixel[3] >= 33;
+    return (luma < 160000u) & (pixel[3] >= 33);
 }
 
 void append_u16(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -63,8 +63,9 @@ Result<std::vector<std::uint8_t>> build_escpos_raster(const PrintRaster& raster,
             std::uint8_t bits = 0;
             const std::uint32_t first = byte * 8;
             const std::uint32_t last = std::min(first + 8, size.width_dots);
+            // Branch-free: photographs and dithered logos make the test unpredictable.
             for (std::uint32_t x = first; x < last; ++x) {
-                if (is_black(row + column_offset[x])) bits |= static_cast<std::uint8_t>(0x80u >> (x - first));
+                bits |= static_cast<std::uint8_t>(static_cast<unsigned>(is_black(row + column_offset[x])) << (7 - (x - first)));
             }
             out.push_back(bits);
         }
