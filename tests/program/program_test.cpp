@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -66,8 +67,18 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(ProgramTest, StartsItsWindowAndEndsWithZeroWhenMainIsDestroyed) {
-    ChildProcess program(QUILLMAR_PROGRAM, {}, env());
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+void PrintTo(const Program& program, std::ostream* os) { *os << program.name; }
+
+class ProgramEndTest : public ProgramTest, public ::testing::WithParamInterface<Program> {};
+
+// Also while another, hidden window of the application is left.
+TEST_P(ProgramEndTest, StartsItsWindowAndEndsWithZeroWhenMainIsDestroyed) {
+    ChildProcess program(GetParam().path, {}, env());
     ASSERT_TRUE(eventually([&] { return log_has("Main window created successfully."); }, kStartTime))
         << startup_log();
     EXPECT_TRUE(std::regex_search(startup_log(),
@@ -82,6 +93,11 @@ TEST_F(ProgramTest, StartsItsWindowAndEndsWithZeroWhenMainIsDestroyed) {
     window->request_close();
     EXPECT_EQ(program.wait_exit(30s), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndTest,
+                         ::testing::Values(Program{"only_main", QUILLMAR_PROGRAM},
+                                           Program{"with_hidden_window", QUILLMAR_PROGRAM_WITH_SECOND_WINDOW}),
+                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, ServesThePageFromItsOriginAndAnswersThroughTheBridge) {
     WebDriver driver(env(true));
