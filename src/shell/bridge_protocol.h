@@ -19,6 +19,7 @@ inline constexpr std::string_view kBridgeHandler = "quillmarIpc";
 
 inline constexpr std::string_view kInvalidKey = "Invalid bridge key: the call was refused";
 inline constexpr std::string_view kInvalidMessage = "Invalid bridge message";
+inline constexpr std::string_view kForeignOrigin = "The page is not the application's own: the call was refused";
 
 // 128 random bits as 32 lower-case hex digits, drawn once per start.
 std::string draw_bridge_key();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "main/dispatcher/command_dispatcher.h"
+#include "shell/app_origin.h"
 #include "shell/bridge_protocol.h"
 
 namespace quillmar::shell {
@@ -22,6 +23,12 @@ void CommandRouter::route(std::string_view message, const CallSource& source,
     // A call that does not carry this start's key reaches nothing.
     if (!parsed || !key_matches(key_, parsed.value().key)) {
         reply->reject(std::string(parsed ? kInvalidKey : kInvalidMessage));
+        return;
+    }
+    // The bridge script runs in any document of the main frame; only the
+    // application's own pages reach its commands.
+    if (!is_app_origin(source.url)) {
+        reply->reject(std::string(kForeignOrigin));
         return;
     }
     BridgeMessage& bridged = parsed.value();

@@ -13,8 +13,9 @@ namespace quillmar::shell {
 // (and answered, or handed the call on); false leaves the call untouched.
 using InvokeHandler = std::function<bool(dispatch::CommandCall call)>;
 
-// Takes one message of the page through the bridge: the key first, then
-// framework and plugin commands to their registry, every other name to the
+// Takes one message of the page through the bridge: the key first, then the
+// page's origin (only the application's own), then framework and plugin
+// commands to their registry, every other name to the
 // application's handler; a name nobody knows is refused with
 // "Command NAME not found".
 class CommandRouter {

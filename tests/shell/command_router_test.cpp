@@ -41,7 +41,7 @@ protected:
         return send(nlohmann::json({{"key", key}, {"cmd", command}, {"args", nlohmann::json::parse(args_json)}}).dump());
     }
 
-    Answer send(const std::string& text) {
+    Answer send(const std::string& text, const std::string& url = "quillmar-app://localhost/") {
         CommandRouter router(kKey, plugins_, [this](dispatch::CommandCall call) {
             ++handler_calls_;
             dispatch::CommandDispatcher dispatcher(
@@ -49,7 +49,7 @@ protected:
             return dispatcher.invoke(std::move(call));
         });
         Answer answer;
-        router.route(text, CallSource{"main", "quillmar-app://localhost/"},
+        router.route(text, CallSource{"main", url},
                      [&](bool ok, std::string payload) { answer = Answer{ok, std::move(payload)}; });
         return answer;
     }
@@ -124,6 +124,16 @@ TEST_F(CommandRouterTest, RefusesCallsWithoutThisStartsKeyBeforeRouting) {
     EXPECT_EQ(handler_calls_, 0);
     EXPECT_FALSE(plugin_source_.has_value());
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "Quillmar" / "storage" / "a.txt"));
+}
+
+TEST_F(CommandRouterTest, RefusesPagesOfOtherOrigins) {
+    const std::string message =
+        std::string(R"({"key":")") + kKey + R"(","cmd":"quillmar_set_value","args":{"key":"a","value":"v"}})";
+    for (const char* url : {"https://example.com/", "quillmar-app://localhost.example.com/", "about:blank", ""}) {
+        EXPECT_EQ(send(message, url).payload, kForeignOrigin) << url;
+    }
+    EXPECT_EQ(handler_calls_, 0);
+    EXPECT_TRUE(send(message, "quillmar-app://localhost/sales/pos").ok);
 }
 
 TEST_F(CommandRouterTest, ABytesPayloadGetsTheDispatchersText) {

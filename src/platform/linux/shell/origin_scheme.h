@@ -7,11 +7,12 @@
 
 #include "common/result.h"
 #include "context/asset_origin.h"
+#include "shell/app_origin.h"
 
 namespace quillmar::platform::linux_shell {
 
-inline constexpr const char* kOriginScheme = "quillmar-app";
-inline constexpr const char* kOriginHost = "localhost";
+using shell::kOriginHost;
+using shell::kOriginScheme;
 
 // Answers one request path (still percent-encoded) of the page's origin.
 using PageSource = std::function<Result<context::OriginResponse>(std::string_view request_path)>;
