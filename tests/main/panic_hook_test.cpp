@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -71,6 +72,18 @@ TEST_F(PanicHookTest, APanicInARuntimeTaskEndsOnlyThatTask) {
     EXPECT_TRUE(line.ends_with(": unknown panic")) << line;
     bool ran = false;
     EXPECT_EQ(after->wait_for(std::chrono::seconds(5), ran), shell::OneShot<bool>::Status::ready);
+}
+
+TEST_F(PanicHookTest, APanicInsideAWebViewCallbackAbortsAfterTheHook) {
+    EXPECT_DEATH(
+        {
+            set_panic_hook(make_panic_hook([](std::string_view line) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            },
+                                           nullptr));
+            abort_on_panic([] { panic("inside a command"); });
+        },
+        "Panic at .*: inside a command");
 }
 
 } // namespace

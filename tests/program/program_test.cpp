@@ -200,6 +200,19 @@ TEST_F(ProgramTest, SwallowsDeveloperKeysAndOffersItsOwnContextMenu) {
                           {"defaultPrevented", true}}));
 }
 
+TEST_F(ProgramTest, StartsWithoutALogBaseAndWritesNoLog) {
+    auto no_log_base = env();
+    no_log_base["LOCALAPPDATA"] = "";
+    ChildProcess program(QUILLMAR_PROGRAM, {}, no_log_base);
+    std::optional<X11Window> window;
+    EXPECT_TRUE(eventually([&] { return (window = X11Window::find(kTitle, program.pid())) && window->mapped(); },
+                           kStartTime));
+    window->request_close();
+    EXPECT_EQ(program.wait_exit(30s), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "local" / "Quillmar"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "home" / "Quillmar"));
+}
+
 TEST_F(ProgramTest, WithoutAMainWindowTheSetupPanicEndsWith101) {
     ChildProcess program(QUILLMAR_PROGRAM_WITHOUT_MAIN, {}, env());
     EXPECT_EQ(program.wait_exit(kStartTime), 101);
