@@ -24,6 +24,9 @@ struct WindowConfig {
     bool decorations = true;
     bool visible = true;
     bool focus = true;
+    // Drawn off screen and never displayed (the hidden print web view): a
+    // window that is merely not shown runs no animation frames.
+    bool offscreen = false;
 };
 
 struct AppConfig {

@@ -1,5 +1,5 @@
-// The real program with a second, hidden window beside main, as the print
-// web view is once it exists.
+// The real program with a second window beside main that is drawn off
+// screen, as the hidden print web view is.
 #include "context/app_config.h"
 #include "main/entry.h"
 
@@ -9,6 +9,7 @@ int main() {
         auto hidden = context.config.windows.front();
         hidden.label = "quillmar-print-worker";
         hidden.visible = false;
+        hidden.offscreen = true;
         context.config.windows.push_back(hidden);
         return context;
     });

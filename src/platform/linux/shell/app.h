@@ -47,7 +47,8 @@ public:
     // receives nullptr when the window is gone by then.
     Result<void> post_to_web_view(std::string label, std::function<void(WebKitWebView*)> work);
 
-    // Main thread only.
+    // Main thread only: a window of the application (the hidden print web
+    // view is one with offscreen set), replacing one of the same label.
     void create_window(const context::WindowConfig& config);
 
 private:

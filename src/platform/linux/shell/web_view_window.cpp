@@ -37,7 +37,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     // own window.close() is not a way to close a window of the application.
     if (parts.automation) g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
 
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    window_ = config.offscreen ? gtk_offscreen_window_new() : gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(config.width), static_cast<int>(config.height));
     gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable);
@@ -47,7 +47,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
     webkit_web_view_load_uri(view_, origin_url(config).c_str());
-    if (config.visible) gtk_widget_show_all(window_);
+    if (config.visible || config.offscreen) gtk_widget_show_all(window_);
 }
 
 WebViewWindow::~WebViewWindow() {
