@@ -44,7 +44,7 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
     app->bridge_script_ = shell::bridge_script(key);
     app->router_ = std::make_unique<shell::CommandRouter>(
         key, app->builder_.plugins, [self](dispatch::CommandCall call) {
-            return self->builder_.invoke_handler(std::move(call), *self);
+            return self->builder_.invoke_handler && self->builder_.invoke_handler(std::move(call), *self);
         });
     app->poster_ = [self](std::function<void()> work) { return self->post(std::move(work)).ok(); };
     app->automation_target_ = [self]() -> WebKitWebView* {
