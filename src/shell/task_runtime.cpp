@@ -2,9 +2,19 @@
 
 #include <thread>
 
+#include "common/panic.h"
+
 namespace quillmar::shell {
 
-void TaskRuntime::spawn(std::function<void()> task) { std::thread(std::move(task)).detach(); }
+void TaskRuntime::spawn(std::function<void()> task) {
+    std::thread([task = std::move(task)] {
+        // The hook has logged the panic; it ends this task only.
+        try {
+            task();
+        } catch (const PanicUnwind&) {
+        }
+    }).detach();
+}
 
 void FairMutex::lock() {
     std::unique_lock lock(mutex_);

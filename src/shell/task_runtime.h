@@ -13,6 +13,7 @@ namespace quillmar::shell {
 
 // Runs each task on a thread of its own. Print tasks block for seconds on
 // the spooler and the web view, so a shared pool could starve the others.
+// A panic inside a task ends that task only.
 class TaskRuntime final : public dispatch::TaskSpawner {
 public:
     void spawn(std::function<void()> task) override;

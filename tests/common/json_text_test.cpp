@@ -24,7 +24,9 @@ TEST_P(ParseTest, ParsesWholeTextAndWritesCompactSorted) {
     const ParseCase& c = GetParam();
     auto value = parse(c.text);
     ASSERT_EQ(value.has_value(), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(write_compact(*value), c.compact);
+    if (c.valid) {
+        EXPECT_EQ(write_compact(*value), c.compact);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,7 +35,9 @@ TEST_P(LocalAppDataTest, TakesFirstUsableChoice) {
     apply(env, "HOME", c.home);
     auto dir = local_app_data_dir();
     ASSERT_EQ(dir.has_value(), c.expected.has_value());
-    if (dir) EXPECT_EQ(dir->string(), *c.expected);
+    if (dir) {
+        EXPECT_EQ(dir->string(), *c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "context/package_identity.h"
+
+// The application's compiled-in configuration: its identity, its windows and
+// where the web views keep their browser profile. The security settings are
+// all "off": no content-security policy (served pages carry none), no
+// prototype freezing, no custom headers, no asset protocol, and the page
+// talks to the bridge directly. The developer tools and the engine's own
+// drag-and-drop and zoom handling stay off in every web view.
+namespace quillmar::context {
+
+struct WindowConfig {
+    std::string label;
+    // Relative to the page's origin; "index.html" opens the origin's root.
+    std::string url;
+    std::string title;
+    double width = 800.0;
+    double height = 600.0;
+    bool resizable = true;
+    bool decorations = true;
+    bool visible = true;
+    bool focus = true;
+    // Drawn off screen and never displayed (the hidden print web view): a
+    // window that is merely not shown runs no animation frames.
+    bool offscreen = false;
+};
+
+struct AppConfig {
+    std::string product_name;
+    std::string main_binary_name;
+    std::string version;
+    // Names the web views' data folder (the browser profile) directly in the
+    // Local AppData known folder.
+    std::string identifier;
+    std::vector<WindowConfig> windows;
+};
+
+AppConfig compiled_app_config();
+
+struct AppContext {
+    AppConfig config;
+    PackageIdentity package;
+};
+
+AppContext build_app_context();
+
+// The start page as a path of the page's origin: "index.html" is the root.
+std::string start_path(const WindowConfig& window);
+
+} // namespace quillmar::context

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace quillmar::context {
+
+// The framework commands the page may call, as resolved from the one
+// capability: window `main`, the application's own origin. The key is
+// "plugin:" + plugin + "|" + command; `command_scope` names the scope that a
+// granted call receives (1: the open-URL scope).
+struct AllowedCommand {
+    std::string_view key;
+    std::optional<unsigned> command_scope;
+};
+
+inline constexpr std::string_view kGrantedWindowPattern = "main";
+inline constexpr unsigned kOpenUrlScopeId = 1;
+
+// Sorted by key: looked up by binary search.
+inline constexpr std::array<AllowedCommand, 95> kAllowedCommands{{
+    {"plugin:app|bundle_type", {}},
+    {"plugin:app|framework_version", {}},
+    {"plugin:app|identifier", {}},
+    {"plugin:app|name", {}},
+    {"plugin:app|version", {}},
+    {"plugin:event|emit", {}},
+    {"plugin:event|emit_to", {}},
+    {"plugin:event|listen", {}},
+    {"plugin:event|unlisten", {}},
+    {"plugin:image|from_bytes", {}},
+    {"plugin:image|from_path", {}},
+    {"plugin:image|new", {}},
+    {"plugin:image|rgba", {}},
+    {"plugin:image|size", {}},
+    {"plugin:menu|append", {}},
+    {"plugin:menu|create_default", {}},
+    {"plugin:menu|get", {}},
+    {"plugin:menu|insert", {}},
+    {"plugin:menu|is_checked", {}},
+    {"plugin:menu|is_enabled", {}},
+    {"plugin:menu|items", {}},
+    {"plugin:menu|new", {}},
+    {"plugin:menu|popup", {}},
+    {"plugin:menu|prepend", {}},
+    {"plugin:menu|remove", {}},
+    {"plugin:menu|remove_at", {}},
+    {"plugin:menu|set_accelerator", {}},
+    {"plugin:menu|set_as_app_menu", {}},
+    {"plugin:menu|set_as_help_menu_for_nsapp", {}},
+    {"plugin:menu|set_as_window_menu", {}},
+    {"plugin:menu|set_as_windows_menu_for_nsapp", {}},
+    {"plugin:menu|set_checked", {}},
+    {"plugin:menu|set_enabled", {}},
+    {"plugin:menu|set_icon", {}},
+    {"plugin:menu|set_text", {}},
+    {"plugin:menu|text", {}},
+    {"plugin:opener|open_url", kOpenUrlScopeId},
+    {"plugin:path|basename", {}},
+    {"plugin:path|dirname", {}},
+    {"plugin:path|extname", {}},
+    {"plugin:path|is_absolute", {}},
+    {"plugin:path|join", {}},
+    {"plugin:path|normalize", {}},
+    {"plugin:path|resolve", {}},
+    {"plugin:path|resolve_directory", {}},
+    {"plugin:process|exit", {}},
+    {"plugin:process|restart", {}},
+    {"plugin:resources|close", {}},
+    {"plugin:tray|get_by_id", {}},
+    {"plugin:tray|new", {}},
+    {"plugin:tray|remove_by_id", {}},
+    {"plugin:tray|set_icon", {}},
+    {"plugin:tray|set_icon_as_template", {}},
+    {"plugin:tray|set_menu", {}},
+    {"plugin:tray|set_show_menu_on_left_click", {}},
+    {"plugin:tray|set_temp_dir_path", {}},
+    {"plugin:tray|set_title", {}},
+    {"plugin:tray|set_tooltip", {}},
+    {"plugin:tray|set_visible", {}},
+    {"plugin:updater|check", {}},
+    {"plugin:updater|download", {}},
+    {"plugin:updater|download_and_install", {}},
+    {"plugin:updater|install", {}},
+    {"plugin:webview|get_all_webviews", {}},
+    {"plugin:webview|internal_toggle_devtools", {}},
+    {"plugin:webview|set_webview_zoom", {}},
+    {"plugin:webview|webview_position", {}},
+    {"plugin:webview|webview_size", {}},
+    {"plugin:window|available_monitors", {}},
+    {"plugin:window|current_monitor", {}},
+    {"plugin:window|cursor_position", {}},
+    {"plugin:window|destroy", {}},
+    {"plugin:window|get_all_windows", {}},
+    {"plugin:window|inner_position", {}},
+    {"plugin:window|inner_size", {}},
+    {"plugin:window|internal_toggle_maximize", {}},
+    {"plugin:window|is_always_on_top", {}},
+    {"plugin:window|is_closable", {}},
+    {"plugin:window|is_decorated", {}},
+    {"plugin:window|is_enabled", {}},
+    {"plugin:window|is_focused", {}},
+    {"plugin:window|is_fullscreen", {}},
+    {"plugin:window|is_maximizable", {}},
+    {"plugin:window|is_maximized", {}},
+    {"plugin:window|is_minimizable", {}},
+    {"plugin:window|is_minimized", {}},
+    {"plugin:window|is_resizable", {}},
+    {"plugin:window|is_visible", {}},
+    {"plugin:window|monitor_from_point", {}},
+    {"plugin:window|outer_position", {}},
+    {"plugin:window|outer_size", {}},
+    {"plugin:window|primary_monitor", {}},
+    {"plugin:window|scale_factor", {}},
+    {"plugin:window|theme", {}},
+    {"plugin:window|title", {}},
+}};
+
+static_assert(std::is_sorted(kAllowedCommands.begin(), kAllowedCommands.end(),
+                             [](const AllowedCommand& a, const AllowedCommand& b) { return a.key < b.key; }));
+
+// The plugin namespaces the program contains. A command key of any other
+// namespace names nothing.
+inline constexpr std::array<std::string_view, 16> kFrameworkPlugins{
+    "app",    "deep-link", "dialog", "event",   "fs",        "image", "menu",    "opener",
+    "path",   "process",   "resources", "shell", "tray", "updater", "webview", "window",
+};
+
+} // namespace quillmar::context

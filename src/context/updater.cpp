@@ -1,0 +1,102 @@
+#include "context/updater.h"
+
+#include "context/minisign.h"
+#include "context/uri.h"
+
+namespace quillmar::context {
+
+namespace {
+
+class EventForwarder : public platform::DownloadObserver {
+public:
+    explicit EventForwarder(const DownloadEventSink& sink) : sink_(sink) {}
+
+    void started(std::optional<std::uint64_t> content_length) override {
+        sink_(DownloadEvent{DownloadEvent::Kind::started, content_length, 0});
+    }
+    void received(std::size_t chunk_length) override {
+        sink_(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, chunk_length});
+    }
+
+private:
+    const DownloadEventSink& sink_;
+};
+
+Error signature_error(const std::string& why) { return make_error("Update signature verification failed: " + why); }
+
+} // namespace
+
+nlohmann::json download_event_json(const DownloadEvent& event) {
+    switch (event.kind) {
+    case DownloadEvent::Kind::started:
+        return {{"event", "Started"},
+                {"data", {{"contentLength", event.content_length ? nlohmann::json(*event.content_length) : nullptr}}}};
+    case DownloadEvent::Kind::progress:
+        return {{"event", "Progress"}, {"data", {{"chunkLength", event.chunk_length}}}};
+    case DownloadEvent::Kind::finished:
+        break;
+    }
+    return {{"event", "Finished"}};
+}
+
+Updater::Updater(UpdaterSettings settings, SemVer current_version, platform::UpdateTransport& transport,
+                 platform::PackageInstaller& installer)
+    : settings_(std::move(settings)),
+      current_version_(std::move(current_version)),
+      transport_(transport),
+      installer_(installer) {}
+
+Result<std::optional<UpdateRelease>> Updater::check() const {
+    if (settings_.endpoints.empty()) return make_error("No update endpoint is configured");
+    for (const auto& endpoint : settings_.endpoints) {
+        if (!is_https_url(endpoint)) return make_error("The update endpoint must use HTTPS: " + endpoint);
+    }
+    Error last_failure;
+    for (const auto& endpoint : settings_.endpoints) {
+        auto body = transport_.get(endpoint, nullptr);
+        if (!body) {
+            last_failure = std::move(body).take_error();
+            continue;
+        }
+        return evaluate_update_manifest(body.value(), current_version_, settings_.platform_key);
+    }
+    return last_failure;
+}
+
+Result<VerifiedPackage> Updater::download(const UpdateRelease& release, const DownloadEventSink& on_event) const {
+    if (!is_https_url(release.url)) return make_error("The update download address must use HTTPS: " + release.url);
+    EventForwarder forwarder(on_event);
+    auto package = transport_.get(release.url, &forwarder);
+    if (!package) return std::move(package).take_error();
+    on_event(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
+
+    auto verified = verify(release, package.value());
+    if (!verified) return std::move(verified).take_error();
+    return VerifiedPackage(std::move(package).value());
+}
+
+Result<void> Updater::install(const VerifiedPackage& package) const { return installer_.install(package.bytes()); }
+
+Result<void> Updater::download_and_install(const UpdateRelease& release, const DownloadEventSink& on_event) const {
+    auto package = download(release, on_event);
+    if (!package) return std::move(package).take_error();
+    return install(package.value());
+}
+
+Result<void> Updater::verify(const UpdateRelease& release, const std::string& package) const {
+    auto key_file = decode_base64(settings_.pubkey);
+    if (!key_file) return signature_error("the configured public key is not Base64");
+    auto key = parse_minisign_public_key(key_file.value());
+    if (!key) return signature_error(key.error());
+
+    auto signature_file = decode_base64(release.signature);
+    if (!signature_file) return signature_error("the signature is not Base64");
+    auto signature = parse_minisign_signature(signature_file.value());
+    if (!signature) return signature_error(signature.error());
+
+    auto verified = verify_minisign(key.value(), signature.value(), package);
+    if (!verified) return signature_error(verified.error());
+    return {};
+}
+
+} // namespace quillmar::context

@@ -1,0 +1,176 @@
+#include "main/dispatcher/command_dispatcher.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "common/json_text.h"
+#include "main/dispatcher/command_args.h"
+#include "main/services/log_files.h"
+#include "main/services/log_info.h"
+#include "main/services/offline_recovery.h"
+#include "main/services/value_store.h"
+#include "platform/process.h"
+
+namespace quillmar::dispatch {
+namespace {
+
+// A synchronous command's answer: the reply as JSON text, or the message
+// the page is rejected with.
+using Answer = Result<std::string>;
+using Body = Answer (*)(std::string_view name, const CommandArgs& args, const HostServices& services);
+
+constexpr std::string_view kPrintSilent = "print_silent";
+const char* const kNull = "null";
+
+std::string json_string(std::string_view text) { return json_text::write_compact(nlohmann::json(text)); }
+
+Answer null_unless_failed(Result<void> done) {
+    if (!done) return std::move(done).take_error();
+    return std::string(kNull);
+}
+
+// A command of one text argument whose body has no result of its own.
+Answer run_on_text(std::string_view name, const CommandArgs& args, std::string_view key,
+                   Result<void> (*body)(std::string_view)) {
+    auto text = require_string(args, name, key);
+    if (!text) return std::move(text).take_error();
+    return null_unless_failed(body(text.value()));
+}
+
+Answer list_printers(std::string_view, const CommandArgs&, const HostServices& services) {
+    return services.print.list_printers();
+}
+
+Answer validate_printer(std::string_view name, const CommandArgs& args, const HostServices& services) {
+    auto printer_name = require_string(args, name, "printerName");
+    if (!printer_name) return std::move(printer_name).take_error();
+    return services.print.validate_printer(printer_name.value());
+}
+
+Answer get_value(std::string_view name, const CommandArgs& args, const HostServices&) {
+    auto key = require_string(args, name, "key");
+    if (!key) return std::move(key).take_error();
+    auto value = value_store::get(key.value());
+    if (!value) return std::move(value).take_error();
+    return value.value() ? json_string(*value.value()) : std::string(kNull);
+}
+
+Answer set_value(std::string_view name, const CommandArgs& args, const HostServices&) {
+    auto key = require_string(args, name, "key");
+    if (!key) return std::move(key).take_error();
+    auto value = require_string(args, name, "value");
+    if (!value) return std::move(value).take_error();
+    return null_unless_failed(value_store::set(key.value(), value.value()));
+}
+
+Answer remove_value(std::string_view name, const CommandArgs& args, const HostServices&) {
+    return run_on_text(name, args, "key", value_store::remove);
+}
+
+Answer log_event(std::string_view name, const CommandArgs& args, const HostServices&) {
+    auto entry = require_string(args, name, "entry");
+    if (!entry) return std::move(entry).take_error();
+    logs::log_event(entry.value());
+    return std::string(kNull);
+}
+
+Answer get_log_info(std::string_view, const CommandArgs&, const HostServices&) {
+    auto info = log_info::get_log_info();
+    if (!info) return std::move(info).take_error();
+    return json_text::write_ordered(log_info::to_reply(info.value()));
+}
+
+// The file manager shows the log folder; the program does not wait for it.
+Answer open_logs_folder(std::string_view, const CommandArgs&, const HostServices&) {
+    auto info = log_info::get_log_info();
+    if (!info) return std::move(info).take_error();
+    return null_unless_failed(platform::start_detached("xdg-open", {info.value().directory.string()}));
+}
+
+Answer export_diagnostics(std::string_view, const CommandArgs&, const HostServices& services) {
+    auto path = log_info::export_diagnostics(services.package);
+    if (!path) return std::move(path).take_error();
+    return json_string(path.value());
+}
+
+Answer read_offline_sales(std::string_view, const CommandArgs&, const HostServices&) {
+    auto list = offline_recovery::read_offline_sales();
+    if (!list) return std::move(list).take_error();
+    return json_text::write_ordered(list.value());
+}
+
+Answer backup_offline_sale(std::string_view name, const CommandArgs& args, const HostServices&) {
+    auto sale = require_value(args, name, "sale");
+    if (!sale) return std::move(sale).take_error();
+    return null_unless_failed(offline_recovery::backup_offline_sale(sale.value()));
+}
+
+Answer remove_offline_backup(std::string_view name, const CommandArgs& args, const HostServices&) {
+    return run_on_text(name, args, "id", offline_recovery::remove_offline_backup);
+}
+
+Answer consume_startup_reauthentication(std::string_view, const CommandArgs&, const HostServices& services) {
+    return std::string(services.startup_authentication.consume() ? "true" : "false");
+}
+
+struct SyncCommand {
+    std::string_view name;
+    Body body;
+};
+
+// Every command but print_silent, answered inside the call.
+constexpr std::array<SyncCommand, 13> kSyncCommands{{
+    {"list_printers", list_printers},
+    {"validate_printer", validate_printer},
+    {"quillmar_get_value", get_value},
+    {"quillmar_set_value", set_value},
+    {"quillmar_remove_value", remove_value},
+    {"quillmar_log_event", log_event},
+    {"quillmar_get_log_info", get_log_info},
+    {"quillmar_open_logs_folder", open_logs_folder},
+    {"quillmar_export_diagnostics", export_diagnostics},
+    {"quillmar_read_offline_sales", read_offline_sales},
+    {"quillmar_backup_offline_sale", backup_offline_sale},
+    {"quillmar_remove_offline_backup", remove_offline_backup},
+    {"quillmar_consume_startup_reauthentication", consume_startup_reauthentication},
+}};
+
+const SyncCommand* find_sync_command(std::string_view name) {
+    for (const auto& command : kSyncCommands) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool CommandDispatcher::invoke(CommandCall call) {
+    if (call.name == kPrintSilent) {
+        // A print takes seconds and waits for the print lock: it answers from
+        // its own task so the window stays responsive.
+        services_.tasks.spawn(
+            [&print = services_.print, args = std::move(call.args), reply = std::move(call.reply)]() mutable {
+                print.print_silent(std::move(args), std::move(reply));
+            });
+        return true;
+    }
+
+    const SyncCommand* command = find_sync_command(call.name);
+    if (command == nullptr) return false;
+
+    Answer answer = command->body(command->name, call.args, services_);
+    if (answer) {
+        call.reply->resolve(std::move(answer).value());
+    } else {
+        call.reply->reject(std::move(answer).take_error().message);
+    }
+    return true;
+}
+
+std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
+
+} // namespace quillmar::dispatch

@@ -1,0 +1,79 @@
+#include "main/entry.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/panic.h"
+#include "context/asset_origin.h"
+#include "main/dispatcher/command_dispatcher.h"
+#include "main/dispatcher/unavailable_print_commands.h"
+#include "main/panic_hook.h"
+#include "main/services/log_files.h"
+#include "main/setup.h"
+#include "main/startup_authentication_state.h"
+#include "platform/linux/shell/app.h"
+#include "platform/thread.h"
+
+namespace quillmar {
+namespace {
+
+constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
+constexpr int kPanicExitCode = 101;
+constexpr int kBuildFailedExitCode = 1;
+
+// The plugins in the order they are registered; their commands are added
+// with the permission tables.
+constexpr const char* kPlugins[] = {"fs", "shell", "dialog", "deep-link", "process", "opener", "updater"};
+
+bool invoke_handler(dispatch::CommandCall call, shell::AppHandle& app) {
+    dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
+        app.state().get<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
+        app.package()});
+    return dispatcher.invoke(std::move(call));
+}
+
+context::AppContext make_app_context(context::AppContext (*build_context)()) {
+    std::optional<context::AppContext> built;
+    auto end = platform::run_on_joined_thread("app-context", kContextStackBytes,
+                                              [&] { built = build_context(); });
+    if (!end) panic("unable to create thread with 8MiB stack: " + end.error());
+    if (end.value() == platform::ThreadEnd::panicked) {
+        std::fputs("The generated application context panicked during creation\n", stderr);
+        std::exit(kPanicExitCode);
+    }
+    return std::move(*built);
+}
+
+int run(context::AppContext (*build_context)()) {
+    logs::write_startup_log("Quillmar startup initiated.");
+
+    shell::AppBuilder builder;
+    builder.state.manage<dispatch::PrintCommands>(std::make_shared<dispatch::UnavailablePrintCommands>());
+    builder.state.manage(std::make_shared<StartupAuthenticationState>());
+    for (const char* plugin : kPlugins) builder.plugins.add(shell::Plugin{plugin, {}});
+    builder.invoke_handler = invoke_handler;
+    builder.setup = setup_main_window;
+
+    auto app = platform::linux_shell::LinuxApp::build(std::move(builder), make_app_context(build_context),
+                                                      context::serve_origin_path);
+    if (!app) {
+        logs::write_startup_log(std::string(platform::linux_shell::kFrameworkName) + " runtime failed: " +
+                                app.error());
+        // A program that could not start has failed.
+        return kBuildFailedExitCode;
+    }
+    return app.value()->run();
+}
+
+} // namespace
+
+int run_program(context::AppContext (*build_context)()) {
+    set_panic_hook(make_panic_hook(logs::write_startup_log, take_panic_hook()));
+    try {
+        return run(build_context);
+    } catch (const PanicUnwind&) {
+        return kPanicExitCode;
+    }
+}
+
+} // namespace quillmar

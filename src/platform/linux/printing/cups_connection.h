@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <cups/cups.h>
+
+#include "common/result.h"
+
+namespace quillmar::platform::cups {
+
+// How long one spooler call may take, so a hung spooler fails a print
+// instead of holding the print lock.
+struct CupsOptions {
+    std::chrono::milliseconds timeout{15000};
+};
+
+// A connection to the spooler that CUPS_SERVER or the client configuration
+// names. libcups keeps waiting on a spooler that accepts a connection and
+// never answers, whatever its own time-out says, so a watchdog cuts the
+// socket of a call that overruns: the call then fails at once.
+class Connection {
+public:
+    static Result<std::unique_ptr<Connection>> open(const CupsOptions& options);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    http_t* http() const { return http_; }
+    // Gives the next spooler call the full time-out.
+    void arm();
+    // The text for the call that just failed: the time-out, else CUPS's own.
+    std::string error_text() const;
+    bool timed_out() const;
+
+private:
+    Connection(http_t* http, std::chrono::milliseconds timeout);
+    void watch();
+
+    http_t* http_;
+    const std::chrono::milliseconds timeout_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::chrono::steady_clock::time_point deadline_;
+    bool closing_ = false;
+    bool timed_out_ = false;
+    std::thread watchdog_;
+};
+
+struct IppDelete {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppDelete>;
+
+// Sends one IPP request over the connection under its time-out; a failed
+// request or status gives the connection's error text.
+Result<IppMessage> send_request(Connection& connection, ipp_t* request, const char* resource = "/");
+
+// The last CUPS failure of this thread: "message (status)".
+std::string last_cups_error_text();
+
+} // namespace quillmar::platform::cups

@@ -1,0 +1,89 @@
+#include "platform/linux/printing/cups_job.h"
+
+#include <algorithm>
+
+namespace quillmar::platform::cups {
+namespace {
+
+using printing::SpoolFailure;
+using printing::SpoolStep;
+
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+// The job's connection is mid-request after a failure, so the cancel goes
+// over a fresh one.
+void cancel_job(const std::string& printer, int job_id, const CupsOptions& options) {
+    auto connection = Connection::open(options);
+    if (connection) cupsCancelJob2(connection.value()->http(), printer.c_str(), job_id, 0);
+}
+
+// Writes the bytes; returns how many the spooler took before a failure.
+std::optional<std::uint64_t> write_all(Connection& connection, std::span<const std::uint8_t> bytes, int copies) {
+    std::uint64_t written = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (std::size_t at = 0; at < bytes.size(); at += kWriteChunk) {
+            const std::size_t length = std::min(kWriteChunk, bytes.size() - at);
+            connection.arm();
+            if (cupsWriteRequestData(connection.http(), reinterpret_cast<const char*>(bytes.data() + at), length) !=
+                HTTP_STATUS_CONTINUE) {
+                return written;
+            }
+            written += length;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const CupsOptions& options) {
+    auto connection = Connection::open(options);
+    if (!connection) return std::move(connection).take_error();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const kWanted[] = {"printer-name", "printer-resolution-default", "media-col-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
+    auto response = send_request(*connection.value(), request);
+    if (!response) return std::move(response).take_error();
+
+    auto queue = std::make_unique<OpenQueue>();
+    queue->connection = std::move(connection).value();
+    ipp_attribute_t* name = ippFindAttribute(response.value().get(), "printer-name", IPP_TAG_NAME);
+    queue->name = name != nullptr ? ippGetString(name, 0, nullptr) : printer;
+    queue->attributes = std::move(response).value();
+    return queue;
+}
+
+std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string& title, const char* format,
+                                            std::span<const std::uint8_t> bytes, int copies,
+                                            const CupsOptions& options) {
+    Connection& connection = *queue.connection;
+    http_t* http = connection.http();
+    const std::string& printer = queue.name;
+    connection.arm();
+    const int job_id = cupsCreateJob(http, printer.c_str(), title.c_str(), 0, nullptr);
+    if (job_id == 0) return SpoolFailure{SpoolStep::start_document, connection.error_text(), 0};
+
+    connection.arm();
+    if (cupsStartDocument(http, printer.c_str(), job_id, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
+        SpoolFailure failure{SpoolStep::start_page, connection.error_text(), 0};
+        cancel_job(printer, job_id, options);
+        return failure;
+    }
+    if (auto written = write_all(connection, bytes, copies)) {
+        cancel_job(printer, job_id, options);
+        return SpoolFailure{SpoolStep::write, "", *written};
+    }
+    connection.arm();
+    if (cupsFinishDocument(http, printer.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE || connection.timed_out()) {
+        SpoolFailure failure{SpoolStep::complete, connection.error_text(), 0};
+        cancel_job(printer, job_id, options);
+        return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace quillmar::platform::cups

@@ -1,0 +1,151 @@
+#include "platform/linux/shell/app.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
+#include "common/panic.h"
+#include "platform/folders.h"
+#include "shell/bridge_protocol.h"
+
+namespace quillmar::platform::linux_shell {
+namespace {
+
+constexpr int kPanicExitCode = 101;
+
+std::string display_name() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr ? display : "";
+}
+
+struct PostedWork {
+    std::function<void()> work;
+};
+
+gboolean run_posted(gpointer data) {
+    static_cast<PostedWork*>(data)->work();
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, PageSource source)
+    : builder_(std::move(builder)), context_(std::move(context)), source_(std::move(source)) {}
+
+Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, context::AppContext context,
+                                                  PageSource source) {
+    if (!gtk_init_check(nullptr, nullptr)) return make_error("cannot open display: " + display_name());
+    auto known_folder = local_app_data_known_folder();
+    if (!known_folder) return make_error("Find the browser profile folder: " + known_folder.error());
+
+    std::unique_ptr<LinuxApp> app(new LinuxApp(std::move(builder), std::move(context), std::move(source)));
+    LinuxApp* self = app.get();
+    const std::string key = shell::draw_bridge_key();
+    app->bridge_script_ = shell::bridge_script(key);
+    app->router_ = std::make_unique<shell::CommandRouter>(
+        key, app->builder_.plugins, [self](dispatch::CommandCall call) {
+            return self->builder_.invoke_handler && self->builder_.invoke_handler(std::move(call), *self);
+        });
+    app->poster_ = [self](std::function<void()> work) { return self->post(std::move(work)).ok(); };
+    app->automation_target_ = [self]() -> WebKitWebView* {
+        auto main = self->windows_.find("main");
+        return main == self->windows_.end() ? nullptr : main->second->view();
+    };
+
+    auto web_context = create_web_context(known_folder.value() / app->context_.config.identifier, app->source_,
+                                          app->context_.package, &app->automation_target_);
+    if (!web_context) return std::move(web_context).take_error();
+    app->web_context_ = web_context.value();
+
+    app->loop_ = g_main_loop_new(nullptr, FALSE);
+    for (const auto& window : app->context_.config.windows) app->create_window(window);
+    return app;
+}
+
+LinuxApp::~LinuxApp() {
+    windows_.clear();
+    if (web_context_ != nullptr) g_object_unref(web_context_);
+    if (loop_ != nullptr) g_main_loop_unref(loop_);
+}
+
+void LinuxApp::create_window(const context::WindowConfig& config) {
+    const WebViewWindow::Parts parts{web_context_, bridge_script_, &poster_, automation_requested()};
+    const std::string label = config.label;
+    windows_[label] = std::make_unique<WebViewWindow>(
+        config, parts,
+        [this](WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
+            receive(window, message, std::move(sink));
+        },
+        [this, label] { window_destroyed(label); });
+}
+
+void LinuxApp::receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
+    router_->route(message, shell::CallSource{window.label(), window.url()}, std::move(sink));
+}
+
+void LinuxApp::window_destroyed(const std::string& label) {
+    auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    windows_.erase(found);
+    // Once main is gone nothing of the application is visible: the hidden
+    // print web view must not keep the process alive.
+    if (label == "main" || windows_.empty()) quit(0);
+}
+
+int LinuxApp::run() {
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+            auto* self = static_cast<LinuxApp*>(data);
+            self->guarded([self] { self->run_setup(); });
+            return G_SOURCE_REMOVE;
+        },
+        this);
+    g_main_loop_run(loop_);
+    loop_ended_ = true;
+    return exit_code_;
+}
+
+void LinuxApp::run_setup() {
+    if (!builder_.setup) return;
+    auto done = builder_.setup(*this);
+    if (!done) panic("Failed to setup app: error encountered during setup hook: " + done.error());
+}
+
+void LinuxApp::quit(int exit_code) {
+    exit_code_ = exit_code;
+    g_main_loop_quit(loop_);
+}
+
+void LinuxApp::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const PanicUnwind&) {
+        quit(kPanicExitCode);
+    }
+}
+
+bool LinuxApp::has_web_view_window(std::string_view label) const { return windows_.find(label) != windows_.end(); }
+
+Result<void> LinuxApp::evaluate_script(std::string_view label, std::string script) {
+    auto found = windows_.find(label);
+    if (found == windows_.end()) return make_error("window not found: " + std::string(label));
+    found->second->evaluate_script(std::move(script));
+    return {};
+}
+
+Result<void> LinuxApp::post(std::function<void()> work) {
+    if (loop_ended_) return make_error("The event loop has ended");
+    auto* posted = new PostedWork{[this, work = std::move(work)] { guarded(work); }};
+    g_idle_add_full(G_PRIORITY_DEFAULT, run_posted, posted,
+                    [](gpointer data) { delete static_cast<PostedWork*>(data); });
+    return {};
+}
+
+Result<void> LinuxApp::post_to_web_view(std::string label, std::function<void(WebKitWebView*)> work) {
+    return post([this, label = std::move(label), work = std::move(work)] {
+        auto found = windows_.find(label);
+        work(found == windows_.end() ? nullptr : found->second->view());
+    });
+}
+
+} // namespace quillmar::platform::linux_shell

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <webkit2/webkit2.h>
+
+#include "context/app_config.h"
+#include "platform/linux/shell/origin_scheme.h"
+#include "platform/linux/shell/web_context.h"
+#include "platform/linux/shell/web_view_window.h"
+#include "shell/app.h"
+#include "shell/command_router.h"
+#include "shell/task_runtime.h"
+
+namespace quillmar::platform::linux_shell {
+
+// Names our web-shell layer in its own messages.
+inline constexpr std::string_view kFrameworkName = "Quillmar shell";
+
+// The application on GTK 3 and WebKitGTK: its windows by label, the GLib
+// main loop, the command bridge and the task runtime.
+class LinuxApp final : public shell::AppHandle {
+public:
+    // Opens the display, draws this start's bridge key and creates the
+    // configured windows. The first idle of the loop runs the set-up hook.
+    static Result<std::unique_ptr<LinuxApp>> build(shell::AppBuilder builder, context::AppContext context,
+                                                   PageSource source);
+    ~LinuxApp() override;
+
+    // Runs the event loop until window main is gone or no window is left
+    // (exit code 0), or until a panic on the main thread (101).
+    int run();
+
+    bool has_web_view_window(std::string_view label) const override;
+    Result<void> evaluate_script(std::string_view label, std::string script) override;
+    Result<void> post(std::function<void()> work) override;
+    dispatch::TaskSpawner& tasks() override { return tasks_; }
+    const shell::ManagedState& state() const override { return builder_.state; }
+    const PackageIdentity& package() const override { return context_.package; }
+
+    // Runs work against the window's native web view on the main thread; it
+    // receives nullptr when the window is gone by then.
+    Result<void> post_to_web_view(std::string label, std::function<void(WebKitWebView*)> work);
+
+    // Main thread only: a window of the application (the hidden print web
+    // view is one with offscreen set), replacing one of the same label.
+    void create_window(const context::WindowConfig& config);
+
+private:
+    LinuxApp(shell::AppBuilder builder, context::AppContext context, PageSource source);
+
+    void receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink);
+    void window_destroyed(const std::string& label);
+    void run_setup();
+    // Ends the loop after the message being handled.
+    void quit(int exit_code);
+    // Runs main-thread work; a panic inside is carried out of the loop.
+    void guarded(const std::function<void()>& work);
+
+    shell::AppBuilder builder_;
+    context::AppContext context_;
+    PageSource source_;
+    shell::TaskRuntime tasks_;
+    std::string bridge_script_;
+    std::unique_ptr<shell::CommandRouter> router_;
+    MainThreadPoster poster_;
+    AutomationTarget automation_target_;
+    WebKitWebContext* web_context_ = nullptr;
+    std::map<std::string, std::unique_ptr<WebViewWindow>, std::less<>> windows_;
+    GMainLoop* loop_ = nullptr;
+    std::atomic<bool> loop_ended_{false};
+    int exit_code_ = 0;
+};
+
+} // namespace quillmar::platform::linux_shell

@@ -1,0 +1,96 @@
+#include "platform/linux/shell/web_view_window.h"
+
+#include "platform/linux/shell/origin_scheme.h"
+
+namespace quillmar::platform::linux_shell {
+namespace {
+
+WebKitSettings* view_settings() {
+    // No developer tools in any web view; no setting turns them on.
+    return webkit_settings_new_with_settings("enable-developer-extras", FALSE, "enable-javascript", TRUE, nullptr);
+}
+
+std::string origin_url(const context::WindowConfig& config) {
+    return std::string(kOriginScheme) + "://" + kOriginHost + context::start_path(config);
+}
+
+} // namespace
+
+WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& parts, Receiver receiver,
+                             std::function<void()> on_destroyed)
+    : label_(config.label), on_destroyed_(std::move(on_destroyed)) {
+    bridge_receiver_ = [this, receiver = std::move(receiver)](std::string_view message,
+                                                              dispatch::CommandReply::Sink sink) {
+        receiver(*this, message, std::move(sink));
+    };
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    install_bridge_channel(content, parts.bridge_script, &bridge_receiver_, parts.poster);
+
+    WebKitSettings* settings = view_settings();
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", parts.context, "user-content-manager",
+                                         content, "settings", settings, "is-controlled-by-automation",
+                                         parts.automation ? TRUE : FALSE, nullptr));
+    g_object_unref(settings);
+    g_object_unref(content);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    // A WebDriver session closes its browsing context this way; the page's
+    // own window.close() is not a way to close a window of the application.
+    if (parts.automation) g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
+
+    window_ = config.offscreen ? gtk_offscreen_window_new() : gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(config.width), static_cast<int>(config.height));
+    gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable);
+    gtk_window_set_decorated(GTK_WINDOW(window_), config.decorations);
+    gtk_window_set_accept_focus(GTK_WINDOW(window_), config.focus);
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+
+    webkit_web_view_load_uri(view_, origin_url(config).c_str());
+    if (config.visible || config.offscreen) gtk_widget_show_all(window_);
+}
+
+WebViewWindow::~WebViewWindow() {
+    if (window_ == nullptr) return;
+    g_signal_handlers_disconnect_by_data(window_, this);
+    g_signal_handlers_disconnect_by_data(view_, this);
+    gtk_widget_destroy(window_);
+}
+
+std::string WebViewWindow::url() const {
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri != nullptr ? uri : "";
+}
+
+void WebViewWindow::evaluate_script(std::string script) {
+    if (committed_) return run_script(script);
+    scripts_after_commit_.push_back(std::move(script));
+}
+
+void WebViewWindow::run_script(const std::string& script) {
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+void WebViewWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto& self = *static_cast<WebViewWindow*>(data);
+    if (event != WEBKIT_LOAD_COMMITTED || self.committed_) return;
+    self.committed_ = true;
+    for (const auto& script : self.scripts_after_commit_) self.run_script(script);
+    self.scripts_after_commit_.clear();
+}
+
+void WebViewWindow::on_close(WebKitWebView*, gpointer data) {
+    gtk_widget_destroy(static_cast<WebViewWindow*>(data)->window_);
+}
+
+void WebViewWindow::on_destroy(GtkWidget*, gpointer data) {
+    auto& self = *static_cast<WebViewWindow*>(data);
+    self.window_ = nullptr;
+    self.view_ = nullptr;
+    // The owner may delete this window from inside the call.
+    auto on_destroyed = std::move(self.on_destroyed_);
+    on_destroyed();
+}
+
+} // namespace quillmar::platform::linux_shell

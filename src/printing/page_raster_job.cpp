@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "printing/raster_jobs.h"
+
+namespace quillmar::printing {
+namespace {
+
+// Nearest integer, a half away from zero, saturated to 32 bits; NaN gives 0.
+int to_device_pixels(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    return static_cast<int>(std::clamp(rounded, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+// The pixels as blue, green, red and a zero byte, alpha dropped.
+DeviceBitmap device_bitmap(const PrintRaster& raster) {
+    DeviceBitmap bitmap{raster.width, raster.height, std::vector<std::uint8_t>(raster.rgba.size())};
+    for (std::size_t i = 0; i + 3 < raster.rgba.size(); i += 4) {
+        bitmap.bgrx[i] = raster.rgba[i + 2];
+        bitmap.bgrx[i + 1] = raster.rgba[i + 1];
+        bitmap.bgrx[i + 2] = raster.rgba[i];
+        bitmap.bgrx[i + 3] = 0;
+    }
+    return bitmap;
+}
+
+Result<void> print_pages(PageDocument& document, const DeviceBitmap& bitmap, const PageDestination& destination,
+                         int copies) {
+    for (int copy = 0; copy < copies; ++copy) {
+        auto page = document.start_page();
+        if (!page) return make_error("Start native Windows print page: " + page.error());
+        auto drawn = document.draw(bitmap, destination.width, destination.height);
+        if (!drawn) return make_error("Render native Windows print page: " + drawn.error());
+        auto ended = document.end_page();
+        if (!ended) return make_error("Complete native Windows print page: " + ended.error());
+    }
+    return {};
+}
+
+} // namespace
+
+PageDestination page_destination(std::uint32_t raster_width, std::uint32_t raster_height, double printable_width_mm,
+                                 DeviceCaps caps) {
+    const int dpi = std::max(caps.dots_per_inch_x, 1);
+    const int area_width = std::max(caps.printable_width, 1);
+    const int area_height = std::max(caps.printable_height, 1);
+
+    const int raw_width = to_device_pixels(printable_width_mm / 25.4 * dpi);
+    const int width = raw_width <= 0 ? 1 : std::min(raw_width, area_width);
+    const int raw_height = to_device_pixels(width * (static_cast<double>(raster_height) / raster_width));
+    const int height = raw_height <= 0 ? 1 : std::min(raw_height, area_height);
+    return {width, height};
+}
+
+Result<std::string> print_page_raster(const SilentPrintRequest& request, const RasterPayload& payload,
+                                      PageSpooler& spooler, const RasterJobContext& context) {
+    auto raster = decode_raster_payload(payload);
+    if (!raster) return std::move(raster).take_error();
+    const DeviceBitmap bitmap = device_bitmap(raster.value());
+
+    auto printer = resolve_spooler_printer(context.printers, request);
+    if (!printer) return std::move(printer).take_error();
+
+    auto opened = spooler.open_printer(printer.value());
+    if (!opened) return make_error("Open native Windows printer: " + opened.error());
+    PageDocument& document = *opened.value();
+    auto started = document.start_document("Quillmar print job");
+    if (!started) return make_error("Start native Windows print document: " + started.error());
+
+    const PageDestination destination =
+        page_destination(bitmap.width, bitmap.height, request.printableWidthMm, document.caps());
+    auto printed = print_pages(document, bitmap, destination, request.copies);
+    if (!printed) return std::move(printed).take_error();
+    auto submitted = document.end_document();
+    if (!submitted) return make_error("Submit native Windows print document: " + submitted.error());
+
+    context.log(request.operationId, "spooler-accepted", "Print job accepted by the windows-gdi pipeline",
+                context.start);
+    return std::string("windows-gdi");
+}
+
+} // namespace quillmar::printing

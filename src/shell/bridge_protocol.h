@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+#include "main/dispatcher/command_call.h"
+
+// The page's side of the command bridge and the messages it exchanges with
+// the host. A page call is one JSON text {key, cmd, args} (or {key, cmd,
+// bytes: true} for a raw byte payload); the reply is the envelope
+// {ok: true, value} or {ok: false, error}.
+namespace quillmar::shell {
+
+// The global the page tests for and calls invoke on.
+inline constexpr std::string_view kBridgeGlobal = "__QUILLMAR_INTERNALS__";
+// The script message handler the bridge posts to.
+inline constexpr std::string_view kBridgeHandler = "quillmarIpc";
+
+inline constexpr std::string_view kInvalidKey = "Invalid bridge key: the call was refused";
+inline constexpr std::string_view kInvalidMessage = "Invalid bridge message";
+inline constexpr std::string_view kForeignOrigin = "The page is not the application's own: the call was refused";
+
+// 128 random bits as 32 lower-case hex digits, drawn once per start.
+std::string draw_bridge_key();
+
+// The document-start script that defines the bridge global with this
+// start's key.
+std::string bridge_script(std::string_view key);
+
+struct BridgeMessage {
+    std::string key;
+    std::string command;
+    dispatch::CommandArgs args;
+};
+
+// Fails with kInvalidMessage for anything but the shape above; the key is
+// not checked here (a missing one reads as empty).
+Result<BridgeMessage> parse_bridge_message(std::string_view text);
+
+// Compares in constant time.
+bool key_matches(std::string_view expected, std::string_view given);
+
+// ok: payload is a JSON text; else the plain failure message.
+std::string reply_envelope(bool ok, std::string_view payload);
+
+} // namespace quillmar::shell

@@ -1,0 +1,291 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sodium.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <future>
+
+#include "cups_harness.h"
+#include "platform/linux/printing/linux_print_backend.h"
+#include "printing/escpos_raster.h"
+#include "printing/print_service.h"
+
+namespace quillmar::platform::cups {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// Base64 of a w x h raster whose left half is black and right half white.
+printing::RasterPayload half_black(std::uint32_t width, std::uint32_t height, printing::PrintRaster* raster = nullptr) {
+    std::vector<std::uint8_t> rgba;
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint8_t v = x < width / 2 ? 0 : 255;
+            rgba.insert(rgba.end(), {v, v, v, 255});
+        }
+    }
+    std::string text(sodium_base64_encoded_len(rgba.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), rgba.data(), rgba.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+    if (raster != nullptr) *raster = {width, height, rgba};
+    return {width, height, text};
+}
+
+// The web-view stages answer at once with a fixed canvas.
+class CanvasView : public printing::PrintView {
+public:
+    printing::RasterPayload payload;
+    Result<void> render(const printing::PrintJob&) override { return {}; }
+    Result<void> direct_print(const printing::PrintJob&) override { return {}; }
+    Result<printing::RasterPayload> capture_raster(const printing::PrintJob&) override { return payload; }
+};
+
+struct Answer {
+    bool ok;
+    std::string payload;
+};
+
+// One print_silent call as the dispatcher makes it, answered synchronously.
+Answer print_silent(printing::PrintService& service, json args) {
+    std::promise<Answer> answered;
+    auto reply = std::make_shared<dispatch::CommandReply>(
+        [&](bool ok, std::string payload) { answered.set_value({ok, std::move(payload)}); });
+    service.print_silent(dispatch::CommandArgs{std::move(args)}, reply);
+    return answered.get_future().get();
+}
+
+std::string run_tool(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+class CupsPrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto started = testing::CupsHarness::start();
+        ASSERT_TRUE(started.ok()) << started.error();
+        cupsd = std::move(started).value();
+        for (const char* queue : {"Receipt", "kitchen"}) ASSERT_TRUE(cupsd->add_capture_queue(queue).ok());
+        auto pdf = cupsd->add_pdf_queue("Office");
+        ASSERT_TRUE(pdf.ok()) << pdf.error();
+        ASSERT_TRUE(cupsd->set_default("Receipt").ok());
+        auto backend = std::make_unique<LinuxPrintBackend>(view, [](auto...) {}, options);
+        service = std::make_unique<printing::PrintService>(std::move(backend), directory, [](auto...) {});
+    }
+
+    CupsOptions options{5000ms};
+    std::unique_ptr<testing::CupsHarness> cupsd;
+    CanvasView view;
+    CupsPrinterDirectory directory{options};
+    std::unique_ptr<printing::PrintService> service;
+};
+
+TEST_F(CupsPrintingTest, ListsTheQueuesWithTheDefault) {
+    auto listed = service->list_printers();
+    ASSERT_TRUE(listed.ok()) << listed.error();
+    EXPECT_EQ(listed.value(),
+              R"({"supported":true,"provider":"windows-spooler","defaultPrinter":"Receipt","printers":[)"
+              R"({"name":"kitchen","isDefault":false},{"name":"Office","isDefault":false},)"
+              R"({"name":"Receipt","isDefault":true}]})");
+}
+
+TEST_F(CupsPrintingTest, ValidatesAgainstTheQueues) {
+    EXPECT_EQ(service->validate_printer("  ").value(),
+              R"({"valid":false,"printerName":"","message":"Select a printer first"})");
+    EXPECT_EQ(service->validate_printer(" KITCHEN ").value(),
+              R"({"valid":true,"printerName":"kitchen","message":"Printer is installed and available to Windows"})");
+    EXPECT_EQ(service->validate_printer("Bar").value(),
+              R"({"valid":false,"printerName":"Bar","message":"Printer is not present in the current Windows printer list"})");
+}
+
+TEST_F(CupsPrintingTest, EscPosBytesArriveUnchangedWithEveryCopy) {
+    printing::PrintRaster raster;
+    view.payload = half_black(64, 40, &raster);
+    auto answer = print_silent(*service, {{"html", "<canvas>"}, {"operationId", "op-escpos"},
+                                          {"printProvider", "escpos"}, {"printerName", "kitchen"}, {"copies", 3},
+                                          {"printableWidthMm", 48}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    EXPECT_EQ(answer.payload, R"({"status":"printed","provider":"windows-escpos"})");
+
+    auto stream = printing::build_escpos_raster(raster, {48, 203, 4, true});
+    ASSERT_TRUE(stream.ok());
+    const std::string one(stream.value().begin(), stream.value().end());
+    auto jobs = cupsd->wait_for_jobs("kitchen");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 1u);
+    EXPECT_EQ(jobs.value()[0], one + one + one);
+}
+
+TEST_F(CupsPrintingTest, EscPosGoesToTheDefaultWithoutAName) {
+    view.payload = half_black(8, 8);
+    auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    auto jobs = cupsd->wait_for_jobs("Receipt");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    EXPECT_EQ(jobs.value().size(), 1u);
+}
+
+TEST_F(CupsPrintingTest, PageJobArrivesAsAPdfWithOnePagePerCopy) {
+    view.payload = half_black(300, 150);
+    auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op-page"}, {"printProvider", "windows-gdi"},
+                                          {"printerName", "Office"}, {"copies", 2}, {"printableWidthMm", 72}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    EXPECT_EQ(answer.payload, R"({"status":"printed","provider":"windows-gdi"})");
+
+    auto jobs = cupsd->wait_for_jobs("Office");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 1u);
+    ASSERT_THAT(jobs.value()[0], StartsWith("%PDF-"));
+    testing::TempDir out;
+    testing::write_file(out.path() / "job.pdf", jobs.value()[0]);
+    const std::string pdf = (out.path() / "job.pdf").string();
+
+    // 80 x 200 mm media, 4 mm side margins, 203 dpi: the printable width is
+    // 575 dots and 72 mm asks for 575, so the 300 x 150 raster fills
+    // 575 x 288 dots: 300 pixels over 575/203 inches is 105.9 ppi.
+    const std::string info = run_tool("pdfinfo " + pdf);
+    EXPECT_THAT(info, HasSubstr("Pages:           2\n"));
+    EXPECT_THAT(info, HasSubstr("Page size:       226.772 x 566.929 pts"));
+    // Columns: page, num, type, width, height, ..., x-ppi, y-ppi.
+    const std::string images = run_tool("pdfimages -list " + pdf + " | awk 'NR > 2 { print $1, $4, $5, $13, $14 }'");
+    EXPECT_EQ(images, "1 300 150 106 106\n2 300 150 106 106\n");
+}
+
+TEST_F(CupsPrintingTest, PageJobOnAQueueWithoutMediaUsesA4At300Dpi) {
+    view.payload = half_black(300, 150);
+    auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
+                                          {"printerName", "kitchen"}, {"printableWidthMm", 50.8}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    auto jobs = cupsd->wait_for_jobs("kitchen");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 1u);
+    testing::TempDir out;
+    testing::write_file(out.path() / "job.pdf", jobs.value()[0]);
+    const std::string pdf = (out.path() / "job.pdf").string();
+    EXPECT_THAT(run_tool("pdfinfo " + pdf), HasSubstr("Page size:       595.276 x 841.89 pts (A4)"));
+    // 50.8 mm is 2 inches: 600 dots at 300 dpi for 300 pixels.
+    EXPECT_EQ(run_tool("pdfimages -list " + pdf + " | awk 'NR > 2 { print $4, $5, $13, $14 }'"), "300 150 150 150\n");
+}
+
+TEST_F(CupsPrintingTest, UnknownQueueFailsAtOpeningThePrinter) {
+    view.payload = half_black(8, 8);
+    auto escpos = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
+                                          {"printerName", "Nowhere"}});
+    EXPECT_FALSE(escpos.ok);
+    EXPECT_EQ(escpos.payload, "Open ESC/POS printer: The printer or class does not exist. (client-error-not-found)");
+    auto page = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
+                                        {"printerName", "Nowhere"}});
+    EXPECT_FALSE(page.ok);
+    EXPECT_EQ(page.payload,
+              "Open native Windows printer: The printer or class does not exist. (client-error-not-found)");
+}
+
+TEST_F(CupsPrintingTest, StoppedSpoolerGivesTheFailureTextsPromptly) {
+    cupsd->stop();
+    const auto start = std::chrono::steady_clock::now();
+    const std::string unreachable = "Cannot reach the print spooler at " + cupsd->server() + ": ";
+    EXPECT_THAT(service->list_printers().error(), StartsWith("Enumerate Windows printers: " + unreachable));
+    EXPECT_THAT(service->validate_printer("Receipt").error(), StartsWith("Enumerate Windows printers: " + unreachable));
+
+    view.payload = half_black(8, 8);
+    auto named = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
+                                         {"printerName", "Receipt"}});
+    EXPECT_THAT(named.payload, StartsWith("Open ESC/POS printer: " + unreachable));
+    auto unnamed = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"}});
+    EXPECT_EQ(unnamed.payload, "No Windows printer is configured and there is no default printer");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST(CupsRefusedWriteTest, AWriteThatFailsMidwayCancelsTheJob) {
+    // cupsd refuses a request body beyond its limit while the data arrives.
+    auto started = testing::CupsHarness::start("LimitRequestBody 262144");
+    ASSERT_TRUE(started.ok()) << started.error();
+    auto& cupsd = *started.value();
+    ASSERT_TRUE(cupsd.add_capture_queue("Receipt").ok());
+
+    CupsRawSpooler spooler;
+    const std::vector<std::uint8_t> stream(4 * 1024 * 1024, 0x55);
+    auto failure = spooler.send_raw("Receipt", "Quillmar ESC/POS print job", stream, 1);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, printing::SpoolStep::write);
+    EXPECT_LT(failure->written, stream.size());
+
+    auto captured = cupsd.wait_for_jobs("Receipt");
+    ASSERT_TRUE(captured.ok()) << captured.error();
+    EXPECT_TRUE(captured.value().empty());
+    auto states = cupsd.job_states("Receipt");
+    ASSERT_TRUE(states.ok()) << states.error();
+    EXPECT_EQ(states.value(), std::vector<ipp_jstate_t>{IPP_JSTATE_CANCELED});
+}
+
+TEST(CupsEmptyServerTest, NoQueuesIsAnEmptyListNotAnError) {
+    auto started = testing::CupsHarness::start();
+    ASSERT_TRUE(started.ok()) << started.error();
+    CupsPrinterDirectory directory;
+    auto listed = printing::list_printers(directory);
+    ASSERT_TRUE(listed.ok()) << listed.error();
+    EXPECT_EQ(printing::printer_list_json(listed.value()),
+              R"({"supported":true,"provider":"windows-spooler","defaultPrinter":null,"printers":[]})");
+}
+
+// A spooler that takes connections and never answers.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 16);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { close(fd_); }
+    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
+    SilentListener listener;
+    testing::ScopedEnv env;
+    env.set("CUPS_SERVER", listener.server());
+    std::promise<std::pair<Result<std::vector<std::string>>, std::optional<printing::SpoolFailure>>> outcome;
+    auto answered = outcome.get_future();
+    // A thread of its own reads CUPS_SERVER afresh, as each print task does.
+    std::thread([&] {
+        const CupsOptions quick{500ms};
+        CupsPrinterDirectory directory(quick);
+        CupsRawSpooler spooler(quick);
+        const std::uint8_t byte = 0;
+        auto names = directory.printer_names();
+        auto sent = spooler.send_raw("Receipt", "Quillmar ESC/POS print job", {&byte, 1}, 1);
+        outcome.set_value({std::move(names), std::move(sent)});
+    }).detach();
+    ASSERT_EQ(answered.wait_for(20s), std::future_status::ready);
+    auto [names, sent] = answered.get();
+    const std::string timed_out = "The print spooler did not answer within 500 ms: Connection timed out (os error 110)";
+    ASSERT_FALSE(names.ok());
+    EXPECT_EQ(names.error(), timed_out);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->step, printing::SpoolStep::open_printer);
+    EXPECT_EQ(sent->error, timed_out);
+}
+
+} // namespace
+} // namespace quillmar::platform::cups

@@ -1,0 +1,169 @@
+#include "printing/print_service.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <thread>
+
+#include "printing_fakes.h"
+
+namespace quillmar::printing {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::FakePrinterDirectory;
+using testing::StageRecorder;
+
+struct Answer {
+    bool ok = false;
+    std::string payload;
+};
+
+// A reply whose answer a test can wait for.
+struct WaitedReply {
+    std::promise<Answer> promise;
+    std::future<Answer> future = promise.get_future();
+    dispatch::ReplyHandle handle = std::make_shared<dispatch::CommandReply>(
+        [this](bool ok, std::string payload) { promise.set_value({ok, std::move(payload)}); });
+};
+
+// A back end whose prints end when the test says so, and that records their order.
+class ScriptedBackend : public PrintBackend {
+public:
+    std::string platform_name() const override { return "test"; }
+    Result<PrintResult> print(SilentPrintRequest request) override {
+        std::unique_lock hold(mutex_);
+        started_.push_back(request.operationId);
+        changed_.notify_all();
+        changed_.wait(hold, [&] { return released_ > finished_; });
+        ++finished_;
+        if (request.printProvider == "throw") throw std::runtime_error("boom");
+        if (request.printProvider == "fail") return make_error("Open ESC/POS printer: gone (1)");
+        return PrintResult{PrintStatus::printed, "windows-escpos"};
+    }
+    void release_one() {
+        std::lock_guard hold(mutex_);
+        ++released_;
+        changed_.notify_all();
+    }
+    void wait_started(std::size_t count) {
+        std::unique_lock hold(mutex_);
+        changed_.wait(hold, [&] { return started_.size() >= count; });
+    }
+    std::vector<std::string> started() {
+        std::lock_guard hold(mutex_);
+        return started_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> started_;
+    int released_ = 0;
+    int finished_ = 0;
+};
+
+class PrintServiceTest : public ::testing::Test {
+protected:
+    PrintServiceTest() {
+        auto owned = std::make_unique<ScriptedBackend>();
+        backend = owned.get();
+        service = std::make_unique<PrintService>(std::move(owned), printers, recorder.log());
+    }
+
+    std::thread start_print(const std::string& operation_id, const std::string& provider, WaitedReply& reply) {
+        json call{{"html", "<p/>"}, {"operationId", operation_id}, {"printProvider", provider}};
+        return std::thread([this, call, &reply] { service->print_silent(dispatch::CommandArgs{call}, reply.handle); });
+    }
+
+    FakePrinterDirectory printers;
+    StageRecorder recorder;
+    ScriptedBackend* backend = nullptr;
+    std::unique_ptr<PrintService> service;
+};
+
+TEST_F(PrintServiceTest, SuccessRepliesWithStatusThenProviderAndLogsNothing) {
+    WaitedReply reply;
+    backend->release_one();
+    start_print("op-1", "escpos", reply).join();
+    Answer answer = reply.future.get();
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.payload, R"({"status":"printed","provider":"windows-escpos"})");
+    EXPECT_TRUE(recorder.lines().empty());
+}
+
+TEST_F(PrintServiceTest, FailureLogsFailedWithTheRejectionText) {
+    WaitedReply reply;
+    backend->release_one();
+    start_print("op-2", "fail", reply).join();
+    Answer answer = reply.future.get();
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.payload, "Open ESC/POS printer: gone (1)");
+    ASSERT_EQ(recorder.lines().size(), 1u);
+    EXPECT_EQ(recorder.lines()[0].operation_id, "op-2");
+    EXPECT_EQ(recorder.lines()[0].stage, "failed");
+    EXPECT_EQ(recorder.lines()[0].message, answer.payload);
+}
+
+TEST_F(PrintServiceTest, ArgumentErrorRejectsWithoutLogOrLock) {
+    WaitedReply reply;
+    service->print_silent(dispatch::CommandArgs{json{{"operationId", "op"}}}, reply.handle);
+    Answer answer = reply.future.get();
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.payload,
+              "invalid args `html` for command `print_silent`: command print_silent missing required key html");
+    EXPECT_TRUE(recorder.lines().empty());
+    EXPECT_TRUE(backend->started().empty());
+}
+
+TEST_F(PrintServiceTest, UnexpectedFailureReleasesTheLockAndStillAnswers) {
+    WaitedReply thrown, next;
+    backend->release_one();
+    start_print("op-throw", "throw", thrown).join();
+    Answer answer = thrown.future.get();
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.payload, "Print failed unexpectedly: boom");
+
+    backend->release_one();
+    start_print("op-next", "escpos", next).join();
+    EXPECT_TRUE(next.future.get().ok);
+}
+
+TEST_F(PrintServiceTest, PrintsRunOneAfterAnotherInOrderWhileOtherCommandsAnswer) {
+    WaitedReply first, second;
+    std::thread a = start_print("first", "escpos", first);
+    backend->wait_started(1);
+    std::thread b = start_print("second", "escpos", second);
+    // The second waits for the lock; give it time to get there.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(backend->started(), std::vector<std::string>{"first"});
+
+    printers.names = {"Receipt"};
+    auto listed = service->list_printers();
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed.value(),
+              R"({"supported":true,"provider":"windows-spooler","defaultPrinter":null,"printers":[{"name":"Receipt","isDefault":false}]})");
+
+    backend->release_one();
+    backend->wait_started(2);
+    EXPECT_EQ(first.future.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(backend->started(), (std::vector<std::string>{"first", "second"}));
+    backend->release_one();
+    a.join();
+    b.join();
+    EXPECT_TRUE(second.future.get().ok);
+}
+
+TEST_F(PrintServiceTest, ValidatePrinterAnswersFromTheDirectory) {
+    printers.names = {"Kitchen"};
+    EXPECT_EQ(service->validate_printer(" kitchen ").value(),
+              R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to Windows"})");
+    printers.enumeration_error = "Connection refused (os error 111)";
+    EXPECT_EQ(service->validate_printer("Kitchen").error(),
+              "Enumerate Windows printers: Connection refused (os error 111)");
+}
+
+} // namespace
+} // namespace quillmar::printing

@@ -1,0 +1,260 @@
+#include "printing/raster_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/escpos_raster.h"
+#include "printing_fakes.h"
+
+namespace quillmar::printing {
+namespace {
+
+using testing::FakePrinterDirectory;
+using testing::StageRecorder;
+
+// "/wAA/w==" is one opaque red pixel.
+const RasterPayload kOnePixel{1, 1, "/wAA/w=="};
+const RasterPayload kBroken{1, 1, "!"};
+
+class FakeRawSpooler : public RawSpooler {
+public:
+    std::optional<SpoolFailure> failure;
+    std::string printer, document;
+    std::vector<std::uint8_t> stream;
+    int copies = 0;
+    int calls = 0;
+
+    std::optional<SpoolFailure> send_raw(const std::string& p, std::string_view name, std::span<const std::uint8_t> s,
+                                         int c) override {
+        ++calls;
+        printer = p;
+        document = name;
+        stream.assign(s.begin(), s.end());
+        copies = c;
+        return failure;
+    }
+};
+
+class EscPosJobTest : public ::testing::Test {
+protected:
+    Result<std::string> run(const RasterPayload& payload) {
+        return print_escpos_job(request, payload, spooler, RasterJobContext{printers, log, {}});
+    }
+    SilentPrintRequest request = [] {
+        SilentPrintRequest r;
+        r.operationId = "op";
+        r.printProvider = "escpos";
+        r.printerName = " Receipt ";
+        r.copies = 3;
+        return r;
+    }();
+    FakePrinterDirectory printers;
+    FakeRawSpooler spooler;
+    StageRecorder recorder;
+    PrintStageLog log = recorder.log();
+};
+
+TEST_F(EscPosJobTest, SendsOneStreamForAllCopiesAndLogsAcceptance) {
+    auto label = run(kOnePixel);
+    ASSERT_TRUE(label.ok()) << label.error();
+    EXPECT_EQ(label.value(), "windows-escpos");
+    EXPECT_EQ(spooler.printer, "Receipt");
+    EXPECT_EQ(spooler.document, "Quillmar ESC/POS print job");
+    EXPECT_EQ(spooler.copies, 3);
+    PrintRaster raster{1, 1, {255, 0, 0, 255}};
+    EXPECT_EQ(spooler.stream, build_escpos_raster(raster, {72, 203, 4, true}).value());
+    ASSERT_EQ(recorder.lines().size(), 1u);
+    EXPECT_EQ(recorder.lines()[0].stage, "spooler-accepted");
+    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-escpos pipeline");
+}
+
+TEST_F(EscPosJobTest, PrinterIsResolvedBeforeTheRasterIsDecoded) {
+    request.printerName.reset();
+    EXPECT_EQ(run(kBroken).error(), "No Windows printer is configured and there is no default printer");
+    request.printerName = "Receipt";
+    EXPECT_EQ(run(kBroken).error(), "Decode print raster: Invalid byte 33, offset 0.");
+    EXPECT_EQ(spooler.calls, 0);
+}
+
+struct SpoolFailureCase {
+    const char* name;
+    SpoolFailure failure;
+    std::string text;
+};
+
+void PrintTo(const SpoolFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class EscPosSpoolFailureTest : public EscPosJobTest, public ::testing::WithParamInterface<SpoolFailureCase> {};
+
+TEST_P(EscPosSpoolFailureTest, NamesTheFailedStep) {
+    spooler.failure = GetParam().failure;
+    auto label = run(kOnePixel);
+    ASSERT_FALSE(label.ok());
+    EXPECT_EQ(label.error(), GetParam().text);
+    EXPECT_TRUE(recorder.lines().empty());
+}
+
+// One pixel at the defaults: a 575 x 575 image, 41,416 bytes a copy, three copies.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EscPosSpoolFailureTest,
+    ::testing::Values(
+        SpoolFailureCase{"open", {SpoolStep::open_printer, "The printer or class does not exist. (client-error-not-found)", 0},
+                         "Open ESC/POS printer: The printer or class does not exist. (client-error-not-found)"},
+        SpoolFailureCase{"start_document", {SpoolStep::start_document, "Stopped (server-error-not-accepting-jobs)", 0},
+                         "Start ESC/POS print document: Stopped (server-error-not-accepting-jobs)"},
+        SpoolFailureCase{"start_page", {SpoolStep::start_page, "Gone (client-error-not-found)", 0},
+                         "Start ESC/POS print page: Gone (client-error-not-found)"},
+        SpoolFailureCase{"write", {SpoolStep::write, "", 4096},
+                         "Write ESC/POS data: Windows accepted 4096 of 124248 bytes"},
+        SpoolFailureCase{"complete", {SpoolStep::complete, "ignored", 0},
+                         "Complete ESC/POS print job: Windows spooler rejected the document"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DestinationCase {
+    const char* name;
+    std::uint32_t width, height;
+    double mm;
+    DeviceCaps caps;
+    int dest_width, dest_height;
+};
+
+void PrintTo(const DestinationCase& c, std::ostream* os) { *os << c.name; }
+
+class PageDestinationTest : public ::testing::TestWithParam<DestinationCase> {};
+
+TEST_P(PageDestinationTest, ScalesToTheWidthAndKeepsInsideTheArea) {
+    const auto& c = GetParam();
+    auto destination = page_destination(c.width, c.height, c.mm, c.caps);
+    EXPECT_EQ(destination.width, c.dest_width);
+    EXPECT_EQ(destination.height, c.dest_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageDestinationTest,
+    ::testing::Values(DestinationCase{"receipt", 273, 600, 72, {203, 576, 3000}, 575, 1264},
+                      DestinationCase{"a4_at_600", 794, 1123, 210, {600, 4760, 6779}, 4760, 6732},
+                      DestinationCase{"squeezed_onto_one_page", 273, 30000, 72, {203, 576, 3000}, 575, 3000},
+                      DestinationCase{"zero_resolution_counts_as_one", 273, 600, 72, {0, 576, 3000}, 3, 7},
+                      DestinationCase{"half_away_from_zero", 100, 100, 12.7, {101, 1000, 1000}, 51, 51},
+                      DestinationCase{"zero_area_counts_as_one", 10, 10, 72, {203, 0, -5}, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Records the calls a page job makes; fails the step it is told to.
+class FakePageDocument : public PageDocument {
+public:
+    FakePageDocument(std::vector<std::string>& calls, std::string fail_at, int fail_on_copy)
+        : calls_(calls), fail_at_(std::move(fail_at)), fail_on_copy_(fail_on_copy) {}
+    Result<void> start_document(std::string_view name) override { return step("start_document:" + std::string(name)); }
+    DeviceCaps caps() override {
+        calls_.push_back("caps");
+        return {203, 576, 3000};
+    }
+    Result<void> start_page() override {
+        ++page_;
+        return step("start_page");
+    }
+    Result<void> draw(const DeviceBitmap& bitmap, int width, int height) override {
+        std::string pixel;
+        for (auto b : bitmap.bgrx) pixel += std::to_string(b) + ",";
+        return step("draw:" + std::to_string(width) + "x" + std::to_string(height) + ":" + pixel);
+    }
+    Result<void> end_page() override { return step("end_page"); }
+    Result<void> end_document() override { return step("end_document"); }
+
+private:
+    Result<void> step(std::string call) {
+        calls_.push_back(call);
+        const std::string name = call.substr(0, call.find(':'));
+        if (name == fail_at_ && (fail_on_copy_ == 0 || page_ == fail_on_copy_)) return make_error("cairo broke (1)");
+        return {};
+    }
+    std::vector<std::string>& calls_;
+    std::string fail_at_;
+    int fail_on_copy_;
+    int page_ = 0;
+};
+
+class FakePageSpooler : public PageSpooler {
+public:
+    std::vector<std::string> calls;
+    std::string fail_at;
+    int fail_on_copy = 0;
+
+    Result<std::unique_ptr<PageDocument>> open_printer(const std::string& printer) override {
+        calls.push_back("open:" + printer);
+        if (fail_at == "open") return make_error("No such queue (client-error-not-found)");
+        return std::unique_ptr<PageDocument>(std::make_unique<FakePageDocument>(calls, fail_at, fail_on_copy));
+    }
+};
+
+class PageJobTest : public ::testing::Test {
+protected:
+    Result<std::string> run(const RasterPayload& payload) {
+        return print_page_raster(request, payload, spooler, RasterJobContext{printers, log, {}});
+    }
+    SilentPrintRequest request = [] {
+        SilentPrintRequest r;
+        r.operationId = "op";
+        r.printProvider = "windows-gdi";
+        r.copies = 2;
+        return r;
+    }();
+    FakePrinterDirectory printers;
+    FakePageSpooler spooler;
+    StageRecorder recorder;
+    PrintStageLog log = recorder.log();
+};
+
+TEST_F(PageJobTest, OnePagePerCopyOfTheBitmapWithoutAlpha) {
+    printers.default_name = "Office";
+    auto label = run(kOnePixel);
+    ASSERT_TRUE(label.ok()) << label.error();
+    EXPECT_EQ(label.value(), "windows-gdi");
+    const std::string draw = "draw:575x575:0,0,255,0,";
+    EXPECT_EQ(spooler.calls, (std::vector<std::string>{"open:Office", "start_document:Quillmar print job", "caps",
+                                                       "start_page", draw, "end_page", "start_page", draw, "end_page",
+                                                       "end_document"}));
+    ASSERT_EQ(recorder.lines().size(), 1u);
+    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-gdi pipeline");
+}
+
+TEST_F(PageJobTest, RasterIsDecodedBeforeThePrinterIsResolved) {
+    EXPECT_EQ(run(kBroken).error(), "Decode print raster: Invalid byte 33, offset 0.");
+    EXPECT_EQ(run(kOnePixel).error(), "No Windows printer is configured and there is no default printer");
+    EXPECT_TRUE(spooler.calls.empty());
+}
+
+struct PageFailureCase {
+    const char* name;
+    std::string fail_at;
+    int fail_on_copy;
+    std::string text;
+};
+
+void PrintTo(const PageFailureCase& c, std::ostream* os) { *os << c.name; }
+
+class PageJobFailureTest : public PageJobTest, public ::testing::WithParamInterface<PageFailureCase> {};
+
+TEST_P(PageJobFailureTest, NamesTheFailedStepAndSubmitsNothing) {
+    request.printerName = "Office";
+    spooler.fail_at = GetParam().fail_at;
+    spooler.fail_on_copy = GetParam().fail_on_copy;
+    EXPECT_EQ(run(kOnePixel).error(), GetParam().text);
+    EXPECT_TRUE(recorder.lines().empty());
+    if (GetParam().fail_at != "end_document") {
+        EXPECT_EQ(std::count(spooler.calls.begin(), spooler.calls.end(), "end_document"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageJobFailureTest,
+    ::testing::Values(
+        PageFailureCase{"open", "open", 0, "Open native Windows printer: No such queue (client-error-not-found)"},
+        PageFailureCase{"start_document", "start_document", 0, "Start native Windows print document: cairo broke (1)"},
+        PageFailureCase{"start_page", "start_page", 0, "Start native Windows print page: cairo broke (1)"},
+        PageFailureCase{"draw", "draw", 0, "Render native Windows print page: cairo broke (1)"},
+        PageFailureCase{"end_page_second_copy", "end_page", 2, "Complete native Windows print page: cairo broke (1)"},
+        PageFailureCase{"submit", "end_document", 0, "Submit native Windows print document: cairo broke (1)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quillmar::printing

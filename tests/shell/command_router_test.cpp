@@ -1,0 +1,148 @@
+#include "shell/command_router.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "main/dispatcher/command_dispatcher.h"
+#include "main/dispatcher/unavailable_print_commands.h"
+#include "main/startup_authentication_state.h"
+#include "shell/bridge_protocol.h"
+#include "shell/task_runtime.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace quillmar::shell {
+namespace {
+
+constexpr const char* kKey = "5f0c1d2e3a4b5c6d7e8f901a2b3c4d5e";
+
+struct Answer {
+    bool ok = false;
+    std::string payload;
+};
+
+// The router over the real dispatcher and one registered framework command,
+// with the user folders in a temporary folder.
+class CommandRouterTest : public ::testing::Test {
+protected:
+    CommandRouterTest() {
+        env_.set("LOCALAPPDATA", dir_.path().string()).unset("APPDATA").set("HOME", dir_.path().string());
+        plugins_.add(Plugin{"app",
+                            {{"plugin:app|version", [this](dispatch::CommandCall call, const CallSource& source) {
+                                  plugin_source_ = source;
+                                  call.reply->resolve("\"2.53.4675\"");
+                              }}}});
+    }
+
+    Answer route(const std::string& command, const std::string& args_json, const std::string& key = kKey) {
+        return send(nlohmann::json({{"key", key}, {"cmd", command}, {"args", nlohmann::json::parse(args_json)}}).dump());
+    }
+
+    Answer send(const std::string& text, const std::string& url = "quillmar-app://localhost/") {
+        CommandRouter router(kKey, plugins_, [this](dispatch::CommandCall call) {
+            ++handler_calls_;
+            dispatch::CommandDispatcher dispatcher(
+                dispatch::HostServices{print_, tasks_, startup_, compiled_package_identity()});
+            return dispatcher.invoke(std::move(call));
+        });
+        Answer answer;
+        router.route(text, CallSource{"main", url},
+                     [&](bool ok, std::string payload) { answer = Answer{ok, std::move(payload)}; });
+        return answer;
+    }
+
+    testing::TempDir dir_;
+    testing::ScopedEnv env_;
+    PluginRegistry plugins_;
+    dispatch::UnavailablePrintCommands print_;
+    TaskRuntime tasks_;
+    StartupAuthenticationState startup_;
+    std::optional<CallSource> plugin_source_;
+    int handler_calls_ = 0;
+};
+
+struct Case {
+    const char* name;
+    std::string command;
+    std::string args;
+    std::string rejection;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class CommandRouterRejectionTest : public CommandRouterTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CommandRouterRejectionTest, RejectsWithThePlainText) {
+    const Case& c = GetParam();
+    const Answer answer = route(c.command, c.args);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.payload, c.rejection);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, CommandRouterRejectionTest,
+    ::testing::Values(
+        Case{"unknown_name", "quillmar_get_values", "{}", "Command quillmar_get_values not found"},
+        Case{"name_in_upper_case", "QUILLMAR_GET_VALUE", R"({"key":"a"})", "Command QUILLMAR_GET_VALUE not found"},
+        Case{"name_with_trailing_blank", "quillmar_get_value ", R"({"key":"a"})",
+             "Command quillmar_get_value  not found"},
+        Case{"unregistered_plugin_command", "plugin:process|exit", R"({"code":0})",
+             "Command plugin:process|exit not found"},
+        Case{"missing_argument", "quillmar_get_value", R"({"Key":"a"})",
+             "invalid args `key` for command `quillmar_get_value`: command quillmar_get_value missing required key "
+             "key"},
+        Case{"argument_of_wrong_type", "quillmar_set_value", R"({"key":"a","value":5})",
+             "invalid args `value` for command `quillmar_set_value`: invalid type: integer `5`, expected a string"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandRouterTest, AnswersOwnCommandsThroughTheHandler) {
+    EXPECT_TRUE(route("quillmar_set_value", R"({"key":"a.b","value":"v"})").ok);
+    const Answer answer = route("quillmar_get_value", R"({"key":"a.b"})");
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.payload, "\"v\"");
+}
+
+TEST_F(CommandRouterTest, SendsPluginCommandsToTheirRegistryWithTheirSource) {
+    const Answer answer = route("plugin:app|version", "{}");
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(answer.payload, "\"2.53.4675\"");
+    ASSERT_TRUE(plugin_source_.has_value());
+    EXPECT_EQ(plugin_source_->window_label, "main");
+    EXPECT_EQ(plugin_source_->url, "quillmar-app://localhost/");
+    EXPECT_EQ(handler_calls_, 0);
+}
+
+TEST_F(CommandRouterTest, RefusesCallsWithoutThisStartsKeyBeforeRouting) {
+    EXPECT_EQ(route("quillmar_set_value", R"({"key":"a","value":"v"})", "00000000000000000000000000000000").payload,
+              kInvalidKey);
+    EXPECT_EQ(send(R"({"cmd":"quillmar_set_value","args":{"key":"a","value":"v"}})").payload, kInvalidKey);
+    EXPECT_EQ(send("not json").payload, kInvalidMessage);
+    EXPECT_EQ(route("plugin:app|version", "{}", "").payload, kInvalidKey);
+    EXPECT_EQ(handler_calls_, 0);
+    EXPECT_FALSE(plugin_source_.has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "Quillmar" / "storage" / "a.txt"));
+}
+
+TEST_F(CommandRouterTest, RefusesPagesOfOtherOrigins) {
+    const std::string message =
+        std::string(R"({"key":")") + kKey + R"(","cmd":"quillmar_set_value","args":{"key":"a","value":"v"}})";
+    for (const char* url : {"https://example.com/", "quillmar-app://localhost.example.com/", "about:blank", ""}) {
+        EXPECT_EQ(send(message, url).payload, kForeignOrigin) << url;
+    }
+    EXPECT_EQ(handler_calls_, 0);
+    EXPECT_TRUE(send(message, "quillmar-app://localhost/sales/pos").ok);
+}
+
+TEST_F(CommandRouterTest, ABytesPayloadGetsTheDispatchersText) {
+    const Answer answer = send(std::string(R"({"key":")") + kKey + R"(","cmd":"quillmar_get_value","bytes":true})");
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.payload,
+              "invalid args `key` for command `quillmar_get_value`: command quillmar_get_value expected a value for "
+              "key key but the IPC call used a bytes payload");
+}
+
+} // namespace
+} // namespace quillmar::shell
