@@ -7,6 +7,7 @@ import { useTrustedSalesClock } from '../platform/clock/useTrustedSalesClock.ts'
 import { settings } from '../platform/config/settings.ts'
 import { DeviceService } from '../platform/storage/deviceService.ts'
 import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
+import { VersionService } from '../platform/version/versionService.ts'
 import { ProductName } from './startupFailure.ts'
 
 async function readServiceStatus(): Promise<{ backendVersion?: string }> {
@@ -21,7 +22,7 @@ export function PlatformStatus() {
   const status = useQuery({ queryKey: ['environment', 'version'], queryFn: readServiceStatus, enabled: device.isSuccess })
   const clock = useTrustedSalesClock()
   useEffect(() => {
-    void checkStartupVersion()
+    void VersionService.initializeNativeInfo().then(checkStartupVersion)
   }, [])
   let serviceLine = 'Connecting to the business service…'
   if (status.isError) serviceLine = describeError(status.error)

@@ -30,7 +30,7 @@ describe('ApiClient', () => {
     fetchMock.mockResolvedValue(json({ success: true, data: [] }))
     await ApiClient.post('/sales', { a: 1 }, { operationId: 'op-1', headers: { Accept: 'text/csv' } })
     const [address, init] = fetchMock.mock.calls[0]
-    expect(address).toBe('https://api.quillmar.com/sales')
+    expect(address).toBe('https://api.quillmar.dornvale-cloud.com/sales')
     expect(init).toMatchObject({ method: 'POST', credentials: 'include', body: '{"a":1}' })
     expect(init?.headers).toMatchObject({
       'Content-Type': 'application/json',

@@ -13,9 +13,9 @@ function withoutTrailingSlash(address: string): string {
 
 export const settings = {
   // The business service: scheme and host, no trailing slash.
-  apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.com')),
+  apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
   // The update site, whose /apps/cloud/ path holds the installers.
-  updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.com')),
+  updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.dornvale-cloud.com')),
   // Public receipt verification; empty means the page's own origin.
   receiptVerificationOrigin: withoutTrailingSlash(setting(env.VITE_RECEIPT_VERIFICATION_ORIGIN, '')),
 } as const

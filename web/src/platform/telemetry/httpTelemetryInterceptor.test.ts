@@ -29,7 +29,7 @@ describe('HttpTelemetryInterceptor', () => {
   it('gives a correlation id before the version wrapper adds the client headers', async () => {
     const { records } = await installFreshWrappers()
     base.mockResolvedValue(new Response('{}', { status: 200 }))
-    await fetch('https://api.quillmar.com/products?b=1&a=2&a=3', { headers: { 'X-Platform': 'mine' } })
+    await fetch('https://api.quillmar.dornvale-cloud.com/products?b=1&a=2&a=3', { headers: { 'X-Platform': 'mine' } })
     const headers = new Headers(base.mock.calls[0][1]?.headers)
     expect(headers.get('X-Correlation-Id')).toMatch(/^http-/)
     expect([headers.get('X-Client-Version'), headers.get('X-Platform')]).toEqual(['2.0.53.4675', 'mine'])
@@ -40,7 +40,7 @@ describe('HttpTelemetryInterceptor', () => {
   })
 
   it.each([
-    { name: 'the telemetry upload', address: 'https://api.quillmar.com/client-telemetry' },
+    { name: 'the telemetry upload', address: 'https://api.quillmar.dornvale-cloud.com/client-telemetry' },
     { name: 'another origin', address: 'https://cdn.example.com/x' },
   ])('leaves $name alone', async ({ address }) => {
     const { records } = await installFreshWrappers()
@@ -64,7 +64,7 @@ describe('HttpTelemetryInterceptor', () => {
   ])('logs $name', async ({ reply, problem }) => {
     const { records } = await installFreshWrappers()
     base.mockResolvedValue(reply())
-    const response = await fetch('https://api.quillmar.com/sales', { method: 'post' })
+    const response = await fetch('https://api.quillmar.dornvale-cloud.com/sales', { method: 'post' })
     expect(await response.text()).not.toBe('')
     const failed = records()[1]
     expect(failed).toMatchObject({ event: 'http.request.failed', level: 'error', properties: { failureType: 'http', method: 'POST' } })
@@ -75,7 +75,7 @@ describe('HttpTelemetryInterceptor', () => {
     const { records } = await installFreshWrappers()
     const error = new TypeError('Failed to fetch')
     base.mockRejectedValue(error)
-    await expect(fetch('https://api.quillmar.com/sales')).rejects.toBe(error)
+    await expect(fetch('https://api.quillmar.dornvale-cloud.com/sales')).rejects.toBe(error)
     expect(records()[1]).toMatchObject({ message: 'GET /sales could not reach the server', properties: { failureType: 'network' } })
   })
 })

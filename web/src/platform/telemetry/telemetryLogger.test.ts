@@ -95,7 +95,7 @@ describe('TelemetryLogger.flush', () => {
     localStorage.setItem('quillmar_access_token', 'tok')
     await TelemetryLogger.flush()
     const init = fetchMock.mock.calls[0][1]
-    expect(fetchMock.mock.calls[0][0]).toBe('https://api.quillmar.com/client-telemetry')
+    expect(fetchMock.mock.calls[0][0]).toBe('https://api.quillmar.dornvale-cloud.com/client-telemetry')
     expect((init?.headers as Record<string, string>).Authorization).toBe('Bearer tok')
     expect(sentEntries(0)).toHaveLength(50)
     expect(readBuffer()).toHaveLength(60)

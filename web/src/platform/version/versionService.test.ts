@@ -30,7 +30,7 @@ describe('release headers', () => {
       new Headers({
         'X-Backend-Version': '2.1.1',
         'X-Update-Url': 'javascript:alert(1)',
-        'X-Release-Notes-Url': 'https://updates.quillmar.com/notes',
+        'X-Release-Notes-Url': 'https://updates.quillmar.dornvale-cloud.com/notes',
         'X-Deep-Link-Scheme': 'evil://x',
       }),
     )
@@ -38,7 +38,7 @@ describe('release headers', () => {
       updateSeverity: 'required',
       backendVersion: '2.1.1',
       updateUrl: '',
-      releaseNotesUrl: 'https://updates.quillmar.com/notes',
+      releaseNotesUrl: 'https://updates.quillmar.dornvale-cloud.com/notes',
       deepLinkScheme: 'quillmar',
     })
   })
@@ -61,7 +61,7 @@ describe('checkStartupVersion', () => {
     VersionService.setState({ platform: platform as 'linux' })
     fetchMock.mockResolvedValue(reply())
     expect(await checkStartupVersion()).toMatchObject(expected)
-    expect(fetchMock.mock.calls[0][0]).toBe('https://api.quillmar.com/environment/version')
+    expect(fetchMock.mock.calls[0][0]).toBe('https://api.quillmar.dornvale-cloud.com/environment/version')
     expect(Object.keys(fetchMock.mock.calls[0][1]?.headers ?? {})).toEqual(['X-Client-Version', 'X-Runtime', 'X-Platform'])
     host.remove()
   })
