@@ -3,7 +3,8 @@ import { fileURLToPath } from 'node:url'
 import { join } from 'node:path'
 
 export const WebRoot = fileURLToPath(new URL('../..', import.meta.url))
-export const JourneyOutDir = 'dist-journey'
+// Apart from dist-journey, which the program's journey build embeds.
+export const JourneyOutDir = 'dist-browser-journey'
 
 // Builds the page in the journey mode, addressing the given service.
 export async function buildJourneyPage(apiBaseUrl: string): Promise<string> {
