@@ -26,11 +26,16 @@ function typeMatches(type: ArgumentType, value: unknown): boolean {
   return typeof value === 'object' && value !== null
 }
 
-function jsonTypeName(value: unknown): string {
+// How the host's JSON reader names the value it found.
+function describeFound(value: unknown): string {
   if (value === null) return 'null'
-  if (Array.isArray(value)) return 'a sequence'
-  return typeof value
+  if (typeof value === 'boolean') return `boolean \`${String(value)}\``
+  if (typeof value === 'number') return `${Number.isInteger(value) ? 'integer' : 'floating point'} \`${String(value)}\``
+  if (typeof value === 'string') return `string ${JSON.stringify(value)}`
+  return Array.isArray(value) ? 'sequence' : 'map'
 }
+
+const ExpectedName: Readonly<Record<ArgumentType, string>> = { string: 'a string', object: 'a map', any: 'any value' }
 
 // The framework's text for a call the contract does not allow, else null.
 export function contractViolation(command: string, args: Record<string, unknown>): string | null {
@@ -39,7 +44,7 @@ export function contractViolation(command: string, args: Record<string, unknown>
   for (const [key, type] of Object.entries(contract.arguments)) {
     const prefix = `invalid args \`${key}\` for command \`${command}\`: `
     if (!(key in args)) return `${prefix}command ${command} missing required key ${key}`
-    if (!typeMatches(type, args[key])) return `${prefix}invalid type: ${jsonTypeName(args[key])}, expected a ${type}`
+    if (!typeMatches(type, args[key])) return `${prefix}invalid type: ${describeFound(args[key])}, expected ${ExpectedName[type]}`
   }
   if (!contract.argumentsOpen) {
     const extra = Object.keys(args).find((key) => !(key in contract.arguments))
