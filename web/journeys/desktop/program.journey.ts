@@ -74,6 +74,26 @@ describe('the page in the desktop program', () => {
     await session.close()
   })
 
+  it('checks the release state at start on Linux', async () => {
+    service.release.backendVersion = '2.1.0'
+    service.release.updateSeverity = 'optional'
+    const session = await started()
+    const log = join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
+    const checked = await waitFor(
+      async () =>
+        (await readFile(log, 'utf8'))
+          .split('\n')
+          .filter((line) => line.includes('app.update.startup-check.completed'))
+          .map((line) => JSON.parse(line) as { properties: Record<string, unknown> }),
+      (found) => found.length > 0,
+      'the start-up release check',
+    )
+    expect(checked.at(-1)?.properties).toMatchObject({ backendVersion: '2.1.0', updateSeverity: 'optional', updateAvailable: true })
+    service.release.backendVersion = '2.0.53.4675'
+    service.release.updateSeverity = 'none'
+    await session.close()
+  })
+
   it('asks the session guard again at every start, not at a reload', async () => {
     const first = await started()
     await first.execute('localStorage.setItem("quillmar_access_token", "kept-over-reload")')

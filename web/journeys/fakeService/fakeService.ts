@@ -19,9 +19,31 @@ export interface Fault {
   drop?: boolean
 }
 
+// The release state; each field also goes out in its reply header when set.
 export interface ReleaseState {
   backendVersion: string
+  updateName: string
   updateSeverity: 'none' | 'optional' | 'required'
+  releaseNotesUrl: string
+  updateUrl: string
+  windowsDownloadUrl: string
+  macDownloadUrl: string
+  androidDownloadUrl: string
+  iosDownloadUrl: string
+  deepLinkScheme: string
+}
+
+const ReleaseHeaders: Readonly<Record<keyof ReleaseState, string>> = {
+  backendVersion: 'X-Backend-Version',
+  updateName: 'X-Update-Name',
+  updateSeverity: 'X-Update-Severity',
+  releaseNotesUrl: 'X-Release-Notes-Url',
+  updateUrl: 'X-Update-Url',
+  windowsDownloadUrl: 'X-Windows-Download-Url',
+  macDownloadUrl: 'X-Mac-Download-Url',
+  androidDownloadUrl: 'X-Android-Download-Url',
+  iosDownloadUrl: 'X-Ios-Download-Url',
+  deepLinkScheme: 'X-Deep-Link-Scheme',
 }
 
 const RequestHeaders = [
@@ -38,21 +60,7 @@ const RequestHeaders = [
   'X-Correlation-Id',
 ]
 
-const ExposedHeaders = [
-  'X-Server-Local-Time',
-  'X-Backend-Version',
-  'X-Update-Name',
-  'X-Update-Severity',
-  'X-Release-Notes-Url',
-  'X-Update-Url',
-  'X-Windows-Download-Url',
-  'X-Mac-Download-Url',
-  'X-Android-Download-Url',
-  'X-Ios-Download-Url',
-  'X-Deep-Link-Scheme',
-  'X-Correlation-Id',
-  'Request-Id',
-]
+const ExposedHeaders = ['X-Server-Local-Time', ...Object.values(ReleaseHeaders), 'X-Correlation-Id', 'Request-Id']
 
 // The service's local wall clock as it sends it: no zone.
 export function serviceLocalTime(now = new Date()): string {
@@ -89,7 +97,24 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const requests: LoggedRequest[] = []
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
-  const release: ReleaseState = { backendVersion: '2.0.53.4675', updateSeverity: 'none' }
+  const release: ReleaseState = {
+    backendVersion: '2.0.53.4675',
+    updateName: '',
+    updateSeverity: 'none',
+    releaseNotesUrl: '',
+    updateUrl: '',
+    windowsDownloadUrl: '',
+    macDownloadUrl: '',
+    androidDownloadUrl: '',
+    iosDownloadUrl: '',
+    deepLinkScheme: 'quillmar',
+  }
+  const releaseHeaders = (): Record<string, string> =>
+    Object.fromEntries(
+      (Object.keys(ReleaseHeaders) as (keyof ReleaseState)[])
+        .filter((field) => release[field] !== '')
+        .map((field) => [ReleaseHeaders[field], release[field]]),
+    )
 
   const corsHeaders = (request: IncomingMessage): Record<string, string> => {
     const origin = request.headers.origin
@@ -108,9 +133,8 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       ...corsHeaders(request),
       ...(text === '' ? {} : { 'Content-Type': type }),
       'X-Server-Local-Time': serviceLocalTime(),
-      'X-Backend-Version': release.backendVersion,
-      'X-Update-Severity': release.updateSeverity,
-      'X-Deep-Link-Scheme': 'quillmar',
+      ...releaseHeaders(),
+      'X-Correlation-Id': String(request.headers['x-correlation-id'] ?? ''),
       'Request-Id': String(requests.length),
     })
     response.end(text)
