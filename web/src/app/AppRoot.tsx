@@ -1,9 +1,11 @@
 import { ErrorBoundary } from './ErrorBoundary.tsx'
 import { PlatformStatus } from './PlatformStatus.tsx'
+import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
 
 export function AppRoot() {
   return (
     <ErrorBoundary>
+      <ZoomKeyboardHandler />
       <PlatformStatus />
     </ErrorBoundary>
   )
