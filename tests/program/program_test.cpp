@@ -118,7 +118,7 @@ TEST_F(ProgramTest, ServesThePageFromItsOriginAndAnswersThroughTheBridge) {
                               "missing required key key"},
                     {"type", "string"}}));
     EXPECT_EQ(invoke(driver, "QUILLMAR_GET_VALUE", json::object())["error"], "Command QUILLMAR_GET_VALUE not found");
-    EXPECT_EQ(invoke(driver, "plugin:app|version", json::object())["error"], "Command plugin:app|version not found");
+    EXPECT_EQ(invoke(driver, "plugin:app|version", json::object()), json({{"ok", true}, {"value", "2.53.4675"}}));
 
     // A message without this start's key reaches no command.
     const json keyless = driver.execute_async(R"js(
