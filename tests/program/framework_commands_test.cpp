@@ -182,6 +182,52 @@ TEST_F(FrameworkCommandsTest, RestartStartsTheInstalledProgramWithTheSameArgumen
     EXPECT_EQ(read_file(record), program.arguments());
 }
 
+// A click at a point of the page, with a modifier key held ("" for none).
+void click_at(WebDriver& driver, int x, int y, const std::string& modifier) {
+    json keys = json::array({{{"type", "pause"}}, {{"type", "pause"}}, {{"type", "pause"}}, {{"type", "pause"}}});
+    if (!modifier.empty()) {
+        keys[0] = {{"type", "keyDown"}, {"value", modifier}};
+        keys[3] = {{"type", "keyUp"}, {"value", modifier}};
+    }
+    driver.perform_actions(json::array(
+        {{{"type", "key"}, {"id", "keyboard"}, {"actions", keys}},
+         {{"type", "pointer"},
+          {"id", "mouse"},
+          {"parameters", {{"pointerType", "mouse"}}},
+          {"actions", json::array({{{"type", "pointerMove"}, {"x", x}, {"y", y}},
+                                   {{"type", "pointerDown"}, {"button", 0}},
+                                   {{"type", "pointerUp"}, {"button", 0}},
+                                   {{"type", "pause"}}})}}}));
+}
+
+// A link that would open a new window opens nothing; a Ctrl- or Shift-click
+// opens only an address that the open-URL scope allows, in the browser.
+TEST_F(FrameworkCommandsTest, LinkClicksOpenNoWindowAndOnlyAllowedAddressesInTheBrowser) {
+    WebDriver driver(program_env());
+    start(driver);
+    driver.execute(R"js(
+      var place = 'position:fixed;left:20px;width:300px;height:30px;display:block;';
+      function link(href, top, blank) {
+        var a = document.createElement('a');
+        a.href = href; a.textContent = href; a.style.cssText = place + 'top:' + top + 'px';
+        if (blank) a.target = '_blank';
+        document.body.appendChild(a);
+      }
+      link(arguments[0], 20, true);
+      link('https://example.com/', 70, false);
+      link('/docs/api-reference.html', 120, false);
+      link(arguments[0], 170, false);
+    )js", json::array({kAllowedUrl}));
+
+    click_at(driver, 40, 30, "");          // target _blank, allowed address
+    click_at(driver, 40, 80, "\uE008");   // Shift, address outside the scope
+    click_at(driver, 40, 130, "\uE009");  // Ctrl, the application's own page
+    click_at(driver, 40, 180, "\uE009");  // Ctrl, allowed address
+    ASSERT_TRUE(eventually([&] { return !read_file(opened_record()).empty(); }, 10s));
+    EXPECT_EQ(read_file(opened_record()), std::string(kAllowedUrl) + "\n");
+    EXPECT_EQ(driver.current_url(), "quillmar-app://localhost/");
+}
+
 TEST_F(FrameworkCommandsTest, StartsNormallyWithALinkOfItsScheme) {
     WebDriver driver(program_env());
     const std::string link = "quillmar://open?url=https%3A%2F%2Fapp.quillmar.test%2Fsales%2Fpos";
