@@ -297,6 +297,9 @@ TEST_F(UpdaterPluginTest, DownloadSendsItsEventsToTheChannelThenInstallRestarts)
     EXPECT_EQ(app_.restarts, 0);
     app_.run_posted();
     EXPECT_EQ(app_.restarts, 1);
+    // The new program is taking over: nothing is installed a second time.
+    EXPECT_EQ(call("plugin:updater|install", {{"rid", rid}}).payload, "An update is already being installed");
+    EXPECT_EQ(update_platform_.installed.size(), 1u);
 
     EXPECT_EQ(call("plugin:resources|close", {{"rid", rid}}).payload, "null");
     EXPECT_EQ(call("plugin:updater|install", {{"rid", rid}}).payload, "resource id " + std::to_string(rid) + " is invalid");

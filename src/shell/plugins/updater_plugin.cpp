@@ -1,5 +1,6 @@
 #include "shell/plugins/updater_plugin.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -76,6 +77,9 @@ context::DownloadEventSink channel_sink(AppHandle& app, const std::string& windo
     };
 }
 
+// One install at a time: a second one would start a second new program.
+constexpr const char* kInstallRunning = "An update is already being installed";
+
 // The new executable is in place: it takes over from this process.
 void restart_after_install(AppHandle& app, const dispatch::ReplyHandle& reply) {
     auto posted = app.post([&app, reply] {
@@ -86,9 +90,23 @@ void restart_after_install(AppHandle& app, const dispatch::ReplyHandle& reply) {
     if (!posted) reply->reject(posted.error());
 }
 
+void install_and_restart(const UpdateRun& run, const context::VerifiedPackage& package, std::atomic<bool>& installing,
+                         AppHandle& app, const dispatch::ReplyHandle& reply) {
+    if (installing.exchange(true)) return reply->reject(kInstallRunning);
+    auto installed = run.updater().install(package);
+    if (!installed) {
+        installing = false;
+        return reply->reject(installed.error());
+    }
+    // It stays set: nothing is installed again while the new program takes
+    // over.
+    restart_after_install(app, reply);
+}
+
 } // namespace
 
 Plugin updater_plugin(platform::UpdatePlatform& platform) {
+    auto installing = std::make_shared<std::atomic<bool>>(false);
     auto check = [&platform](dispatch::CommandCall call, const PluginContext& context) {
         AppHandle& app = context.app;
         app.tasks().spawn([&platform, &app, reply = call.reply] {
@@ -99,15 +117,16 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
             resolve_json(reply, release_json(rid, *found.value()));
         });
     };
-    auto download = [&platform](dispatch::CommandCall call, const PluginContext& context, bool then_install) {
+    auto download = [&platform, installing](dispatch::CommandCall call, const PluginContext& context,
+                                            bool then_install) {
         auto resource = find_release(call, context.app);
         if (!resource) return call.reply->reject(resource.error());
         auto channel = dispatch::require_u32(call.args, call.name, "onEvent");
         if (!channel) return call.reply->reject(channel.error());
         AppHandle& app = context.app;
         auto sink = channel_sink(app, context.source.window_label, channel.value());
-        app.tasks().spawn([&platform, &app, then_install, sink = std::move(sink), resource = resource.value(),
-                           reply = call.reply] {
+        app.tasks().spawn([&platform, &app, installing, then_install, sink = std::move(sink),
+                           resource = resource.value(), reply = call.reply] {
             UpdateRun run(platform, app);
             auto package = run.updater().download(resource->release, sink);
             if (!package) return reply->reject(package.error());
@@ -115,21 +134,17 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
                 resource->keep(std::move(package).value());
                 return resolve_json(reply, nullptr);
             }
-            auto installed = run.updater().install(package.value());
-            if (!installed) return reply->reject(installed.error());
-            restart_after_install(app, reply);
+            install_and_restart(run, package.value(), *installing, app, reply);
         });
     };
-    auto install = [&platform](dispatch::CommandCall call, const PluginContext& context) {
+    auto install = [&platform, installing](dispatch::CommandCall call, const PluginContext& context) {
         auto resource = find_release(call, context.app);
         if (!resource) return call.reply->reject(resource.error());
         auto package = resource.value()->package();
         if (!package) return call.reply->reject("The update has not been downloaded");
         AppHandle& app = context.app;
-        app.tasks().spawn([&platform, &app, package = std::move(*package), reply = call.reply] {
-            auto installed = UpdateRun(platform, app).updater().install(package);
-            if (!installed) return reply->reject(installed.error());
-            restart_after_install(app, reply);
+        app.tasks().spawn([&platform, &app, installing, package = std::move(*package), reply = call.reply] {
+            install_and_restart(UpdateRun(platform, app), package, *installing, app, reply);
         });
     };
     return Plugin{

@@ -52,6 +52,9 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_object_unref(content);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+    // A crashed page listens no more: its close guard must not keep the
+    // window from closing.
+    g_signal_connect_swapped(view_, "web-process-terminated", G_CALLBACK(on_document_gone), this);
     // A WebDriver session closes its browsing context this way; the page's
     // own window.close() is not a way to close a window of the application.
     if (parts.automation) g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
@@ -96,6 +99,8 @@ void WebViewWindow::run_script(const std::string& script) {
 void WebViewWindow::destroy() {
     if (window_ != nullptr) gtk_widget_destroy(window_);
 }
+
+void WebViewWindow::on_document_gone(gpointer data) { static_cast<WebViewWindow*>(data)->listener_.document_changed(); }
 
 void WebViewWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto& self = *static_cast<WebViewWindow*>(data);

@@ -32,7 +32,8 @@ public:
         std::function<void()> destroyed;
         // The close button was pressed: true keeps the window open.
         std::function<bool()> close_requested;
-        // A new document has committed: the old one's page state is gone.
+        // A new document has committed, or the page's process has ended: the
+        // old document's page state is gone.
         std::function<void()> document_changed;
     };
 
@@ -56,6 +57,7 @@ public:
 
 private:
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+    static void on_document_gone(gpointer self);
     static void on_close(WebKitWebView* view, gpointer self);
     static gboolean on_delete(GtkWidget* widget, GdkEvent* event, gpointer self);
     static void on_destroy(GtkWidget* widget, gpointer self);
