@@ -104,3 +104,53 @@ describe('the page in Chromium against the business service', () => {
     await expect.poll(() => serviceStatus().textContent(), { timeout: 15_000 }).toBe(text)
   })
 })
+
+describe('the screens in Chromium against the business service', () => {
+  const goto = async (path: string): Promise<void> => {
+    await page.addInitScript(() => {
+      localStorage.setItem('quillmar_access_token', 'journey-token')
+    })
+    await page.goto(`${site.origin}${path}`)
+  }
+
+  it('hands the page over to the installed program through the link scheme', async () => {
+    await goto('/?screen=app-required')
+    await page.getByRole('heading', { name: 'Quillmar App Required' }).waitFor()
+    const link = await page.getByRole('link', { name: 'Open Quillmar App' }).getAttribute('href')
+    expect(link).toBe(`quillmar://open?url=${encodeURIComponent(`${site.origin}/?screen=app-required`)}`)
+  })
+
+  it('offers the installer of the service version on the download page', async () => {
+    await goto('/download?screen=browser-allowed')
+    await page.getByRole('heading', { name: 'Get Quillmar App' }).waitFor()
+    await expect
+      .poll(() => page.getByRole('link', { name: 'Get Desktop App' }).getAttribute('href'))
+      .toBe('https://updates.quillmar.dornvale-cloud.com/apps/cloud/quillmar-cloud-2.0.53.4675-setup.exe')
+    expect(await page.getByRole('dialog').count()).toBe(0)
+  })
+
+  it('deregisters a device and lists the devices again', async () => {
+    await goto('/?screen=devices')
+    const oldRow = page.getByRole('row', { name: /Back office/ })
+    await oldRow.getByRole('button', { name: 'Deregister' }).click()
+    await oldRow.waitFor({ state: 'detached' })
+    expect(await page.getByRole('row', { name: /Front till/ }).getByRole('button', { name: 'Deregister' }).isDisabled()).toBe(true)
+    const deregistration = service.requests.find((r) => r.path === '/devices/device-old/deactivate')
+    expect(JSON.parse(deregistration?.body ?? '{}')).toEqual({ outletId: 1 })
+    expect(deregistration?.headers.authorization).toBe('Bearer journey-token')
+    expect(deregistration?.headers.outletid).toBeUndefined()
+    expect(service.requests.filter((r) => r.path === '/devices')).toHaveLength(2)
+  })
+
+  it('shows the business activity on the dashboard with its details', async () => {
+    await goto('/?screen=dashboard')
+    await page.getByText('+50% vs yesterday').waitFor()
+    await page.getByText('2 products running low on stock').waitFor()
+    expect(await page.getByText('1 refund awaiting approval or payment').count()).toBe(1)
+    await page.getByRole('article').filter({ hasText: 'Low Stock Items' }).getByRole('button', { name: 'View' }).click()
+    const dialog = page.getByRole('dialog')
+    await dialog.getByText('Rice 5kg').waitFor()
+    expect(await dialog.getByText('2 items').count()).toBe(1)
+    expect(service.requests.map((r) => r.path)).toEqual(expect.arrayContaining(['/dashboard/overview', '/dashboard/activities/low-stock']))
+  })
+})

@@ -106,3 +106,29 @@ describe('the page in the desktop program', () => {
     await second.close()
   })
 })
+
+describe('support diagnostics in the desktop program', () => {
+  it("lists the host's log files and exports a real diagnostics archive", async () => {
+    const session = await started()
+    await session.execute('location.href = "/?screen=support-diagnostics"')
+    const logs = join(home, 'local', 'Quillmar', 'logs')
+    await waitFor(() => text(session, 'log-directory'), (shown) => shown === logs, 'the log directory')
+    const files = await waitFor(
+      () => session.execute<string>('return document.querySelector(\'[aria-label="Log files"]\')?.textContent ?? ""'),
+      (listed) => listed.includes('quillmar.jsonl'),
+      'the log files',
+    )
+    expect(files).toMatch(/quillmar\.jsonl\d+ KB/)
+    await session.execute(
+      'Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Export support bundle").click()',
+    )
+    const status = await waitFor(
+      () => session.execute<string>('return document.querySelector(\'[role="dialog"] [role="status"]\')?.textContent ?? ""'),
+      (line) => line.startsWith('Diagnostic bundle saved to '),
+      'the exported archive',
+    )
+    const archive = await readFile(status.slice('Diagnostic bundle saved to '.length))
+    expect(archive.subarray(0, 2).toString('latin1')).toBe('PK')
+    await session.close()
+  })
+})

@@ -1,5 +1,6 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
 import type { AddressInfo } from 'node:net'
+import { businessReply, fakeBusiness, type FakeBusiness } from './fakeBusiness.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -73,6 +74,7 @@ export interface FakeService {
   requests: LoggedRequest[]
   telemetry: Record<string, unknown>[]
   release: ReleaseState
+  business: FakeBusiness
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -97,6 +99,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const requests: LoggedRequest[] = []
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
+  const business = fakeBusiness()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -140,6 +143,16 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     response.end(text)
   }
 
+  const sendEvents = (request: IncomingMessage, response: ServerResponse, events: readonly string[]): void => {
+    response.writeHead(200, { ...corsHeaders(request), 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-store' })
+    events.forEach((event, index) => {
+      setTimeout(() => {
+        response.write(event)
+        if (index === events.length - 1) response.end()
+      }, index * 50)
+    })
+  }
+
   const envelope = (data: unknown): unknown => ({ success: true, data, message: 'OK', errors: null, timestamp: serviceLocalTime() })
 
   const handle = async (request: IncomingMessage, response: ServerResponse): Promise<void> => {
@@ -173,7 +186,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       telemetry.push(...entries)
       send(request, response, 204, undefined)
     } else {
-      send(request, response, 200, envelope(null))
+      const reply = businessReply(business, method, path, body, request.headers.authorization)
+      if (reply?.events) sendEvents(request, response, reply.events)
+      else if (reply) send(request, response, reply.status, reply.body)
+      else send(request, response, 200, envelope(null))
     }
   }
 
@@ -192,6 +208,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     requests,
     telemetry,
     release,
+    business,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)

@@ -35,11 +35,11 @@ describe('the page zoom', () => {
   it('keeps the stored factor when the host cannot apply it', async () => {
     const host = installFakeHost({
       'plugin:webview|set_webview_zoom': () => {
-        throw new HostFailure('webview.set_webview_zoom not allowed')
+        throw new HostFailure('Command plugin:webview|set_webview_zoom not allowed by ACL')
       },
     })
     try {
-      await expect(AppZoomManager.setZoom(1.2)).rejects.toThrow('not allowed')
+      await expect(AppZoomManager.setZoom(1.2)).rejects.toThrow('not allowed by ACL')
       expect(localStorage.getItem(LocalStorageKey.appZoom)).toBe('1.2')
     } finally {
       host.remove()

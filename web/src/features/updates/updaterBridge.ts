@@ -19,24 +19,21 @@ export interface UpdaterPort {
   restart: () => Promise<void>
 }
 
-interface ChannelMessage {
-  message?: unknown
-  end?: boolean
-}
-
 interface CallbackRegistry {
-  transformCallback?: (callback: (message: ChannelMessage) => void, once?: boolean) => number
+  transformCallback?: (callback: (data: DownloadEvent) => void, once?: boolean) => number
+  unregisterCallback?: (id: number) => void
 }
 
-// The framework hands streamed events to a callback registered on its bridge
-// and named in the call as "__CHANNEL__:" and the callback's number.
-function eventChannel(onEvent: (event: DownloadEvent) => void): string {
-  const registry = (window as unknown as { __QUILLMAR_INTERNALS__?: CallbackRegistry }).__QUILLMAR_INTERNALS__
-  if (typeof registry?.transformCallback !== 'function') throw new Error('The desktop host cannot report download progress')
-  const id = registry.transformCallback((raw) => {
-    if (raw.end !== true && raw.message !== undefined) onEvent(raw.message as DownloadEvent)
-  })
-  return `__CHANNEL__:${String(id)}`
+function registry(): CallbackRegistry | undefined {
+  return (window as unknown as { __QUILLMAR_INTERNALS__?: CallbackRegistry }).__QUILLMAR_INTERNALS__
+}
+
+// The host hands each download event to a page function registered on its
+// bridge; the call names that function by its number.
+function eventChannel(onEvent: (event: DownloadEvent) => void): number {
+  const bridge = registry()
+  if (typeof bridge?.transformCallback !== 'function') throw new Error('The desktop host cannot report download progress')
+  return bridge.transformCallback(onEvent)
 }
 
 async function hostCall<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
@@ -51,8 +48,14 @@ export const HostUpdater: UpdaterPort = {
     if (found === null) return null
     return { rid: Number(found.rid), version: typeof found.version === 'string' ? found.version : '' }
   },
+  // On success the host installs the update and starts it in this program's place.
   async downloadAndInstall(update, onEvent) {
-    await hostCall<null>(HostCommand.updaterDownloadAndInstall, { rid: update.rid, onEvent: eventChannel(onEvent) })
+    const channel = eventChannel(onEvent)
+    try {
+      await hostCall<null>(HostCommand.updaterDownloadAndInstall, { rid: update.rid, onEvent: channel })
+    } finally {
+      registry()?.unregisterCallback?.(channel)
+    }
   },
   async restart() {
     await hostCall<null>(HostCommand.processRestart)
