@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { existsSync } from 'node:fs'
-import { mkdtemp, readFile, rm } from 'node:fs/promises'
+import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
@@ -118,7 +118,8 @@ describe('support diagnostics in the desktop program', () => {
       (listed) => listed.includes('quillmar.jsonl'),
       'the log files',
     )
-    expect(files).toMatch(/quillmar\.jsonl\d+ KB/)
+    for (const name of await readdir(logs)) expect(files).toContain(name)
+    expect(files).toMatch(/quillmar\.jsonl \d+ KB/)
     await session.execute(
       'Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Export support bundle").click()',
     )
