@@ -4,6 +4,7 @@ import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { clickButton, programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
@@ -20,14 +21,7 @@ beforeAll(async () => {
   if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
   home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-journey-'))
   service = await startFakeService([PageOrigin], ApiPort)
-  driver = await startDriver({
-    ...process.env,
-    HOME: home,
-    LOCALAPPDATA: join(home, 'local'),
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    QUILLMAR_WEBVIEW_AUTOMATION: 'true',
-  })
+  driver = await startDriver(programEnvironment(home))
 })
 
 afterAll(async () => {
@@ -36,12 +30,10 @@ afterAll(async () => {
   await rm(home, { recursive: true, force: true })
 })
 
-const text = (session: Session, testId: string): Promise<string> =>
-  session.execute<string>(`return document.querySelector('[data-testid="${testId}"]')?.textContent ?? ''`)
 
 async function started(): Promise<Session> {
   const session = await startProgram(driver, Program)
-  await waitFor(() => text(session, 'service-status'), (line) => line.startsWith('Business service'), 'the page to reach the service')
+  await waitFor(() => testIdText(session, 'service-status'), (line) => line.startsWith('Business service'), 'the page to reach the service')
   return session
 }
 
@@ -49,7 +41,7 @@ describe('the page in the desktop program', () => {
   it('starts in the desktop host and keeps its device id in the host storage', async () => {
     const session = await started()
     expect(await session.execute<boolean>('return "__QUILLMAR_INTERNALS__" in window')).toBe(true)
-    const shown = await waitFor(() => text(session, 'device-id'), (line) => line.startsWith('Device '), 'the device id')
+    const shown = await waitFor(() => testIdText(session, 'device-id'), (line) => line.startsWith('Device '), 'the device id')
     const stored = await readFile(join(home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')
     expect(JSON.parse(stored)).toBe(shown.slice('Device '.length))
     const read = service.requests.find((request) => request.path === '/environment/version')
@@ -98,7 +90,7 @@ describe('the page in the desktop program', () => {
     const first = await started()
     await first.execute('localStorage.setItem("quillmar_access_token", "kept-over-reload")')
     await first.execute('location.reload()')
-    await waitFor(() => text(first, 'service-status'), (line) => line.startsWith('Business service'), 'the reloaded page')
+    await waitFor(() => testIdText(first, 'service-status'), (line) => line.startsWith('Business service'), 'the reloaded page')
     expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBe('kept-over-reload')
     await first.close()
     const second = await started()
@@ -112,7 +104,7 @@ describe('support diagnostics in the desktop program', () => {
     const session = await started()
     await session.execute('location.href = "/?screen=support-diagnostics"')
     const logs = join(home, 'local', 'Quillmar', 'logs')
-    await waitFor(() => text(session, 'log-directory'), (shown) => shown === logs, 'the log directory')
+    await waitFor(() => testIdText(session, 'log-directory'), (shown) => shown === logs, 'the log directory')
     const files = await waitFor(
       () => session.execute<string>('return document.querySelector(\'[aria-label="Log files"]\')?.textContent ?? ""'),
       (listed) => listed.includes('quillmar.jsonl'),
@@ -120,9 +112,7 @@ describe('support diagnostics in the desktop program', () => {
     )
     for (const name of await readdir(logs)) expect(files).toContain(name)
     expect(files).toMatch(/quillmar\.jsonl \d+ KB/)
-    await session.execute(
-      'Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Export support bundle").click()',
-    )
+    await clickButton(session, 'Export support bundle')
     const status = await waitFor(
       () => session.execute<string>('return document.querySelector(\'[role="dialog"] [role="status"]\')?.textContent ?? ""'),
       (line) => line.startsWith('Diagnostic bundle saved to '),

@@ -4,6 +4,7 @@ import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
 import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
+import { UpdateActionScreen } from './UpdateActionScreen.tsx'
 
 // The journey build mounts one screen, named by the "screen" query parameter,
 // until the application's routes reach them.
@@ -12,6 +13,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   devices: () => <DeviceManagementScreen canDeregister />,
   dashboard: () => <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} />,
   'app-required': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: false }}>{null}</BrowserAccessGate>,
+  update: () => <UpdateActionScreen />,
   'browser-allowed': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: true }}>{null}</BrowserAccessGate>,
 }
 

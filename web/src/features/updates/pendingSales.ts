@@ -17,7 +17,7 @@ const StoredQueue: PendingSalesQueue = {
 
 let queue: PendingSalesQueue = StoredQueue
 
-export function usePendingSalesQueue(next: PendingSalesQueue): void {
+export function setPendingSalesQueue(next: PendingSalesQueue): void {
   queue = next
 }
 
