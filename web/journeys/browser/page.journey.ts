@@ -1,5 +1,6 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
+import { HostPassword } from '../fakeService/fakeBusiness.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { buildJourneyPage } from '../support/journeyBuild.ts'
@@ -152,5 +153,23 @@ describe('the screens in Chromium against the business service', () => {
     await dialog.getByText('Rice 5kg').waitFor()
     expect(await dialog.getByText('2 items').count()).toBe(1)
     expect(service.requests.map((r) => r.path)).toEqual(expect.arrayContaining(['/dashboard/overview', '/dashboard/activities/low-stock']))
+  })
+
+  it('signs in as host, runs maintenance and follows its event stream to the outcome', async () => {
+    await goto('/support/maintenance?screen=host-support')
+    await page.getByLabel('Host password').fill(HostPassword)
+    await page.getByRole('button', { name: 'Sign in as host' }).click()
+    await page.getByText('journey · Database 2.1.0 · Application 2.1.0').waitFor()
+    await page.getByRole('tab', { name: 'Data maintenance' }).click()
+    await page.getByRole('article').filter({ hasText: 'Reset views' }).getByRole('button', { name: 'Run' }).click()
+    const confirmation = page.getByRole('dialog')
+    await confirmation.getByText('Reset views for Journey Shop (journey-business) in journey.', { exact: false }).waitFor()
+    await confirmation.getByLabel('Support reason').fill('  journey check  ')
+    await confirmation.getByRole('button', { name: 'Continue' }).click()
+    await page.getByText('Reset views — completed').waitFor()
+    const started = service.requests.find((r) => r.method === 'POST' && r.path === '/host-support/jobs')
+    expect(JSON.parse(started?.body ?? '{}')).toMatchObject({ operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'm1', reason: 'journey check' })
+    expect(started?.headers.authorization).toBe('Bearer journey-host-token')
+    expect(started?.headers.businessid).toBeUndefined()
   })
 })

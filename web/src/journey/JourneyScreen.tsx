@@ -2,7 +2,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
 import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
 import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
+import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
+import { setRequestTenant } from '../platform/api/requestIdentity.ts'
 import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
 import { UpdateActionScreen } from './UpdateActionScreen.tsx'
 
@@ -14,6 +16,10 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   dashboard: () => <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} />,
   'app-required': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: false }}>{null}</BrowserAccessGate>,
   update: () => <UpdateActionScreen />,
+  'host-support': () => {
+    setRequestTenant({ businessId: 'journey-business' })
+    return <HostSupportPage embedded />
+  },
   'browser-allowed': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: true }}>{null}</BrowserAccessGate>,
 }
 
