@@ -6,8 +6,8 @@
 #include "common/panic.h"
 #include "context/asset_origin.h"
 #include "main/dispatcher/command_dispatcher.h"
-#include "main/dispatcher/unavailable_print_commands.h"
 #include "main/panic_hook.h"
+#include "main/printing_state.h"
 #include "main/services/log_files.h"
 #include "main/setup.h"
 #include "main/startup_authentication_state.h"
@@ -48,7 +48,7 @@ int run(context::AppContext (*build_context)()) {
     logs::write_startup_log("Quillmar startup initiated.");
 
     shell::AppBuilder builder;
-    builder.state.manage<dispatch::PrintCommands>(std::make_shared<dispatch::UnavailablePrintCommands>());
+    auto printing = PrintingState::manage(builder.state);
     builder.state.manage(std::make_shared<StartupAuthenticationState>());
     for (const char* plugin : kPlugins) builder.plugins.add(shell::Plugin{plugin, {}});
     builder.invoke_handler = invoke_handler;
@@ -62,6 +62,7 @@ int run(context::AppContext (*build_context)()) {
         // A program that could not start has failed.
         return kBuildFailedExitCode;
     }
+    printing->attach(*app.value());
     return app.value()->run();
 }
 
