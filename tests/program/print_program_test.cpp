@@ -188,6 +188,17 @@ TEST_F(PrintProgramTest, TheRasterisedMarkupArrivesAsEscPosDotsAndAsAPdfPage) {
     EXPECT_EQ(dot(32 + 100, 200), 255);
 }
 
+TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheView) {
+    const json answer = print("op-no-canvas", {{"html", kReceipt}, {"printProvider", "escpos"}});
+    EXPECT_EQ(answer, (json{{"ok", false}, {"error", "Capture print raster failed: Raster canvas was not produced"}}));
+    EXPECT_EQ(stages("op-no-canvas"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
+                                                                "render-ready", "failed"}));
+    const json next = print("op-after", {{"html", kReceipt}});
+    EXPECT_EQ(next["ok"], true) << next;
+    EXPECT_EQ(stages("op-after")[1], "webview-reused");
+    next_job("Receipt");
+}
+
 TEST_F(PrintProgramTest, ADocumentThatNeverBecomesReadyFailsAndClosesTheView) {
     const json answer = print("op-stuck", {{"html", "<script>window.__quillmarPrintReadyHeight = 'never';"
                                                     "setInterval(() => { window.__quillmarPrintReadyHeight = null; }, 1)"

@@ -15,13 +15,14 @@ namespace {
 // its pixels cannot be read by script. The page is done with its document
 // by now, so the script lays the first canvas out alone at the document's
 // top-left corner, one CSS pixel per canvas pixel, and a snapshot of the
-// document then holds the canvas's pixels unscaled.
+// document then holds the canvas's pixels unscaled. A document without a
+// usable canvas answers why.
 constexpr const char* kIsolateCanvasScript = R"((() => {
   const canvas = document.querySelector("canvas");
-  if (!canvas) throw new Error("Raster canvas was not produced");
+  if (!canvas) return { error: "Raster canvas was not produced" };
   const width = canvas.width;
   const height = canvas.height;
-  if (width === 0 || height === 0) throw new Error("Raster canvas is empty: " + width + "x" + height);
+  if (width === 0 || height === 0) return { error: "Raster canvas is empty: " + width + "x" + height };
   const ratio = window.devicePixelRatio || 1;
   const root = document.documentElement;
   const style = document.createElement("style");
@@ -116,6 +117,15 @@ void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printin
         if (!size) {
             g_object_unref(view);
             return done(make_error("Capture print raster failed: " + size.error()));
+        }
+        if (jsc_value_object_has_property(size.value(), "error")) {
+            JSCValue* error = jsc_value_object_get_property(size.value(), "error");
+            char* text = jsc_value_to_string(error);
+            std::string message = text;
+            g_free(text);
+            g_object_unref(error);
+            g_object_unref(view);
+            return done(make_error("Capture print raster failed: " + message));
         }
         auto read = [&](const char* name) {
             JSCValue* member = jsc_value_object_get_property(size.value(), name);
