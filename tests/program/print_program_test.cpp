@@ -40,22 +40,25 @@ body { margin: 0; font: 12px sans-serif }
 
 // A receipt whose script rasterises its markup as the page does: an SVG
 // image with foreignObject drawn into a canvas, which taints the canvas. The
-// markup is 64 x 16 px on white: the left half black, the right half white.
-const std::string kRasterReceipt = R"(<!doctype html><html><head><style>
+// markup is width x 16 px on white, black in its left or right half.
+std::string raster_receipt(int width, bool black_left) {
+    const std::string w = std::to_string(width), half = std::to_string(width / 2);
+    return R"(<!doctype html><html><head><style>
 @page { size: 80mm 40mm; margin: 0 }
 body { margin: 0 }
-</style></head><body><canvas width="64" height="16" style="width: 80mm"></canvas><script>
+</style></head><body><canvas width=")" + w + R"(" height="16" style="width: 80mm"></canvas><script>
 // Every print's document shares the reused view's global scope.
 {
 window.__quillmarRasterReady = false;
-const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16"><foreignObject width="64" height="16">' +
-  '<div xmlns="http://www.w3.org/1999/xhtml" style="margin:0;width:64px;height:16px;background:#fff">' +
-  '<div style="width:32px;height:16px;background:#000"></div></div></foreignObject></svg>';
+const svg = '<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height="16"><foreignObject width=")" + w +
+           R"(" height="16">' +
+  '<div xmlns="http://www.w3.org/1999/xhtml" style="margin:0;width:)" + w + R"(px;height:16px">' +
+  '<div style="margin-left:)" + (black_left ? "0" : half) + R"(px;width:)" + half + R"(px;height:16px;background:#000"></div></div></foreignObject></svg>';
 const image = new Image();
 image.onload = () => {
   const context = document.querySelector("canvas").getContext("2d");
   context.fillStyle = "#fff";
-  context.fillRect(0, 0, 64, 16);
+  context.fillRect(0, 0, )" + w + R"(, 16);
   context.drawImage(image, 0, 0);
   window.__quillmarRasterReady = true;
 };
@@ -63,18 +66,20 @@ image.onerror = () => { window.__quillmarRasterReady = true; };
 image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
 }
 </script></body></html>)";
+}
 
-printing::PrintRaster half_black(std::uint32_t width, std::uint32_t height) {
+const std::string kRasterReceipt = raster_receipt(64, true);
+
+printing::PrintRaster halves(std::uint32_t width, std::uint32_t height, bool black_left) {
     printing::PrintRaster raster{width, height, {}};
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint8_t v = x < width / 2 ? 0 : 255;
+            const std::uint8_t v = (x < width / 2) == black_left ? 0 : 255;
             raster.rgba.insert(raster.rgba.end(), {v, v, v, 255});
         }
     }
     return raster;
 }
-
 
 // One program with automation, a private cupsd with a receipt queue, a raw
 // ESC/POS queue and a PDF queue, shared by the cases of this process.
@@ -165,7 +170,7 @@ TEST_F(PrintProgramTest, TheRasterisedMarkupArrivesAsEscPosDotsAndAsAPdfPage) {
               (std::vector<std::string>{"command-started", "webview-reused", "html-injected", "render-ready",
                                         "raster-captured", "spooler-accepted"}));
     EXPECT_THAT(log(), HasSubstr("Raster captured at 64x16 for escpos"));
-    auto expected = printing::build_escpos_raster(half_black(64, 16), {16, 203, 4, true});
+    auto expected = printing::build_escpos_raster(halves(64, 16, true), {16, 203, 4, true});
     ASSERT_TRUE(expected.ok());
     EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
 
@@ -186,6 +191,16 @@ TEST_F(PrintProgramTest, TheRasterisedMarkupArrivesAsEscPosDotsAndAsAPdfPage) {
     EXPECT_EQ(dot(32 + 100, 70), 0);
     EXPECT_EQ(dot(32 + 450, 70), 255);
     EXPECT_EQ(dot(32 + 100, 200), 255);
+}
+
+TEST_F(PrintProgramTest, ACanvasWiderThanThePageIsCapturedWhole) {
+    const json escpos = print("op-wide", {{"html", raster_receipt(640, false)}, {"printProvider", "escpos"},
+                                          {"printerName", "kitchen"}, {"printableWidthMm", 80}});
+    ASSERT_EQ(escpos["ok"], true) << escpos << log();
+    EXPECT_THAT(log(), HasSubstr("Raster captured at 640x16 for escpos"));
+    auto expected = printing::build_escpos_raster(halves(640, 16, false), {80, 203, 4, true});
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
 }
 
 TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheView) {

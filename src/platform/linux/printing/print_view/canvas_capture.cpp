@@ -58,6 +58,13 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 // The top-left width x height pixels of the snapshot as RGBA, not
 // premultiplied, rows top to bottom.
 Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int width, int height) {
+    // A snapshot that does not hold the whole canvas would print a cut one.
+    if (cairo_surface_get_type(snapshot) == CAIRO_SURFACE_TYPE_IMAGE &&
+        (cairo_image_surface_get_width(snapshot) < width || cairo_image_surface_get_height(snapshot) < height)) {
+        return make_error("the document's snapshot of " + std::to_string(cairo_image_surface_get_width(snapshot)) + "x" +
+                          std::to_string(cairo_image_surface_get_height(snapshot)) + " does not hold the " +
+                          std::to_string(width) + "x" + std::to_string(height) + " canvas");
+    }
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(image);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
