@@ -203,6 +203,19 @@ TEST_F(PrintProgramTest, ACanvasWiderThanThePageIsCapturedWhole) {
     EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
 }
 
+TEST_F(PrintProgramTest, TheViewIsAsWideAsThePageAndAsHighAsItsReadyHeight) {
+    // The canvas records the view's size once the page has reported ready.
+    const std::string html = R"(<style>@page { size: 80mm 100mm }</style><canvas></canvas><script>
+      { window.__quillmarRasterReady = false;
+        setTimeout(() => { window.__quillmarRasterReady = true; }, 50);
+        const size = () => { const c = document.querySelector("canvas"); c.width = innerWidth; c.height = innerHeight; };
+        addEventListener("resize", size); size(); }</script>)";
+    const json answer = print("op-size", {{"html", html}, {"printProvider", "escpos"}, {"printerName", "kitchen"}});
+    ASSERT_EQ(answer["ok"], true) << answer;
+    EXPECT_THAT(log(), HasSubstr("Raster captured at 303x378 for escpos"));
+    next_job("Kitchen");
+}
+
 TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheView) {
     const json answer = print("op-no-canvas", {{"html", kReceipt}, {"printProvider", "escpos"}});
     EXPECT_EQ(answer, (json{{"ok", false}, {"error", "Capture print raster failed: Raster canvas was not produced"}}));
