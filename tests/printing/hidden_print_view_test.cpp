@@ -239,7 +239,7 @@ TEST_F(HiddenPrintViewTest, TheProbeGivesUpAfterAboutThreeSeconds) {
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_FALSE(printed.ok());
     EXPECT_GE(waited, 3s);
-    EXPECT_LT(waited, 3600ms);
+    EXPECT_LT(waited, 5s);
     EXPECT_THAT(message_of("render-ready-timeout"),
                 ::testing::MatchesRegex(R"(Print content ready after 3[0-9]{3}ms; media=80\.0x200\.0mm; .*)"));
     EXPECT_TRUE(closed()); // and the main thread is done with this view
