@@ -228,9 +228,9 @@ TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheVi
 }
 
 TEST_F(PrintProgramTest, ADocumentThatNeverBecomesReadyFailsAndClosesTheView) {
-    const json answer = print("op-stuck", {{"html", "<script>window.__quillmarPrintReadyHeight = 'never';"
-                                                    "setInterval(() => { window.__quillmarPrintReadyHeight = null; }, 1)"
-                                                    "</script>"}});
+    // The page is busy past the readiness limit, so no probe is answered.
+    const json answer = print("op-stuck", {{"html", "<script>{ const end = Date.now() + 3500; "
+                                                    "while (Date.now() < end) {} }</script>"}});
     EXPECT_EQ(answer, (json{{"ok", false},
                             {"error", "Render print WebView: content did not become ready before spooler submission"}}));
     EXPECT_EQ(stages("op-stuck"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
