@@ -63,7 +63,9 @@ int run(context::AppContext (*build_context)()) {
         return kBuildFailedExitCode;
     }
     printing->attach(*app.value());
-    return app.value()->run();
+    const int exit_code = app.value()->run();
+    printing->detach();
+    return exit_code;
 }
 
 } // namespace

@@ -16,13 +16,24 @@ int whole_pixels(double logical) {
 
 } // namespace
 
-Result<void> GtkPrintWebView::post(std::function<void()> work) {
-    linux_shell::LinuxApp* app = app_;
-    if (app == nullptr) return make_error("The application is not running");
-    return app->post(std::move(work));
+void GtkPrintWebView::attach(linux_shell::LinuxApp& app) {
+    std::unique_lock hold(attached_);
+    app_ = &app;
 }
 
-linux_shell::WebViewWindow* GtkPrintWebView::window() { return app_.load()->find_window(printing::kPrintWorkerLabel); }
+void GtkPrintWebView::detach() {
+    std::unique_lock hold(attached_);
+    app_ = nullptr;
+}
+
+Result<void> GtkPrintWebView::post(std::function<void()> work) {
+    std::shared_lock hold(attached_);
+    if (app_ == nullptr) return make_error("The application is not running");
+    return app_->post(std::move(work));
+}
+
+// Main thread only, inside posted work: the application is attached then.
+linux_shell::WebViewWindow* GtkPrintWebView::window() { return app_->find_window(printing::kPrintWorkerLabel); }
 
 bool GtkPrintWebView::exists() { return window() != nullptr; }
 
@@ -38,7 +49,7 @@ Result<void> GtkPrintWebView::build(double width, double height) {
     config.visible = false;
     config.focus = false;
     config.offscreen = true;
-    app_.load()->create_window(config);
+    app_->create_window(config);
     return {};
 }
 

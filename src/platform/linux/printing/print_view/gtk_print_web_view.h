@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <shared_mutex>
 
 #include "platform/linux/shell/app.h"
 #include "printing/print_web_view.h"
@@ -13,8 +13,10 @@ namespace quillmar::platform::print_view {
 class GtkPrintWebView final : public printing::PrintWebViewHost {
 public:
     // The application exists only once it is built; it is attached before
-    // its event loop runs, so before any print or prewarm.
-    void attach(linux_shell::LinuxApp& app) { app_ = &app; }
+    // its event loop runs, so before any print or prewarm, and detached
+    // before it is destroyed: a task still running then can no longer post.
+    void attach(linux_shell::LinuxApp& app);
+    void detach();
 
     Result<void> post(std::function<void()> work) override;
     bool exists() override;
@@ -30,7 +32,8 @@ public:
 private:
     linux_shell::WebViewWindow* window();
 
-    std::atomic<linux_shell::LinuxApp*> app_{nullptr};
+    std::shared_mutex attached_;
+    linux_shell::LinuxApp* app_ = nullptr;
 };
 
 } // namespace quillmar::platform::print_view
