@@ -39,6 +39,10 @@ constexpr const char* kIsolateCanvasScript = R"((() => {
     set(name, value);
   }
   window.scrollTo(0, 0);
+  // Lays the document out now: the snapshot takes its size from the layout.
+  if (root.scrollWidth < width / ratio || root.scrollHeight < height / ratio) {
+    return { error: "Raster canvas does not fit the document: " + root.scrollWidth + "x" + root.scrollHeight };
+  }
   return { width, height };
 })())";
 
