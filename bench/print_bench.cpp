@@ -65,7 +65,7 @@ void BM_PrintSilent(benchmark::State& state) {
     const std::string provider = providers[state.range(0)];
     state.SetLabel(provider);
     TempDir dir;
-    WebDriver driver(program_env(dir.path(), true));
+    WebDriver driver(user_folders_env(dir.path(), true));
     driver.start_session(QUILLMAR_PROGRAM);
     const json args{{"html", provider == "webview2" ? kReceipt : kRasterReceipt}, {"operationId", "bench"},
                     {"printProvider", provider}, {"printerName", provider == "escpos" ? "Kitchen" : "Receipt"}};

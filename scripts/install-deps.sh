@@ -10,6 +10,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libcups2-dev cups cups-client cups-bsd libcairo2-dev libcurl4-openssl-dev libarchive-dev
   xvfb xauth unzip python3 poppler-utils minisign openssl imagemagick
+  chromium
 
 )
 # The machines ship Node.js with its own npm; Debian's npm conflicts with that build.

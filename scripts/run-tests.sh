@@ -10,6 +10,12 @@ jobs=$(nproc)
 bash "$root/scripts/install-deps.sh" || exit 1
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
 cmake --build "$build" -j"$jobs" || exit 1
+# The program again, with the page built for the end-to-end journeys.
+journey_build="$root/build-journey"
+journey_api_port=47613
+cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUILLMAR_JOURNEY_PAGE=ON -DQUILLMAR_JOURNEY_API_PORT="$journey_api_port" || exit 1
+cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud || exit 1
 
 # The window tests need a display; start a private one when there is none.
 xvfb_pid=""
@@ -42,11 +48,23 @@ fi
 rm -f "$ctest_log"
 
 # A suite that reports {numPassedTests, numFailedTests} as JSON (Vitest, the
-# journeys); a suite that wrote no report counts as one failure.
+# journeys); a suite that wrote no report counts as one failure, and so does a
+# test file that failed without a failing test (its set-up failed and its tests
+# were skipped).
+count_json_report='
+import json, sys
+d = json.load(open(sys.argv[1]))
+failed = d["numFailedTests"]
+for f in d.get("testResults", []):
+    tests = f.get("assertionResults", [])
+    if f.get("status") == "failed" and not any(t.get("status") == "failed" for t in tests):
+        failed += max(1, sum(1 for t in tests if t.get("status") != "passed"))
+print(d["numPassedTests"], failed)
+'
 add_json_report() {
   local report=$1
   local counts
-  if counts=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["numPassedTests"], d["numFailedTests"])' "$report" 2>/dev/null); then
+  if counts=$(python3 -c "$count_json_report" "$report" 2>/dev/null); then
     passed=$((passed + ${counts% *}))
     failed=$((failed + ${counts#* }))
   else
@@ -60,6 +78,20 @@ add_json_report() {
 web_report=$(mktemp --suffix=.json)
 (cd "$root/web" && npx vitest run --reporter=default --reporter=json --outputFile="$web_report")
 add_json_report "$web_report"
+
+# Journeys: the built page in Chromium against the fake business service, then
+# the real program driven by WebKitWebDriver. Each has its own time limits; the
+# outer limit stops a suite that hangs anyway.
+browser_report=$(mktemp --suffix=.json)
+(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 600 npx vitest run --config vitest.journeys.config.ts \
+  --reporter=default --reporter=json --outputFile="$browser_report")
+add_json_report "$browser_report"
+
+desktop_report=$(mktemp --suffix=.json)
+(cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
+  QUILLMAR_JOURNEY_API_PORT="$journey_api_port" timeout 600 npx vitest run --config vitest.journeys.config.ts \
+  --reporter=default --reporter=json --outputFile="$desktop_report")
+add_json_report "$desktop_report"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

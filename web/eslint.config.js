@@ -6,7 +6,7 @@ import tseslint from 'typescript-eslint'
 import { defineConfig, globalIgnores } from 'eslint/config'
 
 export default defineConfig([
-  globalIgnores(['dist']),
+  globalIgnores(['dist', 'dist-journey', 'dist-browser-journey']),
   {
     files: ['**/*.{ts,tsx}'],
     extends: [

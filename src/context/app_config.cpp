@@ -1,5 +1,8 @@
 #include "context/app_config.h"
 
+#include "context/deep_link.h"
+#include "context/package_version.h"
+
 namespace quillmar::context {
 namespace {
 
@@ -24,10 +27,15 @@ AppConfig compiled_app_config() {
     config.version = "2.53.4675";
     config.identifier = "com.dornvale.quillmar";
     config.windows.push_back(main_window());
+    config.updater = default_updater_settings();
+    config.deep_link_schemes = deep_link_schemes();
     return config;
 }
 
-AppContext build_app_context() { return AppContext{compiled_app_config(), compiled_package_identity()}; }
+AppContext build_app_context() {
+    return AppContext{compiled_app_config(), compiled_package_identity(), compiled_package_version(),
+                      default_window_icon(), &compiled_asset_table(), build_permission_authority()};
+}
 
 std::string start_path(const WindowConfig& window) {
     if (window.url == "index.html") return "/";

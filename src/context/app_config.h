@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "context/embedded_asset_table.h"
 #include "context/package_identity.h"
+#include "context/permission_authority.h"
+#include "context/semver.h"
+#include "context/updater_settings.h"
+#include "context/window_icon.h"
 
 // The application's compiled-in configuration: its identity, its windows and
 // where the web views keep their browser profile. The security settings are
@@ -40,15 +47,26 @@ struct AppConfig {
     // Local AppData known folder.
     std::string identifier;
     std::vector<WindowConfig> windows;
+    // The plugins' settings: the update feed and the link schemes.
+    UpdaterSettings updater;
+    std::vector<std::string> deep_link_schemes;
 };
 
 AppConfig compiled_app_config();
 
+// Everything the application is built from, compiled in and built once per
+// start on the context thread; read-only afterwards.
 struct AppContext {
     AppConfig config;
     PackageIdentity package;
+    // The package version as the updater compares it.
+    SemVer version;
+    std::span<const std::uint8_t, kWindowIconSide * kWindowIconSide * 4> default_window_icon;
+    const EmbeddedAssetTable* assets;
+    PermissionAuthority authority;
 };
 
+// A failure (which the constant data cannot cause) is a panic.
 AppContext build_app_context();
 
 // The start page as a path of the page's origin: "index.html" is the root.

@@ -5,13 +5,11 @@
 #include <string_view>
 
 #include "common/result.h"
+#include "context/application_origin.h"
 #include "context/open_url_scope.h"
 #include "context/uri.h"
 
 namespace quillmar::context {
-
-// The origin of the page's own assets.
-inline constexpr std::string_view kApplicationOrigin = "quillmar-app://localhost";
 
 // What a granted call receives: its command scope, or none.
 struct CommandGrant {

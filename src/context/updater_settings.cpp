@@ -16,6 +16,7 @@ UpdaterSettings default_updater_settings() {
         {std::string(kUpdateSite) + "/apps/cloud/latest.json"},
         std::string(kReleasePublicKey),
         std::string(kUpdatePlatformKey),
+        std::nullopt,
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct UpdaterSettings {
     // that every package must be signed with.
     std::string pubkey;
     std::string platform_key;
+    // Certificate authorities trusted instead of the system's. Only a test
+    // build of the program sets it.
+    std::optional<std::string> ca_file;
 };
 
 // The release feed and the release signing key.

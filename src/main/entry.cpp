@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/panic.h"
-#include "context/asset_origin.h"
 #include "main/dispatcher/command_dispatcher.h"
 #include "main/panic_hook.h"
 #include "main/printing_state.h"
@@ -12,7 +11,9 @@
 #include "main/setup.h"
 #include "main/startup_authentication_state.h"
 #include "platform/linux/shell/app.h"
+#include "platform/linux/updater/linux_update_platform.h"
 #include "platform/thread.h"
+#include "shell/plugins/program_plugins.h"
 
 namespace quillmar {
 namespace {
@@ -21,14 +22,10 @@ constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 constexpr int kPanicExitCode = 101;
 constexpr int kBuildFailedExitCode = 1;
 
-// The plugins in the order they are registered; their commands are added
-// with the permission tables.
-constexpr const char* kPlugins[] = {"fs", "shell", "dialog", "deep-link", "process", "opener", "updater"};
-
 bool invoke_handler(dispatch::CommandCall call, shell::AppHandle& app) {
     dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
         app.state().get<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
-        app.package()});
+        app.context().package});
     return dispatcher.invoke(std::move(call));
 }
 
@@ -50,12 +47,13 @@ int run(context::AppContext (*build_context)()) {
     shell::AppBuilder builder;
     auto printing = PrintingState::manage(builder.state);
     builder.state.manage(std::make_shared<StartupAuthenticationState>());
-    for (const char* plugin : kPlugins) builder.plugins.add(shell::Plugin{plugin, {}});
+    // Update tasks may still run while the process ends.
+    static platform::LinuxUpdatePlatform update_platform;
+    builder.plugins = shell::program_plugins(update_platform);
     builder.invoke_handler = invoke_handler;
     builder.setup = setup_main_window;
 
-    auto app = platform::linux_shell::LinuxApp::build(std::move(builder), make_app_context(build_context),
-                                                      context::serve_origin_path);
+    auto app = platform::linux_shell::LinuxApp::build(std::move(builder), make_app_context(build_context));
     if (!app) {
         logs::write_startup_log(std::string(platform::linux_shell::kFrameworkName) + " runtime failed: " +
                                 app.error());

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ class PackageInstaller {
 public:
     virtual ~PackageInstaller() = default;
     virtual Result<void> install(std::string_view package) = 0;
+};
+
+// Makes the transport and the installer of one update step.
+class UpdatePlatform {
+public:
+    virtual ~UpdatePlatform() = default;
+    // ca_file: trust these certificate authorities instead of the system's.
+    virtual std::unique_ptr<UpdateTransport> transport(const std::optional<std::string>& ca_file) = 0;
+    // Replaces the executable at target.
+    virtual std::unique_ptr<PackageInstaller> installer(const std::string& target) = 0;
 };
 
 } // namespace quillmar::platform

@@ -5,11 +5,14 @@
 #include <string_view>
 
 #include "common/result.h"
-#include "context/package_identity.h"
+#include "context/app_config.h"
 #include "main/dispatcher/command_call.h"
 #include "main/dispatcher/print_commands.h"
+#include "platform/process.h"
+#include "shell/event_bus.h"
 #include "shell/managed_state.h"
 #include "shell/plugin_registry.h"
+#include "shell/resource_table.h"
 
 namespace quillmar::shell {
 
@@ -23,6 +26,17 @@ public:
     // Evaluates a script in the window's current document (main thread);
     // the script's own result and failure are not reported.
     virtual Result<void> evaluate_script(std::string_view label, std::string script) = 0;
+    // Main thread: destroys the window as its close button would without
+    // asking the page first. A missing window is not an error.
+    virtual void destroy_window(std::string_view label) = 0;
+    // Main thread: the web view's zoom factor (1 is 100 %).
+    virtual Result<void> set_zoom(std::string_view label, double factor) = 0;
+    // Main thread: ends the event loop after the message being handled; the
+    // process then ends with this code.
+    virtual void exit(int code) = 0;
+    // Main thread: starts the program's installed executable with this
+    // start's arguments, then ends this process with 0.
+    virtual Result<void> restart() = 0;
 
     // Any thread: runs work on the main thread later. Fails once the event
     // loop has ended.
@@ -30,7 +44,14 @@ public:
 
     virtual dispatch::TaskSpawner& tasks() = 0;
     virtual const ManagedState& state() const = 0;
-    virtual const PackageIdentity& package() const = 0;
+    virtual const context::AppContext& context() const = 0;
+    // Main thread only.
+    virtual EventBus& events() = 0;
+    // Any thread.
+    virtual ResourceTable& resources() = 0;
+    // The program as it was started: the executable an update replaces and
+    // a restart starts, with this start's arguments.
+    virtual const platform::ProgramImage& program() const = 0;
 };
 
 using AppInvokeHandler = std::function<bool(dispatch::CommandCall call, AppHandle& app)>;

@@ -20,11 +20,15 @@ std::string bridge_script(std::string_view key) {
     const std::string quoted_key = json_text::write_compact(nlohmann::json(std::string(key)));
     // The handler is captured before any page script runs, and the global
     // cannot be replaced. A rejection carries the host's plain message text.
+    // Callbacks are page functions the host calls later by number: event
+    // listeners and channels.
     return "(function () {\n"
            "  'use strict';\n"
            "  var channel = window.webkit.messageHandlers." + std::string(kBridgeHandler) + ";\n"
            "  var post = channel.postMessage.bind(channel);\n"
            "  var key = " + quoted_key + ";\n"
+           "  var callbacks = new Map();\n"
+           "  var nextCallback = 1;\n"
            "  function invoke(cmd, args) {\n"
            "    var message = { key: key, cmd: String(cmd) };\n"
            "    if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) message.bytes = true;\n"
@@ -37,10 +41,42 @@ std::string bridge_script(std::string_view key) {
            "      throw envelope.error;\n"
            "    });\n"
            "  }\n"
+           "  function transformCallback(fn, once) {\n"
+           "    var id = nextCallback++;\n"
+           "    callbacks.set(id, function (data) { if (once) callbacks.delete(id); return fn(data); });\n"
+           "    return id;\n"
+           "  }\n"
+           "  function unregisterCallback(id) { callbacks.delete(id); }\n"
+           "  function runCallback(id, data) {\n"
+           "    var fn = callbacks.get(id);\n"
+           "    if (fn) fn(data);\n"
+           "  }\n"
+           // A link that would open a new window opens nothing; a Ctrl- or
+           // Shift-click on a web, mail or telephone link asks the host to
+           // open it in the system's browser, which the open-URL scope
+           // allows only for the update site's download paths.
+           "  var external = ['http:', 'https:', 'mailto:', 'tel:'];\n"
+           "  window.addEventListener('click', function (event) {\n"
+           "    if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;\n"
+           "    var link = event.target && event.target.closest ? event.target.closest('a[href]') : null;\n"
+           "    if (!link) return;\n"
+           "    var blank = link.target === '_blank';\n"
+           "    if (!blank && !event.ctrlKey && !event.shiftKey) return;\n"
+           "    event.preventDefault();\n"
+           "    if (blank || external.indexOf(new URL(link.href, document.baseURI).protocol) < 0) return;\n"
+           "    invoke('plugin:opener|open_url', { url: link.href }).catch(function () {});\n"
+           "  });\n"
            "  Object.defineProperty(window, '" + std::string(kBridgeGlobal) + "', {\n"
-           "    value: Object.freeze({ invoke: invoke }), writable: false, enumerable: false, configurable: false\n"
+           "    value: Object.freeze({ invoke: invoke, transformCallback: transformCallback,\n"
+           "      unregisterCallback: unregisterCallback, runCallback: runCallback }),\n"
+           "    writable: false, enumerable: false, configurable: false\n"
            "  });\n"
            "})();\n";
+}
+
+std::string page_callback_script(std::uint32_t callback, const nlohmann::json& data) {
+    return "window." + std::string(kBridgeGlobal) + ".runCallback(" + std::to_string(callback) + ", " +
+           json_text::write_compact(data) + ");";
 }
 
 Result<BridgeMessage> parse_bridge_message(std::string_view text) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "common/result.h"
 #include "main/dispatcher/command_call.h"
@@ -25,8 +28,13 @@ inline constexpr std::string_view kForeignOrigin = "The page is not the applicat
 std::string draw_bridge_key();
 
 // The document-start script that defines the bridge global with this
-// start's key.
+// start's key: invoke(cmd, args); transformCallback(fn, once) -> number and
+// unregisterCallback(number) for page functions the host calls later; and
+// runCallback(number, data), through which the host calls them.
 std::string bridge_script(std::string_view key);
+
+// The script that hands data to a page callback.
+std::string page_callback_script(std::uint32_t callback, const nlohmann::json& data);
 
 struct BridgeMessage {
     std::string key;

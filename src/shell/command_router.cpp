@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "context/application_origin.h"
 #include "main/dispatcher/command_dispatcher.h"
-#include "shell/app_origin.h"
 #include "shell/bridge_protocol.h"
 
 namespace quillmar::shell {
-namespace {
 
-constexpr std::string_view kPluginPrefix = "plugin:";
+std::string command_not_supported(std::string_view name) {
+    return "Command " + std::string(name) + " is not supported by this desktop host";
+}
 
-} // namespace
-
-CommandRouter::CommandRouter(std::string key, const PluginRegistry& plugins, InvokeHandler handler)
-    : key_(std::move(key)), plugins_(plugins), handler_(std::move(handler)) {}
+CommandRouter::CommandRouter(std::string key, const PluginRegistry& plugins,
+                             const context::PermissionAuthority& authority, AppHandle& app, InvokeHandler handler)
+    : key_(std::move(key)), plugins_(plugins), authority_(authority), app_(app), handler_(std::move(handler)) {}
 
 void CommandRouter::route(std::string_view message, const CallSource& source,
                           dispatch::CommandReply::Sink sink) const {
@@ -25,24 +25,22 @@ void CommandRouter::route(std::string_view message, const CallSource& source,
         reply->reject(std::string(parsed ? kInvalidKey : kInvalidMessage));
         return;
     }
-    // The bridge script runs in any document of the main frame; only the
-    // application's own pages reach its commands.
-    if (!is_app_origin(source.url)) {
-        reply->reject(std::string(kForeignOrigin));
-        return;
-    }
     BridgeMessage& bridged = parsed.value();
     const std::string name = bridged.command;
     dispatch::CommandCall call{std::move(bridged.command), std::move(bridged.args), reply};
-    if (std::string_view(name).starts_with(kPluginPrefix)) {
-        if (const PluginCommand* command = plugins_.find(name)) {
-            (*command)(std::move(call), source);
-            return;
-        }
-    } else if (handler_(std::move(call))) {
+
+    if (context::is_framework_command(name)) {
+        auto grant = authority_.check(name, source.window_label, source.url);
+        if (!grant) return reply->reject(grant.error());
+        const PluginCommand* command = plugins_.find(name);
+        if (command == nullptr) return reply->reject(command_not_supported(name));
+        (*command)(std::move(call), PluginContext{source, grant.value().command_scope, app_});
         return;
     }
-    reply->reject(dispatch::command_not_found(name));
+    // The bridge script runs in any document of the main frame; only the
+    // application's own pages reach its commands.
+    if (!context::is_application_url(source.url)) return reply->reject(std::string(kForeignOrigin));
+    if (!handler_(std::move(call))) reply->reject(dispatch::command_not_found(name));
 }
 
 } // namespace quillmar::shell

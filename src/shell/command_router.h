@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "context/permission_authority.h"
 #include "main/dispatcher/command_call.h"
 #include "shell/plugin_registry.h"
 
@@ -13,14 +14,19 @@ namespace quillmar::shell {
 // (and answered, or handed the call on); false leaves the call untouched.
 using InvokeHandler = std::function<bool(dispatch::CommandCall call)>;
 
-// Takes one message of the page through the bridge: the key first, then the
-// page's origin (only the application's own), then framework and plugin
-// commands to their registry, every other name to the
-// application's handler; a name nobody knows is refused with
-// "Command NAME not found".
+// The fixed answer of a granted framework command that this desktop host
+// does not carry out.
+std::string command_not_supported(std::string_view name);
+
+// Takes one message of the page through the bridge: the key first; then a
+// framework or plugin command ("plugin:...") through the permission
+// authority to its registry; every other name, from a page of the
+// application's own origin only, to the application's handler. A name
+// nobody knows is refused with "Command NAME not found".
 class CommandRouter {
 public:
-    CommandRouter(std::string key, const PluginRegistry& plugins, InvokeHandler handler);
+    CommandRouter(std::string key, const PluginRegistry& plugins, const context::PermissionAuthority& authority,
+                  AppHandle& app, InvokeHandler handler);
 
     // Answers through sink exactly once (possibly later, from another thread).
     void route(std::string_view message, const CallSource& source, dispatch::CommandReply::Sink sink) const;
@@ -28,6 +34,8 @@ public:
 private:
     std::string key_;
     const PluginRegistry& plugins_;
+    const context::PermissionAuthority& authority_;
+    AppHandle& app_;
     InvokeHandler handler_;
 };
 

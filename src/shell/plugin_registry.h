@@ -6,9 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "context/open_url_scope.h"
 #include "main/dispatcher/command_call.h"
 
 namespace quillmar::shell {
+
+class AppHandle;
 
 // Where a call came from, for the permission test of framework commands.
 struct CallSource {
@@ -17,13 +20,30 @@ struct CallSource {
     std::string url;
 };
 
+// What a granted framework command runs with.
+struct PluginContext {
+    const CallSource& source;
+    // The grant's command scope, if it has one.
+    const context::UrlScope* scope;
+    AppHandle& app;
+};
+
 // A framework or plugin command ("plugin:NAME|COMMAND"): answers the call's
-// reply itself.
-using PluginCommand = std::function<void(dispatch::CommandCall call, const CallSource& source)>;
+// reply itself. Runs on the main thread.
+using PluginCommand = std::function<void(dispatch::CommandCall call, const PluginContext& context)>;
 
 struct Plugin {
+    using Commands = std::vector<std::pair<std::string, PluginCommand>>;
+    using Start = std::function<void(AppHandle& app)>;
+
+    Plugin(std::string name, Commands commands, Start on_start = {})
+        : name(std::move(name)), commands(std::move(commands)), on_start(std::move(on_start)) {}
+
     std::string name;
-    std::vector<std::pair<std::string, PluginCommand>> commands;
+    Commands commands;
+    // Runs once on the main thread when the application starts, before the
+    // set-up hook.
+    Start on_start;
 };
 
 // The application's plugins in registration order, and their commands by
@@ -33,10 +53,13 @@ public:
     void add(Plugin plugin);
 
     const PluginCommand* find(std::string_view command) const;
+    // Each plugin's start, in registration order.
+    void start(AppHandle& app) const;
     const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::vector<std::string> names_;
+    std::vector<std::function<void(AppHandle&)>> starts_;
     std::map<std::string, PluginCommand, std::less<>> commands_;
 };
 

@@ -27,5 +27,13 @@ TEST(ProcessTest, MissingProgramFailsWithSystemText) {
     EXPECT_EQ(started.error(), "No such file or directory (os error 2)");
 }
 
+TEST(ProcessTest, CurrentProgramIsThisTestWithItsArguments) {
+    auto program = current_program();
+    ASSERT_TRUE(program.ok()) << program.error();
+    EXPECT_EQ(std::filesystem::path(program.value().executable).filename(), "platform_tests");
+    const auto argv = ::testing::internal::GetArgvs();
+    EXPECT_EQ(program.value().arguments, std::vector<std::string>(argv.begin() + 1, argv.end()));
+}
+
 } // namespace
 } // namespace quillmar::platform

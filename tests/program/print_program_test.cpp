@@ -100,7 +100,7 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
-        driver_ = std::make_unique<WebDriver>(program_env(dir_.path(), true));
+        driver_ = std::make_unique<WebDriver>(user_folders_env(dir_.path(), true));
         driver_->start_session(QUILLMAR_PROGRAM);
         ASSERT_TRUE(eventually([&] { return stages("print-worker").size() == 1; }, kStartTime)) << log();
     }

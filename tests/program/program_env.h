@@ -7,7 +7,7 @@
 namespace quillmar::testing {
 
 // The user folders of a started program, all inside `root`, created here.
-inline std::map<std::string, std::string> program_env(const std::filesystem::path& root, bool automation) {
+inline std::map<std::string, std::string> user_folders_env(const std::filesystem::path& root, bool automation) {
     for (const char* folder : {"home", "local", "data", "config", "cache"}) {
         std::filesystem::create_directories(root / folder);
     }

@@ -77,9 +77,11 @@ json WebDriver::request(const std::string& method, const std::string& path, cons
 }
 
 void WebDriver::start_session(const std::string& program, const std::vector<std::string>& args) {
+    // The tests' HTTPS servers have certificates of a throwaway authority.
     json capabilities = {
         {"capabilities",
-         {{"alwaysMatch", {{"webkitgtk:browserOptions", {{"binary", program}, {"args", args}}}}}}}};
+         {{"alwaysMatch",
+           {{"acceptInsecureCerts", true}, {"webkitgtk:browserOptions", {{"binary", program}, {"args", args}}}}}}}};
     session_ = request("POST", "/session", capabilities)["sessionId"].get<std::string>();
 }
 

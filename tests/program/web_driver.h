@@ -24,6 +24,8 @@ public:
     void start_session(const std::string& program, const std::vector<std::string>& args = {});
     // Ends the session, which closes the program's window.
     void end_session();
+    // The program has ended by itself: there is no session left to end.
+    void forget_session() { session_.clear(); }
 
     // The script's return value (W3C execute/sync).
     nlohmann::json execute(const std::string& script, const nlohmann::json& args = nlohmann::json::array());

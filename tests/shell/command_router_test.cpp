@@ -11,6 +11,7 @@
 #include "main/startup_authentication_state.h"
 #include "shell/bridge_protocol.h"
 #include "shell/task_runtime.h"
+#include "shell/fake_app.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -24,16 +25,21 @@ struct Answer {
     std::string payload;
 };
 
-// The router over the real dispatcher and one registered framework command,
-// with the user folders in a temporary folder.
+// The router over the real dispatcher, the compiled-in permission tables and
+// one registered framework command, with the user folders in a temporary
+// folder.
 class CommandRouterTest : public ::testing::Test {
 protected:
     CommandRouterTest() {
         env_.set("LOCALAPPDATA", dir_.path().string()).unset("APPDATA").set("HOME", dir_.path().string());
         plugins_.add(Plugin{"app",
-                            {{"plugin:app|version", [this](dispatch::CommandCall call, const CallSource& source) {
-                                  plugin_source_ = source;
+                            {{"plugin:app|version", [this](dispatch::CommandCall call, const PluginContext& context) {
+                                  plugin_source_ = context.source;
                                   call.reply->resolve("\"2.53.4675\"");
+                              }},
+                             {"plugin:opener|open_url", [this](dispatch::CommandCall call, const PluginContext& context) {
+                                  granted_scope_ = context.scope;
+                                  call.reply->resolve("null");
                               }}}});
     }
 
@@ -41,15 +47,16 @@ protected:
         return send(nlohmann::json({{"key", key}, {"cmd", command}, {"args", nlohmann::json::parse(args_json)}}).dump());
     }
 
-    Answer send(const std::string& text, const std::string& url = "quillmar-app://localhost/") {
-        CommandRouter router(kKey, plugins_, [this](dispatch::CommandCall call) {
+    Answer send(const std::string& text, const std::string& url = "quillmar-app://localhost/",
+                const std::string& window = "main") {
+        CommandRouter router(kKey, plugins_, authority_, app_, [this](dispatch::CommandCall call) {
             ++handler_calls_;
             dispatch::CommandDispatcher dispatcher(
                 dispatch::HostServices{print_, tasks_, startup_, compiled_package_identity()});
             return dispatcher.invoke(std::move(call));
         });
         Answer answer;
-        router.route(text, CallSource{"main", url},
+        router.route(text, CallSource{window, url},
                      [&](bool ok, std::string payload) { answer = Answer{ok, std::move(payload)}; });
         return answer;
     }
@@ -57,6 +64,9 @@ protected:
     testing::TempDir dir_;
     testing::ScopedEnv env_;
     PluginRegistry plugins_;
+    context::PermissionAuthority authority_ = context::build_permission_authority();
+    FakeApp app_;
+    const context::UrlScope* granted_scope_ = nullptr;
     dispatch::UnavailablePrintCommands print_;
     TaskRuntime tasks_;
     StartupAuthenticationState startup_;
@@ -89,8 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"name_in_upper_case", "QUILLMAR_GET_VALUE", R"({"key":"a"})", "Command QUILLMAR_GET_VALUE not found"},
         Case{"name_with_trailing_blank", "quillmar_get_value ", R"({"key":"a"})",
              "Command quillmar_get_value  not found"},
-        Case{"unregistered_plugin_command", "plugin:process|exit", R"({"code":0})",
-             "Command plugin:process|exit not found"},
+        Case{"granted_command_without_implementation", "plugin:menu|new", "{}",
+             "Command plugin:menu|new is not supported by this desktop host"},
+        Case{"command_of_a_known_namespace_not_granted", "plugin:window|close", "{}",
+             "Command plugin:window|close not allowed by ACL"},
+        Case{"command_of_an_ungranted_plugin", "plugin:dialog|open", "{}",
+             "Command plugin:dialog|open not allowed by ACL"},
+        Case{"unknown_namespace", "plugin:clipboard|read_text", "{}", "Command plugin:clipboard|read_text not found"},
         Case{"missing_argument", "quillmar_get_value", R"({"Key":"a"})",
              "invalid args `key` for command `quillmar_get_value`: command quillmar_get_value missing required key "
              "key"},
@@ -113,6 +128,23 @@ TEST_F(CommandRouterTest, SendsPluginCommandsToTheirRegistryWithTheirSource) {
     EXPECT_EQ(plugin_source_->window_label, "main");
     EXPECT_EQ(plugin_source_->url, "quillmar-app://localhost/");
     EXPECT_EQ(handler_calls_, 0);
+}
+
+TEST_F(CommandRouterTest, GivesAGrantedCommandItsScope) {
+    EXPECT_TRUE(route("plugin:opener|open_url", R"({"url":"https://example.com/"})").ok);
+    ASSERT_NE(granted_scope_, nullptr);
+    EXPECT_EQ(granted_scope_->allow, context::open_url_scope().allow);
+}
+
+// The print web view and pages of any other origin reach no framework command.
+TEST_F(CommandRouterTest, RefusesFrameworkCommandsFromOtherWindowsAndOrigins) {
+    const std::string message = std::string(R"({"key":")") + kKey + R"(","cmd":"plugin:app|version"})";
+    const std::string refused = "Command plugin:app|version not allowed by ACL";
+    EXPECT_EQ(send(message, "quillmar-app://localhost/", "quillmar-print-worker").payload, refused);
+    for (const char* url : {"https://example.com/", "quillmar-app://localhost.example.com/", "about:blank", ""}) {
+        EXPECT_EQ(send(message, url).payload, refused) << url;
+    }
+    EXPECT_FALSE(plugin_source_.has_value());
 }
 
 TEST_F(CommandRouterTest, RefusesCallsWithoutThisStartsKeyBeforeRouting) {

@@ -78,6 +78,27 @@ Result<std::string> require_string(const CommandArgs& args, std::string_view com
     return value.value().get<std::string>();
 }
 
+Result<std::uint32_t> require_u32(const CommandArgs& args, std::string_view command, std::string_view key) {
+    auto value = require_value(args, command, key);
+    if (!value) return std::move(value).take_error();
+    const json& number = value.value();
+    if (number.is_number_unsigned() && number.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
+        return static_cast<std::uint32_t>(number.get<std::uint64_t>());
+    }
+    if (number.is_number_integer()) {
+        return make_error(invalid_args_prefix(command, key) + "invalid value: integer `" + number.dump() +
+                          "`, expected u32");
+    }
+    return type_error(command, key, number, "u32");
+}
+
+Result<double> require_f64(const CommandArgs& args, std::string_view command, std::string_view key) {
+    auto value = require_value(args, command, key);
+    if (!value) return std::move(value).take_error();
+    if (!value.value().is_number()) return type_error(command, key, value.value(), "f64");
+    return value.value().get<double>();
+}
+
 Result<std::optional<std::string>> optional_string(const CommandArgs& args, std::string_view command,
                                                    std::string_view key) {
     auto found = optional_member(args, command, key);

@@ -21,6 +21,11 @@ Result<std::string> require_string(const CommandArgs& args, std::string_view com
 // Required: present, any JSON value (null included).
 Result<nlohmann::json> require_value(const CommandArgs& args, std::string_view command, std::string_view key);
 
+// Required: a JSON integer from 0 to 2^32 - 1.
+Result<std::uint32_t> require_u32(const CommandArgs& args, std::string_view command, std::string_view key);
+// Required: any JSON number.
+Result<double> require_f64(const CommandArgs& args, std::string_view command, std::string_view key);
+
 // Optional readers: an absent or null key reads as nullopt.
 Result<std::optional<std::string>> optional_string(const CommandArgs& args, std::string_view command,
                                                    std::string_view key);

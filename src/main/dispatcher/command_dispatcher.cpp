@@ -88,7 +88,7 @@ Answer get_log_info(std::string_view, const CommandArgs&, const HostServices&) {
 Answer open_logs_folder(std::string_view, const CommandArgs&, const HostServices&) {
     auto info = log_info::get_log_info();
     if (!info) return std::move(info).take_error();
-    return null_unless_failed(platform::start_detached("xdg-open", {info.value().directory.string()}));
+    return null_unless_failed(platform::open_with_default_handler(info.value().directory.string()));
 }
 
 Answer export_diagnostics(std::string_view, const CommandArgs&, const HostServices& services) {

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dispatcher_fixture.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -24,114 +25,7 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 using testing::read_file;
 using testing::write_file;
-
-struct Answer {
-    bool ok = false;
-    std::string payload;
-    std::thread::id thread;
-};
-
-// Keeps the one answer of a call, from whichever thread gives it.
-class ReplyProbe {
-public:
-    ReplyHandle handle() {
-        return std::make_shared<CommandReply>([this](bool ok, std::string payload) {
-            std::lock_guard lock(mutex_);
-            answer_ = Answer{ok, std::move(payload), std::this_thread::get_id()};
-        });
-    }
-
-    std::optional<Answer> answer() const {
-        std::lock_guard lock(mutex_);
-        return answer_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::optional<Answer> answer_;
-};
-
-class FakePrintCommands final : public PrintCommands {
-public:
-    static constexpr const char* kPrinted = R"({"status":"printed","provider":"linux-cups"})";
-
-    void print_silent(CommandArgs args, ReplyHandle reply) override {
-        print_args = std::move(args);
-        reply->resolve(kPrinted);
-    }
-    Result<std::string> list_printers() override {
-        ++list_calls;
-        return printers;
-    }
-    Result<std::string> validate_printer(std::string_view printer_name) override {
-        validated.emplace_back(printer_name);
-        return validation;
-    }
-
-    bool untouched() const { return !print_args && list_calls == 0 && validated.empty(); }
-
-    Result<std::string> printers = std::string(R"({"supported":true,"printers":[]})");
-    Result<std::string> validation = std::string(R"({"valid":true,"printerName":"Office"})");
-    std::optional<CommandArgs> print_args;
-    int list_calls = 0;
-    std::vector<std::string> validated;
-};
-
-// Keeps spawned tasks so a test decides when and where they run.
-class RecordingSpawner final : public TaskSpawner {
-public:
-    void spawn(std::function<void()> task) override { tasks.push_back(std::move(task)); }
-    std::vector<std::function<void()>> tasks;
-};
-
-class DispatcherTest : public ::testing::Test {
-protected:
-    DispatcherTest() {
-        env_.set("HOME", home().string())
-            .set("LOCALAPPDATA", (home() / "local").string())
-            .set("APPDATA", (home() / "roaming").string())
-            .set("XDG_DATA_HOME", (home() / "data").string())
-            .set("XDG_CONFIG_HOME", (home() / "config").string())
-            .set("USERPROFILE", (home() / "profile").string());
-    }
-
-    const fs::path& home() const { return temp_.path(); }
-    fs::path storage_dir() const { return home() / "local" / "Quillmar" / "storage"; }
-    fs::path log_dir() const { return home() / "local" / "Quillmar" / "logs"; }
-    fs::path recovery_dir() const { return home() / "data" / "Dornvale" / "QuillmarOfflineRecovery"; }
-
-    bool invoke(const std::string& name, CommandArgs args, ReplyProbe& probe) {
-        return dispatcher_.invoke(CommandCall{name, std::move(args), probe.handle()});
-    }
-
-    // A synchronous command: recognised and answered before invoke returns.
-    Answer call(const std::string& name, const char* args = "{}") {
-        ReplyProbe probe;
-        EXPECT_TRUE(invoke(name, CommandArgs{json::parse(args)}, probe)) << name;
-        auto answer = probe.answer();
-        EXPECT_TRUE(answer.has_value()) << name << " was not answered in the call";
-        return answer.value_or(Answer{});
-    }
-
-    Answer resolved(const std::string& name, const char* args = "{}") {
-        Answer answer = call(name, args);
-        EXPECT_TRUE(answer.ok) << name << " rejected: " << answer.payload;
-        return answer;
-    }
-
-    std::string rejection(const std::string& name, const char* args = "{}") {
-        Answer answer = call(name, args);
-        EXPECT_FALSE(answer.ok) << name << " resolved: " << answer.payload;
-        return answer.payload;
-    }
-
-    testing::TempDir temp_;
-    testing::ScopedEnv env_;
-    FakePrintCommands print_;
-    RecordingSpawner tasks_;
-    StartupAuthenticationState startup_;
-    CommandDispatcher dispatcher_{HostServices{print_, tasks_, startup_, compiled_package_identity()}};
-};
+using namespace testing_support;
 
 TEST_F(DispatcherTest, StorageCommandsRoundTripThroughTheValueFiles) {
     EXPECT_EQ(resolved("quillmar_set_value", R"({"key":"a.b","value":"line\r\nÄ"})").payload, "null");

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "common/panic.h"
+#include "context/origin_resolver.h"
 #include "platform/folders.h"
+#include "shell/plugins/window_plugin.h"
 #include "shell/bridge_protocol.h"
 
 namespace quillmar::platform::linux_shell {
@@ -29,23 +31,35 @@ gboolean run_posted(gpointer data) {
 
 } // namespace
 
-LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, PageSource source)
-    : builder_(std::move(builder)), context_(std::move(context)), source_(std::move(source)) {}
+LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, platform::ProgramImage program)
+    : builder_(std::move(builder)),
+      context_(std::move(context)),
+      program_(std::move(program)),
+      source_([assets = context_.assets](std::string_view path) {
+          return context::resolve_origin_request(*assets, path);
+      }),
+      events_([this](const std::string& label, const std::string& script) { (void)evaluate_script(label, script); }) {}
 
-Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, context::AppContext context,
-                                                  PageSource source) {
+Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, context::AppContext context) {
     if (!gtk_init_check(nullptr, nullptr)) return make_error("cannot open display: " + display_name());
     auto known_folder = local_app_data_known_folder();
     if (!known_folder) return make_error("Find the browser profile folder: " + known_folder.error());
+    // Taken now: an update replaces the executable later.
+    auto program = platform::current_program();
+    if (!program) return std::move(program).take_error();
 
-    std::unique_ptr<LinuxApp> app(new LinuxApp(std::move(builder), std::move(context), std::move(source)));
+    std::unique_ptr<LinuxApp> app(
+        new LinuxApp(std::move(builder), std::move(context), std::move(program).value()));
     LinuxApp* self = app.get();
     const std::string key = shell::draw_bridge_key();
     app->bridge_script_ = shell::bridge_script(key);
     app->router_ = std::make_unique<shell::CommandRouter>(
-        key, app->builder_.plugins, [self](dispatch::CommandCall call) {
+        key, app->builder_.plugins, app->context_.authority, *self, [self](dispatch::CommandCall call) {
             return self->builder_.invoke_handler && self->builder_.invoke_handler(std::move(call), *self);
         });
+    const auto& icon = app->context_.default_window_icon;
+    app->icon_ = gdk_pixbuf_new_from_data(icon.data(), GDK_COLORSPACE_RGB, TRUE, 8, context::kWindowIconSide,
+                                          context::kWindowIconSide, context::kWindowIconSide * 4, nullptr, nullptr);
     app->poster_ = [self](std::function<void()> work) { return self->post(std::move(work)).ok(); };
     app->automation_target_ = [self]() -> WebKitWebView* {
         auto main = self->windows_.find("main");
@@ -64,19 +78,31 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
 
 LinuxApp::~LinuxApp() {
     windows_.clear();
+    if (icon_ != nullptr) g_object_unref(icon_);
     if (web_context_ != nullptr) g_object_unref(web_context_);
     if (loop_ != nullptr) g_main_loop_unref(loop_);
 }
 
 void LinuxApp::create_window(const context::WindowConfig& config) {
-    const WebViewWindow::Parts parts{web_context_, bridge_script_, &poster_, automation_requested()};
+    const WebViewWindow::Parts parts{web_context_, bridge_script_, &poster_, automation_requested(), icon_};
     const std::string label = config.label;
     windows_[label] = std::make_unique<WebViewWindow>(
         config, parts,
-        [this](WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
-            receive(window, message, std::move(sink));
-        },
-        [this, label] { window_destroyed(label); });
+        WebViewWindow::Listener{
+            [this](WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
+                receive(window, message, std::move(sink));
+            },
+            [this, label] { window_destroyed(label); },
+            [this, label] { return close_requested(label); },
+            [this, label] { events_.forget_window(label); },
+        });
+}
+
+bool LinuxApp::close_requested(const std::string& label) {
+    // A listening page decides itself, and destroys the window when done.
+    if (!events_.has_listener(label, shell::kCloseRequestedEvent)) return false;
+    events_.emit(shell::kCloseRequestedEvent, nullptr, label);
+    return true;
 }
 
 void LinuxApp::receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
@@ -87,6 +113,7 @@ void LinuxApp::window_destroyed(const std::string& label) {
     auto found = windows_.find(label);
     if (found == windows_.end()) return;
     windows_.erase(found);
+    events_.forget_window(label);
     // Once main is gone nothing of the application is visible: the hidden
     // print web view must not keep the process alive.
     if (label == "main" || windows_.empty()) quit(0);
@@ -106,6 +133,7 @@ int LinuxApp::run() {
 }
 
 void LinuxApp::run_setup() {
+    builder_.plugins.start(*this);
     if (!builder_.setup) return;
     auto done = builder_.setup(*this);
     if (!done) panic("Failed to setup app: error encountered during setup hook: " + done.error());
@@ -135,6 +163,25 @@ Result<void> LinuxApp::evaluate_script(std::string_view label, std::string scrip
     auto found = windows_.find(label);
     if (found == windows_.end()) return make_error("window not found: " + std::string(label));
     found->second->evaluate_script(std::move(script));
+    return {};
+}
+
+void LinuxApp::destroy_window(std::string_view label) {
+    auto found = windows_.find(label);
+    if (found != windows_.end()) found->second->destroy();
+}
+
+Result<void> LinuxApp::set_zoom(std::string_view label, double factor) {
+    auto found = windows_.find(label);
+    if (found == windows_.end()) return make_error("window not found: " + std::string(label));
+    webkit_web_view_set_zoom_level(found->second->view(), factor);
+    return {};
+}
+
+Result<void> LinuxApp::restart() {
+    auto started = platform::start_detached(program_.executable, program_.arguments);
+    if (!started) return started;
+    quit(0);
     return {};
 }
 

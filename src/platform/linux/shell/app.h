@@ -27,9 +27,10 @@ inline constexpr std::string_view kFrameworkName = "Quillmar shell";
 class LinuxApp final : public shell::AppHandle {
 public:
     // Opens the display, draws this start's bridge key and creates the
-    // configured windows. The first idle of the loop runs the set-up hook.
-    static Result<std::unique_ptr<LinuxApp>> build(shell::AppBuilder builder, context::AppContext context,
-                                                   PageSource source);
+    // configured windows, serving the page's origin from the context's
+    // assets. The first idle of the loop starts the plugins and runs the
+    // set-up hook.
+    static Result<std::unique_ptr<LinuxApp>> build(shell::AppBuilder builder, context::AppContext context);
     ~LinuxApp() override;
 
     // Runs the event loop until window main is gone or no window is left
@@ -38,10 +39,17 @@ public:
 
     bool has_web_view_window(std::string_view label) const override;
     Result<void> evaluate_script(std::string_view label, std::string script) override;
+    void destroy_window(std::string_view label) override;
+    Result<void> set_zoom(std::string_view label, double factor) override;
+    void exit(int code) override { quit(code); }
+    Result<void> restart() override;
     Result<void> post(std::function<void()> work) override;
     dispatch::TaskSpawner& tasks() override { return tasks_; }
     const shell::ManagedState& state() const override { return builder_.state; }
-    const PackageIdentity& package() const override { return context_.package; }
+    const context::AppContext& context() const override { return context_; }
+    shell::EventBus& events() override { return events_; }
+    shell::ResourceTable& resources() override { return resources_; }
+    const platform::ProgramImage& program() const override { return program_; }
 
     // Runs work against the window's native web view on the main thread; it
     // receives nullptr when the window is gone by then.
@@ -55,9 +63,10 @@ public:
     void create_window(const context::WindowConfig& config);
 
 private:
-    LinuxApp(shell::AppBuilder builder, context::AppContext context, PageSource source);
+    LinuxApp(shell::AppBuilder builder, context::AppContext context, platform::ProgramImage program);
 
     void receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink);
+    bool close_requested(const std::string& label);
     void window_destroyed(const std::string& label);
     void run_setup();
     // Ends the loop after the message being handled.
@@ -67,7 +76,11 @@ private:
 
     shell::AppBuilder builder_;
     context::AppContext context_;
+    platform::ProgramImage program_;
     PageSource source_;
+    shell::EventBus events_;
+    shell::ResourceTable resources_;
+    GdkPixbuf* icon_ = nullptr;
     shell::TaskRuntime tasks_;
     std::string bridge_script_;
     std::unique_ptr<shell::CommandRouter> router_;

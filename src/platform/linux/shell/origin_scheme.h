@@ -7,12 +7,12 @@
 
 #include "common/result.h"
 #include "context/asset_origin.h"
-#include "shell/app_origin.h"
+#include "context/application_origin.h"
 
 namespace quillmar::platform::linux_shell {
 
-using shell::kOriginHost;
-using shell::kOriginScheme;
+using context::kOriginHost;
+using context::kOriginScheme;
 
 // Answers one request path (still percent-encoded) of the page's origin.
 using PageSource = std::function<Result<context::OriginResponse>(std::string_view request_path)>;

@@ -10,19 +10,37 @@ WebKitSettings* view_settings() {
     return webkit_settings_new_with_settings("enable-developer-extras", FALSE, "enable-javascript", TRUE, nullptr);
 }
 
+// No document opens a window of its own: a link or script that asks for a new
+// window gets none, and a Ctrl- or Shift-click on a link does not navigate
+// (the bridge script hands such a link to the opener instead).
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const guint modifiers = webkit_navigation_action_get_modifiers(action);
+    if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+        (modifiers & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) != 0) {
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 std::string start_url(const context::WindowConfig& config) {
     if (!config.external_url.empty()) return config.external_url;
-    return std::string(kOriginScheme) + "://" + kOriginHost + context::start_path(config);
+    return std::string(context::kApplicationOrigin) + context::start_path(config);
 }
 
 } // namespace
 
-WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& parts, Receiver receiver,
-                             std::function<void()> on_destroyed)
-    : label_(config.label), on_destroyed_(std::move(on_destroyed)) {
-    bridge_receiver_ = [this, receiver = std::move(receiver)](std::string_view message,
-                                                              dispatch::CommandReply::Sink sink) {
-        receiver(*this, message, std::move(sink));
+WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& parts, Listener listener)
+    : label_(config.label), listener_(std::move(listener)) {
+    bridge_receiver_ = [this](std::string_view message, dispatch::CommandReply::Sink sink) {
+        listener_.receiver(*this, message, std::move(sink));
     };
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     install_bridge_channel(content, parts.bridge_script, &bridge_receiver_, parts.poster);
@@ -34,6 +52,10 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_object_unref(settings);
     g_object_unref(content);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+    // A crashed page listens no more: its close guard must not keep the
+    // window from closing.
+    g_signal_connect_swapped(view_, "web-process-terminated", G_CALLBACK(on_document_gone), this);
     // A WebDriver session closes its browsing context this way; the page's
     // own window.close() is not a way to close a window of the application.
     if (parts.automation) g_signal_connect(view_, "close", G_CALLBACK(on_close), this);
@@ -45,7 +67,9 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable);
     gtk_window_set_decorated(GTK_WINDOW(window_), config.decorations);
     gtk_window_set_accept_focus(GTK_WINDOW(window_), config.focus);
+    if (parts.icon != nullptr) gtk_window_set_icon(GTK_WINDOW(window_), parts.icon);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
     webkit_web_view_load_uri(view_, start_url(config).c_str());
@@ -67,8 +91,6 @@ void WebViewWindow::resize(int width, int height) {
 
 void WebViewWindow::set_title(const std::string& title) { gtk_window_set_title(GTK_WINDOW(window_), title.c_str()); }
 
-void WebViewWindow::destroy() { gtk_widget_destroy(window_); }
-
 std::string WebViewWindow::url() const {
     const char* uri = webkit_web_view_get_uri(view_);
     return uri != nullptr ? uri : "";
@@ -84,9 +106,17 @@ void WebViewWindow::run_script(const std::string& script) {
                                         nullptr, nullptr, nullptr);
 }
 
+void WebViewWindow::destroy() {
+    if (window_ != nullptr) gtk_widget_destroy(window_);
+}
+
+void WebViewWindow::on_document_gone(gpointer data) { static_cast<WebViewWindow*>(data)->listener_.document_changed(); }
+
 void WebViewWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
     auto& self = *static_cast<WebViewWindow*>(data);
-    if (event != WEBKIT_LOAD_COMMITTED || self.committed_) return;
+    if (event != WEBKIT_LOAD_COMMITTED) return;
+    self.listener_.document_changed();
+    if (self.committed_) return;
     self.committed_ = true;
     for (const auto& script : self.scripts_after_commit_) self.run_script(script);
     self.scripts_after_commit_.clear();
@@ -96,13 +126,17 @@ void WebViewWindow::on_close(WebKitWebView*, gpointer data) {
     gtk_widget_destroy(static_cast<WebViewWindow*>(data)->window_);
 }
 
+gboolean WebViewWindow::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+    return static_cast<WebViewWindow*>(data)->listener_.close_requested() ? TRUE : FALSE;
+}
+
 void WebViewWindow::on_destroy(GtkWidget*, gpointer data) {
     auto& self = *static_cast<WebViewWindow*>(data);
     self.window_ = nullptr;
     self.view_ = nullptr;
     // The owner may delete this window from inside the call.
-    auto on_destroyed = std::move(self.on_destroyed_);
-    on_destroyed();
+    auto destroyed = std::move(self.listener_.destroyed);
+    destroyed();
 }
 
 } // namespace quillmar::platform::linux_shell

@@ -119,11 +119,4 @@ Result<void> ExecutableInstaller::install(std::string_view package) {
     return {};
 }
 
-Result<std::filesystem::path> running_executable() {
-    std::error_code error;
-    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return make_error("Cannot find the running executable: " + os_error_text(error));
-    return path;
-}
-
 } // namespace quillmar::platform

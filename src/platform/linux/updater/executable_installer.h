@@ -20,9 +20,6 @@ private:
     std::filesystem::path target_;
 };
 
-// The executable of the running program.
-Result<std::filesystem::path> running_executable();
-
 // The one regular file of a gzip'd tar package.
 Result<std::string> read_package_executable(std::string_view package);
 

@@ -131,11 +131,5 @@ TEST_F(ExecutableInstallerTest, TargetThatIsAFolderLeavesNoTemporary) {
     EXPECT_TRUE(std::filesystem::is_directory(target() / "inside"));
 }
 
-TEST(RunningExecutableTest, IsThisTestProgram) {
-    auto path = running_executable();
-    ASSERT_TRUE(path.ok()) << path.error();
-    EXPECT_EQ(path.value().filename(), "updater_tests");
-}
-
 } // namespace
 } // namespace quillmar::platform

@@ -60,7 +60,8 @@ protected:
     }
 
     UpdaterSettings settings() const {
-        return UpdaterSettings{{server_.url("/apps/cloud/latest.json")}, keys_.public_key_base64(), "linux-x86_64"};
+        return UpdaterSettings{
+            {server_.url("/apps/cloud/latest.json")}, keys_.public_key_base64(), "linux-x86_64", std::nullopt};
     }
 
     Updater updater(UpdaterSettings settings) {

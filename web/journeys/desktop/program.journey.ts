@@ -1,0 +1,108 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { existsSync } from 'node:fs'
+import { mkdtemp, readFile, rm } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
+
+// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
+// business service address is 127.0.0.1 on this port.
+const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
+const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
+const PageOrigin = 'quillmar-app://localhost'
+
+let home: string
+let service: FakeService
+let driver: Driver
+
+beforeAll(async () => {
+  if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
+  home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-journey-'))
+  service = await startFakeService([PageOrigin], ApiPort)
+  driver = await startDriver({
+    ...process.env,
+    HOME: home,
+    LOCALAPPDATA: join(home, 'local'),
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    QUILLMAR_WEBVIEW_AUTOMATION: 'true',
+  })
+})
+
+afterAll(async () => {
+  await driver.stop()
+  await service.stop()
+  await rm(home, { recursive: true, force: true })
+})
+
+const text = (session: Session, testId: string): Promise<string> =>
+  session.execute<string>(`return document.querySelector('[data-testid="${testId}"]')?.textContent ?? ''`)
+
+async function started(): Promise<Session> {
+  const session = await startProgram(driver, Program)
+  await waitFor(() => text(session, 'service-status'), (line) => line.startsWith('Business service'), 'the page to reach the service')
+  return session
+}
+
+describe('the page in the desktop program', () => {
+  it('starts in the desktop host and keeps its device id in the host storage', async () => {
+    const session = await started()
+    expect(await session.execute<boolean>('return "__QUILLMAR_INTERNALS__" in window')).toBe(true)
+    const shown = await waitFor(() => text(session, 'device-id'), (line) => line.startsWith('Device '), 'the device id')
+    const stored = await readFile(join(home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')
+    expect(JSON.parse(stored)).toBe(shown.slice('Device '.length))
+    const read = service.requests.find((request) => request.path === '/environment/version')
+    expect(read?.headers).toMatchObject({ 'x-runtime': 'desktop', 'x-platform': 'linux' })
+    await session.close()
+  })
+
+  it('writes its log records to quillmar.jsonl', async () => {
+    const session = await started()
+    const sessionId = await waitFor(
+      () => session.execute<string>('return JSON.parse(localStorage.getItem("quillmar_client_telemetry") || "[]")[0]?.sessionId ?? ""'),
+      (id) => id !== '',
+      'a buffered record',
+    )
+    const log = join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
+    const lines = await waitFor(
+      async () => (await readFile(log, 'utf8')).split('\n').filter((line) => line.includes(sessionId)),
+      (found) => found.length > 0,
+      'the page records in the host log',
+    )
+    expect(JSON.parse(lines[0])).toMatchObject({ sessionId, context: { runtime: 'desktop' } })
+    await session.close()
+  })
+
+  it('checks the release state at start on Linux', async () => {
+    service.release.backendVersion = '2.1.0'
+    service.release.updateSeverity = 'optional'
+    const session = await started()
+    const log = join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
+    const checked = await waitFor(
+      async () =>
+        (await readFile(log, 'utf8'))
+          .split('\n')
+          .filter((line) => line.includes('app.update.startup-check.completed'))
+          .map((line) => JSON.parse(line) as { properties: Record<string, unknown> }),
+      (found) => found.length > 0,
+      'the start-up release check',
+    )
+    expect(checked.at(-1)?.properties).toMatchObject({ backendVersion: '2.1.0', updateSeverity: 'optional', updateAvailable: true })
+    service.release.backendVersion = '2.0.53.4675'
+    service.release.updateSeverity = 'none'
+    await session.close()
+  })
+
+  it('asks the session guard again at every start, not at a reload', async () => {
+    const first = await started()
+    await first.execute('localStorage.setItem("quillmar_access_token", "kept-over-reload")')
+    await first.execute('location.reload()')
+    await waitFor(() => text(first, 'service-status'), (line) => line.startsWith('Business service'), 'the reloaded page')
+    expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBe('kept-over-reload')
+    await first.close()
+    const second = await started()
+    expect(await second.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBeNull()
+    await second.close()
+  })
+})

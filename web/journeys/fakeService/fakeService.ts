@@ -1,0 +1,207 @@
+import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
+import type { AddressInfo } from 'node:net'
+
+// A stand-in for the business service: the envelope, problem details, the
+// reply headers the page reads, real CORS for the page's origins, a request
+// log and faults per route.
+
+export interface LoggedRequest {
+  method: string
+  path: string
+  headers: Record<string, string | string[] | undefined>
+  body: string
+}
+
+export interface Fault {
+  status: number
+  body?: unknown
+  // Close the connection without an answer.
+  drop?: boolean
+}
+
+// The release state; each field also goes out in its reply header when set.
+export interface ReleaseState {
+  backendVersion: string
+  updateName: string
+  updateSeverity: 'none' | 'optional' | 'required'
+  releaseNotesUrl: string
+  updateUrl: string
+  windowsDownloadUrl: string
+  macDownloadUrl: string
+  androidDownloadUrl: string
+  iosDownloadUrl: string
+  deepLinkScheme: string
+}
+
+const ReleaseHeaders: Readonly<Record<keyof ReleaseState, string>> = {
+  backendVersion: 'X-Backend-Version',
+  updateName: 'X-Update-Name',
+  updateSeverity: 'X-Update-Severity',
+  releaseNotesUrl: 'X-Release-Notes-Url',
+  updateUrl: 'X-Update-Url',
+  windowsDownloadUrl: 'X-Windows-Download-Url',
+  macDownloadUrl: 'X-Mac-Download-Url',
+  androidDownloadUrl: 'X-Android-Download-Url',
+  iosDownloadUrl: 'X-Ios-Download-Url',
+  deepLinkScheme: 'X-Deep-Link-Scheme',
+}
+
+const RequestHeaders = [
+  'Content-Type',
+  'Accept',
+  'Authorization',
+  'BusinessId',
+  'DeviceId',
+  'Deployment',
+  'OutletId',
+  'X-Client-Version',
+  'X-Runtime',
+  'X-Platform',
+  'X-Correlation-Id',
+]
+
+const ExposedHeaders = ['X-Server-Local-Time', ...Object.values(ReleaseHeaders), 'X-Correlation-Id', 'Request-Id']
+
+// The service's local wall clock as it sends it: no zone.
+export function serviceLocalTime(now = new Date()): string {
+  const local = new Date(now.getTime() - now.getTimezoneOffset() * 60_000)
+  return local.toISOString().slice(0, 23)
+}
+
+export interface FakeService {
+  origin: string
+  requests: LoggedRequest[]
+  telemetry: Record<string, unknown>[]
+  release: ReleaseState
+  setFault: (route: string, fault: Fault | null) => void
+  stop: () => Promise<void>
+}
+
+function readBody(request: IncomingMessage): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const chunks: Buffer[] = []
+    request.on('data', (chunk: Buffer) => chunks.push(chunk))
+    request.on('end', () => {
+      resolve(Buffer.concat(chunks).toString('utf8'))
+    })
+    request.on('error', reject)
+  })
+}
+
+function routeOf(method: string, path: string): string {
+  return `${method} ${path}`
+}
+
+// Port 0 takes a free port.
+export async function startFakeService(allowedOrigins: readonly string[], port = 0): Promise<FakeService> {
+  const requests: LoggedRequest[] = []
+  const telemetry: Record<string, unknown>[] = []
+  const faults = new Map<string, Fault>()
+  const release: ReleaseState = {
+    backendVersion: '2.0.53.4675',
+    updateName: '',
+    updateSeverity: 'none',
+    releaseNotesUrl: '',
+    updateUrl: '',
+    windowsDownloadUrl: '',
+    macDownloadUrl: '',
+    androidDownloadUrl: '',
+    iosDownloadUrl: '',
+    deepLinkScheme: 'quillmar',
+  }
+  const releaseHeaders = (): Record<string, string> =>
+    Object.fromEntries(
+      (Object.keys(ReleaseHeaders) as (keyof ReleaseState)[])
+        .filter((field) => release[field] !== '')
+        .map((field) => [ReleaseHeaders[field], release[field]]),
+    )
+
+  const corsHeaders = (request: IncomingMessage): Record<string, string> => {
+    const origin = request.headers.origin
+    if (!origin || !allowedOrigins.includes(origin)) return {}
+    return {
+      'Access-Control-Allow-Origin': origin,
+      'Access-Control-Allow-Credentials': 'true',
+      'Access-Control-Expose-Headers': ExposedHeaders.join(', '),
+      Vary: 'Origin',
+    }
+  }
+
+  const send = (request: IncomingMessage, response: ServerResponse, status: number, body: unknown, type = 'application/json'): void => {
+    const text = body === undefined ? '' : JSON.stringify(body)
+    response.writeHead(status, {
+      ...corsHeaders(request),
+      ...(text === '' ? {} : { 'Content-Type': type }),
+      'X-Server-Local-Time': serviceLocalTime(),
+      ...releaseHeaders(),
+      'X-Correlation-Id': String(request.headers['x-correlation-id'] ?? ''),
+      'Request-Id': String(requests.length),
+    })
+    response.end(text)
+  }
+
+  const envelope = (data: unknown): unknown => ({ success: true, data, message: 'OK', errors: null, timestamp: serviceLocalTime() })
+
+  const handle = async (request: IncomingMessage, response: ServerResponse): Promise<void> => {
+    const method = request.method ?? 'GET'
+    const path = new URL(request.url ?? '/', 'http://127.0.0.1').pathname
+    if (method === 'OPTIONS') {
+      response.writeHead(204, {
+        ...corsHeaders(request),
+        'Access-Control-Allow-Methods': 'GET, POST, PUT, PATCH, DELETE',
+        'Access-Control-Allow-Headers': RequestHeaders.join(', '),
+        'Access-Control-Max-Age': '600',
+      })
+      response.end()
+      return
+    }
+    const body = await readBody(request)
+    requests.push({ method, path, headers: request.headers, body })
+    const fault = faults.get(routeOf(method, path))
+    if (fault?.drop) {
+      request.socket.destroy()
+      return
+    }
+    if (fault) {
+      send(request, response, fault.status, fault.body, 'application/problem+json')
+      return
+    }
+    if (method === 'GET' && path === '/environment/version') {
+      send(request, response, 200, { ...release })
+    } else if (method === 'POST' && path === '/client-telemetry') {
+      const entries = (JSON.parse(body || '{}') as { entries?: Record<string, unknown>[] }).entries ?? []
+      telemetry.push(...entries)
+      send(request, response, 204, undefined)
+    } else {
+      send(request, response, 200, envelope(null))
+    }
+  }
+
+  const server = createServer((request, response) => {
+    handle(request, response).catch(() => {
+      response.destroy()
+    })
+  })
+  await new Promise<void>((resolve, reject) => {
+    server.once('error', reject)
+    server.listen(port, '127.0.0.1', resolve)
+  })
+  const bound = (server.address() as AddressInfo).port
+  return {
+    origin: `http://127.0.0.1:${String(bound)}`,
+    requests,
+    telemetry,
+    release,
+    setFault: (route, fault) => {
+      if (fault) faults.set(route, fault)
+      else faults.delete(route)
+    },
+    stop: () =>
+      new Promise<void>((resolve) => {
+        server.closeAllConnections()
+        server.close(() => {
+          resolve()
+        })
+      }),
+  }
+}

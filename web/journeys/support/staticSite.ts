@@ -1,0 +1,51 @@
+import { createServer } from 'node:http'
+import { readFile } from 'node:fs/promises'
+import { extname, join, normalize, resolve } from 'node:path'
+import type { AddressInfo } from 'node:net'
+
+const Types: Record<string, string | undefined> = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.svg': 'image/svg+xml',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+}
+
+// Serves a built page as its own origin; a path that names no file gets the shell.
+export async function serveSite(root: string): Promise<{ origin: string; stop: () => Promise<void> }> {
+  const folder = resolve(root)
+  const server = createServer((request, response) => {
+    const shell = join(folder, 'index.html')
+    const wanted = join(folder, normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname)))
+    const file = wanted.startsWith(`${folder}/`) ? wanted : shell
+    readFile(file)
+      .then(
+        (content) => ({ content, type: Types[extname(file)] }),
+        async () => ({ content: await readFile(shell), type: Types['.html'] }),
+      )
+      .then(
+        ({ content, type }) => {
+          response.writeHead(200, { 'Content-Type': type ?? 'text/html' })
+          response.end(content)
+        },
+        () => {
+          response.writeHead(404)
+          response.end()
+        },
+      )
+  })
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve))
+  const { port } = server.address() as AddressInfo
+  return {
+    // Another host name than the service's address: the page calls it cross-origin.
+    origin: `http://localhost:${String(port)}`,
+    stop: () =>
+      new Promise<void>((resolve) => {
+        server.closeAllConnections()
+        server.close(() => {
+          resolve()
+        })
+      }),
+  }
+}

@@ -1,8 +1,0 @@
-export default function App() {
-  return (
-    <main className="placeholder">
-      <h1>Quillmar Business Solution</h1>
-      <p>Starting…</p>
-    </main>
-  )
-}

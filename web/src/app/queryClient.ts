@@ -1,0 +1,15 @@
+import { QueryClient } from '@tanstack/react-query'
+
+export const QueryDefaults = {
+  staleTime: 300_000,
+  gcTime: 600_000,
+  retry: 2,
+  refetchOnWindowFocus: true,
+  refetchOnReconnect: true,
+} as const
+
+export function createQueryClient(): QueryClient {
+  return new QueryClient({
+    defaultOptions: { queries: { ...QueryDefaults }, mutations: { retry: 1 } },
+  })
+}

@@ -1,0 +1,60 @@
+import { describe, expect, it } from 'vitest'
+import { ApiEnvelopeError, ApiError } from './apiError.ts'
+import { describeError } from './describeError.ts'
+
+describe('describeError', () => {
+  it.each<{ name: string; error: unknown; expected: string }>([
+    { name: 'no error', error: null, expected: 'An error occurred. Please try again.' },
+    {
+      name: 'validation errors joined',
+      error: new ApiError({ title: 'Bad', errors: { a: ['Name is required', 'Name is required'], b: 'Code taken' } }),
+      expected: 'Name is required Code taken',
+    },
+    { name: 'an ApiError user message', error: new ApiError({ title: 'Outlet closed', status: 409 }), expected: 'Outlet closed' },
+    {
+      name: 'a code message when title and detail say nothing',
+      error: new ApiError({ title: 'HTTP Error', detail: 'Login failed with status 401', errorCode: 'Quillmar.Auth.TokenExpired' }),
+      expected: 'Your session has expired. Please log in again.',
+    },
+    {
+      name: 'the envelope errors of a client error',
+      error: new ApiEnvelopeError('Operation failed', 200, ['Stock too low'], { errors: ['Stock too low'] }),
+      expected: 'Stock too low',
+    },
+    { name: 'a first listed error', error: { errors: ['First', 'Second'] }, expected: 'First' },
+    { name: 'a text', error: 'Printer offline', expected: 'Printer offline' },
+    { name: 'a plain message', error: new Error('Disk full'), expected: 'Disk full' },
+    { name: 'an HTTP status message', error: new Error('HTTP 500 Internal'), expected: 'An error occurred. Please try again.' },
+    { name: 'a JSON message', error: new Error('{"a":1}'), expected: 'An error occurred. Please try again.' },
+  ])('$name', ({ error, expected }) => {
+    expect(describeError(error)).toBe(expected)
+  })
+
+  it('uses the caller fallback', () => {
+    expect(describeError(undefined, 'Could not save.')).toBe('Could not save.')
+  })
+})
+
+describe('ApiError', () => {
+  it.each([
+    { name: 'no code', problem: {}, category: 'SERVER', action: 'SHOW_ERROR_MESSAGE', retryable: false },
+    { name: 'tenant', problem: { errorCode: 'Quillmar.Tenant.UnregisteredDevice' }, category: 'DEVICE_SETUP', action: 'REDIRECT_TO_DEVICE_SETUP', retryable: false },
+    { name: 'expired token', problem: { errorCode: 'Quillmar.Auth.TokenExpired' }, category: 'AUTHENTICATION', action: 'REDIRECT_TO_LOGIN', retryable: false },
+    { name: 'forbidden', problem: { errorCode: 'Quillmar.Auth.Forbidden' }, category: 'AUTHORIZATION', action: 'SHOW_ACCESS_DENIED', retryable: false },
+    { name: 'outlet', problem: { errorCode: 'Quillmar.Business.OutletNotFound' }, category: 'BUSINESS_DATA', action: 'REFRESH_BUSINESS_DATA', retryable: false },
+    { name: 'validation', problem: { errorCode: 'Quillmar.Validation.Failed' }, category: 'VALIDATION', action: 'HIGHLIGHT_FORM_ERRORS', retryable: false },
+    { name: 'rate limit', problem: { errorCode: 'Quillmar.RateLimit.Exceeded', status: 429 }, category: 'SERVER', action: 'RETRY_REQUEST', retryable: true },
+    { name: 'server failure', problem: { status: 503 }, category: 'SERVER', action: 'RETRY_REQUEST', retryable: true },
+  ])('$name', ({ problem, category, action, retryable }) => {
+    const error = new ApiError(problem)
+    expect([error.category, error.getSuggestedAction(), error.isRetryable]).toEqual([category, action, retryable])
+  })
+
+  it.each([
+    { name: 'title and detail', problem: { title: 'Conflict', detail: 'Sale exists' }, expected: 'Conflict: Sale exists' },
+    { name: 'detail equal to title', problem: { title: 'Conflict', detail: 'Conflict' }, expected: 'Conflict' },
+    { name: 'neither usable', problem: { title: 'HTTP Error', detail: 'X failed with status 500' }, expected: 'HTTP Error' },
+  ])('detailed message: $name', ({ problem, expected }) => {
+    expect(new ApiError(problem).getDetailedMessage()).toBe(expected)
+  })
+})

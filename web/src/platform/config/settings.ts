@@ -1,0 +1,21 @@
+// Deployment settings, fixed when the page is built. A build mode's .env file
+// (or the environment of the build) overrides the defaults below.
+const env = import.meta.env
+
+function setting(value: string | undefined, fallback: string): string {
+  const trimmed = value?.trim() ?? ''
+  return trimmed === '' ? fallback : trimmed
+}
+
+function withoutTrailingSlash(address: string): string {
+  return address.replace(/\/+$/, '')
+}
+
+export const settings = {
+  // The business service: scheme and host, no trailing slash.
+  apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
+  // The update site, whose /apps/cloud/ path holds the installers.
+  updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.dornvale-cloud.com')),
+  // Public receipt verification; empty means the page's own origin.
+  receiptVerificationOrigin: withoutTrailingSlash(setting(env.VITE_RECEIPT_VERIFICATION_ORIGIN, '')),
+} as const
