@@ -16,8 +16,9 @@ inline constexpr const char* kPrintWorkerLabel = "quillmar-print-worker";
 struct DirectPrintSettings {
     std::string printer;   // the queue's exact name
     int copies = 1;
-    // The page size is the printer's own and the orientation is honoured;
-    // otherwise the page is width_mm x height_mm, portrait.
+    // The page is width_mm x height_mm, portrait, unless driver_form: then it
+    // is the printer's default paper (its size here when the spooler tells
+    // it, else 0 x 0) and the orientation is honoured.
     bool driver_form = false;
     bool landscape = false;
     double width_mm = 0;

@@ -131,9 +131,16 @@ TEST_F(HiddenPrintViewTest, DirectPrintUsesTheQueuesOwnSpellingAndTheDriverFormR
     request.copies = 3;
     request.renderStrategy = "driver-form";
     request.orientation = "landscape";
+    printers.media = PageSizeMm{58, 210};
     ASSERT_TRUE(print("webview2").ok());
-    EXPECT_EQ(host.calls().back(), "print Kitchen x3 80x97 driver-form landscape");
+    EXPECT_EQ(host.calls().back(), "print Kitchen x3 58x210 driver-form landscape");
     EXPECT_THAT(host.last_script, ::testing::HasSubstr("@page { size: auto; margin: 0 !important; }"));
+}
+
+TEST_F(HiddenPrintViewTest, DriverFormWithoutTheQueuesPaperLeavesThePaperOpen) {
+    request.renderStrategy = "driver-form";
+    ASSERT_TRUE(print("webview2").ok());
+    EXPECT_EQ(host.calls().back(), "print Receipt x1 0x0 driver-form");
 }
 
 TEST_F(HiddenPrintViewTest, LandscapeCountsOnlyWithDriverForm) {

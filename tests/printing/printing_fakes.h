@@ -50,7 +50,10 @@ public:
     std::optional<std::string> enumeration_error;
     int enumerations = 0;
 
+    std::optional<PageSizeMm> media;
+
     std::optional<std::string> default_printer_name() override { return default_name; }
+    std::optional<PageSizeMm> default_media_mm(const std::string&) override { return media; }
     Result<std::vector<std::string>> printer_names() override {
         ++enumerations;
         if (enumeration_error) return make_error(*enumeration_error);

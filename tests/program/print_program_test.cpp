@@ -162,6 +162,15 @@ TEST_F(PrintProgramTest, PrewarmThenAReceiptArrivesAsAPdfOfItsPageSizeAndTheView
     EXPECT_THAT(next_job("Receipt"), StartsWith("%PDF-"));
 }
 
+TEST_F(PrintProgramTest, DriverFormPrintsOnTheQueuesOwnPaper) {
+    const json printed = print("op-driver", {{"html", kReceipt}, {"renderStrategy", "driver-form"}});
+    ASSERT_EQ(printed["ok"], true) << printed << log();
+    const std::string pdf = next_job("Receipt");
+    ASSERT_THAT(pdf, StartsWith("%PDF-"));
+    // The queue's 80 x 200 mm, not the document's 80 x 120 mm.
+    EXPECT_THAT(pdf_tool("pdfinfo", pdf), HasSubstr("Page size:       227 x 567 pts"));
+}
+
 TEST_F(PrintProgramTest, TheRasterisedMarkupArrivesAsEscPosDotsAndAsAPdfPage) {
     const json escpos = print("op-escpos", {{"html", kRasterReceipt}, {"printProvider", "escpos"},
                                             {"printerName", "kitchen"}, {"printableWidthMm", 16}});

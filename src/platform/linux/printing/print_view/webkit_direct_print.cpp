@@ -42,7 +42,8 @@ void print_finished(WebKitPrintOperation* operation, gpointer data) {
 
 GtkPageSetup* page_setup(const printing::DirectPrintSettings& settings) {
     GtkPageSetup* setup = gtk_page_setup_new();
-    if (!settings.driver_form) {
+    // Without a size the printer's paper is not known: GTK's default stays.
+    if (settings.width_mm > 0 && settings.height_mm > 0) {
         GtkPaperSize* paper = gtk_paper_size_new_custom("quillmar-page", "Quillmar page", settings.width_mm,
                                                         settings.height_mm, GTK_UNIT_MM);
         gtk_page_setup_set_paper_size(setup, paper);
