@@ -47,7 +47,9 @@ TEST_P(ProbeAnswerTest, ReadsNullOrANumber) {
     const auto& c = GetParam();
     auto answer = read_probe_answer(c.json);
     ASSERT_EQ(answer.ok(), c.ok);
-    if (c.ok) EXPECT_EQ(answer.value(), c.height);
+    if (c.ok) {
+        EXPECT_EQ(answer.value(), c.height);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProbeAnswerTest,
