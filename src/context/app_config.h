@@ -24,6 +24,9 @@ struct WindowConfig {
     std::string label;
     // Relative to the page's origin; "index.html" opens the origin's root.
     std::string url;
+    // An address outside the page's origin, opened instead of url when set
+    // (the hidden print web view's about:blank).
+    std::string external_url;
     std::string title;
     double width = 800.0;
     double height = 600.0;

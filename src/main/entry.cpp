@@ -5,8 +5,8 @@
 
 #include "common/panic.h"
 #include "main/dispatcher/command_dispatcher.h"
-#include "main/dispatcher/unavailable_print_commands.h"
 #include "main/panic_hook.h"
+#include "main/printing_state.h"
 #include "main/services/log_files.h"
 #include "main/setup.h"
 #include "main/startup_authentication_state.h"
@@ -45,7 +45,7 @@ int run(context::AppContext (*build_context)()) {
     logs::write_startup_log("Quillmar startup initiated.");
 
     shell::AppBuilder builder;
-    builder.state.manage<dispatch::PrintCommands>(std::make_shared<dispatch::UnavailablePrintCommands>());
+    auto printing = PrintingState::manage(builder.state);
     builder.state.manage(std::make_shared<StartupAuthenticationState>());
     // Update tasks may still run while the process ends.
     static platform::LinuxUpdatePlatform update_platform;
@@ -60,7 +60,10 @@ int run(context::AppContext (*build_context)()) {
         // A program that could not start has failed.
         return kBuildFailedExitCode;
     }
-    return app.value()->run();
+    printing->attach(*app.value());
+    const int exit_code = app.value()->run();
+    printing->detach();
+    return exit_code;
 }
 
 } // namespace

@@ -26,13 +26,13 @@ std::string_view trim_leading(std::string_view text) {
     return text.substr(static_cast<std::size_t>(trimmed.data() - text.data()));
 }
 
-std::string format_mm(double value) {
-    char buffer[64];
+} // namespace
+
+std::string format_one_decimal(double value) {
+    char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.1f", value);
     return buffer;
 }
-
-} // namespace
 
 std::optional<double> read_decimal(std::string_view text) {
     // from_chars takes no plus sign and would accept "nan(...)".
@@ -70,8 +70,8 @@ PageSizeMm parse_page_size_mm(std::string_view html) {
 Result<void> check_page_size(const PageSizeMm& size) {
     auto usable = [](double edge) { return std::isfinite(edge) && edge > 0.0 && edge <= kMaxPageEdgeMm; };
     if (usable(size.width) && usable(size.height)) return {};
-    return make_error("Invalid print page size: " + format_mm(size.width) + "x" + format_mm(size.height) +
-                      "mm; each side must be above 0 and at most " + format_mm(kMaxPageEdgeMm) + "mm");
+    return make_error("Invalid print page size: " + format_one_decimal(size.width) + "x" + format_one_decimal(size.height) +
+                      "mm; each side must be above 0 and at most " + format_one_decimal(kMaxPageEdgeMm) + "mm");
 }
 
 } // namespace quillmar::printing

@@ -24,6 +24,9 @@ inline constexpr double kMaxPageEdgeMm = 10000.0;
 // edge, before anything is sized from it.
 Result<void> check_page_size(const PageSizeMm& size);
 
+// With exactly one decimal: 80.0, 72.5.
+std::string format_one_decimal(double value);
+
 // A decimal floating-point number and nothing else (inf and nan words included).
 std::optional<double> read_decimal(std::string_view text);
 

@@ -48,7 +48,7 @@ Result<PrintResult> run_print_pipeline(const SilentPrintRequest& request, PrintP
     if (!rendered) return std::move(rendered).take_error();
 
     if (request.printProvider == "webview2") {
-        auto printed = platform.view.direct_print(job);
+        auto printed = platform.view.direct_print(job, rendered.value());
         if (!printed) return std::move(printed).take_error();
         return PrintResult{PrintStatus::printed, "windows-webview2"};
     }

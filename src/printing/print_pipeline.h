@@ -27,9 +27,10 @@ class PrintView {
 public:
     virtual ~PrintView() = default;
     // Brings up the print web view at the page size, writes the document and
-    // waits until it reports its height.
-    virtual Result<void> render(const PrintJob& job) = 0;
-    virtual Result<void> direct_print(const PrintJob& job) = 0;
+    // waits until it reports its height: the page height in millimetres.
+    virtual Result<double> render(const PrintJob& job) = 0;
+    // Prints the rendered document on a page of the given height.
+    virtual Result<void> direct_print(const PrintJob& job, double ready_height_mm) = 0;
     // The first canvas's pixels; the pipeline logs "raster-captured".
     virtual Result<RasterPayload> capture_raster(const PrintJob& job) = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/result.h"
+#include "printing/page_size.h"
 #include "printing/silent_print_request.h"
 
 namespace quillmar::printing {
@@ -19,6 +20,8 @@ public:
     // The local and connected printers in the spooler's order, or the
     // spooler's error text.
     virtual Result<std::vector<std::string>> printer_names() = 0;
+    // The printer's default paper; nullopt when the spooler does not say.
+    virtual std::optional<PageSizeMm> default_media_mm(const std::string& printer) = 0;
 };
 
 struct PrinterInfo {

@@ -99,13 +99,13 @@ public:
     std::optional<std::string> render_error;
     RasterPayload payload{1, 1, "/wAA/w=="};
 
-    Result<void> render(const PrintJob& job) override {
+    Result<double> render(const PrintJob& job) override {
         calls.push_back("render " + std::to_string(job.page.width) + "x" + std::to_string(job.page.height));
         if (render_error) return make_error(*render_error);
-        return {};
+        return 97.0;
     }
-    Result<void> direct_print(const PrintJob&) override {
-        calls.push_back("direct_print");
+    Result<void> direct_print(const PrintJob&, double ready_height_mm) override {
+        calls.push_back("direct_print " + std::to_string(ready_height_mm));
         return {};
     }
     Result<RasterPayload> capture_raster(const PrintJob&) override {
@@ -189,7 +189,7 @@ TEST_F(PipelineTest, DirectPrintYieldsTheWebViewLabel) {
     auto result = run();
     ASSERT_TRUE(result.ok()) << result.error();
     EXPECT_EQ(result.value().provider, "windows-webview2");
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"render 80.000000x200.000000", "direct_print"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"render 80.000000x200.000000", "direct_print 97.000000"}));
 }
 
 TEST_F(PipelineTest, EscPosCapturesLogsAndSends) {

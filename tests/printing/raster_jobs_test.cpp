@@ -9,30 +9,13 @@ namespace quillmar::printing {
 namespace {
 
 using testing::FakePrinterDirectory;
+using testing::FakePageSpooler;
+using testing::FakeRawSpooler;
 using testing::StageRecorder;
 
 // "/wAA/w==" is one opaque red pixel.
 const RasterPayload kOnePixel{1, 1, "/wAA/w=="};
 const RasterPayload kBroken{1, 1, "!"};
-
-class FakeRawSpooler : public RawSpooler {
-public:
-    std::optional<SpoolFailure> failure;
-    std::string printer, document;
-    std::vector<std::uint8_t> stream;
-    int copies = 0;
-    int calls = 0;
-
-    std::optional<SpoolFailure> send_raw(const std::string& p, std::string_view name, std::span<const std::uint8_t> s,
-                                         int c) override {
-        ++calls;
-        printer = p;
-        document = name;
-        stream.assign(s.begin(), s.end());
-        copies = c;
-        return failure;
-    }
-};
 
 class EscPosJobTest : public ::testing::Test {
 protected:
@@ -137,54 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DestinationCase{"half_away_from_zero", 100, 100, 12.7, {101, 1000, 1000}, 51, 51},
                       DestinationCase{"zero_area_counts_as_one", 10, 10, 72, {203, 0, -5}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// Records the calls a page job makes; fails the step it is told to.
-class FakePageDocument : public PageDocument {
-public:
-    FakePageDocument(std::vector<std::string>& calls, std::string fail_at, int fail_on_copy)
-        : calls_(calls), fail_at_(std::move(fail_at)), fail_on_copy_(fail_on_copy) {}
-    Result<void> start_document(std::string_view name) override { return step("start_document:" + std::string(name)); }
-    DeviceCaps caps() override {
-        calls_.push_back("caps");
-        return {203, 576, 3000};
-    }
-    Result<void> start_page() override {
-        ++page_;
-        return step("start_page");
-    }
-    Result<void> draw(const DeviceBitmap& bitmap, int width, int height) override {
-        std::string pixel;
-        for (auto b : bitmap.bgrx) pixel += std::to_string(b) + ",";
-        return step("draw:" + std::to_string(width) + "x" + std::to_string(height) + ":" + pixel);
-    }
-    Result<void> end_page() override { return step("end_page"); }
-    Result<void> end_document() override { return step("end_document"); }
-
-private:
-    Result<void> step(std::string call) {
-        calls_.push_back(call);
-        const std::string name = call.substr(0, call.find(':'));
-        if (name == fail_at_ && (fail_on_copy_ == 0 || page_ == fail_on_copy_)) return make_error("cairo broke (1)");
-        return {};
-    }
-    std::vector<std::string>& calls_;
-    std::string fail_at_;
-    int fail_on_copy_;
-    int page_ = 0;
-};
-
-class FakePageSpooler : public PageSpooler {
-public:
-    std::vector<std::string> calls;
-    std::string fail_at;
-    int fail_on_copy = 0;
-
-    Result<std::unique_ptr<PageDocument>> open_printer(const std::string& printer) override {
-        calls.push_back("open:" + printer);
-        if (fail_at == "open") return make_error("No such queue (client-error-not-found)");
-        return std::unique_ptr<PageDocument>(std::make_unique<FakePageDocument>(calls, fail_at, fail_on_copy));
-    }
-};
 
 class PageJobTest : public ::testing::Test {
 protected:

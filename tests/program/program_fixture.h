@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "program/child_process.h"
+#include "program/program_env.h"
 #include "program/web_driver.h"
 #include "program/x11_window.h"
 #include "support/temp_dir.h"
@@ -36,24 +37,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
-        for (const char* folder : {"home", "local", "data", "config", "cache"}) {
-            std::filesystem::create_directories(dir_.path() / folder);
-        }
     }
 
-    std::map<std::string, std::string> env(bool automation = false) const {
-        const auto& root = dir_.path();
-        return {
-            {"HOME", (root / "home").string()},
-            {"USERPROFILE", (root / "home").string()},
-            {"LOCALAPPDATA", (root / "local").string()},
-            {"APPDATA", ""},
-            {"XDG_DATA_HOME", (root / "data").string()},
-            {"XDG_CONFIG_HOME", (root / "config").string()},
-            {"XDG_CACHE_HOME", (root / "cache").string()},
-            {"QUILLMAR_WEBVIEW_AUTOMATION", automation ? "true" : ""},
-        };
-    }
+    std::map<std::string, std::string> env(bool automation = false) const { return user_folders_env(dir_.path(), automation); }
 
     std::string startup_log() const { return read_file(dir_.path() / "local" / "Quillmar" / "logs" / "startup.log"); }
 

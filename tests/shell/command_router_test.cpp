@@ -7,7 +7,7 @@
 #include <string>
 
 #include "main/dispatcher/command_dispatcher.h"
-#include "main/dispatcher/unavailable_print_commands.h"
+#include "main/dispatcher/dispatcher_fixture.h"
 #include "main/startup_authentication_state.h"
 #include "shell/bridge_protocol.h"
 #include "shell/task_runtime.h"
@@ -67,7 +67,7 @@ protected:
     context::PermissionAuthority authority_ = context::build_permission_authority();
     FakeApp app_;
     const context::UrlScope* granted_scope_ = nullptr;
-    dispatch::UnavailablePrintCommands print_;
+    dispatch::testing_support::FakePrintCommands print_;
     TaskRuntime tasks_;
     StartupAuthenticationState startup_;
     std::optional<CallSource> plugin_source_;

@@ -29,7 +29,7 @@ using quillmar::testing::read_file;
 using quillmar::testing::set_modified;
 using quillmar::testing::write_file;
 
-const PackageIdentity kPackage{"Quillmar Business Solution", "2.53.4675"};
+const PackageIdentity kPackage = compiled_package_identity();
 
 // What an independent reader (Python's zipfile) finds in the archive.
 json read_zip(const std::string& path) {

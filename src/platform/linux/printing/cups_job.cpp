@@ -86,4 +86,26 @@ std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string&
     return std::nullopt;
 }
 
+namespace {
+
+int integer_member(ipp_t* collection, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return attribute != nullptr ? ippGetInteger(attribute, 0) : 0;
+}
+
+} // namespace
+
+std::optional<QueueMedia> queue_media(ipp_t* attributes) {
+    ipp_attribute_t* media_col = ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t* col = media_col != nullptr ? ippGetCollection(media_col, 0) : nullptr;
+    ipp_attribute_t* size_attribute = col != nullptr ? ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* size = size_attribute != nullptr ? ippGetCollection(size_attribute, 0) : nullptr;
+    if (size == nullptr) return std::nullopt;
+    QueueMedia media{integer_member(size, "x-dimension"), integer_member(size, "y-dimension"),
+                     integer_member(col, "media-left-margin"), integer_member(col, "media-right-margin"),
+                     integer_member(col, "media-top-margin"), integer_member(col, "media-bottom-margin")};
+    if (media.width <= 0 || media.length <= 0) return std::nullopt;
+    return media;
+}
+
 } // namespace quillmar::platform::cups

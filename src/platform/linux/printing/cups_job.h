@@ -17,6 +17,14 @@ struct OpenQueue {
     IppMessage attributes;
 };
 
+// A queue's default media and its margins, in hundredths of millimetres.
+struct QueueMedia {
+    int width, length, left, right, top, bottom;
+};
+
+// The queue's default media; nullopt when it reports none.
+std::optional<QueueMedia> queue_media(ipp_t* attributes);
+
 // Connects and asks for the queue's attributes; fails with the spooler's text.
 Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const CupsOptions& options);
 

@@ -14,14 +14,9 @@ namespace {
 // only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
-// The default media of a queue, in hundredths of millimetres.
-struct Media {
-    int width, length, left, right, top, bottom;
-};
-
 // What a queue that reports no resolution or media is taken to have.
 constexpr int kFallbackDotsPerInch = 300;
-constexpr Media kFallbackMedia{21000, 29700, 0, 0, 0, 0}; // A4, no margins
+constexpr QueueMedia kFallbackMedia{21000, 29700, 0, 0, 0, 0}; // A4, no margins
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kHundredthsMmPerInch = 2540.0;
@@ -40,24 +35,6 @@ int queue_resolution(ipp_t* attributes) {
     return per_inch > 0 ? per_inch : kFallbackDotsPerInch;
 }
 
-int integer_member(ipp_t* collection, const char* name) {
-    ipp_attribute_t* attribute = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
-    return attribute != nullptr ? ippGetInteger(attribute, 0) : 0;
-}
-
-Media queue_media(ipp_t* attributes) {
-    ipp_attribute_t* media_col = ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
-    ipp_t* col = media_col != nullptr ? ippGetCollection(media_col, 0) : nullptr;
-    ipp_attribute_t* size_attribute = col != nullptr ? ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
-    ipp_t* size = size_attribute != nullptr ? ippGetCollection(size_attribute, 0) : nullptr;
-    if (size == nullptr) return kFallbackMedia;
-    Media media{integer_member(size, "x-dimension"), integer_member(size, "y-dimension"),
-                integer_member(col, "media-left-margin"), integer_member(col, "media-right-margin"),
-                integer_member(col, "media-top-margin"), integer_member(col, "media-bottom-margin")};
-    if (media.width <= 0 || media.length <= 0) return kFallbackMedia;
-    return media;
-}
-
 int device_pixels(int hundredths_mm, int dpi) { return static_cast<int>(std::lround(hundredths_mm / kHundredthsMmPerInch * dpi)); }
 double points(int hundredths_mm) { return hundredths_mm / kHundredthsMmPerInch * kPointsPerInch; }
 
@@ -72,7 +49,7 @@ public:
     CupsPdfDocument(std::unique_ptr<OpenQueue> queue, CupsOptions options)
         : queue_(std::move(queue)), options_(options) {
         dpi_ = queue_resolution(queue_->attributes.get());
-        media_ = queue_media(queue_->attributes.get());
+        media_ = queue_media(queue_->attributes.get()).value_or(kFallbackMedia);
     }
 
     ~CupsPdfDocument() override { close_surface(); }
@@ -149,7 +126,7 @@ private:
     std::unique_ptr<OpenQueue> queue_;
     CupsOptions options_;
     int dpi_ = kFallbackDotsPerInch;
-    Media media_ = kFallbackMedia;
+    QueueMedia media_ = kFallbackMedia;
     std::string title_;
     std::vector<std::uint8_t> pdf_;
     cairo_surface_t* surface_ = nullptr;

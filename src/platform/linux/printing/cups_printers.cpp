@@ -1,6 +1,7 @@
 #include "platform/linux/printing/cups_printers.h"
 
 #include "common/utf8.h"
+#include "platform/linux/printing/cups_job.h"
 
 namespace quillmar::platform::cups {
 
@@ -35,6 +36,14 @@ Result<std::vector<std::string>> CupsPrinterDirectory::printer_names() {
         names.push_back(to_display_text(ippGetString(attribute, 0, nullptr)));
     }
     return names;
+}
+
+std::optional<printing::PageSizeMm> CupsPrinterDirectory::default_media_mm(const std::string& printer) {
+    auto queue = open_queue(printer, options_);
+    if (!queue) return std::nullopt;
+    auto media = queue_media(queue.value()->attributes.get());
+    if (!media) return std::nullopt;
+    return printing::PageSizeMm{media->width / 100.0, media->length / 100.0};
 }
 
 } // namespace quillmar::platform::cups

@@ -12,6 +12,7 @@ public:
 
     std::optional<std::string> default_printer_name() override;
     Result<std::vector<std::string>> printer_names() override;
+    std::optional<printing::PageSizeMm> default_media_mm(const std::string& printer) override;
 
 private:
     CupsOptions options_;

@@ -152,6 +152,11 @@ void LinuxApp::guarded(const std::function<void()>& work) {
     }
 }
 
+WebViewWindow* LinuxApp::find_window(std::string_view label) {
+    auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
 bool LinuxApp::has_web_view_window(std::string_view label) const { return windows_.find(label) != windows_.end(); }
 
 Result<void> LinuxApp::evaluate_script(std::string_view label, std::string script) {

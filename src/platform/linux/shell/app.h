@@ -55,6 +55,9 @@ public:
     // receives nullptr when the window is gone by then.
     Result<void> post_to_web_view(std::string label, std::function<void(WebKitWebView*)> work);
 
+    // Main thread only: the window of that label, nullptr when there is none.
+    WebViewWindow* find_window(std::string_view label);
+
     // Main thread only: a window of the application (the hidden print web
     // view is one with offscreen set), replacing one of the same label.
     void create_window(const context::WindowConfig& config);

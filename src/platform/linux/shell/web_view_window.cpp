@@ -30,7 +30,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
     return FALSE;
 }
 
-std::string origin_url(const context::WindowConfig& config) {
+std::string start_url(const context::WindowConfig& config) {
+    if (!config.external_url.empty()) return config.external_url;
     return std::string(context::kApplicationOrigin) + context::start_path(config);
 }
 
@@ -62,6 +63,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     window_ = config.offscreen ? gtk_offscreen_window_new() : gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window_), config.title.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(config.width), static_cast<int>(config.height));
+    if (config.offscreen) gtk_widget_set_size_request(window_, static_cast<int>(config.width), static_cast<int>(config.height));
     gtk_window_set_resizable(GTK_WINDOW(window_), config.resizable);
     gtk_window_set_decorated(GTK_WINDOW(window_), config.decorations);
     gtk_window_set_accept_focus(GTK_WINDOW(window_), config.focus);
@@ -70,7 +72,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
-    webkit_web_view_load_uri(view_, origin_url(config).c_str());
+    webkit_web_view_load_uri(view_, start_url(config).c_str());
     if (config.visible || config.offscreen) gtk_widget_show_all(window_);
 }
 
@@ -80,6 +82,14 @@ WebViewWindow::~WebViewWindow() {
     g_signal_handlers_disconnect_by_data(view_, this);
     gtk_widget_destroy(window_);
 }
+
+void WebViewWindow::resize(int width, int height) {
+    // An off-screen window takes its size from its request.
+    gtk_widget_set_size_request(window_, width, height);
+    gtk_window_resize(GTK_WINDOW(window_), width, height);
+}
+
+void WebViewWindow::set_title(const std::string& title) { gtk_window_set_title(GTK_WINDOW(window_), title.c_str()); }
 
 std::string WebViewWindow::url() const {
     const char* uri = webkit_web_view_get_uri(view_);

@@ -49,6 +49,10 @@ public:
     // The top frame's current URI.
     std::string url() const;
 
+    // Inner size in logical pixels.
+    void resize(int width, int height);
+    void set_title(const std::string& title);
+
     // Evaluates now when a document has committed, else on the first commit:
     // a script evaluated before that would be lost.
     void evaluate_script(std::string script);

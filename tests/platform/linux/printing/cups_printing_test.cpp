@@ -9,6 +9,7 @@
 #include <future>
 
 #include "cups_harness.h"
+#include "support/run_command.h"
 #include "platform/linux/printing/linux_print_backend.h"
 #include "printing/escpos_raster.h"
 #include "printing/print_service.h"
@@ -41,8 +42,8 @@ printing::RasterPayload half_black(std::uint32_t width, std::uint32_t height, pr
 class CanvasView : public printing::PrintView {
 public:
     printing::RasterPayload payload;
-    Result<void> render(const printing::PrintJob&) override { return {}; }
-    Result<void> direct_print(const printing::PrintJob&) override { return {}; }
+    Result<double> render(const printing::PrintJob& job) override { return job.page.height; }
+    Result<void> direct_print(const printing::PrintJob&, double) override { return {}; }
     Result<printing::RasterPayload> capture_raster(const printing::PrintJob&) override { return payload; }
 };
 
@@ -60,15 +61,6 @@ Answer print_silent(printing::PrintService& service, json args) {
     return answered.get_future().get();
 }
 
-std::string run_tool(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
 
 class CupsPrintingTest : public ::testing::Test {
 protected:
@@ -154,11 +146,11 @@ TEST_F(CupsPrintingTest, PageJobArrivesAsAPdfWithOnePagePerCopy) {
     // 80 x 200 mm media, 4 mm side margins, 203 dpi: the printable width is
     // 575 dots and 72 mm asks for 575, so the 300 x 150 raster fills
     // 575 x 288 dots: 300 pixels over 575/203 inches is 105.9 ppi.
-    const std::string info = run_tool("pdfinfo " + pdf);
+    const std::string info = testing::command_output("pdfinfo " + pdf);
     EXPECT_THAT(info, HasSubstr("Pages:           2\n"));
     EXPECT_THAT(info, HasSubstr("Page size:       226.772 x 566.929 pts"));
     // Columns: page, num, type, width, height, ..., x-ppi, y-ppi.
-    const std::string images = run_tool("pdfimages -list " + pdf + " | awk 'NR > 2 { print $1, $4, $5, $13, $14 }'");
+    const std::string images = testing::command_output("pdfimages -list " + pdf + " | awk 'NR > 2 { print $1, $4, $5, $13, $14 }'");
     EXPECT_EQ(images, "1 300 150 106 106\n2 300 150 106 106\n");
 }
 
@@ -173,9 +165,9 @@ TEST_F(CupsPrintingTest, PageJobOnAQueueWithoutMediaUsesA4At300Dpi) {
     testing::TempDir out;
     testing::write_file(out.path() / "job.pdf", jobs.value()[0]);
     const std::string pdf = (out.path() / "job.pdf").string();
-    EXPECT_THAT(run_tool("pdfinfo " + pdf), HasSubstr("Page size:       595.276 x 841.89 pts (A4)"));
+    EXPECT_THAT(testing::command_output("pdfinfo " + pdf), HasSubstr("Page size:       595.276 x 841.89 pts (A4)"));
     // 50.8 mm is 2 inches: 600 dots at 300 dpi for 300 pixels.
-    EXPECT_EQ(run_tool("pdfimages -list " + pdf + " | awk 'NR > 2 { print $4, $5, $13, $14 }'"), "300 150 150 150\n");
+    EXPECT_EQ(testing::command_output("pdfimages -list " + pdf + " | awk 'NR > 2 { print $4, $5, $13, $14 }'"), "300 150 150 150\n");
 }
 
 TEST_F(CupsPrintingTest, UnknownQueueFailsAtOpeningThePrinter) {

@@ -1,0 +1,154 @@
+#include <sodium.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/linux/printing/print_view/webkit_print_steps.h"
+
+namespace quillmar::platform::print_view {
+namespace {
+
+// A canvas that has drawn an SVG image with foreignObject is tainted and
+// its pixels cannot be read by script. The page is done with its document
+// by now, so the script lays the first canvas out alone at the document's
+// top-left corner, one CSS pixel per canvas pixel, and a snapshot of the
+// document then holds the canvas's pixels unscaled. A document without a
+// usable canvas answers why.
+constexpr const char* kIsolateCanvasScript = R"((() => {
+  const canvas = document.querySelector("canvas");
+  if (!canvas) return { error: "Raster canvas was not produced" };
+  const width = canvas.width;
+  const height = canvas.height;
+  if (width === 0 || height === 0) return { error: "Raster canvas is empty: " + width + "x" + height };
+  const ratio = window.devicePixelRatio || 1;
+  const root = document.documentElement;
+  const style = document.createElement("style");
+  style.textContent = "html { margin: 0 !important; padding: 0 !important; border: 0 !important; " +
+    "background: transparent !important; zoom: 1 !important; transform: none !important; filter: none !important; } " +
+    "body { display: none !important; }";
+  root.appendChild(style);
+  root.appendChild(canvas);
+  const set = (name, value) => canvas.style.setProperty(name, value, "important");
+  for (const [name, value] of [["display", "block"], ["position", "absolute"], ["left", "0"], ["top", "0"],
+      ["margin", "0"], ["border", "0"], ["padding", "0"], ["transform", "none"], ["filter", "none"],
+      ["opacity", "1"], ["visibility", "visible"], ["zoom", "1"], ["max-width", "none"], ["max-height", "none"],
+      ["width", width / ratio + "px"], ["height", height / ratio + "px"], ["image-rendering", "pixelated"]]) {
+    set(name, value);
+  }
+  window.scrollTo(0, 0);
+  // Lays the document out now: the snapshot takes its size from the layout.
+  if (root.scrollWidth < width / ratio || root.scrollHeight < height / ratio) {
+    return { error: "Raster canvas does not fit the document: " + root.scrollWidth + "x" + root.scrollHeight };
+  }
+  return { width, height };
+})())";
+
+struct CaptureCall {
+    std::function<void(Result<printing::RasterPayload>)> done;
+    int width = 0;
+    int height = 0;
+};
+
+std::string base64(const std::vector<std::uint8_t>& bytes) {
+    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back(); // the terminating NUL
+    return text;
+}
+
+// The top-left width x height pixels of the snapshot as RGBA, not
+// premultiplied, rows top to bottom.
+Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int width, int height) {
+    // A snapshot that does not hold the whole canvas would print a cut one.
+    if (cairo_surface_get_type(snapshot) == CAIRO_SURFACE_TYPE_IMAGE &&
+        (cairo_image_surface_get_width(snapshot) < width || cairo_image_surface_get_height(snapshot) < height)) {
+        return make_error("the document's snapshot of " + std::to_string(cairo_image_surface_get_width(snapshot)) + "x" +
+                          std::to_string(cairo_image_surface_get_height(snapshot)) + " does not hold the " +
+                          std::to_string(width) + "x" + std::to_string(height) + " canvas");
+    }
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, snapshot, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        std::string text = cairo_status_to_string(cairo_surface_status(image));
+        cairo_surface_destroy(image);
+        return make_error(text);
+    }
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x];
+            const std::uint32_t alpha = pixel >> 24;
+            auto channel = [&](int shift) -> std::uint8_t {
+                const std::uint32_t value = (pixel >> shift) & 0xFF;
+                return alpha == 0 ? 0 : static_cast<std::uint8_t>((value * 255 + alpha / 2) / alpha);
+            };
+            *out++ = channel(16);
+            *out++ = channel(8);
+            *out++ = channel(0);
+            *out++ = static_cast<std::uint8_t>(alpha);
+        }
+    }
+    cairo_surface_destroy(image);
+    return rgba;
+}
+
+void snapshot_taken(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<CaptureCall> call(static_cast<CaptureCall*>(data));
+    GError* error = nullptr;
+    cairo_surface_t* snapshot = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (snapshot == nullptr) {
+        call->done(make_error("Capture print raster failed: " + gerror_text(error)));
+        if (error != nullptr) g_error_free(error);
+        return;
+    }
+    auto pixels = canvas_pixels(snapshot, call->width, call->height);
+    cairo_surface_destroy(snapshot);
+    if (!pixels) return call->done(make_error("Capture print raster failed: " + pixels.error()));
+    call->done(printing::RasterPayload{static_cast<std::uint32_t>(call->width),
+                                       static_cast<std::uint32_t>(call->height), base64(pixels.value())});
+}
+
+} // namespace
+
+void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printing::RasterPayload>)> done) {
+    g_object_ref(view);
+    run_javascript(view, kIsolateCanvasScript, [view, done = std::move(done)](Result<JSCValue*> size) mutable {
+        if (!size) {
+            g_object_unref(view);
+            return done(make_error("Capture print raster failed: " + size.error()));
+        }
+        if (jsc_value_object_has_property(size.value(), "error")) {
+            JSCValue* error = jsc_value_object_get_property(size.value(), "error");
+            char* text = jsc_value_to_string(error);
+            std::string message = text;
+            g_free(text);
+            g_object_unref(error);
+            g_object_unref(view);
+            return done(make_error("Capture print raster failed: " + message));
+        }
+        auto read = [&](const char* name) {
+            JSCValue* member = jsc_value_object_get_property(size.value(), name);
+            const int value = jsc_value_to_int32(member);
+            g_object_unref(member);
+            return value;
+        };
+        auto* call = new CaptureCall{std::move(done), read("width"), read("height")};
+        webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_FULL_DOCUMENT,
+                                     WEBKIT_SNAPSHOT_OPTIONS_TRANSPARENT_BACKGROUND, nullptr, snapshot_taken, call);
+        g_object_unref(view);
+    });
+}
+
+} // namespace quillmar::platform::print_view

@@ -1,0 +1,265 @@
+// print_silent through the real program: the hidden print web view, the GTK
+// print backends and a private cupsd.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "printing/cups_harness.h"
+#include "printing/escpos_raster.h"
+#include "program/child_process.h"
+#include "program/program_env.h"
+#include "program/web_driver.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace quillmar::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr auto kStartTime = 60s;
+
+constexpr const char* kInvoke = R"js(
+  var done = arguments[arguments.length - 1];
+  window.__QUILLMAR_INTERNALS__.invoke(arguments[0], arguments[1]).then(
+    function (value) { done({ ok: true, value: value }); },
+    function (error) { done({ ok: false, error: error }); });
+)js";
+
+// An 80 mm receipt.
+const std::string kReceipt = R"(<!doctype html><html><head><style>
+@page { size: 80mm 120mm; margin: 0 }
+body { margin: 0; font: 12px sans-serif }
+</style></head><body><h1>Receipt 42</h1><p>Coffee 2.50</p></body></html>)";
+
+// A receipt whose script rasterises its markup as the page does: an SVG
+// image with foreignObject drawn into a canvas, which taints the canvas. The
+// markup is width x 16 px on white, black in its left or right half.
+std::string raster_receipt(int width, bool black_left) {
+    const std::string w = std::to_string(width), half = std::to_string(width / 2);
+    return R"(<!doctype html><html><head><style>
+@page { size: 80mm 40mm; margin: 0 }
+body { margin: 0 }
+</style></head><body><canvas width=")" + w + R"(" height="16" style="width: 80mm"></canvas><script>
+// Every print's document shares the reused view's global scope.
+{
+window.__quillmarRasterReady = false;
+const svg = '<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height="16"><foreignObject width=")" + w +
+           R"(" height="16">' +
+  '<div xmlns="http://www.w3.org/1999/xhtml" style="margin:0;width:)" + w + R"(px;height:16px">' +
+  '<div style="margin-left:)" + (black_left ? "0" : half) + R"(px;width:)" + half + R"(px;height:16px;background:#000"></div></div></foreignObject></svg>';
+const image = new Image();
+image.onload = () => {
+  const context = document.querySelector("canvas").getContext("2d");
+  context.fillStyle = "#fff";
+  context.fillRect(0, 0, )" + w + R"(, 16);
+  context.drawImage(image, 0, 0);
+  window.__quillmarRasterReady = true;
+};
+image.onerror = () => { window.__quillmarRasterReady = true; };
+image.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(svg);
+}
+</script></body></html>)";
+}
+
+const std::string kRasterReceipt = raster_receipt(64, true);
+
+printing::PrintRaster halves(std::uint32_t width, std::uint32_t height, bool black_left) {
+    printing::PrintRaster raster{width, height, {}};
+    for (std::uint32_t y = 0; y < height; ++y) {
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const std::uint8_t v = (x < width / 2) == black_left ? 0 : 255;
+            raster.rgba.insert(raster.rgba.end(), {v, v, v, 255});
+        }
+    }
+    return raster;
+}
+
+// One program with automation, a private cupsd with a receipt queue, a raw
+// ESC/POS queue and a PDF queue, shared by the cases of this process.
+class PrintProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto started = CupsHarness::start();
+        ASSERT_TRUE(started.ok()) << started.error();
+        cupsd_ = std::move(started).value().release();
+        ASSERT_TRUE(cupsd_->add_pdf_queue("Receipt").ok());
+        ASSERT_TRUE(cupsd_->add_capture_queue("Kitchen").ok());
+        ASSERT_TRUE(cupsd_->set_default("Receipt").ok());
+    }
+    static void TearDownTestSuite() {
+        delete cupsd_;
+        cupsd_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
+        driver_ = std::make_unique<WebDriver>(user_folders_env(dir_.path(), true));
+        driver_->start_session(QUILLMAR_PROGRAM);
+        ASSERT_TRUE(eventually([&] { return stages("print-worker").size() == 1; }, kStartTime)) << log();
+    }
+
+    std::string log() const { return read_file(dir_.path() / "local" / "Quillmar" / "logs" / "quillmar.jsonl"); }
+
+    // The stage names of one operation, in log order.
+    std::vector<std::string> stages(const std::string& operation_id) const {
+        std::vector<std::string> names;
+        std::istringstream lines(log());
+        for (std::string line; std::getline(lines, line);) {
+            const json entry = json::parse(line, nullptr, false);
+            if (entry.is_object() && entry.value("operationId", "") == operation_id) names.push_back(entry["stage"]);
+        }
+        return names;
+    }
+
+    json print(const std::string& operation_id, json args) {
+        args["operationId"] = operation_id;
+        return driver_->execute_async(kInvoke, json::array({"print_silent", args}));
+    }
+
+    // The one job the queue received since the last call.
+    std::string next_job(const std::string& queue) {
+        auto jobs = cupsd_->wait_for_jobs(queue);
+        EXPECT_TRUE(jobs.ok()) << jobs.error();
+        if (!jobs.ok() || jobs.value().size() <= seen_[queue]) return "";
+        return jobs.value()[seen_[queue]++];
+    }
+
+    std::string pdf_tool(const std::string& tool, const std::string& pdf) {
+        write_file(dir_.path() / "job.pdf", pdf);
+        return command_output(tool + " " + (dir_.path() / "job.pdf").string());
+    }
+
+    static CupsHarness* cupsd_;
+    static std::map<std::string, std::size_t> seen_;
+    TempDir dir_;
+    std::unique_ptr<WebDriver> driver_;
+};
+
+CupsHarness* PrintProgramTest::cupsd_ = nullptr;
+std::map<std::string, std::size_t> PrintProgramTest::seen_;
+
+TEST_F(PrintProgramTest, PrewarmThenAReceiptArrivesAsAPdfOfItsPageSizeAndTheViewIsReused) {
+    EXPECT_EQ(stages("print-worker"), std::vector<std::string>{"prewarm-completed"});
+    const json first = print("op-1", {{"html", kReceipt}, {"printerName", "receipt"}});
+    ASSERT_EQ(first, (json{{"ok", true}, {"value", {{"status", "printed"}, {"provider", "windows-webview2"}}}})) << log();
+    EXPECT_EQ(stages("op-1"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
+                                                        "render-ready", "spooler-requested", "spooler-accepted"}));
+    const std::string pdf = next_job("Receipt");
+    ASSERT_THAT(pdf, StartsWith("%PDF-"));
+    // 80 x 120 mm.
+    EXPECT_THAT(pdf_tool("pdfinfo", pdf), HasSubstr("Page size:       227 x 340 pts")) << pdf_tool("pdfinfo", pdf);
+
+    const json second = print("op-2", {{"html", kReceipt}});
+    ASSERT_EQ(second["ok"], true) << second;
+    EXPECT_EQ(stages("op-2")[1], "webview-reused");
+    EXPECT_THAT(next_job("Receipt"), StartsWith("%PDF-"));
+}
+
+TEST_F(PrintProgramTest, DriverFormPrintsOnTheQueuesOwnPaper) {
+    const json printed = print("op-driver", {{"html", kReceipt}, {"renderStrategy", "driver-form"}});
+    ASSERT_EQ(printed["ok"], true) << printed << log();
+    const std::string pdf = next_job("Receipt");
+    ASSERT_THAT(pdf, StartsWith("%PDF-"));
+    // The queue's 80 x 200 mm, not the document's 80 x 120 mm.
+    EXPECT_THAT(pdf_tool("pdfinfo", pdf), HasSubstr("Page size:       227 x 567 pts"));
+}
+
+TEST_F(PrintProgramTest, TheRasterisedMarkupArrivesAsEscPosDotsAndAsAPdfPage) {
+    const json escpos = print("op-escpos", {{"html", kRasterReceipt}, {"printProvider", "escpos"},
+                                            {"printerName", "kitchen"}, {"printableWidthMm", 16}});
+    ASSERT_EQ(escpos, (json{{"ok", true}, {"value", {{"status", "printed"}, {"provider", "windows-escpos"}}}})) << log();
+    EXPECT_EQ(stages("op-escpos"),
+              (std::vector<std::string>{"command-started", "webview-reused", "html-injected", "render-ready",
+                                        "raster-captured", "spooler-accepted"}));
+    EXPECT_THAT(log(), HasSubstr("Raster captured at 64x16 for escpos"));
+    auto expected = printing::build_escpos_raster(halves(64, 16, true), {16, 203, 4, true});
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
+
+    const json page = print("op-gdi", {{"html", kRasterReceipt}, {"printProvider", "windows-gdi"}});
+    ASSERT_EQ(page["ok"], true) << page << log();
+    const std::string pdf = next_job("Receipt");
+    ASSERT_THAT(pdf, StartsWith("%PDF-"));
+    EXPECT_THAT(pdf_tool("pdfimages -list", pdf), HasSubstr(" 64    16 "));
+    // At the queue's 203 dpi the image fills the 72 mm from the 4 mm margin
+    // (575 x 144 dots): black on the left, white on the right.
+    command_output("pdftoppm -r 203 -gray " + (dir_.path() / "job.pdf").string() + " " + (dir_.path() / "page").string());
+    const std::string pgm = read_file(dir_.path() / "page-1.pgm");
+    int width = 0, height = 0, offset = 0;
+    ASSERT_EQ(std::sscanf(pgm.c_str(), "P5 %d %d 255%n", &width, &height, &offset), 2);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(pgm.size(), static_cast<std::size_t>(offset + 1 + width * height));
+    auto dot = [&](int x, int y) { return static_cast<unsigned char>(pgm[offset + 1 + y * width + x]); };
+    EXPECT_EQ(dot(32 + 100, 70), 0);
+    EXPECT_EQ(dot(32 + 450, 70), 255);
+    EXPECT_EQ(dot(32 + 100, 200), 255);
+}
+
+TEST_F(PrintProgramTest, ACanvasWiderThanThePageIsCapturedWhole) {
+    const json escpos = print("op-wide", {{"html", raster_receipt(640, false)}, {"printProvider", "escpos"},
+                                          {"printerName", "kitchen"}, {"printableWidthMm", 80}});
+    ASSERT_EQ(escpos["ok"], true) << escpos << log();
+    EXPECT_THAT(log(), HasSubstr("Raster captured at 640x16 for escpos"));
+    auto expected = printing::build_escpos_raster(halves(640, 16, false), {80, 203, 4, true});
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
+}
+
+TEST_F(PrintProgramTest, TheViewIsAsWideAsThePageAndAsHighAsItsReadyHeight) {
+    // The canvas records the view's size once the page has reported ready.
+    const std::string html = R"(<style>@page { size: 80mm 100mm }</style><canvas></canvas><script>
+      { window.__quillmarRasterReady = false;
+        setTimeout(() => { window.__quillmarRasterReady = true; }, 50);
+        const size = () => { const c = document.querySelector("canvas"); c.width = innerWidth; c.height = innerHeight; };
+        addEventListener("resize", size); size(); }</script>)";
+    const json answer = print("op-size", {{"html", html}, {"printProvider", "escpos"}, {"printerName", "kitchen"}});
+    ASSERT_EQ(answer["ok"], true) << answer;
+    EXPECT_THAT(log(), HasSubstr("Raster captured at 303x378 for escpos"));
+    next_job("Kitchen");
+}
+
+TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheView) {
+    const json answer = print("op-no-canvas", {{"html", kReceipt}, {"printProvider", "escpos"}});
+    EXPECT_EQ(answer, (json{{"ok", false}, {"error", "Capture print raster failed: Raster canvas was not produced"}}));
+    EXPECT_EQ(stages("op-no-canvas"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
+                                                                "render-ready", "failed"}));
+    const json next = print("op-after", {{"html", kReceipt}});
+    EXPECT_EQ(next["ok"], true) << next;
+    EXPECT_EQ(stages("op-after")[1], "webview-reused");
+    next_job("Receipt");
+}
+
+TEST_F(PrintProgramTest, ADocumentThatNeverBecomesReadyFailsAndClosesTheView) {
+    // The page is busy past the readiness limit, so no probe is answered.
+    const json answer = print("op-stuck", {{"html", "<script>{ const end = Date.now() + 3500; "
+                                                    "while (Date.now() < end) {} }</script>"}});
+    EXPECT_EQ(answer, (json{{"ok", false},
+                            {"error", "Render print WebView: content did not become ready before spooler submission"}}));
+    EXPECT_EQ(stages("op-stuck"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
+                                                            "render-ready-timeout", "failed"}));
+    const json next = print("op-after", {{"html", kReceipt}});
+    EXPECT_EQ(next["ok"], true) << next;
+    EXPECT_EQ(stages("op-after")[1], "webview-created");
+    next_job("Receipt");
+}
+
+TEST_F(PrintProgramTest, AnUnknownPrinterFailsWithTheUnavailableText) {
+    for (const char* provider : {"webview2", "escpos"}) {
+        const json answer = print("op-unknown", {{"html", kRasterReceipt}, {"printProvider", provider},
+                                                 {"printerName", "Nowhere"}});
+        EXPECT_EQ(answer["ok"], false) << provider;
+        EXPECT_THAT(answer["error"].get<std::string>(), HasSubstr(std::string(provider) == "webview2"
+                                                                      ? "The selected printer is unavailable or offline"
+                                                                      : "Open ESC/POS printer: "));
+    }
+}
+
+} // namespace
+} // namespace quillmar::testing
