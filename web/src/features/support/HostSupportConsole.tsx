@@ -3,7 +3,7 @@ import { HostSignInForm } from './HostSignInForm.tsx'
 import { JobActivity } from './JobActivity.tsx'
 import { isOpenJob, isReplay, Operations, replayVersions, type Operation, type OperationTab } from './maintenanceOperations.ts'
 import { MaintenanceConfirmation } from './MaintenanceConfirmation.tsx'
-import { useHostSupportConsole, type ConsoleTab } from './useHostSupportConsole.ts'
+import type { ConsoleTab, HostSupportState } from './useHostSupportConsole.ts'
 
 const Tabs: readonly { id: ConsoleTab; label: string }[] = [
   { id: 'updates', label: 'Database updates' },
@@ -47,8 +47,15 @@ function OperationCard({ operation, versions, disabled, onRun }: { operation: Op
   )
 }
 
-export function HostSupportConsole() {
-  const support = useHostSupportConsole()
+// Arrow keys move through the tabs cyclically; Home and End jump to the ends.
+function tabAfter(current: ConsoleTab, key: string): ConsoleTab | null {
+  const at = Tabs.findIndex((entry) => entry.id === current)
+  const moves: Record<string, number> = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: Tabs.length - 1 }
+  const next = moves[key] as number | undefined
+  return next === undefined ? null : Tabs[(next + Tabs.length) % Tabs.length].id
+}
+
+export function HostSupportConsole({ support }: { support: HostSupportState }) {
   const [choice, setChoice] = useState('')
   const { session, info, jobs, tab, busy, preview, prepared } = support
   if (!session) {
@@ -101,7 +108,17 @@ export function HostSupportConsole() {
         </p>
       )}
       {support.message !== '' && <p role="alert">{support.message}</p>}
-      <div role="tablist" aria-label="Support tools">
+      <div
+        role="tablist"
+        aria-label="Support tools"
+        onKeyDown={(event) => {
+          const next = tabAfter(tab, event.key)
+          if (next === null) return
+          event.preventDefault()
+          support.setPreview(null)
+          support.setTab(next)
+        }}
+      >
         {Tabs.map((entry) => (
           <button
             type="button"

@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { render, screen } from '@testing-library/react'
+import { act, fireEvent, render, screen } from '@testing-library/react'
 import { setRequestTenant } from '../../platform/api/requestIdentity.ts'
-import { HostSupportSession, Texts, type JobRequest } from './hostSupportSession.ts'
+import { HostSupportPage } from './HostSupportPage.tsx'
+import { HostSupportSession, StreamIdleMs, Texts, type JobRequest } from './hostSupportSession.ts'
 import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
 import { fileSizeText } from './supportDiagnosticsService.ts'
 
@@ -80,5 +81,53 @@ describe('the support diagnostics dialog', () => {
     expect(screen.getByRole('button', { name: 'Open log folder' })).toHaveProperty('disabled', true)
     expect(screen.getByRole('button', { name: 'Export support bundle' })).toHaveProperty('disabled', true)
     expect(screen.getByText('These actions are available in the installed Windows application.')).toBeTruthy()
+  })
+})
+
+describe('the maintenance stream', () => {
+  it('is aborted after 45 s without a chunk', async () => {
+    vi.useFakeTimers()
+    try {
+      fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
+      await HostSupportSession.signIn('pw')
+      fetchMock.mockImplementationOnce((_input, init) => {
+        const body = new ReadableStream<Uint8Array>({
+          start(controller) {
+            init?.signal?.addEventListener('abort', () => {
+              controller.error(new DOMException('The stream was idle', 'AbortError'))
+            })
+          },
+        })
+        return Promise.resolve(new Response(body, { headers: { 'Content-Type': 'text/event-stream' } }))
+      })
+      const run = HostSupportSession.start(job, undefined, () => undefined)
+      const outcome = expect(run).rejects.toThrow('The stream was idle')
+      await vi.advanceTimersByTimeAsync(StreamIdleMs + 1_000)
+      await outcome
+    } finally {
+      vi.useRealTimers()
+    }
+  })
+})
+
+describe('the host support console', () => {
+  it('signs the operator out when the business context changes', async () => {
+    fetchMock.mockImplementation((input) =>
+      Promise.resolve(
+        (input as string).endsWith('/session')
+          ? json({ accessToken: 't', businessId: 'B1', businessName: 'Journey Shop', expiresAt: future })
+          : json((input as string).endsWith('/jobs') ? [] : { environment: 'test', version: '2.1.0', scripts: [] }),
+      ),
+    )
+    render(<HostSupportPage embedded />)
+    fireEvent.change(screen.getByLabelText('Host password'), { target: { value: 'pw' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Sign in as host' }))
+    expect(await screen.findByText('Journey Shop')).toBeTruthy()
+    act(() => {
+      window.dispatchEvent(new Event('quillmar:tenant-scope-changed'))
+    })
+    expect(screen.getByRole('alert').textContent).toBe(Texts.contextChanged)
+    expect(screen.getByRole('button', { name: 'Sign in as host' })).toBeTruthy()
+    expect(HostSupportSession.getSession()).toBeNull()
   })
 })

@@ -168,3 +168,5 @@ export function useHostSupportConsole() {
 
   return { session, info, jobs, tab, message, busy, preview, prepared, reset, load, signIn, showPreview, confirm, setTab, setPreview, setPrepared, setMessage }
 }
+
+export type HostSupportState = ReturnType<typeof useHostSupportConsole>
