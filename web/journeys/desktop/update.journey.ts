@@ -26,6 +26,8 @@ beforeAll(async () => {
 })
 
 afterAll(async () => {
+  service.release.backendVersion = '2.0.53.4675'
+  service.release.updateSeverity = 'none'
   await service.stop()
 })
 
@@ -56,9 +58,12 @@ afterEach(async () => {
 })
 
 
-async function pressUpdate(query: string): Promise<Session> {
+// The service requires the new release, so the page's release banner offers the update.
+async function pressUpdate(screen: string): Promise<Session> {
+  service.release.backendVersion = NewVersion
+  service.release.updateSeverity = 'required'
   const session = await startProgram(driver, installed)
-  await session.execute(`location.href = "/?screen=update${query}"`)
+  await session.execute(`location.href = "/${screen}"`)
   await waitFor(
     () => session.execute<boolean>('return Array.from(document.querySelectorAll("button")).some((b) => b.textContent === "Update app")'),
     (found) => found,
@@ -70,14 +75,14 @@ async function pressUpdate(query: string): Promise<Session> {
 
 describe('desktop updates through the page', () => {
   it('refuses the update before any download while a sale is pending', async () => {
-    const session = await pressUpdate('&pendingSales=1')
-    const outcome = await waitFor(() => testIdText(session, 'update-outcome'), (text) => text !== '', 'the update result')
-    expect(JSON.parse(outcome)).toEqual({
-      updated: false,
-      reason: 'pending-sales',
-      error: 'Connect and upload pending sales before installing an update.',
-    })
-    expect(await testIdText(session, 'update-status')).toMatch(/^failed/)
+    const session = await pressUpdate('?screen=pending-sale')
+    const error = await waitFor(
+      () => session.execute<string>('return document.querySelector(\'[role="alertdialog"] [role="alert"]\')?.textContent ?? ""'),
+      (text) => text !== '',
+      'the refusal',
+    )
+    expect(error).toBe('Connect and upload pending sales before installing an update.')
+    expect(await testIdText(session, 'update-status')).toBe('Automatic update could not be completed.')
     expect(feed.requests).toEqual(['/apps/cloud/latest.json'])
     await session.close()
   })

@@ -6,7 +6,7 @@ import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { setRequestTenant } from '../platform/api/requestIdentity.ts'
 import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
-import { UpdateActionScreen } from './UpdateActionScreen.tsx'
+import { setPendingSalesQueue } from '../features/updates/pendingSales.ts'
 
 // The journey build mounts one screen, named by the "screen" query parameter,
 // until the application's routes reach them.
@@ -15,7 +15,11 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   devices: () => <DeviceManagementScreen canDeregister />,
   dashboard: () => <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} />,
   'app-required': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: false }}>{null}</BrowserAccessGate>,
-  update: () => <UpdateActionScreen />,
+  // The offline queue reads as holding one sale, until the queue itself exists.
+  'pending-sale': () => {
+    setPendingSalesQueue({ syncAll: () => Promise.resolve(), pendingCount: () => Promise.resolve(1) })
+    return null
+  },
   'host-support': () => {
     setRequestTenant({ businessId: 'journey-business' })
     return <HostSupportPage embedded />

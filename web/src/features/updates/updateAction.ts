@@ -6,7 +6,8 @@ import { getPlatformDownloadLink } from './downloadLinks.ts'
 export interface UpdateAction {
   label: string
   url: string
-  action: ((callbacks: UpdateCallbacks) => Promise<UpdateResult>) | (() => void) | null
+  // The desktop flow answers its result; the browser's reload answers nothing.
+  action: ((callbacks: UpdateCallbacks) => Promise<UpdateResult> | undefined) | null
 }
 
 export function getUpdateAction(state: VersionState, base: string): UpdateAction {
@@ -17,6 +18,7 @@ export function getUpdateAction(state: VersionState, base: string): UpdateAction
       url: '',
       action: () => {
         window.location.reload()
+        return undefined
       },
     }
   }
