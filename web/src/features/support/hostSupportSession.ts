@@ -145,10 +145,16 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
     own.abort()
   }
   signal?.addEventListener('abort', forward)
-  let timer = setTimeout(forward, StreamIdleMs)
+  // A stream gone quiet is cut off, and its job's outcome is then unknown.
+  const stream = { idle: false }
+  const idleOut = (): void => {
+    stream.idle = true
+    own.abort()
+  }
+  let timer = setTimeout(idleOut, StreamIdleMs)
   const rearm = (): void => {
     clearTimeout(timer)
-    timer = setTimeout(forward, StreamIdleMs)
+    timer = setTimeout(idleOut, StreamIdleMs)
   }
   let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
   try {
@@ -181,6 +187,9 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
     }
     if (!known || !last) throw new Error(Texts.uncertain)
     return last
+  } catch (error) {
+    if (stream.idle) throw new Error(Texts.uncertain, { cause: error })
+    throw error
   } finally {
     void reader?.cancel().catch(() => undefined)
     clearTimeout(timer)

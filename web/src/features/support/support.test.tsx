@@ -85,7 +85,7 @@ describe('the support diagnostics dialog', () => {
 })
 
 describe('the maintenance stream', () => {
-  it('is aborted after 45 s without a chunk', async () => {
+  it('is cut off after 45 s without a chunk, its outcome uncertain', async () => {
     vi.useFakeTimers()
     try {
       fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
@@ -101,7 +101,7 @@ describe('the maintenance stream', () => {
         return Promise.resolve(new Response(body, { headers: { 'Content-Type': 'text/event-stream' } }))
       })
       const run = HostSupportSession.start(job, undefined, () => undefined)
-      const outcome = expect(run).rejects.toThrow('The stream was idle')
+      const outcome = expect(run).rejects.toThrow(Texts.uncertain)
       await vi.advanceTimersByTimeAsync(StreamIdleMs + 1_000)
       await outcome
     } finally {
