@@ -56,3 +56,5 @@ export function maskIdentifier(identifier: string): string {
   if (text.length <= 2) return '**'
   return `${text.charAt(0)}***${text.charAt(text.length - 1)}`
 }
+
+export const isHostUser = (username: string | undefined): boolean => (username ?? '').trim().toLowerCase() === 'host'

@@ -8,6 +8,9 @@ import { DeviceDataKey, LocalStorageKey } from '../storage/storageKeys.ts'
 import { firstOutletId, isValidCachedRecord, type BusinessInfo } from './businessRecord.ts'
 import { deviceIdSuffix, SetupDiagnostics } from './setupDiagnostics.ts'
 
+export const RestartSetupQuestion =
+  'This will clear all device registration data and restart the setup process. You will need to re-register this device and select an outlet. Continue?'
+
 export type ResetLevel = 'business' | 'outlet' | 'device'
 
 export interface Branding {
