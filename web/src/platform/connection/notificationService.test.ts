@@ -13,6 +13,8 @@ interface FakeHub {
 // Hubs whose start fails while the shared `failures` holds errors.
 function fakeFactory(failures: unknown[]) {
   const made: FakeHub[] = []
+  // Hubs made and not stopped.
+  const live = new Set<HubConnection>()
   const factory = vi.fn<ConnectionFactory>(() => {
     let onClose: () => void = () => undefined
     let onReceive: (payload: unknown) => void = () => undefined
@@ -27,12 +29,16 @@ function fakeFactory(failures: unknown[]) {
       onreconnecting: () => undefined,
       onreconnected: () => undefined,
       start: () => (failures.length > 0 ? Promise.reject(failures.shift() as Error) : Promise.resolve()),
-      stop: () => Promise.resolve(),
+      stop: () => {
+        live.delete(hub)
+        return Promise.resolve()
+      },
     } as unknown as HubConnection
+    live.add(hub)
     made.push({ hub, close: () => { onClose() }, receive: (payload) => { onReceive(payload) } })
     return hub
   })
-  return { factory, made }
+  return { factory, made, live }
 }
 
 describe('NotificationService', () => {
@@ -100,5 +106,16 @@ describe('NotificationService', () => {
     expect(factory).toHaveBeenCalledTimes(2)
     await vi.advanceTimersByTimeAsync(600_000)
     expect(factory).toHaveBeenCalledTimes(2)
+  })
+
+  it('a stop while a start runs drops that connection, so a restart leaves one', async () => {
+    const { factory, live } = fakeFactory([])
+    const service = createNotificationService(factory)
+    const first = service.initialize()
+    void service.stop()
+    await Promise.all([first, service.initialize()])
+    expect(factory).toHaveBeenCalledTimes(2)
+    expect(live.size).toBe(1)
+    expect(service.getConnectionState()).toBe('connected')
   })
 })

@@ -42,6 +42,10 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
   let state: HubState = 'disconnected'
   let retryTimer: ReturnType<typeof setTimeout> | null = null
   let retryDelay = FirstRetryDelayMs
+  // A stop ends the generation: a start still running for an older one drops
+  // its connection, so the page never keeps two.
+  let generation = 0
+  let pending: { generation: number; run: Promise<void> } | null = null
   const subscriptions = new Map<string, Set<Callback>>()
   const stateCallbacks = new Set<StateCallback>()
 
@@ -108,64 +112,82 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     })
   }
 
-  const service = {
-    async initialize(): Promise<void> {
-      if (connection) {
-        if (state === 'connected' || state === 'connecting') return
-        try {
-          updateConnectionState('connecting')
-          await connection.start()
-          updateConnectionState('connected')
-          return
-        } catch {
-          console.warn('NotificationService: Failed to restart existing connection, will create new one')
-          connection = null
-        }
-      }
-      updateConnectionState('connecting')
-      if (!storedAccessToken()) {
-        console.warn('NotificationService: No authentication token available')
-        updateConnectionState('disconnected')
-        return
-      }
-      const headers: Partial<Record<string, string>> = identityHeaders(true)
-      if (!headers.BusinessId || !headers.OutletId) {
-        console.warn('NotificationService: Missing required tenant headers', { BusinessId: headers.BusinessId, OutletId: headers.OutletId })
-        updateConnectionState('disconnected')
-        return
-      }
-      const deviceId = await DeviceService.getDeviceId()
-      if (!deviceId) {
-        console.warn('NotificationService: Device ID not available')
-        updateConnectionState('disconnected')
-        return
-      }
-      const query = new URLSearchParams({
-        businessId: headers.BusinessId,
-        outletId: headers.OutletId,
-        deviceId,
-        deployment: headers.Deployment ?? 'cloud',
-      })
-      const hubHeaders = { BusinessId: headers.BusinessId, OutletId: headers.OutletId, DeviceId: deviceId, Deployment: headers.Deployment ?? 'cloud' }
+  const connect = async (): Promise<void> => {
+    const own = generation
+    if (connection) {
+      if (state === 'connected' || state === 'connecting') return
       try {
-        connection = factory(`${settings.apiBaseUrl}/notificationHub?${query.toString()}`, hubHeaders)
-        register(connection)
+        updateConnectionState('connecting')
         await connection.start()
-        cancelRetry()
         updateConnectionState('connected')
-      } catch (error) {
-        console.error('NotificationService: ✗ Connection failed', error)
-        updateConnectionState('disconnected')
-        if (isBadRequest(error)) {
-          console.error('NotificationService: Authentication/Authorization failed (400). Please check token and headers.')
-          await connection?.stop().catch(() => undefined)
-          connection = null
-        }
-        throw error
+        return
+      } catch {
+        console.warn('NotificationService: Failed to restart existing connection, will create new one')
+        connection = null
       }
+    }
+    updateConnectionState('connecting')
+    if (!storedAccessToken()) {
+      console.warn('NotificationService: No authentication token available')
+      updateConnectionState('disconnected')
+      return
+    }
+    const headers: Partial<Record<string, string>> = identityHeaders(true)
+    if (!headers.BusinessId || !headers.OutletId) {
+      console.warn('NotificationService: Missing required tenant headers', { BusinessId: headers.BusinessId, OutletId: headers.OutletId })
+      updateConnectionState('disconnected')
+      return
+    }
+    const deviceId = await DeviceService.getDeviceId()
+    if (!deviceId) {
+      console.warn('NotificationService: Device ID not available')
+      updateConnectionState('disconnected')
+      return
+    }
+    const query = new URLSearchParams({
+      businessId: headers.BusinessId,
+      outletId: headers.OutletId,
+      deviceId,
+      deployment: headers.Deployment ?? 'cloud',
+    })
+    const hubHeaders = { BusinessId: headers.BusinessId, OutletId: headers.OutletId, DeviceId: deviceId, Deployment: headers.Deployment ?? 'cloud' }
+    let hub: HubConnection | null = null
+    try {
+      hub = factory(`${settings.apiBaseUrl}/notificationHub?${query.toString()}`, hubHeaders)
+      connection = hub
+      register(hub)
+      await hub.start()
+      if (own !== generation) {
+        await hub.stop().catch(() => undefined)
+        return
+      }
+      cancelRetry()
+      updateConnectionState('connected')
+    } catch (error) {
+      console.error('NotificationService: ✗ Connection failed', error)
+      updateConnectionState('disconnected')
+      if (isBadRequest(error)) {
+        console.error('NotificationService: Authentication/Authorization failed (400). Please check token and headers.')
+        await hub?.stop().catch(() => undefined)
+        if (connection === hub) connection = null
+      }
+      throw error
+    }
+  }
+
+  const service = {
+    initialize(): Promise<void> {
+      if (pending?.generation !== generation) {
+        const run = connect().finally(() => {
+          if (pending?.run === run) pending = null
+        })
+        pending = { generation, run }
+      }
+      return pending.run
     },
 
     async stop(): Promise<void> {
+      generation += 1
       cancelRetry()
       try {
         await connection?.stop()
