@@ -134,3 +134,31 @@ describe('setupDeviceAndOutlet', () => {
     vi.unstubAllGlobals()
   })
 })
+
+describe('clearSetupAtLevel', () => {
+  beforeEach(() => {
+    globalThis.indexedDB = new IDBFactory()
+  })
+
+  it.each([
+    { level: 'business', status: 'needs-tenant', fetched: 0 },
+    { level: 'outlet', status: 'needs-outlet', fetched: 0 },
+    { level: 'device', status: 'complete', fetched: 1 },
+  ])('level $level leads to $status and signs out', async ({ level, status, fetched }) => {
+    const { LocalDatabase, setupDeviceAndOutlet, BusinessService } = await load()
+    const { NativeStorageService } = await import('../storage/nativeStorageService.ts')
+    await NativeStorageService.setItem('deviceId', DeviceId)
+    await LocalDatabase.setItem('tenantId', 'acme')
+    await LocalDatabase.setItem('outletId', '1')
+    await LocalDatabase.setItem('businessInfo', record())
+    localStorage.setItem('quillmar_access_token', 't')
+    localStorage.setItem('quillmar_user', '{}')
+    await BusinessService.clearSetupAtLevel(level)
+    const fetchMock = vi.fn(() => Promise.resolve(reply(200, { success: true, data: record() })))
+    vi.stubGlobal('fetch', fetchMock)
+    expect((await setupDeviceAndOutlet()).status).toBe(status)
+    expect(fetchMock).toHaveBeenCalledTimes(fetched)
+    expect(localStorage.getItem('quillmar_access_token')).toBeNull()
+    vi.unstubAllGlobals()
+  })
+})
