@@ -58,7 +58,7 @@ describe('AuthService.login', () => {
 
   it('builds no Authorization header from an expired token and signs out', () => {
     const reload = vi.fn()
-    vi.stubGlobal('location', { href: location.href, reload })
+    vi.stubGlobal('location', { href: location.href, hostname: location.hostname, reload })
     localStorage.setItem('quillmar_access_token', token(now - 100, now - 10))
     localStorage.setItem('quillmar_user', '{}')
     const expired = vi.fn()
