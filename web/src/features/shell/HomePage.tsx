@@ -1,6 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
 import { useLocation, useNavigate } from 'react-router-dom'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
+import { AuthService } from '../../platform/auth/authService.ts'
 import { isHostUser } from '../../platform/auth/token.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { Highlighted } from './Highlighted.tsx'
@@ -33,7 +34,8 @@ export function HomePage() {
   const { user, hasRole, hasAccess } = useAuth()
   const location = useLocation()
   const navigate = useNavigate()
-  const menu = useQuery({ queryKey: ['menu', user?.username], queryFn: loadMenu, staleTime: Infinity })
+  // Keyed by the token: each sign-in loads its own menu once.
+  const menu = useQuery({ queryKey: ['menu', AuthService.getAccessToken()], queryFn: loadMenu, staleTime: Infinity })
   const integration = useQuery({ queryKey: ['integration-tests'], queryFn: integrationTestsEnabled, staleTime: Infinity })
   const [query] = useTypeToSearch(location.pathname)
   if (menu.isPending) return <LoadingSpinner message="Loading menu items..." />

@@ -73,7 +73,9 @@ export function SettingsProvider({ children }: { children: ReactNode }) {
     if (!isInitialized) return
     abortAll()
     if (!isLoggedIn) SettingsService.clearAuthenticatedCache()
+    let current = true
     queueMicrotask(() => {
+      if (!current) return
       setApiSettings(null)
       loadWithRetries()
     })
@@ -87,6 +89,7 @@ export function SettingsProvider({ children }: { children: ReactNode }) {
       void load(true)
     })
     return () => {
+      current = false
       window.removeEventListener(TenantScopeChangedEvent, onScope)
       unsubscribe()
       abortAll()
