@@ -1,10 +1,35 @@
+import { useEffect } from 'react'
+import { BrowserRouter } from 'react-router-dom'
+import { SetupGate } from '../features/setup/SetupGate.tsx'
+import { SignInGate } from '../features/signIn/SignInGate.tsx'
+import { AuthProvider } from '../platform/auth/AuthContext.tsx'
+import { SettingsProvider } from '../platform/settings/SettingsContext.tsx'
+import { ThemeProvider } from '../platform/settings/ThemeProvider.tsx'
+import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
+import { VersionService } from '../platform/version/versionService.ts'
+import { AppRoutes } from './AppRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
-import { PlatformStatus } from './PlatformStatus.tsx'
 
+// Set-up, then sign-in, then the application shell.
 export function AppRoot() {
+  useEffect(() => {
+    void VersionService.initializeNativeInfo().then(checkStartupVersion)
+  }, [])
   return (
     <ErrorBoundary>
-      <PlatformStatus />
+      <BrowserRouter>
+        <SetupGate>
+          <AuthProvider>
+            <ThemeProvider>
+              <SettingsProvider>
+                <SignInGate>
+                  <AppRoutes />
+                </SignInGate>
+              </SettingsProvider>
+            </ThemeProvider>
+          </AuthProvider>
+        </SetupGate>
+      </BrowserRouter>
     </ErrorBoundary>
   )
 }

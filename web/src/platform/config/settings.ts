@@ -18,4 +18,7 @@ export const settings = {
   updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.dornvale-cloud.com')),
   // Public receipt verification; empty means the page's own origin.
   receiptVerificationOrigin: withoutTrailingSlash(setting(env.VITE_RECEIPT_VERIFICATION_ORIGIN, '')),
+  // The sign-in a demonstration business starts with.
+  demoUsername: setting(env.VITE_DEMO_USERNAME, 'demo'),
+  demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
 } as const
