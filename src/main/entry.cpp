@@ -24,7 +24,7 @@ constexpr int kBuildFailedExitCode = 1;
 
 bool invoke_handler(dispatch::CommandCall call, shell::AppHandle& app) {
     dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
-        app.state().get<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
+        app.state().share<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
         app.context().package});
     return dispatcher.invoke(std::move(call));
 }

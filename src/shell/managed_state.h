@@ -24,9 +24,15 @@ public:
 
     template <typename T>
     T& get() const {
+        return *share<T>();
+    }
+
+    // For work that may outlive the call that started it (a runtime task).
+    template <typename T>
+    std::shared_ptr<T> share() const {
         auto found = values_.find(std::type_index(typeid(T)));
         if (found == values_.end()) panic(std::string("state is not managed for type ") + typeid(T).name());
-        return *static_cast<T*>(found->second.get());
+        return std::static_pointer_cast<T>(found->second);
     }
 
 private:

@@ -52,7 +52,7 @@ protected:
         CommandRouter router(kKey, plugins_, authority_, app_, [this](dispatch::CommandCall call) {
             ++handler_calls_;
             dispatch::CommandDispatcher dispatcher(
-                dispatch::HostServices{print_, tasks_, startup_, compiled_package_identity()});
+                dispatch::HostServices{dispatch::testing_support::borrowed(print_), tasks_, startup_, compiled_package_identity()});
             return dispatcher.invoke(std::move(call));
         });
         Answer answer;

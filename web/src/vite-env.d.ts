@@ -6,6 +6,8 @@ interface ImportMetaEnv {
   readonly VITE_RECEIPT_VERIFICATION_ORIGIN?: string
   readonly VITE_ALLOW_BROWSER_ACCESS?: string
   readonly VITE_ENABLE_BROWSER_ACCESS?: string
+  readonly VITE_DEMO_USERNAME?: string
+  readonly VITE_DEMO_PASSWORD?: string
 }
 
 interface ImportMeta {

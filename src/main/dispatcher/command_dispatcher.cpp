@@ -42,13 +42,13 @@ Answer run_on_text(std::string_view name, const CommandArgs& args, std::string_v
 }
 
 Answer list_printers(std::string_view, const CommandArgs&, const HostServices& services) {
-    return services.print.list_printers();
+    return services.print->list_printers();
 }
 
 Answer validate_printer(std::string_view name, const CommandArgs& args, const HostServices& services) {
     auto printer_name = require_string(args, name, "printerName");
     if (!printer_name) return std::move(printer_name).take_error();
-    return services.print.validate_printer(printer_name.value());
+    return services.print->validate_printer(printer_name.value());
 }
 
 Answer get_value(std::string_view name, const CommandArgs& args, const HostServices&) {
@@ -153,8 +153,8 @@ bool CommandDispatcher::invoke(CommandCall call) {
         // A print takes seconds and waits for the print lock: it answers from
         // its own task so the window stays responsive.
         services_.tasks.spawn(
-            [&print = services_.print, args = std::move(call.args), reply = std::move(call.reply)]() mutable {
-                print.print_silent(std::move(args), std::move(reply));
+            [print = services_.print, args = std::move(call.args), reply = std::move(call.reply)]() mutable {
+                print->print_silent(std::move(args), std::move(reply));
             });
         return true;
     }

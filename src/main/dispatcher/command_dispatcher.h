@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "context/package_identity.h"
 #include "main/dispatcher/command_call.h"
 #include "main/dispatcher/print_commands.h"
@@ -8,7 +10,8 @@
 namespace quillmar::dispatch {
 
 struct HostServices {
-    PrintCommands& print;
+    // Shared: a print task keeps the printing service alive until it answers.
+    std::shared_ptr<PrintCommands> print;
     TaskSpawner& tasks;
     StartupAuthenticationState& startup_authentication;
     PackageIdentity package;

@@ -82,6 +82,11 @@ public:
     std::vector<std::function<void()>> tasks;
 };
 
+// The test owns the fake; the dispatcher only shares it.
+inline std::shared_ptr<PrintCommands> borrowed(PrintCommands& print) {
+    return std::shared_ptr<PrintCommands>(&print, [](PrintCommands*) {});
+}
+
 class DispatcherTest : public ::testing::Test {
 protected:
     DispatcherTest() {
@@ -130,7 +135,7 @@ protected:
     FakePrintCommands print_;
     RecordingSpawner tasks_;
     StartupAuthenticationState startup_;
-    CommandDispatcher dispatcher_{HostServices{print_, tasks_, startup_, compiled_package_identity()}};
+    CommandDispatcher dispatcher_{HostServices{borrowed(print_), tasks_, startup_, compiled_package_identity()}};
 };
 
 } // namespace quillmar::dispatch::testing_support

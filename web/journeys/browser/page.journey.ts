@@ -1,6 +1,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
-import { HostPassword } from '../fakeService/fakeBusiness.ts'
+import { HostPassword } from '../fakeService/screenData.ts'
+import { DefaultTokenTiming, issueToken } from '../fakeService/businessModel.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { buildJourneyPage } from '../support/journeyBuild.ts'
@@ -38,79 +39,174 @@ beforeEach(async () => {
 })
 
 afterEach(async () => {
-  service.setFault('GET /environment/version', null)
+  service.business.tokenTiming = { ...DefaultTokenTiming }
   await chromium?.close()
   chromium = null
 })
 
-async function open(options: { signedIn?: boolean } = {}): Promise<void> {
-  if (options.signedIn) {
-    await page.addInitScript(() => {
-      localStorage.setItem('quillmar_access_token', 'journey-token')
-    })
-  }
+// Enters a business that needs no registration and has one outlet.
+async function enterBusiness(id = 'solo'): Promise<void> {
   await page.goto(site.origin)
+  await page.getByPlaceholder('Business ID').fill(id)
+  await page.getByRole('button', { name: 'Continue' }).click()
 }
 
-const serviceStatus = (): ReturnType<Page['getByTestId']> => page.getByTestId('service-status')
+async function signIn(username: string, password = `${username}-pass`): Promise<void> {
+  await page.getByPlaceholder('Enter your username').fill(username)
+  await page.getByPlaceholder('Enter your password').fill(password)
+  await page.getByRole('button', { name: 'Sign In' }).click()
+}
 
-describe('the page in Chromium against the business service', () => {
-  it('starts and reaches the service cross-origin with the client headers', async () => {
-    await open()
-    await expect.poll(() => serviceStatus().textContent()).toBe('Business service 2.0.53.4675')
-    const read = service.requests.find((r) => r.path === '/environment/version')
+async function signedInAs(username: string): Promise<void> {
+  await enterBusiness()
+  await signIn(username)
+  await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+}
+
+describe('set-up in Chromium against the business service', () => {
+  it('registers the device at the chosen outlet with an administrator approval', async () => {
+    await enterBusiness('acme')
+    await page.getByRole('button', { name: 'Harbour' }).click()
+    await page.getByRole('button', { name: 'Select Outlet' }).click()
+    await page.getByText('Register this device to outlet Harbour').waitFor()
+    await page.getByPlaceholder("e.g., Front Counter, Manager's Laptop, Back Office").fill('Front Counter')
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByPlaceholder('Username').fill('admin')
+    await page.getByPlaceholder('Password').fill('wrong')
+    await page.getByRole('button', { name: 'Register Device' }).click()
+    await page.getByText('Administrator approval is required to register this device.').waitFor()
+    await page.getByPlaceholder('Password').fill('admin-pass')
+    await page.getByRole('button', { name: 'Register Device' }).click()
+    await page.getByRole('heading', { name: 'Sign in to Acme Foods' }).waitFor()
+    const registration = service.requests.filter((r) => r.path === '/business/devices').at(-1)
+    expect(registration?.headers).toMatchObject({ businessid: 'acme', outletid: '2', deployment: 'cloud' })
+    expect(JSON.parse(registration?.body ?? '{}')).toMatchObject({ description: 'Front Counter', isCloud: true, approverUsername: 'admin' })
+    const devices = service.business.businesses.get('acme')?.outlets[1].devices ?? []
+    expect(devices.map((device) => device.description)).toContain('Front Counter')
+    const read = service.requests.find((r) => r.path === '/business/cloud/acme')
     expect(read?.headers).toMatchObject({ 'x-client-version': '2.0.53.4675', 'x-runtime': 'browser', 'x-platform': 'linux' })
-    expect(read?.headers['x-correlation-id']).toMatch(/^http-/)
   })
 
-  it('fills the trusted clock from a reply', async () => {
-    await open()
-    const chip = page.getByRole('status')
-    await expect.poll(() => chip.textContent()).toMatch(/Sales time \d{2}:\d{2}:\d{2}/)
-    expect(await chip.getAttribute('title')).toMatch(/^Trusted sales time, valid for /)
+  it('shows the service problem of an unknown business', async () => {
+    await enterBusiness('nobody')
+    await page.getByText('Business not found').waitFor()
+  })
+})
+
+describe('sign-in in Chromium', () => {
+  it('signs in and sends the token with the shell requests', async () => {
+    await signedInAs('ada')
+    await page.getByRole('link', { name: 'Operations' }).click()
+    await page.getByText('Operations workspace').waitFor()
+    const menu = service.requests.find((r) => r.path === '/user/menu')
+    expect(menu?.headers.authorization).toMatch(/^Bearer /)
+    expect(menu?.headers).toMatchObject({ businessid: 'solo', outletid: '5' })
   })
 
-  it('uploads its telemetry to the service, each record once', async () => {
-    await open({ signedIn: true })
-    const events = (): unknown[] => service.telemetry.map((entry) => entry.event)
-    await expect.poll(events, { timeout: 15_000 }).toContain('http.request.started')
-    // A record logged while an upload runs waits for the next one; the reload's records start it.
-    await page.reload()
-    await expect.poll(events, { timeout: 15_000 }).toContain('http.request.completed')
-    const upload = service.requests.find((r) => r.path === '/client-telemetry')
-    expect(upload?.headers.authorization).toBe('Bearer journey-token')
-    const identities = service.telemetry.map((entry) => JSON.stringify(entry))
-    expect(new Set(identities).size).toBe(identities.length)
+  it('changes an expired password and signs in with the new one', async () => {
+    await enterBusiness()
+    await signIn('expiring')
+    await page.getByRole('heading', { name: 'Change expired password' }).waitFor()
+    await page.getByPlaceholder('At least 6 characters').fill('fresh-secret')
+    await page.getByPlaceholder('Enter the new password again').fill('fresh-secret')
+    await page.getByRole('button', { name: 'Change Password' }).click()
+    await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+    expect(service.business.users.get('expiring')?.password).toBe('fresh-secret')
+  })
+
+  it('signs out when the token expires and the next request would carry it', async () => {
+    service.business.tokenTiming = { issuedAgoSec: 0, lifetimeSec: 2 }
+    await signedInAs('ada')
+    await page.waitForTimeout(3_000)
+    await page.getByRole('link', { name: 'Reporting' }).click()
+    await page.getByRole('heading', { name: 'Sign in to Solo Traders' }).waitFor({ timeout: 10_000 })
+    expect(await page.evaluate(() => localStorage.getItem('quillmar_access_token'))).toBeNull()
+  })
+
+  it('refuses a sign-in whose token shows the device clock running ahead', async () => {
+    // Issued 10 minutes ago by the service's clock and already expired: the
+    // device clock runs 20 minutes ahead of it.
+    service.business.tokenTiming = { issuedAgoSec: 1_200, lifetimeSec: 600 }
+    await enterBusiness()
+    await signIn('ada')
+    await page.getByText('Device date/time is incorrect').waitFor()
+    expect(await page.evaluate(() => localStorage.getItem('quillmar_access_token'))).toBeNull()
+  })
+
+  it('signs a stored skewed token out without a reload and shows the clock panel', async () => {
+    await signedInAs('ada')
+    await page.evaluate(() => {
+      const now = Math.floor(Date.now() / 1000)
+      const payload = btoa(JSON.stringify({ iat: now - 1_200, exp: now - 600 }))
+      localStorage.setItem('quillmar_access_token', `h.${payload}.s`)
+      ;(window as { journeyMark?: boolean }).journeyMark = true
+    })
+    await page.getByRole('link', { name: 'Sales' }).click()
+    await page.getByText('Device date/time is incorrect').waitFor()
+    expect(await page.evaluate(() => (window as { journeyMark?: boolean }).journeyMark)).toBe(true)
+  })
+})
+
+describe('the shell in Chromium', () => {
+  it('shows a notification pushed through the hub as text', async () => {
+    await signedInAs('ada')
+    await page.getByText('Connected').waitFor({ timeout: 15_000 })
+    expect(service.hub.connections.at(-1)?.query.get('businessId')).toBe('solo')
+    expect(service.hub.push({ Type: 'inventory.changed', Message: '<b>Stock</b> updated' })).toBeGreaterThan(0)
+    await page.getByText('<b>Stock</b> updated').waitFor()
   })
 
   it.each([
+    { link: 'Administrative', path: '/administrative', entry: 'Manage Devices', opens: '/administrative/devices/managedevices', shows: 'Device Management' },
+    { link: 'Operations', path: '/operations', entry: 'Batches', opens: '/operations/stocks/batches', shows: 'Feature Under Development' },
+    { link: 'Sales', path: '/sales', entry: 'Pending Sales', opens: '/sales/sales/pending', shows: 'Feature Under Development' },
     {
-      name: 'a problem reply shows its title',
-      fault: { status: 503, body: { title: 'Service is under maintenance', status: 503 } },
-      text: 'Service is under maintenance',
+      link: 'Reporting',
+      path: '/reporting',
+      entry: 'Stock position',
+      opens: '/reporting/inventoryreport/stocksummary/position',
+      shows: 'Feature Under Development',
     },
-    {
-      name: 'a bare code shows the page text for it',
-      fault: { status: 403, body: { status: 403, errorCode: 'Quillmar.Auth.Forbidden' } },
-      text: 'You do not have permission to perform this action.',
-    },
-    {
-      name: 'a dropped connection shows the network failure',
-      fault: { status: 0, drop: true },
-      text: 'Failed to fetch',
-    },
-  ])('$name', async ({ fault, text }) => {
-    service.setFault('GET /environment/version', fault)
-    await open()
-    await expect.poll(() => serviceStatus().textContent(), { timeout: 15_000 }).toBe(text)
+  ])('the $link section opens its route and its entries', async ({ link, path, entry, opens, shows }) => {
+    await signedInAs('ada')
+    await page.getByRole('link', { name: link }).click()
+    await page.waitForURL(`${site.origin}${path}`)
+    await page.getByRole('button', { name: entry }).click()
+    await page.waitForURL(`${site.origin}${opens}`)
+    await page.getByText(shows).first().waitFor()
+  })
+
+  it.each([
+    { name: 'a user without the role is sent home', user: 'norole', url: '/' },
+    { name: 'a holder of the role sees the screen', user: 'ada', url: '/operations/staff/logs' },
+  ])('guarded screen: $name', async ({ user, url }) => {
+    await signedInAs(user)
+    await page.evaluate(() => {
+      history.pushState(null, '', '/operations/staff/logs')
+      dispatchEvent(new PopStateEvent('popstate'))
+    })
+    await expect.poll(() => new URL(page.url()).pathname).toBe(url)
+  })
+
+  it('uploads its telemetry with the token', async () => {
+    await signedInAs('ada')
+    await page.reload()
+    await expect.poll(() => service.telemetry.map((entry) => entry.event), { timeout: 15_000 }).toContain('auth.login.succeeded')
+    const upload = service.requests.find((r) => r.path === '/client-telemetry')
+    expect(upload?.headers.authorization).toMatch(/^Bearer /)
   })
 })
 
 describe('the screens in Chromium against the business service', () => {
+  const token = (): string => {
+    const ada = service.business.users.get('ada')
+    if (!ada) throw new Error('the fake service has no user ada')
+    return issueToken(ada, DefaultTokenTiming)
+  }
   const goto = async (path: string): Promise<void> => {
-    await page.addInitScript(() => {
-      localStorage.setItem('quillmar_access_token', 'journey-token')
-    })
+    await page.addInitScript((signedIn) => {
+      localStorage.setItem('quillmar_access_token', signedIn)
+    }, token())
     await page.goto(`${site.origin}${path}`)
   }
 
@@ -138,7 +234,7 @@ describe('the screens in Chromium against the business service', () => {
     expect(await page.getByRole('row', { name: /Front till/ }).getByRole('button', { name: 'Deregister' }).isDisabled()).toBe(true)
     const deregistration = service.requests.find((r) => r.path === '/devices/device-old/deactivate')
     expect(JSON.parse(deregistration?.body ?? '{}')).toEqual({ outletId: 1 })
-    expect(deregistration?.headers.authorization).toBe('Bearer journey-token')
+    expect(deregistration?.headers.authorization).toMatch(/^Bearer .+\.journey$/)
     expect(deregistration?.headers.outletid).toBeUndefined()
     expect(service.requests.filter((r) => r.path === '/devices')).toHaveLength(2)
   })

@@ -1,10 +1,11 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { existsSync } from 'node:fs'
-import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises'
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
-import { clickButton, programEnvironment, testIdText } from './programHome.ts'
+import { bodyText, fill, press, waitForText } from './pageActions.ts'
+import { programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
@@ -12,6 +13,8 @@ import { startDriver, startProgram, waitFor, type Driver, type Session } from '.
 const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
 const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 const PageOrigin = 'quillmar-app://localhost'
+// Where the signed-in shell's picture is left for a look.
+const Screenshot = process.env.QUILLMAR_JOURNEY_SCREENSHOT ?? join(tmpdir(), 'quillmar-signed-in-shell.png')
 
 let home: string
 let service: FakeService
@@ -30,22 +33,30 @@ afterAll(async () => {
   await rm(home, { recursive: true, force: true })
 })
 
-
+// The first screen after start: the business entry before set-up, else sign-in.
 async function started(): Promise<Session> {
   const session = await startProgram(driver, Program)
-  await waitFor(() => testIdText(session, 'service-status'), (line) => line.startsWith('Business service'), 'the page to reach the service')
+  await waitFor(() => bodyText(session), (shown) => /Welcome to Quillmar|Sign in to /.test(shown), 'the first screen')
   return session
 }
 
+const signedIn = (session: Session): Promise<string> => waitForText(session, 'Administrative', 'the signed-in shell')
+
 describe('the page in the desktop program', () => {
-  it('starts in the desktop host and keeps its device id in the host storage', async () => {
+  it('sets up the device and signs in, keeping the device id in the host storage', async () => {
     const session = await started()
     expect(await session.execute<boolean>('return "__QUILLMAR_INTERNALS__" in window')).toBe(true)
-    const shown = await waitFor(() => testIdText(session, 'device-id'), (line) => line.startsWith('Device '), 'the device id')
-    const stored = await readFile(join(home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')
-    expect(JSON.parse(stored)).toBe(shown.slice('Device '.length))
-    const read = service.requests.find((request) => request.path === '/environment/version')
-    expect(read?.headers).toMatchObject({ 'x-runtime': 'desktop', 'x-platform': 'linux' })
+    await fill(session, 'Business ID', 'solo')
+    await press(session, 'Continue')
+    await waitForText(session, 'Sign in to Solo Traders')
+    await fill(session, 'Enter your username', 'ada')
+    await fill(session, 'Enter your password', 'ada-pass')
+    await press(session, 'Sign In')
+    await signedIn(session)
+    const stored = JSON.parse(await readFile(join(home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')) as string
+    const read = service.requests.find((request) => request.path === '/business/cloud/solo')
+    expect(read?.headers).toMatchObject({ deviceid: stored, 'x-runtime': 'desktop', 'x-platform': 'linux' })
+    await writeFile(Screenshot, await session.screenshot())
     await session.close()
   })
 
@@ -86,14 +97,18 @@ describe('the page in the desktop program', () => {
     await session.close()
   })
 
-  it('asks the session guard again at every start, not at a reload', async () => {
+  it('keeps the sign-in over a reload and asks for it again after a restart', async () => {
     const first = await started()
-    await first.execute('localStorage.setItem("quillmar_access_token", "kept-over-reload")')
+    await fill(first, 'Enter your username', 'ada')
+    await fill(first, 'Enter your password', 'ada-pass')
+    await press(first, 'Sign In')
+    await signedIn(first)
     await first.execute('location.reload()')
-    await waitFor(() => testIdText(first, 'service-status'), (line) => line.startsWith('Business service'), 'the reloaded page')
-    expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBe('kept-over-reload')
+    await signedIn(first)
+    expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).not.toBeNull()
     await first.close()
     const second = await started()
+    await waitForText(second, 'Sign in to Solo Traders')
     expect(await second.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBeNull()
     await second.close()
   })
@@ -112,7 +127,7 @@ describe('support diagnostics in the desktop program', () => {
     )
     for (const name of await readdir(logs)) expect(files).toContain(name)
     expect(files).toMatch(/quillmar\.jsonl \d+ KB/)
-    await clickButton(session, 'Export support bundle')
+    await press(session, 'Export support bundle')
     const status = await waitFor(
       () => session.execute<string>('return document.querySelector(\'[role="dialog"] [role="status"]\')?.textContent ?? ""'),
       (line) => line.startsWith('Diagnostic bundle saved to '),

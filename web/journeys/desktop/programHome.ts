@@ -17,7 +17,3 @@ export function programEnvironment(home: string, extra: NodeJS.ProcessEnv = {}):
 
 export const testIdText = (session: Session, testId: string): Promise<string> =>
   session.execute<string>(`return document.querySelector('[data-testid="${testId}"]')?.textContent ?? ''`)
-
-export async function clickButton(session: Session, label: string): Promise<void> {
-  await session.execute('Array.from(document.querySelectorAll("button")).find((b) => b.textContent === arguments[0]).click()', [label])
-}

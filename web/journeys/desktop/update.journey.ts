@@ -5,7 +5,8 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startUpdateFeed, type UpdateFeed } from '../support/updateFeed.ts'
-import { clickButton, programEnvironment, testIdText } from './programHome.ts'
+import { press } from './pageActions.ts'
+import { programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The journey page's program in its test build, which reads its update feed,
@@ -69,7 +70,7 @@ async function pressUpdate(screen: string): Promise<Session> {
     (found) => found,
     'the update action',
   )
-  await clickButton(session, 'Update app')
+  await press(session, 'Update app')
   return session
 }
 

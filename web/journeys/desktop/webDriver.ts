@@ -70,6 +70,8 @@ export async function startDriver(env: NodeJS.ProcessEnv): Promise<Driver> {
 
 export interface Session {
   execute: <T>(script: string, args?: unknown[]) => Promise<T>
+  // The window's content as PNG bytes.
+  screenshot: () => Promise<Buffer>
   close: () => Promise<void>
 }
 
@@ -81,6 +83,7 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
   const base = `${driver.url}/session/${created.sessionId}`
   return {
     execute: (script, args = []) => command('POST', `${base}/execute/sync`, { script, args }),
+    screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
     close: async () => {
       await command('DELETE', base)
     },

@@ -1,6 +1,9 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
 import type { AddressInfo } from 'node:net'
-import { businessReply, fakeBusiness, type FakeBusiness } from './fakeBusiness.ts'
+import { screenData, screenReply, type ScreenData } from './screenData.ts'
+import { createBusinessModel, type BusinessModel } from './businessModel.ts'
+import { businessAnswer } from './businessRoutes.ts'
+import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -59,6 +62,8 @@ const RequestHeaders = [
   'X-Runtime',
   'X-Platform',
   'X-Correlation-Id',
+  'X-Requested-With',
+  'X-SignalR-User-Agent',
 ]
 
 const ExposedHeaders = ['X-Server-Local-Time', ...Object.values(ReleaseHeaders), 'X-Correlation-Id', 'Request-Id']
@@ -74,7 +79,9 @@ export interface FakeService {
   requests: LoggedRequest[]
   telemetry: Record<string, unknown>[]
   release: ReleaseState
-  business: FakeBusiness
+  screens: ScreenData
+  business: BusinessModel
+  hub: NotificationHub
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -99,7 +106,9 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const requests: LoggedRequest[] = []
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
-  const business = fakeBusiness()
+  const screens = screenData()
+  const business = createBusinessModel()
+  const hub = createNotificationHub()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -179,14 +188,19 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
-    if (method === 'GET' && path === '/environment/version') {
+    const answer = businessAnswer(business, request, method, path, body)
+    if (answer) {
+      send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
+    } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
+      send(request, response, 200, hub.negotiate())
+    } else if (method === 'GET' && path === '/environment/version') {
       send(request, response, 200, { ...release })
     } else if (method === 'POST' && path === '/client-telemetry') {
       const entries = (JSON.parse(body || '{}') as { entries?: Record<string, unknown>[] }).entries ?? []
       telemetry.push(...entries)
       send(request, response, 204, undefined)
     } else {
-      const reply = businessReply(business, method, path, body, request.headers.authorization)
+      const reply = screenReply(screens, method, path, body, request.headers.authorization)
       if (reply?.events) sendEvents(request, response, reply.events)
       else if (reply) send(request, response, reply.status, reply.body)
       else send(request, response, 200, envelope(null))
@@ -198,6 +212,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       response.destroy()
     })
   })
+  attachHub(server, hub)
   await new Promise<void>((resolve, reject) => {
     server.once('error', reject)
     server.listen(port, '127.0.0.1', resolve)
@@ -209,12 +224,15 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     telemetry,
     release,
     business,
+    screens,
+    hub,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)
     },
     stop: () =>
       new Promise<void>((resolve) => {
+        hub.close()
         server.closeAllConnections()
         server.close(() => {
           resolve()

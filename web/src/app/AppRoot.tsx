@@ -1,16 +1,42 @@
+import { useEffect } from 'react'
+import { BrowserRouter } from 'react-router-dom'
+import { SetupGate } from '../features/setup/SetupGate.tsx'
+import { SignInGate } from '../features/signIn/SignInGate.tsx'
+import { AuthProvider } from '../platform/auth/AuthContext.tsx'
+import { SettingsProvider } from '../platform/settings/SettingsContext.tsx'
+import { ThemeProvider } from '../platform/settings/ThemeProvider.tsx'
+import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
+import { VersionService } from '../platform/version/versionService.ts'
+import { AppRoutes } from './AppRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
-import { PlatformStatus } from './PlatformStatus.tsx'
 import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
 import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 
+// Set-up, then sign-in, then the application shell.
 export function AppRoot() {
+  useEffect(() => {
+    void VersionService.initializeNativeInfo().then(checkStartupVersion)
+  }, [])
   return (
     <ErrorBoundary>
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />
-      <PlatformStatus />
-      <JourneyScreen />
+      <JourneyScreen>
+      <BrowserRouter>
+        <SetupGate>
+          <AuthProvider>
+            <ThemeProvider>
+              <SettingsProvider>
+                <SignInGate>
+                  <AppRoutes />
+                </SignInGate>
+              </SettingsProvider>
+            </ThemeProvider>
+          </AuthProvider>
+        </SetupGate>
+      </BrowserRouter>
+      </JourneyScreen>
     </ErrorBoundary>
   )
 }

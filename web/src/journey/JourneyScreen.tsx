@@ -4,7 +4,7 @@ import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
 import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
 import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
-import { setRequestTenant } from '../platform/api/requestIdentity.ts'
+import { BusinessContext } from '../platform/api/requestIdentity.ts'
 import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
 import { setPendingSalesQueue } from '../features/updates/pendingSales.ts'
 
@@ -21,7 +21,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
     return null
   },
   'host-support': () => {
-    setRequestTenant({ businessId: 'journey-business' })
+    BusinessContext.setCurrentTenant('journey-business')
     return <HostSupportPage embedded />
   },
   'browser-allowed': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: true }}>{null}</BrowserAccessGate>,
@@ -33,9 +33,10 @@ function screenName(): string | null {
   return name !== null && name in Screens ? name : null
 }
 
-export function JourneyScreen() {
+// The named screen in the journey build, else the application.
+export function JourneyScreen({ children }: { children: ReactNode }) {
   const [client] = useState(() => new QueryClient({ defaultOptions: { queries: { retry: false } } }))
   const name = screenName()
-  if (name === null) return null
+  if (name === null) return children
   return <QueryClientProvider client={client}>{Screens[name]()}</QueryClientProvider>
 }

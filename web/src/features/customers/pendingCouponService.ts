@@ -1,5 +1,5 @@
 import { settings } from '../../platform/config/settings.ts'
-import { authenticatedHeaders } from '../../platform/api/authenticatedHeaders.ts'
+import { authenticatedHeaders } from '../../platform/auth/authenticatedJsonHeaders.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { couponChange, validCoupons, type PendingCoupon } from './pendingCoupon.ts'
 

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react'
+import { useDropdown } from '../../kit/useDropdown.ts'
 import type { DeviceOutlet } from './deviceRegistry.ts'
 
 interface Props {
@@ -9,18 +9,7 @@ interface Props {
 
 // The search bar's filter drop-down: all outlets, then each with its device count.
 export function OutletFilter({ outlets, value, onChange }: Props) {
-  const [open, setOpen] = useState(false)
-  const box = useRef<HTMLDivElement>(null)
-  useEffect(() => {
-    if (!open) return undefined
-    const closeOutside = (event: MouseEvent): void => {
-      if (!box.current?.contains(event.target as Node)) setOpen(false)
-    }
-    document.addEventListener('mousedown', closeOutside)
-    return () => {
-      document.removeEventListener('mousedown', closeOutside)
-    }
-  }, [open])
+  const { open, setOpen, box } = useDropdown<HTMLDivElement>()
   const total = outlets.reduce((sum, outlet) => sum + outlet.devices.length, 0)
   const choices = [
     { id: 'all', name: 'All Outlets', count: total },

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { act, fireEvent, render, screen } from '@testing-library/react'
-import { setRequestTenant } from '../../platform/api/requestIdentity.ts'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { HostSupportPage } from './HostSupportPage.tsx'
 import { HostSupportSession, StreamIdleMs, Texts, type JobRequest } from './hostSupportSession.ts'
 import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
@@ -20,7 +20,7 @@ function stream(text: string): Response {
 beforeEach(() => {
   vi.stubGlobal('fetch', fetchMock)
   fetchMock.mockReset()
-  setRequestTenant({ businessId: 'B1' })
+  BusinessContext.setCurrentTenant('B1')
   HostSupportSession.clear()
 })
 afterEach(() => {
@@ -54,7 +54,7 @@ describe('the host support session', () => {
     fetchMock.mockResolvedValue(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
     await HostSupportSession.signIn('pw')
     expect(HostSupportSession.getSession()?.context).toBe('B1')
-    setRequestTenant({ businessId: 'B2' })
+    BusinessContext.setCurrentTenant('B2')
     expect(HostSupportSession.getSession()).toBeNull()
     await expect(HostSupportSession.info()).rejects.toThrow(Texts.expired)
   })

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
+import { TenantScopeChangedEvent } from '../../platform/api/requestIdentity.ts'
 import { SetupRestartEvent } from '../../platform/api/responseHandler.ts'
 import { HostSupportSession, SupportRequestError, Texts, type HostSession, type JobRequest, type SupportJob } from './hostSupportSession.ts'
 import type { DatabaseInfo } from './maintenanceOperations.ts'
 
-export const TenantScopeChangedEvent = 'quillmar:tenant-scope-changed'
 export type ConsoleTab = 'updates' | 'maintenance' | 'activity'
 export interface ScriptPreview {
   name?: string

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { ApiClient } from './apiClient.ts'
 import { ApiEnvelopeError } from './apiError.ts'
-import { setRequestTenant } from './requestIdentity.ts'
+import { BusinessContext } from './requestIdentity.ts'
 
 const fetchMock = vi.fn<typeof fetch>()
 
@@ -26,7 +26,8 @@ async function failure(request: Promise<unknown>): Promise<ApiEnvelopeError> {
 describe('ApiClient', () => {
   it('sends the headers in order, the caller winning', async () => {
     localStorage.setItem('quillmar_access_token', 'tok')
-    setRequestTenant({ businessId: 'acme', outletId: '4' })
+    BusinessContext.setCurrentTenant('acme')
+    BusinessContext.setCurrentOutletId('4')
     fetchMock.mockResolvedValue(json({ success: true, data: [] }))
     await ApiClient.post('/sales', { a: 1 }, { operationId: 'op-1', headers: { Accept: 'text/csv' } })
     const [address, init] = fetchMock.mock.calls[0]

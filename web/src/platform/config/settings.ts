@@ -25,4 +25,7 @@ export const settings = {
   receiptVerificationOrigin: withoutTrailingSlash(setting(env.VITE_RECEIPT_VERIFICATION_ORIGIN, '')),
   // Whether a plain browser may open the application when the business says nothing.
   allowBrowserAccess: flag(env.VITE_ALLOW_BROWSER_ACCESS ?? env.VITE_ENABLE_BROWSER_ACCESS, true),
+  // The sign-in a demonstration business starts with.
+  demoUsername: setting(env.VITE_DEMO_USERNAME, 'demo'),
+  demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
 } as const

@@ -1,8 +1,8 @@
-// The business data the fake service answers with: registered devices (a
+// What the fake service answers for the platform screens: registered devices (a
 // deregistration takes effect), the dashboard, and the host support endpoints
 // with a maintenance job that streams its events.
 
-export interface BusinessReply {
+export interface ScreenReply {
   status: number
   body?: unknown
   // Server-sent event blocks, written one by one.
@@ -12,13 +12,13 @@ export interface BusinessReply {
 export const HostPassword = 'journey-host-secret'
 const HostToken = 'journey-host-token'
 
-export interface FakeBusiness {
+export interface ScreenData {
   devices: { outletId: number; outletName: string; devices: { id: string; description: string; pointOfSaleId: number; isActive: boolean; isCurrentDevice: boolean }[] }[]
   overview: Record<string, number>
   activities: Record<string, unknown[]>
 }
 
-export function fakeBusiness(): FakeBusiness {
+export function screenData(): ScreenData {
   return {
     devices: [
       {
@@ -63,7 +63,7 @@ const job = (status: string, message: string) => ({
   startedAt: '2026-12-15T10:00:01Z',
 })
 
-function hostSupport(method: string, path: string, body: string, authorization: string | undefined): BusinessReply | null {
+function hostSupport(method: string, path: string, body: string, authorization: string | undefined): ScreenReply | null {
   if (method === 'POST' && path === '/host-support/session') {
     const { businessId, password } = JSON.parse(body || '{}') as { businessId?: string; password?: string }
     if (password !== HostPassword) return { status: 401, body: { message: 'Invalid host password.' } }
@@ -99,16 +99,16 @@ function hostSupport(method: string, path: string, body: string, authorization: 
 
 const envelope = (data: unknown) => ({ success: true, data, message: 'OK', errors: null })
 
-export function businessReply(business: FakeBusiness, method: string, path: string, body: string, authorization: string | undefined): BusinessReply | null {
-  if (method === 'GET' && path === '/devices') return { status: 200, body: envelope({ outlets: business.devices, unmatchedPosRecords: [] }) }
+export function screenReply(data: ScreenData, method: string, path: string, body: string, authorization: string | undefined): ScreenReply | null {
+  if (method === 'GET' && path === '/devices') return { status: 200, body: envelope({ outlets: data.devices, unmatchedPosRecords: [] }) }
   const deactivate = /^\/devices\/([^/]+)\/deactivate$/.exec(path)
   if (method === 'POST' && deactivate) {
     const id = decodeURIComponent(deactivate[1])
-    for (const outlet of business.devices) outlet.devices = outlet.devices.filter((device) => device.id !== id)
+    for (const outlet of data.devices) outlet.devices = outlet.devices.filter((device) => device.id !== id)
     return { status: 200, body: envelope({ deactivated: id }) }
   }
-  if (method === 'GET' && path === '/dashboard/overview') return { status: 200, body: envelope(business.overview) }
+  if (method === 'GET' && path === '/dashboard/overview') return { status: 200, body: envelope(data.overview) }
   const activity = /^\/dashboard\/activities\/(.+)$/.exec(path)
-  if (method === 'GET' && activity) return { status: 200, body: envelope(business.activities[activity[1]] ?? []) }
+  if (method === 'GET' && activity) return { status: 200, body: envelope(data.activities[activity[1]] ?? []) }
   return hostSupport(method, path, body, authorization)
 }

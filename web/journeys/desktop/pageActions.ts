@@ -1,0 +1,34 @@
+import { waitFor, type Session } from './webDriver.ts'
+
+// What a user does on the page, done through scripts: WebKitWebDriver's own
+// element commands are not needed for forms this small.
+
+export const bodyText = (session: Session): Promise<string> => session.execute<string>('return document.body.innerText')
+
+export function waitForText(session: Session, text: string, what = `"${text}"`): Promise<string> {
+  return waitFor(() => bodyText(session), (shown) => shown.includes(text), what)
+}
+
+// Types into the field with the placeholder as React sees typing.
+export async function fill(session: Session, placeholder: string, value: string): Promise<void> {
+  const found = await session.execute<boolean>(
+    `const field = [...document.querySelectorAll('input')].find((input) => input.placeholder === arguments[0])
+     if (!field) return false
+     Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, arguments[1])
+     field.dispatchEvent(new Event('input', { bubbles: true }))
+     return true`,
+    [placeholder, value],
+  )
+  if (!found) throw new Error(`no field "${placeholder}"`)
+}
+
+export async function press(session: Session, label: string): Promise<void> {
+  const found = await session.execute<boolean>(
+    `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0] && !b.disabled)
+     if (!button) return false
+     button.click()
+     return true`,
+    [label],
+  )
+  if (!found) throw new Error(`no enabled button "${label}"`)
+}

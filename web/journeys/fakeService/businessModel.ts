@@ -1,0 +1,103 @@
+// The business data the fake service answers from: businesses with their
+// outlets and devices, users and their tokens. Journeys change it freely.
+
+export interface FakeDevice {
+  id: string
+  description: string
+  pointOfSaleId: number
+}
+
+export interface FakeOutlet {
+  id: number
+  name: string
+  devices: FakeDevice[]
+}
+
+export interface FakeBusiness {
+  businessId: string
+  hostName: string
+  businessName: string
+  isDemo: boolean
+  requiresDeviceRegistration: boolean
+  allowsPasswordChanges: boolean
+  outlets: FakeOutlet[]
+}
+
+export interface FakeUser {
+  username: string
+  password: string
+  firstName: string
+  lastName: string
+  roleString: string
+  passwordStatus: number | string
+}
+
+// How the next tokens are dated, in seconds from now.
+export interface TokenTiming {
+  issuedAgoSec: number
+  lifetimeSec: number
+}
+
+export interface BusinessModel {
+  businesses: Map<string, FakeBusiness>
+  users: Map<string, FakeUser>
+  approver: { username: string; password: string; otp: string }
+  tokenTiming: TokenTiming
+  menu: Record<string, unknown>[]
+}
+
+export const DefaultTokenTiming: TokenTiming = { issuedAgoSec: 0, lifetimeSec: 3600 }
+
+const base64url = (value: unknown): string => Buffer.from(JSON.stringify(value)).toString('base64url')
+
+export function issueToken(user: FakeUser, timing: TokenTiming, now = Date.now()): string {
+  const iat = Math.floor(now / 1000) - timing.issuedAgoSec
+  return `${base64url({ alg: 'none', typ: 'JWT' })}.${base64url({ sub: user.username, iat, exp: iat + timing.lifetimeSec })}.journey`
+}
+
+export function createBusinessModel(): BusinessModel {
+  const user = (username: string, roleString: string, passwordStatus: number | string = 1): [string, FakeUser] => [
+    username,
+    { username, password: `${username}-pass`, firstName: username.charAt(0).toUpperCase() + username.slice(1), lastName: 'Tester', roleString, passwordStatus },
+  ]
+  return {
+    businesses: new Map([
+      [
+        'acme',
+        {
+          businessId: 'acme',
+          hostName: 'acme',
+          businessName: 'Acme Foods',
+          isDemo: false,
+          requiresDeviceRegistration: true,
+          allowsPasswordChanges: true,
+          outlets: [
+            { id: 1, name: 'Main Street', devices: [] },
+            { id: 2, name: 'Harbour', devices: [] },
+          ],
+        },
+      ],
+      [
+        'solo',
+        {
+          businessId: 'solo',
+          hostName: 'solo',
+          businessName: 'Solo Traders',
+          isDemo: false,
+          requiresDeviceRegistration: false,
+          allowsPasswordChanges: true,
+          outlets: [{ id: 5, name: 'Corner Shop', devices: [] }],
+        },
+      ],
+    ]),
+    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired')]),
+    approver: { username: 'admin', password: 'admin-pass', otp: '246810' },
+    tokenTiming: { ...DefaultTokenTiming },
+    menu: [
+      { id: 1, section: 'Admin', group: 'Devices', key: 'ManageDevices', label: 'Manage Devices', icon: 'device', type: 'page' },
+      { id: 2, section: 'Operations', group: 'Stocks', key: 'Batches', label: 'Batches', icon: 'box', type: 'page' },
+      { id: 3, section: 'Sales', group: 'Sales', key: 'Pending', label: 'Pending Sales', icon: 'clock', type: 'page' },
+      { id: 4, section: 'Reports', group: 'InventoryReport', key: 'Position', label: 'Stock position', icon: 'chart', type: 'page' },
+    ],
+  }
+}

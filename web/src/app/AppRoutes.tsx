@@ -1,0 +1,27 @@
+import { Navigate, Route, Routes } from 'react-router-dom'
+import { AppShell } from '../features/shell/AppShell.tsx'
+import { HostGuard, RoleGuard } from '../platform/auth/RouteGuards.tsx'
+import { AppRoutes as Table, Redirects, type AppRoute } from './routeTable.ts'
+
+function guarded({ screen: Screen, guard }: AppRoute) {
+  if (guard === 'host') return <HostGuard><Screen /></HostGuard>
+  if (guard) return <RoleGuard roles={guard.roles}><Screen /></RoleGuard>
+  return <Screen />
+}
+
+// The shell's routes: every screen inside the application shell.
+export function AppRoutes() {
+  return (
+    <Routes>
+      <Route element={<AppShell />}>
+        {[...Redirects].map(([from, to]) => (
+          <Route key={from} path={from} element={<Navigate to={to} replace />} />
+        ))}
+        {Table.map((route) => (
+          <Route key={route.path} path={route.path} element={guarded(route)} />
+        ))}
+        <Route path="*" element={<Navigate to="/" replace />} />
+      </Route>
+    </Routes>
+  )
+}

@@ -1,0 +1,37 @@
+import { useNavigate } from 'react-router-dom'
+import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
+import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
+import { cachedMenu } from '../features/shell/menuService.ts'
+import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
+import { useAuth } from '../platform/auth/useAuth.ts'
+
+// The platform screens on their routes, given what they need of the signed-in user.
+
+const DeviceDeregistrationRole = 259
+const DashboardOverviewRole = 231
+
+export function DashboardRoute() {
+  const { user, hasRole, isAdmin, isManager } = useAuth()
+  const navigate = useNavigate()
+  const menu = cachedMenu()
+  const sections = menu ? Object.entries(menu).filter(([, entries]) => entries.length > 0).map(([section]) => section) : []
+  return (
+    <DashboardScreen
+      firstName={user?.firstName}
+      showOverview={isAdmin() || isManager() || hasRole(DashboardOverviewRole)}
+      menuSections={sections}
+      navigate={(path, state) => {
+        navigate(path, { state })
+      }}
+    />
+  )
+}
+
+export function DevicesRoute() {
+  const { hasRole } = useAuth()
+  return <DeviceManagementScreen canDeregister={hasRole(DeviceDeregistrationRole)} />
+}
+
+export function HostSupportRoute() {
+  return <HostSupportPage embedded />
+}

@@ -1,0 +1,46 @@
+import { act, render, screen } from '@testing-library/react'
+import { describe, expect, it, vi } from 'vitest'
+import type { SetupResult } from '../../platform/business/setupFlow.ts'
+
+const passes: ((result: SetupResult) => void)[] = []
+vi.mock('../../platform/business/setupFlow.ts', () => ({
+  setupDeviceAndOutlet: () =>
+    new Promise<SetupResult>((resolve) => {
+      passes.push(resolve)
+    }),
+}))
+
+const { SetupGate } = await import('./SetupGate.tsx')
+
+const Complete = { status: 'complete', success: true } as SetupResult
+
+describe('SetupGate', () => {
+  it('keeps the screen of the newest pass when an older one finishes later', async () => {
+    render(
+      <SetupGate>
+        <p>the application</p>
+      </SetupGate>,
+    )
+    await vi.waitFor(() => {
+      expect(passes.length).toBeGreaterThan(0)
+    })
+    const older = passes.length
+    act(() => {
+      window.dispatchEvent(new CustomEvent('setup:restart', { detail: { level: 'device' } }))
+    })
+    await vi.waitFor(() => {
+      expect(passes.length).toBe(older + 1)
+    })
+    await act(async () => {
+      passes[older](Complete)
+      await Promise.resolve()
+    })
+    expect(await screen.findByText('the application')).toBeTruthy()
+    await act(async () => {
+      passes[older - 1]({ status: 'needs-tenant', autoTenant: null })
+      await Promise.resolve()
+    })
+    expect(screen.getByText('the application')).toBeTruthy()
+    expect(screen.queryByText('Welcome to Quillmar')).toBeNull()
+  })
+})

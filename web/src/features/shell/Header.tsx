@@ -1,0 +1,90 @@
+import { useEffect, useState } from 'react'
+import { Link, useLocation } from 'react-router-dom'
+import { useDropdown } from '../../kit/useDropdown.ts'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
+import { ConnectionStatusChip } from './ConnectionStatusChip.tsx'
+import { SalesTimeChip } from './SalesTimeChip.tsx'
+
+const PromotionalTexts = [
+  'Welcome to Quillmar — Your complete business solution',
+  'New inventory management features available',
+  'Stock purchase, trasfer, adjustments & counting',
+  'Sales refunds with authorization',
+  'Manage all trasactors account',
+  '🖥️ Get the desktop app for a better experience',
+  '🔒 Desktop App keeps your sales secure',
+  '⚡ Faster, more secure sales with Desktop App',
+  '🖨️ Silent thermal & direct printing',
+  '🛡️ Isolated session, no browser extension risks',
+]
+
+const RotateMs = 4_000
+const FadeMs = 300
+const NarrowQuery = '(max-width: 767px)'
+
+function shortened(text: string): string {
+  const narrow = typeof window.matchMedia === 'function' && window.matchMedia(NarrowQuery).matches
+  return narrow && text.length > 50 ? `${text.slice(0, 50)}…` : text
+}
+
+function PromotionalLine() {
+  const [index, setIndex] = useState(0)
+  const [fading, setFading] = useState(false)
+  useEffect(() => {
+    let fade = 0
+    const timer = window.setInterval(() => {
+      setFading(true)
+      fade = window.setTimeout(() => {
+        setIndex((current) => (current + 1) % PromotionalTexts.length)
+        setFading(false)
+      }, FadeMs)
+    }, RotateMs)
+    return () => {
+      window.clearInterval(timer)
+      window.clearTimeout(fade)
+    }
+  }, [])
+  return <p className={`promo-line ${fading ? 'fading' : ''}`}>{shortened(PromotionalTexts[index])}</p>
+}
+
+function MoreOptions() {
+  const { open, setOpen, box: menu } = useDropdown<HTMLDivElement>()
+  return (
+    <div className="more-options" ref={menu}>
+      <button
+        type="button"
+        aria-label="More options"
+        onClick={() => {
+          setOpen(!open)
+        }}
+      >
+        ⋯
+      </button>
+      {open && (
+        <div role="menu" className="dropdown">
+          <Link role="menuitem" to="/mcp/internal">
+            My MCP numbers
+          </Link>
+          <a role="menuitem" href="#support">
+            Support
+          </a>
+        </div>
+      )}
+    </div>
+  )
+}
+
+export function Header() {
+  const onSales = useLocation().pathname.startsWith('/sales')
+  return (
+    <header className="app-header">
+      <PromotionalLine />
+      <div className="status-items">
+        {onSales && <SalesTimeChip />}
+        <span className="outlet-name">{BusinessContext.getCurrentOutletName()}</span>
+        <ConnectionStatusChip />
+        <MoreOptions />
+      </div>
+    </header>
+  )
+}

@@ -1,0 +1,116 @@
+import { useQuery } from '@tanstack/react-query'
+import { useLocation, useNavigate } from 'react-router-dom'
+import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
+import { AuthService } from '../../platform/auth/authService.ts'
+import { isHostUser } from '../../platform/auth/token.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { Highlighted } from './Highlighted.tsx'
+import { homeEntries } from './homeEntries.ts'
+import { cachedMenu, cacheMenu, getMenuItems, integrationTestsEnabled } from './menuService.ts'
+import { Sections, type MenuGroups, type Section } from './menuTransform.ts'
+import { useTypeToSearch } from './useTypeToSearch.ts'
+
+const Nouns: Partial<Record<Section['id'], string>> = { reporting: 'report', operations: 'workflow' }
+
+async function loadMenu(): Promise<MenuGroups | null> {
+  const cached = cachedMenu()
+  if (cached) return cached
+  try {
+    const result = await getMenuItems()
+    if (result.success) {
+      cacheMenu(result.menuGroups)
+      return result.menuGroups
+    }
+    console.warn('HomePage: Menu API response was not successful:', result)
+  } catch (error) {
+    console.error('HomePage: Failed to load menu items:', error)
+  }
+  return null
+}
+
+const EscKey = <kbd>Esc</kbd>
+
+export function HomePage() {
+  const { user, hasRole, hasAccess } = useAuth()
+  const location = useLocation()
+  const navigate = useNavigate()
+  // Keyed by the token: each sign-in loads its own menu once.
+  const menu = useQuery({ queryKey: ['menu', AuthService.getAccessToken()], queryFn: loadMenu, staleTime: Infinity })
+  const integration = useQuery({ queryKey: ['integration-tests'], queryFn: integrationTestsEnabled, staleTime: Infinity })
+  const [query] = useTypeToSearch(location.pathname)
+  if (menu.isPending) return <LoadingSpinner message="Loading menu items..." />
+  const section = Sections.find((candidate) => `/${candidate.id}` === location.pathname) ?? Sections[0]
+  const entries = homeEntries(section.id, {
+    menu: menu.data ?? null,
+    isHost: isHostUser(user?.username),
+    integrationTests: integration.data === true,
+    hasRole,
+    hasAccess,
+  })
+  const wanted = query.toLowerCase()
+  const shown = entries.filter((entry) => wanted === '' || `${entry.title}\n${entry.description}`.toLowerCase().includes(wanted))
+  const noun = Nouns[section.id] ?? 'tool'
+  return (
+    <section className="home-page">
+      <header>
+        <h1>{`Welcome, ${user?.firstName || 'User'}!`}</h1>
+        <p>{`${section.label} workspace · ${String(entries.length)} ${noun}${entries.length === 1 ? '' : 's'} available`}</p>
+        <nav className="home-tabs">
+          <button type="button" onClick={() => {
+            navigate('/')
+          }}>
+            ← Dashboard
+          </button>
+          {Sections.map((tab) => (
+            <button key={tab.id} type="button" aria-current={tab.id === section.id} onClick={() => {
+            navigate(`/${tab.id}`)
+          }}>
+              {tab.label}
+            </button>
+          ))}
+        </nav>
+      </header>
+      {query === '' ? (
+        <p className="search-hint">Start typing to search menu items • Press {EscKey} to clear</p>
+      ) : (
+        <div className="search-overlay" role="status">
+          <span>{`Searching for: ${query}`}</span>
+          <span>{`${String(shown.length)} ${shown.length === 1 ? 'result' : 'results'} found`}</span>
+        </div>
+      )}
+      {shown.length === 0 &&
+        (query === '' ? (
+          <div className="empty-state">
+            <p>You don&apos;t have access to any items in this section.</p>
+            <p>Please contact your administrator if you need additional permissions.</p>
+          </div>
+        ) : (
+          <div className="empty-state">
+            <p>No results found</p>
+            <p>{`No menu items match "${query}"`}</p>
+            <p>Try a different search term or press {EscKey} to clear the search.</p>
+          </div>
+        ))}
+      <ul className="menu-entries">
+        {shown.map((entry) => (
+          <li key={entry.id}>
+            <button
+              type="button"
+              onClick={() => {
+                if (entry.url) navigate(entry.url)
+                else window.alert(`Feature: ${entry.title}\n\nThis feature is under development.`)
+              }}
+            >
+              <strong>
+                <Highlighted text={entry.title} query={query} />
+              </strong>
+              <span>
+                <Highlighted text={entry.description} query={query} />
+              </span>
+            </button>
+          </li>
+        ))}
+      </ul>
+    </section>
+  )
+}

@@ -1,0 +1,10 @@
+import type { ReactNode } from 'react'
+import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { SignInPage } from './SignInPage.tsx'
+
+export function SignInGate({ children }: { children: ReactNode }) {
+  const { isInitialized, isLoading, isLoggedIn } = useAuth()
+  if (!isInitialized || isLoading) return <LoadingSpinner message="Initializing application..." />
+  return isLoggedIn ? children : <SignInPage />
+}

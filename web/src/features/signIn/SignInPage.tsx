@@ -1,0 +1,188 @@
+import { useEffect, useState } from 'react'
+import { useNavigate } from 'react-router-dom'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
+import { AuthService, type User } from '../../platform/auth/authService.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { getOutlet } from '../../platform/business/businessRecord.ts'
+import { BusinessService, RestartSetupQuestion } from '../../platform/business/businessService.ts'
+import { settings } from '../../platform/config/settings.ts'
+import { ClockPanel } from './ClockPanel.tsx'
+import { failedSignInText } from './signInOutcome.ts'
+
+function changeCheck(next: string, confirm: string): string | null {
+  if (next.length < 6) return 'The new password must be at least 6 characters.'
+  if (confirm !== next) return 'The passwords do not match.'
+  return null
+}
+
+export function SignInPage() {
+  const auth = useAuth()
+  const navigate = useNavigate()
+  const branding = BusinessService.getTenantConfig()
+  const [ready, setReady] = useState(false)
+  const [businessName, setBusinessName] = useState(branding.name)
+  const [outletName, setOutletName] = useState<string | null>(null)
+  const [username, setUsername] = useState('')
+  const [password, setPassword] = useState('')
+  const [newPassword, setNewPassword] = useState('')
+  const [confirm, setConfirm] = useState('')
+  const [visible, setVisible] = useState(false)
+  const [changing, setChanging] = useState(false)
+  const [message, setMessage] = useState('')
+  const [busy, setBusy] = useState(false)
+  const { login: signIn, setClockSkewError, clockSkewError } = auth
+
+  useEffect(() => {
+    const tenant = BusinessContext.getCurrentTenant()
+    const load = async (): Promise<void> => {
+      try {
+        const info = (await BusinessService.getCachedBusinessInfo()) ?? (tenant ? await BusinessService.fetchBusinessInfo(tenant) : null)
+        if (info?.businessName) setBusinessName(info.businessName)
+        setOutletName(getOutlet(info, await BusinessService.getSelectedOutletId())?.name ?? null)
+        if (info?.isDemo) {
+          setUsername(settings.demoUsername)
+          setPassword(settings.demoPassword)
+        }
+      } catch {
+        // The page works without the business's name.
+      }
+      setReady(true)
+    }
+    void load()
+  }, [])
+
+  useEffect(() => {
+    if (!ready) return
+    const session = AuthService.validateSession()
+    if (session.valid) {
+      signIn(session.user)
+      navigate('/')
+    }
+  }, [ready, signIn, navigate])
+
+  const signedIn = (user: User): void => {
+    signIn(user)
+    navigate('/')
+  }
+
+  const submitSignIn = async (): Promise<void> => {
+    setMessage('')
+    const result = await AuthService.login({ identifier: username, password })
+    if (result.success) signedIn(result.user)
+    else if ('passwordExpired' in result) setChanging(true)
+    else if ('clockSkewed' in result) setClockSkewError(result.skewInfo)
+    else setMessage(failedSignInText(result))
+  }
+
+  const submitChange = async (): Promise<void> => {
+    const problem = changeCheck(newPassword, confirm)
+    if (problem) {
+      setMessage(problem)
+      return
+    }
+    try {
+      await AuthService.changeExpiredPassword({ username, currentPassword: password, newPassword })
+      const result = await AuthService.login({ identifier: username, password: newPassword })
+      if (result.success) {
+        signedIn(result.user)
+        return
+      }
+      setMessage(('message' in result && result.message) || 'Password changed. Please sign in again.')
+      setChanging(false)
+      setPassword('')
+    } catch (error) {
+      setMessage(error instanceof Error && error.message ? error.message : 'Unable to change the expired password.')
+    }
+  }
+
+  const submit = async (): Promise<void> => {
+    if (!ready || busy) return
+    setBusy(true)
+    try {
+      await (changing ? submitChange() : submitSignIn())
+    } catch (error) {
+      console.error('Login error:', error)
+      setMessage('Network error. Please try again.')
+    } finally {
+      setBusy(false)
+    }
+  }
+
+  const logoPress = useRepeatedPress(5, 2_500, false, () => {
+    if (!window.confirm(RestartSetupQuestion)) return
+    console.info('Restarting setup process...')
+    setMessage('Setup data cleared. Redirecting to device registration...')
+    void BusinessService.forceRestartSetup()
+  })
+  const passwordType = visible ? 'text' : 'password'
+  const toggle = (label: string) => (
+    <button
+      type="button"
+      onClick={() => {
+        setVisible(!visible)
+      }}
+    >
+      {label}
+    </button>
+  )
+
+  return (
+    <div className="sign-in-page">
+      <aside className="brand">
+        <button type="button" className="brand-logo" aria-label={businessName} onClick={() => { logoPress() }}>
+          {branding.logo ? <img src={branding.logo} alt="" /> : businessName.charAt(0) || 'Q'}
+        </button>
+        <p>Streamline your business operations with our comprehensive management platform</p>
+        {outletName && <span className="badge">Outlet</span>}
+      </aside>
+      <form
+        className="sign-in-form"
+        onSubmit={(event) => {
+          event.preventDefault()
+          void submit()
+        }}
+      >
+        <h1>{changing ? 'Change expired password' : `Sign in to ${businessName}`}</h1>
+        <p>{changing ? 'Choose a new password before continuing.' : 'Welcome back! Please enter your credentials to continue.'}</p>
+        {clockSkewError && <ClockPanel skew={clockSkewError} />}
+        {message && (
+          <p role="alert" className="alert-error">
+            {message}
+          </p>
+        )}
+        <label>
+          Username
+          <input value={username} placeholder="Enter your username" autoComplete="username" onChange={(event) => { setUsername(event.target.value) }} />
+        </label>
+        {!changing && (
+          <label>
+            Password
+            <input type={passwordType} value={password} placeholder="Enter your password" autoComplete="current-password" onChange={(event) => { setPassword(event.target.value) }} />
+            {toggle(visible ? 'Hide password' : 'Show password')}
+          </label>
+        )}
+        {changing && (
+          <>
+            <label>
+              New password
+              <input type={passwordType} value={newPassword} placeholder="At least 6 characters" onChange={(event) => { setNewPassword(event.target.value) }} />
+            </label>
+            <label>
+              Confirm new password
+              <input type={passwordType} value={confirm} placeholder="Enter the new password again" onChange={(event) => { setConfirm(event.target.value) }} />
+            </label>
+            {toggle(visible ? 'Hide passwords' : 'Show passwords')}
+          </>
+        )}
+        <LoadingButton type="submit" className="button-primary" loading={busy} disabled={!ready} loadingText={changing ? 'Changing password...' : 'Signing in...'}>
+          {changing ? 'Change Password' : 'Sign In'}
+        </LoadingButton>
+        <p className="business-line">{`Business: ${businessName}`}</p>
+        {outletName && <p className="outlet-line">{`Outlet: ${outletName}`}</p>}
+        <a href="/support/diagnostics">Having trouble? View support diagnostics</a>
+      </form>
+    </div>
+  )
+}

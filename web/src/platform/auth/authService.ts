@@ -1,0 +1,188 @@
+import { ApiError } from '../api/apiError.ts'
+import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
+import { ApiResponseHandler, SetupRestartEvent, type ErrorResult } from '../api/responseHandler.ts'
+import { settings } from '../config/settings.ts'
+import { LocalStorageKey } from '../storage/storageKeys.ts'
+import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
+import { detectClockSkew, hasRole, isTokenExpired, maskIdentifier, type SkewInfo } from './token.ts'
+
+export interface User {
+  id?: unknown
+  userId?: unknown
+  username?: string
+  firstName?: string
+  lastName?: string
+  email?: string
+  department?: string
+  staffId?: unknown
+  roleString?: string
+  token?: string
+  passwordStatus?: number | string
+}
+
+export type LoginResult =
+  | { success: true; user: User }
+  | { success: false; passwordExpired: true; user: User }
+  | { success: false; clockSkewed: true; skewInfo: SkewInfo }
+  | { success: false; message: string }
+  | { success: false; error: string | undefined; message: string; requiresDeviceSetup: true }
+  | ErrorResult
+
+export type SessionCheck = { valid: true; user: User } | { valid: false; clockSkewed?: true; skewInfo?: SkewInfo }
+
+export const TokenExpiredEvent = 'auth:tokenExpired'
+export const ClockSkewedEvent = 'auth:clockSkewed'
+export const SessionExpiredText = 'Session expired. Please login again.'
+export const DeviceNotRecognizedText = 'Device not recognized. Redirecting to device registration...'
+
+const JsonHeaders = { 'Content-Type': 'application/json', Accept: 'application/json' }
+
+function removeSession(): void {
+  localStorage.removeItem(LocalStorageKey.accessToken)
+  localStorage.removeItem(LocalStorageKey.user)
+}
+
+function getStoredUser(): User | null {
+  try {
+    const text = localStorage.getItem(LocalStorageKey.user)
+    return text ? (JSON.parse(text) as User) : null
+  } catch {
+    return null
+  }
+}
+
+async function post(path: string, body: unknown, headers: Record<string, string>, label: string): Promise<unknown> {
+  const response = await fetch(`${settings.apiBaseUrl}${path}`, { method: 'POST', headers: { ...JsonHeaders, ...headers }, body: JSON.stringify(body) })
+  return ApiResponseHandler.handleResponse(response, label)
+}
+
+function loginFailure(error: unknown): LoginResult {
+  if (!(error instanceof ApiError)) {
+    return { success: false, message: error instanceof Error && error.message !== '' ? error.message : 'Network error occurred' }
+  }
+  return ApiResponseHandler.handleSpecificError(error, {
+    onDeviceNotRegistered: (e) => {
+      removeSession()
+      return { success: false, error: e.errorCode, message: DeviceNotRecognizedText, requiresDeviceSetup: true }
+    },
+    onTokenExpired: (e) => {
+      removeSession()
+      return ApiResponseHandler.createErrorResponse(e)
+    },
+  }) as LoginResult
+}
+
+export const AuthService = {
+  getStoredUser,
+  getAccessToken: storedAccessToken,
+  isTokenExpired: (token: string) => isTokenExpired(token),
+  detectClockSkew: (token: string) => detectClockSkew(token),
+  hasRole,
+  // Permission names only label what a screen element stands for.
+  hasAccess: (user: User | null): boolean => user !== null,
+
+  async login({ identifier, password }: { identifier: string; password: string }): Promise<LoginResult> {
+    const operationId = TelemetryLogger.createOperationId('login')
+    const masked = maskIdentifier(identifier)
+    TelemetryLogger.info('auth.login.started', 'Login attempt started', { operationId, identifier: masked })
+    try {
+      const reply = (await post('/login', { username: identifier, password }, { 'X-Correlation-Id': operationId, ...identityHeaders(true) }, 'Login')) as {
+        user?: User
+      } | null
+      const user = reply?.user
+      if (!user) {
+        TelemetryLogger.error('auth.login.invalid-response', 'Login response did not contain a user', { operationId })
+        return { success: false, message: 'Invalid response format' }
+      }
+      if (user.passwordStatus === 2 || user.passwordStatus === 'Expired') {
+        TelemetryLogger.warning('auth.login.password-expired', 'Login requires a password change', { operationId })
+        return { success: false, passwordExpired: true, user }
+      }
+      const skewInfo = detectClockSkew(user.token ?? '')
+      if (skewInfo.isSkewed) {
+        TelemetryLogger.warning('auth.login.clock-skew', 'Login blocked because the device clock is incorrect', { operationId })
+        return { success: false, clockSkewed: true, skewInfo }
+      }
+      localStorage.removeItem(LocalStorageKey.menu)
+      localStorage.setItem(LocalStorageKey.accessToken, user.token ?? '')
+      localStorage.setItem(LocalStorageKey.user, JSON.stringify(user))
+      TelemetryLogger.info('auth.login.succeeded', 'Login succeeded', { operationId, identifier: masked, userId: user.id ?? user.userId })
+      return { success: true, user }
+    } catch (error) {
+      TelemetryLogger.error('auth.login.failed', 'Login failed', { operationId, error })
+      console.error('Login error:', error)
+      return loginFailure(error)
+    }
+  },
+
+  changeExpiredPassword(request: { username: string; currentPassword: string; newPassword: string }): Promise<unknown> {
+    return post('/change-expired-password', request, identityHeaders(true), 'Change Expired Password')
+  },
+
+  changePassword(request: { currentPassword: string; newPassword: string; confirmNewPassword: string }): Promise<unknown> {
+    return post('/auth/change-password', request, AuthService.getAuthenticatedHeaders(), 'Change Password')
+  },
+
+  logout(): { success: true } {
+    removeSession()
+    localStorage.removeItem(LocalStorageKey.menu)
+    return { success: true }
+  },
+
+  validateSession(): SessionCheck {
+    try {
+      const token = storedAccessToken()
+      const user = getStoredUser()
+      if (!token || !user) return { valid: false }
+      if (isTokenExpired(token)) {
+        const skewInfo = detectClockSkew(token)
+        return skewInfo.isSkewed ? { valid: false, clockSkewed: true, skewInfo } : { valid: false }
+      }
+      return { valid: true, user }
+    } catch (error) {
+      console.error('Session validation error:', error)
+      return { valid: false }
+    }
+  },
+
+  getAuthenticatedHeaders(): Record<string, string> {
+    const headers = identityHeaders(true)
+    const token = storedAccessToken()
+    if (!token) return headers
+    if (isTokenExpired(token)) {
+      AuthService.handleTokenExpiration()
+      return headers
+    }
+    return { ...headers, Authorization: `Bearer ${token}` }
+  },
+
+  handleTokenExpiration(): void {
+    try {
+      const token = storedAccessToken()
+      const skewInfo = token ? detectClockSkew(token) : null
+      if (skewInfo?.isSkewed) {
+        console.warn('AuthService: token expiry caused by clock skew, suppressing reload')
+        removeSession()
+        window.dispatchEvent(new CustomEvent(ClockSkewedEvent, { detail: skewInfo }))
+        return
+      }
+      AuthService.logout()
+      window.dispatchEvent(new CustomEvent(TokenExpiredEvent, { detail: { reason: 'Token expired' } }))
+    } catch (error) {
+      console.error('Error handling token expiration:', error)
+    }
+    location.reload()
+  },
+
+  handleApiResponse(response: Response): Response {
+    if (response.status !== 401) return response
+    AuthService.handleTokenExpiration()
+    throw new Error(SessionExpiredText)
+  },
+} as const
+
+window.addEventListener(SetupRestartEvent, (event) => {
+  const detail = (event as CustomEvent<{ level?: string; reason?: string; errorCode?: string } | null>).detail ?? {}
+  console.info('AuthService: setup:restart event received:', { level: detail.level, reason: detail.reason, errorCode: detail.errorCode })
+  if (detail.level === 'business') AuthService.logout()
+})

@@ -1,0 +1,121 @@
+import type { HubConnection } from '@microsoft/signalr'
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { BusinessContext } from '../api/requestIdentity.ts'
+import { DeviceService } from '../storage/deviceService.ts'
+import { createNotificationService, type ConnectionFactory } from './notificationService.ts'
+
+interface FakeHub {
+  hub: HubConnection
+  close: () => void
+  receive: (payload: unknown) => void
+}
+
+// Hubs whose start fails while the shared `failures` holds errors.
+function fakeFactory(failures: unknown[]) {
+  const made: FakeHub[] = []
+  // Hubs made and not stopped.
+  const live = new Set<HubConnection>()
+  const factory = vi.fn<ConnectionFactory>(() => {
+    let onClose: () => void = () => undefined
+    let onReceive: (payload: unknown) => void = () => undefined
+    const hub = {
+      state: 'Disconnected',
+      on: (_name: string, handler: (payload: unknown) => void) => {
+        onReceive = handler
+      },
+      onclose: (handler: () => void) => {
+        onClose = handler
+      },
+      onreconnecting: () => undefined,
+      onreconnected: () => undefined,
+      start: () => (failures.length > 0 ? Promise.reject(failures.shift() as Error) : Promise.resolve()),
+      stop: () => {
+        live.delete(hub)
+        return Promise.resolve()
+      },
+    } as unknown as HubConnection
+    live.add(hub)
+    made.push({ hub, close: () => { onClose() }, receive: (payload) => { onReceive(payload) } })
+    return hub
+  })
+  return { factory, made, live }
+}
+
+describe('NotificationService', () => {
+  beforeEach(() => {
+    localStorage.setItem('quillmar_access_token', 'tok')
+    BusinessContext.setCurrentTenant('acme')
+    BusinessContext.setCurrentOutletId('3')
+    vi.spyOn(DeviceService, 'getDeviceId').mockResolvedValue('device-1')
+  })
+  afterEach(() => {
+    vi.useRealTimers()
+  })
+
+  it('hands upper-camel-case notifications to the subscribers of their type', async () => {
+    const { factory, made } = fakeFactory([])
+    const service = createNotificationService(factory)
+    const seen = vi.fn()
+    service.subscribe('settings.changed', seen)
+    await service.initialize()
+    made[0].receive({ Type: 'settings.changed', Message: 'm', Data: { a: 1 }, Timestamp: 't', priority: 'high' })
+    expect(seen).toHaveBeenCalledWith(expect.objectContaining({ type: 'settings.changed', message: 'm', data: { a: 1 }, timestamp: 't', priority: 'high' }))
+    expect(factory.mock.calls[0][0]).toMatch(/\/notificationHub\?businessId=acme&outletId=3&deviceId=device-1&deployment=cloud$/)
+  })
+
+  it('without an outlet does not contact the hub', async () => {
+    BusinessContext.setCurrentOutletId(null)
+    const { factory } = fakeFactory([])
+    const service = createNotificationService(factory)
+    await service.initialize()
+    expect(factory).not.toHaveBeenCalled()
+    expect(service.getConnectionState()).toBe('disconnected')
+  })
+
+  it('retries after a server close at 5, 10, 20 and 40 seconds', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failure = new Error('Failed to complete negotiation with the server: 503')
+    const failures: unknown[] = []
+    const { factory, made } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    await service.initialize()
+    failures.push(...Array.from({ length: 10 }, () => failure))
+    made[0].close()
+    const attemptsAfter = async (ms: number): Promise<number> => {
+      await vi.advanceTimersByTimeAsync(ms)
+      return factory.mock.calls.length
+    }
+    expect(await attemptsAfter(4_999)).toBe(1)
+    expect.soft(await attemptsAfter(1)).toBe(2)
+    expect.soft(await attemptsAfter(10_000)).toBe(3)
+    expect.soft(await attemptsAfter(20_000)).toBe(4)
+    expect.soft(await attemptsAfter(39_999)).toBe(4)
+    expect.soft(await attemptsAfter(1)).toBe(5)
+  })
+
+  it('a 400 during a persistent retry ends the retries', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failures: unknown[] = []
+    const { factory, made } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    await service.initialize()
+    const refused = Object.assign(new Error('Unauthorized'), { statusCode: 400 })
+    failures.push(refused, refused)
+    made[0].close()
+    await vi.advanceTimersByTimeAsync(5_000)
+    expect(factory).toHaveBeenCalledTimes(2)
+    await vi.advanceTimersByTimeAsync(600_000)
+    expect(factory).toHaveBeenCalledTimes(2)
+  })
+
+  it('a stop while a start runs drops that connection, so a restart leaves one', async () => {
+    const { factory, live } = fakeFactory([])
+    const service = createNotificationService(factory)
+    const first = service.initialize()
+    void service.stop()
+    await Promise.all([first, service.initialize()])
+    expect(factory).toHaveBeenCalledTimes(2)
+    expect(live.size).toBe(1)
+    expect(service.getConnectionState()).toBe('connected')
+  })
+})

@@ -1,0 +1,232 @@
+import { HubConnectionBuilder, HubConnectionState, LogLevel, type HubConnection } from '@microsoft/signalr'
+import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
+import { settings } from '../config/settings.ts'
+import { DeviceService } from '../storage/deviceService.ts'
+import { normalizeNotification, type Notification } from './notification.ts'
+
+export type HubState = 'disconnected' | 'connecting' | 'connected' | 'reconnecting'
+type Callback = (notification: Notification) => void
+type StateCallback = (state: HubState, previous: HubState) => void
+
+export const ReconnectDelaysMs = [0, 2_000, 10_000, 30_000]
+export const FirstRetryDelayMs = 5_000
+export const MaxRetryDelayMs = 60_000
+
+// Builds the hub connection; tests give their own.
+export type ConnectionFactory = (url: string, headers: Record<string, string>) => HubConnection
+
+const signalrConnection: ConnectionFactory = (url, headers) =>
+  new HubConnectionBuilder()
+    .withUrl(url, {
+      headers,
+      accessTokenFactory: () => {
+        const token = storedAccessToken()
+        if (token) return token
+        console.warn('NotificationService: Token not available during connection')
+        return ''
+      },
+    })
+    .withAutomaticReconnect(ReconnectDelaysMs)
+    .configureLogging(LogLevel.Information)
+    .withKeepAliveInterval(15_000)
+    .withServerTimeout(60_000)
+    .build()
+
+function isBadRequest(error: unknown): boolean {
+  const e = error as { message?: unknown; statusCode?: unknown } | null
+  return (typeof e?.message === 'string' && e.message.includes('400')) || e?.statusCode === 400
+}
+
+export function createNotificationService(factory: ConnectionFactory = signalrConnection) {
+  let connection: HubConnection | null = null
+  let state: HubState = 'disconnected'
+  let retryTimer: ReturnType<typeof setTimeout> | null = null
+  let retryDelay = FirstRetryDelayMs
+  // A stop ends the generation: a start still running for an older one drops
+  // its connection, so the page never keeps two.
+  let generation = 0
+  let pending: { generation: number; run: Promise<void> } | null = null
+  const subscriptions = new Map<string, Set<Callback>>()
+  const stateCallbacks = new Set<StateCallback>()
+
+  const updateConnectionState = (next: HubState): void => {
+    const previous = state
+    state = next
+    for (const callback of stateCallbacks) {
+      try {
+        callback(next, previous)
+      } catch (error) {
+        console.error('NotificationService: Error in state change callback', error)
+      }
+    }
+  }
+
+  const cancelRetry = (): void => {
+    if (retryTimer !== null) clearTimeout(retryTimer)
+    retryTimer = null
+  }
+
+  const scheduleRetry = (): void => {
+    if (retryTimer !== null) return
+    retryTimer = setTimeout(() => {
+      retryTimer = null
+      if (state !== 'disconnected') return
+      console.info(`NotificationService: Persistent retry (backoff ${String(retryDelay / 1000)}s)...`)
+      service.initialize().then(
+        () => {
+          retryDelay = FirstRetryDelayMs
+        },
+        (error: unknown) => {
+          if (isBadRequest(error) || state !== 'disconnected') return
+          retryDelay = Math.min(retryDelay * 2, MaxRetryDelayMs)
+          scheduleRetry()
+        },
+      )
+    }, retryDelay)
+  }
+
+  const handleNotification = (payload: unknown): void => {
+    const notification = normalizeNotification(payload)
+    for (const callback of subscriptions.get(notification.type) ?? []) {
+      try {
+        callback(notification)
+      } catch (error) {
+        console.error(`NotificationService: Error in callback for type ${notification.type}`, error)
+      }
+    }
+  }
+
+  const register = (hub: HubConnection): void => {
+    hub.on('ReceiveNotification', handleNotification)
+    hub.onclose(() => {
+      console.warn('NotificationService: Connection closed')
+      updateConnectionState('disconnected')
+      scheduleRetry()
+    })
+    hub.onreconnecting(() => {
+      console.warn('NotificationService: Reconnecting...')
+      updateConnectionState('reconnecting')
+    })
+    hub.onreconnected(() => {
+      updateConnectionState('connected')
+    })
+  }
+
+  const connect = async (): Promise<void> => {
+    const own = generation
+    if (connection) {
+      if (state === 'connected' || state === 'connecting') return
+      try {
+        updateConnectionState('connecting')
+        await connection.start()
+        updateConnectionState('connected')
+        return
+      } catch {
+        console.warn('NotificationService: Failed to restart existing connection, will create new one')
+        connection = null
+      }
+    }
+    updateConnectionState('connecting')
+    if (!storedAccessToken()) {
+      console.warn('NotificationService: No authentication token available')
+      updateConnectionState('disconnected')
+      return
+    }
+    const headers: Partial<Record<string, string>> = identityHeaders(true)
+    if (!headers.BusinessId || !headers.OutletId) {
+      console.warn('NotificationService: Missing required tenant headers', { BusinessId: headers.BusinessId, OutletId: headers.OutletId })
+      updateConnectionState('disconnected')
+      return
+    }
+    const deviceId = await DeviceService.getDeviceId()
+    if (!deviceId) {
+      console.warn('NotificationService: Device ID not available')
+      updateConnectionState('disconnected')
+      return
+    }
+    const query = new URLSearchParams({
+      businessId: headers.BusinessId,
+      outletId: headers.OutletId,
+      deviceId,
+      deployment: headers.Deployment ?? 'cloud',
+    })
+    const hubHeaders = { BusinessId: headers.BusinessId, OutletId: headers.OutletId, DeviceId: deviceId, Deployment: headers.Deployment ?? 'cloud' }
+    let hub: HubConnection | null = null
+    try {
+      hub = factory(`${settings.apiBaseUrl}/notificationHub?${query.toString()}`, hubHeaders)
+      connection = hub
+      register(hub)
+      await hub.start()
+      if (own !== generation) {
+        await hub.stop().catch(() => undefined)
+        return
+      }
+      cancelRetry()
+      updateConnectionState('connected')
+    } catch (error) {
+      console.error('NotificationService: ✗ Connection failed', error)
+      updateConnectionState('disconnected')
+      if (isBadRequest(error)) {
+        console.error('NotificationService: Authentication/Authorization failed (400). Please check token and headers.')
+        await hub?.stop().catch(() => undefined)
+        if (connection === hub) connection = null
+      }
+      throw error
+    }
+  }
+
+  const service = {
+    initialize(): Promise<void> {
+      if (pending?.generation !== generation) {
+        const run = connect().finally(() => {
+          if (pending?.run === run) pending = null
+        })
+        pending = { generation, run }
+      }
+      return pending.run
+    },
+
+    async stop(): Promise<void> {
+      generation += 1
+      cancelRetry()
+      try {
+        await connection?.stop()
+      } catch (error) {
+        console.error('NotificationService: Error stopping connection', error)
+      }
+      connection = null
+      updateConnectionState('disconnected')
+    },
+
+    async restart(): Promise<void> {
+      await service.stop()
+      await service.initialize()
+    },
+
+    subscribe(type: string, callback: Callback): () => void {
+      const set = subscriptions.get(type) ?? new Set<Callback>()
+      set.add(callback)
+      subscriptions.set(type, set)
+      return () => {
+        service.unsubscribe(type, callback)
+      }
+    },
+
+    unsubscribe(type: string, callback: Callback): void {
+      subscriptions.get(type)?.delete(callback)
+    },
+
+    handleNotification,
+
+    onConnectionStateChange(callback: StateCallback): () => void {
+      stateCallbacks.add(callback)
+      return () => stateCallbacks.delete(callback)
+    },
+
+    getConnectionState: (): HubState => state,
+    isConnected: (): boolean => connection?.state === HubConnectionState.Connected,
+  }
+  return service
+}
+
+export const NotificationService = createNotificationService()
