@@ -210,6 +210,19 @@ describe('the screens in Chromium against the business service', () => {
     await page.goto(`${site.origin}${path}`)
   }
 
+  it('offers the installed app over the signed-in page until the prompt is dismissed for a day', async () => {
+    await signedInAs('ada')
+    const prompt = page.getByRole('dialog', { name: 'Use Quillmar from the app' })
+    await prompt.waitFor()
+    await prompt.getByRole('link', { name: 'Continue in browser' }).click()
+    await prompt.waitFor({ state: 'detached' })
+    const until = Number(await page.evaluate(() => localStorage.getItem('quillmar.browserAppPrompt.dismissedUntil')))
+    expect(until - Date.now()).toBeGreaterThan(86_000_000)
+    await page.reload()
+    await page.getByRole('link', { name: 'Administrative' }).waitFor()
+    expect(await prompt.count()).toBe(0)
+  })
+
   it('hands the page over to the installed program through the link scheme', async () => {
     await goto('/?screen=app-required')
     await page.getByRole('heading', { name: 'Quillmar App Required' }).waitFor()

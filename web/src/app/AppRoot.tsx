@@ -8,6 +8,7 @@ import { ThemeProvider } from '../platform/settings/ThemeProvider.tsx'
 import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
 import { VersionService } from '../platform/version/versionService.ts'
 import { AppRoutes } from './AppRoutes.tsx'
+import { BrowserAccessFromSettings } from './platformScreenRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
 import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
 import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
@@ -29,7 +30,9 @@ export function AppRoot() {
             <ThemeProvider>
               <SettingsProvider>
                 <SignInGate>
-                  <AppRoutes />
+                  <BrowserAccessFromSettings>
+                    <AppRoutes />
+                  </BrowserAccessFromSettings>
                 </SignInGate>
               </SettingsProvider>
             </ThemeProvider>

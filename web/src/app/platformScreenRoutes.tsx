@@ -1,9 +1,12 @@
+import type { ReactNode } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
 import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
 import { cachedMenu } from '../features/shell/menuService.ts'
 import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
+import { BrowserAccessGate, type BrowserAccessSettings } from '../features/updates/BrowserAccessGate.tsx'
 import { useAuth } from '../platform/auth/useAuth.ts'
+import { useSettings } from '../platform/settings/useSettings.ts'
 
 // The platform screens on their routes, given what they need of the signed-in user.
 
@@ -34,4 +37,15 @@ export function DevicesRoute() {
 
 export function HostSupportRoute() {
   return <HostSupportPage embedded />
+}
+
+// The browser gate over the signed-in application, from the business settings.
+export function BrowserAccessFromSettings({ children }: { children: ReactNode }) {
+  const { apiSettings, loading } = useSettings()
+  const access: BrowserAccessSettings = {
+    loading: loading && apiSettings === null,
+    enableBrowserAccess: apiSettings?.browserAccess?.enableBrowserAccess,
+    appDownload: apiSettings?.baseUrls?.appDownload,
+  }
+  return <BrowserAccessGate access={access}>{children}</BrowserAccessGate>
 }
