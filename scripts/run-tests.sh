@@ -15,7 +15,7 @@ journey_build="$root/build-journey"
 journey_api_port=47613
 cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLMAR_JOURNEY_PAGE=ON -DQUILLMAR_JOURNEY_API_PORT="$journey_api_port" || exit 1
-cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud || exit 1
+cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud quillmar-cloud-with-test-feed || exit 1
 
 # The window tests need a display; start a private one when there is none.
 xvfb_pid=""
@@ -89,6 +89,7 @@ add_json_report "$browser_report"
 
 desktop_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
+  QUILLMAR_JOURNEY_FEED_PROGRAM="$journey_build/tests/program/quillmar-cloud-with-test-feed" \
   QUILLMAR_JOURNEY_API_PORT="$journey_api_port" timeout 600 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$desktop_report")
 add_json_report "$desktop_report"

@@ -4,6 +4,8 @@ interface ImportMetaEnv {
   readonly VITE_API_BASE_URL?: string
   readonly VITE_UPDATE_SITE_URL?: string
   readonly VITE_RECEIPT_VERIFICATION_ORIGIN?: string
+  readonly VITE_ALLOW_BROWSER_ACCESS?: string
+  readonly VITE_ENABLE_BROWSER_ACCESS?: string
   readonly VITE_DEMO_USERNAME?: string
   readonly VITE_DEMO_PASSWORD?: string
 }

@@ -1,6 +1,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
-import { DefaultTokenTiming } from '../fakeService/businessModel.ts'
+import { HostPassword } from '../fakeService/screenData.ts'
+import { DefaultTokenTiming, issueToken } from '../fakeService/businessModel.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { buildJourneyPage } from '../support/journeyBuild.ts'
@@ -156,17 +157,23 @@ describe('the shell in Chromium', () => {
   })
 
   it.each([
-    { link: 'Administrative', path: '/administrative', entry: 'Manage Devices', opens: '/administrative/devices/managedevices' },
-    { link: 'Operations', path: '/operations', entry: 'Batches', opens: '/operations/stocks/batches' },
-    { link: 'Sales', path: '/sales', entry: 'Pending Sales', opens: '/sales/sales/pending' },
-    { link: 'Reporting', path: '/reporting', entry: 'Stock position', opens: '/reporting/inventoryreport/stocksummary/position' },
-  ])('the $link section opens its route and its entries', async ({ link, path, entry, opens }) => {
+    { link: 'Administrative', path: '/administrative', entry: 'Manage Devices', opens: '/administrative/devices/managedevices', shows: 'Device Management' },
+    { link: 'Operations', path: '/operations', entry: 'Batches', opens: '/operations/stocks/batches', shows: 'Feature Under Development' },
+    { link: 'Sales', path: '/sales', entry: 'Pending Sales', opens: '/sales/sales/pending', shows: 'Feature Under Development' },
+    {
+      link: 'Reporting',
+      path: '/reporting',
+      entry: 'Stock position',
+      opens: '/reporting/inventoryreport/stocksummary/position',
+      shows: 'Feature Under Development',
+    },
+  ])('the $link section opens its route and its entries', async ({ link, path, entry, opens, shows }) => {
     await signedInAs('ada')
     await page.getByRole('link', { name: link }).click()
     await page.waitForURL(`${site.origin}${path}`)
     await page.getByRole('button', { name: entry }).click()
     await page.waitForURL(`${site.origin}${opens}`)
-    await page.getByText('Feature Under Development').waitFor()
+    await page.getByText(shows).first().waitFor()
   })
 
   it.each([
@@ -187,5 +194,91 @@ describe('the shell in Chromium', () => {
     await expect.poll(() => service.telemetry.map((entry) => entry.event), { timeout: 15_000 }).toContain('auth.login.succeeded')
     const upload = service.requests.find((r) => r.path === '/client-telemetry')
     expect(upload?.headers.authorization).toMatch(/^Bearer /)
+  })
+})
+
+describe('the screens in Chromium against the business service', () => {
+  const token = (): string => {
+    const ada = service.business.users.get('ada')
+    if (!ada) throw new Error('the fake service has no user ada')
+    return issueToken(ada, DefaultTokenTiming)
+  }
+  const goto = async (path: string): Promise<void> => {
+    await page.addInitScript((signedIn) => {
+      localStorage.setItem('quillmar_access_token', signedIn)
+    }, token())
+    await page.goto(`${site.origin}${path}`)
+  }
+
+  it('offers the installed app over the signed-in page until the prompt is dismissed for a day', async () => {
+    await signedInAs('ada')
+    const prompt = page.getByRole('dialog', { name: 'Use Quillmar from the app' })
+    await prompt.waitFor()
+    await prompt.getByRole('link', { name: 'Continue in browser' }).click()
+    await prompt.waitFor({ state: 'detached' })
+    const until = Number(await page.evaluate(() => localStorage.getItem('quillmar.browserAppPrompt.dismissedUntil')))
+    expect(until - Date.now()).toBeGreaterThan(86_000_000)
+    await page.reload()
+    await page.getByRole('link', { name: 'Administrative' }).waitFor()
+    expect(await prompt.count()).toBe(0)
+  })
+
+  it('hands the page over to the installed program through the link scheme', async () => {
+    await goto('/?screen=app-required')
+    await page.getByRole('heading', { name: 'Quillmar App Required' }).waitFor()
+    const link = await page.getByRole('link', { name: 'Open Quillmar App' }).getAttribute('href')
+    expect(link).toBe(`quillmar://open?url=${encodeURIComponent(`${site.origin}/?screen=app-required`)}`)
+  })
+
+  it('offers the installer of the service version on the download page', async () => {
+    await goto('/download?screen=browser-allowed')
+    await page.getByRole('heading', { name: 'Get Quillmar App' }).waitFor()
+    await expect
+      .poll(() => page.getByRole('link', { name: 'Get Desktop App' }).getAttribute('href'))
+      .toBe('https://updates.quillmar.dornvale-cloud.com/apps/cloud/quillmar-cloud-2.0.53.4675-setup.exe')
+    expect(await page.getByRole('dialog').count()).toBe(0)
+  })
+
+  it('deregisters a device and lists the devices again', async () => {
+    await goto('/?screen=devices')
+    const oldRow = page.getByRole('row', { name: /Back office/ })
+    await oldRow.getByRole('button', { name: 'Deregister' }).click()
+    await oldRow.waitFor({ state: 'detached' })
+    expect(await page.getByRole('row', { name: /Front till/ }).getByRole('button', { name: 'Deregister' }).isDisabled()).toBe(true)
+    const deregistration = service.requests.find((r) => r.path === '/devices/device-old/deactivate')
+    expect(JSON.parse(deregistration?.body ?? '{}')).toEqual({ outletId: 1 })
+    expect(deregistration?.headers.authorization).toMatch(/^Bearer .+\.journey$/)
+    expect(deregistration?.headers.outletid).toBeUndefined()
+    expect(service.requests.filter((r) => r.path === '/devices')).toHaveLength(2)
+  })
+
+  it('shows the business activity on the dashboard with its details', async () => {
+    await goto('/?screen=dashboard')
+    await page.getByText('+50% vs yesterday').waitFor()
+    await page.getByText('2 products running low on stock').waitFor()
+    expect(await page.getByText('1 refund awaiting approval or payment').count()).toBe(1)
+    await page.getByRole('article').filter({ hasText: 'Low Stock Items' }).getByRole('button', { name: 'View' }).click()
+    const dialog = page.getByRole('dialog')
+    await dialog.getByText('Rice 5kg').waitFor()
+    expect(await dialog.getByText('2 items').count()).toBe(1)
+    expect(service.requests.map((r) => r.path)).toEqual(expect.arrayContaining(['/dashboard/overview', '/dashboard/activities/low-stock']))
+  })
+
+  it('signs in as host, runs maintenance and follows its event stream to the outcome', async () => {
+    await goto('/support/maintenance?screen=host-support')
+    await page.getByLabel('Host password').fill(HostPassword)
+    await page.getByRole('button', { name: 'Sign in as host' }).click()
+    await page.getByText('journey · Database 2.1.0 · Application 2.1.0').waitFor()
+    await page.getByRole('tab', { name: 'Data maintenance' }).click()
+    await page.getByRole('article').filter({ hasText: 'Reset views' }).getByRole('button', { name: 'Run' }).click()
+    const confirmation = page.getByRole('dialog')
+    await confirmation.getByText('Reset views for Journey Shop (journey-business) in journey.', { exact: false }).waitFor()
+    await confirmation.getByLabel('Support reason').fill('  journey check  ')
+    await confirmation.getByRole('button', { name: 'Continue' }).click()
+    await page.getByText('Reset views — completed').waitFor()
+    const started = service.requests.find((r) => r.method === 'POST' && r.path === '/host-support/jobs')
+    expect(JSON.parse(started?.body ?? '{}')).toMatchObject({ operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'm1', reason: 'journey check' })
+    expect(started?.headers.authorization).toBe('Bearer journey-host-token')
+    expect(started?.headers.businessid).toBeUndefined()
   })
 })

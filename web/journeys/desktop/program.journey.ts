@@ -1,10 +1,11 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { existsSync } from 'node:fs'
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
+import { programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
@@ -23,14 +24,7 @@ beforeAll(async () => {
   if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
   home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-journey-'))
   service = await startFakeService([PageOrigin], ApiPort)
-  driver = await startDriver({
-    ...process.env,
-    HOME: home,
-    LOCALAPPDATA: join(home, 'local'),
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-    QUILLMAR_WEBVIEW_AUTOMATION: 'true',
-  })
+  driver = await startDriver(programEnvironment(home))
 })
 
 afterAll(async () => {
@@ -117,5 +111,30 @@ describe('the page in the desktop program', () => {
     await waitForText(second, 'Sign in to Solo Traders')
     expect(await second.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).toBeNull()
     await second.close()
+  })
+})
+
+describe('support diagnostics in the desktop program', () => {
+  it("lists the host's log files and exports a real diagnostics archive", async () => {
+    const session = await started()
+    await session.execute('location.href = "/?screen=support-diagnostics"')
+    const logs = join(home, 'local', 'Quillmar', 'logs')
+    await waitFor(() => testIdText(session, 'log-directory'), (shown) => shown === logs, 'the log directory')
+    const files = await waitFor(
+      () => session.execute<string>('return document.querySelector(\'[aria-label="Log files"]\')?.textContent ?? ""'),
+      (listed) => listed.includes('quillmar.jsonl'),
+      'the log files',
+    )
+    for (const name of await readdir(logs)) expect(files).toContain(name)
+    expect(files).toMatch(/quillmar\.jsonl \d+ KB/)
+    await press(session, 'Export support bundle')
+    const status = await waitFor(
+      () => session.execute<string>('return document.querySelector(\'[role="dialog"] [role="status"]\')?.textContent ?? ""'),
+      (line) => line.startsWith('Diagnostic bundle saved to '),
+      'the exported archive',
+    )
+    const archive = await readFile(status.slice('Diagnostic bundle saved to '.length))
+    expect(archive.subarray(0, 2).toString('latin1')).toBe('PK')
+    await session.close()
   })
 })

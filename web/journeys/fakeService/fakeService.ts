@@ -1,5 +1,6 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
 import type { AddressInfo } from 'node:net'
+import { screenData, screenReply, type ScreenData } from './screenData.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessAnswer } from './businessRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
@@ -78,6 +79,7 @@ export interface FakeService {
   requests: LoggedRequest[]
   telemetry: Record<string, unknown>[]
   release: ReleaseState
+  screens: ScreenData
   business: BusinessModel
   hub: NotificationHub
   setFault: (route: string, fault: Fault | null) => void
@@ -104,6 +106,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const requests: LoggedRequest[] = []
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
+  const screens = screenData()
   const business = createBusinessModel()
   const hub = createNotificationHub()
   const release: ReleaseState = {
@@ -149,6 +152,16 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     response.end(text)
   }
 
+  const sendEvents = (request: IncomingMessage, response: ServerResponse, events: readonly string[]): void => {
+    response.writeHead(200, { ...corsHeaders(request), 'Content-Type': 'text/event-stream', 'Cache-Control': 'no-store' })
+    events.forEach((event, index) => {
+      setTimeout(() => {
+        response.write(event)
+        if (index === events.length - 1) response.end()
+      }, index * 50)
+    })
+  }
+
   const envelope = (data: unknown): unknown => ({ success: true, data, message: 'OK', errors: null, timestamp: serviceLocalTime() })
 
   const handle = async (request: IncomingMessage, response: ServerResponse): Promise<void> => {
@@ -187,7 +200,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       telemetry.push(...entries)
       send(request, response, 204, undefined)
     } else {
-      send(request, response, 200, envelope(null))
+      const reply = screenReply(screens, method, path, body, request.headers.authorization)
+      if (reply?.events) sendEvents(request, response, reply.events)
+      else if (reply) send(request, response, reply.status, reply.body)
+      else send(request, response, 200, envelope(null))
     }
   }
 
@@ -208,6 +224,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     telemetry,
     release,
     business,
+    screens,
     hub,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)

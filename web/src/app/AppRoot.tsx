@@ -8,7 +8,11 @@ import { ThemeProvider } from '../platform/settings/ThemeProvider.tsx'
 import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
 import { VersionService } from '../platform/version/versionService.ts'
 import { AppRoutes } from './AppRoutes.tsx'
+import { BrowserAccessFromSettings } from './platformScreenRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
+import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
+import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
+import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -17,19 +21,25 @@ export function AppRoot() {
   }, [])
   return (
     <ErrorBoundary>
+      <ZoomKeyboardHandler />
+      <ReleaseStatusBanner />
+      <JourneyScreen>
       <BrowserRouter>
         <SetupGate>
           <AuthProvider>
             <ThemeProvider>
               <SettingsProvider>
                 <SignInGate>
-                  <AppRoutes />
+                  <BrowserAccessFromSettings>
+                    <AppRoutes />
+                  </BrowserAccessFromSettings>
                 </SignInGate>
               </SettingsProvider>
             </ThemeProvider>
           </AuthProvider>
         </SetupGate>
       </BrowserRouter>
+      </JourneyScreen>
     </ErrorBoundary>
   )
 }

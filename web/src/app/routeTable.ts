@@ -2,6 +2,7 @@ import type { ComponentType } from 'react'
 import { HomePage } from '../features/shell/HomePage.tsx'
 import { NotificationsPage } from '../features/shell/NotificationsPage.tsx'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { DashboardRoute, DevicesRoute, HostSupportRoute } from './platformScreenRoutes.tsx'
 
 // A route's guard: any of the role ids, or the support user "host".
 export type Guard = { roles: readonly number[] } | 'host'
@@ -19,12 +20,12 @@ const each = (paths: readonly string[], screen: ComponentType, guard?: Guard): A
 
 export const AppRoutes: readonly AppRoute[] = [
   // Shell and support
-  { path: '/', screen: Later },
+  { path: '/', screen: DashboardRoute },
   ...each(['/administrative', '/operations', '/sales', '/reporting'], HomePage),
   { path: '/notifications', screen: NotificationsPage },
   { path: '/support/security-audit', screen: Later, guard: 'host' },
-  { path: '/support/maintenance', screen: Later, guard: 'host' },
-  { path: '/administrative/devices/managedevices', screen: Later },
+  { path: '/support/maintenance', screen: HostSupportRoute, guard: 'host' },
+  { path: '/administrative/devices/managedevices', screen: DevicesRoute },
   // Settings and assistant
   { path: '/settings', screen: Later },
   { path: '/settings/hotel', screen: Later, guard: roles(33) },

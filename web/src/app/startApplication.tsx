@@ -1,6 +1,7 @@
 import { StrictMode } from 'react'
 import { createRoot } from 'react-dom/client'
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query'
+import { DeepLinkRouter } from '../features/updates/deepLinkRouter.ts'
 import { AppRoot } from './AppRoot.tsx'
 import { showStartupFailure } from './startupFailure.ts'
 import { StartupSessionGuard } from './startupSessionGuard.ts'
@@ -9,6 +10,7 @@ export const RootMissingText = 'Root element not found'
 
 async function render(queryClient: QueryClient): Promise<void> {
   await StartupSessionGuard.prepareForStartup()
+  DeepLinkRouter.initialize()
   const root = document.getElementById('root')
   if (!root) throw new Error(RootMissingText)
   createRoot(root).render(

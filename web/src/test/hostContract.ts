@@ -5,7 +5,7 @@ export interface CommandContract {
   command: string
   arguments: Record<string, ArgumentType>
   argumentsOpen?: boolean
-  reply: 'null' | 'boolean' | 'string' | 'string-or-null' | 'object'
+  reply: 'null' | 'boolean' | 'string' | 'string-or-null' | 'object' | 'object-or-null'
   replyFields?: string[]
   failures: { text: string; match: 'exact' | 'prefix' | 'contains' }[]
   examples: { arguments: Record<string, unknown>; reply?: unknown; failure?: string }[]
@@ -65,6 +65,8 @@ export function replyMatches(contract: CommandContract, value: unknown): boolean
       return value === null || typeof value === 'string'
     case 'object':
       return typeof value === 'object' && value !== null
+    case 'object-or-null':
+      return typeof value === 'object'
   }
 }
 

@@ -11,6 +11,11 @@ function withoutTrailingSlash(address: string): string {
   return address.replace(/\/+$/, '')
 }
 
+function flag(value: string | undefined, fallback: boolean): boolean {
+  const text = value?.trim().toLowerCase() ?? ''
+  return text === '' ? fallback : text === 'true'
+}
+
 export const settings = {
   // The business service: scheme and host, no trailing slash.
   apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
@@ -18,6 +23,8 @@ export const settings = {
   updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.dornvale-cloud.com')),
   // Public receipt verification; empty means the page's own origin.
   receiptVerificationOrigin: withoutTrailingSlash(setting(env.VITE_RECEIPT_VERIFICATION_ORIGIN, '')),
+  // Whether a plain browser may open the application when the business says nothing.
+  allowBrowserAccess: flag(env.VITE_ALLOW_BROWSER_ACCESS ?? env.VITE_ENABLE_BROWSER_ACCESS, true),
   // The sign-in a demonstration business starts with.
   demoUsername: setting(env.VITE_DEMO_USERNAME, 'demo'),
   demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),

@@ -15,4 +15,9 @@ export const HostCommand = {
   validatePrinter: 'validate_printer',
   printSilent: 'print_silent',
   appVersion: 'plugin:app|version',
+  updaterCheck: 'plugin:updater|check',
+  updaterDownloadAndInstall: 'plugin:updater|download_and_install',
+  processRestart: 'plugin:process|restart',
+  openUrl: 'plugin:opener|open_url',
+  setWebviewZoom: 'plugin:webview|set_webview_zoom',
 } as const

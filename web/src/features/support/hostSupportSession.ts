@@ -1,0 +1,209 @@
+import { settings } from '../../platform/config/settings.ts'
+import { getRequestTenant } from '../../platform/api/requestIdentity.ts'
+import { createEventStreamParser } from './eventStream.ts'
+
+export interface HostSession {
+  accessToken: string
+  businessId: string
+  businessName: string
+  expiresAt: string
+  context: string
+}
+export interface SupportJob {
+  id: string
+  operation: string
+  status: 'queued' | 'running' | 'completed' | 'failed'
+  message?: string
+  environment?: string
+  createdAt?: string
+  startedAt?: string
+}
+export interface JobRequest {
+  operation: string
+  version: string | null
+  expectedVersion: string
+  manifestHash: string
+  idempotencyKey: string
+  reason: string
+}
+
+export const StreamIdleMs = 45_000
+export const Texts = {
+  noBusiness: 'Select a business before opening support.',
+  contextChanged: 'Business context changed. Sign in again.',
+  invalidSession: 'Support sign-in returned an invalid session.',
+  expired: 'Support session expired. Sign in again.',
+  changed: 'Support session changed. Sign in again.',
+  tooMany: 'Too many sign-in attempts. Wait a few minutes before trying again.',
+  noStream: 'Maintenance stream unavailable. Check recent jobs before another request.',
+  streamChanged: 'Support session changed. Sign in again to check recent jobs.',
+  uncertain: 'Maintenance outcome is uncertain. Reload recent jobs and verify database state before another repair.',
+} as const
+
+export class SupportRequestError extends Error {
+  constructor(
+    message: string,
+    readonly status: number,
+  ) {
+    super(message)
+  }
+}
+
+let session: HostSession | null = null
+let generation = 0
+
+function currentBusiness(): string {
+  return getRequestTenant().businessId
+}
+
+function isFuture(text: unknown): boolean {
+  const time = typeof text === 'string' ? Date.parse(text) : Number.NaN
+  return Number.isFinite(time) && time > Date.now()
+}
+
+function clear(): void {
+  session = null
+  generation += 1
+}
+
+function getSession(): HostSession | null {
+  if (session && (session.context !== currentBusiness() || !isFuture(session.expiresAt))) clear()
+  return session
+}
+
+function failureText(reply: { message?: unknown; detail?: unknown } | null, status: number, withDetail: boolean): string {
+  if (typeof reply?.message === 'string' && reply.message !== '') return reply.message
+  if (withDetail && typeof reply?.detail === 'string' && reply.detail !== '') return reply.detail
+  if (withDetail && status === 429) return Texts.tooMany
+  return `Support request failed (${String(status)}).`
+}
+
+async function readJson(response: Response): Promise<unknown> {
+  try {
+    return (await response.json()) as unknown
+  } catch {
+    return null
+  }
+}
+
+function headers(accept: string, token: string | null): Record<string, string> {
+  return { Accept: accept, 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) }
+}
+
+function refuse(response: Response, reply: unknown, withDetail: boolean): never {
+  if (response.status === 401 || response.status === 403) clear()
+  throw new SupportRequestError(failureText(reply as { message?: unknown } | null, response.status, withDetail), response.status)
+}
+
+interface RequestOptions {
+  method?: string
+  body?: unknown
+  signal?: AbortSignal
+}
+
+async function request(path: string, { method = 'GET', body, signal }: RequestOptions = {}, authenticated = true): Promise<unknown> {
+  const held = authenticated ? getSession() : null
+  if (authenticated && !held) throw new Error(Texts.expired)
+  const started = generation
+  const stillHeld = (): void => {
+    if (authenticated && (generation !== started || !getSession())) throw new Error(Texts.changed)
+  }
+  const response = await fetch(`${settings.apiBaseUrl}/host-support${path}`, {
+    method,
+    signal,
+    credentials: 'omit',
+    cache: 'no-store',
+    headers: headers('application/json', held?.accessToken ?? null),
+    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+  })
+  stillHeld()
+  const reply = await readJson(response)
+  stillHeld()
+  if (!response.ok) refuse(response, reply, true)
+  return reply
+}
+
+async function signIn(password: string, signal?: AbortSignal): Promise<HostSession> {
+  clear()
+  const businessId = currentBusiness()
+  if (businessId === '') throw new Error(Texts.noBusiness)
+  const started = generation
+  const reply = (await request('/session', { method: 'POST', body: { businessId, password }, signal }, false)) as Partial<HostSession> | null
+  if (generation !== started || currentBusiness() !== businessId || signal?.aborted) throw new Error(Texts.contextChanged)
+  if (!reply?.accessToken || !reply.businessId || !isFuture(reply.expiresAt)) throw new Error(Texts.invalidSession)
+  session = { ...(reply as HostSession), context: businessId }
+  return session
+}
+
+// Follows a maintenance job's events until the service reports its outcome.
+async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: (event: string, job: SupportJob) => void): Promise<SupportJob> {
+  const held = getSession()
+  if (!held) throw new Error(Texts.expired)
+  const started = generation
+  const own = new AbortController()
+  const forward = (): void => {
+    own.abort()
+  }
+  signal?.addEventListener('abort', forward)
+  // A stream gone quiet is cut off, and its job's outcome is then unknown.
+  const stream = { idle: false }
+  const idleOut = (): void => {
+    stream.idle = true
+    own.abort()
+  }
+  let timer = setTimeout(idleOut, StreamIdleMs)
+  const rearm = (): void => {
+    clearTimeout(timer)
+    timer = setTimeout(idleOut, StreamIdleMs)
+  }
+  let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
+  try {
+    const response = await fetch(`${settings.apiBaseUrl}/host-support/jobs`, {
+      method: 'POST',
+      signal: own.signal,
+      credentials: 'omit',
+      cache: 'no-store',
+      headers: headers('text/event-stream', held.accessToken),
+      body: JSON.stringify(job),
+    })
+    if (!response.ok) refuse(response, await readJson(response), false)
+    if (!(response.headers.get('Content-Type') ?? '').startsWith('text/event-stream') || !response.body) throw new Error(Texts.noStream)
+    reader = response.body.getReader()
+    const decoder = new TextDecoder()
+    const parse = createEventStreamParser()
+    let last: SupportJob | null = null
+    let known = false
+    for (;;) {
+      const { done, value } = await reader.read()
+      if (done) break
+      rearm()
+      if (generation !== started || !getSession() || own.signal.aborted) throw new Error(Texts.streamChanged)
+      for (const { event, data } of parse(decoder.decode(value, { stream: true }))) {
+        if (data === '') continue
+        last = JSON.parse(data) as SupportJob
+        onEvent(event, last)
+        if (event === 'Completed' || event === 'Failed') known = true
+      }
+    }
+    if (!known || !last) throw new Error(Texts.uncertain)
+    return last
+  } catch (error) {
+    if (stream.idle) throw new Error(Texts.uncertain, { cause: error })
+    throw error
+  } finally {
+    void reader?.cancel().catch(() => undefined)
+    clearTimeout(timer)
+    signal?.removeEventListener('abort', forward)
+  }
+}
+
+export const HostSupportSession = {
+  clear,
+  getSession,
+  signIn,
+  request,
+  info: (signal?: AbortSignal) => request('/info', { signal }),
+  script: (version: string, signal?: AbortSignal) => request(`/scripts/${encodeURIComponent(version)}`, { signal }),
+  jobs: (signal?: AbortSignal) => request('/jobs', { signal }),
+  start,
+} as const

@@ -1,0 +1,133 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { act, fireEvent, render, screen } from '@testing-library/react'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
+import { HostSupportPage } from './HostSupportPage.tsx'
+import { HostSupportSession, StreamIdleMs, Texts, type JobRequest } from './hostSupportSession.ts'
+import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
+import { fileSizeText } from './supportDiagnosticsService.ts'
+
+const fetchMock = vi.fn<typeof fetch>()
+const future = new Date(Date.now() + 600_000).toISOString()
+const job: JobRequest = { operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'h', idempotencyKey: 'k', reason: 'r' }
+
+function json(body: unknown, status = 200): Response {
+  return new Response(JSON.stringify(body), { status, headers: { 'Content-Type': 'application/json' } })
+}
+function stream(text: string): Response {
+  return new Response(text, { headers: { 'Content-Type': 'text/event-stream' } })
+}
+
+beforeEach(() => {
+  vi.stubGlobal('fetch', fetchMock)
+  fetchMock.mockReset()
+  BusinessContext.setCurrentTenant('B1')
+  HostSupportSession.clear()
+})
+afterEach(() => {
+  vi.unstubAllGlobals()
+})
+
+describe('log file sizes', () => {
+  it.each([
+    { bytes: 0, text: '0 KB' },
+    { bytes: 100, text: '1 KB' },
+    { bytes: 1_500, text: '1 KB' },
+    { bytes: 3_000_000, text: '2.9 MB' },
+  ])('$bytes bytes read $text', ({ bytes, text }) => {
+    expect(fileSizeText(bytes)).toBe(text)
+  })
+})
+
+describe('the host support session', () => {
+  it.each([
+    { name: 'a past expiry', reply: { accessToken: 't', businessId: 'B1', expiresAt: '2000-01-01T00:00:00Z' }, failure: Texts.invalidSession },
+    { name: 'no token', reply: { businessId: 'B1', expiresAt: future }, failure: Texts.invalidSession },
+    { name: 'too many attempts', reply: {}, status: 429, failure: Texts.tooMany },
+    { name: 'the service message', reply: { message: 'Wrong password.' }, status: 401, failure: 'Wrong password.' },
+  ])('refuses a sign-in with $name', async ({ reply, status, failure }) => {
+    fetchMock.mockResolvedValue(json(reply, status))
+    await expect(HostSupportSession.signIn('pw')).rejects.toThrow(failure)
+    expect(HostSupportSession.getSession()).toBeNull()
+  })
+
+  it('ends the session when the business changes', async () => {
+    fetchMock.mockResolvedValue(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
+    await HostSupportSession.signIn('pw')
+    expect(HostSupportSession.getSession()?.context).toBe('B1')
+    BusinessContext.setCurrentTenant('B2')
+    expect(HostSupportSession.getSession()).toBeNull()
+    await expect(HostSupportSession.info()).rejects.toThrow(Texts.expired)
+  })
+
+  it.each([
+    { name: 'a final event returns the last job', body: 'event: Progress\ndata: {"id":"j","status":"running"}\n\nevent: Completed\ndata: {"id":"j","status":"completed"}\n\n', outcome: { id: 'j', status: 'completed' } },
+    { name: 'a stream ending after progress is uncertain', body: 'event: Progress\ndata: {"id":"j","status":"running"}\n\n', outcome: Texts.uncertain },
+  ])('$name', async ({ body, outcome }) => {
+    fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
+    await HostSupportSession.signIn('pw')
+    fetchMock.mockResolvedValueOnce(stream(body))
+    const events: string[] = []
+    const run = HostSupportSession.start(job, undefined, (event) => events.push(event))
+    if (typeof outcome === 'string') await expect(run).rejects.toThrow(outcome)
+    else await expect(run).resolves.toEqual(outcome)
+    expect(events[0]).toBe('Progress')
+  })
+})
+
+describe('the support diagnostics dialog', () => {
+  it('outside the desktop host lists no files and disables both actions', async () => {
+    render(<SupportDiagnosticsDialog open onClose={() => undefined} />)
+    expect(await screen.findByText('%LOCALAPPDATA%\\Quillmar\\logs')).toBeTruthy()
+    expect(screen.getByRole('button', { name: 'Open log folder' })).toHaveProperty('disabled', true)
+    expect(screen.getByRole('button', { name: 'Export support bundle' })).toHaveProperty('disabled', true)
+    expect(screen.getByText('These actions are available in the installed Windows application.')).toBeTruthy()
+  })
+})
+
+describe('the maintenance stream', () => {
+  it('is cut off after 45 s without a chunk, its outcome uncertain', async () => {
+    vi.useFakeTimers()
+    try {
+      fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
+      await HostSupportSession.signIn('pw')
+      fetchMock.mockImplementationOnce((_input, init) => {
+        const body = new ReadableStream<Uint8Array>({
+          start(controller) {
+            init?.signal?.addEventListener('abort', () => {
+              controller.error(new DOMException('The stream was idle', 'AbortError'))
+            })
+          },
+        })
+        return Promise.resolve(new Response(body, { headers: { 'Content-Type': 'text/event-stream' } }))
+      })
+      const run = HostSupportSession.start(job, undefined, () => undefined)
+      const outcome = expect(run).rejects.toThrow(Texts.uncertain)
+      await vi.advanceTimersByTimeAsync(StreamIdleMs + 1_000)
+      await outcome
+    } finally {
+      vi.useRealTimers()
+    }
+  })
+})
+
+describe('the host support console', () => {
+  it('signs the operator out when the business context changes', async () => {
+    fetchMock.mockImplementation((input) =>
+      Promise.resolve(
+        (input as string).endsWith('/session')
+          ? json({ accessToken: 't', businessId: 'B1', businessName: 'Journey Shop', expiresAt: future })
+          : json((input as string).endsWith('/jobs') ? [] : { environment: 'test', version: '2.1.0', scripts: [] }),
+      ),
+    )
+    render(<HostSupportPage embedded />)
+    fireEvent.change(screen.getByLabelText('Host password'), { target: { value: 'pw' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Sign in as host' }))
+    expect(await screen.findByText('Journey Shop')).toBeTruthy()
+    act(() => {
+      window.dispatchEvent(new Event('quillmar:tenant-scope-changed'))
+    })
+    expect(screen.getByRole('alert').textContent).toBe(Texts.contextChanged)
+    expect(screen.getByRole('button', { name: 'Sign in as host' })).toBeTruthy()
+    expect(HostSupportSession.getSession()).toBeNull()
+  })
+})

@@ -1,0 +1,38 @@
+import type { ReactNode } from 'react'
+import { settings } from '../../platform/config/settings.ts'
+import { is_browser_runtime } from '../../platform/runtime/runtime.ts'
+import { AppHandOffActions } from './AppHandOffActions.tsx'
+import { BrowserAppPrompt } from './BrowserAppPrompt.tsx'
+import { DefaultDownloadBase } from './downloadLinks.ts'
+import { DownloadPage, DownloadPath } from './DownloadPage.tsx'
+
+// What the gate needs of the business settings.
+export interface BrowserAccessSettings {
+  loading: boolean
+  enableBrowserAccess?: boolean
+  appDownload?: string
+}
+
+export function BrowserAccessGate({ access, children }: { access: BrowserAccessSettings; children: ReactNode }) {
+  const downloadBase = access.appDownload || DefaultDownloadBase
+  if (window.location.pathname === DownloadPath) return <DownloadPage downloadBase={downloadBase} />
+  if (!is_browser_runtime()) return <>{children}</>
+  if (access.loading && access.enableBrowserAccess === undefined) {
+    return <div role="status">Loading application settings...</div>
+  }
+  if (access.enableBrowserAccess ?? settings.allowBrowserAccess) {
+    return (
+      <>
+        {children}
+        <BrowserAppPrompt downloadBase={downloadBase} />
+      </>
+    )
+  }
+  return (
+    <main className="card" role="alert">
+      <h1>Quillmar App Required</h1>
+      <p>Your business has restricted browser access. Open Quillmar from the installed app to continue.</p>
+      <AppHandOffActions downloadBase={downloadBase} />
+    </main>
+  )
+}

@@ -1,0 +1,19 @@
+import { callHost } from '../../platform/host/hostBridge.ts'
+import { HostCommand } from '../../platform/host/hostCommands.ts'
+import { is_desktop_host } from '../../platform/runtime/runtime.ts'
+
+export const LinkRefusedText = 'Quillmar could not open this link: '
+
+// Whether the address opened. The desktop host opens only the update site's
+// download addresses; a refusal is told to the user, not taken for success.
+export async function openExternalLink(url: string): Promise<boolean> {
+  if (url === '') return false
+  if (is_desktop_host()) {
+    const reply = await callHost<null>(HostCommand.openUrl, { url })
+    if (reply.ok) return true
+    console.warn('openExternalLink: the host refused the address', url, reply.error)
+    window.alert(`${LinkRefusedText}${url}`)
+    return false
+  }
+  return window.open(url, '_blank', 'noopener,noreferrer') !== null
+}
