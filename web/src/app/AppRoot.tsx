@@ -12,6 +12,8 @@ import { BrowserAccessFromSettings } from './platformScreenRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
 import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
 import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
+import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
+import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 
 // Set-up, then sign-in, then the application shell.
@@ -25,11 +27,11 @@ export function AppRoot() {
       <ReleaseStatusBanner />
       <JourneyScreen>
       <BrowserRouter>
-        <SetupGate>
+        <SetupGate SupportConsole={SupportConsoleDialog}>
           <AuthProvider>
             <ThemeProvider>
               <SettingsProvider>
-                <SignInGate>
+                <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
                   <BrowserAccessFromSettings>
                     <AppRoutes />
                   </BrowserAccessFromSettings>

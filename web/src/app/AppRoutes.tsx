@@ -1,7 +1,7 @@
 import { Navigate, Route, Routes } from 'react-router-dom'
-import { AppShell } from '../features/shell/AppShell.tsx'
 import { HostGuard, RoleGuard } from '../platform/auth/RouteGuards.tsx'
 import { AppRoutes as Table, Redirects, type AppRoute } from './routeTable.ts'
+import { ShellWithHeaderTools } from './ShellWithHeaderTools.tsx'
 
 function guarded({ screen: Screen, guard }: AppRoute) {
   if (guard === 'host') return <HostGuard><Screen /></HostGuard>
@@ -13,7 +13,7 @@ function guarded({ screen: Screen, guard }: AppRoute) {
 export function AppRoutes() {
   return (
     <Routes>
-      <Route element={<AppShell />}>
+      <Route element={<ShellWithHeaderTools />}>
         {[...Redirects].map(([from, to]) => (
           <Route key={from} path={from} element={<Navigate to={to} replace />} />
         ))}

@@ -1,6 +1,7 @@
-import { useState } from 'react'
+import { useState, type ComponentType } from 'react'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { StartFreshButton } from './StartFreshButton.tsx'
 
@@ -18,9 +19,11 @@ interface Props {
   outletName: string
   onRegister: (registration: Registration) => Promise<void>
   onCancel: () => void
+  // Opened over the dialog by eight presses on its device icon.
+  SupportConsole: ComponentType<{ onClose: () => void }>
 }
 
-export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onCancel }: Props) {
+export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onCancel, SupportConsole }: Props) {
   const [step, setStep] = useState<'name' | 'credentials'>('name')
   const [tab, setTab] = useState<'password' | 'otp'>('password')
   const [name, setName] = useState('')
@@ -29,6 +32,10 @@ export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onC
   const [otp, setOtp] = useState('')
   const [error, setError] = useState('')
   const [busy, setBusy] = useState(false)
+  const [supporting, setSupporting] = useState(false)
+  const supportPress = useRepeatedPress(8, 8_000, true, () => {
+    setSupporting(true)
+  })
 
   const submit = async (): Promise<void> => {
     setBusy(true)
@@ -53,7 +60,7 @@ export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onC
   return (
     <Modal open onClose={onCancel} closable={!busy} closeOnBackdrop={false} width="lg" title="Register Device"
       headerActions={
-        <button type="button" aria-label="Device registration">
+        <button type="button" aria-label="Device registration" onClick={() => { supportPress() }}>
           💻
         </button>
       }
@@ -155,6 +162,7 @@ export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onC
         </div>
       )}
       <StartFreshButton />
+      {supporting && <SupportConsole onClose={() => { setSupporting(false) }} />}
     </Modal>
   )
 }

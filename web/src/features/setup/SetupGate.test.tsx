@@ -17,7 +17,7 @@ const Complete = { status: 'complete', success: true } as SetupResult
 describe('SetupGate', () => {
   it('keeps the screen of the newest pass when an older one finishes later', async () => {
     render(
-      <SetupGate>
+      <SetupGate SupportConsole={() => null}>
         <p>the application</p>
       </SetupGate>,
     )

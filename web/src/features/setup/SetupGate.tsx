@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react'
+import type { ComponentType, ReactNode } from 'react'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
 import { DeviceRegistrationDialog } from './DeviceRegistrationDialog.tsx'
 import { OutletSelector } from './OutletSelector.tsx'
@@ -8,7 +8,8 @@ import { useSetupFlow } from './useSetupFlow.ts'
 
 // The outermost screen: set-up runs until the device serves a business and an
 // outlet as a registered device.
-export function SetupGate({ children }: { children: ReactNode }) {
+// `SupportConsole` is the host support console that the registration dialog's hidden gesture opens.
+export function SetupGate({ children, SupportConsole }: { children: ReactNode; SupportConsole: ComponentType<{ onClose: () => void }> }) {
   const { view, processing, runFlow, chooseOutlet, register } = useSetupFlow()
   const { state, result } = view
   if (state === 'initializing') return <LoadingSpinner message="Setting up..." />
@@ -25,6 +26,7 @@ export function SetupGate({ children }: { children: ReactNode }) {
       outletName={result.outlet.name}
       onRegister={({ name, username, password, otp }) => register(result.deviceId, name, username, password, otp)}
       onCancel={() => undefined}
+      SupportConsole={SupportConsole}
     />
   )
 }

@@ -1,4 +1,4 @@
-import { useCallback } from 'react'
+import { useCallback, type ReactNode } from 'react'
 import { Outlet } from 'react-router-dom'
 import { ToastContainer } from '../../kit/Toast.tsx'
 import { dismissToast, useToasts } from '../../kit/toastStore.ts'
@@ -16,7 +16,7 @@ function StatusBar() {
   return outlet ? <footer className="status-bar">{`${outlet} | App v${ClientVersion}`}</footer> : null
 }
 
-export function AppShell() {
+export function AppShell({ headerMenuItems }: { headerMenuItems?: ReactNode }) {
   const { isLoggedIn, logout } = useAuth()
   const { getSetting } = useSettings()
   const onIdle = useCallback(() => {
@@ -29,7 +29,7 @@ export function AppShell() {
     <div className="app-shell">
       <Sidebar />
       <div className="app-main">
-        <Header />
+        <Header menuItems={headerMenuItems} />
         <main className="app-content">
           <Outlet />
         </main>

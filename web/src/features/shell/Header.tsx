@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react'
+import { useEffect, useState, type ReactNode } from 'react'
 import { Link, useLocation } from 'react-router-dom'
 import { useDropdown } from '../../kit/useDropdown.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
@@ -47,7 +47,7 @@ function PromotionalLine() {
   return <p className={`promo-line ${fading ? 'fading' : ''}`}>{shortened(PromotionalTexts[index])}</p>
 }
 
-function MoreOptions() {
+function MoreOptions({ items }: { items: ReactNode }) {
   const { open, setOpen, box: menu } = useDropdown<HTMLDivElement>()
   return (
     <div className="more-options" ref={menu}>
@@ -68,13 +68,15 @@ function MoreOptions() {
           <a role="menuitem" href="#support">
             Support
           </a>
+          {items}
         </div>
       )}
     </div>
   )
 }
 
-export function Header() {
+// `menuItems` are the application's own entries of the "More options" menu.
+export function Header({ menuItems }: { menuItems?: ReactNode }) {
   const onSales = useLocation().pathname.startsWith('/sales')
   return (
     <header className="app-header">
@@ -83,7 +85,7 @@ export function Header() {
         {onSales && <SalesTimeChip />}
         <span className="outlet-name">{BusinessContext.getCurrentOutletName()}</span>
         <ConnectionStatusChip />
-        <MoreOptions />
+        <MoreOptions items={menuItems} />
       </div>
     </header>
   )

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react'
+import { useEffect, useState, type ComponentType } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
@@ -17,7 +17,14 @@ function changeCheck(next: string, confirm: string): string | null {
   return null
 }
 
-export function SignInPage() {
+// The support tools the page opens: the diagnostics dialog from its link and
+// the host support console from eight presses on "Business support".
+export interface SignInSupportTools {
+  DiagnosticsDialog: ComponentType<{ open: boolean; onClose: () => void }>
+  SupportConsole: ComponentType<{ onClose: () => void }>
+}
+
+export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportTools) {
   const auth = useAuth()
   const navigate = useNavigate()
   const branding = BusinessService.getTenantConfig()
@@ -32,6 +39,8 @@ export function SignInPage() {
   const [changing, setChanging] = useState(false)
   const [message, setMessage] = useState('')
   const [busy, setBusy] = useState(false)
+  const [diagnosing, setDiagnosing] = useState(false)
+  const [supporting, setSupporting] = useState(false)
   const { login: signIn, setClockSkewError, clockSkewError } = auth
 
   useEffect(() => {
@@ -116,6 +125,9 @@ export function SignInPage() {
     setMessage('Setup data cleared. Redirecting to device registration...')
     void BusinessService.forceRestartSetup()
   })
+  const supportPress = useRepeatedPress(8, 8_000, true, () => {
+    setSupporting(true)
+  })
   const passwordType = visible ? 'text' : 'password'
   const toggle = (label: string) => (
     <button
@@ -179,10 +191,25 @@ export function SignInPage() {
         <LoadingButton type="submit" className="button-primary" loading={busy} disabled={!ready} loadingText={changing ? 'Changing password...' : 'Signing in...'}>
           {changing ? 'Change Password' : 'Sign In'}
         </LoadingButton>
-        <p className="business-line">{`Business: ${businessName}`}</p>
+        <p className="business-line">
+          {`Business: ${businessName}`}
+          <button type="button" onClick={() => { supportPress() }}>
+            Business support
+          </button>
+        </p>
         {outletName && <p className="outlet-line">{`Outlet: ${outletName}`}</p>}
-        <a href="/support/diagnostics">Having trouble? View support diagnostics</a>
+        <a
+          href="#support-diagnostics"
+          onClick={(event) => {
+            event.preventDefault()
+            setDiagnosing(true)
+          }}
+        >
+          Having trouble? View support diagnostics
+        </a>
       </form>
+      <DiagnosticsDialog open={diagnosing} onClose={() => { setDiagnosing(false) }} />
+      {supporting && <SupportConsole onClose={() => { setSupporting(false) }} />}
     </div>
   )
 }

@@ -3,7 +3,7 @@ import { settings } from '../../platform/config/settings.ts'
 import { is_browser_runtime } from '../../platform/runtime/runtime.ts'
 import { AppHandOffActions } from './AppHandOffActions.tsx'
 import { BrowserAppPrompt } from './BrowserAppPrompt.tsx'
-import { DefaultDownloadBase } from './downloadLinks.ts'
+import { downloadBaseOf } from './downloadLinks.ts'
 import { DownloadPage, DownloadPath } from './DownloadPage.tsx'
 
 // What the gate needs of the business settings.
@@ -14,7 +14,7 @@ export interface BrowserAccessSettings {
 }
 
 export function BrowserAccessGate({ access, children }: { access: BrowserAccessSettings; children: ReactNode }) {
-  const downloadBase = access.appDownload || DefaultDownloadBase
+  const downloadBase = downloadBaseOf(access.appDownload)
   if (window.location.pathname === DownloadPath) return <DownloadPage downloadBase={downloadBase} />
   if (!is_browser_runtime()) return <>{children}</>
   if (access.loading && access.enableBrowserAccess === undefined) {

@@ -1,6 +1,6 @@
 import { useEffect } from 'react'
 import { is_desktop_host } from '../../platform/runtime/runtime.ts'
-import { AppZoomManager } from './appZoomManager.ts'
+import { AppZoomManager, logZoomFailure } from './appZoomManager.ts'
 
 const ZoomKeys: Readonly<Record<string, () => Promise<number>>> = {
   '+': AppZoomManager.zoomIn,
@@ -8,10 +8,6 @@ const ZoomKeys: Readonly<Record<string, () => Promise<number>>> = {
   '-': AppZoomManager.zoomOut,
   _: AppZoomManager.zoomOut,
   '0': AppZoomManager.reset,
-}
-
-function logFailure(error: unknown): void {
-  console.warn('AppZoomManager: failed to apply zoom', error)
 }
 
 // Renders nothing: applies the stored zoom and follows the zoom keys.
@@ -26,7 +22,7 @@ export function ZoomKeyboardHandler(): null {
       const zoom = ZoomKeys[event.key] as (() => Promise<number>) | undefined
       if (!zoom) return
       event.preventDefault()
-      zoom().catch(logFailure)
+      zoom().catch(logZoomFailure)
     }
     window.addEventListener('keydown', onKey)
     return () => {

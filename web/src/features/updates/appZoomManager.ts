@@ -15,6 +15,10 @@ async function apply(factor: number): Promise<void> {
   if (!reply.ok) throw new Error(reply.error)
 }
 
+export function logZoomFailure(error: unknown): void {
+  console.warn('AppZoomManager: failed to apply zoom', error)
+}
+
 export const AppZoomManager = {
   getZoom(): number {
     const stored = Number(localStorage.getItem(LocalStorageKey.appZoom) ?? Number.NaN)

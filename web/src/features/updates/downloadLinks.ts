@@ -4,6 +4,11 @@ import type { VersionState } from '../../platform/version/versionState.ts'
 
 export const DefaultDownloadBase = `${settings.updateSiteUrl}/apps/cloud`
 
+// The business settings' download address replaces the default where given.
+export function downloadBaseOf(appDownload: string | undefined): string {
+  return appDownload || DefaultDownloadBase
+}
+
 export const InstallerKeys = ['windowsSetup', 'windowsMsi', 'windowsPortable', 'macDmg', 'androidApk'] as const
 export type InstallerKey = (typeof InstallerKeys)[number]
 export type DownloadLinks = Record<InstallerKey | 'ios', string>
