@@ -153,7 +153,7 @@ TEST_F(ProgramTest, StartsWithoutALogBaseAndWritesNoLog) {
     no_log_base["LOCALAPPDATA"] = "";
     ChildProcess program(QUILLMAR_PROGRAM, {}, no_log_base);
     std::optional<X11Window> window;
-    EXPECT_TRUE(eventually([&] { return (window = X11Window::find(kTitle, program.pid())) && window->mapped(); },
+    ASSERT_TRUE(eventually([&] { return (window = X11Window::find(kTitle, program.pid())) && window->mapped(); },
                            kStartTime));
     window->request_close();
     EXPECT_EQ(program.wait_exit(30s), 0);
