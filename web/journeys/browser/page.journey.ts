@@ -57,9 +57,16 @@ async function signIn(username: string, password = `${username}-pass`): Promise<
   await page.getByRole('button', { name: 'Sign In' }).click()
 }
 
+// Signed in with the shell settled: the shell first shows with the signed-out
+// settings and is rebuilt once the signed-in settings arrive, and the rebuilt
+// screens send their requests again. A journey that acts on the first shell
+// races those requests.
 async function signedInAs(username: string): Promise<void> {
   await enterBusiness()
+  const signedInSettings = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
   await signIn(username)
+  await signedInSettings
+  await page.getByText('Loading application settings...').waitFor({ state: 'hidden' })
   await page.getByRole('navigation', { name: 'Sections' }).waitFor()
 }
 
