@@ -72,12 +72,20 @@ for f in d.get("testResults", []):
         failed += max(1, sum(1 for t in tests if t.get("status") != "passed"))
 print(d["numPassedTests"], failed)
 '
+# A suite that exited non-zero with no failed test counted (an unhandled
+# error, no test files), or that ran no test at all, counts as one failure.
 add_json_report() {
-  local report=$1
-  local counts
+  local report=$1 status=$2
+  local counts suite_passed suite_failed
   if counts=$(python3 -c "$count_json_report" "$report" 2>/dev/null); then
-    passed=$((passed + ${counts% *}))
-    failed=$((failed + ${counts#* }))
+    suite_passed=${counts% *}
+    suite_failed=${counts#* }
+    if [ "$suite_failed" -eq 0 ] && { [ "$status" -ne 0 ] || [ "$suite_passed" -eq 0 ]; }; then
+      echo "suite of $report exited with $status after $suite_passed passed tests" >&2
+      suite_failed=1
+    fi
+    passed=$((passed + suite_passed))
+    failed=$((failed + suite_failed))
   else
     echo "no test report in $report" >&2
     failed=$((failed + 1))
@@ -88,7 +96,7 @@ add_json_report() {
 # The web application's unit tests (its packages were installed by the build).
 web_report=$(mktemp --suffix=.json)
 (cd "$root/web" && npx vitest run --reporter=default --reporter=json --outputFile="$web_report")
-add_json_report "$web_report"
+add_json_report "$web_report" $?
 
 # Journeys: the built page in Chromium against the fake business service, then
 # the real program driven by WebKitWebDriver. Each has its own time limits; the
@@ -96,14 +104,14 @@ add_json_report "$web_report"
 browser_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 600 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")
-add_json_report "$browser_report"
+add_json_report "$browser_report" $?
 
 desktop_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
   QUILLMAR_JOURNEY_FEED_PROGRAM="$journey_build/tests/program/quillmar-cloud-with-test-feed" \
   QUILLMAR_JOURNEY_API_PORT="$journey_api_port" timeout 600 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$desktop_report")
-add_json_report "$desktop_report"
+add_json_report "$desktop_report" $?
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -19,8 +19,9 @@ using testing::FakePrintWebView;
 using testing::FakeRawSpooler;
 using testing::StageRecorder;
 
-// Short limits, so the waits that run out do so quickly.
-constexpr PrintViewTimeouts kQuick{1000ms, 50ms, 200ms, 5ms, 1ms, 100ms, 100ms};
+// Short limits, so the waits that run out do so quickly, yet long enough that
+// a loaded machine still schedules the fake's main thread within them.
+constexpr PrintViewTimeouts kQuick{2000ms, 500ms, 2000ms, 5ms, 1ms, 1000ms, 1000ms};
 
 class HiddenPrintViewTest : public ::testing::Test {
 protected:

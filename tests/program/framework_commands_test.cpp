@@ -117,19 +117,16 @@ TEST_F(FrameworkCommandsTest, OpensOnlyAllowedAddressesThroughXdgOpen) {
     EXPECT_EQ(read_file(opened_record()), std::string(kAllowedUrl) + "\n");
 }
 
-// A page of any other origin reaches no framework command.
-TEST_F(FrameworkCommandsTest, RefusesCallsFromAnotherOrigin) {
+// A page of any other origin gets no bridge, so it reaches no command.
+TEST_F(FrameworkCommandsTest, APageOfAnotherOriginHasNoBridge) {
     HttpsTestServer server(dir_.path() / "tls", dir_.path() / "www");
     write_file(dir_.path() / "www" / "elsewhere.html", "<!DOCTYPE html><p>elsewhere</p>");
     WebDriver driver(program_env());
     start(driver);
     driver.execute("window.location.href = arguments[0];", json::array({server.url("/elsewhere.html")}));
     ASSERT_TRUE(eventually([&] { return driver.current_url().starts_with("https://127.0.0.1"); }, 20s));
-    ASSERT_TRUE(eventually([&] { return driver.execute("return typeof window.__QUILLMAR_INTERNALS__;") == "object"; }, 20s));
-    EXPECT_EQ(invoke(driver, "plugin:app|version", json::object())["error"], "Command plugin:app|version not allowed by ACL");
-    EXPECT_EQ(invoke(driver, "plugin:process|exit", {{"code", 4}})["error"], "Command plugin:process|exit not allowed by ACL");
-    EXPECT_EQ(invoke(driver, "quillmar_get_value", {{"key", "a"}})["error"],
-              "The page is not the application's own: the call was refused");
+    ASSERT_TRUE(eventually([&] { return driver.execute("return document.readyState;") == "complete"; }, 20s));
+    EXPECT_EQ(driver.execute("return typeof window.__QUILLMAR_INTERNALS__;"), "undefined");
 }
 
 TEST_F(FrameworkCommandsTest, TheCloseButtonAsksAListeningPageWhichThenDestroysTheWindow) {

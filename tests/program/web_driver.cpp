@@ -63,7 +63,12 @@ WebDriver::WebDriver(const std::map<std::string, std::string>& env) : port_(free
 }
 
 WebDriver::~WebDriver() {
-    if (!session_.empty()) end_session();
+    // A program that already ended has no session left to end; a throw here
+    // would hide the test's own failure.
+    try {
+        if (!session_.empty()) end_session();
+    } catch (...) {
+    }
 }
 
 json WebDriver::request(const std::string& method, const std::string& path, const json& body) {

@@ -27,8 +27,7 @@ Result<std::unique_ptr<Connection>> Connection::open(const CupsOptions& options)
 }
 
 Connection::Connection(http_t* http, std::chrono::milliseconds timeout)
-    : http_(http), timeout_(timeout), deadline_(std::chrono::steady_clock::now() + timeout),
-      watchdog_([this] { watch(); }) {}
+    : http_(http), timeout_(timeout), deadline_(std::chrono::steady_clock::now() + timeout), watchdog_([this] { watch(); }) {}
 
 Connection::~Connection() {
     {
@@ -40,9 +39,24 @@ Connection::~Connection() {
     httpClose(http_);
 }
 
-void Connection::arm() {
-    std::lock_guard hold(mutex_);
-    if (!timed_out_) deadline_ = std::chrono::steady_clock::now() + timeout_;
+Connection::CallTimer Connection::arm() {
+    {
+        std::lock_guard hold(mutex_);
+        if (!timed_out_) {
+            armed_ = true;
+            deadline_ = std::chrono::steady_clock::now() + timeout_;
+        }
+    }
+    changed_.notify_all();
+    return CallTimer(*this);
+}
+
+void Connection::disarm() {
+    {
+        std::lock_guard hold(mutex_);
+        armed_ = false;
+    }
+    changed_.notify_all();
 }
 
 bool Connection::timed_out() const {
@@ -64,7 +78,9 @@ void Connection::watch() {
         if (timed_out_) {
             shutdown(httpGetFd(http_), SHUT_RDWR);
             changed_.wait_for(hold, kRecutInterval);
-        } else if (changed_.wait_until(hold, deadline_) == std::cv_status::timeout &&
+        } else if (!armed_) {
+            changed_.wait(hold);
+        } else if (changed_.wait_until(hold, deadline_) == std::cv_status::timeout && armed_ &&
                    std::chrono::steady_clock::now() >= deadline_) {
             timed_out_ = true;
         }
@@ -72,7 +88,7 @@ void Connection::watch() {
 }
 
 Result<IppMessage> send_request(Connection& connection, ipp_t* request, const char* resource) {
-    connection.arm();
+    auto timer = connection.arm();
     IppMessage response(cupsDoRequest(connection.http(), request, resource));
     if (response == nullptr || connection.timed_out() || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
         return make_error(connection.error_text());

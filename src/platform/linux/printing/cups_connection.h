@@ -31,8 +31,22 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     http_t* http() const { return http_; }
+    // The time-out runs only while a call is under way: it starts at arm()
+    // and stops when the returned timer ends, so work between calls (drawing
+    // a page) never counts against the spooler.
+    class CallTimer {
+    public:
+        explicit CallTimer(Connection& connection) : connection_(connection) {}
+        ~CallTimer() { connection_.disarm(); }
+        CallTimer(const CallTimer&) = delete;
+        CallTimer& operator=(const CallTimer&) = delete;
+
+    private:
+        Connection& connection_;
+    };
+
     // Gives the next spooler call the full time-out.
-    void arm();
+    [[nodiscard]] CallTimer arm();
     // The text for the call that just failed: the time-out, else CUPS's own.
     std::string error_text() const;
     bool timed_out() const;
@@ -40,12 +54,14 @@ public:
 private:
     Connection(http_t* http, std::chrono::milliseconds timeout);
     void watch();
+    void disarm();
 
     http_t* http_;
     const std::chrono::milliseconds timeout_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::chrono::steady_clock::time_point deadline_;
+    bool armed_ = false;
     bool closing_ = false;
     bool timed_out_ = false;
     std::thread watchdog_;

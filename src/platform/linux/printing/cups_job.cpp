@@ -23,7 +23,7 @@ std::optional<std::uint64_t> write_all(Connection& connection, std::span<const s
     for (int copy = 0; copy < copies; ++copy) {
         for (std::size_t at = 0; at < bytes.size(); at += kWriteChunk) {
             const std::size_t length = std::min(kWriteChunk, bytes.size() - at);
-            connection.arm();
+            auto timer = connection.arm();
             if (cupsWriteRequestData(connection.http(), reinterpret_cast<const char*>(bytes.data() + at), length) !=
                 HTTP_STATUS_CONTINUE) {
                 return written;
@@ -63,11 +63,11 @@ std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string&
     Connection& connection = *queue.connection;
     http_t* http = connection.http();
     const std::string& printer = queue.name;
-    connection.arm();
+    auto create_timer = connection.arm();
     const int job_id = cupsCreateJob(http, printer.c_str(), title.c_str(), 0, nullptr);
     if (job_id == 0) return SpoolFailure{SpoolStep::start_document, connection.error_text(), 0};
 
-    connection.arm();
+    auto start_timer = connection.arm();
     if (cupsStartDocument(http, printer.c_str(), job_id, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE) {
         SpoolFailure failure{SpoolStep::start_page, connection.error_text(), 0};
         cancel_job(printer, job_id, options);
@@ -77,7 +77,7 @@ std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string&
         cancel_job(printer, job_id, options);
         return SpoolFailure{SpoolStep::write, "", *written};
     }
-    connection.arm();
+    auto finish_timer = connection.arm();
     if (cupsFinishDocument(http, printer.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE || connection.timed_out()) {
         SpoolFailure failure{SpoolStep::complete, connection.error_text(), 0};
         cancel_job(printer, job_id, options);

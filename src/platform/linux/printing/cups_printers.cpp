@@ -13,7 +13,7 @@ std::optional<std::string> CupsPrinterDirectory::default_printer_name() {
     auto connection = Connection::open(options_);
     if (!connection) return std::nullopt;
     // LPDEST or PRINTER when set, else the server's default.
-    connection.value()->arm();
+    auto timer = connection.value()->arm();
     const char* name = cupsGetDefault2(connection.value()->http());
     if (name == nullptr || connection.value()->timed_out()) return std::nullopt;
     return to_display_text(name);

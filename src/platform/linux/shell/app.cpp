@@ -140,7 +140,9 @@ void LinuxApp::run_setup() {
 }
 
 void LinuxApp::quit(int exit_code) {
-    exit_code_ = exit_code;
+    // A fatal error's code stands even if a window closing in the same loop
+    // iteration asks for 0.
+    if (exit_code_ != kPanicExitCode) exit_code_ = exit_code;
     g_main_loop_quit(loop_);
 }
 

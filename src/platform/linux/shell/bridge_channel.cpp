@@ -1,5 +1,7 @@
 #include "platform/linux/shell/bridge_channel.h"
 
+#include "context/application_origin.h"
+
 #include <memory>
 
 #include "common/panic.h"
@@ -74,9 +76,13 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 
 void install_bridge_channel(WebKitUserContentManager* manager, const std::string& script,
                             const BridgeReceiver* receiver, const MainThreadPoster* poster) {
+    // Only the application's own documents get the bridge and its per-start
+    // key: a page it navigated to elsewhere never sees them.
+    const std::string own_pages = std::string(context::kApplicationOrigin) + "/*";
+    const gchar* const allow_list[] = {own_pages.c_str(), nullptr};
     WebKitUserScript* user_script =
         webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
     webkit_user_content_manager_add_script(manager, user_script);
     webkit_user_script_unref(user_script);
 

@@ -132,6 +132,9 @@ gboolean WebViewWindow::on_delete(GtkWidget*, GdkEvent*, gpointer data) {
 
 void WebViewWindow::on_destroy(GtkWidget*, gpointer data) {
     auto& self = *static_cast<WebViewWindow*>(data);
+    // The view outlives this handler a little; its signals must not reach a
+    // window object its owner is about to delete.
+    g_signal_handlers_disconnect_by_data(self.view_, &self);
     self.window_ = nullptr;
     self.view_ = nullptr;
     // The owner may delete this window from inside the call.
