@@ -12,7 +12,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
 cmake --build "$build" -j"$jobs" || exit 1
 # The program again, with the page built for the end-to-end journeys.
 journey_build="$root/build-journey"
-journey_api_port=47613
+journey_api_port=${QUILLMAR_JOURNEY_API_PORT:-47613}
 cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLMAR_JOURNEY_PAGE=ON -DQUILLMAR_JOURNEY_API_PORT="$journey_api_port" || exit 1
 cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud quillmar-cloud-with-test-feed || exit 1
