@@ -4,6 +4,8 @@ import { screenData, screenReply, type ScreenData } from './screenData.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessAnswer } from './businessRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
+import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
+import { serveSales } from './salesRoutes.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -82,6 +84,7 @@ export interface FakeService {
   screens: ScreenData
   business: BusinessModel
   hub: NotificationHub
+  sales: SalesFake
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -109,6 +112,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const screens = screenData()
   const business = createBusinessModel()
   const hub = createNotificationHub()
+  const sales = createSalesFake()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -188,6 +192,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
+    if (await serveSales(sales, request, response, body, send)) return
     const answer = businessAnswer(business, request, method, path, body)
     if (answer) {
       send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
@@ -226,6 +231,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     business,
     screens,
     hub,
+    sales,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)
