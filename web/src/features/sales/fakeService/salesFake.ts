@@ -129,6 +129,13 @@ function numberParam(value: string | null, fallback: number): number {
   return value === null || !Number.isFinite(number) ? fallback : number
 }
 
+function removed(list: { id: number }[], id: string, missing: string): Reply {
+  const index = list.findIndex((entry) => String(entry.id) === id)
+  if (index < 0) return notFound(missing)
+  list.splice(index, 1)
+  return envelope(Number(id))
+}
+
 const Routes: readonly Route[] = [
   { method: 'GET', path: '/environment/health', handler: () => envelope({ status: 'Healthy' }) },
   { method: 'GET', path: '/stores/shops', handler: (fake) => envelope(fake.stores.filter((store) => store.isShop !== false)) },
@@ -225,12 +232,7 @@ const Routes: readonly Route[] = [
   {
     method: 'DELETE',
     path: '/sales/invoices/:id',
-    handler: (fake, _request, params) => {
-      const index = fake.documents.invoices.findIndex((invoice) => String(invoice.id) === params.id)
-      if (index < 0) return notFound('Invoice not found.')
-      fake.documents.invoices.splice(index, 1)
-      return envelope(Number(params.id))
-    },
+    handler: (fake, _request, params) => removed(fake.documents.invoices, params.id, 'Invoice not found.'),
   },
   {
     method: 'POST',
@@ -269,12 +271,7 @@ const Routes: readonly Route[] = [
   {
     method: 'DELETE',
     path: '/layaways/:id',
-    handler: (fake, _request, params) => {
-      const index = fake.documents.layaways.findIndex((layaway) => String(layaway.id) === params.id)
-      if (index < 0) return notFound('Layaway not found.')
-      fake.documents.layaways.splice(index, 1)
-      return envelope(Number(params.id))
-    },
+    handler: (fake, _request, params) => removed(fake.documents.layaways, params.id, 'Layaway not found.'),
   },
 ]
 
