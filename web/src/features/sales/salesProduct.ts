@@ -1,10 +1,11 @@
 import { settings } from '../../platform/config/settings.ts'
 import type { SettingsDocument } from '../../platform/settings/settingsCatalog.ts'
 import { textOf } from '../../platform/storage/storedRow.ts'
+import type { ReferenceValues } from './eligibility.ts'
 
 // One entry of the sales catalogue, built from one row of the service's column
 // table by column name.
-export interface SalesProduct {
+export interface SalesProduct extends ReferenceValues {
   id: string
   itemId: number
   type: number
@@ -23,12 +24,6 @@ export interface SalesProduct {
   totalQuantity: number
   totalStock: number
   packedQuantity: number
-  manufacturerId: number
-  manufacturer: string
-  categoryId: number
-  category: string
-  departmentId: number
-  department: string
   wholesaleId: number
   wholesaleQuantity: number
   allowFractions: boolean
@@ -36,7 +31,6 @@ export interface SalesProduct {
   watched: boolean
   isRemoved: boolean
   inStock: boolean
-  imageFileName: string
   legacyImage: string
   image: string
 }

@@ -4,7 +4,7 @@ import { fetchProducts } from './catalogueDownload.ts'
 import { deleteInvoice, submitInvoice } from './invoices.ts'
 import { LayawayClient } from './layaways.ts'
 import type { SaleDraft } from './saleDraft.ts'
-import { DocumentSource, type PriceProfile } from './salesModel.ts'
+import { DocumentSource } from './salesModel.ts'
 import {
   fetchAllStores,
   fetchCategories,
@@ -28,24 +28,12 @@ import {
   type InvoiceDraft,
   type InvoiceKind,
 } from './salesRequests.ts'
-import {
-  departmentIdsToCSV,
-  getCatalogueContextKey,
-  getCatalogueScope,
-  getCurrentStore,
-  getDepartmentIds,
-  getPriceProfile,
-  getPriceProfileSelection,
-  hydrateCurrentStore,
-  resetPriceProfile,
-  setCurrentStore,
-  setPriceProfile,
-} from './selections.ts'
+import * as selections from './selections.ts'
 import { submitSale } from './submitSale.ts'
 
 // The request of a sale from the terminal's current store and registered device.
 async function salesRequestOf(sale: SaleDraft) {
-  return buildSalesRequest(sale, { store: getCurrentStore(), device: await DeviceService.getDeviceInfo() })
+  return buildSalesRequest(sale, { store: selections.getCurrentStore(), device: await DeviceService.getDeviceInfo() })
 }
 
 export interface LayawaySale {
@@ -58,17 +46,7 @@ export interface LayawaySale {
 
 // The point of sale's client of the business service.
 export const SalesService = {
-  getCurrentStore,
-  hydrateCurrentStore,
-  setCurrentStore,
-  getPriceProfileSelection,
-  getPriceProfile: (selection?: PriceProfile) => getPriceProfile(selection),
-  setPriceProfile,
-  resetPriceProfile,
-  getDepartmentIds,
-  departmentIdsToCSV,
-  getCatalogueScope,
-  getCatalogueContextKey,
+  ...selections,
 
   fetchStores,
   fetchAllStores,
@@ -93,15 +71,15 @@ export const SalesService = {
   async submitSale(sale: SaleDraft) {
     return submitSale(await salesRequestOf(sale))
   },
-  submitInvoice: (invoice: InvoiceDraft, kind: InvoiceKind) => submitInvoice(invoice, kind, getCurrentStore()),
+  submitInvoice: (invoice: InvoiceDraft, kind: InvoiceKind) => submitInvoice(invoice, kind, selections.getCurrentStore()),
   deleteInvoice,
   saveLayaway: (sale: LayawaySale) =>
     LayawayClient.save(
       {
         customerName: sale.customer?.name ?? '',
         customerId: sale.customer?.id ?? 0,
-        storeId: getCurrentStore()?.id ?? 0,
-        profileId: getPriceProfile().id,
+        storeId: selections.getCurrentStore()?.id ?? 0,
+        profileId: selections.getPriceProfile().id,
         amount: sale.amount,
         items: sale.items,
         layawayId: sale.layawayId ?? null,

@@ -1,7 +1,9 @@
 // The fake service's sales catalogue: products with a change time, served as
 // column tables in full, as changes since a time, by id, or as eligibility keys.
 
-export interface FakeProduct {
+import type { ReferenceValues } from '../eligibility.ts'
+
+export interface FakeProduct extends Omit<ReferenceValues, 'imageFileName'> {
   id: string
   itemId: number
   type: number
@@ -15,12 +17,6 @@ export interface FakeProduct {
   quantity: number
   totalQuantity: number
   packedQuantity: number
-  manufacturerId: number
-  manufacturer: string
-  categoryId: number
-  category: string
-  departmentId: number
-  department: string
   wholesaleId: number
   wholesaleQuantity: number
   allowFractions: boolean
