@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import { useSalesFake } from './fakeService/useSalesFake.ts'
+import { serveSalesFake } from './fakeService/serveSalesFake.ts'
 import { buildSalesRequest } from './salesRequests.ts'
 import { submitSale, type SaleSubmissionError } from './submitSale.ts'
 
-const fake = useSalesFake()
+const fake = serveSalesFake()
 const place = { store: { id: 1 }, device: { id: 'dev-1', description: 'Till 1', pointOfSaleId: 3 } }
 const saleWith = (uniqueReference: string | null) =>
   buildSalesRequest({ items: [{ itemId: 2, type: 0, quantity: 1, price: 100 }], payments: [{ type: 'cash', amount: 100 }], uniqueReference }, place)

@@ -5,7 +5,7 @@ import { salesFakeHandler } from './salesFakeMsw.ts'
 
 // For unit tests: a fresh selling side of the fake service for every test,
 // served by msw at the page's service address.
-export function useSalesFake(options: SalesFakeOptions = {}): () => SalesFake {
+export function serveSalesFake(options: SalesFakeOptions = {}): () => SalesFake {
   let fake = createSalesFake(options)
   const server = setupServer()
   beforeAll(() => {
