@@ -319,7 +319,7 @@ export interface SalesFakeOptions {
 
 export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
   const faults = new Map<string, SalesFault>()
-  const now = options.now ?? Date.now
+  const now = options.now ?? (() => Date.now())
   const fake: SalesFake = {
     products: seedProducts(options.productCount ?? 40, now()),
     book: createSalesBook((sale) => {
