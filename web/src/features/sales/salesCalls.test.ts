@@ -3,14 +3,7 @@ import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { serveSalesFake } from './fakeService/serveSalesFake.ts'
 import { submitInvoice } from './invoices.ts'
 import { LayawayClient } from './layaways.ts'
-import {
-  fetchInvoiceByCode,
-  fetchSalesAgents,
-  fetchStores,
-  getReceiptPrintData,
-  getWaybillPrintData,
-  searchReceipts,
-} from './salesReads.ts'
+import * as SalesReads from './salesReads.ts'
 import { buildSalesRequest } from './salesRequests.ts'
 import { submitSale } from './submitSale.ts'
 
@@ -30,9 +23,9 @@ afterEach(() => {
 
 describe('sales reads', () => {
   it('lists the selling stores, and names the status of a refusal', async () => {
-    expect((await fetchStores()).map((shop) => shop.description)).toEqual(['Main Store', 'Front Shop'])
+    expect((await SalesReads.fetchStores()).map((shop) => shop.description)).toEqual(['Main Store', 'Front Shop'])
     fake().setFault('GET /stores/shops', { status: 500 })
-    await expect(fetchStores()).rejects.toThrow('Failed to fetch stores: 500')
+    await expect(SalesReads.fetchStores()).rejects.toThrow('Failed to fetch stores: 500')
   })
 
   it('finds a committed sale’s receipt and print data; an unknown receipt has none', async () => {
@@ -41,27 +34,27 @@ describe('sales reads', () => {
       { store, device: { id: 'dev-1', pointOfSaleId: 3 } },
     )
     const { receiptNo } = await submitSale(request)
-    expect((await searchReceipts(receiptNo)).map((receipt) => receipt.receiptNo)).toEqual([receiptNo])
-    expect(await getReceiptPrintData(receiptNo)).toMatchObject({ receiptNo, uniqueReference: 'k1' })
-    expect(await getWaybillPrintData(receiptNo)).toMatchObject({ deliveryInfo: { name: 'Ada', address: '1 Marina' } })
-    expect(await getReceiptPrintData('R999999')).toBeNull()
+    expect((await SalesReads.searchReceipts(receiptNo)).map((receipt) => receipt.receiptNo)).toEqual([receiptNo])
+    expect(await SalesReads.getReceiptPrintData(receiptNo)).toMatchObject({ receiptNo, uniqueReference: 'k1' })
+    expect(await SalesReads.getWaybillPrintData(receiptNo)).toMatchObject({ deliveryInfo: { name: 'Ada', address: '1 Marina' } })
+    expect(await SalesReads.getReceiptPrintData('R999999')).toBeNull()
     fake().setFault('GET /sales/receipts/:receiptNo/print-data', { status: 500 })
-    await expect(getReceiptPrintData(receiptNo)).rejects.toThrow('Failed to get receipt print data: 500')
+    await expect(SalesReads.getReceiptPrintData(receiptNo)).rejects.toThrow('Failed to get receipt print data: 500')
   })
 
   it('tells a missing invoice apart from a failure', async () => {
-    await expect(fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('The invoice number entered does not exist or has already been completed.')
+    await expect(SalesReads.fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('The invoice number entered does not exist or has already been completed.')
     fake().setFault('GET /sales/invoices/:code', { status: 503 })
-    await expect(fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('Failed to retrieve invoice: 503')
+    await expect(SalesReads.fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('Failed to retrieve invoice: 503')
   })
 })
 
 describe('sales agents', () => {
   it('keeps the loaded list for the outlet and falls back to it when the service cannot be reached', async () => {
-    const agents = await fetchSalesAgents()
+    const agents = await SalesReads.fetchSalesAgents()
     expect(JSON.parse(localStorage.getItem('quillmar-sales-agents:acme:1') ?? '[]')).toEqual(agents)
     fake().setFault('GET /sales/agents', { drop: true })
-    expect(await fetchSalesAgents()).toEqual(agents)
+    expect(await SalesReads.fetchSalesAgents()).toEqual(agents)
   })
 
   it.each([
@@ -70,7 +63,7 @@ describe('sales agents', () => {
     ['the reply is not a list', { status: 200, body: { success: true, data: { agents: [] } } }, 'Unable to load sales agents. Please retry.'],
   ])('fails when %s', async (_name, fault, text) => {
     fake().setFault('GET /sales/agents', fault)
-    await expect(fetchSalesAgents()).rejects.toThrow(text)
+    await expect(SalesReads.fetchSalesAgents()).rejects.toThrow(text)
   })
 })
 
