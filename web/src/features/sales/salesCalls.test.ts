@@ -91,4 +91,12 @@ describe('documents', () => {
     await LayawayClient.delete(String(saved.id))
     await expect(LayawayClient.getById(String(saved.id))).rejects.toThrow('Layaway not found.')
   })
+
+  it('a layaway whose reply was lost is kept once when saved again under its reference', async () => {
+    const body = { customerName: 'Ada', storeId: 1, amount: 300, items: [{ itemId: 2 }], uniqueReference: 'lay-2' }
+    fake().setFault('POST /layaways', { applyThenDrop: true })
+    await expect(LayawayClient.save(body)).rejects.toMatchObject({ status: 0 })
+    expect(await LayawayClient.save(body)).toEqual({ code: 'LY0001', id: 1 })
+    expect(fake().documents.layaways).toHaveLength(1)
+  })
 })
