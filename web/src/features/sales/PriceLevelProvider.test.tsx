@@ -12,9 +12,10 @@ import { usePriceLevels } from './usePriceLevels.ts'
 const fake = serveSalesFake()
 const rice = { id: 1, type: 0, price: 100 }
 
+let client = new QueryClient()
 function wrapper({ children }: { children: ReactNode }) {
   return (
-    <QueryClientProvider client={new QueryClient()}>
+    <QueryClientProvider client={client}>
       <PriceLevelProvider>{children}</PriceLevelProvider>
     </QueryClientProvider>
   )
@@ -29,6 +30,7 @@ async function loaded() {
 }
 
 beforeEach(() => {
+  client = new QueryClient()
   BusinessContext.setCurrentTenant('acme')
   BusinessContext.setCurrentOutletId(1)
   SettingsService.cacheSettings({ config: {} })

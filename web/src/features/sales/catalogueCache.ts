@@ -89,7 +89,7 @@ async function localProducts(): Promise<SalesProduct[]> {
   return (await LocalDatabase.getProducts()) as unknown as SalesProduct[]
 }
 
-function mergedInto(local: readonly SalesProduct[], delta: readonly SalesProduct[]): Map<string, SalesProduct> {
+export function mergedInto(local: readonly SalesProduct[], delta: readonly SalesProduct[]): Map<string, SalesProduct> {
   const byId = new Map(local.map((product) => [product.id, product]))
   for (const product of delta) {
     if (product.isRemoved) byId.delete(product.id)
