@@ -22,9 +22,9 @@ constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 constexpr int kPanicExitCode = 101;
 constexpr int kBuildFailedExitCode = 1;
 
-bool invoke_handler(dispatch::CommandCall call, shell::AppHandle& app) {
+bool invoke_handler(shell::CommandCall call, shell::AppHandle& app) {
     dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
-        app.state().share<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
+        app.state().share<printing::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
         app.context().package});
     return dispatcher.invoke(std::move(call));
 }

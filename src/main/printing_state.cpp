@@ -14,7 +14,7 @@ PrintingState::PrintingState()
 std::shared_ptr<PrintingState> PrintingState::manage(shell::ManagedState& state) {
     std::shared_ptr<PrintingState> printing(new PrintingState());
     // The print commands share the state's lifetime.
-    state.manage<dispatch::PrintCommands>(std::shared_ptr<dispatch::PrintCommands>(printing, printing->service_.get()));
+    state.manage<printing::PrintCommands>(std::shared_ptr<printing::PrintCommands>(printing, printing->service_.get()));
     state.manage(printing);
     return printing;
 }

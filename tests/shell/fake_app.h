@@ -11,7 +11,7 @@
 namespace quillmar::shell {
 
 // Runs each task at once, on the caller's thread.
-class InlineTasks : public dispatch::TaskSpawner {
+class InlineTasks : public TaskSpawner {
 public:
     void spawn(std::function<void()> task) override { task(); }
 };
@@ -48,7 +48,7 @@ public:
         auto work = std::exchange(posted, {});
         for (auto& item : work) item();
     }
-    dispatch::TaskSpawner& tasks() override { return tasks_; }
+    TaskSpawner& tasks() override { return tasks_; }
     const ManagedState& state() const override { return state_; }
     const context::AppContext& context() const override { return context_; }
     EventBus& events() override { return events_; }
