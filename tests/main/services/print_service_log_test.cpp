@@ -5,7 +5,7 @@
 #include "main/services/log_files.h"
 #include "main/services/log_test_support.h"
 #include "printing/print_service.h"
-#include "printing_fakes.h"
+#include "printing/printing_fakes.h"
 
 namespace quillmar::printing {
 namespace {
