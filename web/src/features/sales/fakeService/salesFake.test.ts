@@ -74,6 +74,14 @@ describe('fault modes of the fake service', () => {
     expect(fake.book.sales).toHaveLength(1)
   })
 
+  it('an offline upload whose reply was lost is acknowledged on its next upload and stored once', () => {
+    const fake = createSalesFake()
+    fake.setFault('POST /sales/submit-offline', { applyThenDrop: true })
+    expect(call(fake, 'POST', '/sales/submit-offline', upload('ref-10', 'O9-A')).kind).toBe('drop')
+    expect(dataOf(call(fake, 'POST', '/sales/submit-offline', upload('ref-10', 'O9-A')))).toMatchObject({ status: 'completed', offlineReceiptNo: 'O9-A' })
+    expect(fake.book.sales).toHaveLength(1)
+  })
+
   it('a dropped connection stores nothing', () => {
     const fake = createSalesFake()
     fake.setFault('POST /sales', { drop: true })
