@@ -7,7 +7,8 @@ type Send = (request: IncomingMessage, response: ServerResponse, status: number,
 // the request is not one of them.
 export async function serveSales(sales: SalesFake, request: IncomingMessage, response: ServerResponse, body: string, send: Send): Promise<boolean> {
   const url = new URL(request.url ?? '/', 'http://127.0.0.1')
-  const outcome = sales.answer({ method: request.method ?? 'GET', path: url.pathname, query: url.searchParams, body })
+  const headers = Object.fromEntries(Object.entries(request.headers).map(([name, value]) => [name, Array.isArray(value) ? value.join(', ') : (value ?? '')]))
+  const outcome = sales.answer({ method: request.method ?? 'GET', path: url.pathname, query: url.searchParams, headers, body })
   if (!outcome) return false
   if (outcome.delayMs > 0) {
     await new Promise((resolve) => setTimeout(resolve, outcome.delayMs))

@@ -28,6 +28,7 @@ describe('submitting a sale', () => {
     expect(result).toMatchObject({ success: true, receiptNo: 'R000001', journalId: 1001, hasLoyalty: false, earnedCouponCode: null, creditBalance: null, redeemedCoupons: [] })
     expect(fake().book.sales[0].uniqueReference).toBe('key-1')
     expect(fake().requests[0].body).toMatchObject({ storeId: 1, uniqueReference: 'key-1' })
+    expect(fake().requests[0].headers['x-correlation-id']).toMatch(/^sale-[0-9a-f-]{36}$/)
   })
 
   it('a lost reply is a network failure; the retry under the same key records the sale once', async () => {

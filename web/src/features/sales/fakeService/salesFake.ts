@@ -12,6 +12,8 @@ export interface SalesFakeRequest {
   path: string
   query: URLSearchParams
   body: string
+  // Header names in lower case.
+  headers?: Readonly<Record<string, string>>
 }
 
 export type SalesOutcome =
@@ -37,6 +39,7 @@ export interface LoggedSalesRequest {
   path: string
   route: string
   query: Record<string, string>
+  headers: Readonly<Record<string, string>>
   body: unknown
 }
 
@@ -367,7 +370,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       if (!found) return undefined
       const body = parsedBody(request.body)
       const name = `${request.method} ${found.route.path}`
-      fake.requests.push({ method: request.method, path: request.path, route: name, query: Object.fromEntries(request.query), body })
+      fake.requests.push({ method: request.method, path: request.path, route: name, query: Object.fromEntries(request.query), headers: request.headers ?? {}, body })
       const faultKey = [`${request.method} ${request.path}`, name].find((key) => faults.has(key))
       const fault = faultKey === undefined ? undefined : faults.get(faultKey)
       if (faultKey !== undefined && fault?.times !== 'always') faults.delete(faultKey)

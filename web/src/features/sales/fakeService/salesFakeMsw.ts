@@ -6,7 +6,7 @@ import type { SalesFake } from './salesFake.ts'
 export function salesFakeHandler(fake: SalesFake, baseUrl: string = settings.apiBaseUrl): HttpHandler {
   return http.all(`${baseUrl}/*`, async ({ request }) => {
     const url = new URL(request.url)
-    const outcome = fake.answer({ method: request.method, path: url.pathname, query: url.searchParams, body: await request.text() })
+    const outcome = fake.answer({ method: request.method, path: url.pathname, query: url.searchParams, headers: Object.fromEntries(request.headers), body: await request.text() })
     if (!outcome) return undefined
     if (outcome.delayMs > 0) await delay(outcome.delayMs)
     if (outcome.kind === 'drop') return HttpResponse.error()
