@@ -3,14 +3,13 @@ import { rebuildRows } from '../src/platform/api/compressedRows.ts'
 import { filterProducts } from '../src/platform/storage/catalogueStore.ts'
 import { LocalDatabase } from '../src/platform/storage/localDatabase.ts'
 import { prepareCatalogueSearch } from '../src/features/sales/catalogueSearch.ts'
-import { catalogueQuery, catalogueTable, seedProducts } from '../src/features/sales/fakeService/fakeCatalogue.ts'
+import { catalogueQuery, catalogueTable, LargeCatalogueSize, seedProducts } from '../src/features/sales/fakeService/fakeCatalogue.ts'
 import { productFromRow } from '../src/features/sales/salesProduct.ts'
 
 // The till's catalogue of 10,000 products: loaded from the local database once,
 // then searched on every keystroke, beside a plain array filter over the same
 // rows. A keystroke's search must stay under one frame (16 ms).
 
-const ProductCount = 10_000
 const FrameMs = 16
 const Rounds = 20
 // What a cashier types, one keystroke at a time, with a correction.
@@ -26,7 +25,7 @@ const percentile = (values: number[], share: number): number => [...values].sort
 const ms = (value: number): string => `${value.toFixed(3)} ms`
 
 test('catalogue load and keystroke search', async () => {
-  const table = catalogueTable(seedProducts(ProductCount), catalogueQuery(new URLSearchParams()))
+  const table = catalogueTable(seedProducts(LargeCatalogueSize), catalogueQuery(new URLSearchParams()))
   const rows = rebuildRows(table.fields, table.data).map((row) => productFromRow(row, null))
   await LocalDatabase.applyProductResponse(rows as unknown as Record<string, unknown>[], { replace: true })
 

@@ -190,6 +190,16 @@ describe('catalogue with the current settings', () => {
     expect(await LocalDatabase.getProductCount()).toBe(0)
   })
 
+  it('a cancelled request says so instead of falling back to the cache', async () => {
+    vi.useRealTimers()
+    fake().setFault('GET /sales/retail', { delayMs: 200 })
+    const controller = new AbortController()
+    const pending = fetchProductsWithCurrentSettings({ requestContext: { signal: controller.signal } })
+    await new Promise((resolve) => setTimeout(resolve, 20))
+    controller.abort()
+    await expect(pending).rejects.toMatchObject({ name: 'AbortError', message: 'Product request was cancelled.' })
+  })
+
   it('needs a store', async () => {
     setCurrentStore(null)
     forgetCurrentStore()

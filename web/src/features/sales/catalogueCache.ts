@@ -161,7 +161,8 @@ export async function fetchProductsWithCurrentSettings(request: CatalogueRequest
       checkedAt = startedAt
     }
   } catch (error) {
-    if (isAbort(error) || signal?.aborted || !useCacheOnError) throw error
+    if (signal?.aborted) throw abortError(CancelledText)
+    if (isAbort(error) || !useCacheOnError) throw error
     const saved = await storedMetadata()
     if (!matches(saved) || saved.timestamp === undefined) throw error
     if (Date.now() - saved.timestamp >= offlineWindowMinutes() * 60_000) throw new CatalogueError(ExpiredCacheText, 'OFFLINE_CACHE_EXPIRED')

@@ -59,6 +59,9 @@ const Sizes = ['250g', '500g', '1kg', '2kg', '5kg', '50cl', '1L', '75cl']
 const Departments = ['Grocery', 'Household', 'Drinks', 'Bakery', 'Pharmacy']
 const Makers = ['Dangote', 'Nestle', 'Unilever', 'Honeywell', 'Olam', 'Chi', 'Nigerian Breweries', 'Cadbury']
 
+// The size of a large shop's catalogue, for journeys and benchmarks.
+export const LargeCatalogueSize = 10_000
+
 // A deterministic catalogue of `count` products; every seventh one untaxed,
 // every fifth one out of stock, every ninth one a service.
 export function seedProducts(count: number, changedAt = 0): FakeProduct[] {
