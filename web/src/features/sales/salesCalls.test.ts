@@ -3,6 +3,9 @@ import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { serveSalesFake } from './fakeService/serveSalesFake.ts'
 import { submitInvoice } from './invoices.ts'
 import { LayawayClient } from './layaways.ts'
+import { DeviceService } from '../../platform/storage/deviceService.ts'
+import { SalesService } from './salesService.ts'
+import { forgetCurrentStore, setCurrentStore } from './selections.ts'
 import * as SalesReads from './salesReads.ts'
 import { buildSalesRequest } from './salesRequests.ts'
 import { submitSale } from './submitSale.ts'
@@ -46,6 +49,28 @@ describe('sales reads', () => {
     await expect(SalesReads.fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('The invoice number entered does not exist or has already been completed.')
     fake().setFault('GET /sales/invoices/:code', { status: 503 })
     await expect(SalesReads.fetchInvoiceByCode('PS9999', 1)).rejects.toThrow('Failed to retrieve invoice: 503')
+  })
+})
+
+describe('the service’s sale', () => {
+  const draft = { items: [{ itemId: 2, quantity: 1, price: 100 }], payments: [{ type: 'cash', amount: 100 }], uniqueReference: 'k2' }
+
+  afterEach(async () => {
+    forgetCurrentStore()
+    await DeviceService.clearDeviceInfo()
+  })
+
+  it('sells from the current store on the registered device', async () => {
+    setCurrentStore({ id: 2, description: 'Front Shop' })
+    await DeviceService.saveDeviceInfo({ id: 'dev-9', description: 'Till 9', pointOfSaleId: 5 })
+    expect(await SalesService.submitSale(draft)).toMatchObject({ receiptNo: 'R000001' })
+    expect(fake().book.sales[0].request).toMatchObject({ storeId: 2, device: { id: 'dev-9', pointOfSaleId: 5, description: 'Till 9' } })
+  })
+
+  it('refuses to sell on a device that is not registered', async () => {
+    setCurrentStore({ id: 2 })
+    await expect(SalesService.submitSale(draft)).rejects.toThrow('Device not registered. Please complete device registration first.')
+    expect(fake().book.sales).toHaveLength(0)
   })
 })
 
