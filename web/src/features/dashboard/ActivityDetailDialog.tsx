@@ -2,13 +2,14 @@ import { useEffect, useState } from 'react'
 import { ActivityColumns } from './activityColumns.tsx'
 import { Activities, type ActivityType } from './activityTypes.ts'
 import { DashboardCache } from './dashboardCache.ts'
+import { CachedRows } from './dashboardReaders.ts'
 import { DashboardService, type ActivityRow } from './dashboardService.ts'
 
 type Detail = { state: 'loading' } | { state: 'failed' } | { state: 'loaded'; rows: ActivityRow[] }
 
 function initial(type: ActivityType): Detail {
-  const cached = DashboardCache.getDetail(type)
-  return Array.isArray(cached) ? { state: 'loaded', rows: cached as ActivityRow[] } : { state: 'loading' }
+  const cached = CachedRows.parse(DashboardCache.getDetail(type))
+  return cached ? { state: 'loaded', rows: cached } : { state: 'loading' }
 }
 
 export function ActivityDetailDialog({ type, onClose }: { type: ActivityType; onClose: () => void }) {

@@ -3,6 +3,7 @@ import { ActivityDetailDialog } from './ActivityDetailDialog.tsx'
 import { Activities, activityMessage, ActivityTypes, type ActivityType } from './activityTypes.ts'
 import { DashboardCache } from './dashboardCache.ts'
 import { compareTransactions } from './dashboardFigures.ts'
+import { CachedOverview } from './dashboardReaders.ts'
 import { DashboardService, type DashboardOverview } from './dashboardService.ts'
 
 export interface DashboardProps {
@@ -63,7 +64,7 @@ function OverviewCards({ overview }: { overview: DashboardOverview }) {
 }
 
 export function DashboardScreen({ firstName, showOverview, menuSections, navigate }: DashboardProps) {
-  const [overview, setOverview] = useState(() => DashboardCache.getOverview() as DashboardOverview | null)
+  const [overview, setOverview] = useState<DashboardOverview | null>(() => CachedOverview.parse(DashboardCache.getOverview()))
   const [refreshing, setRefreshing] = useState(false)
   const [detail, setDetail] = useState<ActivityType | null>(null)
 

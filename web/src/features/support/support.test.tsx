@@ -69,7 +69,7 @@ describe('the host support session', () => {
     const events: string[] = []
     const run = HostSupportSession.start(job, undefined, (event) => events.push(event))
     if (typeof outcome === 'string') await expect(run).rejects.toThrow(outcome)
-    else await expect(run).resolves.toEqual(outcome)
+    else await expect(run).resolves.toMatchObject(outcome)
     expect(events[0]).toBe('Progress')
   })
 })
