@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { render, screen } from '@testing-library/react'
 import { activityMessage } from './activityTypes.ts'
 import { CacheLifetimeMs, DashboardCache } from './dashboardCache.ts'
@@ -13,7 +14,11 @@ function reply(data: unknown): Response {
 }
 
 function show(props: Partial<DashboardProps> = {}) {
-  render(<DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} {...props} />)
+  render(
+    <QueryClientProvider client={new QueryClient()}>
+      <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} {...props} />
+    </QueryClientProvider>,
+  )
 }
 
 beforeEach(() => {
