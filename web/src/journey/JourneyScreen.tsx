@@ -6,7 +6,7 @@ import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { BusinessContext } from '../platform/api/requestIdentity.ts'
 import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
-import { setPendingSalesQueue } from '../features/updates/pendingSales.ts'
+import { setPendingSalesQueue } from '../shared/pendingSales/pendingSalesQueue.ts'
 
 // The journey build mounts one screen, named by the "screen" query parameter,
 // until the application's routes reach them.
@@ -17,7 +17,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   'app-required': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: false }}>{null}</BrowserAccessGate>,
   // The offline queue reads as holding one sale, until the queue itself exists.
   'pending-sale': () => {
-    setPendingSalesQueue({ syncAll: () => Promise.resolve(), pendingCount: () => Promise.resolve(1) })
+    setPendingSalesQueue({ syncAll: () => Promise.resolve(), refreshSummary: () => Promise.resolve({ deviceCount: 1 }) })
     return null
   },
   'host-support': () => {
