@@ -56,3 +56,21 @@ export function matchRoute<State>(
   }
   return null
 }
+
+export interface AskedRequest {
+  method: string
+  path: string
+  header: (name: string) => string
+  body: Record<string, unknown>
+}
+
+// A route list bound to its state: the answer for a request, null when no
+// route of the list takes it.
+export type MountedRoutes = (request: AskedRequest) => FakeAnswer | null
+
+export function mount<State>(routes: readonly FakeRoute<State>[], state: State): MountedRoutes {
+  return (request) => {
+    const found = matchRoute(routes, request.method, request.path)
+    return found ? found.route.answer(state, { ...request, params: found.params }) : null
+  }
+}
