@@ -45,7 +45,7 @@ function pathOf(query: ProductQuery, keysOnly: boolean): string {
 const CatalogueRows = z.union([ColumnTable.transform((table) => rebuildRows(table.fields, table.data)), RecordList])
 
 export async function fetchProducts(query: ProductQuery): Promise<ProductList> {
-  const envelope = await ApiClient.get(pathOf(query, false), { signal: query.signal })
+  const envelope = await ApiClient.get(pathOf(query, false), { signal: query.signal, label: 'Fetch Products' })
   const rows = readReply(CatalogueRows, envelope.data, 'Fetch Products')
   const base = productImageBase(outletSettings())
   return { products: rows.map((row) => productFromRow(row, base)), timestamp: envelope.timestamp ?? null }
@@ -54,7 +54,7 @@ export async function fetchProducts(query: ProductQuery): Promise<ProductList> {
 const EligibilityReply = z.object({ fields: z.unknown(), data: z.unknown() }).catch({ fields: undefined, data: undefined })
 
 export async function fetchEligibility(query: ProductQuery): Promise<Eligibility> {
-  const envelope = await ApiClient.get(pathOf({ ...query, itemKeys: null }, true), { signal: query.signal })
+  const envelope = await ApiClient.get(pathOf({ ...query, itemKeys: null }, true), { signal: query.signal, label: 'Fetch Products' })
   const table = EligibilityReply.parse(envelope.data)
   return readEligibility({ success: envelope.success, fields: table.fields, data: table.data })
 }

@@ -51,8 +51,8 @@ export const LayawayClient = {
       const id = body.layawayId ?? 0
       const envelope =
         id > 0
-          ? await ApiClient.put(`/layaways/${String(id)}?source=${String(source)}`, bodyOf(body))
-          : await ApiClient.post(`/layaways?source=${String(source)}`, bodyOf(body))
+          ? await ApiClient.put(`/layaways/${String(id)}?source=${String(source)}`, bodyOf(body), { reply: 'body' })
+          : await ApiClient.post(`/layaways?source=${String(source)}`, bodyOf(body), { reply: 'body' })
       const data = envelope.data ?? envelope
       if (typeof data === 'string') return { code: data, id: null }
       return readReply(CodeReply, data, 'Layaway')

@@ -63,8 +63,7 @@ export interface SaleResult {
   data: unknown
 }
 
-function classified(error: unknown, timedOut: boolean): SaleSubmissionError {
-  if (timedOut) return new SaleSubmissionError(SaleTimedOutText, 'network', 0, true)
+function classified(error: unknown): SaleSubmissionError {
   const { status, body, kind } = failureOf(error)
   if (kind === 'timeout') return new SaleSubmissionError(SaleTimedOutText, 'network', 0, true)
   if (kind === 'malformed') return new SaleSubmissionError(outcomeUnknownText(status), 'outcome-unknown', status)
@@ -76,19 +75,11 @@ function classified(error: unknown, timedOut: boolean): SaleSubmissionError {
 }
 
 async function send(request: SalesRequest, operationId: string): Promise<unknown> {
-  const controller = new AbortController()
-  let timedOut = false
-  const timer = setTimeout(() => {
-    timedOut = true
-    controller.abort()
-  }, SaleTimeoutMs)
   try {
-    const envelope = await ApiClient.post('/sales', request, { operationId, signal: controller.signal })
+    const envelope = await ApiClient.post('/sales', request, { operationId, timeoutMs: SaleTimeoutMs })
     return envelope.data ?? envelope
   } catch (error) {
-    throw classified(error, timedOut)
-  } finally {
-    clearTimeout(timer)
+    throw classified(error)
   }
 }
 

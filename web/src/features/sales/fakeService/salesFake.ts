@@ -135,7 +135,11 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       if (fault?.status !== undefined) {
         return { kind: 'answer', status: fault.status, body: fault.body ?? problem(fault.status, 'The service failed.').body, problem: true, delayMs }
       }
-      const reply = body === null ? problem(400, 'The request body is not valid JSON.') : found.route.handler(fake, request, found.params, body)
+      const headers = request.headers ?? {}
+      const reply =
+        body === null
+          ? problem(400, 'The request body is not valid JSON.')
+          : found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, header: (key) => headers[key.toLowerCase()] ?? '', body })
       if (fault?.applyThenDrop) return { kind: 'drop', delayMs }
       return { kind: 'answer', status: reply.status, body: reply.body, problem: reply.problem === true, delayMs }
     },

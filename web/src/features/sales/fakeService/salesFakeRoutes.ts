@@ -2,6 +2,7 @@ import { catalogueQuery, catalogueTable } from './fakeCatalogue.ts'
 import type { Documents } from './fakeDocuments.ts'
 import { offlineResult, onlineResult, type FakeSale } from './fakeSalesBook.ts'
 import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
+import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
 
 // The selling routes of the fake service: what each answers from the fake's state.
 
@@ -10,7 +11,6 @@ export interface Reply {
   body: unknown
   problem?: boolean
 }
-
 
 const envelope = (data: unknown, extra: Record<string, unknown> = {}): Reply => ({
   status: 200,
@@ -25,10 +25,16 @@ const notFound = (title: string): Reply => problem(404, title, 'Quillmar.Sales.N
 
 type Handler = (fake: SalesFake, request: SalesFakeRequest, params: Record<string, string>, body: Record<string, unknown>) => Reply
 
-export interface Route {
-  method: string
+interface Route {
+  method: FakeRoute<SalesCall>['method']
   path: string
   handler: Handler
+}
+
+// A call of a selling route: the fake it answers from and the request with its query.
+export interface SalesCall {
+  fake: SalesFake
+  request: SalesFakeRequest
 }
 
 function saleReply(fake: SalesFake, body: Record<string, unknown>): Reply {
@@ -232,21 +238,10 @@ function invoiceRecord(invoice: Documents['invoices'][number]): Record<string, u
   return { ...invoice.request, id: invoice.id, invoiceNo: invoice.code, code: invoice.code, typeId: invoice.typeId }
 }
 
-function matcherOf(path: string): RegExp {
-  const pattern = path
-    .split('/')
-    .map((part) => (part.startsWith(':') ? `(?<${part.slice(1)}>[^/]+)` : part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')))
-    .join('/')
-  return new RegExp(`^${pattern}$`)
-}
+const SalesRoutes: readonly FakeRoute<SalesCall>[] = Routes.map(({ method, path, handler }) => ({
+  method,
+  path,
+  answer: (call, asked) => handler(call.fake, call.request, asked.params, asked.body),
+}))
 
-const Matchers = Routes.map((route) => ({ route, matcher: matcherOf(route.path) }))
-
-export function routeOf(method: string, path: string): { route: Route; params: Record<string, string> } | null {
-  for (const { route, matcher } of Matchers) {
-    if (route.method !== method) continue
-    const found = matcher.exec(path)
-    if (found) return { route, params: Object.fromEntries(Object.entries(found.groups ?? {}).map(([name, value]) => [name, decodeURIComponent(value)])) }
-  }
-  return null
-}
+export const routeOf = (method: string, path: string) => matchRoute(SalesRoutes, method, path)
