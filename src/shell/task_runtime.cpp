@@ -16,9 +16,15 @@ void TaskRuntime::spawn(std::function<void()> task) {
     }).detach();
 }
 
-void FairMutex::lock() {
+FairMutex::Place FairMutex::join_line() {
+    std::lock_guard lock(mutex_);
+    return Place(*this, next_ticket_++);
+}
+
+void FairMutex::lock() { join_line().lock(); }
+
+void FairMutex::wait_for_turn(std::uint64_t ticket) {
     std::unique_lock lock(mutex_);
-    const std::uint64_t ticket = next_ticket_++;
     turn_changed_.wait(lock, [&] { return serving_ == ticket; });
 }
 
@@ -26,8 +32,25 @@ void FairMutex::unlock() {
     {
         std::lock_guard lock(mutex_);
         ++serving_;
+        advance_locked();
     }
     turn_changed_.notify_all();
+}
+
+void FairMutex::give_up(std::uint64_t ticket) {
+    {
+        std::lock_guard lock(mutex_);
+        given_up_.insert(ticket);
+        advance_locked();
+    }
+    turn_changed_.notify_all();
+}
+
+void FairMutex::advance_locked() {
+    while (!given_up_.empty() && *given_up_.begin() == serving_) {
+        given_up_.erase(given_up_.begin());
+        ++serving_;
+    }
 }
 
 } // namespace quillmar::shell

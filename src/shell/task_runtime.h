@@ -6,6 +6,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "main/dispatcher/print_commands.h"
 
@@ -19,18 +21,52 @@ public:
     void spawn(std::function<void()> task) override;
 };
 
-// A mutex with one permit that hands it over in arrival order, so waiting
-// prints run in the order they were asked for.
+// A mutex with one permit that hands it over in the order places in line
+// were taken, so waiting prints run in the order they were asked for. A
+// caller may take its place where it arrives and wait for its turn later,
+// on another thread.
 class FairMutex {
 public:
+    class Place;
+
+    // A place at the end of the line.
+    Place join_line();
+    // join_line() and wait for that turn.
     void lock();
     void unlock();
 
 private:
+    friend class Place;
+    void wait_for_turn(std::uint64_t ticket);
+    void give_up(std::uint64_t ticket);
+    void advance_locked();
+
     std::mutex mutex_;
     std::condition_variable turn_changed_;
     std::uint64_t next_ticket_ = 0;
     std::uint64_t serving_ = 0;
+    // Places dropped without their turn: the line skips them.
+    std::set<std::uint64_t> given_up_;
+};
+
+// One place in a FairMutex's line. lock() waits for its turn and holds the
+// permit until the mutex's unlock(); a place dropped unused leaves the line.
+class FairMutex::Place {
+public:
+    Place(Place&& other) noexcept : mutex_(std::exchange(other.mutex_, nullptr)), ticket_(other.ticket_) {}
+    Place& operator=(Place&&) = delete;
+    ~Place() {
+        if (mutex_ != nullptr) mutex_->give_up(ticket_);
+    }
+
+    void lock() { std::exchange(mutex_, nullptr)->wait_for_turn(ticket_); }
+
+private:
+    friend class FairMutex;
+    Place(FairMutex& mutex, std::uint64_t ticket) : mutex_(&mutex), ticket_(ticket) {}
+
+    FairMutex* mutex_;
+    std::uint64_t ticket_;
 };
 
 // One value from one sender to one waiting receiver.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/linux/printing/connect_failure.h"
 #include "platform/os_error.h"
 
 namespace quillmar::platform::cups {
@@ -14,14 +15,14 @@ namespace {
 constexpr std::chrono::milliseconds kRecutInterval{100};
 
 } // namespace
+
 Result<std::unique_ptr<Connection>> Connection::open(const CupsOptions& options) {
     const std::string server = cupsServer();
-    errno = 0;
     http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 static_cast<int>(options.timeout.count()), nullptr);
     if (http == nullptr) {
-        const int error = errno != 0 ? errno : ETIMEDOUT;
-        return make_error("Cannot reach the print spooler at " + server + ": " + os_error_text(error));
+        return make_error("Cannot reach the print spooler at " + server + ": " +
+                          connect_failure_text(server, ippPort()));
     }
     return std::unique_ptr<Connection>(new Connection(http, options.timeout));
 }
