@@ -245,6 +245,10 @@ Result<void> CupsHarness::add_pdf_queue(const std::string& name) {
 
 Result<void> CupsHarness::set_default(const std::string& name) { return run_lpadmin({"-d", name}); }
 
+Result<void> CupsHarness::set_option(const std::string& queue, const std::string& option) {
+    return run_lpadmin({"-p", queue, "-o", option});
+}
+
 Result<std::vector<std::string>> CupsHarness::wait_for_jobs(const std::string& queue, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {

@@ -35,6 +35,8 @@ public:
     // margins, 203 dots per inch. Its jobs are captured like a raw queue's.
     Result<void> add_pdf_queue(const std::string& name);
     Result<void> set_default(const std::string& name);
+    // One queue option as lpadmin's -o takes it, such as "media-default=...".
+    Result<void> set_option(const std::string& queue, const std::string& option);
 
     // Waits until the queue has no pending or printing job, then returns the
     // bytes of every captured job in job order.

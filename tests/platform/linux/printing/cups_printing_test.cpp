@@ -202,6 +202,23 @@ TEST_F(CupsPrintingTest, PageJobOnAQueueWithoutMediaUsesA4At300Dpi) {
     EXPECT_EQ(testing::command_output("pdfimages -list " + pdf + " | awk 'NR > 2 { print $4, $5, $13, $14 }'"), "300 150 150 150\n");
 }
 
+TEST_F(CupsPrintingTest, PageJobOnARawQueueWithOnlyAMediaKeywordUsesThatMedia) {
+    ASSERT_TRUE(cupsd->add_capture_queue("Label").ok());
+    auto set = cupsd->set_option("Label", "media-default=iso_a5_148x210mm");
+    ASSERT_TRUE(set.ok()) << set.error();
+    view.payload = half_black(16, 8);
+    auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
+                                          {"printerName", "Label"}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    auto jobs = cupsd->wait_for_jobs("Label");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 1u);
+    testing::TempDir out;
+    testing::write_file(out.path() / "job.pdf", jobs.value()[0]);
+    EXPECT_THAT(testing::command_output("pdfinfo " + (out.path() / "job.pdf").string()),
+                HasSubstr("Page size:       419.528 x 595.276 pts")); // A5
+}
+
 TEST_F(CupsPrintingTest, UnknownQueueFailsAtOpeningThePrinter) {
     view.payload = half_black(8, 8);
     auto escpos = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
