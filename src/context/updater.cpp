@@ -1,5 +1,7 @@
 #include "context/updater.h"
 
+#include <chrono>
+
 #include "context/minisign.h"
 #include "context/uri.h"
 
@@ -7,6 +9,8 @@ namespace quillmar::context {
 
 namespace {
 
+// Progress goes to the page, one main-thread event each: chunks that follow
+// within 50 ms of the last event are added up into the next one.
 class EventForwarder : public platform::DownloadObserver {
 public:
     explicit EventForwarder(const DownloadEventSink& sink) : sink_(sink) {}
@@ -15,11 +19,25 @@ public:
         sink_(DownloadEvent{DownloadEvent::Kind::started, content_length, 0});
     }
     void received(std::size_t chunk_length) override {
-        sink_(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, chunk_length});
+        pending_ += chunk_length;
+        const auto now = std::chrono::steady_clock::now();
+        if (last_sent_ && now - *last_sent_ < kProgressInterval) return;
+        last_sent_ = now;
+        flush();
+    }
+    // The bytes not told yet, before Finished.
+    void flush() {
+        if (pending_ == 0) return;
+        sink_(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, pending_});
+        pending_ = 0;
     }
 
 private:
+    static constexpr std::chrono::milliseconds kProgressInterval{50};
+
     const DownloadEventSink& sink_;
+    std::size_t pending_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> last_sent_;
 };
 
 Error signature_error(const std::string& why) { return make_error("Update signature verification failed: " + why); }
@@ -68,6 +86,7 @@ Result<VerifiedPackage> Updater::download(const UpdateRelease& release, const Do
     EventForwarder forwarder(on_event);
     auto package = transport_.get(release.url, &forwarder);
     if (!package) return std::move(package).take_error();
+    forwarder.flush();
     on_event(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
 
     auto verified = verify(release, package.value());
