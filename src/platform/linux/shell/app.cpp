@@ -35,7 +35,7 @@ LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, platf
     : builder_(std::move(builder)),
       context_(std::move(context)),
       program_(std::move(program)),
-      source_([assets = context_.assets](std::string_view path) {
+      source_([assets = std::make_shared<context::AssetCache>(*context_.assets)](std::string_view path) {
           return context::resolve_origin_request(*assets, path);
       }),
       events_([this](const std::string& label, const std::string& script) { (void)evaluate_script(label, script); }) {}
