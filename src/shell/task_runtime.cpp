@@ -7,13 +7,27 @@
 namespace quillmar::shell {
 
 void TaskRuntime::spawn(std::function<void()> task) {
-    std::thread([task = std::move(task)] {
+    {
+        std::lock_guard hold(running_->mutex);
+        ++running_->count;
+    }
+    std::thread([running = running_, task = std::move(task)] {
         // The hook has logged the panic; it ends this task only.
         try {
             task();
         } catch (const PanicUnwind&) {
         }
+        {
+            std::lock_guard hold(running->mutex);
+            --running->count;
+        }
+        running->ended.notify_all();
     }).detach();
+}
+
+bool TaskRuntime::wait_idle_for(std::chrono::milliseconds timeout) {
+    std::unique_lock hold(running_->mutex);
+    return running_->ended.wait_for(hold, timeout, [&] { return running_->count == 0; });
 }
 
 FairMutex::Place FairMutex::join_line() {

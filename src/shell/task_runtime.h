@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -19,6 +20,19 @@ namespace quillmar::shell {
 class TaskRuntime final : public dispatch::TaskSpawner {
 public:
     void spawn(std::function<void()> task) override;
+
+    // True once every task spawned so far has ended, waiting at most the
+    // time given: an application waits for its tasks before it goes.
+    bool wait_idle_for(std::chrono::milliseconds timeout);
+
+private:
+    struct Running {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::size_t count = 0;
+    };
+    // Shared with the tasks' threads, which may end after the runtime.
+    std::shared_ptr<Running> running_ = std::make_shared<Running>();
 };
 
 // A mutex with one permit that hands it over in the order places in line

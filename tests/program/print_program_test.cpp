@@ -12,7 +12,9 @@
 #include "printing/escpos_raster.h"
 #include "program/child_process.h"
 #include "program/program_env.h"
+#include "program/recorded_program.h"
 #include "program/web_driver.h"
+#include "program/x11_window.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -102,7 +104,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
         driver_ = std::make_unique<WebDriver>(user_folders_env(dir_.path(), true));
-        driver_->start_session(QUILLMAR_PROGRAM);
+        program_ = std::make_unique<RecordedProgram>(dir_.path() / "program", QUILLMAR_PROGRAM, false);
+        driver_->start_session(program_->wrapper().string());
         ASSERT_TRUE(eventually([&] { return stages("print-worker").size() == 1; }, kStartTime)) << log();
     }
 
@@ -140,6 +143,7 @@ protected:
     static CupsHarness* cupsd_;
     static std::map<std::string, std::size_t> seen_;
     TempDir dir_;
+    std::unique_ptr<RecordedProgram> program_;
     std::unique_ptr<WebDriver> driver_;
 };
 
@@ -302,6 +306,22 @@ TEST_F(PrintProgramTest, AnUnknownPrinterFailsWithTheUnavailableText) {
                                                                       ? "The selected printer is unavailable or offline"
                                                                       : "Open ESC/POS printer: "));
     }
+}
+
+// The application ends while a print task still uses it: the print runs to
+// its end and writes it to the log before the program ends.
+TEST_F(PrintProgramTest, ClosingTheWindowDuringAPrintEndsItAndThenTheProgramWithZero) {
+    // Never ready: the print probes for its whole readiness limit.
+    driver_->execute("window.__QUILLMAR_INTERNALS__.invoke('print_silent', arguments[0]);",
+                     json::array({{{"html", "<script>window.__quillmarRasterReady = false;</script>"},
+                                   {"operationId", "op-closing"}}}));
+    ASSERT_TRUE(eventually([&] { return stages("op-closing").size() >= 3; }, 20s)) << log();
+    std::optional<X11Window> window = X11Window::find("Quillmar Business Solution", program_->pid());
+    ASSERT_TRUE(window);
+    window->request_close();
+    EXPECT_EQ(program_->wait_exit(20s), 0);
+    driver_->forget_session();
+    EXPECT_EQ(stages("op-closing").back(), "failed") << log();
 }
 
 } // namespace

@@ -43,6 +43,19 @@ TEST(OneShotTest, WakesReceiverFromAnotherThread) {
     EXPECT_EQ(value, 7);
 }
 
+TEST(TaskRuntimeTest, IsIdleOnceEveryTaskHasEnded) {
+    TaskRuntime runtime;
+    EXPECT_TRUE(runtime.wait_idle_for(0ms));
+    auto release = std::make_shared<OneShot<int>>();
+    runtime.spawn([release] {
+        int ignored = 0;
+        release->wait_for(5s, ignored);
+    });
+    EXPECT_FALSE(runtime.wait_idle_for(0ms));
+    release->send(1);
+    EXPECT_TRUE(runtime.wait_idle_for(5s));
+}
+
 // Each waiter's thread starts only after the next one has taken its place,
 // so the threads reach their turns in the opposite order to their places.
 TEST(FairMutexTest, TurnsFollowThePlacesInLineNotTheThreads) {

@@ -14,6 +14,7 @@ namespace quillmar::platform::linux_shell {
 namespace {
 
 constexpr int kPanicExitCode = 101;
+constexpr std::chrono::milliseconds kTaskPollInterval{10};
 
 std::string display_name() {
     const char* display = std::getenv("DISPLAY");
@@ -129,6 +130,10 @@ int LinuxApp::run() {
         this);
     g_main_loop_run(loop_);
     loop_ended_ = true;
+    // A task still running uses the application, which must outlive it. Work
+    // it posted before the end still runs; its later posts fail, so it ends
+    // promptly.
+    while (!tasks_.wait_idle_for(kTaskPollInterval)) g_main_context_iteration(nullptr, FALSE);
     return exit_code_;
 }
 

@@ -46,7 +46,9 @@ std::size_t write_chunk(char* data, std::size_t size, std::size_t count, void* u
     const std::size_t length = size * count;
     transfer.start();
     transfer.body.append(data, length);
-    if (transfer.success_status && transfer.observer != nullptr && length > 0) transfer.observer->received(length);
+    if (transfer.success_status && transfer.observer != nullptr && length > 0 && !transfer.observer->received(length)) {
+        return CURL_WRITEFUNC_ERROR;
+    }
     return length;
 }
 

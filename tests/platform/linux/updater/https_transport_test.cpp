@@ -21,7 +21,10 @@ public:
         ++starts;
         length = content_length;
     }
-    void received(std::size_t chunk_length) override { chunks.push_back(chunk_length); }
+    bool received(std::size_t chunk_length) override {
+        chunks.push_back(chunk_length);
+        return true;
+    }
 
     int starts = 0;
     std::optional<std::uint64_t> length;
