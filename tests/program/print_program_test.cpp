@@ -324,5 +324,35 @@ TEST_F(PrintProgramTest, ClosingTheWindowDuringAPrintEndsItAndThenTheProgramWith
     EXPECT_EQ(stages("op-closing").back(), "failed") << log();
 }
 
+// A spooler that takes connections and never answers holds a print and the
+// printer list for its whole time-out; the window goes on answering.
+TEST(HungSpoolerProgramTest, TheWindowAnswersWhileTheSpoolerHoldsAPrintAndThePrinterList) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
+    SilentListener spooler;
+    TempDir dir;
+    auto env = user_folders_env(dir.path(), true);
+    env["CUPS_SERVER"] = spooler.server();
+    WebDriver driver(env);
+    driver.start_session(QUILLMAR_PROGRAM);
+    ASSERT_TRUE(eventually([&] { return read_file(dir.path() / "local" / "Quillmar" / "logs" / "quillmar.jsonl")
+                                            .find("prewarm-completed") != std::string::npos; },
+                           kStartTime));
+    driver.execute(R"js(
+      window.__answers = [];
+      const keep = (name) => (value) => window.__answers.push(name);
+      window.__QUILLMAR_INTERNALS__.invoke('print_silent', { html: '<p>1</p>', operationId: 'op-hung' })
+        .then(keep('print'), keep('print'));
+      window.__QUILLMAR_INTERNALS__.invoke('list_printers', {}).then(keep('list'), keep('list'));
+    )js");
+    // The spooler's calls take 15 seconds each before they give up.
+    for (int i = 0; i < 30; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(driver.execute("return 1 + 1"), 2);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "answer " << i;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(driver.execute("return window.__answers.length"), 0) << "the spooler answered after all";
+}
+
 } // namespace
 } // namespace quillmar::testing

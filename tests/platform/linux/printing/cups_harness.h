@@ -62,4 +62,18 @@ private:
     pid_t pid_ = -1;
 };
 
+// A spooler that takes connections and never answers, on a port of its own.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 } // namespace quillmar::testing

@@ -280,30 +280,8 @@ TEST(CupsEmptyServerTest, NoQueuesIsAnEmptyListNotAnError) {
               R"({"supported":true,"provider":"windows-spooler","defaultPrinter":null,"printers":[]})");
 }
 
-// A spooler that takes connections and never answers.
-class SilentListener {
-public:
-    SilentListener() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 16);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { close(fd_); }
-    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
-    SilentListener listener;
+    testing::SilentListener listener;
     testing::ScopedEnv env;
     env.set("CUPS_SERVER", listener.server());
     std::promise<std::pair<Result<std::vector<std::string>>, std::optional<printing::SpoolFailure>>> outcome;
@@ -329,7 +307,7 @@ TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
 }
 
 TEST(CupsHungSpoolerTest, APrinterCommandWaitsOneTimeOutAtMost) {
-    SilentListener listener;
+    testing::SilentListener listener;
     testing::ScopedEnv env;
     env.set("CUPS_SERVER", listener.server());
     const CupsOptions quick{1000ms};
@@ -348,7 +326,7 @@ TEST(CupsHungSpoolerTest, APrinterCommandWaitsOneTimeOutAtMost) {
 }
 
 // A port that was listened on a moment ago: nothing listens there now.
-std::string closed_port_server() { return SilentListener().server(); }
+std::string closed_port_server() { return testing::SilentListener().server(); }
 
 TEST(CupsUnreachableSpoolerTest, NamesTheRealCause) {
     const std::string closed = closed_port_server();
