@@ -21,7 +21,7 @@ Result<PrintResult> print_reporting_surprises(PrintService& service, shell::Fair
     }
 }
 
-void answer(const dispatch::ReplyHandle& reply, Result<std::string> json_text) {
+void answer(const shell::ReplyHandle& reply, Result<std::string> json_text) {
     if (json_text) return reply->resolve(std::move(json_text).value());
     reply->reject(std::move(json_text).take_error().message);
 }
@@ -31,8 +31,8 @@ void answer(const dispatch::ReplyHandle& reply, Result<std::string> json_text) {
 PrintService::PrintService(std::unique_ptr<PrintBackend> backend, PrinterDirectory& printers, PrintStageLog log)
     : backend_(std::move(backend)), printers_(printers), log_(std::move(log)) {}
 
-void PrintService::print_silent(dispatch::CommandArgs args, dispatch::ReplyHandle reply,
-                                dispatch::TaskSpawner& tasks) {
+void PrintService::print_silent(shell::CommandArgs args, shell::ReplyHandle reply,
+                                shell::TaskSpawner& tasks) {
     auto request = read_silent_print_request(args);
     if (!request) {
         reply->reject(request.error());
@@ -59,15 +59,15 @@ Result<PrintResult> PrintService::print_exclusive(shell::FairMutex::Place place,
     return backend_->print(std::move(request));
 }
 
-void PrintService::list_printers(dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) {
+void PrintService::list_printers(shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
     tasks.spawn([this, reply] {
         auto list = printing::list_printers(printers_);
         answer(reply, list ? Result<std::string>(printer_list_json(list.value())) : std::move(list).take_error());
     });
 }
 
-void PrintService::validate_printer(std::string printer_name, dispatch::ReplyHandle reply,
-                                    dispatch::TaskSpawner& tasks) {
+void PrintService::validate_printer(std::string printer_name, shell::ReplyHandle reply,
+                                    shell::TaskSpawner& tasks) {
     tasks.spawn([this, printer_name = std::move(printer_name), reply] {
         auto validation = check_printer(printers_, printer_name);
         answer(reply, validation ? Result<std::string>(printer_validation_json(validation.value()))

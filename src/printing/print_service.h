@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/dispatcher/print_commands.h"
+#include "printing/print_commands.h"
 #include "printing/print_backend.h"
 #include "printing/print_stage_log.h"
 #include "printing/printer_inventory.h"
@@ -16,14 +16,14 @@ namespace quillmar::printing {
 // time, in the order the prints were called; the printer commands do not
 // wait for it. Every spooler call runs in a task, never on the caller's
 // thread.
-class PrintService final : public dispatch::PrintCommands {
+class PrintService final : public PrintCommands {
 public:
     PrintService(std::unique_ptr<PrintBackend> backend, PrinterDirectory& printers, PrintStageLog log);
 
-    void print_silent(dispatch::CommandArgs args, dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) override;
-    void list_printers(dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) override;
-    void validate_printer(std::string printer_name, dispatch::ReplyHandle reply,
-                          dispatch::TaskSpawner& tasks) override;
+    void print_silent(shell::CommandArgs args, shell::ReplyHandle reply, shell::TaskSpawner& tasks) override;
+    void list_printers(shell::ReplyHandle reply, shell::TaskSpawner& tasks) override;
+    void validate_printer(std::string printer_name, shell::ReplyHandle reply,
+                          shell::TaskSpawner& tasks) override;
 
     // Runs the back end's print once the place's turn has come, holding the
     // print lock.

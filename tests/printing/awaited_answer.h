@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "main/dispatcher/print_commands.h"
+#include "printing/print_commands.h"
 #include "shell/task_runtime.h"
 
 namespace quillmar::printing::testing {
@@ -17,11 +17,11 @@ struct Answer {
 
 // Makes one print command's call as the dispatcher does, on the calling
 // thread with real tasks, and waits for the answer its task gives.
-inline Answer awaited_answer(const std::function<void(dispatch::ReplyHandle, dispatch::TaskSpawner&)>& call) {
+inline Answer awaited_answer(const std::function<void(shell::ReplyHandle, shell::TaskSpawner&)>& call) {
     auto answered = std::make_shared<std::promise<Answer>>();
     auto future = answered->get_future();
     shell::TaskRuntime tasks;
-    call(std::make_shared<dispatch::CommandReply>(
+    call(std::make_shared<shell::CommandReply>(
              [answered](bool ok, std::string payload) { answered->set_value({ok, std::move(payload)}); }),
          tasks);
     return future.get();

@@ -24,7 +24,7 @@ using testing::awaited_answer;
 struct WaitedReply {
     std::promise<Answer> promise;
     std::future<Answer> future = promise.get_future();
-    dispatch::ReplyHandle handle = std::make_shared<dispatch::CommandReply>(
+    shell::ReplyHandle handle = std::make_shared<shell::CommandReply>(
         [this](bool ok, std::string payload) { promise.set_value({ok, std::move(payload)}); });
 };
 
@@ -75,7 +75,7 @@ protected:
     // Returns once the print has its place in line; its task answers later.
     void start_print(const std::string& operation_id, const std::string& provider, WaitedReply& reply) {
         json call{{"html", "<p/>"}, {"operationId", operation_id}, {"printProvider", provider}};
-        service->print_silent(dispatch::CommandArgs{call}, reply.handle, tasks);
+        service->print_silent(shell::CommandArgs{call}, reply.handle, tasks);
     }
 
     shell::TaskRuntime tasks;
@@ -110,7 +110,7 @@ TEST_F(PrintServiceTest, FailureLogsFailedWithTheRejectionText) {
 
 TEST_F(PrintServiceTest, ArgumentErrorRejectsWithoutLogOrLock) {
     WaitedReply reply;
-    service->print_silent(dispatch::CommandArgs{json{{"operationId", "op"}}}, reply.handle, tasks);
+    service->print_silent(shell::CommandArgs{json{{"operationId", "op"}}}, reply.handle, tasks);
     Answer answer = reply.future.get();
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.payload,
@@ -141,7 +141,7 @@ TEST_F(PrintServiceTest, PrintsRunOneAfterAnotherInCallOrderWhileOtherCommandsAn
     EXPECT_EQ(backend->started(), std::vector<std::string>{"first"});
 
     printers.names = {"Receipt"};
-    auto listed = awaited_answer([&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& spawner) {
+    auto listed = awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& spawner) {
         service->list_printers(reply, spawner);
     });
     EXPECT_EQ(listed.payload,
@@ -160,7 +160,7 @@ TEST_F(PrintServiceTest, PrintsRunOneAfterAnotherInCallOrderWhileOtherCommandsAn
 
 TEST_F(PrintServiceTest, ValidatePrinterAnswersFromTheDirectoryInATask) {
     auto validate = [&](const std::string& name) {
-        return awaited_answer([&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& spawner) {
+        return awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& spawner) {
             service->validate_printer(name, reply, spawner);
         });
     };

@@ -8,15 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
-#include "main/dispatcher/command_args.h"
 #include "main/services/log_files.h"
 #include "main/services/log_info.h"
 #include "main/services/offline_recovery.h"
 #include "main/services/value_store.h"
 #include "platform/process.h"
+#include "shell/command_args.h"
 
 namespace quillmar::dispatch {
 namespace {
+
+using shell::CommandArgs;
+using shell::require_string;
+using shell::require_value;
 
 // A synchronous command's answer: the reply as JSON text, or the message
 // the page is rejected with.
@@ -133,15 +137,15 @@ const SyncCommand* find_sync_command(std::string_view name) {
     return nullptr;
 }
 
-void print_silent(CommandCall& call, const HostServices& services) {
+void print_silent(shell::CommandCall& call, const HostServices& services) {
     services.print->print_silent(std::move(call.args), std::move(call.reply), services.tasks);
 }
 
-void list_printers(CommandCall& call, const HostServices& services) {
+void list_printers(shell::CommandCall& call, const HostServices& services) {
     services.print->list_printers(std::move(call.reply), services.tasks);
 }
 
-void validate_printer(CommandCall& call, const HostServices& services) {
+void validate_printer(shell::CommandCall& call, const HostServices& services) {
     auto printer_name = require_string(call.args, call.name, "printerName");
     if (!printer_name) return call.reply->reject(std::move(printer_name).take_error().message);
     services.print->validate_printer(std::move(printer_name).value(), std::move(call.reply), services.tasks);
@@ -149,7 +153,7 @@ void validate_printer(CommandCall& call, const HostServices& services) {
 
 struct PrintCommand {
     std::string_view name;
-    void (*hand_over)(CommandCall& call, const HostServices& services);
+    void (*hand_over)(shell::CommandCall& call, const HostServices& services);
 };
 
 // The print commands wait for the spooler: the printing service answers
@@ -162,7 +166,7 @@ constexpr std::array<PrintCommand, 3> kPrintCommands{{
 
 } // namespace
 
-bool CommandDispatcher::invoke(CommandCall call) {
+bool CommandDispatcher::invoke(shell::CommandCall call) {
     for (const auto& print_command : kPrintCommands) {
         if (print_command.name != call.name) continue;
         print_command.hand_over(call, services_);
@@ -180,7 +184,5 @@ bool CommandDispatcher::invoke(CommandCall call) {
     }
     return true;
 }
-
-std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
 } // namespace quillmar::dispatch

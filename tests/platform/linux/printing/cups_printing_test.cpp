@@ -53,18 +53,18 @@ using printing::testing::Answer;
 
 // One print_silent call as the dispatcher makes it.
 Answer print_silent(printing::PrintService& service, json args) {
-    return printing::testing::awaited_answer([&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) {
-        service.print_silent(dispatch::CommandArgs{std::move(args)}, reply, tasks);
+    return printing::testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
+        service.print_silent(shell::CommandArgs{std::move(args)}, reply, tasks);
     });
 }
 
 Answer list_printers(printing::PrintService& service) {
     return printing::testing::awaited_answer(
-        [&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) { service.list_printers(reply, tasks); });
+        [&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) { service.list_printers(reply, tasks); });
 }
 
 Answer validate_printer(printing::PrintService& service, const std::string& name) {
-    return printing::testing::awaited_answer([&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) {
+    return printing::testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
         service.validate_printer(name, reply, tasks);
     });
 }
@@ -134,11 +134,11 @@ TEST_F(CupsPrintingTest, TenPrintsCalledTogetherReachTheSpoolerInCallOrder) {
     for (int i = 0; i < 10; ++i) {
         auto answered = std::make_shared<std::promise<Answer>>();
         answers.push_back(answered->get_future());
-        auto reply = std::make_shared<dispatch::CommandReply>(
+        auto reply = std::make_shared<shell::CommandReply>(
             [answered](bool ok, std::string payload) { answered->set_value({ok, std::move(payload)}); });
         json args{{"html", ""}, {"operationId", "op-" + std::to_string(i)}, {"printProvider", "escpos"},
                   {"printerName", "Receipt"}, {"copies", i + 1}};
-        service->print_silent(dispatch::CommandArgs{args}, reply, tasks);
+        service->print_silent(shell::CommandArgs{args}, reply, tasks);
     }
     for (auto& answer : answers) ASSERT_TRUE(answer.get().ok);
     auto jobs = cupsd->wait_for_jobs("Receipt");

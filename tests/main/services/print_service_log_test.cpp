@@ -4,7 +4,7 @@
 #include "main/services/log_test_support.h"
 #include "printing/awaited_answer.h"
 #include "printing/print_service.h"
-#include "printing_fakes.h"
+#include "printing/printing_fakes.h"
 
 namespace quillmar::printing {
 namespace {
@@ -22,8 +22,8 @@ class PrintServiceLogTest : public ::testing::Test, protected quillmar::testing:
 TEST_F(PrintServiceLogTest, FailedPrintWritesOneErrorLineThroughTheHostLog) {
     testing::FakePrinterDirectory printers;
     PrintService service(std::make_unique<FailingBackend>(), printers, &logs::log_print_stage);
-    auto rejected = testing::awaited_answer([&](dispatch::ReplyHandle reply, dispatch::TaskSpawner& tasks) {
-        service.print_silent(dispatch::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply, tasks);
+    auto rejected = testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
+        service.print_silent(shell::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply, tasks);
     });
     EXPECT_EQ(rejected.payload, "Open ESC/POS printer: line one\nline two");
 
