@@ -6,6 +6,8 @@ import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
+import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
+import { serveSales } from './salesRoutes.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -84,6 +86,7 @@ export interface FakeService {
   screens: ScreenData
   business: BusinessModel
   hub: NotificationHub
+  sales: SalesFake
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -121,6 +124,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const business = createBusinessModel()
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
+  const sales = createSalesFake()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -200,6 +204,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
+    if (await serveSales(sales, request, response, body, send)) return
     const asked: AskedRequest = {
       method,
       path,
@@ -243,6 +248,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     business,
     screens,
     hub,
+    sales,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)
