@@ -1,6 +1,7 @@
-import { useRef, type ReactNode } from 'react'
+import { useLayoutEffect, useRef, type ReactNode } from 'react'
 import * as Dialog from '@radix-ui/react-dialog'
 import { X } from 'lucide-react'
+import { focusBeforeOpening } from './focusReturn.ts'
 
 export type ModalWidth = 'sm' | 'md' | 'lg' | 'xl' | 'full'
 
@@ -50,6 +51,11 @@ export function Modal({
   role = 'dialog',
 }: ModalProps) {
   const content = useRef<HTMLDivElement>(null)
+  const opener = useRef<HTMLElement | null>(null)
+  // Read before the dialog takes focus: layout effects run ahead of the focus trap's.
+  useLayoutEffect(() => {
+    if (open) opener.current = focusBeforeOpening()
+  }, [open])
   const resolvedWidth = width in Widths ? Widths[width as ModalWidth] : width
   return (
     <Dialog.Root
@@ -70,6 +76,10 @@ export function Modal({
             onOpenAutoFocus={(event) => {
               event.preventDefault()
               content.current?.focus()
+            }}
+            onCloseAutoFocus={(event) => {
+              event.preventDefault()
+              if (opener.current?.isConnected) opener.current.focus()
             }}
             onEscapeKeyDown={(event) => {
               if (!closeOnEscape || !closable) event.preventDefault()

@@ -1,5 +1,6 @@
 import { useEffect, useState, type ReactNode } from 'react'
 import { BarChart3, Boxes, Layers, Minus, Package, Receipt, RefreshCw, Settings2, ShoppingCart, TrendingDown, TrendingUp, Wallet, type LucideIcon } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
@@ -28,6 +29,7 @@ const QuickActions = [
 ] as const
 
 const OverviewFailedText = 'The overview could not be loaded.'
+const RefreshFailedText = 'The overview could not be refreshed. The figures shown are the last ones loaded.'
 const TrendIcons: Readonly<Record<string, LucideIcon>> = { up: TrendingUp, down: TrendingDown, neutral: Minus }
 
 async function fetchOverview(): Promise<DashboardOverview> {
@@ -119,17 +121,15 @@ export function DashboardScreen({ firstName, showOverview, menuSections, navigat
   const jumpOffered = (section: string): boolean => menuSections.length === 0 || menuSections.includes(section)
   // Without figures to show, a failure takes their place: it must not read as "nothing pending".
   const failed = failure !== null && overview === null
+  const retry = (
+    <Button busy={refreshing} busyText="Refreshing…" icon={<RefreshCw aria-hidden="true" size={16} />} onClick={() => void refresh()}>
+      Try again
+    </Button>
+  )
+  const reason = describeError(failure, 'Please check your connection and try again.')
   const failedState = (
-    <StateMessage
-      kind="failed"
-      title={OverviewFailedText}
-      action={
-        <Button busy={refreshing} busyText="Refreshing…" icon={<RefreshCw aria-hidden="true" size={16} />} onClick={() => void refresh()}>
-          Try again
-        </Button>
-      }
-    >
-      <p>{describeError(failure, 'Please check your connection and try again.')}</p>
+    <StateMessage kind="failed" title={OverviewFailedText} action={retry}>
+      <p>{reason}</p>
     </StateMessage>
   )
 
@@ -145,6 +145,11 @@ export function DashboardScreen({ firstName, showOverview, menuSections, navigat
           Refresh
         </Button>
       </header>
+      {failure !== null && overview !== null && (
+        <Alert tone="warning" title={RefreshFailedText} action={retry}>
+          <p>{reason}</p>
+        </Alert>
+      )}
       {showOverview && (
         <section aria-label="Quick Overview" className="dashboard-section">
           <h2>Quick Overview</h2>

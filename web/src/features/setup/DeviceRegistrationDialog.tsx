@@ -78,8 +78,7 @@ export function DeviceRegistrationDialog({ deviceId, outletName, onRegister, onC
     <Modal
       open
       onClose={onCancel}
-      closable={!busy}
-      closeOnBackdrop={false}
+      closable={false}
       width="lg"
       title="Register Device"
       headerActions={

@@ -104,8 +104,9 @@ export function Sidebar() {
         ))}
       </nav>
       <div className="sidebar-controls">
-        <Link to="/notifications" aria-label="Notifications" title="Notifications" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+        <Link to="/notifications" title="Notifications" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
           <Bell aria-hidden="true" size={18} />
+          <span className="kit-visually-hidden">Notifications</span>
           <span className="count-badge" aria-hidden="true">
             3
           </span>
