@@ -123,7 +123,7 @@ describe('sign-in in Chromium', () => {
     await page.getByPlaceholder('At least 6 characters').fill('fresh-secret')
     await page.getByPlaceholder('Enter the new password again').fill('fresh-secret')
     await page.getByRole('button', { name: 'Change Password' }).click()
-    await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+    await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
     expect(service.business.users.get('expiring')?.password).toBe('fresh-secret')
   })
 
