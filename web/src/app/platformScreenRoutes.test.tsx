@@ -4,7 +4,10 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import type { ReactNode } from 'react'
 import { AuthProvider } from '../platform/auth/AuthContext.tsx'
-import { DashboardRoute, DevicesRoute } from './platformScreenRoutes.tsx'
+import { deviceScreens } from '../features/devices/screens.tsx'
+import { DashboardRoute } from './platformScreenRoutes.tsx'
+
+const DevicesRoute = deviceScreens[0].screen
 
 const future = Math.floor(Date.now() / 1000) + 3600
 const Token = `h.${btoa(JSON.stringify({ iat: future - 7200, exp: future }))}.s`

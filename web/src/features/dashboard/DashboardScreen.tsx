@@ -1,4 +1,4 @@
-import { useEffect, useState, type ReactNode } from 'react'
+import { useState, type ReactNode } from 'react'
 import { BarChart3, Boxes, Layers, Minus, Package, Receipt, RefreshCw, Settings2, ShoppingCart, TrendingDown, TrendingUp, Wallet, type LucideIcon } from 'lucide-react'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
@@ -10,7 +10,8 @@ import { ActivityIcons } from './activityIcons.tsx'
 import { Activities, activityMessage, ActivityTypes, type ActivityType } from './activityTypes.ts'
 import { DashboardCache } from './dashboardCache.ts'
 import { compareTransactions } from './dashboardFigures.ts'
-import { DashboardService, type DashboardOverview } from './dashboardService.ts'
+import { useDashboardOverview } from './dashboardQueries.ts'
+import type { DashboardOverview } from './dashboardService.ts'
 
 export interface DashboardProps {
   firstName?: string
@@ -31,12 +32,6 @@ const QuickActions = [
 const OverviewFailedText = 'The overview could not be loaded.'
 const RefreshFailedText = 'The overview could not be refreshed. The figures shown are the last ones loaded.'
 const TrendIcons: Readonly<Record<string, LucideIcon>> = { up: TrendingUp, down: TrendingDown, neutral: Minus }
-
-async function fetchOverview(): Promise<DashboardOverview> {
-  const overview = await DashboardService.getOverview()
-  DashboardCache.setOverview(overview)
-  return overview
-}
 
 const figure = (value: number | undefined): string => (value ?? 0).toLocaleString()
 
@@ -82,39 +77,17 @@ function Skeleton() {
 }
 
 export function DashboardScreen({ firstName, showOverview, menuSections, navigate }: DashboardProps) {
-  const [overview, setOverview] = useState(() => DashboardCache.getOverview() as DashboardOverview | null)
-  const [failure, setFailure] = useState<unknown>(null)
+  const query = useDashboardOverview()
+  const overview = query.data ?? null
+  const failure: unknown = query.error
   const [refreshing, setRefreshing] = useState(false)
   const [detail, setDetail] = useState<ActivityType | null>(null)
-
-  useEffect(() => {
-    let current = true
-    fetchOverview().then(
-      (fetched) => {
-        if (current) setOverview(fetched)
-      },
-      (error: unknown) => {
-        console.warn('Dashboard: overview could not be loaded:', error)
-        if (current) setFailure(error)
-      },
-    )
-    return () => {
-      current = false
-    }
-  }, [])
 
   const refresh = async (): Promise<void> => {
     setRefreshing(true)
     DashboardCache.clearAll()
-    try {
-      setOverview(await fetchOverview())
-      setFailure(null)
-    } catch (error) {
-      console.warn('Dashboard: overview could not be loaded:', error)
-      setFailure(error)
-    } finally {
-      setRefreshing(false)
-    }
+    await query.refetch()
+    setRefreshing(false)
   }
 
   const entries = overview ? ActivityTypes.filter((type) => (overview[Activities[type].count] ?? 0) > 0) : []

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { ApiEnvelopeError, ApiError } from './apiError.ts'
+import { ApiError } from './apiError.ts'
 import { describeError } from './describeError.ts'
 
 describe('describeError', () => {
@@ -18,7 +18,7 @@ describe('describeError', () => {
     },
     {
       name: 'the envelope errors of a client error',
-      error: new ApiEnvelopeError('Operation failed', 200, ['Stock too low'], { errors: ['Stock too low'] }),
+      error: new ApiError({ title: 'Operation failed', status: 200 }, { errors: ['Stock too low'], response: { errors: ['Stock too low'] } }),
       expected: 'Stock too low',
     },
     { name: 'a first listed error', error: { errors: ['First', 'Second'] }, expected: 'First' },
@@ -38,7 +38,7 @@ describe('describeError', () => {
 describe('describeError of a failure of the connection or of the reply', () => {
   const unreachable = 'The business service could not be reached. Please check your connection and try again.'
   const unexpected = 'The business service answered something unexpected. Please try again.'
-  const networkProblem = (detail: string) => Object.assign(new ApiError({ type: 'about:blank', title: 'Network Error', status: 0, detail }), { category: 'NETWORK' })
+  const networkProblem = (kind: 'network' | 'malformed', detail: string) => new ApiError({ type: 'about:blank', title: 'Network Error', status: 0, detail }, { kind })
   it.each<{ name: string; error: unknown; expected: string }>([
     { name: 'Chromium: no connection', error: new TypeError('Failed to fetch'), expected: unreachable },
     { name: 'WebKit: no connection', error: new TypeError('Load failed'), expected: unreachable },
@@ -46,12 +46,13 @@ describe('describeError of a failure of the connection or of the reply', () => {
     { name: 'a time-out', error: new DOMException('The operation timed out.', 'TimeoutError'), expected: unreachable },
     { name: 'an HTML page for JSON', error: new SyntaxError(`Unexpected token '<', "<!doctype "... is not valid JSON`), expected: unexpected },
     { name: 'cut-off JSON', error: new SyntaxError('Unexpected end of JSON input'), expected: unexpected },
-    { name: 'the reply handler: no connection', error: networkProblem('Failed to fetch'), expected: unreachable },
-    { name: 'the reply handler: unreadable success', error: networkProblem('Unterminated string in JSON at position 40'), expected: unexpected },
+    { name: 'the reply handler: no connection', error: networkProblem('network', 'Failed to fetch'), expected: unreachable },
+    { name: 'the reply handler: unreadable success', error: networkProblem('malformed', 'Unterminated string in JSON at position 40'), expected: unexpected },
     { name: 'the reply handler: a 500 without a body', error: new ApiError({ type: 'about:blank', title: 'HTTP Error', status: 500, detail: 'Get Menu Items failed with status 500' }), expected: unexpected },
     { name: 'the reply handler: a proxy page', error: new ApiError({ type: 'about:blank', title: 'Bad Gateway', status: 502, detail: '<html><body>502</body></html>' }), expected: unexpected },
-    { name: 'the client: no connection', error: new ApiEnvelopeError('Network error: Unable to connect to server', 0, ['Please check your internet connection']), expected: unreachable },
-    { name: 'the client: unreadable success', error: new ApiEnvelopeError('Failed to parse server response', 200, ['Invalid JSON response from server']), expected: unexpected },
+    { name: 'the client: no connection', error: new ApiError({ title: 'Network error: Unable to connect to server', status: 0 }, { kind: 'network', errors: ['Please check your internet connection'] }), expected: unreachable },
+    { name: 'the client: no answer in time', error: new ApiError({ title: 'The request timed out.', status: 0 }, { kind: 'timeout' }), expected: unreachable },
+    { name: 'the client: unreadable success', error: new ApiError({ title: 'Failed to parse server response', status: 200 }, { kind: 'malformed', errors: ['Invalid JSON response from server'] }), expected: unexpected },
     { name: 'the service own words stand', error: new ApiError({ status: 503, title: 'Maintenance until 14:00' }), expected: 'Maintenance until 14:00' },
   ])('$name: "$expected"', ({ error, expected }) => {
     expect(describeError(error)).toBe(expected)

@@ -19,8 +19,9 @@ interface Describable {
   message?: unknown
 }
 
+// An empty list counts as absent: every ApiError carries one.
 function firstPresent(...values: unknown[]): unknown {
-  return values.find((value) => value !== undefined && value !== null)
+  return values.find((value) => value !== undefined && value !== null && !(Array.isArray(value) && value.length === 0))
 }
 
 // The raw words still reach the logs, once for each failure however often it is shown.

@@ -1,9 +1,12 @@
+import { MalformedReplyTitle } from './readReply.ts'
+
 // Failures that are the network's or an unreadable reply's rather than the
 // service's own words. Their messages come from the browser engine or the JSON
 // parser ("Failed to fetch", "Unexpected token '<'…") and mean nothing to a user.
 export type TransportFailure = 'unreachable' | 'unexpected-reply'
 
 interface Inspectable {
+  kind?: unknown
   name?: unknown
   status?: unknown
   message?: unknown
@@ -36,6 +39,10 @@ export function transportFailureOf(error: unknown): TransportFailure | null {
   if (error instanceof SyntaxError) return 'unexpected-reply'
   if (error instanceof TypeError) return 'unreachable'
   const e = error as Inspectable
+  // The service client says itself what went wrong.
+  if (e.kind === 'network' || e.kind === 'timeout') return 'unreachable'
+  if (e.kind === 'malformed') return 'unexpected-reply'
+  if (e.kind === 'rejected') return e.title === MalformedReplyTitle || isBareReply(e) ? 'unexpected-reply' : null
   if (e.name === 'AbortError' || e.name === 'TimeoutError' || e.name === 'NetworkError') return 'unreachable'
   const words = texts(e)
   if (words.some((text) => UnreadableReplyTexts.has(text))) return 'unexpected-reply'
