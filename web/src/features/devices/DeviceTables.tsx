@@ -1,3 +1,8 @@
+import { Badge } from '../../kit/Badge.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { Table } from '../../kit/Table.tsx'
+import { Alert } from '../../kit/Alert.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import type { UnmatchedPosRecord } from './deviceRegistry.ts'
 import type { DeviceRow } from './deviceRows.ts'
@@ -11,85 +16,95 @@ interface DeviceTableProps {
   onDeregister: (row: DeviceRow) => void
 }
 
-// A plain table until the data page kit replaces it.
 export function DeviceTable({ rows, searching, loadError, canDeregister, deregistering, onDeregister }: DeviceTableProps) {
-  if (loadError) return <p role="alert">{describeError(loadError, 'Failed to load devices.')}</p>
-  if (rows.length === 0) return <p>{searching ? 'No devices match your search.' : 'No devices registered for this outlet.'}</p>
+  if (loadError) return <StateMessage kind="failed" title={describeError(loadError, 'Failed to load devices.')} />
+  if (rows.length === 0) return <StateMessage kind="empty" title={searching ? 'No devices match your search.' : 'No devices registered for this outlet.'} />
   return (
-    <table>
+    <Table label="Devices">
       <thead>
         <tr>
-          <th>Device Name</th>
-          <th>Device ID</th>
-          <th>POS ID</th>
-          <th>Status</th>
-          {canDeregister && <th />}
+          <th scope="col">Device Name</th>
+          <th scope="col" className="wide-only">
+            Device ID
+          </th>
+          <th scope="col">POS ID</th>
+          <th scope="col">Status</th>
+          {canDeregister && (
+            <th scope="col">
+              <span className="kit-visually-hidden">Actions</span>
+            </th>
+          )}
         </tr>
       </thead>
       <tbody>
         {rows.map((row) => (
           <tr key={`${String(row.outletId)}:${row.id}`}>
             <td>
-              {row.description}
-              {row.isCurrentDevice && <span className="badge">This Device</span>}
-              <small className="narrow-only">{row.id}</small>
+              <span className="device-name">
+                {row.description}
+                {row.isCurrentDevice && <Badge tone="brand">This Device</Badge>}
+              </span>
+              <small className="narrow-only mono">{row.id}</small>
             </td>
-            <td>{row.id}</td>
+            <td className="wide-only mono">{row.id}</td>
             <td>{row.pointOfSaleId}</td>
             <td>
-              <span className={row.isActive ? 'badge success' : 'badge muted'}>{row.isActive ? 'Active' : 'Offline'}</span>
+              <Badge tone={row.isActive ? 'success' : 'neutral'}>{row.isActive ? 'Active' : 'Offline'}</Badge>
             </td>
             {canDeregister && (
-              <td>
-                <button
-                  type="button"
-                  disabled={row.isCurrentDevice || deregistering === row.id}
+              <td className="cell-action">
+                <Button
+                  size="sm"
+                  variant="danger"
+                  disabled={row.isCurrentDevice}
+                  busy={deregistering === row.id}
+                  busyText="..."
                   title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
                   onClick={() => {
                     onDeregister(row)
                   }}
                 >
-                  {deregistering === row.id ? '...' : 'Deregister'}
-                </button>
+                  Deregister
+                </Button>
               </td>
             )}
           </tr>
         ))}
       </tbody>
-    </table>
+    </Table>
   )
 }
 
 export function UnmatchedRecordsTable({ records, loadError }: { records: readonly UnmatchedPosRecord[]; loadError: unknown }) {
   return (
     <>
-      <p className="banner">
+      <Alert tone="info">
         These are local POS records that no longer have a matching CRM registration. They cannot be deleted because they are linked to
         transaction history.
-      </p>
+      </Alert>
       {loadError ? (
-        <p role="alert">{describeError(loadError, 'Failed to load records.')}</p>
+        <StateMessage kind="failed" title={describeError(loadError, 'Failed to load records.')} />
       ) : records.length === 0 ? (
-        <p>No unmatched local records.</p>
+        <StateMessage kind="empty" title="No unmatched local records." />
       ) : (
-        <table>
+        <Table label="Local records">
           <thead>
             <tr>
-              <th>Description</th>
-              <th>Serial No / Device ID</th>
-              <th>POS ID</th>
+              <th scope="col">Description</th>
+              <th scope="col">Serial No / Device ID</th>
+              <th scope="col">POS ID</th>
             </tr>
           </thead>
           <tbody>
             {records.map((record) => (
               <tr key={String(record.pointOfSaleId)}>
                 <td>{record.description}</td>
-                <td>{record.serialNo}</td>
+                <td className="mono">{record.serialNo}</td>
                 <td>{String(record.pointOfSaleId)}</td>
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       )}
     </>
   )
