@@ -1,6 +1,5 @@
-import { identityHeaders, storedAccessToken } from '../../platform/api/requestIdentity.ts'
+import { identityHeaders } from '../../platform/api/requestIdentity.ts'
 import { AuthService } from '../../platform/auth/authService.ts'
-import { isTokenExpired } from '../../platform/auth/token.ts'
 import { TrustedServerClock } from '../../platform/clock/trustedServerClock.ts'
 import { ConnectionMonitor, type ConnectionStatus } from '../../platform/connection/connectionMonitor.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
@@ -21,6 +20,7 @@ import {
 import * as Store from './offlineSalesStore.ts'
 import { BatchUploadPath, BatchUploadTimeoutMs, SingleUploadPath, SingleUploadTimeoutMs, uploadThroughApi, type Upload } from './offlineUpload.ts'
 import { isDue, retryDelayMs } from './retryTiming.ts'
+import { hasSignedInSession } from './signedInSession.ts'
 import { asReply, isAcknowledged, member, refusalText, rejectionText, type Reply } from './uploadReply.ts'
 
 export const BatchSize = 10
@@ -479,17 +479,12 @@ export function createOfflineSalesQueue(ports: QueuePorts) {
 
 export type OfflineSalesQueueApi = ReturnType<typeof createOfflineSalesQueue>
 
-function hasSession(): boolean {
-  const token = storedAccessToken()
-  return token !== null && token !== '' && !isTokenExpired(token)
-}
-
 export const OfflineSalesQueue = createOfflineSalesQueue({
   bridge: OfflineRecoveryBridge,
   upload: uploadThroughApi,
   connection: ConnectionMonitor,
   identity: () => identityHeaders(true),
-  hasSession,
+  hasSession: hasSignedInSession,
   signedInUser: () => AuthService.getStoredUser(),
   capturedAt: () => TrustedServerClock.getOfflineCapturedAt(60),
   notifyInventoryChanged: () => {
