@@ -15,6 +15,9 @@ import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
+import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
+import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
+import { SignOutPendingSales } from '../shared/offlineSales/authPendingSales.ts'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -23,12 +26,14 @@ export function AppRoot() {
   }, [])
   return (
     <ErrorBoundary>
+      <CloseGuard />
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />
       <JourneyScreen>
       <BrowserRouter>
         <SetupGate SupportConsole={SupportConsoleDialog}>
-          <AuthProvider>
+          <AuthProvider pendingSales={SignOutPendingSales}>
+            <OfflineSyncProvider>
             <ThemeProvider>
               <SettingsProvider>
                 <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
@@ -38,6 +43,7 @@ export function AppRoot() {
                 </SignInGate>
               </SettingsProvider>
             </ThemeProvider>
+            </OfflineSyncProvider>
           </AuthProvider>
         </SetupGate>
       </BrowserRouter>

@@ -1,5 +1,4 @@
-import { openDatabase } from '../../platform/storage/databaseConnection.ts'
-import { StoreName } from '../../platform/storage/databaseSchema.ts'
+import { OfflineSalesQueue } from '../../shared/offlineSales/offlineSalesQueue.ts'
 
 // The offline sales queue as the updater needs it: upload what it can, then
 // say how many sales are still on the device.
@@ -8,11 +7,10 @@ export interface PendingSalesQueue {
   pendingCount: () => Promise<number>
 }
 
-// Until the upload loop exists nothing is uploaded here; every record of the
-// queue's store counts as pending.
+// Every record left after a pass counts, whatever its business or status.
 const StoredQueue: PendingSalesQueue = {
-  syncAll: () => Promise.resolve(),
-  pendingCount: async () => (await openDatabase()).count(StoreName.offlineSales),
+  syncAll: () => OfflineSalesQueue.syncAll(),
+  pendingCount: async () => (await OfflineSalesQueue.getAllSales()).length,
 }
 
 let queue: PendingSalesQueue = StoredQueue
