@@ -18,6 +18,7 @@ import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { SignOutPendingSales } from '../shared/offlineSales/authPendingSales.ts'
+import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -36,11 +37,13 @@ export function AppRoot() {
             <OfflineSyncProvider>
             <ThemeProvider>
               <SettingsProvider>
+                <NotificationProvider>
                 <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
                   <BrowserAccessFromSettings>
                     <AppRoutes />
                   </BrowserAccessFromSettings>
                 </SignInGate>
+                </NotificationProvider>
               </SettingsProvider>
             </ThemeProvider>
             </OfflineSyncProvider>
