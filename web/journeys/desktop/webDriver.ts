@@ -22,6 +22,8 @@ function freePort(): Promise<number> {
 
 export interface Driver {
   url: string
+  // The driver's process: the programs it starts are its children.
+  pid: number
   stop: () => Promise<void>
 }
 
@@ -54,6 +56,7 @@ export async function startDriver(env: NodeJS.ProcessEnv): Promise<Driver> {
   }
   return {
     url,
+    pid: child.pid ?? 0,
     stop: () =>
       new Promise<void>((resolve) => {
         if (child.exitCode !== null) {

@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client'
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query'
 import { DeepLinkRouter } from '../features/updates/deepLinkRouter.ts'
 import { AppRoot } from './AppRoot.tsx'
+import { exposeJourneyHandles } from '../journey/journeyHandles.ts'
 import { wireOfflineSales } from './offlineSalesWiring.ts'
 import { showStartupFailure } from './startupFailure.ts'
 import { StartupSessionGuard } from './startupSessionGuard.ts'
@@ -13,6 +14,7 @@ async function render(queryClient: QueryClient): Promise<void> {
   await StartupSessionGuard.prepareForStartup()
   DeepLinkRouter.initialize()
   wireOfflineSales()
+  exposeJourneyHandles()
   const root = document.getElementById('root')
   if (!root) throw new Error(RootMissingText)
   createRoot(root).render(
