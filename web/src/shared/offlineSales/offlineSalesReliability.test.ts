@@ -10,8 +10,14 @@ import { fakeRecoveryFiles, freshDatabase, makeQueue, sale, testPage } from './t
 // Many sales through faults and crashes: every sale must reach the service
 // exactly once and leave nothing behind. By hand with a larger count:
 //   QUILLMAR_RELIABILITY_SALES=1000 npx vitest run src/shared/offlineSales/offlineSalesReliability.test.ts
-const Sales = Number(process.env.QUILLMAR_RELIABILITY_SALES ?? '60')
-const Seed = Number(process.env.QUILLMAR_RELIABILITY_SEED ?? '20261216')
+const node = globalThis as unknown as { process: { env: Record<string, string | undefined> }; setImmediate: (callback: () => void) => void }
+const Sales = Number(node.process.env.QUILLMAR_RELIABILITY_SALES ?? '60')
+const Seed = Number(node.process.env.QUILLMAR_RELIABILITY_SEED ?? '20261216')
+// One turn of the event loop, past the database's own scheduling.
+const turn = (): Promise<void> =>
+  new Promise((resolve) => {
+    node.setImmediate(resolve)
+  })
 
 // A small seeded generator, so that a failing run can be repeated.
 function seeded(seed: number): () => number {
@@ -101,13 +107,13 @@ it(`uploads ${String(Sales)} sales exactly once through random faults and kills`
       counts.passes += 1
       const pass = current.queue.syncAll()
       // Let the pass run for a few turns, sometimes to its end.
-      for (let turn = Math.floor(random() * 40); turn > 0; turn -= 1) await new Promise((resolve) => setImmediate(resolve))
+      for (let turns = Math.floor(random() * 40); turns > 0; turns -= 1) await turn()
       if (random() < 0.25) {
         current.kill()
         current = startPage()
         await current.queue.init()
       } else {
-        await Promise.race([pass, new Promise((resolve) => setImmediate(resolve))])
+        await Promise.race([pass, turn()])
       }
     }
   }
