@@ -2,7 +2,7 @@ import { readdir, readFile } from 'node:fs/promises'
 import type { Driver } from './webDriver.ts'
 import { waitFor } from './webDriver.ts'
 
-async function childrenOf(parent: number): Promise<number[]> {
+export async function childrenOf(parent: number): Promise<number[]> {
   const children: number[] = []
   for (const entry of await readdir('/proc')) {
     if (!/^\d+$/.test(entry)) continue

@@ -75,6 +75,9 @@ export interface Session {
   execute: <T>(script: string, args?: unknown[]) => Promise<T>
   // The window's content as PNG bytes.
   screenshot: () => Promise<Buffer>
+  // The page's open confirmation or alert, and the user's answer to it.
+  promptText: () => Promise<string>
+  answerPrompt: (accept: boolean) => Promise<void>
   close: () => Promise<void>
 }
 
@@ -87,6 +90,10 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
   return {
     execute: (script, args = []) => command('POST', `${base}/execute/sync`, { script, args }),
     screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
+    promptText: () => command<string>('GET', `${base}/alert/text`),
+    answerPrompt: async (accept) => {
+      await command('POST', `${base}/alert/${accept ? 'accept' : 'dismiss'}`, {})
+    },
     close: async () => {
       await command('DELETE', base)
     },
