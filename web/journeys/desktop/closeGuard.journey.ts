@@ -1,41 +1,18 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
-import { existsSync } from 'node:fs'
-import { mkdtemp, rm } from 'node:fs/promises'
-import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
-import { programEnvironment } from './programHome.ts'
+import { Program, programJourney } from './programJourney.ts'
 import { childrenOf } from './programProcesses.ts'
-import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
+import { startProgram, waitFor, type Session } from './webDriver.ts'
 
 // The desktop window's close button while a sale is only on this device.
-const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
-const PageOrigin = 'quillmar-app://localhost'
 const CloseQuestion = '1 sales remain only on this device. Connect to upload them. Close anyway and stop automatic upload?'
-
-let home: string
-let service: FakeService
-let driver: Driver
-
-beforeAll(async () => {
-  if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
-  home = await mkdtemp(join(tmpdir(), 'quillmar-close-journey-'))
-  service = await startFakeService([PageOrigin], ApiPort)
-  driver = await startDriver(programEnvironment(home))
-})
-
-afterAll(async () => {
-  await driver.stop()
-  await service.stop()
-  await rm(home, { recursive: true, force: true })
-})
+const journey = programJourney('close')
 
 async function signedIn(): Promise<Session> {
-  const session = await startProgram(driver, Program)
+  const session = await startProgram(journey.driver, Program)
   await waitFor(() => bodyText(session), (shown) => shown.includes('Welcome to Quillmar'), 'the business entry')
   await fill(session, 'Business ID', 'solo')
   await press(session, 'Continue')
@@ -48,7 +25,7 @@ async function signedIn(): Promise<Session> {
 }
 
 const pressCloseButton = async (): Promise<void> => {
-  for (const pid of await childrenOf(driver.pid)) {
+  for (const pid of await childrenOf(journey.driver.pid)) {
     await promisify(execFile)('python3', [join(import.meta.dirname, 'closeWindow.py'), String(pid)])
   }
 }
@@ -62,18 +39,18 @@ describe('closing the desktop program', () => {
        return window.quillmarJourney.queueSale({ items: [{ itemId: 1, quantity: 1 }], payments: [{ mode: 0, amount: 800 }], uniqueReference: 'journey-close', offlineCapturedAt: new Date().toISOString() })`,
     )
     expect(id).toMatch(/^O\d+-/)
-    const programs = await childrenOf(driver.pid)
+    const programs = await childrenOf(journey.driver.pid)
     await pressCloseButton()
     expect(await waitFor(() => session.promptText(), () => true, 'the close question')).toBe(CloseQuestion)
     await session.answerPrompt(false)
     await new Promise((resolve) => setTimeout(resolve, 1_000))
     expect(await session.execute<number>('return window.quillmarJourney.storedSales().then((sales) => sales.length)')).toBe(1)
-    expect((await childrenOf(driver.pid)).filter((pid) => programs.includes(pid))).toEqual(programs)
+    expect((await childrenOf(journey.driver.pid)).filter((pid) => programs.includes(pid))).toEqual(programs)
     await pressCloseButton()
     expect(await waitFor(() => session.promptText(), () => true, 'the close question again')).toBe(CloseQuestion)
     await session.answerPrompt(true)
     await waitFor(
-      async () => (await childrenOf(driver.pid)).filter((pid) => programs.includes(pid)),
+      async () => (await childrenOf(journey.driver.pid)).filter((pid) => programs.includes(pid)),
       (left) => left.length === 0,
       'the program to end',
     )
