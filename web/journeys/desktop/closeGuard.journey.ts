@@ -2,27 +2,13 @@ import { describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import { bodyText, fill, press, waitForText } from './pageActions.ts'
-import { Program, programJourney } from './programJourney.ts'
+import { programJourney, signedInProgram } from './programJourney.ts'
 import { childrenOf } from './programProcesses.ts'
-import { startProgram, waitFor, type Session } from './webDriver.ts'
+import { waitFor } from './webDriver.ts'
 
 // The desktop window's close button while a sale is only on this device.
 const CloseQuestion = '1 sales remain only on this device. Connect to upload them. Close anyway and stop automatic upload?'
 const journey = programJourney('close')
-
-async function signedIn(): Promise<Session> {
-  const session = await startProgram(journey.driver, Program)
-  await waitFor(() => bodyText(session), (shown) => shown.includes('Welcome to Quillmar'), 'the business entry')
-  await fill(session, 'Business ID', 'solo')
-  await press(session, 'Continue')
-  await waitForText(session, 'Sign in to Solo Traders')
-  await fill(session, 'Enter your username', 'ada')
-  await fill(session, 'Enter your password', 'ada-pass')
-  await press(session, 'Sign In')
-  await waitForText(session, 'Administrative', 'the signed-in shell')
-  return session
-}
 
 const pressCloseButton = async (): Promise<void> => {
   for (const pid of await childrenOf(journey.driver.pid)) {
@@ -32,7 +18,7 @@ const pressCloseButton = async (): Promise<void> => {
 
 describe('closing the desktop program', () => {
   it('asks before closing with a sale only on this device, stays open on cancel and closes on confirmation', async () => {
-    const session = await signedIn()
+    const session = await signedInProgram(journey)
     // Without a session nothing is uploaded, so the sale stays on the device.
     const id = await session.execute<string>(
       `localStorage.removeItem('quillmar_access_token')

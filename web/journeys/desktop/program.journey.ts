@@ -2,9 +2,9 @@ import { describe, expect, it } from 'vitest'
 import { readdir, readFile, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { bodyText, fill, press, waitForText } from './pageActions.ts'
+import { bodyText, press, waitForText } from './pageActions.ts'
 import { testIdText } from './programHome.ts'
-import { Program, programJourney } from './programJourney.ts'
+import { enterSolo, Program, programJourney, signInAsAda } from './programJourney.ts'
 import { startProgram, waitFor, type Session } from './webDriver.ts'
 
 // Where the signed-in shell's picture is left for a look.
@@ -24,13 +24,8 @@ describe('the page in the desktop program', () => {
   it('sets up the device and signs in, keeping the device id in the host storage', async () => {
     const session = await started()
     expect(await session.execute<boolean>('return "__QUILLMAR_INTERNALS__" in window')).toBe(true)
-    await fill(session, 'Business ID', 'solo')
-    await press(session, 'Continue')
-    await waitForText(session, 'Sign in to Solo Traders')
-    await fill(session, 'Enter your username', 'ada')
-    await fill(session, 'Enter your password', 'ada-pass')
-    await press(session, 'Sign In')
-    await signedIn(session)
+    await enterSolo(session)
+    await signInAsAda(session)
     const stored = JSON.parse(await readFile(join(journey.home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')) as string
     const read = journey.service.requests.find((request) => request.path === '/business/cloud/solo')
     expect(read?.headers).toMatchObject({ deviceid: stored, 'x-runtime': 'desktop', 'x-platform': 'linux' })
@@ -77,10 +72,7 @@ describe('the page in the desktop program', () => {
 
   it('keeps the sign-in over a reload and asks for it again after a restart', async () => {
     const first = await started()
-    await fill(first, 'Enter your username', 'ada')
-    await fill(first, 'Enter your password', 'ada-pass')
-    await press(first, 'Sign In')
-    await signedIn(first)
+    await signInAsAda(first)
     await first.execute('location.reload()')
     await signedIn(first)
     expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).not.toBeNull()
