@@ -59,6 +59,8 @@ describe('offline sales in the desktop program', () => {
     }
     expect(saved.requestPayload.uniqueReference).toBe('journey-offline-kill')
     await killPrograms(journey.driver)
+    // The driver still counts the killed program's session until it is closed.
+    await first.close().catch(() => undefined)
     // Without the browser's own copy the sale can only come back from the host's file.
     await rm(browserProfile(), { recursive: true, force: true })
     blockUploads(false)
@@ -81,6 +83,8 @@ describe('offline sales in the desktop program', () => {
     // The reply was lost: the device keeps the sale for a retry.
     await waitFor(() => storedSales(first), (sales) => sales.length === 1 && sales[0].status === 'failed', 'the sale kept for a retry')
     await killPrograms(journey.driver)
+    // The driver still counts the killed program's session until it is closed.
+    await first.close().catch(() => undefined)
     const second = await signedInProgram(journey)
     await waitFor(() => storedSales(second), (sales) => sales.length === 0, 'the repeat upload', UploadWaitMs)
     expect(heldSales('journey-lost-reply')).toHaveLength(1)
