@@ -166,6 +166,7 @@ describe('restoring at start', () => {
     expect(await queue.getSaleById(lost.id)).toEqual({ ...lost, status: 'queued', lastSyncAttempt: null })
     expect(await queue.getSaleById(kept.id)).toEqual(updatedKept)
     expect(queue.getRecoveryWarning()).toBe('2 offline recovery files are unreadable. They are retained; contact support.')
+    expect(host.bridge.remove).not.toHaveBeenCalled()
     expect(queue.pendingCaptureCount()).toBe(2)
     expect(vi.mocked(host.bridge.save).mock.calls.map(([saved]) => (saved as OfflineSaleRecord).id).sort()).toEqual(
       expect.arrayContaining([kept.id, lost.id]),
