@@ -17,7 +17,6 @@ import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
-import { SignOutPendingSales } from '../shared/offlineSales/authPendingSales.ts'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
 
 // Set-up, then sign-in, then the application shell.
@@ -33,7 +32,7 @@ export function AppRoot() {
       <JourneyScreen>
       <BrowserRouter>
         <SetupGate SupportConsole={SupportConsoleDialog}>
-          <AuthProvider pendingSales={SignOutPendingSales}>
+          <AuthProvider>
             <OfflineSyncProvider>
             <ThemeProvider>
               <SettingsProvider>

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest'
 import { PendingSalesText, runUpdate, type UpdateProgress, type UpdateStatus } from './desktopUpdateService.ts'
 import type { DownloadEvent, UpdaterPort } from './updaterBridge.ts'
-import { pendingSalesQueue } from './pendingSales.ts'
+import { OfflinePendingSales } from '../../shared/offlineSales/offlinePendingSales.ts'
 import { openDatabase } from '../../platform/storage/databaseConnection.ts'
 
 interface Case {
@@ -84,7 +84,7 @@ describe('the desktop update flow', () => {
     })
     const restart = vi.fn(() => Promise.resolve())
     const updater: UpdaterPort = { check: () => Promise.resolve(found), downloadAndInstall, restart }
-    const queue = { syncAll: vi.fn(() => Promise.resolve()), pendingCount: () => Promise.resolve(pending) }
+    const queue = { syncAll: vi.fn(() => Promise.resolve()), refreshSummary: () => Promise.resolve({ deviceCount: pending }) }
     const seen: { statuses: UpdateStatus[]; progress: UpdateProgress[] } = { statuses: [], progress: [] }
 
     const outcome = await runUpdate(updater, queue, {
@@ -106,7 +106,7 @@ describe('the update refusal with the real offline queue', () => {
     await db.put('offlineSales', { id: 'O1-OTHER', offlineReceiptNo: 'O1-OTHER', requestPayload: {}, meta: {}, owner: { businessId: 'other', outletId: '1', deviceId: 'd' }, status: 'failed', timestamp: '', syncAttempts: 3, lastSyncAttempt: null, lastError: null, hash: '0' })
     const downloadAndInstall = vi.fn(() => Promise.resolve())
     const updater: UpdaterPort = { check: () => Promise.resolve(update), downloadAndInstall, restart: () => Promise.resolve() }
-    expect(await runUpdate(updater, pendingSalesQueue(), {})).toEqual({ updated: false, reason: 'pending-sales', error: 'Connect and upload pending sales before installing an update.' })
+    expect(await runUpdate(updater, OfflinePendingSales, {})).toEqual({ updated: false, reason: 'pending-sales', error: 'Connect and upload pending sales before installing an update.' })
     expect(downloadAndInstall).not.toHaveBeenCalled()
   })
 })

@@ -1,6 +1,6 @@
 import { useEffect, type ReactNode } from 'react'
 import { useAuth } from '../../platform/auth/useAuth.ts'
-import { toAuthSummary } from './authPendingSales.ts'
+import { toDeviceSummary } from './offlinePendingSales.ts'
 import { OfflineQueueService } from './offlineQueueService.ts'
 import { OfflineSalesQueue, type OfflineSalesQueueApi } from './offlineSalesQueue.ts'
 import { PendingSalesSummary, type PendingSalesSnapshot, type PendingSalesSummaryApi } from './pendingSalesSummary.ts'
@@ -53,7 +53,7 @@ export function OfflineSyncProvider({
         })
       }
       const snapshot = await refresh()
-      if (active && signedIn && snapshot && !queue.isSyncing()) onSalesSyncFinished(toAuthSummary(snapshot))
+      if (active && signedIn && snapshot && !queue.isSyncing()) onSalesSyncFinished(toDeviceSummary(snapshot))
     }
     const onEvent = (): void => {
       void tick()
