@@ -13,6 +13,7 @@ export const DeviceDataKey = {
   productsLastFetchTimestamp: 'products_last_fetch_timestamp',
   salesCurrentStore: 'salesCurrentStore',
   salesAutomaticDiscountRule: 'salesAutomaticDiscountRule',
+  offlineSalesAcknowledged: 'offlineSalesAcknowledged',
 } as const
 
 export const CartKeys = [
