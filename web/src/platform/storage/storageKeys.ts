@@ -70,6 +70,8 @@ export const LocalStorageKey = {
   purchaseDraft: 'quillmar.purchase.draft',
   storeTransferDraft: 'quillmar.storetransfer.draft',
   outletTransferDraft: 'quillmar.outlettransfer.draft',
+  // The API reference page's light or dark theme.
+  docsTheme: 'docs-theme',
 } as const
 
 export const scopeCompanionKey = (dataKey: string): string => `${dataKey}-scope`
