@@ -5,13 +5,11 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
-import { programEnvironment, testIdText } from './programHome.ts'
+import { addressService, programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
-// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
-// business service address is 127.0.0.1 on this port.
+// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON).
 const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 const PageOrigin = 'quillmar-app://localhost'
 // Where the signed-in shell's picture is left for a look.
 const Screenshot = process.env.QUILLMAR_JOURNEY_SCREENSHOT ?? join(tmpdir(), 'quillmar-signed-in-shell.png')
@@ -23,7 +21,8 @@ let driver: Driver
 beforeAll(async () => {
   if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
   home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-journey-'))
-  service = await startFakeService([PageOrigin], ApiPort)
+  service = await startFakeService([PageOrigin])
+  await addressService(home, service.origin)
   driver = await startDriver(programEnvironment(home))
 })
 

@@ -16,7 +16,17 @@ function flag(value: string | undefined, fallback: boolean): boolean {
   return text === '' ? fallback : text === 'true'
 }
 
-export const settings = {
+interface DeploymentSettings {
+  // The journey build may learn the service's address at start (src/journey).
+  apiBaseUrl: string
+  readonly updateSiteUrl: string
+  readonly receiptVerificationOrigin: string
+  readonly allowBrowserAccess: boolean
+  readonly demoUsername: string
+  readonly demoPassword: string
+}
+
+export const settings: DeploymentSettings = {
   // The business service: scheme and host, no trailing slash.
   apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
   // The update site, whose /apps/cloud/ path holds the installers.
@@ -28,4 +38,4 @@ export const settings = {
   // The sign-in a demonstration business starts with.
   demoUsername: setting(env.VITE_DEMO_USERNAME, 'demo'),
   demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
-} as const
+}

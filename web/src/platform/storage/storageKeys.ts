@@ -29,6 +29,8 @@ export const cartRecalledKey = (cartKey: string): string => `${cartKey}_recalled
 export const NativeStorageKey = {
   deviceId: 'deviceId',
   deviceInfo: 'deviceInfo',
+  // Journey builds only: the fake business service's address.
+  journeyServiceAddress: 'journeyServiceAddress',
 } as const
 
 // Printer data is kept per version, tenant, outlet and device.
