@@ -64,7 +64,8 @@ describe('the PDF of the reference', () => {
     ])
   })
 
-  it('makes an A4 PDF of the whole page with pdfmake', async () => {
+  // Loading pdfmake itself takes seconds on a busy machine.
+  it('makes an A4 PDF of the whole page with pdfmake', { timeout: 60_000 }, async () => {
     const definition = pdfDefinition('Quillmar Integration API', readDocumentBlocks(page().querySelector('main') ?? fixture()))
     expect(definition).toMatchObject({ pageSize: 'A4', info: { title: 'Quillmar Integration API' } })
     const pdfMake = await loadPdfMaker()
