@@ -108,3 +108,21 @@ describe('support diagnostics in the desktop program', () => {
     await session.close()
   })
 })
+
+describe('the API reference page in the desktop program', () => {
+  it('is served from the program at its path with and without ".html", its script running', async () => {
+    const session = await started()
+    for (const path of ['/docs/api-reference', '/docs/api-reference.html']) {
+      await session.execute(`location.href = ${JSON.stringify(path)}`)
+      await waitFor(() => session.execute<string>('return document.title'), (title) => title === 'Quillmar Integration API', `the reference at ${path}`)
+      // The module script marks the section in view and sets the theme.
+      await waitFor(
+        () => session.execute<string>('return document.querySelector(\'#doc-nav a[aria-current]\')?.textContent ?? ""'),
+        (entry) => entry === 'Getting Started',
+        'the section highlight',
+      )
+      expect(await session.execute<string | null>('return document.documentElement.getAttribute("data-theme")')).toMatch(/^(light|dark)$/)
+    }
+    await session.close()
+  })
+})

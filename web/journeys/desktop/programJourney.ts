@@ -4,14 +4,12 @@ import { mkdtemp, rm } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
-import { programEnvironment } from './programHome.ts'
+import { addressService, programEnvironment } from './programHome.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
-// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
-// business service address is 127.0.0.1 on this port.
+// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON).
 export const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-export const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 export const PageOrigin = 'quillmar-app://localhost'
 
 export interface ProgramJourney {
@@ -26,7 +24,8 @@ export function programJourney(name: string): ProgramJourney {
   beforeAll(async () => {
     if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
     journey.home = await mkdtemp(join(tmpdir(), `quillmar-${name}-journey-`))
-    journey.service = await startFakeService([PageOrigin], ApiPort)
+    journey.service = await startFakeService([PageOrigin])
+    await addressService(journey.home, journey.service.origin)
     journey.driver = await startDriver(programEnvironment(journey.home))
   })
   afterAll(async () => {
