@@ -1,3 +1,6 @@
+import { afterEach, beforeEach, vi } from 'vitest'
+import { PrintDispatcher } from '../shared/printing/printDispatcher.ts'
+import { ProfileStore } from '../shared/printing/profileStore.ts'
 import { HostFailure, installFakeHost, storageHandlers, type HostHandler } from './fakeHost.ts'
 
 export interface PrintHostOptions {
@@ -13,7 +16,12 @@ export interface PrintHostOptions {
 // records every print_silent call.
 export function installPrintHost(options: PrintHostOptions = {}) {
   const files = new Map<string, string>()
-  const state = { printFailure: options.printFailure ?? null, printers: options.printers ?? ['Receipt', 'Office'] }
+  const state = {
+    printFailure: options.printFailure ?? null,
+    printers: options.printers ?? ['Receipt', 'Office'],
+    status: options.status ?? 'printed',
+    provider: options.provider ?? 'windows-webview2',
+  }
   const handlers: Record<string, HostHandler> = {
     ...storageHandlers(files),
     quillmar_log_event: () => null,
@@ -33,7 +41,7 @@ export function installPrintHost(options: PrintHostOptions = {}) {
     },
     print_silent: () => {
       if (state.printFailure) throw new HostFailure(state.printFailure)
-      return { status: options.status ?? 'printed', provider: options.provider ?? 'windows-webview2' }
+      return { status: state.status, provider: state.provider }
     },
   }
   const host = installFakeHost(handlers)
@@ -44,4 +52,22 @@ export function installPrintHost(options: PrintHostOptions = {}) {
     prints: () => host.calls.filter((call) => call.command === 'print_silent').map((call) => call.args),
     count: (command: string) => host.calls.filter((call) => call.command === command).length,
   }
+}
+
+export type PrintHost = ReturnType<typeof installPrintHost>
+
+// Each test of the file gets a fresh print host, quiet logs and empty print caches.
+export function withPrintHost(): { current: PrintHost } {
+  const holder = {} as { current: PrintHost }
+  beforeEach(() => {
+    for (const level of ['info', 'warn', 'error'] as const) vi.spyOn(console, level).mockImplementation(() => undefined)
+    holder.current = installPrintHost()
+  })
+  afterEach(() => {
+    holder.current.remove()
+    ProfileStore.clearProfileCache()
+    PrintDispatcher.clearRuntimeCaches()
+    vi.restoreAllMocks()
+  })
+  return holder
 }

@@ -1,12 +1,11 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { installPrintHost } from '../../test/printHost.ts'
+import { describe, expect, it, vi } from 'vitest'
+import { withPrintHost } from '../../test/printHost.ts'
 import { PrintDispatcher } from './printDispatcher.ts'
 import { PrintOperationalError } from './printFailure.ts'
 import { MaxPrintJobs, PrintJobHistory, PrintJobUpdatedEvent, type PrintJobRecord } from './printJobHistory.ts'
 import { normalizePrintProfile } from './printProfile.ts'
 import { ProfileStore } from './profileStore.ts'
 
-let host: ReturnType<typeof installPrintHost>
 
 const Receipt = '<html><head></head><body><p>receipt</p></body></html>'
 const receiptProfile = (changes: Record<string, unknown> = {}) => normalizePrintProfile(changes, 'receipt')
@@ -19,26 +18,14 @@ async function settledJob(operationId: string): Promise<PrintJobRecord> {
   })
 }
 
-beforeEach(() => {
-  vi.spyOn(console, 'info').mockImplementation(() => undefined)
-  vi.spyOn(console, 'warn').mockImplementation(() => undefined)
-  vi.spyOn(console, 'error').mockImplementation(() => undefined)
-  host = installPrintHost()
-})
-
-afterEach(() => {
-  host.remove()
-  ProfileStore.clearProfileCache()
-  PrintDispatcher.clearRuntimeCaches()
-  vi.restoreAllMocks()
-})
+const print = withPrintHost()
 
 describe('printing through the host', () => {
   it('sends every argument from the prepared profile', async () => {
     await ProfileStore.saveProfile('receipt', { printerName: 'Receipt', copies: 2, printProvider: 'escpos', escPosFeedLines: 6 })
     const reply = await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'print-1', measureVariableHeight: true })
     expect(reply).toEqual({ status: 'printed', provider: 'windows-webview2', operationId: 'print-1', attempts: 1 })
-    const [args] = host.prints()
+    const [args] = print.current.prints()
     expect(Object.keys(args)).toEqual([
       'html', 'operationId', 'printerName', 'copies', 'printProvider', 'purpose', 'dpi', 'printableWidthMm',
       'escPosCut', 'escPosFeedLines', 'renderStrategy', 'orientation', 'measureVariableHeight', 'minimumHeightMm',
@@ -53,8 +40,8 @@ describe('printing through the host', () => {
 
   it('sends no printer name for the Windows default and skips the printer check', async () => {
     await PrintDispatcher.printHtml({ html: Receipt, purpose: 'office', operationId: 'print-2' })
-    expect(host.prints()[0]).toMatchObject({ printerName: null, measureVariableHeight: false, purpose: 'office' })
-    expect(host.count('validate_printer')).toBe(0)
+    expect(print.current.prints()[0]).toMatchObject({ printerName: null, measureVariableHeight: false, purpose: 'office' })
+    expect(print.current.count('validate_printer')).toBe(0)
   })
 
   it('prints once for two requests with the same operation id', async () => {
@@ -64,17 +51,17 @@ describe('printing through the host', () => {
       PrintDispatcher.printPrepared(prepared, 'receipt', 'same'),
     ])
     expect(second).toBe(first)
-    expect(host.prints()).toHaveLength(1)
+    expect(print.current.prints()).toHaveLength(1)
   })
 
   it('asks the host about a valid printer once while its answer is fresh', async () => {
     const profileOverride = receiptProfile({ printerName: 'receipt ' })
     await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'a', profileOverride })
     await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'b', profileOverride })
-    expect(host.count('validate_printer')).toBe(1)
+    expect(print.current.count('validate_printer')).toBe(1)
     vi.spyOn(Date, 'now').mockReturnValue(Date.now() + 300_001)
     await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'c', profileOverride })
-    expect(host.count('validate_printer')).toBe(2)
+    expect(print.current.count('validate_printer')).toBe(2)
   })
 
   it('fails a missing printer at the check, records it, and asks again next time', async () => {
@@ -87,18 +74,18 @@ describe('printing through the host', () => {
       operationId: 'missing',
       attempts: 1,
     })
-    expect(host.prints()).toHaveLength(0)
+    expect(print.current.prints()).toHaveLength(0)
     expect(await settledJob('missing')).toMatchObject({ status: 'failed', stage: 'validating-printer', error: { code: 'printer-unavailable' } })
     await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'again', profileOverride }).catch(() => undefined)
-    expect(host.count('validate_printer')).toBe(2)
+    expect(print.current.count('validate_printer')).toBe(2)
   })
 
   it('turns a host time-out into an unknown outcome without a retry', async () => {
-    host.state.printFailure = 'WebView2 direct printing timed out after 20 seconds'
+    print.current.state.printFailure = 'WebView2 direct printing timed out after 20 seconds'
     const error = await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'slow' }).catch((caught: unknown) => caught)
     expect(error).toBeInstanceOf(PrintOperationalError)
     expect(error).toMatchObject({ code: 'outcome-unknown', autoRetryable: false, duplicateRisk: true })
-    expect(host.prints()).toHaveLength(1)
+    expect(print.current.prints()).toHaveLength(1)
     expect(await settledJob('slow')).toMatchObject({ status: 'outcome-unknown', stage: 'submitting', attempts: 1 })
   })
 

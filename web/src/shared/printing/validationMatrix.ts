@@ -88,7 +88,7 @@ export const PrinterValidationMatrix = {
     return result.status
   },
 
-  saveResult(
+  async saveResult(
     scenarioId: string,
     profiles: PrintProfileSet,
     status: string,
@@ -96,7 +96,7 @@ export const PrinterValidationMatrix = {
     meta: ResultMeta = {},
   ): Promise<ValidationScenarioResult> {
     const scenario = findScenario(scenarioId)
-    if (!Statuses.includes(status)) return Promise.reject(new Error(`Unsupported printer validation status: ${status}`))
+    if (!Statuses.includes(status)) throw new Error(`Unsupported printer validation status: ${status}`)
     return queued(async () => {
       const profile = scenarioProfile(scenario, profiles)
       const fingerprint = profileFingerprint(profile)

@@ -15,8 +15,8 @@ export function camelMembers(value: unknown): unknown {
 }
 
 const text = z.union([z.string(), z.number()]).transform(String).nullish()
-const amount = z.unknown().transform((value) => (typeof value === 'number' && Number.isFinite(value) ? value : Number.isFinite(Number(value)) && value !== null && value !== '' ? Number(value) : 0))
-const optionalAmount = z.unknown().transform((value) => (value === null || value === undefined || value === '' || !Number.isFinite(Number(value)) ? null : Number(value)))
+const amount = z.unknown().optional().transform((value) => (typeof value === 'number' && Number.isFinite(value) ? value : Number.isFinite(Number(value)) && value !== null && value !== '' ? Number(value) : 0))
+const optionalAmount = z.unknown().optional().transform((value) => (value === null || value === undefined || value === '' || !Number.isFinite(Number(value)) ? null : Number(value)))
 const coupon = z.object({ code: text, value: amount }).loose()
 
 const PrintItemSchema = z
