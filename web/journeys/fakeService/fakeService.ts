@@ -3,6 +3,7 @@ import type { AddressInfo } from 'node:net'
 import { screenData, screenReply, type ScreenData } from './screenData.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessAnswer } from './businessRoutes.ts'
+import { fakeReceiptAnswer, fakeReceipts, type FakeReceipt } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
@@ -82,6 +83,7 @@ export interface FakeService {
   screens: ScreenData
   business: BusinessModel
   hub: NotificationHub
+  receipts: FakeReceipt[]
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -109,6 +111,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const screens = screenData()
   const business = createBusinessModel()
   const hub = createNotificationHub()
+  const receipts = fakeReceipts()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -189,7 +192,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       return
     }
     const answer = businessAnswer(business, request, method, path, body)
-    if (answer) {
+    const receipt = fakeReceiptAnswer(receipts, method, new URL(request.url ?? '/', 'http://127.0.0.1'))
+    if (receipt) {
+      send(request, response, receipt.status, receipt.body, receipt.status >= 400 ? 'application/problem+json' : 'application/json')
+    } else if (answer) {
       send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
       send(request, response, 200, hub.negotiate())
@@ -226,6 +232,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     business,
     screens,
     hub,
+    receipts,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)

@@ -2,6 +2,7 @@ import type { ComponentType } from 'react'
 import { HomePage } from '../features/shell/HomePage.tsx'
 import { NotificationsPage } from '../features/shell/NotificationsPage.tsx'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { PrintingScreens } from '../features/printing/screens.ts'
 import { DashboardRoute, DevicesRoute, HostSupportRoute } from './platformScreenRoutes.tsx'
 
 // A route's guard: any of the role ids, or the support user "host".
@@ -28,6 +29,7 @@ export const AppRoutes: readonly AppRoute[] = [
   { path: '/administrative/devices/managedevices', screen: DevicesRoute },
   // Settings and assistant
   { path: '/settings', screen: Later },
+  ...PrintingScreens,
   { path: '/settings/hotel', screen: Later, guard: roles(33) },
   { path: '/settings/mcp', screen: Later },
   { path: '/settings/mcp-sales-test', screen: Later, guard: roles(33) },
