@@ -80,13 +80,13 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
       Receipt not found.
     </p>
   ) : (
-    <>
+    <div className="receipt-preview">
       <ReceiptSummary data={data} />
-      <h4>Print output preview</h4>
-      {document !== null && (
-        <iframe className="receipt-frame" title="Print output preview" sandbox="allow-scripts" srcDoc={document} />
-      )}
-    </>
+      <div>
+        <h4 className="receipt-preview-heading">Print output preview</h4>
+        {document !== null && <iframe className="receipt-frame" title="Print output preview" sandbox="allow-scripts" srcDoc={document} />}
+      </div>
+    </div>
   )
 
   return (
