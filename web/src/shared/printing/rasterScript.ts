@@ -7,7 +7,7 @@ export function rasterScript(sourceWidthMm: number, pageHeightMm: number | null,
   var pageHeightMm = ${pageHeightMm === null ? 'null' : String(pageHeightMm)};
   var dpi = ${String(dpi)};
   function done() { window.__quillmarRasterReady = true; }
-  window.addEventListener('load', function () {
+  function rasterize() {
     try {
       var own = document.getElementById('quillmar-rasterize');
       if (own && own.parentNode) own.parentNode.removeChild(own);
@@ -46,6 +46,9 @@ export function rasterScript(sourceWidthMm: number, pageHeightMm: number | null,
       image.onerror = done;
       image.src = url;
     } catch (error) { done(); }
-  }, { once: true });
+  }
+  // A document written into a reused print view may be complete already.
+  if (document.readyState === 'complete') setTimeout(rasterize, 0);
+  else window.addEventListener('load', rasterize, { once: true });
 })();</script>`
 }

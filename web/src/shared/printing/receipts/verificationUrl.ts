@@ -3,11 +3,14 @@ import { settings } from '../../../platform/config/settings.ts'
 
 export const VerificationPath = '/verify-receipt'
 
+// The page's own origin; the desktop host's scheme has an opaque origin, so it is spelled out.
+const pageOrigin = (): string => `${window.location.protocol}//${window.location.host}`
+
 // The public address a receipt's QR code carries.
 export function buildVerificationUrl(
   reference: string | null | undefined,
   tenantId: string | null | undefined = BusinessContext.getCurrentTenant(),
-  fallbackOrigin: string = window.location.origin,
+  fallbackOrigin: string = pageOrigin(),
 ): string | null {
   if (!reference || !tenantId) return null
   const url = new URL(VerificationPath, settings.receiptVerificationOrigin || fallbackOrigin)
