@@ -172,4 +172,39 @@ describe('printing from the page in the desktop program', () => {
     await waitForText(session, 'Test print failed: Printer is not present in the current Windows printer list')
     await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the Windows queue, then retry the original print action.')
   })
+
+  // By hand: QUILLMAR_PRINT_BENCH=1. The page's render and dispatch of a
+  // receipt up to the spooler's acceptance, beside print_silent given the same
+  // document directly.
+  it.runIf(process.env.QUILLMAR_PRINT_BENCH)('benchmark: a receipt printed by the page beside print_silent alone', async () => {
+    await cups.addPdfQueue('Bench')
+    await saveReceiptProfile({ printerName: 'Bench', printProvider: 'webview2', copies: '1' })
+    await reprint('R-1002')
+    const rounds = 5
+    const page: number[] = []
+    const bare: number[] = []
+    for (let round = 0; round < rounds; round += 1) {
+      page.push(
+        await session.execute<number>(`return new Promise((resolve) => {
+          const button = () => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print')
+          const started = performance.now()
+          button().click()
+          const poll = () => (button() && !button().disabled && performance.now() - started > 50 ? resolve(performance.now() - started) : setTimeout(poll, 5))
+          setTimeout(poll, 5)
+        })`),
+      )
+      bare.push(
+        await session.execute<number>(`const html = document.querySelector('iframe[title="Print output preview"]').getAttribute('srcdoc')
+          const started = performance.now()
+          return window.__QUILLMAR_INTERNALS__.invoke('print_silent', {
+            html, operationId: 'bench-' + arguments[0], printerName: 'Bench', copies: 1, printProvider: 'webview2', purpose: 'receipt',
+            dpi: 203, printableWidthMm: 72, escPosCut: true, escPosFeedLines: 4, renderStrategy: 'driver-form', orientation: 'portrait',
+            measureVariableHeight: true, minimumHeightMm: 0,
+          }).then(() => performance.now() - started)`, [round]),
+      )
+    }
+    const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]
+    console.log(`receipt print: page ${median(page).toFixed(0)} ms, print_silent alone ${median(bare).toFixed(0)} ms, ratio ${(median(page) / median(bare)).toFixed(2)}`)
+    await newJobs('Bench', 0, rounds * 2 + 1)
+  })
 })
