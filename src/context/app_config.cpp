@@ -32,9 +32,9 @@ AppConfig compiled_app_config() {
     return config;
 }
 
-AppContext build_app_context() {
+AppContext build_app_context(const EmbeddedAssetTable& assets) {
     return AppContext{compiled_app_config(), compiled_package_identity(), compiled_package_version(),
-                      default_window_icon(), &compiled_asset_table(), build_permission_authority()};
+                      default_window_icon(), &assets, build_permission_authority()};
 }
 
 std::string start_path(const WindowConfig& window) {

@@ -66,7 +66,10 @@ struct AppContext {
     PermissionAuthority authority;
 };
 
-// A failure (which the constant data cannot cause) is a panic.
+// Over the given page assets, which must outlive the context. A failure
+// (which the constant data cannot cause) is a panic.
+AppContext build_app_context(const EmbeddedAssetTable& assets);
+// Over the page compiled into the program.
 AppContext build_app_context();
 
 // The start page as a path of the page's origin: "index.html" is the root.

@@ -10,8 +10,7 @@
 #include "main/services/log_files.h"
 #include "main/setup.h"
 #include "main/startup_authentication_state.h"
-#include "platform/linux/shell/app.h"
-#include "platform/linux/updater/linux_update_platform.h"
+#include "platform/host_platform.h"
 #include "platform/thread.h"
 #include "shell/plugins/program_plugins.h"
 
@@ -22,9 +21,9 @@ constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 constexpr int kPanicExitCode = 101;
 constexpr int kBuildFailedExitCode = 1;
 
-bool invoke_handler(dispatch::CommandCall call, shell::AppHandle& app) {
+bool invoke_handler(shell::CommandCall call, shell::AppHandle& app) {
     dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
-        app.state().share<dispatch::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
+        app.state().share<printing::PrintCommands>(), app.tasks(), app.state().get<StartupAuthenticationState>(),
         app.context().package});
     return dispatcher.invoke(std::move(call));
 }
@@ -44,26 +43,21 @@ context::AppContext make_app_context(context::AppContext (*build_context)()) {
 int run(context::AppContext (*build_context)()) {
     logs::write_startup_log("Quillmar startup initiated.");
 
+    auto host = platform::make_host_platform();
     shell::AppBuilder builder;
-    auto printing = PrintingState::manage(builder.state);
+    PrintingState::manage(builder.state, host->printing());
     builder.state.manage(std::make_shared<StartupAuthenticationState>());
-    // Update tasks may still run while the process ends.
-    static platform::LinuxUpdatePlatform update_platform;
-    builder.plugins = shell::program_plugins(update_platform);
+    builder.plugins = shell::program_plugins(host->updates());
     builder.invoke_handler = invoke_handler;
     builder.setup = setup_main_window;
 
-    auto app = platform::linux_shell::LinuxApp::build(std::move(builder), make_app_context(build_context));
+    auto app = host->build(std::move(builder), make_app_context(build_context));
     if (!app) {
-        logs::write_startup_log(std::string(platform::linux_shell::kFrameworkName) + " runtime failed: " +
-                                app.error());
+        logs::write_startup_log(std::string(host->framework_name()) + " runtime failed: " + app.error());
         // A program that could not start has failed.
         return kBuildFailedExitCode;
     }
-    printing->attach(*app.value());
-    const int exit_code = app.value()->run();
-    printing->detach();
-    return exit_code;
+    return app.value()->run();
 }
 
 } // namespace

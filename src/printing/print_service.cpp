@@ -25,7 +25,7 @@ Result<PrintResult> print_reporting_surprises(PrintService& service, SilentPrint
 PrintService::PrintService(std::unique_ptr<PrintBackend> backend, PrinterDirectory& printers, PrintStageLog log)
     : backend_(std::move(backend)), printers_(printers), log_(std::move(log)) {}
 
-void PrintService::print_silent(dispatch::CommandArgs args, dispatch::ReplyHandle reply) {
+void PrintService::print_silent(shell::CommandArgs args, shell::ReplyHandle reply) {
     auto request = read_silent_print_request(args);
     if (!request) {
         reply->reject(request.error());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/dispatcher/command_args.h"
+#include "shell/command_args.h"
 
 namespace quillmar::printing {
 namespace {
@@ -11,12 +11,12 @@ namespace {
 // ones are not read.
 class ArgumentReader {
 public:
-    explicit ArgumentReader(const dispatch::CommandArgs& args) : args_(args) {}
+    explicit ArgumentReader(const shell::CommandArgs& args) : args_(args) {}
 
     template <typename Field>
     void required(const char* key, Field& field) {
         if (error_) return;
-        auto value = dispatch::require_string(args_, kCommand, key);
+        auto value = shell::require_string(args_, kCommand, key);
         if (!value) {
             error_ = std::move(value).take_error();
             return;
@@ -45,7 +45,7 @@ public:
 
 private:
     static constexpr const char* kCommand = "print_silent";
-    const dispatch::CommandArgs& args_;
+    const shell::CommandArgs& args_;
     std::optional<Error> error_;
 };
 
@@ -55,24 +55,24 @@ auto clamp_between(auto low, auto high) {
 
 } // namespace
 
-Result<SilentPrintRequest> read_silent_print_request(const dispatch::CommandArgs& args) {
+Result<SilentPrintRequest> read_silent_print_request(const shell::CommandArgs& args) {
     SilentPrintRequest request;
     ArgumentReader reader(args);
     reader.required("html", request.html);
     reader.required("operationId", request.operationId);
-    reader.optional(dispatch::optional_string, "printerName", request.printerName,
+    reader.optional(shell::optional_string, "printerName", request.printerName,
                     [](std::string name) { return std::optional<std::string>(std::move(name)); });
-    reader.optional(dispatch::optional_i32, "copies", request.copies, clamp_between(1, 99));
-    reader.optional(dispatch::optional_string, "printProvider", request.printProvider);
-    reader.optional(dispatch::optional_string, "purpose", request.purpose);
-    reader.optional(dispatch::optional_i32, "dpi", request.dpi, clamp_between(72, 1200));
-    reader.optional(dispatch::optional_number, "printableWidthMm", request.printableWidthMm, clamp_between(10.0, 500.0));
-    reader.optional(dispatch::optional_bool, "escPosCut", request.escPosCut);
-    reader.optional(dispatch::optional_i32, "escPosFeedLines", request.escPosFeedLines, clamp_between(0, 20));
-    reader.optional(dispatch::optional_string, "renderStrategy", request.renderStrategy);
-    reader.optional(dispatch::optional_string, "orientation", request.orientation);
-    reader.optional(dispatch::optional_bool, "measureVariableHeight", request.measureVariableHeight);
-    reader.optional(dispatch::optional_number, "minimumHeightMm", request.minimumHeightMm,
+    reader.optional(shell::optional_i32, "copies", request.copies, clamp_between(1, 99));
+    reader.optional(shell::optional_string, "printProvider", request.printProvider);
+    reader.optional(shell::optional_string, "purpose", request.purpose);
+    reader.optional(shell::optional_i32, "dpi", request.dpi, clamp_between(72, 1200));
+    reader.optional(shell::optional_number, "printableWidthMm", request.printableWidthMm, clamp_between(10.0, 500.0));
+    reader.optional(shell::optional_bool, "escPosCut", request.escPosCut);
+    reader.optional(shell::optional_i32, "escPosFeedLines", request.escPosFeedLines, clamp_between(0, 20));
+    reader.optional(shell::optional_string, "renderStrategy", request.renderStrategy);
+    reader.optional(shell::optional_string, "orientation", request.orientation);
+    reader.optional(shell::optional_bool, "measureVariableHeight", request.measureVariableHeight);
+    reader.optional(shell::optional_number, "minimumHeightMm", request.minimumHeightMm,
                     [](double value) { return std::max(value, 0.0); });
     if (reader.error()) return *reader.error();
     return request;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/result.h"
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 
 namespace quillmar::printing {
 
@@ -31,6 +31,6 @@ struct SilentPrintRequest {
 
 // Reads the print_silent arguments key by key; the first unreadable key
 // ends the reading with the framework's argument error.
-Result<SilentPrintRequest> read_silent_print_request(const dispatch::CommandArgs& args);
+Result<SilentPrintRequest> read_silent_print_request(const shell::CommandArgs& args);
 
 } // namespace quillmar::printing

@@ -6,13 +6,13 @@
 
 #include "common/result.h"
 #include "context/app_config.h"
-#include "main/dispatcher/command_call.h"
-#include "main/dispatcher/print_commands.h"
 #include "platform/process.h"
+#include "shell/command_call.h"
 #include "shell/event_bus.h"
 #include "shell/managed_state.h"
 #include "shell/plugin_registry.h"
 #include "shell/resource_table.h"
+#include "shell/task_runtime.h"
 
 namespace quillmar::shell {
 
@@ -42,7 +42,7 @@ public:
     // loop has ended.
     virtual Result<void> post(std::function<void()> work) = 0;
 
-    virtual dispatch::TaskSpawner& tasks() = 0;
+    virtual TaskSpawner& tasks() = 0;
     virtual const ManagedState& state() const = 0;
     virtual const context::AppContext& context() const = 0;
     // Main thread only.
@@ -54,7 +54,7 @@ public:
     virtual const platform::ProgramImage& program() const = 0;
 };
 
-using AppInvokeHandler = std::function<bool(dispatch::CommandCall call, AppHandle& app)>;
+using AppInvokeHandler = std::function<bool(CommandCall call, AppHandle& app)>;
 using SetupHook = std::function<Result<void>(AppHandle& app)>;
 
 // What the program hands the framework before the application is built.

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/result.h"
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 
 // The page's side of the command bridge and the messages it exchanges with
 // the host. A page call is one JSON text {key, cmd, args} (or {key, cmd,
@@ -39,7 +39,7 @@ std::string page_callback_script(std::uint32_t callback, const nlohmann::json& d
 struct BridgeMessage {
     std::string key;
     std::string command;
-    dispatch::CommandArgs args;
+    CommandArgs args;
 };
 
 // Fails with kInvalidMessage for anything but the shape above; the key is

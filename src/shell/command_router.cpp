@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "context/application_origin.h"
-#include "main/dispatcher/command_dispatcher.h"
 #include "shell/bridge_protocol.h"
 
 namespace quillmar::shell {
+
+std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
 std::string command_not_supported(std::string_view name) {
     return "Command " + std::string(name) + " is not supported by this desktop host";
@@ -17,8 +18,8 @@ CommandRouter::CommandRouter(std::string key, const PluginRegistry& plugins,
     : key_(std::move(key)), plugins_(plugins), authority_(authority), app_(app), handler_(std::move(handler)) {}
 
 void CommandRouter::route(std::string_view message, const CallSource& source,
-                          dispatch::CommandReply::Sink sink) const {
-    auto reply = std::make_shared<dispatch::CommandReply>(std::move(sink));
+                          CommandReply::Sink sink) const {
+    auto reply = std::make_shared<CommandReply>(std::move(sink));
     auto parsed = parse_bridge_message(message);
     // A call that does not carry this start's key reaches nothing.
     if (!parsed || !key_matches(key_, parsed.value().key)) {
@@ -27,7 +28,7 @@ void CommandRouter::route(std::string_view message, const CallSource& source,
     }
     BridgeMessage& bridged = parsed.value();
     const std::string name = bridged.command;
-    dispatch::CommandCall call{std::move(bridged.command), std::move(bridged.args), reply};
+    CommandCall call{std::move(bridged.command), std::move(bridged.args), reply};
 
     if (context::is_framework_command(name)) {
         auto grant = authority_.check(name, source.window_label, source.url);
@@ -40,7 +41,7 @@ void CommandRouter::route(std::string_view message, const CallSource& source,
     // The bridge script runs in any document of the main frame; only the
     // application's own pages reach its commands.
     if (!context::is_application_url(source.url)) return reply->reject(std::string(kForeignOrigin));
-    if (!handler_(std::move(call))) reply->reject(dispatch::command_not_found(name));
+    if (!handler_(std::move(call))) reply->reject(command_not_found(name));
 }
 
 } // namespace quillmar::shell

@@ -5,14 +5,17 @@
 #include <string_view>
 
 #include "context/permission_authority.h"
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 #include "shell/plugin_registry.h"
 
 namespace quillmar::shell {
 
 // The application's own command handler: true when it recognised the name
 // (and answered, or handed the call on); false leaves the call untouched.
-using InvokeHandler = std::function<bool(dispatch::CommandCall call)>;
+using InvokeHandler = std::function<bool(CommandCall call)>;
+
+// The bridge's text for a name nobody knows.
+std::string command_not_found(std::string_view name);
 
 // The fixed answer of a granted framework command that this desktop host
 // does not carry out.
@@ -29,7 +32,7 @@ public:
                   AppHandle& app, InvokeHandler handler);
 
     // Answers through sink exactly once (possibly later, from another thread).
-    void route(std::string_view message, const CallSource& source, dispatch::CommandReply::Sink sink) const;
+    void route(std::string_view message, const CallSource& source, CommandReply::Sink sink) const;
 
 private:
     std::string key_;

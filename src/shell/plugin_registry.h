@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "context/open_url_scope.h"
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 
 namespace quillmar::shell {
 
@@ -30,7 +30,7 @@ struct PluginContext {
 
 // A framework or plugin command ("plugin:NAME|COMMAND"): answers the call's
 // reply itself. Runs on the main thread.
-using PluginCommand = std::function<void(dispatch::CommandCall call, const PluginContext& context)>;
+using PluginCommand = std::function<void(CommandCall call, const PluginContext& context)>;
 
 struct Plugin {
     using Commands = std::vector<std::pair<std::string, PluginCommand>>;

@@ -7,14 +7,19 @@
 #include <mutex>
 #include <optional>
 
-#include "main/dispatcher/print_commands.h"
-
 namespace quillmar::shell {
+
+// Runs work off the calling thread.
+class TaskSpawner {
+public:
+    virtual ~TaskSpawner() = default;
+    virtual void spawn(std::function<void()> task) = 0;
+};
 
 // Runs each task on a thread of its own. Print tasks block for seconds on
 // the spooler and the web view, so a shared pool could starve the others.
 // A panic inside a task ends that task only.
-class TaskRuntime final : public dispatch::TaskSpawner {
+class TaskRuntime final : public TaskSpawner {
 public:
     void spawn(std::function<void()> task) override;
 };

@@ -25,7 +25,7 @@ struct Answer {
 struct WaitedReply {
     std::promise<Answer> promise;
     std::future<Answer> future = promise.get_future();
-    dispatch::ReplyHandle handle = std::make_shared<dispatch::CommandReply>(
+    shell::ReplyHandle handle = std::make_shared<shell::CommandReply>(
         [this](bool ok, std::string payload) { promise.set_value({ok, std::move(payload)}); });
 };
 
@@ -75,7 +75,7 @@ protected:
 
     std::thread start_print(const std::string& operation_id, const std::string& provider, WaitedReply& reply) {
         json call{{"html", "<p/>"}, {"operationId", operation_id}, {"printProvider", provider}};
-        return std::thread([this, call, &reply] { service->print_silent(dispatch::CommandArgs{call}, reply.handle); });
+        return std::thread([this, call, &reply] { service->print_silent(shell::CommandArgs{call}, reply.handle); });
     }
 
     FakePrinterDirectory printers;
@@ -109,7 +109,7 @@ TEST_F(PrintServiceTest, FailureLogsFailedWithTheRejectionText) {
 
 TEST_F(PrintServiceTest, ArgumentErrorRejectsWithoutLogOrLock) {
     WaitedReply reply;
-    service->print_silent(dispatch::CommandArgs{json{{"operationId", "op"}}}, reply.handle);
+    service->print_silent(shell::CommandArgs{json{{"operationId", "op"}}}, reply.handle);
     Answer answer = reply.future.get();
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.payload,

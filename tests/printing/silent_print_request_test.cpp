@@ -32,7 +32,7 @@ TEST_P(ReadRequestTest, DefaultsClampsAndArgumentErrors) {
             call[key] = value;
         }
     }
-    auto read = read_silent_print_request(dispatch::CommandArgs{call});
+    auto read = read_silent_print_request(shell::CommandArgs{call});
     if (!c.error.empty()) {
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.error(), c.error);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadRequestTest, BytesPayloadIsAnArgumentError) {
-    dispatch::CommandArgs bytes{json::object(), true};
+    shell::CommandArgs bytes{json::object(), true};
     EXPECT_EQ(read_silent_print_request(bytes).error(),
               arg_error("html", "command print_silent expected a value for key html but the IPC call used a bytes "
                                 "payload"));

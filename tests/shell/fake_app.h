@@ -6,23 +6,24 @@
 #include <utility>
 #include <vector>
 
+#include "context/test_asset_table.h"
 #include "shell/app.h"
 
 namespace quillmar::shell {
 
 // Runs each task at once, on the caller's thread.
-class InlineTasks : public dispatch::TaskSpawner {
+class InlineTasks : public TaskSpawner {
 public:
     void spawn(std::function<void()> task) override { task(); }
 };
 
-// The application as the commands see it, with the compiled-in context;
-// records what the commands asked of it. Posted work waits for
+// The application as the commands see it, with the compiled-in context over
+// a one-page asset table; records what the commands asked of it. Posted work waits for
 // run_posted().
 class FakeApp : public AppHandle {
 public:
     FakeApp()
-        : context_(context::build_app_context()),
+        : context_(context::build_app_context(assets_.table())),
           events_([this](const std::string& label, const std::string& script) { scripts.emplace_back(label, script); }) {}
 
     bool has_web_view_window(std::string_view label) const override { return label == "main"; }
@@ -48,7 +49,7 @@ public:
         auto work = std::exchange(posted, {});
         for (auto& item : work) item();
     }
-    dispatch::TaskSpawner& tasks() override { return tasks_; }
+    TaskSpawner& tasks() override { return tasks_; }
     const ManagedState& state() const override { return state_; }
     const context::AppContext& context() const override { return context_; }
     EventBus& events() override { return events_; }
@@ -66,6 +67,7 @@ public:
     platform::ProgramImage program_image{"/opt/quillmar/quillmar-cloud", {}};
 
 private:
+    context::testing::TestAssetTable assets_{{{"/index.html", "<!doctype html><title>Quillmar</title>"}}};
     context::AppContext context_;
     EventBus events_;
     ResourceTable resources_;

@@ -76,7 +76,7 @@ protected:
     PluginsTest() : plugins_(program_plugins(update_platform_)) {}
 
     Answer call(const std::string& command, const json& args = json::object(), const std::string& window = "main") {
-        CommandRouter router(kKey, plugins_, authority_, app_, [](dispatch::CommandCall) { return false; });
+        CommandRouter router(kKey, plugins_, authority_, app_, [](CommandCall) { return false; });
         Answer answer;
         router.route(json({{"key", kKey}, {"cmd", command}, {"args", args}}).dump(),
                      CallSource{window, "quillmar-app://localhost/"},
@@ -222,8 +222,8 @@ TEST_F(PluginsTest, ALinkAmongTheArgumentsBecomesTheCurrentLinkAndRaisesItsEvent
     Answer answer;
     const CallSource source{"main", "quillmar-app://localhost/"};
     (*plugins_.find("plugin:deep-link|get_current"))(
-        dispatch::CommandCall{"plugin:deep-link|get_current", dispatch::CommandArgs{},
-                              std::make_shared<dispatch::CommandReply>(
+        CommandCall{"plugin:deep-link|get_current", CommandArgs{},
+                              std::make_shared<CommandReply>(
                                   [&](bool ok, std::string payload) { answer = Answer{ok, std::move(payload)}; })},
         PluginContext{source, nullptr, app_});
     EXPECT_EQ(answer.payload, "\"QUILLMAR://open?url=https%3A%2F%2Fapp.test%2Fsales\"");

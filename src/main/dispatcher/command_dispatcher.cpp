@@ -8,15 +8,19 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_text.h"
-#include "main/dispatcher/command_args.h"
 #include "main/services/log_files.h"
 #include "main/services/log_info.h"
 #include "main/services/offline_recovery.h"
 #include "main/services/value_store.h"
 #include "platform/process.h"
+#include "shell/command_args.h"
 
 namespace quillmar::dispatch {
 namespace {
+
+using shell::CommandArgs;
+using shell::require_string;
+using shell::require_value;
 
 // A synchronous command's answer: the reply as JSON text, or the message
 // the page is rejected with.
@@ -148,7 +152,7 @@ const SyncCommand* find_sync_command(std::string_view name) {
 
 } // namespace
 
-bool CommandDispatcher::invoke(CommandCall call) {
+bool CommandDispatcher::invoke(shell::CommandCall call) {
     if (call.name == kPrintSilent) {
         // A print takes seconds and waits for the print lock: it answers from
         // its own task so the window stays responsive.
@@ -170,7 +174,5 @@ bool CommandDispatcher::invoke(CommandCall call) {
     }
     return true;
 }
-
-std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
 } // namespace quillmar::dispatch

@@ -3,16 +3,17 @@
 #include <memory>
 
 #include "context/package_identity.h"
-#include "main/dispatcher/command_call.h"
-#include "main/dispatcher/print_commands.h"
 #include "main/startup_authentication_state.h"
+#include "printing/print_commands.h"
+#include "shell/command_call.h"
+#include "shell/task_runtime.h"
 
 namespace quillmar::dispatch {
 
 struct HostServices {
     // Shared: a print task keeps the printing service alive until it answers.
-    std::shared_ptr<PrintCommands> print;
-    TaskSpawner& tasks;
+    std::shared_ptr<printing::PrintCommands> print;
+    shell::TaskSpawner& tasks;
     StartupAuthenticationState& startup_authentication;
     PackageIdentity package;
 };
@@ -24,13 +25,10 @@ class CommandDispatcher {
 public:
     explicit CommandDispatcher(HostServices services) : services_(services) {}
 
-    bool invoke(CommandCall call);
+    bool invoke(shell::CommandCall call);
 
 private:
     HostServices services_;
 };
-
-// The bridge's text for a name nobody knows.
-std::string command_not_found(std::string_view name);
 
 } // namespace quillmar::dispatch

@@ -10,15 +10,15 @@ Plugin app_plugin() {
         "app",
         {
             {"plugin:app|version",
-             [](dispatch::CommandCall call, const PluginContext& context) {
+             [](CommandCall call, const PluginContext& context) {
                  resolve_json(call.reply, context.app.context().version.to_string());
              }},
             {"plugin:app|name",
-             [](dispatch::CommandCall call, const PluginContext& context) {
+             [](CommandCall call, const PluginContext& context) {
                  resolve_json(call.reply, context.app.context().package.name);
              }},
             {"plugin:app|identifier",
-             [](dispatch::CommandCall call, const PluginContext& context) {
+             [](CommandCall call, const PluginContext& context) {
                  resolve_json(call.reply, context.app.context().config.identifier);
              }},
         },

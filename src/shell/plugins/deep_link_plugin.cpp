@@ -20,7 +20,7 @@ struct DeepLinks {
 
 Plugin deep_link_plugin() {
     auto links = std::make_shared<DeepLinks>();
-    auto get_current = [links](dispatch::CommandCall call, const PluginContext&) {
+    auto get_current = [links](CommandCall call, const PluginContext&) {
         auto current = links->state.current();
         resolve_json(call.reply, current ? nlohmann::json(*current) : nlohmann::json(nullptr));
     };

@@ -1,49 +1,49 @@
 #include "shell/plugins/event_plugin.h"
 
-#include "main/dispatcher/command_args.h"
 #include "shell/app.h"
+#include "shell/command_args.h"
 #include "shell/plugins/plugin_reply.h"
 
 namespace quillmar::shell {
 namespace {
 
-Result<std::string> event_name(const dispatch::CommandCall& call) {
-    auto event = dispatch::require_string(call.args, call.name, "event");
+Result<std::string> event_name(const CommandCall& call) {
+    auto event = require_string(call.args, call.name, "event");
     if (event && !is_valid_event_name(event.value())) {
-        return make_error(dispatch::invalid_args_prefix(call.name, "event") +
+        return make_error(invalid_args_prefix(call.name, "event") +
                           "Event name must include only alphanumeric characters, `-`, `/`, `:` and `_`.");
     }
     return event;
 }
 
-nlohmann::json payload(const dispatch::CommandCall& call) {
+nlohmann::json payload(const CommandCall& call) {
     auto found = call.args.object.find("payload");
     return found == call.args.object.end() ? nlohmann::json(nullptr) : *found;
 }
 
-void listen(dispatch::CommandCall call, const PluginContext& context) {
+void listen(CommandCall call, const PluginContext& context) {
     auto event = event_name(call);
     if (!event) return call.reply->reject(event.error());
-    auto handler = dispatch::require_u32(call.args, call.name, "handler");
+    auto handler = require_u32(call.args, call.name, "handler");
     if (!handler) return call.reply->reject(handler.error());
     resolve_json(call.reply, context.app.events().listen(context.source.window_label, event.value(), handler.value()));
 }
 
-void unlisten(dispatch::CommandCall call, const PluginContext& context) {
+void unlisten(CommandCall call, const PluginContext& context) {
     auto event = event_name(call);
     if (!event) return call.reply->reject(event.error());
-    auto id = dispatch::require_u32(call.args, call.name, "eventId");
+    auto id = require_u32(call.args, call.name, "eventId");
     if (!id) return call.reply->reject(id.error());
     context.app.events().unlisten(context.source.window_label, event.value(), id.value());
     resolve_json(call.reply, nullptr);
 }
 
-void emit(dispatch::CommandCall call, const PluginContext& context, bool to_target) {
+void emit(CommandCall call, const PluginContext& context, bool to_target) {
     auto event = event_name(call);
     if (!event) return call.reply->reject(event.error());
     std::optional<std::string> target;
     if (to_target) {
-        auto label = dispatch::require_string(call.args, call.name, "target");
+        auto label = require_string(call.args, call.name, "target");
         if (!label) return call.reply->reject(label.error());
         target = label.value();
     }
@@ -60,9 +60,9 @@ Plugin event_plugin() {
             {"plugin:event|listen", listen},
             {"plugin:event|unlisten", unlisten},
             {"plugin:event|emit",
-             [](dispatch::CommandCall call, const PluginContext& context) { emit(std::move(call), context, false); }},
+             [](CommandCall call, const PluginContext& context) { emit(std::move(call), context, false); }},
             {"plugin:event|emit_to",
-             [](dispatch::CommandCall call, const PluginContext& context) { emit(std::move(call), context, true); }},
+             [](CommandCall call, const PluginContext& context) { emit(std::move(call), context, true); }},
         },
     };
 }

@@ -1,21 +1,21 @@
 #include "shell/plugins/opener_plugin.h"
 
-#include "main/dispatcher/command_args.h"
 #include "platform/process.h"
 #include "shell/app.h"
+#include "shell/command_args.h"
 #include "shell/plugins/plugin_reply.h"
 
 namespace quillmar::shell {
 namespace {
 
-void open_url(dispatch::CommandCall call, const PluginContext& context) {
-    auto url = dispatch::require_string(call.args, call.name, "url");
+void open_url(CommandCall call, const PluginContext& context) {
+    auto url = require_string(call.args, call.name, "url");
     if (!url) return call.reply->reject(url.error());
     // Naming the program to open with would let the page start any program.
-    auto with = dispatch::optional_string(call.args, call.name, "with");
+    auto with = optional_string(call.args, call.name, "with");
     if (!with) return call.reply->reject(with.error());
     if (with.value()) {
-        return call.reply->reject(dispatch::invalid_args_prefix(call.name, "with") +
+        return call.reply->reject(invalid_args_prefix(call.name, "with") +
                                   "only the system's default handler opens addresses");
     }
     const context::UrlScope no_scope;

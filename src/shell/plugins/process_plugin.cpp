@@ -1,7 +1,7 @@
 #include "shell/plugins/process_plugin.h"
 
-#include "main/dispatcher/command_args.h"
 #include "shell/app.h"
+#include "shell/command_args.h"
 #include "shell/plugins/plugin_reply.h"
 
 namespace quillmar::shell {
@@ -11,14 +11,14 @@ Plugin process_plugin() {
         "process",
         {
             {"plugin:process|exit",
-             [](dispatch::CommandCall call, const PluginContext& context) {
-                 auto code = dispatch::optional_i32(call.args, call.name, "code");
+             [](CommandCall call, const PluginContext& context) {
+                 auto code = optional_i32(call.args, call.name, "code");
                  if (!code) return call.reply->reject(code.error());
                  resolve_json(call.reply, nullptr);
                  context.app.exit(code.value().value_or(0));
              }},
             {"plugin:process|restart",
-             [](dispatch::CommandCall call, const PluginContext& context) {
+             [](CommandCall call, const PluginContext& context) {
                  auto restarted = context.app.restart();
                  // On success the process is ending; the page hears nothing.
                  if (!restarted) call.reply->reject(restarted.error());

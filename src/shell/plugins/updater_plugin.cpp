@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "context/updater.h"
-#include "main/dispatcher/command_args.h"
 #include "shell/app.h"
 #include "shell/bridge_protocol.h"
+#include "shell/command_args.h"
 #include "shell/plugins/plugin_reply.h"
 
 namespace quillmar::shell {
@@ -58,8 +58,8 @@ nlohmann::json release_json(std::uint32_t rid, const context::UpdateRelease& rel
             {"body", release.notes}};
 }
 
-Result<std::shared_ptr<UpdateResource>> find_release(const dispatch::CommandCall& call, AppHandle& app) {
-    auto rid = dispatch::require_u32(call.args, call.name, "rid");
+Result<std::shared_ptr<UpdateResource>> find_release(const CommandCall& call, AppHandle& app) {
+    auto rid = require_u32(call.args, call.name, "rid");
     if (!rid) return std::move(rid).take_error();
     auto resource = app.resources().get<UpdateResource>(rid.value());
     if (!resource) return make_error(unknown_resource(rid.value()));
@@ -81,7 +81,7 @@ context::DownloadEventSink channel_sink(AppHandle& app, const std::string& windo
 constexpr const char* kInstallRunning = "An update is already being installed";
 
 // The new executable is in place: it takes over from this process.
-void restart_after_install(AppHandle& app, const dispatch::ReplyHandle& reply) {
+void restart_after_install(AppHandle& app, const ReplyHandle& reply) {
     auto posted = app.post([&app, reply] {
         auto restarted = app.restart();
         if (!restarted) reply->reject("The update was installed, but the program could not be started again: " +
@@ -91,7 +91,7 @@ void restart_after_install(AppHandle& app, const dispatch::ReplyHandle& reply) {
 }
 
 void install_and_restart(const UpdateRun& run, const context::VerifiedPackage& package, std::atomic<bool>& installing,
-                         AppHandle& app, const dispatch::ReplyHandle& reply) {
+                         AppHandle& app, const ReplyHandle& reply) {
     if (installing.exchange(true)) return reply->reject(kInstallRunning);
     auto installed = run.updater().install(package);
     if (!installed) {
@@ -107,7 +107,7 @@ void install_and_restart(const UpdateRun& run, const context::VerifiedPackage& p
 
 Plugin updater_plugin(platform::UpdatePlatform& platform) {
     auto installing = std::make_shared<std::atomic<bool>>(false);
-    auto check = [&platform](dispatch::CommandCall call, const PluginContext& context) {
+    auto check = [&platform](CommandCall call, const PluginContext& context) {
         AppHandle& app = context.app;
         app.tasks().spawn([&platform, &app, reply = call.reply] {
             auto found = UpdateRun(platform, app).updater().check();
@@ -117,11 +117,11 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
             resolve_json(reply, release_json(rid, *found.value()));
         });
     };
-    auto download = [&platform, installing](dispatch::CommandCall call, const PluginContext& context,
+    auto download = [&platform, installing](CommandCall call, const PluginContext& context,
                                             bool then_install) {
         auto resource = find_release(call, context.app);
         if (!resource) return call.reply->reject(resource.error());
-        auto channel = dispatch::require_u32(call.args, call.name, "onEvent");
+        auto channel = require_u32(call.args, call.name, "onEvent");
         if (!channel) return call.reply->reject(channel.error());
         AppHandle& app = context.app;
         auto sink = channel_sink(app, context.source.window_label, channel.value());
@@ -137,7 +137,7 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
             install_and_restart(run, package.value(), *installing, app, reply);
         });
     };
-    auto install = [&platform, installing](dispatch::CommandCall call, const PluginContext& context) {
+    auto install = [&platform, installing](CommandCall call, const PluginContext& context) {
         auto resource = find_release(call, context.app);
         if (!resource) return call.reply->reject(resource.error());
         auto package = resource.value()->package();
@@ -152,12 +152,12 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
         {
             {"plugin:updater|check", check},
             {"plugin:updater|download",
-             [download](dispatch::CommandCall call, const PluginContext& context) {
+             [download](CommandCall call, const PluginContext& context) {
                  download(std::move(call), context, false);
              }},
             {"plugin:updater|install", install},
             {"plugin:updater|download_and_install",
-             [download](dispatch::CommandCall call, const PluginContext& context) {
+             [download](CommandCall call, const PluginContext& context) {
                  download(std::move(call), context, true);
              }},
         },

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "main/dispatcher/command_args.h"
 #include "shell/app.h"
+#include "shell/command_args.h"
 #include "shell/plugins/plugin_reply.h"
 
 namespace quillmar::shell {
 namespace {
 
-Result<std::string> target_label(const dispatch::CommandCall& call, const PluginContext& context) {
-    auto label = dispatch::optional_string(call.args, call.name, "label");
+Result<std::string> target_label(const CommandCall& call, const PluginContext& context) {
+    auto label = optional_string(call.args, call.name, "label");
     if (!label) return std::move(label).take_error();
     return label.value().value_or(context.source.window_label);
 }
 
-void destroy(dispatch::CommandCall call, const PluginContext& context) {
+void destroy(CommandCall call, const PluginContext& context) {
     auto label = target_label(call, context);
     if (!label) return call.reply->reject(label.error());
     // Answered first: the page that asked may be gone with its window.
@@ -23,13 +23,13 @@ void destroy(dispatch::CommandCall call, const PluginContext& context) {
     context.app.destroy_window(label.value());
 }
 
-void set_zoom(dispatch::CommandCall call, const PluginContext& context) {
+void set_zoom(CommandCall call, const PluginContext& context) {
     auto label = target_label(call, context);
     if (!label) return call.reply->reject(label.error());
-    auto factor = dispatch::require_f64(call.args, call.name, "value");
+    auto factor = require_f64(call.args, call.name, "value");
     if (!factor) return call.reply->reject(factor.error());
     if (!std::isfinite(factor.value()) || factor.value() <= 0) {
-        return call.reply->reject(dispatch::invalid_args_prefix(call.name, "value") +
+        return call.reply->reject(invalid_args_prefix(call.name, "value") +
                                   "the zoom factor must be a positive number");
     }
     answer_void(call.reply, context.app.set_zoom(label.value(), factor.value()));

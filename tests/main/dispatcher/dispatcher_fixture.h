@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "main/dispatcher/command_dispatcher.h"
+#include "shell/command_router.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -22,6 +23,13 @@ namespace quillmar::dispatch::testing_support {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using printing::PrintCommands;
+using shell::command_not_found;
+using shell::CommandArgs;
+using shell::CommandCall;
+using shell::CommandReply;
+using shell::ReplyHandle;
+using shell::TaskSpawner;
 
 struct Answer {
     bool ok = false;

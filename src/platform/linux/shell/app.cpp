@@ -54,7 +54,7 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
     const std::string key = shell::draw_bridge_key();
     app->bridge_script_ = shell::bridge_script(key);
     app->router_ = std::make_unique<shell::CommandRouter>(
-        key, app->builder_.plugins, app->context_.authority, *self, [self](dispatch::CommandCall call) {
+        key, app->builder_.plugins, app->context_.authority, *self, [self](shell::CommandCall call) {
             return self->builder_.invoke_handler && self->builder_.invoke_handler(std::move(call), *self);
         });
     const auto& icon = app->context_.default_window_icon;
@@ -89,7 +89,7 @@ void LinuxApp::create_window(const context::WindowConfig& config) {
     windows_[label] = std::make_unique<WebViewWindow>(
         config, parts,
         WebViewWindow::Listener{
-            [this](WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
+            [this](WebViewWindow& window, std::string_view message, shell::CommandReply::Sink sink) {
                 receive(window, message, std::move(sink));
             },
             [this, label] { window_destroyed(label); },
@@ -105,7 +105,7 @@ bool LinuxApp::close_requested(const std::string& label) {
     return true;
 }
 
-void LinuxApp::receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink) {
+void LinuxApp::receive(WebViewWindow& window, std::string_view message, shell::CommandReply::Sink sink) {
     router_->route(message, shell::CallSource{window.label(), window.url()}, std::move(sink));
 }
 

@@ -44,7 +44,7 @@ public:
     void exit(int code) override { quit(code); }
     Result<void> restart() override;
     Result<void> post(std::function<void()> work) override;
-    dispatch::TaskSpawner& tasks() override { return tasks_; }
+    shell::TaskSpawner& tasks() override { return tasks_; }
     const shell::ManagedState& state() const override { return builder_.state; }
     const context::AppContext& context() const override { return context_; }
     shell::EventBus& events() override { return events_; }
@@ -65,7 +65,7 @@ public:
 private:
     LinuxApp(shell::AppBuilder builder, context::AppContext context, platform::ProgramImage program);
 
-    void receive(WebViewWindow& window, std::string_view message, dispatch::CommandReply::Sink sink);
+    void receive(WebViewWindow& window, std::string_view message, shell::CommandReply::Sink sink);
     bool close_requested(const std::string& label);
     void window_destroyed(const std::string& label);
     void run_setup();

@@ -6,13 +6,13 @@
 
 #include <webkit2/webkit2.h>
 
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 
 namespace quillmar::platform::linux_shell {
 
 // One page message: its text and the sink that answers it exactly once,
 // from any thread.
-using BridgeReceiver = std::function<void(std::string_view message, dispatch::CommandReply::Sink sink)>;
+using BridgeReceiver = std::function<void(std::string_view message, shell::CommandReply::Sink sink)>;
 // Hands a reply to the main thread; false once the event loop has ended.
 using MainThreadPoster = std::function<bool(std::function<void()> work)>;
 

@@ -39,7 +39,7 @@ std::string start_url(const context::WindowConfig& config) {
 
 WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& parts, Listener listener)
     : label_(config.label), listener_(std::move(listener)) {
-    bridge_receiver_ = [this](std::string_view message, dispatch::CommandReply::Sink sink) {
+    bridge_receiver_ = [this](std::string_view message, shell::CommandReply::Sink sink) {
         listener_.receiver(*this, message, std::move(sink));
     };
     WebKitUserContentManager* content = webkit_user_content_manager_new();

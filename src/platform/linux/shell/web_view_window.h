@@ -24,7 +24,7 @@ public:
         GdkPixbuf* icon;
     };
     using Receiver = std::function<void(WebViewWindow& window, std::string_view message,
-                                        dispatch::CommandReply::Sink sink)>;
+                                        shell::CommandReply::Sink sink)>;
     // What the window tells its owner, on the main thread.
     struct Listener {
         Receiver receiver;

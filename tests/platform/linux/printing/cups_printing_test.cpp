@@ -55,9 +55,9 @@ struct Answer {
 // One print_silent call as the dispatcher makes it, answered synchronously.
 Answer print_silent(printing::PrintService& service, json args) {
     std::promise<Answer> answered;
-    auto reply = std::make_shared<dispatch::CommandReply>(
+    auto reply = std::make_shared<shell::CommandReply>(
         [&](bool ok, std::string payload) { answered.set_value({ok, std::move(payload)}); });
-    service.print_silent(dispatch::CommandArgs{std::move(args)}, reply);
+    service.print_silent(shell::CommandArgs{std::move(args)}, reply);
     return answered.get_future().get();
 }
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "common/result.h"
-#include "main/dispatcher/command_call.h"
+#include "shell/command_call.h"
 
 // Readers of a call's arguments with the framework's argument-error texts:
 // "invalid args `key` for command `name`: " and the detail.
-namespace quillmar::dispatch {
+namespace quillmar::shell {
 
 std::string invalid_args_prefix(std::string_view command, std::string_view key);
 
@@ -37,4 +37,4 @@ Result<std::optional<double>> optional_number(const CommandArgs& args, std::stri
 Result<std::optional<bool>> optional_bool(const CommandArgs& args, std::string_view command,
                                           std::string_view key);
 
-} // namespace quillmar::dispatch
+} // namespace quillmar::shell

@@ -1,8 +1,8 @@
-#include "main/dispatcher/command_args.h"
+#include "shell/command_args.h"
 
 #include <gtest/gtest.h>
 
-namespace quillmar::dispatch {
+namespace quillmar::shell {
 namespace {
 
 using nlohmann::json;
@@ -111,4 +111,4 @@ TEST(CommandArgsTest, OptionalNumberAndBool) {
 }
 
 } // namespace
-} // namespace quillmar::dispatch
+} // namespace quillmar::shell

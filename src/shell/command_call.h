@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace quillmar::dispatch {
+namespace quillmar::shell {
 
 // A call's arguments: a JSON object, or a raw byte payload (which our
 // commands cannot read).
@@ -47,4 +47,4 @@ struct CommandCall {
     ReplyHandle reply;
 };
 
-} // namespace quillmar::dispatch
+} // namespace quillmar::shell

@@ -1,9 +1,9 @@
-#include "main/dispatcher/command_args.h"
+#include "shell/command_args.h"
 
 #include <cmath>
 #include <limits>
 
-namespace quillmar::dispatch {
+namespace quillmar::shell {
 namespace {
 
 using nlohmann::json;
@@ -151,4 +151,4 @@ Result<std::optional<bool>> optional_bool(const CommandArgs& args, std::string_v
     return std::optional<bool>(found.value()->get<bool>());
 }
 
-} // namespace quillmar::dispatch
+} // namespace quillmar::shell

@@ -5,7 +5,7 @@
 #include "main/services/log_files.h"
 #include "main/services/log_test_support.h"
 #include "printing/print_service.h"
-#include "printing_fakes.h"
+#include "printing/printing_fakes.h"
 
 namespace quillmar::printing {
 namespace {
@@ -24,8 +24,8 @@ TEST_F(PrintServiceLogTest, FailedPrintWritesOneErrorLineThroughTheHostLog) {
     testing::FakePrinterDirectory printers;
     PrintService service(std::make_unique<FailingBackend>(), printers, &logs::log_print_stage);
     std::promise<std::string> rejected;
-    auto reply = std::make_shared<dispatch::CommandReply>([&](bool, std::string text) { rejected.set_value(text); });
-    service.print_silent(dispatch::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply);
+    auto reply = std::make_shared<shell::CommandReply>([&](bool, std::string text) { rejected.set_value(text); });
+    service.print_silent(shell::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply);
     EXPECT_EQ(rejected.get_future().get(), "Open ESC/POS printer: line one\nline two");
 
     const std::string log = quillmar::testing::read_file(logs() / "quillmar.jsonl");

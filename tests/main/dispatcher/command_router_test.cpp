@@ -33,11 +33,11 @@ protected:
     CommandRouterTest() {
         env_.set("LOCALAPPDATA", dir_.path().string()).unset("APPDATA").set("HOME", dir_.path().string());
         plugins_.add(Plugin{"app",
-                            {{"plugin:app|version", [this](dispatch::CommandCall call, const PluginContext& context) {
+                            {{"plugin:app|version", [this](CommandCall call, const PluginContext& context) {
                                   plugin_source_ = context.source;
                                   call.reply->resolve("\"2.53.4675\"");
                               }},
-                             {"plugin:opener|open_url", [this](dispatch::CommandCall call, const PluginContext& context) {
+                             {"plugin:opener|open_url", [this](CommandCall call, const PluginContext& context) {
                                   granted_scope_ = context.scope;
                                   call.reply->resolve("null");
                               }}}});
@@ -49,7 +49,7 @@ protected:
 
     Answer send(const std::string& text, const std::string& url = "quillmar-app://localhost/",
                 const std::string& window = "main") {
-        CommandRouter router(kKey, plugins_, authority_, app_, [this](dispatch::CommandCall call) {
+        CommandRouter router(kKey, plugins_, authority_, app_, [this](CommandCall call) {
             ++handler_calls_;
             dispatch::CommandDispatcher dispatcher(
                 dispatch::HostServices{dispatch::testing_support::borrowed(print_), tasks_, startup_, compiled_package_identity()});
