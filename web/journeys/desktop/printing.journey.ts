@@ -142,14 +142,23 @@ describe('printing from the page in the desktop program', () => {
     else expect(job.subarray(0, 5).toString()).toBe('%PDF-')
   })
 
-  it('prints three copies as three jobs in order, the later two marked as duplicates', async () => {
+  it('prints three copies as three jobs in order', async () => {
     const before = (await cups.jobs('Pages')).length
     await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2', copies: '3' })
     await reprint('R-1002')
     const jobs = await newJobs('Pages', before, 3)
     expect(jobs).toHaveLength(3)
     const texts = await Promise.all(jobs.map(pdfText))
-    expect(texts.every((text) => text.includes('R-1002'))).toBe(true)
+    expect(texts.every((text) => text.includes('Sugar'))).toBe(true)
+    // The host accepted them one after another under the copies' operation ids.
+    const log = await readFile(join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl'), 'utf8')
+    const accepted = log
+      .split('\n')
+      .filter((line) => line.includes('"stage":"spooler-accepted"'))
+      .map((line) => (JSON.parse(line) as { operationId: string }).operationId)
+      .slice(-3)
+    expect(accepted[0]).toMatch(/^print-/)
+    expect(accepted).toEqual([accepted[0], `${accepted[0]}-copy-2`, `${accepted[0]}-copy-3`])
     await saveReceiptProfile({ copies: '1' })
   })
 
@@ -166,8 +175,12 @@ describe('printing from the page in the desktop program', () => {
   })
 
   it('names a printer that is no longer installed with what to do', async () => {
-    await saveReceiptProfile({ printerName: 'Till', printProvider: 'escpos' })
-    await cups.removeQueue('Till')
+    await cups.addRawQueue('Spare')
+    await open('/settings/printers')
+    await press(session, 'Refresh printers')
+    await waitForText(session, 'Found 3 Windows printers.')
+    await saveReceiptProfile({ printerName: 'Spare', printProvider: 'escpos' })
+    await cups.removeQueue('Spare')
     await press(session, 'Tests')
     await waitForText(session, 'Test print failed: Printer is not present in the current Windows printer list')
     await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the Windows queue, then retry the original print action.')

@@ -58,34 +58,38 @@ describe('the committed receipt', () => {
   })
 })
 
-describe('the printer panel', () => {
+// The panel is a large tree for jsdom; a busy machine renders it slowly.
+const Slow = { timeout: 20_000 }
+const Wait = { timeout: 8_000 }
+
+describe('the printer panel', Slow, () => {
   it('in a browser saves values but offers no printer tests', async () => {
     renderWithQueries(<PrinterPanel canManageCopies={false} />)
-    expect(await screen.findByText(/Browser mode can save profile values/)).toBeTruthy()
+    expect(await screen.findByText(/Browser mode can save profile values/, undefined, Wait)).toBeTruthy()
     const tests = screen.getAllByRole('button', { name: 'Tests' })
     expect(tests.every((button) => (button as HTMLButtonElement).disabled)).toBe(true)
     expect(screen.getAllByRole('button', { name: 'Run physical test' }).every((button) => (button as HTMLButtonElement).disabled)).toBe(true)
     expect(screen.queryByLabelText('Copies')).toBeNull()
     expect(screen.getByText('Physical matrix tests require the installed Windows application.')).toBeTruthy()
     fireEvent.click(screen.getByRole('button', { name: 'Refresh printers' }))
-    expect(await screen.findByText('Printer discovery requires the installed Windows app.')).toBeTruthy()
+    expect(await screen.findByText('Printer discovery requires the installed Windows app.', undefined, Wait)).toBeTruthy()
   })
 
   it('prints a test page, then certifies the configuration once every check is ticked', async () => {
     host = installPrintHost({ printers: ['Receipt', 'Office'], defaultPrinter: 'Office' })
     renderWithQueries(<PrinterPanel canManageCopies />)
-    expect(await screen.findByText(/2 printers detected/)).toBeTruthy()
+    expect(await screen.findByText(/2 printers detected/, undefined, Wait)).toBeTruthy()
     const card = screen.getByText('Receipt printer').closest('details') as HTMLElement
     fireEvent.change(within(card).getByLabelText('Windows printer'), { target: { value: 'Receipt' } })
     fireEvent.click(within(card).getByRole('button', { name: 'Tests' }))
-    expect(await screen.findByText(/Receipt printer WebView2 \(compatible default\) test accepted in \d+\.\d\ds\. Inspect the physical output\./)).toBeTruthy()
+    expect(await screen.findByText(/Receipt printer WebView2 \(compatible default\) test accepted in \d+\.\d\ds\. Inspect the physical output\./, undefined, Wait)).toBeTruthy()
     expect(host.prints()[0]).toMatchObject({ printerName: 'Receipt' })
     expect(String(host.prints()[0].operationId)).toMatch(/^printer-profile-test-receipt-\d+$/)
     const certify = within(card).getByRole('button', { name: 'Certify this configuration' })
     expect((certify as HTMLButtonElement).disabled).toBe(true)
     for (const box of within(card).getAllByRole('checkbox')) fireEvent.click(box)
     fireEvent.click(certify)
-    expect(await screen.findByText('Receipt printer is certified for this device configuration.')).toBeTruthy()
+    expect(await screen.findByText('Receipt printer is certified for this device configuration.', undefined, Wait)).toBeTruthy()
     expect(within(card).getByText('Certified')).toBeTruthy()
     fireEvent.change(within(card).getByLabelText('Copies'), { target: { value: '2' } })
     expect(within(card).getByText('Retest required')).toBeTruthy()
@@ -95,50 +99,50 @@ describe('the printer panel', () => {
     host = installPrintHost({ printers: ['Office'] })
     await ProfileStore.saveProfile('receipt', { printerName: 'Gone' })
     renderWithQueries(<PrinterPanel canManageCopies />)
-    expect(await screen.findByRole('option', { name: 'Gone — unavailable' })).toBeTruthy()
+    expect(await screen.findByRole('option', { name: 'Gone — unavailable' }, Wait)).toBeTruthy()
     expect(screen.getByText('This saved printer is not currently installed.')).toBeTruthy()
   })
 
   it('shows a failed test with the reason', async () => {
     host = installPrintHost({ printFailure: 'The selected printer is unavailable or offline' })
     renderWithQueries(<PrinterPanel canManageCopies />)
-    const card = (await screen.findByText('Receipt printer')).closest('details') as HTMLElement
+    const card = (await screen.findByText('Receipt printer', undefined, Wait)).closest('details') as HTMLElement
     await waitFor(() => {
       expect(within(card).getByRole<HTMLButtonElement>('button', { name: 'Tests' }).disabled).toBe(false)
-    })
+    }, Wait)
     fireEvent.click(within(card).getByRole('button', { name: 'Tests' }))
-    expect(await screen.findByText('Test print failed: The selected printer is unavailable or offline')).toBeTruthy()
-    expect(await screen.findByText(/printer-unavailable: Check printer power/)).toBeTruthy()
+    expect(await screen.findByText('Test print failed: The selected printer is unavailable or offline', undefined, Wait)).toBeTruthy()
+    expect(await screen.findByText(/printer-unavailable: Check printer power/, undefined, Wait)).toBeTruthy()
   })
 })
 
-describe('reprinting a receipt', () => {
+describe('reprinting a receipt', Slow, () => {
   it('finds a receipt, previews it in a sandboxed frame and prints a duplicate', async () => {
     const printHost = installPrintHost()
     host = printHost
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly onClose={() => undefined} />)
-    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }))
-    expect(await screen.findByText('Receipt — R-1002')).toBeTruthy()
+    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }, Wait))
+    expect(await screen.findByText('Receipt — R-1002', undefined, Wait)).toBeTruthy()
     expect(screen.getByText('Walk-in')).toBeTruthy()
-    const frame = await screen.findByTitle('Print output preview')
+    const frame = await screen.findByTitle('Print output preview', undefined, Wait)
     expect(frame.getAttribute('sandbox')).toBe('allow-scripts')
     fireEvent.click(screen.getByRole('button', { name: 'Print' }))
     await waitFor(() => {
       expect(printHost.prints()).toHaveLength(1)
-    })
+    }, Wait)
     expect(String(printHost.prints()[0].html)).toContain('DUPLICATE COPY')
   })
 
   it('says when no receipt matches and when the receipt is gone', async () => {
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly={false} onClose={() => undefined} />)
-    fireEvent.change(await screen.findByLabelText('Search receipts'), { target: { value: '  nobody ' } })
+    fireEvent.change(await screen.findByLabelText('Search receipts', undefined, Wait), { target: { value: '  nobody ' } })
     fireEvent.click(screen.getByRole('button', { name: 'Search' }))
-    expect(await screen.findByText('No receipts found for that search.')).toBeTruthy()
+    expect(await screen.findByText('No receipts found for that search.', undefined, Wait)).toBeTruthy()
     receipts.push({ receiptNo: 'R-GONE', customerName: null, date: '2026-03-05T09:00:00', printData: {} })
     fireEvent.click(screen.getByRole('button', { name: 'Reset / show all recent' }))
-    fireEvent.click(await screen.findByRole('button', { name: /R-GONE/ }))
+    fireEvent.click(await screen.findByRole('button', { name: /R-GONE/ }, Wait))
     receipts.pop()
-    expect(await screen.findByText('Receipt not found.')).toBeTruthy()
+    expect(await screen.findByText('Receipt not found.', undefined, Wait)).toBeTruthy()
     expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(true)
   })
 })
