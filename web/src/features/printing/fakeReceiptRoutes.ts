@@ -1,3 +1,5 @@
+import { envelope, problem, type FakeAnswer } from '../../test/fakeRoute.ts'
+
 // The receipt calls of the fake business service, for the journeys and the msw tests.
 
 export interface FakeReceipt {
@@ -7,12 +9,6 @@ export interface FakeReceipt {
   printData: Record<string, unknown>
 }
 
-export interface FakeReceiptReply {
-  status: number
-  body: unknown
-}
-
-const envelope = (data: unknown) => ({ success: true, data, message: 'OK', errors: null })
 
 export function fakeReceipts(): FakeReceipt[] {
   return [
@@ -65,17 +61,18 @@ export function fakeReceipts(): FakeReceipt[] {
   ]
 }
 
-export function fakeReceiptAnswer(receipts: readonly FakeReceipt[], method: string, url: URL): FakeReceiptReply | null {
+// The search reads its query text, so it takes the whole address.
+export function fakeReceiptAnswer(receipts: readonly FakeReceipt[], method: string, url: URL): FakeAnswer | null {
   if (method !== 'GET') return null
   if (url.pathname === '/sales/receipts') {
     const query = (url.searchParams.get('q') ?? '').toLowerCase()
     const found = receipts.filter((receipt) => `${receipt.receiptNo} ${receipt.customerName ?? ''}`.toLowerCase().includes(query))
-    return { status: 200, body: envelope(found.map(({ receiptNo, customerName, date }) => ({ receiptNo, customerName, date }))) }
+    return envelope(found.map(({ receiptNo, customerName, date }) => ({ receiptNo, customerName, date })))
   }
   const printData = /^\/sales\/receipts\/([^/]+)\/print-data$/.exec(url.pathname)
   if (printData) {
     const receipt = receipts.find((entry) => entry.receiptNo === decodeURIComponent(printData[1]))
-    return receipt ? { status: 200, body: envelope(receipt.printData) } : { status: 404, body: { title: 'Receipt not found', status: 404 } }
+    return receipt ? envelope(receipt.printData) : problem(404, 'Receipt not found')
   }
   return null
 }

@@ -1,10 +1,5 @@
-import type { ComponentType } from 'react'
+import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { PrinterPanelRoute, ReprintReceiptRoute } from './PrintingRoutes.tsx'
-
-export interface ScreenDeclaration {
-  path: string
-  screen: ComponentType
-}
 
 // The printing area's screens. The printer panel moves into the settings page
 // once that page exists; until then it has a route of its own.
