@@ -5,6 +5,7 @@ import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
+import { fakeReceiptAnswer, fakeReceipts, type FakeReceipt } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
 import { serveSales } from './salesRoutes.ts'
@@ -87,6 +88,7 @@ export interface FakeService {
   business: BusinessModel
   hub: NotificationHub
   sales: SalesFake
+  receipts: FakeReceipt[]
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -125,6 +127,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
   const sales = createSalesFake()
+  const receipts = fakeReceipts()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -204,14 +207,18 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
-    if (await serveSales(sales, request, response, body, send)) return
+    // The printing journeys' seeded receipts answer the receipt calls, before the sales made here.
+    const receipt = fakeReceiptAnswer(receipts, method, new URL(request.url ?? '/', 'http://127.0.0.1'))
+    if (!receipt && (await serveSales(sales, request, response, body, send))) return
     const asked: AskedRequest = {
       method,
       path,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
       body: jsonBody(body),
     }
-    const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
+    const answer =
+      receipt ??
+      routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
     if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
@@ -249,6 +256,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     screens,
     hub,
     sales,
+    receipts,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)

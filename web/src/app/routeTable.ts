@@ -1,4 +1,5 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { supportScreens } from '../features/support/screens.tsx'
@@ -142,6 +143,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
