@@ -3,6 +3,7 @@ import type { AddressInfo } from 'node:net'
 import { screenData, screenReply, type ScreenData } from './screenData.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessAnswer } from './businessRoutes.ts'
+import { reportAnswer, reportFakeData, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
@@ -81,6 +82,7 @@ export interface FakeService {
   release: ReleaseState
   screens: ScreenData
   business: BusinessModel
+  reports: ReportFakeData
   hub: NotificationHub
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
@@ -109,6 +111,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const screens = screenData()
   const business = createBusinessModel()
   const hub = createNotificationHub()
+  const reports = reportFakeData()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -188,6 +191,11 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
+    const report = reportAnswer(reports, { method, path, query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams, body: body === '' ? {} : (JSON.parse(body) as Record<string, unknown>) })
+    if (report) {
+      send(request, response, report.status, report.body)
+      return
+    }
     const answer = businessAnswer(business, request, method, path, body)
     if (answer) {
       send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
@@ -224,6 +232,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     telemetry,
     release,
     business,
+    reports,
     screens,
     hub,
     setFault: (route, fault) => {
