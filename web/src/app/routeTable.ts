@@ -2,6 +2,7 @@ import type { ComponentType } from 'react'
 import { HomePage } from '../features/shell/HomePage.tsx'
 import { NotificationsPage } from '../features/shell/NotificationsPage.tsx'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { reportScreens } from '../features/reports/screens.tsx'
 import { DashboardRoute, DevicesRoute, HostSupportRoute } from './platformScreenRoutes.tsx'
 
 // A route's guard: any of the role ids, or the support user "host".
@@ -115,30 +116,12 @@ export const AppRoutes: readonly AppRoute[] = [
   ...each(['/administrative/integrations/manage', '/administrative/system/integration-tests'], Later),
   { path: '/administrative/brisklane/manage', screen: Later, guard: roles(33) },
   // Reports
+  ...reportScreens,
   ...each(
     [
-      '/reporting/transactionsreport/summary',
-      '/reporting/salesreport/allsales',
       '/reporting/salesreport/comparison',
-      '/reporting/transactionsreport/discounts',
-      '/reporting/transactionsreport/tax',
-      '/reporting/transactionsreport/refunds',
-      '/reporting/transactionsreport/bankdeposits',
-      '/reporting/transactionsreport/expenses',
       '/reporting/inventoryreport/stocksummary',
-      '/reporting/inventoryreport/stocksummary/reorder',
-      '/reporting/inventoryreport/stocksummary/position',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/inventoryreport/stocksummary/transfers',
-      '/reporting/transactionsreport/payments',
-      '/reporting/salesreport/presales',
-      '/reporting/accounts/ledgers',
-      '/reporting/accounts/receivables-payables',
-      '/reporting/accounts/statements',
-      '/reporting/accounts/payroll',
-      '/reporting/staff/reports',
-      '/reporting/transactor/reports',
-      '/reporting/inventory/reports',
       '/reporting/accounts/evacuation',
     ],
     Later,
