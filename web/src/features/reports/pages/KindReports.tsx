@@ -1,4 +1,4 @@
-import { useState } from 'react'
+import { useEffect, useState } from 'react'
 import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
@@ -18,11 +18,12 @@ const lower = (text: string) => text.toLowerCase()
 function useKind(kinds: readonly ReportKind[]) {
   const [search, setSearch] = useSearchParams()
   const [kind, setKind] = useState(() => chosenKind(kinds, search.get('kind')))
-  if (search.has('kind')) {
+  useEffect(() => {
+    if (!search.has('kind')) return
     const next = new URLSearchParams(search)
     next.delete('kind')
     setSearch(next, { replace: true })
-  }
+  }, [search, setSearch])
   return [kind, setKind] as const
 }
 

@@ -26,6 +26,8 @@ const openByLink = (url: string): void => {
   const link = document.createElement('a')
   link.href = url
   link.rel = 'noopener'
+  // Kept on the report: the file downloads instead of replacing the page.
+  link.download = ''
   document.body.appendChild(link)
   link.click()
   link.remove()
