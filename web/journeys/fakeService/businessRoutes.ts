@@ -1,27 +1,17 @@
-import type { IncomingMessage } from 'node:http'
+import { envelope, problem, type FakeAnswer as Answer, type FakeRequest, type FakeRoute } from '../../src/test/fakeRoute.ts'
 import { issueToken, type BusinessModel, type FakeBusiness } from './businessModel.ts'
 
 // The business service's set-up, sign-in, menu and settings calls, answered
-// from the model: a status and a body (undefined when the route is not one of them).
-export interface Answer {
-  status: number
-  body: unknown
-  problem?: boolean
-}
-
-const envelope = (data: unknown): Answer => ({ status: 200, body: { success: true, data, message: 'OK', errors: null } })
-const problem = (status: number, title: string, errorCode: string): Answer => ({ status, body: { status, title, errorCode }, problem: true })
-
-const header = (request: IncomingMessage, name: string): string => String(request.headers[name.toLowerCase()] ?? '')
+// from the model.
 
 function businessRecord(business: FakeBusiness, deviceId: string) {
   const device = business.outlets.flatMap((outlet) => outlet.devices).find((candidate) => candidate.id === deviceId)
   return { ...business, ...(device ? { device } : {}) }
 }
 
-function registerDevice(model: BusinessModel, request: IncomingMessage, body: Record<string, unknown>): Answer {
-  const business = model.businesses.get(header(request, 'BusinessId'))
-  const outlet = business?.outlets.find((candidate) => String(candidate.id) === header(request, 'OutletId'))
+function registerDevice(model: BusinessModel, { header, body }: FakeRequest): Answer {
+  const business = model.businesses.get(header('BusinessId'))
+  const outlet = business?.outlets.find((candidate) => String(candidate.id) === header('OutletId'))
   if (!business || !outlet) return problem(404, 'Outlet not found', 'Quillmar.Tenant.OutletNotFound')
   const { approver } = model
   const approved =
@@ -32,13 +22,13 @@ function registerDevice(model: BusinessModel, request: IncomingMessage, body: Re
   return envelope(device)
 }
 
-function login(model: BusinessModel, body: Record<string, unknown>): Answer {
+function login(model: BusinessModel, { body }: FakeRequest): Answer {
   const user = model.users.get(String(body.username))
   if (!user || user.password !== body.password) return problem(401, 'Invalid username or password.', 'Quillmar.Auth.InvalidCredentials')
   return envelope({ user: { ...user, password: undefined, id: user.username.length, token: issueToken(user, model.tokenTiming) } })
 }
 
-function changeExpiredPassword(model: BusinessModel, body: Record<string, unknown>): Answer {
+function changeExpiredPassword(model: BusinessModel, { body }: FakeRequest): Answer {
   const user = model.users.get(String(body.username))
   if (!user || user.password !== body.currentPassword) return problem(401, 'Invalid username or password.', 'Quillmar.Auth.InvalidCredentials')
   user.password = String(body.newPassword)
@@ -52,19 +42,20 @@ const SettingsDocument = {
   settingGroups: [],
 }
 
-export function businessAnswer(model: BusinessModel, request: IncomingMessage, method: string, path: string, text: string): Answer | undefined {
-  const body = (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
-  const cloud = /^\/business\/cloud\/([^/]+)$/.exec(path)
-  if (method === 'GET' && cloud) {
-    const business = model.businesses.get(decodeURIComponent(cloud[1]))
-    return business ? envelope(businessRecord(business, header(request, 'DeviceId'))) : problem(404, 'Business not found', 'Quillmar.Business.NotFound')
-  }
-  const route = `${method} ${path}`
-  if (route === 'POST /business/devices') return registerDevice(model, request, body)
-  if (route === 'POST /login') return login(model, body)
-  if (route === 'POST /change-expired-password') return changeExpiredPassword(model, body)
-  if (route === 'GET /user/menu') return envelope(model.menu)
-  if (route === 'GET /settings' || route === 'GET /settings/bootstrap') return envelope(SettingsDocument)
-  if (route === 'GET /system/integration-test/status') return envelope({ enabled: false })
-  return undefined
-}
+export const businessRoutes: FakeRoute<BusinessModel>[] = [
+  {
+    method: 'GET',
+    path: '/business/cloud/:tenant',
+    answer: (model, { params, header }) => {
+      const business = model.businesses.get(params.tenant)
+      return business ? envelope(businessRecord(business, header('DeviceId'))) : problem(404, 'Business not found', 'Quillmar.Business.NotFound')
+    },
+  },
+  { method: 'POST', path: '/business/devices', answer: registerDevice },
+  { method: 'POST', path: '/login', answer: login },
+  { method: 'POST', path: '/change-expired-password', answer: changeExpiredPassword },
+  { method: 'GET', path: '/user/menu', answer: (model) => envelope(model.menu) },
+  { method: 'GET', path: '/settings', answer: () => envelope(SettingsDocument) },
+  { method: 'GET', path: '/settings/bootstrap', answer: () => envelope(SettingsDocument) },
+  { method: 'GET', path: '/system/integration-test/status', answer: () => envelope({ enabled: false }) },
+]

@@ -1,8 +1,10 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
 import type { AddressInfo } from 'node:net'
-import { screenData, screenReply, type ScreenData } from './screenData.ts'
+import { screenData, screenRoutes, type ScreenData } from './screenData.ts'
+import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
-import { businessAnswer } from './businessRoutes.ts'
+import { businessRoutes } from './businessRoutes.ts'
+import { mount } from '../../src/test/fakeRoute.ts'
 import { reportAnswer, reportFakeData, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 
@@ -99,6 +101,15 @@ function readBody(request: IncomingMessage): Promise<string> {
   })
 }
 
+function jsonBody(text: string): Record<string, unknown> {
+  try {
+    const parsed: unknown = text === '' ? {} : JSON.parse(text)
+    return typeof parsed === 'object' && parsed !== null ? (parsed as Record<string, unknown>) : {}
+  } catch {
+    return {}
+  }
+}
+
 function routeOf(method: string, path: string): string {
   return `${method} ${path}`
 }
@@ -110,6 +121,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const faults = new Map<string, Fault>()
   const screens = screenData()
   const business = createBusinessModel()
+  const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
   const reports = reportFakeData()
   const release: ReleaseState = {
@@ -191,14 +203,20 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
-    const report = reportAnswer(reports, { method, path, query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams, body: body === '' ? {} : (JSON.parse(body) as Record<string, unknown>) })
+    const report = reportAnswer(reports, { method, path, query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams, body: jsonBody(body) })
     if (report) {
       send(request, response, report.status, report.body)
       return
     }
-    const answer = businessAnswer(business, request, method, path, body)
-    if (answer) {
-      send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
+    const asked: AskedRequest = {
+      method,
+      path,
+      header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
+      body: jsonBody(body),
+    }
+    const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
+    if (answer?.events) {
+      sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
       send(request, response, 200, hub.negotiate())
     } else if (method === 'GET' && path === '/environment/version') {
@@ -207,11 +225,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       const entries = (JSON.parse(body || '{}') as { entries?: Record<string, unknown>[] }).entries ?? []
       telemetry.push(...entries)
       send(request, response, 204, undefined)
+    } else if (answer) {
+      send(request, response, answer.status, answer.body, answer.problem ? 'application/problem+json' : 'application/json')
     } else {
-      const reply = screenReply(screens, method, path, body, request.headers.authorization)
-      if (reply?.events) sendEvents(request, response, reply.events)
-      else if (reply) send(request, response, reply.status, reply.body)
-      else send(request, response, 200, envelope(null))
+      send(request, response, 200, envelope(null))
     }
   }
 

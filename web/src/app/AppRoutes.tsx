@@ -20,7 +20,6 @@ export function AppRoutes() {
         {Table.map((route) => (
           <Route key={route.path} path={route.path} element={guarded(route)} />
         ))}
-        <Route path="*" element={<Navigate to="/" replace />} />
       </Route>
     </Routes>
   )

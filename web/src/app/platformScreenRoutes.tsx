@@ -1,17 +1,13 @@
 import type { ReactNode } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
-import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
 import { cachedMenu } from '../features/shell/menuService.ts'
-import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
 import { BrowserAccessGate, type BrowserAccessSettings } from '../features/updates/BrowserAccessGate.tsx'
+import { meetsRule, RoleRules } from '../platform/auth/roles.ts'
 import { useAuth } from '../platform/auth/useAuth.ts'
 import { useSettings } from '../platform/settings/useSettings.ts'
 
-// The platform screens on their routes, given what they need of the signed-in user.
-
-const DeviceDeregistrationRole = 259
-const DashboardOverviewRole = 231
+// The dashboard on its route, given what it needs of the signed-in user and the menu.
 
 export function DashboardRoute() {
   const { user, hasRole, isAdmin, isManager } = useAuth()
@@ -21,22 +17,13 @@ export function DashboardRoute() {
   return (
     <DashboardScreen
       firstName={user?.firstName}
-      showOverview={isAdmin() || isManager() || hasRole(DashboardOverviewRole)}
+      showOverview={isAdmin() || isManager() || meetsRule(RoleRules.dashboardOverview, hasRole)}
       menuSections={sections}
       navigate={(path, state) => {
         navigate(path, { state })
       }}
     />
   )
-}
-
-export function DevicesRoute() {
-  const { hasRole } = useAuth()
-  return <DeviceManagementScreen canDeregister={hasRole(DeviceDeregistrationRole)} />
-}
-
-export function HostSupportRoute() {
-  return <HostSupportPage embedded />
 }
 
 // The browser gate over the signed-in application, from the business settings.

@@ -10,6 +10,8 @@ export const QueryDefaults = {
 
 export function createQueryClient(): QueryClient {
   return new QueryClient({
-    defaultOptions: { queries: { ...QueryDefaults }, mutations: { retry: 1 } },
+    // A write is never repeated on its own: one that carries its attempt key
+    // opts in through writeRetry.
+    defaultOptions: { queries: { ...QueryDefaults }, mutations: { retry: 0 } },
   })
 }

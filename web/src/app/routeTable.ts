@@ -1,44 +1,34 @@
-import type { ComponentType } from 'react'
-import { HomePage } from '../features/shell/HomePage.tsx'
-import { NotificationsPage } from '../features/shell/NotificationsPage.tsx'
+import { deviceScreens } from '../features/devices/screens.tsx'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
-import { DashboardRoute, DevicesRoute, HostSupportRoute } from './platformScreenRoutes.tsx'
+import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
+import { supportScreens } from '../features/support/screens.tsx'
+import { RoleRules } from '../platform/auth/roles.ts'
+import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
+import { DashboardRoute } from './platformScreenRoutes.tsx'
 
-// A route's guard: any of the role ids, or the support user "host".
-export type Guard = { roles: readonly number[] } | 'host'
+export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
-export interface AppRoute {
-  path: string
-  screen: ComponentType
-  guard?: Guard
-}
-
-// Screens of later work show the placeholder until they exist.
+// Screens of later work show the placeholder on purpose until they exist.
 const Later = PlaceholderPage
-const roles = (...ids: number[]): Guard => ({ roles: ids })
-const each = (paths: readonly string[], screen: ComponentType, guard?: Guard): AppRoute[] => paths.map((path) => ({ path, screen, guard }))
+const roles = rolesOf
+const R = RoleRules
 
-export const AppRoutes: readonly AppRoute[] = [
+const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
-  { path: '/', screen: DashboardRoute },
-  ...each(['/administrative', '/operations', '/sales', '/reporting'], HomePage),
-  { path: '/notifications', screen: NotificationsPage },
   { path: '/support/security-audit', screen: Later, guard: 'host' },
-  { path: '/support/maintenance', screen: HostSupportRoute, guard: 'host' },
-  { path: '/administrative/devices/managedevices', screen: DevicesRoute },
   // Settings and assistant
   { path: '/settings', screen: Later },
-  { path: '/settings/hotel', screen: Later, guard: roles(33) },
+  { path: '/settings/hotel', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/settings/mcp', screen: Later },
-  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(33) },
+  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
-  ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(49, 16, 121)),
+  ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/sales/pending', screen: Later },
-  { path: '/sales/sales/refund', screen: Later, guard: roles(49) },
-  { path: '/sales/brisklane/orders', screen: Later, guard: roles(264) },
+  { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
+  { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
   // Accounts and money
   ...each(
@@ -90,31 +80,31 @@ export const AppRoutes: readonly AppRoute[] = [
   ),
   // Staff and payroll
   { path: '/administrative/staff/manage/*', screen: Later },
-  { path: '/operations/staff/logs', screen: Later, guard: roles(30, 29) },
-  { path: '/operations/staff/infractions', screen: Later, guard: roles(224) },
-  { path: '/operations/staff/driverjobs', screen: Later, guard: roles(219) },
-  { path: '/operations/attendance/*', screen: Later, guard: roles(263, 210, 132, 118) },
-  { path: '/operations/payroll/*', screen: Later, guard: roles(47, 48, 123) },
-  { path: '/operations/staffloans/loans', screen: Later, guard: roles(44, 45) },
-  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(46, 42, 257, 43) },
+  { path: '/operations/staff/logs', screen: Later, guard: roles(R.staffLogs) },
+  { path: '/operations/staff/infractions', screen: Later, guard: roles(R.staffInfractions) },
+  { path: '/operations/staff/driverjobs', screen: Later, guard: roles(R.driverJobs) },
+  { path: '/operations/attendance/*', screen: Later, guard: roles(R.attendance) },
+  { path: '/operations/payroll/*', screen: Later, guard: roles(R.payroll) },
+  { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
+  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(R.payrollManagement) },
   // Expenses
   ...each(['/operations/expenses/expenses', '/operations/expenses/manage', '/operations/expenses/pending', '/operations/expenses/categories'], Later),
   // Hotel
-  { path: '/sales/sales/reservations', screen: Later, guard: roles(194) },
-  { path: '/administrative/properties/managerooms', screen: Later, guard: roles(195, 222) },
-  { path: '/administrative/properties/manageroomtypes', screen: Later, guard: roles(222) },
-  { path: '/operations/hotelfrontdesk/housekeeping', screen: Later, guard: roles(196) },
-  { path: '/sales/hotelfrontdesk/kitchen', screen: Later, guard: roles(217) },
+  { path: '/sales/sales/reservations', screen: Later, guard: roles(R.reservations) },
+  { path: '/administrative/properties/managerooms', screen: Later, guard: roles(R.rooms) },
+  { path: '/administrative/properties/manageroomtypes', screen: Later, guard: roles(R.roomTypes) },
+  { path: '/operations/hotelfrontdesk/housekeeping', screen: Later, guard: roles(R.housekeeping) },
+  { path: '/sales/hotelfrontdesk/kitchen', screen: Later, guard: roles(R.kitchen) },
   // Clinic and laboratory
-  { path: '/operations/clinic/appointments', screen: Later, guard: roles(136) },
-  { path: '/operations/clinic/consultations', screen: Later, guard: roles(135) },
-  { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(134) },
-  { path: '/administrative/laboratory/labreferences', screen: Later, guard: roles(181) },
-  { path: '/operations/laboratory/labtests', screen: Later, guard: roles(180) },
-  { path: '/operations/laboratory/labresults', screen: Later, guard: roles(179) },
+  { path: '/operations/clinic/appointments', screen: Later, guard: roles(R.clinicAppointments) },
+  { path: '/operations/clinic/consultations', screen: Later, guard: roles(R.clinicConsultations) },
+  { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(R.patientRecords) },
+  { path: '/administrative/laboratory/labreferences', screen: Later, guard: roles(R.labReferences) },
+  { path: '/operations/laboratory/labtests', screen: Later, guard: roles(R.labTests) },
+  { path: '/operations/laboratory/labresults', screen: Later, guard: roles(R.labResults) },
   // Integrations
   ...each(['/administrative/integrations/manage', '/administrative/system/integration-tests'], Later),
-  { path: '/administrative/brisklane/manage', screen: Later, guard: roles(33) },
+  { path: '/administrative/brisklane/manage', screen: Later, guard: roles(R.businessAdministration) },
   // Reports
   ...reportScreens,
   ...each(
@@ -126,8 +116,18 @@ export const AppRoutes: readonly AppRoute[] = [
     ],
     Later,
   ),
-  // Menu entries without a screen of their own
-  ...each(['/administrative/:group/:key', '/operations/:group/:key', '/sales/:group/:key', '/reporting/:group/:key'], PlaceholderPage),
+]
+
+// Every address of the shell: each area's declared screens, the screens of
+// later work, menu entries without a screen, and the page for any other address.
+export const AppRoutes: readonly ScreenDeclaration[] = [
+  { path: '/', screen: DashboardRoute },
+  ...shellScreens,
+  ...supportScreens,
+  ...deviceScreens,
+  ...LaterScreens,
+  ...menuPlaceholderScreens,
+  notFoundScreen,
 ]
 
 const to = (target: string, ...from: string[]): [string, string][] => from.map((path) => [path, target])

@@ -1,30 +1,17 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
-import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
-import { DeviceManagementScreen } from '../features/devices/DeviceManagementScreen.tsx'
-import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
-import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
-import { BusinessContext } from '../platform/api/requestIdentity.ts'
-import { BrowserAccessGate } from '../features/updates/BrowserAccessGate.tsx'
-import { setPendingSalesQueue } from '../features/updates/pendingSales.ts'
+import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
+import { deviceJourneyScreens } from '../features/devices/screens.tsx'
+import { supportJourneyScreens } from '../features/support/screens.tsx'
+import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
 
-// The journey build mounts one screen, named by the "screen" query parameter,
-// until the application's routes reach them.
+// The journey build mounts one screen, named by the "screen" query parameter;
+// each area names the screens it offers.
 const Screens: Readonly<Record<string, () => ReactNode>> = {
-  'support-diagnostics': () => <SupportDiagnosticsDialog open onClose={() => undefined} />,
-  devices: () => <DeviceManagementScreen canDeregister />,
-  dashboard: () => <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} />,
-  'app-required': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: false }}>{null}</BrowserAccessGate>,
-  // The offline queue reads as holding one sale, until the queue itself exists.
-  'pending-sale': () => {
-    setPendingSalesQueue({ syncAll: () => Promise.resolve(), pendingCount: () => Promise.resolve(1) })
-    return null
-  },
-  'host-support': () => {
-    BusinessContext.setCurrentTenant('journey-business')
-    return <HostSupportPage embedded />
-  },
-  'browser-allowed': () => <BrowserAccessGate access={{ loading: false, enableBrowserAccess: true }}>{null}</BrowserAccessGate>,
+  ...supportJourneyScreens,
+  ...deviceJourneyScreens,
+  ...dashboardJourneyScreens,
+  ...updateJourneyScreens,
 }
 
 function screenName(): string | null {

@@ -1,8 +1,11 @@
-import { settings } from '../../platform/config/settings.ts'
-import { authenticatedHeaders } from '../../platform/auth/authenticatedJsonHeaders.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { createdCustomer, createRequestBody, type CustomerForm } from './createdCustomer.ts'
 import { CASH_CUSTOMER, parseCustomersResponse, type Customer } from './customerRecord.ts'
+import { CreatedCustomerReply, CreateFailureReply, StoredCustomers } from './customerReaders.ts'
 
 type Listener = (customers: Customer[]) => void
 
@@ -18,13 +21,13 @@ function notify(customers: Customer[]): void {
 }
 
 async function storedCustomers(limit: number | null = null): Promise<Customer[]> {
-  return (await LocalDatabase.getCustomers({ limit })).customers as Customer[]
+  return StoredCustomers.parse((await LocalDatabase.getCustomers({ limit })).customers)
 }
 
+// The whole reply: the row set may sit at its top or inside `data`.
 async function getJson(path: string, failure: string): Promise<unknown> {
-  const response = await fetch(`${settings.apiBaseUrl}${path}`, { headers: authenticatedHeaders() })
-  if (!response.ok) throw new Error(`${failure}: ${String(response.status)}`)
-  return response.json()
+  const reply = await ApiClient.get(path, { ...signedIn(), reply: 'json', failure: (status) => `${failure}: ${String(status)}` })
+  return reply.data
 }
 
 async function download(): Promise<Customer[]> {
@@ -35,13 +38,14 @@ async function download(): Promise<Customer[]> {
   return customers
 }
 
-function createFailure(reply: { errors?: unknown; error?: unknown } | null): string {
-  const errors = reply?.errors
+function createFailure(body: unknown): string {
+  const reply = readReply(CreateFailureReply, body, 'Create customer')
+  const errors = reply.errors
   if (typeof errors === 'object' && errors !== null) {
     const texts = Object.values(errors).flat().map(String)
     if (texts.length > 0) return texts.join(', ')
   }
-  return typeof reply?.error === 'string' && reply.error !== '' ? reply.error : 'Failed to create customer'
+  return typeof reply.error === 'string' && reply.error !== '' ? reply.error : 'Failed to create customer'
 }
 
 export type CreateCustomerResult = { success: true; data: Customer } | { success: false; error: string; status?: number }
@@ -108,14 +112,12 @@ export const CustomerService = {
 
   async createCustomer(form: CustomerForm): Promise<CreateCustomerResult> {
     try {
-      const response = await fetch(`${settings.apiBaseUrl}/customers`, {
-        method: 'POST',
-        headers: authenticatedHeaders(),
-        body: JSON.stringify(createRequestBody(form)),
+      const reply = await ApiClient.post('/customers', createRequestBody(form), { ...signedIn(), reply: 'json' }).catch((error: unknown) => {
+        if (error instanceof ApiError && error.kind === 'rejected') return error
+        throw error
       })
-      const reply = (await response.json()) as { value?: unknown; data?: unknown; errors?: unknown; error?: unknown } | null
-      if (!response.ok) return { success: false, error: createFailure(reply), status: response.status }
-      const customer = createdCustomer((reply?.value ?? reply?.data ?? {}) as Record<string, unknown>)
+      if (reply instanceof ApiError) return { success: false, error: createFailure(reply.response), status: reply.status }
+      const customer = createdCustomer(readReply(CreatedCustomerReply, reply.data, 'Create customer'))
       await LocalDatabase.updateCustomer(customer)
       if (snapshot) snapshot = [customer, ...snapshot]
       notify(snapshot ?? [customer])

@@ -1,8 +1,12 @@
 import { describe, expect, it, vi } from 'vitest'
+import { service, serveFakeService, fakeRoutes } from '../../test/service.ts'
+import { customerData, customerRoutes } from './fakeRoutes.ts'
 import { couponChange, validCoupons } from './pendingCoupon.ts'
 import { parseCustomersResponse } from './customerRecord.ts'
 import { CustomerService } from './customerService.ts'
 import { PendingCouponService } from './pendingCouponService.ts'
+
+serveFakeService()
 
 const Fields = ['Id', 'Code', 'FullName', 'Balance', 'CreditLimit', 'RoomId', 'IsCredit', 'NoTax']
 
@@ -79,21 +83,36 @@ describe('pending coupons', () => {
 
 describe('the customer list', () => {
   it('downloads once for repeated prefetches and again when forced, and survives an unreachable service', async () => {
-    const reply = { fields: ['Id', 'FullName'], data: [[1, 'A']] }
-    const fetchMock = vi.fn<typeof fetch>(() => Promise.resolve(new Response(JSON.stringify(reply))))
-    vi.stubGlobal('fetch', fetchMock)
+    const data = customerData()
+    const asked = vi.fn()
+    service.events.on('request:start', asked)
+    service.use(fakeRoutes(customerRoutes, data))
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     vi.spyOn(console, 'warn').mockImplementation(() => undefined)
     try {
       await CustomerService.prefetchCustomers()
       await CustomerService.prefetchCustomers()
-      expect(fetchMock).toHaveBeenCalledTimes(1)
+      expect(asked).toHaveBeenCalledTimes(1)
       await CustomerService.prefetchCustomers({ forceRefresh: true })
-      expect(fetchMock).toHaveBeenCalledTimes(2)
-      fetchMock.mockResolvedValue(new Response('', { status: 503 }))
+      expect(asked).toHaveBeenCalledTimes(2)
+      data.unavailable = true
       expect((await CustomerService.fetchCustomers(true)).map((customer) => customer.fullName)).toEqual(['A'])
+      await expect(CustomerService.fetchCustomers(true).then(() => data.rows.length)).resolves.toBe(1)
     } finally {
-      vi.unstubAllGlobals()
+      service.events.removeAllListeners()
+      vi.restoreAllMocks()
     }
+  })
+
+  it('creates a customer, or says what the service refused', async () => {
+    service.use(fakeRoutes(customerRoutes, customerData()))
+    const created = await CustomerService.createCustomer({ firstName: 'Ngozi', lastName: 'Eze' })
+    expect(created).toMatchObject({ success: true, data: { id: 2, fullName: 'Ngozi Eze' } })
+    expect(await CustomerService.createCustomer({ firstName: '' })).toEqual({ success: false, error: 'First name is required', status: 400 })
+  })
+
+  it('a refused pending-coupon download names the status', async () => {
+    service.use(fakeRoutes([{ method: 'GET', path: '/sales/coupons/pending-notifications', answer: () => ({ status: 502 }) }], null))
+    await expect(PendingCouponService.fetchPendingCoupons()).rejects.toThrow('Failed to fetch pending coupons: 502')
   })
 })

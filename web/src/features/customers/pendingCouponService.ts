@@ -1,5 +1,5 @@
-import { settings } from '../../platform/config/settings.ts'
-import { authenticatedHeaders } from '../../platform/auth/authenticatedJsonHeaders.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { couponChange, validCoupons, type PendingCoupon } from './pendingCoupon.ts'
 
@@ -15,10 +15,12 @@ async function remove(couponIds: readonly unknown[]): Promise<number> {
 
 export const PendingCouponService = {
   async fetchPendingCoupons(): Promise<PendingCoupon[]> {
-    const response = await fetch(`${settings.apiBaseUrl}/sales/coupons/pending-notifications`, { headers: authenticatedHeaders() })
-    if (!response.ok) throw new Error(`Failed to fetch pending coupons: ${String(response.status)}`)
-    const reply = (await response.json()) as { data?: unknown } | null
-    const coupons = validCoupons(reply?.data ?? reply)
+    const reply = await ApiClient.get('/sales/coupons/pending-notifications', {
+      ...signedIn(),
+      reply: 'body',
+      failure: (status) => `Failed to fetch pending coupons: ${String(status)}`,
+    })
+    const coupons = validCoupons(reply.data)
     await LocalDatabase.savePendingCoupons(coupons as unknown as Record<string, unknown>[])
     return coupons
   },

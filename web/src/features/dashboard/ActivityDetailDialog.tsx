@@ -1,36 +1,13 @@
-import { useEffect, useState } from 'react'
 import { ActivityColumns } from './activityColumns.tsx'
 import { Activities, type ActivityType } from './activityTypes.ts'
-import { DashboardCache } from './dashboardCache.ts'
-import { DashboardService, type ActivityRow } from './dashboardService.ts'
+import { useActivityDetail } from './dashboardQueries.ts'
+import type { ActivityRow } from './dashboardService.ts'
 
 type Detail = { state: 'loading' } | { state: 'failed' } | { state: 'loaded'; rows: ActivityRow[] }
 
-function initial(type: ActivityType): Detail {
-  const cached = DashboardCache.getDetail(type)
-  return Array.isArray(cached) ? { state: 'loaded', rows: cached as ActivityRow[] } : { state: 'loading' }
-}
-
 export function ActivityDetailDialog({ type, onClose }: { type: ActivityType; onClose: () => void }) {
-  const [detail, setDetail] = useState<Detail>(() => initial(type))
-  const needsFetch = detail.state === 'loading'
-
-  useEffect(() => {
-    if (!needsFetch) return
-    let current = true
-    DashboardService.getActivityDetail(type).then(
-      (rows) => {
-        DashboardCache.setDetail(type, rows)
-        if (current) setDetail({ state: 'loaded', rows })
-      },
-      () => {
-        if (current) setDetail({ state: 'failed' })
-      },
-    )
-    return () => {
-      current = false
-    }
-  }, [type, needsFetch])
+  const query = useActivityDetail(type)
+  const detail: Detail = query.isSuccess ? { state: 'loaded', rows: query.data } : query.isError ? { state: 'failed' } : { state: 'loading' }
 
   const columns = ActivityColumns[type]
   return (

@@ -1,9 +1,10 @@
-import { useEffect, useState } from 'react'
+import { useState } from 'react'
 import { ActivityDetailDialog } from './ActivityDetailDialog.tsx'
 import { Activities, activityMessage, ActivityTypes, type ActivityType } from './activityTypes.ts'
 import { DashboardCache } from './dashboardCache.ts'
 import { compareTransactions } from './dashboardFigures.ts'
-import { DashboardService, type DashboardOverview } from './dashboardService.ts'
+import { useDashboardOverview } from './dashboardQueries.ts'
+import type { DashboardOverview } from './dashboardService.ts'
 
 export interface DashboardProps {
   firstName?: string
@@ -20,16 +21,6 @@ const QuickActions = [
   { title: 'Sales', text: 'Customer management & sales tracking', path: '/sales' },
   { title: 'Reporting', text: 'Analytics, reports & performance data', path: '/reporting' },
 ] as const
-
-async function fetchOverview(): Promise<DashboardOverview | null> {
-  try {
-    const overview = await DashboardService.getOverview()
-    DashboardCache.setOverview(overview)
-    return overview
-  } catch {
-    return null
-  }
-}
 
 const figure = (value: number | undefined): string => (value ?? 0).toLocaleString()
 
@@ -63,25 +54,15 @@ function OverviewCards({ overview }: { overview: DashboardOverview }) {
 }
 
 export function DashboardScreen({ firstName, showOverview, menuSections, navigate }: DashboardProps) {
-  const [overview, setOverview] = useState(() => DashboardCache.getOverview() as DashboardOverview | null)
+  const query = useDashboardOverview()
+  const overview = query.data ?? null
   const [refreshing, setRefreshing] = useState(false)
   const [detail, setDetail] = useState<ActivityType | null>(null)
-
-  useEffect(() => {
-    let current = true
-    void fetchOverview().then((fetched) => {
-      if (current && fetched) setOverview(fetched)
-    })
-    return () => {
-      current = false
-    }
-  }, [])
 
   const refresh = async (): Promise<void> => {
     setRefreshing(true)
     DashboardCache.clearAll()
-    const fetched = await fetchOverview()
-    if (fetched) setOverview(fetched)
+    await query.refetch()
     setRefreshing(false)
   }
 

@@ -80,3 +80,5 @@ export function activityMessage(type: ActivityType, count: number): string {
   const { noun, message } = Activities[type]
   return `${count.toLocaleString()} ${count === 1 ? noun[0] : noun[1]} ${message}`
 }
+
+export const isActivityType = (type: string): type is ActivityType => (ActivityTypes as readonly string[]).includes(type)

@@ -1,28 +1,28 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { describe, expect, it } from 'vitest'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { dashboardRoutes } from './fakeRoutes.ts'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { render, screen } from '@testing-library/react'
 import { activityMessage } from './activityTypes.ts'
 import { CacheLifetimeMs, DashboardCache } from './dashboardCache.ts'
 import { compareTransactions } from './dashboardFigures.ts'
 import { DashboardScreen, type DashboardProps } from './DashboardScreen.tsx'
 
-const fetchMock = vi.fn<typeof fetch>()
+serveFakeService()
+
 const zeroCounts = { lowStockItems: 0, expiringProducts: 0, pendingRefunds: 0, pendingTransfers: 0, newPricesToday: 0, pendingReceives: 0 }
 
-function reply(data: unknown): Response {
-  return new Response(JSON.stringify({ success: true, data }), { headers: { 'Content-Type': 'application/json' } })
+function serve(overview: Record<string, number>): void {
+  service.use(fakeRoutes(dashboardRoutes, { overview, activities: {} }))
 }
 
 function show(props: Partial<DashboardProps> = {}) {
-  render(<DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} {...props} />)
+  render(
+    <QueryClientProvider client={new QueryClient()}>
+      <DashboardScreen firstName="Ada" showOverview menuSections={[]} navigate={() => undefined} {...props} />
+    </QueryClientProvider>,
+  )
 }
-
-beforeEach(() => {
-  vi.stubGlobal('fetch', fetchMock)
-  fetchMock.mockReset()
-})
-afterEach(() => {
-  vi.unstubAllGlobals()
-})
 
 describe('dashboard figures', () => {
   it.each([
@@ -55,7 +55,7 @@ describe('dashboard figures', () => {
 
 describe('the dashboard screen', () => {
   it('shows all clear when every count is 0', async () => {
-    fetchMock.mockResolvedValue(reply(zeroCounts))
+    serve(zeroCounts)
     show()
     expect(await screen.findByText('All clear — no pending activities!')).toBeTruthy()
   })
@@ -65,14 +65,14 @@ describe('the dashboard screen', () => {
     { name: 'a menu without operations hides it', sections: ['sales'], jump: false },
     { name: 'a menu with operations offers it', sections: ['operations'], jump: true },
   ])('$name', async ({ sections, jump }) => {
-    fetchMock.mockResolvedValue(reply({ ...zeroCounts, lowStockItems: 3 }))
+    serve({ ...zeroCounts, lowStockItems: 3 })
     show({ menuSections: sections })
     expect(await screen.findByText('3 products running low on stock')).toBeTruthy()
     expect(screen.queryByRole('button', { name: 'Manage Stock' }) !== null).toBe(jump)
   })
 
   it('hides the quick overview from users without the role', async () => {
-    fetchMock.mockResolvedValue(reply({ ...zeroCounts, todayTransactions: 5 }))
+    serve({ ...zeroCounts, todayTransactions: 5 })
     show({ showOverview: false })
     await screen.findByText('All clear — no pending activities!')
     expect(screen.queryByText('Quick Overview')).toBeNull()

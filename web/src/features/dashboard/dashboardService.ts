@@ -1,31 +1,27 @@
-import { settings } from '../../platform/config/settings.ts'
-import { authenticatedHeaders } from '../../platform/auth/authenticatedJsonHeaders.ts'
-import { ApiResponseHandler } from '../../platform/api/responseHandler.ts'
-import { Activities, type ActivityType, type OverviewCount } from './activityTypes.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { Activities, isActivityType, type ActivityType } from './activityTypes.ts'
+import { ActivityRows, Overview, type ActivityRow, type DashboardOverview } from './dashboardReaders.ts'
 
-export type DashboardOverview = Partial<
-  Record<'todayTransactions' | 'yesterdayTransactions' | 'todayExpenses' | 'productsSoldToday' | 'itemsSoldToday' | OverviewCount, number>
->
-export type ActivityRow = Record<string, unknown>
+export type { ActivityRow, DashboardOverview } from './dashboardReaders.ts'
 
 async function get(endpoint: string, label: string): Promise<unknown> {
-  const response = await fetch(`${settings.apiBaseUrl}/dashboard/${endpoint}`, { headers: authenticatedHeaders() })
-  return ApiResponseHandler.handleResponse(response, label)
+  return (await ApiClient.get(`/dashboard/${endpoint}`, { ...signedIn(), reply: 'body', label })).data
 }
 
 async function rows(type: ActivityType): Promise<ActivityRow[]> {
   const { endpoint, label } = Activities[type]
-  const reply = await get(endpoint, label)
-  return Array.isArray(reply) ? (reply as ActivityRow[]) : []
+  return readReply(ActivityRows, await get(endpoint, label), label)
 }
 
 export const DashboardService = {
-  getOverview: async (): Promise<DashboardOverview> => (await get('overview', 'Get Dashboard Overview')) as DashboardOverview,
+  getOverview: async (): Promise<DashboardOverview> => readReply(Overview, await get('overview', 'Get Dashboard Overview'), 'Get Dashboard Overview'),
   getLowStockActivities: () => rows('lowstock'),
   getExpiringActivities: () => rows('expiring'),
   getPendingRefundActivities: () => rows('refunds'),
   getPendingTransferActivities: () => rows('transfers'),
   getNewPricesActivities: () => rows('newprices'),
   getPendingReceiveActivities: () => rows('receives'),
-  getActivityDetail: (type: string): Promise<ActivityRow[]> => (type in Activities ? rows(type as ActivityType) : Promise.resolve([])),
+  getActivityDetail: (type: string): Promise<ActivityRow[]> => (isActivityType(type) ? rows(type) : Promise.resolve([])),
 } as const

@@ -1,32 +1,23 @@
-import { useRef, useState } from 'react'
-import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
-import { deactivateDevice, getRegisteredDevices, type DeviceList } from './deviceRegistry.ts'
+import { useDeregisterDevice, useRegisteredDevices } from './deviceQueries.ts'
+import type { DeviceList } from './deviceRegistry.ts'
 import { deviceRows, searchRows, tabRows, type DeviceRow, type DeviceTab } from './deviceRows.ts'
 import { DeviceTable, UnmatchedRecordsTable } from './DeviceTables.tsx'
 import { OutletFilter } from './OutletFilter.tsx'
 
-const DevicesQueryKey = ['devices']
 const EmptyList: DeviceList = { outlets: [], unmatchedPosRecords: [] }
 
 // canDeregister: the signed-in user holds the device-management role (259).
 export function DeviceManagementScreen({ canDeregister }: { canDeregister: boolean }) {
-  const queryClient = useQueryClient()
-  const forceNext = useRef(false)
+  const { query, refresh } = useRegisteredDevices()
+  const deregistration = useDeregisterDevice()
   const [outlet, setOutlet] = useState('all')
   const [tab, setTab] = useState<DeviceTab>('all')
   const [search, setSearch] = useState('')
   const [error, setError] = useState('')
   const [deregistering, setDeregistering] = useState<string | null>(null)
 
-  const query = useQuery({
-    queryKey: DevicesQueryKey,
-    queryFn: () => {
-      const force = forceNext.current
-      forceNext.current = false
-      return getRegisteredDevices(force)
-    },
-  })
   const list = query.data ?? EmptyList
   const searched = searchRows(deviceRows(list, outlet), search)
   const local = list.unmatchedPosRecords
@@ -38,17 +29,11 @@ export function DeviceManagementScreen({ canDeregister }: { canDeregister: boole
   ]
   const shownTab = tab === 'local' && local.length === 0 ? 'all' : tab
 
-  const refresh = (): void => {
-    forceNext.current = true
-    void query.refetch()
-  }
-
   const deregister = async (row: DeviceRow): Promise<void> => {
     setError('')
     setDeregistering(row.id)
     try {
-      await deactivateDevice(row.id, row.outletId)
-      await queryClient.invalidateQueries({ queryKey: DevicesQueryKey })
+      await deregistration.mutateAsync({ deviceId: row.id, outletId: row.outletId })
       setError('')
     } catch (failure) {
       setError(describeError(failure, 'Failed to deregister device.'))

@@ -1,6 +1,7 @@
-import { settings } from '../../platform/config/settings.ts'
-import { authenticatedHeaders } from '../../platform/auth/authenticatedJsonHeaders.ts'
-import { ApiResponseHandler } from '../../platform/api/responseHandler.ts'
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
 
 export interface RegisteredDevice {
   id: string
@@ -24,19 +25,31 @@ export interface DeviceList {
   unmatchedPosRecords: UnmatchedPosRecord[]
 }
 
+const Id = z.union([z.string(), z.number()])
+const Device = z.looseObject({
+  id: z.string(),
+  description: z.string().catch(''),
+  pointOfSaleId: Id.nullable().optional(),
+  isActive: z.boolean().catch(false),
+  isCurrentDevice: z.boolean().catch(false),
+}) satisfies z.ZodType<RegisteredDevice>
+const Outlet = z.looseObject({ outletId: Id, outletName: z.string().catch(''), devices: z.array(Device).catch([]) }) satisfies z.ZodType<DeviceOutlet>
+const Unmatched = z.looseObject({ pointOfSaleId: Id, serialNo: z.string().catch(''), description: z.string().catch('') }) satisfies z.ZodType<UnmatchedPosRecord>
+const DeviceListReply = z
+  .looseObject({ outlets: z.array(Outlet).optional(), unmatchedPosRecords: z.array(Unmatched).optional() })
+  .nullable()
+  .transform((reply): DeviceList => ({ outlets: reply?.outlets ?? [], unmatchedPosRecords: reply?.unmatchedPosRecords ?? [] }))
+
 export async function getRegisteredDevices(forceRefresh = false): Promise<DeviceList> {
-  const response = await fetch(`${settings.apiBaseUrl}/devices${forceRefresh ? '?forceRefresh=true' : ''}`, {
-    headers: authenticatedHeaders(),
-  })
-  const reply = (await ApiResponseHandler.handleResponse(response, 'Get Devices')) as Partial<DeviceList> | null
-  return { outlets: reply?.outlets ?? [], unmatchedPosRecords: reply?.unmatchedPosRecords ?? [] }
+  const reply = await ApiClient.get(`/devices${forceRefresh ? '?forceRefresh=true' : ''}`, { ...signedIn(), reply: 'body', label: 'Get Devices' })
+  return readReply(DeviceListReply, reply.data, 'Get Devices')
 }
 
 export async function deactivateDevice(deviceId: string, outletId: string | number): Promise<unknown> {
-  const response = await fetch(`${settings.apiBaseUrl}/devices/${encodeURIComponent(deviceId)}/deactivate`, {
-    method: 'POST',
-    headers: authenticatedHeaders(false),
-    body: JSON.stringify({ outletId }),
+  const reply = await ApiClient.post(`/devices/${encodeURIComponent(deviceId)}/deactivate`, { outletId }, {
+    ...signedIn(false),
+    reply: 'body',
+    label: 'Deregister Device',
   })
-  return ApiResponseHandler.handleResponse(response, 'Deregister Device')
+  return reply.data
 }

@@ -1,14 +1,27 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { http, HttpResponse } from 'msw'
+import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { DeviceManagementScreen } from './DeviceManagementScreen.tsx'
+import { deviceRoutes, type DeviceData } from './fakeRoutes.ts'
 
-const fetchMock = vi.fn<typeof fetch>()
+serveFakeService()
+
 const device = (id: string, isActive: boolean, isCurrentDevice = false) => ({ id, description: `Till ${id}`, pointOfSaleId: 1, isActive, isCurrentDevice })
-const oneOutlet = { outlets: [{ outletId: 1, outletName: 'Main', devices: [device('a', true, true), device('b', false)] }], unmatchedPosRecords: [] }
+const oneOutlet = (): DeviceData => ({ devices: [{ outletId: 1, outletName: 'Main', devices: [device('a', true, true), device('b', false)] }] })
 
-function reply(data: unknown, status = 200): Response {
-  return new Response(JSON.stringify({ success: true, data }), { status, headers: { 'Content-Type': 'application/json' } })
+// The requests the service saw, as "METHOD path" and their bodies.
+function serve(data: DeviceData) {
+  const seen: { route: string; body: string }[] = []
+  service.events.on('request:start', ({ request }) => {
+    void request
+      .clone()
+      .text()
+      .then((body) => seen.push({ route: `${request.method} ${new URL(request.url).pathname}`, body }))
+  })
+  service.use(fakeRoutes(deviceRoutes, data))
+  return seen
 }
 
 function show(canDeregister: boolean) {
@@ -20,20 +33,12 @@ function show(canDeregister: boolean) {
   )
 }
 
-beforeEach(() => {
-  vi.stubGlobal('fetch', fetchMock)
-  fetchMock.mockReset()
-})
-afterEach(() => {
-  vi.unstubAllGlobals()
-})
-
 describe('device management', () => {
   it.each([
     { name: 'a holder of the role sees the deregister column', role: true, buttons: 2 },
     { name: 'a user without the role does not', role: false, buttons: 0 },
   ])('$name', async ({ role, buttons }) => {
-    fetchMock.mockResolvedValue(reply(oneOutlet))
+    serve(oneOutlet())
     show(role)
     await screen.findByText('Till b')
     expect(screen.queryAllByRole('button', { name: 'Deregister' })).toHaveLength(buttons)
@@ -42,9 +47,8 @@ describe('device management', () => {
   })
 
   it('keeps the current device and reloads without forcing after a deregistration', async () => {
-    fetchMock.mockImplementation((input) =>
-      Promise.resolve((input as string).includes('/deactivate') ? reply({ ok: true }) : reply(oneOutlet)),
-    )
+    const data = oneOutlet()
+    const seen = serve(data)
     show(true)
     await screen.findByText('Till b')
     const [current, other] = screen.getAllByRole('button', { name: 'Deregister' })
@@ -52,23 +56,24 @@ describe('device management', () => {
     expect(current.title).toBe('Cannot deregister the current device')
     fireEvent.click(other)
     await waitFor(() => {
-      expect(fetchMock).toHaveBeenCalledTimes(3)
+      expect(seen.map((request) => request.route)).toEqual(['GET /devices', 'POST /devices/b/deactivate', 'GET /devices'])
     })
-    const [list, deregister, reload] = fetchMock.mock.calls.map(([input]) => input as string)
-    expect(list.endsWith('/devices')).toBe(true)
-    expect(deregister.endsWith('/devices/b/deactivate')).toBe(true)
-    expect(JSON.parse(fetchMock.mock.calls[1][1]?.body as string)).toEqual({ outletId: 1 })
-    expect(reload.endsWith('/devices')).toBe(true)
+    expect(JSON.parse(seen[1].body)).toEqual({ outletId: 1 })
+    expect(data.devices[0].devices.map((entry) => entry.id)).toEqual(['a'])
+    service.events.removeAllListeners()
   })
 
   it('shows a failed deregistration above the table and offers the local records', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
-    const withLocal = { ...oneOutlet, unmatchedPosRecords: [{ pointOfSaleId: 9, serialNo: 'S9', description: 'Old till' }] }
-    fetchMock.mockImplementation((input) =>
-      Promise.resolve(
-        (input as string).includes('/deactivate')
-          ? new Response(JSON.stringify({ title: 'Conflict', status: 409, errors: { device: ['Device is busy.'] } }), { status: 409 })
-          : reply(withLocal),
+    service.use(
+      http.post(at('/devices/:id/deactivate'), () =>
+        HttpResponse.json({ title: 'Conflict', status: 409, errors: { device: ['Device is busy.'] } }, { status: 409 }),
+      ),
+      http.get(at('/devices'), () =>
+        HttpResponse.json({
+          success: true,
+          data: { outlets: oneOutlet().devices, unmatchedPosRecords: [{ pointOfSaleId: 9, serialNo: 'S9', description: 'Old till' }] },
+        }),
       ),
     )
     show(true)
@@ -77,5 +82,6 @@ describe('device management', () => {
     expect((await screen.findByRole('alert')).textContent).toContain('Device is busy.')
     fireEvent.click(screen.getByRole('tab', { name: /Local/ }))
     expect(screen.getByText('Old till')).toBeTruthy()
+    vi.restoreAllMocks()
   })
 })

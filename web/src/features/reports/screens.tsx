@@ -1,4 +1,4 @@
-import type { ComponentType } from 'react'
+import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './pages/KindReports.tsx'
 import { PositionReport, ReorderReport, TransfersReport } from './pages/InventoryReports.tsx'
 import { OperationalReport } from './pages/OperationalReport.tsx'
@@ -7,7 +7,7 @@ import { SalesConfig, TransactionsConfig } from './pages/tradingConfig.ts'
 import { ActivityKinds } from './pages/reportKinds.ts'
 
 // The report pages on their routes.
-export const reportScreens: readonly { path: string; screen: ComponentType }[] = [
+export const reportScreens: readonly ScreenDeclaration[] = [
   { path: '/reporting/inventoryreport/stocksummary/reorder', screen: ReorderReport },
   { path: '/reporting/inventoryreport/stocksummary/position', screen: PositionReport },
   { path: '/reporting/inventoryreport/stocksummary/transfers', screen: TransfersReport },

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
-import { SetupRestartEvent } from '../../platform/api/responseHandler.ts'
+import { SetupRestartEvent } from '../../platform/api/setupRestart.ts'
 import { BusinessService } from '../../platform/business/businessService.ts'
 import { SetupDiagnostics } from '../../platform/business/setupDiagnostics.ts'
 import { setupDeviceAndOutlet, type SetupResult } from '../../platform/business/setupFlow.ts'

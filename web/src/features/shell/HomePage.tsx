@@ -8,6 +8,7 @@ import { Highlighted } from './Highlighted.tsx'
 import { homeEntries } from './homeEntries.ts'
 import { cachedMenu, cacheMenu, getMenuItems, integrationTestsEnabled } from './menuService.ts'
 import { Sections, type MenuGroups, type Section } from './menuTransform.ts'
+import { integrationTestKeys, menuKeys } from './queryKeys.ts'
 import { useTypeToSearch } from './useTypeToSearch.ts'
 
 const Nouns: Partial<Record<Section['id'], string>> = { reporting: 'report', operations: 'workflow' }
@@ -35,8 +36,8 @@ export function HomePage() {
   const location = useLocation()
   const navigate = useNavigate()
   // Keyed by the token: each sign-in loads its own menu once.
-  const menu = useQuery({ queryKey: ['menu', AuthService.getAccessToken()], queryFn: loadMenu, staleTime: Infinity })
-  const integration = useQuery({ queryKey: ['integration-tests'], queryFn: integrationTestsEnabled, staleTime: Infinity })
+  const menu = useQuery({ queryKey: menuKeys.detail(AuthService.getAccessToken()), queryFn: loadMenu, staleTime: Infinity })
+  const integration = useQuery({ queryKey: integrationTestKeys.all, queryFn: integrationTestsEnabled, staleTime: Infinity })
   const [query] = useTypeToSearch(location.pathname)
   if (menu.isPending) return <LoadingSpinner message="Loading menu items..." />
   const section = Sections.find((candidate) => `/${candidate.id}` === location.pathname) ?? Sections[0]

@@ -1,3 +1,4 @@
+import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
 import { emptyMenuGroups, type MenuEntry, type MenuGroups, type SectionId } from './menuTransform.ts'
 
 const builtIn = (title: string, description: string, url?: string, hostOnly = false): MenuEntry => ({
@@ -55,7 +56,7 @@ export function homeEntries(section: SectionId, context: HomeContext): MenuEntry
     extra.push(...HostEntries)
     if (context.integrationTests) extra.push(IntegrationTests)
   }
-  if (section === 'operations' && (context.hasRole(30) || context.hasRole(29))) extra.push(StaffLogs)
+  if (section === 'operations' && meetsRule(RoleRules.staffLogs, context.hasRole)) extra.push(StaffLogs)
   const merged = [...sent, ...extra.filter((entry) => !sent.some((present) => present.title === entry.title))]
   const seen = new Set<string>()
   return merged

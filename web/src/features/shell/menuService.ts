@@ -1,9 +1,11 @@
+import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
+import { readReply } from '../../platform/api/readReply.ts'
 import { ApiResponseHandler, type ErrorResult } from '../../platform/api/responseHandler.ts'
-import { AuthService } from '../../platform/auth/authService.ts'
-import { settings } from '../../platform/config/settings.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
 import { LocalStorageKey } from '../../platform/storage/storageKeys.ts'
 import { transformMenuItems, type MenuGroups } from './menuTransform.ts'
+import { CachedMenu, IntegrationTestStatus } from './menuReaders.ts'
 
 export const MenuCacheVersion = 'v15'
 
@@ -11,10 +13,8 @@ export type MenuResult = { success: true; menuGroups: MenuGroups } | ErrorResult
 
 export async function getMenuItems(): Promise<MenuResult> {
   try {
-    const response = await fetch(`${settings.apiBaseUrl}/user/menu`, {
-      headers: { 'Content-Type': 'application/json', ...AuthService.getAuthenticatedHeaders() },
-    })
-    return { success: true, menuGroups: transformMenuItems(await ApiResponseHandler.handleResponse(response, 'Get Menu Items')) }
+    const reply = await ApiClient.get('/user/menu', { ...signedIn(), reply: 'body', label: 'Get Menu Items' })
+    return { success: true, menuGroups: transformMenuItems(reply.data) }
   } catch (error) {
     console.error('Error fetching menu items:', error)
     if (!(error instanceof ApiError)) {
@@ -35,7 +35,7 @@ export function cachedMenu(): MenuGroups | null {
       return null
     }
     const text = localStorage.getItem(LocalStorageKey.menu)
-    return text ? (JSON.parse(text) as MenuGroups) : null
+    return text ? CachedMenu.parse(JSON.parse(text)) : null
   } catch {
     return null
   }
@@ -48,9 +48,8 @@ export function cacheMenu(groups: MenuGroups): void {
 
 export async function integrationTestsEnabled(): Promise<boolean> {
   try {
-    const response = await fetch(`${settings.apiBaseUrl}/system/integration-test/status`, { headers: AuthService.getAuthenticatedHeaders() })
-    const reply = (await ApiResponseHandler.handleResponse(response, 'Integration Test Status')) as { enabled?: unknown } | null
-    return reply?.enabled === true
+    const reply = await ApiClient.get('/system/integration-test/status', { ...signedIn(), reply: 'body', label: 'Integration Test Status' })
+    return readReply(IntegrationTestStatus, reply.data, 'Integration Test Status')
   } catch {
     return false
   }

@@ -1,4 +1,5 @@
 // The per-user menu the business service sends, shaped into the four sections.
+import { MenuItemList } from './menuReaders.ts'
 
 export interface MenuItem {
   id?: number | string | null
@@ -97,7 +98,7 @@ export function transformMenuItems(items: unknown): MenuGroups {
     console.error('transformMenuItems: API response is not an array:', items)
     return groups
   }
-  ;(items as MenuItem[]).forEach((item, position) => {
+  MenuItemList.parse(items).forEach((item, position) => {
     const section = Sections.find((candidate) => candidate.sent === item.section)
     if (!section) return
     const groupSlug = slugify(item.group || 'general')

@@ -1,6 +1,9 @@
-import { settings } from '../../platform/config/settings.ts'
+import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { readReply } from '../../platform/api/readReply.ts'
 import { getRequestTenant } from '../../platform/api/requestIdentity.ts'
 import { createEventStreamParser } from './eventStream.ts'
+import { DatabaseInfoReply, JobList, ScriptReply, SessionReply, StreamedJob, SupportFailure } from './supportReaders.ts'
 
 export interface HostSession {
   accessToken: string
@@ -40,15 +43,6 @@ export const Texts = {
   uncertain: 'Maintenance outcome is uncertain. Reload recent jobs and verify database state before another repair.',
 } as const
 
-export class SupportRequestError extends Error {
-  constructor(
-    message: string,
-    readonly status: number,
-  ) {
-    super(message)
-  }
-}
-
 let session: HostSession | null = null
 let generation = 0
 
@@ -71,28 +65,30 @@ function getSession(): HostSession | null {
   return session
 }
 
-function failureText(reply: { message?: unknown; detail?: unknown } | null, status: number, withDetail: boolean): string {
-  if (typeof reply?.message === 'string' && reply.message !== '') return reply.message
-  if (withDetail && typeof reply?.detail === 'string' && reply.detail !== '') return reply.detail
+function failureText(body: unknown, status: number, withDetail: boolean): string {
+  const reply = readReply(SupportFailure, body, 'Host support')
+  if (reply.message) return reply.message
+  if (withDetail && reply.detail) return reply.detail
   if (withDetail && status === 429) return Texts.tooMany
   return `Support request failed (${String(status)}).`
 }
 
-async function readJson(response: Response): Promise<unknown> {
-  try {
-    return (await response.json()) as unknown
-  } catch {
-    return null
+// The console's own session: its bearer token and no business identity.
+function supportCall(accept: string, token: string | null, withDetail: boolean, signal: AbortSignal | undefined): ApiRequestOptions {
+  return {
+    signal,
+    credentials: 'omit',
+    cache: 'no-store',
+    identity: 'none',
+    authorization: 'none',
+    headers: { Accept: accept, 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) },
+    failure: (status, body) => failureText(body ?? null, status, withDetail),
   }
 }
 
-function headers(accept: string, token: string | null): Record<string, string> {
-  return { Accept: accept, 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) }
-}
-
-function refuse(response: Response, reply: unknown, withDetail: boolean): never {
-  if (response.status === 401 || response.status === 403) clear()
-  throw new SupportRequestError(failureText(reply as { message?: unknown } | null, response.status, withDetail), response.status)
+function refused(error: unknown): unknown {
+  if (error instanceof ApiError && (error.status === 401 || error.status === 403)) clear()
+  return error
 }
 
 interface RequestOptions {
@@ -108,19 +104,25 @@ async function request(path: string, { method = 'GET', body, signal }: RequestOp
   const stillHeld = (): void => {
     if (authenticated && (generation !== started || !getSession())) throw new Error(Texts.changed)
   }
-  const response = await fetch(`${settings.apiBaseUrl}/host-support${path}`, {
-    method,
-    signal,
-    credentials: 'omit',
-    cache: 'no-store',
-    headers: headers('application/json', held?.accessToken ?? null),
-    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-  })
+  const response = await ApiClient.open(method, `/host-support${path}`, body, supportCall('application/json', held?.accessToken ?? null, true, signal)).catch(
+    (error: unknown) => {
+      stillHeld()
+      throw refused(error)
+    },
+  )
   stillHeld()
   const reply = await readJson(response)
   stillHeld()
-  if (!response.ok) refuse(response, reply, true)
   return reply
+}
+
+// An unreadable body counts as none.
+async function readJson(response: Response): Promise<unknown> {
+  try {
+    return (await response.json()) as unknown
+  } catch {
+    return null
+  }
 }
 
 async function signIn(password: string, signal?: AbortSignal): Promise<HostSession> {
@@ -128,11 +130,14 @@ async function signIn(password: string, signal?: AbortSignal): Promise<HostSessi
   const businessId = currentBusiness()
   if (businessId === '') throw new Error(Texts.noBusiness)
   const started = generation
-  const reply = (await request('/session', { method: 'POST', body: { businessId, password }, signal }, false)) as Partial<HostSession> | null
+  const answer = await request('/session', { method: 'POST', body: { businessId, password }, signal }, false)
   if (generation !== started || currentBusiness() !== businessId || signal?.aborted) throw new Error(Texts.contextChanged)
-  if (!reply?.accessToken || !reply.businessId || !isFuture(reply.expiresAt)) throw new Error(Texts.invalidSession)
-  session = { ...(reply as HostSession), context: businessId }
-  return session
+  const reply = readReply(SessionReply, answer, 'Support sign-in')
+  const expiresAt = reply?.expiresAt
+  if (!reply?.accessToken || !reply.businessId || expiresAt === undefined || !isFuture(expiresAt)) throw new Error(Texts.invalidSession)
+  const opened: HostSession = { ...reply, accessToken: reply.accessToken, businessId: reply.businessId, expiresAt, context: businessId }
+  session = opened
+  return opened
 }
 
 // Follows a maintenance job's events until the service reports its outcome.
@@ -158,15 +163,11 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
   }
   let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
   try {
-    const response = await fetch(`${settings.apiBaseUrl}/host-support/jobs`, {
-      method: 'POST',
-      signal: own.signal,
-      credentials: 'omit',
-      cache: 'no-store',
-      headers: headers('text/event-stream', held.accessToken),
-      body: JSON.stringify(job),
-    })
-    if (!response.ok) refuse(response, await readJson(response), false)
+    const response = await ApiClient.open('POST', '/host-support/jobs', job, supportCall('text/event-stream', held.accessToken, false, own.signal)).catch(
+      (error: unknown) => {
+        throw refused(error)
+      },
+    )
     if (!(response.headers.get('Content-Type') ?? '').startsWith('text/event-stream') || !response.body) throw new Error(Texts.noStream)
     reader = response.body.getReader()
     const decoder = new TextDecoder()
@@ -180,7 +181,7 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
       if (generation !== started || !getSession() || own.signal.aborted) throw new Error(Texts.streamChanged)
       for (const { event, data } of parse(decoder.decode(value, { stream: true }))) {
         if (data === '') continue
-        last = JSON.parse(data) as SupportJob
+        last = readReply(StreamedJob, JSON.parse(data), 'Maintenance stream')
         onEvent(event, last)
         if (event === 'Completed' || event === 'Failed') known = true
       }
@@ -202,8 +203,9 @@ export const HostSupportSession = {
   getSession,
   signIn,
   request,
-  info: (signal?: AbortSignal) => request('/info', { signal }),
-  script: (version: string, signal?: AbortSignal) => request(`/scripts/${encodeURIComponent(version)}`, { signal }),
-  jobs: (signal?: AbortSignal) => request('/jobs', { signal }),
+  info: async (signal?: AbortSignal) => readReply(DatabaseInfoReply, await request('/info', { signal }), 'Database information'),
+  script: async (version: string, signal?: AbortSignal) =>
+    readReply(ScriptReply, await request(`/scripts/${encodeURIComponent(version)}`, { signal }), 'Script preview'),
+  jobs: async (signal?: AbortSignal) => readReply(JobList, await request('/jobs', { signal }), 'Recent jobs'),
   start,
 } as const

@@ -1,30 +1,33 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { http, HttpResponse } from 'msw'
+import { beforeEach, describe, expect, it, vi } from 'vitest'
 import { act, fireEvent, render, screen } from '@testing-library/react'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { HostPassword, supportRoutes } from './fakeRoutes.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { HostSupportPage } from './HostSupportPage.tsx'
 import { HostSupportSession, StreamIdleMs, Texts, type JobRequest } from './hostSupportSession.ts'
 import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
 import { fileSizeText } from './supportDiagnosticsService.ts'
 
-const fetchMock = vi.fn<typeof fetch>()
+serveFakeService()
+
 const future = new Date(Date.now() + 600_000).toISOString()
 const job: JobRequest = { operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'h', idempotencyKey: 'k', reason: 'r' }
 
-function json(body: unknown, status = 200): Response {
-  return new Response(JSON.stringify(body), { status, headers: { 'Content-Type': 'application/json' } })
+const sessionReply = (body: Record<string, unknown>, status = 200): void => {
+  service.use(http.post(at('/host-support/session'), () => HttpResponse.json(body, { status })))
 }
-function stream(text: string): Response {
-  return new Response(text, { headers: { 'Content-Type': 'text/event-stream' } })
+const signedIn = async (): Promise<void> => {
+  sessionReply({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future })
+  await HostSupportSession.signIn('pw')
+}
+const jobStream = (body: BodyInit): void => {
+  service.use(http.post(at('/host-support/jobs'), () => new HttpResponse(body, { headers: { 'Content-Type': 'text/event-stream' } })))
 }
 
 beforeEach(() => {
-  vi.stubGlobal('fetch', fetchMock)
-  fetchMock.mockReset()
   BusinessContext.setCurrentTenant('B1')
   HostSupportSession.clear()
-})
-afterEach(() => {
-  vi.unstubAllGlobals()
 })
 
 describe('log file sizes', () => {
@@ -45,14 +48,13 @@ describe('the host support session', () => {
     { name: 'too many attempts', reply: {}, status: 429, failure: Texts.tooMany },
     { name: 'the service message', reply: { message: 'Wrong password.' }, status: 401, failure: 'Wrong password.' },
   ])('refuses a sign-in with $name', async ({ reply, status, failure }) => {
-    fetchMock.mockResolvedValue(json(reply, status))
+    sessionReply(reply, status)
     await expect(HostSupportSession.signIn('pw')).rejects.toThrow(failure)
     expect(HostSupportSession.getSession()).toBeNull()
   })
 
   it('ends the session when the business changes', async () => {
-    fetchMock.mockResolvedValue(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
-    await HostSupportSession.signIn('pw')
+    await signedIn()
     expect(HostSupportSession.getSession()?.context).toBe('B1')
     BusinessContext.setCurrentTenant('B2')
     expect(HostSupportSession.getSession()).toBeNull()
@@ -63,13 +65,12 @@ describe('the host support session', () => {
     { name: 'a final event returns the last job', body: 'event: Progress\ndata: {"id":"j","status":"running"}\n\nevent: Completed\ndata: {"id":"j","status":"completed"}\n\n', outcome: { id: 'j', status: 'completed' } },
     { name: 'a stream ending after progress is uncertain', body: 'event: Progress\ndata: {"id":"j","status":"running"}\n\n', outcome: Texts.uncertain },
   ])('$name', async ({ body, outcome }) => {
-    fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
-    await HostSupportSession.signIn('pw')
-    fetchMock.mockResolvedValueOnce(stream(body))
+    await signedIn()
+    jobStream(body)
     const events: string[] = []
     const run = HostSupportSession.start(job, undefined, (event) => events.push(event))
     if (typeof outcome === 'string') await expect(run).rejects.toThrow(outcome)
-    else await expect(run).resolves.toEqual(outcome)
+    else await expect(run).resolves.toMatchObject(outcome)
     expect(events[0]).toBe('Progress')
   })
 })
@@ -88,18 +89,19 @@ describe('the maintenance stream', () => {
   it('is cut off after 45 s without a chunk, its outcome uncertain', async () => {
     vi.useFakeTimers()
     try {
-      fetchMock.mockResolvedValueOnce(json({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future }))
-      await HostSupportSession.signIn('pw')
-      fetchMock.mockImplementationOnce((_input, init) => {
-        const body = new ReadableStream<Uint8Array>({
-          start(controller) {
-            init?.signal?.addEventListener('abort', () => {
-              controller.error(new DOMException('The stream was idle', 'AbortError'))
-            })
-          },
-        })
-        return Promise.resolve(new Response(body, { headers: { 'Content-Type': 'text/event-stream' } }))
-      })
+      await signedIn()
+      service.use(
+        http.post(at('/host-support/jobs'), ({ request }) => {
+          const body = new ReadableStream<Uint8Array>({
+            start(controller) {
+              request.signal.addEventListener('abort', () => {
+                controller.error(new DOMException('The stream was idle', 'AbortError'))
+              })
+            },
+          })
+          return new HttpResponse(body, { headers: { 'Content-Type': 'text/event-stream' } })
+        }),
+      )
       const run = HostSupportSession.start(job, undefined, () => undefined)
       const outcome = expect(run).rejects.toThrow(Texts.uncertain)
       await vi.advanceTimersByTimeAsync(StreamIdleMs + 1_000)
@@ -112,15 +114,9 @@ describe('the maintenance stream', () => {
 
 describe('the host support console', () => {
   it('signs the operator out when the business context changes', async () => {
-    fetchMock.mockImplementation((input) =>
-      Promise.resolve(
-        (input as string).endsWith('/session')
-          ? json({ accessToken: 't', businessId: 'B1', businessName: 'Journey Shop', expiresAt: future })
-          : json((input as string).endsWith('/jobs') ? [] : { environment: 'test', version: '2.1.0', scripts: [] }),
-      ),
-    )
+    service.use(fakeRoutes(supportRoutes, null))
     render(<HostSupportPage embedded />)
-    fireEvent.change(screen.getByLabelText('Host password'), { target: { value: 'pw' } })
+    fireEvent.change(screen.getByLabelText('Host password'), { target: { value: HostPassword } })
     fireEvent.click(screen.getByRole('button', { name: 'Sign in as host' }))
     expect(await screen.findByText('Journey Shop')).toBeTruthy()
     act(() => {

@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
 import { TenantScopeChangedEvent } from '../../platform/api/requestIdentity.ts'
-import { SetupRestartEvent } from '../../platform/api/responseHandler.ts'
-import { HostSupportSession, SupportRequestError, Texts, type HostSession, type JobRequest, type SupportJob } from './hostSupportSession.ts'
+import { SetupRestartEvent } from '../../platform/api/setupRestart.ts'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { HostSupportSession, Texts, type HostSession, type JobRequest, type SupportJob } from './hostSupportSession.ts'
 import type { DatabaseInfo } from './maintenanceOperations.ts'
 
 export type ConsoleTab = 'updates' | 'maintenance' | 'activity'
@@ -68,7 +69,7 @@ export function useHostSupportConsole() {
         ])
         if (asked !== epoch.current || !HostSupportSession.getSession()) return
         if (loadedInfo) setInfo(loadedInfo)
-        setJobs(Array.isArray(loadedJobs) ? (loadedJobs as SupportJob[]) : [])
+        setJobs(loadedJobs)
       } catch (error) {
         failed(error, asked)
       }
@@ -121,7 +122,7 @@ export function useHostSupportConsole() {
     const asked = epoch.current
     setPreview('loading')
     try {
-      const script = (await HostSupportSession.script(version, controller.current.signal)) as ScriptPreview
+      const script: ScriptPreview = await HostSupportSession.script(version, controller.current.signal)
       if (asked !== epoch.current) return
       setPreview(script)
       if (script.manifestHash !== info?.manifestHash) {
@@ -155,7 +156,7 @@ export function useHostSupportConsole() {
       }
       setPrepared(null)
       setInfo(null)
-      if (error instanceof SupportRequestError && error.status === 409) {
+      if (error instanceof ApiError && error.status === 409) {
         setMessage(messageOf(error))
       } else {
         setTab('activity')

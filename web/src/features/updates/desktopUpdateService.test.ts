@@ -82,7 +82,7 @@ describe('the desktop update flow', () => {
     })
     const restart = vi.fn(() => Promise.resolve())
     const updater: UpdaterPort = { check: () => Promise.resolve(found), downloadAndInstall, restart }
-    const queue = { syncAll: vi.fn(() => Promise.resolve()), pendingCount: () => Promise.resolve(pending) }
+    const queue = { syncAll: vi.fn(() => Promise.resolve()), refreshSummary: () => Promise.resolve({ deviceCount: pending }) }
     const seen: { statuses: UpdateStatus[]; progress: UpdateProgress[] } = { statuses: [], progress: [] }
 
     const outcome = await runUpdate(updater, queue, {

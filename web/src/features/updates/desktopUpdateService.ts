@@ -1,5 +1,5 @@
 import { is_desktop_host } from '../../platform/runtime/runtime.ts'
-import { pendingSalesQueue, type PendingSalesQueue } from './pendingSales.ts'
+import { pendingSalesQueue, type PendingSalesQueue } from '../../shared/pendingSales/pendingSalesQueue.ts'
 import { HostUpdater, type DownloadEvent, type UpdaterPort } from './updaterBridge.ts'
 
 export type UpdateStatus = 'checking' | 'downloading' | 'installing' | 'relaunching' | 'failed'
@@ -50,7 +50,9 @@ export async function runUpdate(
     const update = await updater.check()
     if (!update) return { updated: false, reason: 'no-update' }
     await queue.syncAll()
-    if ((await queue.pendingCount()) > 0) {
+    const summary = await queue.refreshSummary()
+    // A queue that cannot be read may hold sales: no update over them.
+    if (summary.deviceCount > 0 || summary.localUnavailable) {
       onStatus?.('failed')
       return { updated: false, reason: 'pending-sales', error: PendingSalesText }
     }

@@ -1,98 +1,211 @@
+import { http, HttpResponse } from 'msw'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { ApiClient } from './apiClient.ts'
-import { ApiEnvelopeError } from './apiError.ts'
+import { at, service, serveFakeService } from '../../test/service.ts'
+import { ApiClient, type ApiRequestOptions } from './apiClient.ts'
+import { ApiError } from './apiError.ts'
 import { BusinessContext } from './requestIdentity.ts'
+import { ApiResponseHandler } from './responseHandler.ts'
+import { SetupRestartEvent } from './setupRestart.ts'
 
-const fetchMock = vi.fn<typeof fetch>()
+serveFakeService()
 
-function json(body: unknown, status = 200): Response {
-  return new Response(JSON.stringify(body), { status, headers: { 'Content-Type': 'application/json' } })
+function answer(reply: () => Response | Promise<Response>): void {
+  service.use(http.all(at('/x'), reply))
+}
+
+function raw(body: string, init: ResponseInit & { contentType?: string }): Response {
+  const headers = new Headers(init.headers)
+  if (init.contentType) headers.set('Content-Type', init.contentType)
+  return new Response(body === '' ? null : body, { ...init, headers })
+}
+
+async function failure(options?: ApiRequestOptions): Promise<ApiError> {
+  const error: unknown = await ApiClient.get('/x', options).catch((e: unknown) => e)
+  expect(error).toBeInstanceOf(ApiError)
+  return error as ApiError
 }
 
 beforeEach(() => {
-  vi.stubGlobal('fetch', fetchMock)
   vi.spyOn(console, 'warn').mockImplementation(() => undefined)
-  fetchMock.mockReset()
+  vi.spyOn(console, 'error').mockImplementation(() => undefined)
 })
 afterEach(() => {
-  vi.unstubAllGlobals()
+  vi.useRealTimers()
   vi.restoreAllMocks()
 })
 
-async function failure(request: Promise<unknown>): Promise<ApiEnvelopeError> {
-  return (await request.catch((error: unknown) => error)) as ApiEnvelopeError
-}
-
-describe('ApiClient', () => {
+describe('ApiClient requests', () => {
   it('sends the headers in order, the caller winning', async () => {
     localStorage.setItem('quillmar_access_token', 'tok')
     BusinessContext.setCurrentTenant('acme')
     BusinessContext.setCurrentOutletId('4')
-    fetchMock.mockResolvedValue(json({ success: true, data: [] }))
+    const seen: { headers?: Headers; body?: string } = {}
+    service.use(
+      http.post(at('/sales'), async ({ request }) => {
+        seen.headers = request.headers
+        seen.body = await request.text()
+        return HttpResponse.json({ success: true, data: [] })
+      }),
+    )
     await ApiClient.post('/sales', { a: 1 }, { operationId: 'op-1', headers: { Accept: 'text/csv' } })
-    const [address, init] = fetchMock.mock.calls[0]
-    expect(address).toBe('https://api.quillmar.dornvale-cloud.com/sales')
-    expect(init).toMatchObject({ method: 'POST', credentials: 'include', body: '{"a":1}' })
-    expect(init?.headers).toMatchObject({
-      'Content-Type': 'application/json',
-      Accept: 'text/csv',
-      BusinessId: 'acme',
-      OutletId: '4',
-      Deployment: 'cloud',
-      DeviceId: 'unknown',
-      Authorization: 'Bearer tok',
-      'X-Correlation-Id': 'op-1',
-      'X-Client-Version': '2.0.53.4675',
+    expect(seen.body).toBe('{"a":1}')
+    expect(Object.fromEntries(seen.headers ?? [])).toMatchObject({
+      'content-type': 'application/json',
+      accept: 'text/csv',
+      businessid: 'acme',
+      outletid: '4',
+      deployment: 'cloud',
+      deviceid: 'unknown',
+      authorization: 'Bearer tok',
+      'x-correlation-id': 'op-1',
+      'x-client-version': '2.0.53.4675',
     })
   })
 
+  it('leaves out the groups a caller declines', async () => {
+    localStorage.setItem('quillmar_access_token', 'tok')
+    BusinessContext.setCurrentOutletId('4')
+    let headers = new Headers()
+    service.use(
+      http.get(at('/x'), ({ request }) => {
+        headers = request.headers
+        return HttpResponse.json({ success: true, data: 1 })
+      }),
+    )
+    await ApiClient.get('/x', { identity: 'none', authorization: 'none' })
+    expect([headers.has('businessid'), headers.has('deviceid'), headers.has('authorization')]).toEqual([false, false, false])
+    await ApiClient.get('/x', { identity: 'without-outlet' })
+    expect([headers.has('businessid'), headers.has('outletid')]).toEqual([true, false])
+  })
+
   it('rebuilds compressed rows, dropping a row that is not a list', async () => {
-    fetchMock.mockResolvedValue(json({ success: true, isCompressed: true, fields: ['id', 'name'], data: [[1, 'a'], 'x', [2, 'b']] }))
-    const envelope = await ApiClient.get('/products')
+    answer(() => HttpResponse.json({ success: true, isCompressed: true, fields: ['id', 'name'], data: [[1, 'a'], 'x', [2, 'b']] }))
+    const envelope = await ApiClient.get('/x')
     expect([envelope.data, envelope.wasCompressed]).toEqual([[{ id: 1, name: 'a' }, { id: 2, name: 'b' }], true])
     expect(console.warn).toHaveBeenCalledTimes(1)
   })
+})
 
+describe('ApiClient failures', () => {
   it.each([
     {
       name: 'success false carries the message',
-      reply: () => json({ success: false, message: 'Till closed', errors: ['Till closed'] }),
-      expected: ['Till closed', 200, ['Till closed']],
+      reply: () => HttpResponse.json({ success: false, message: 'Till closed', errors: ['Till closed'] }),
+      expected: ['rejected', 'Till closed', 200, ['Till closed']],
     },
     {
       name: 'a problem reply',
-      reply: () => json({ title: 'Not found', detail: 'No such sale' }, 404),
-      expected: ['Not found', 404, ['No such sale']],
+      reply: () => HttpResponse.json({ title: 'Not found', detail: 'No such sale' }, { status: 404 }),
+      expected: ['rejected', 'Not found', 404, ['No such sale']],
     },
     {
       name: 'an unparsable 2xx',
-      reply: () => new Response('<html>', { status: 200 }),
-      expected: ['Failed to parse server response', 200, ['Invalid JSON response from server']],
+      reply: () => raw('<html>', { status: 200 }),
+      expected: ['malformed', 'Failed to parse server response', 200, ['Invalid JSON response from server']],
     },
     {
       name: 'an unparsable failure',
-      reply: () => new Response('<html>', { status: 502, statusText: 'Bad Gateway' }),
-      expected: ['Bad Gateway', 502, ['Bad Gateway']],
+      reply: () => raw('<html>', { status: 502, statusText: 'Bad Gateway' }),
+      expected: ['rejected', 'Bad Gateway', 502, ['Bad Gateway']],
     },
     {
       name: 'an empty 2xx body',
-      reply: () => new Response('', { status: 200 }),
-      expected: ['No response received', 200, ['No response from server']],
+      reply: () => raw('', { status: 200 }),
+      expected: ['rejected', 'No response received', 200, ['No response from server']],
+    },
+    {
+      name: 'a failed connection',
+      reply: () => HttpResponse.error(),
+      expected: ['network', 'Network error: Unable to connect to server', 0, ['Please check your internet connection']],
     },
   ])('$name', async ({ reply, expected }) => {
-    fetchMock.mockResolvedValue(reply())
-    const error = await failure(ApiClient.get('/x'))
-    expect(error).toBeInstanceOf(ApiEnvelopeError)
-    expect([error.message, error.status, error.errors]).toEqual(expected)
+    answer(reply)
+    const error = await failure()
+    expect([error.kind, error.message, error.status, error.errors]).toEqual(expected)
   })
 
-  it('a failed connection reads as a network error', async () => {
-    fetchMock.mockRejectedValue(new TypeError('Failed to fetch'))
-    const error = await failure(ApiClient.get('/x'))
-    expect([error.message, error.status, error.errors]).toEqual([
-      'Network error: Unable to connect to server',
-      0,
-      ['Please check your internet connection'],
+  it('an answer later than the time-out is a time-out with status 0', async () => {
+    answer(() => new Promise<Response>(() => undefined))
+    const error = await failure({ timeoutMs: 20 })
+    expect([error.kind, error.status, error.category, error.isRetryable]).toEqual(['timeout', 0, 'NETWORK', true])
+    expect(error.getUserMessage()).toBe('The service did not answer in time. Please check your connection and try again.')
+  })
+
+  it("the caller's abort stays an abort", async () => {
+    answer(() => new Promise<Response>(() => undefined))
+    const controller = new AbortController()
+    const pending = ApiClient.get('/x', { signal: controller.signal, timeoutMs: 5_000 }).catch((e: unknown) => e)
+    controller.abort()
+    expect(await pending).toMatchObject({ name: 'AbortError' })
+  })
+})
+
+describe('ApiClient body replies', () => {
+  const body = (options?: ApiRequestOptions) => ApiClient.get('/x', { reply: 'body', ...options })
+
+  it.each([
+    { name: 'the data member', reply: '{"success":true,"data":{"id":4}}', type: 'application/json', expected: { id: 4 } },
+    { name: 'a falsy data member gives the whole body', reply: '{"success":true,"data":0}', type: 'application/json', expected: { success: true, data: 0 } },
+    { name: 'a plain text reply', reply: 'pong', type: 'text/plain', expected: 'pong' },
+  ])('2xx: $name', async ({ reply, type, expected }) => {
+    answer(() => raw(reply, { status: 200, contentType: type }))
+    expect((await body()).data).toEqual(expected)
+  })
+
+  it('an empty 500 names the operation and is retryable', async () => {
+    answer(() => raw('', { status: 500, statusText: 'Internal Server Error' }))
+    const error = await failure({ reply: 'body', label: 'Get Menu Items' })
+    expect([error.detail, error.getUserMessage(), error.isRetryable]).toEqual([
+      'Get Menu Items failed with status 500',
+      'Internal Server Error',
+      true,
     ])
+    expect(console.error).toHaveBeenCalledWith('API Error [Get Menu Items]:', expect.objectContaining({ status: 500 }))
+  })
+
+  it('a problem with field errors gives the distinct texts in order', async () => {
+    answer(() => HttpResponse.json({ title: 'Validation', status: 400, errors: { name: ['Required', 'Required'], code: ['Taken'] } }, { status: 400 }))
+    const error = await failure({ reply: 'body' })
+    expect([error.validationErrors, error.getUserMessage()]).toEqual([['Required', 'Taken'], 'Required Taken'])
+  })
+
+  it.each([
+    { code: 'Quillmar.Tenant.UnrecognizedOutlet', level: 'outlet' },
+    { code: 'Quillmar.Tenant.InvalidTenantId', level: 'business' },
+    { code: 'Quillmar.Tenant.UnregisteredDevice', level: 'device' },
+  ])('$code restarts set-up at level $level before the caller sees it', async ({ code, level }) => {
+    const seen: unknown[] = []
+    const listener = (event: Event): void => {
+      seen.push((event as CustomEvent).detail)
+    }
+    window.addEventListener(SetupRestartEvent, listener)
+    answer(() => HttpResponse.json({ title: 'Tenant', status: 403, errorCode: code }, { status: 403 }))
+    await failure({ reply: 'body', label: 'Login' })
+    await failure({ reply: 'body', label: 'Login', restartSetup: false })
+    window.removeEventListener(SetupRestartEvent, listener)
+    expect(seen).toEqual([{ level, reason: 'Tenant', errorCode: code, title: 'Tenant' }])
+  })
+
+  it("a caller's own failure text replaces the problem's", async () => {
+    answer(() => raw('', { status: 503 }))
+    const error = await failure({ failure: (status) => `Settings fetch failed: ${String(status)}` })
+    expect([error.message, error.getUserMessage(), error.status]).toEqual(['Settings fetch failed: 503', 'Settings fetch failed: 503', 503])
+  })
+
+  it('an unreadable success body becomes a network error', async () => {
+    answer(() => raw('{broken', { status: 200, contentType: 'application/json' }))
+    const error = await failure({ reply: 'body', label: 'Login' })
+    expect([error.title, error.status, error.category, error.isRetryable]).toEqual(['Network Error', 0, 'NETWORK', true])
+  })
+})
+
+describe('handleSpecificError', () => {
+  it('calls the handler of the code, else builds the error result', () => {
+    const expired = new ApiError({ title: 'Expired', errorCode: 'Quillmar.Auth.TokenExpired', status: 401 })
+    expect(ApiResponseHandler.handleSpecificError(expired, { onTokenExpired: () => 'signed out' })).toBe('signed out')
+    expect(ApiResponseHandler.handleSpecificError(new ApiError({ title: 'Boom' }), {})).toMatchObject({
+      success: false,
+      error: { code: 'UNKNOWN_ERROR', message: 'Boom', category: 'SERVER', suggestedAction: 'SHOW_ERROR_MESSAGE' },
+    })
   })
 })

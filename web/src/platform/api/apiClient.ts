@@ -2,133 +2,154 @@ import { settings } from '../config/settings.ts'
 import { createOperationId } from '../telemetry/operationId.ts'
 import { VersionService } from '../version/versionService.ts'
 import { getClientHeaders } from '../version/versionState.ts'
-import { ApiEnvelopeError } from './apiError.ts'
-import { rebuildRows } from './compressedRows.ts'
-import { flattenErrors } from './flattenErrors.ts'
+import { ApiError } from './apiError.ts'
+import { failedReply, type FailureText } from './failedReply.ts'
+import { bodyOf, envelopeOf, jsonOf, type Envelope } from './replyBody.ts'
 import { identityHeaders, storedAccessToken } from './requestIdentity.ts'
 
-export interface Envelope<T = unknown> {
-  success: boolean
-  data: T
-  message?: string
-  errors?: unknown
-  timestamp?: string
-  wasCompressed: boolean
+export type { Envelope } from './replyBody.ts'
+
+export interface ApiRequestOptions extends Omit<RequestInit, 'method' | 'body' | 'headers'> {
+  operationId?: string
+  // The caller's headers win over every group the client adds.
+  headers?: Record<string, string>
+  signal?: AbortSignal
+  // No answer within this time is a failure of kind "timeout" with status 0.
+  timeoutMs?: number
+  // Names the operation in failures; a labelled call writes "API Error [label]:"
+  // and restarts set-up on the four set-up codes.
+  label?: string
+  // "envelope": the service's envelope, a refused operation an error.
+  // "body": the JSON's `data` when truthy, else the body; other types as text.
+  // "json": the whole JSON body as it came (null when empty).
+  reply?: 'envelope' | 'body' | 'json'
+  // "none" leaves out Content-Type and Accept (a call with the client headers only).
+  content?: 'json' | 'none'
+  // The identity headers: with the outlet, without it, or none.
+  identity?: 'outlet' | 'without-outlet' | 'none'
+  // "stored": the stored access token as a bearer token, unchecked.
+  authorization?: 'stored' | 'none'
+  failure?: FailureText
+  restartSetup?: boolean
+  // Sees the reply before it is read (diagnostics).
+  onResponse?: (response: Response) => void
 }
 
-export type ApiRequestOptions = RequestInit & { operationId?: string; headers?: Record<string, string> }
+export const TimeoutText = 'The service did not answer in time. Please check your connection and try again.'
+export const NetworkErrorText = 'Network error: Unable to connect to server'
 
-interface ReplyBody {
-  success?: unknown
-  data?: unknown
-  message?: unknown
-  errors?: unknown
-  timestamp?: unknown
-  isCompressed?: unknown
-  fields?: unknown
-  title?: unknown
-  detail?: unknown
+function identityOf(choice: ApiRequestOptions['identity']): Record<string, string> {
+  if (choice === 'none') return {}
+  return identityHeaders(choice !== 'without-outlet')
 }
 
-function extractedErrors(body: ReplyBody | null): string[] {
-  if (!body) return ['Unknown error occurred']
-  const flattened = flattenErrors(body.errors)
-  if (flattened.length > 0) return flattened
-  const first = [body.detail, body.title, body.message].find((value) => typeof value === 'string' && value !== '')
-  return [typeof first === 'string' ? first : 'An error occurred']
-}
+const JsonContent = { 'Content-Type': 'application/json', Accept: 'application/json' }
 
-function unwrap(body: ReplyBody | null): Envelope {
-  if (!body) {
-    return {
-      success: false,
-      data: null,
-      message: 'No response received',
-      errors: ['No response from server'],
-      timestamp: new Date().toISOString(),
-      wasCompressed: false,
-    }
-  }
-  const wasCompressed = body.isCompressed === true
+function headersFor(operationId: string, options: ApiRequestOptions): Record<string, string> {
+  const token = options.authorization === 'none' ? null : storedAccessToken()
   return {
-    success: body.success === true,
-    data: wasCompressed ? rebuildRows(body.fields, body.data) : body.data,
-    message: typeof body.message === 'string' ? body.message : undefined,
-    errors: body.errors,
-    timestamp: typeof body.timestamp === 'string' ? body.timestamp : undefined,
-    wasCompressed,
-  }
-}
-
-async function parseBody(response: Response): Promise<{ parsed: true; body: ReplyBody | null } | { parsed: false }> {
-  const text = await response.text()
-  if (text === '') return { parsed: true, body: null }
-  try {
-    return { parsed: true, body: JSON.parse(text) as ReplyBody | null }
-  } catch {
-    return { parsed: false }
-  }
-}
-
-function headersFor(operationId: string, own: Record<string, string> | undefined): Record<string, string> {
-  const token = storedAccessToken()
-  return {
-    'Content-Type': 'application/json',
-    Accept: 'application/json',
+    ...(options.content === 'none' ? {} : JsonContent),
     ...getClientHeaders(),
-    ...identityHeaders(true),
+    ...identityOf(options.identity),
     ...(token ? { Authorization: `Bearer ${token}` } : {}),
     'X-Correlation-Id': operationId,
-    ...own,
+    ...options.headers,
   }
 }
 
-async function send(method: string, path: string, body: unknown, options: ApiRequestOptions = {}): Promise<Envelope> {
-  const { operationId: given, headers, ...rest } = options
+interface Deadline {
+  signal: AbortSignal | undefined
+  timedOut: () => boolean
+  clear: () => void
+}
+
+function deadlineOf(signal: AbortSignal | undefined, timeoutMs: number | undefined): Deadline {
+  if (timeoutMs === undefined) return { signal, timedOut: () => false, clear: () => undefined }
+  const controller = new AbortController()
+  let expired = false
+  const timer = setTimeout(() => {
+    expired = true
+    controller.abort()
+  }, timeoutMs)
+  const forward = (): void => {
+    controller.abort(signal?.reason)
+  }
+  if (signal?.aborted) forward()
+  else signal?.addEventListener('abort', forward, { once: true })
+  return {
+    signal: controller.signal,
+    timedOut: () => expired,
+    clear: () => {
+      clearTimeout(timer)
+    },
+  }
+}
+
+function transportFailure(error: unknown, deadline: Deadline, signal: AbortSignal | undefined): unknown {
+  if (error instanceof ApiError) return error
+  if (signal?.aborted) return error
+  if (deadline.timedOut()) return new ApiError({ title: TimeoutText, status: 0 }, { kind: 'timeout', errors: [TimeoutText] })
+  if (error instanceof TypeError && error.message.toLowerCase().includes('fetch')) {
+    return new ApiError(
+      { title: NetworkErrorText, status: 0, detail: error.message },
+      { kind: 'network', errors: ['Please check your internet connection'] },
+    )
+  }
+  const message = (error instanceof Error && error.message) || 'An unexpected error occurred'
+  return new ApiError({ title: message, status: 0 }, { kind: 'network', errors: [message] })
+}
+
+// Sends one request and reads its answer while the deadline holds.
+async function exchange<T>(
+  method: string,
+  path: string,
+  body: unknown,
+  options: ApiRequestOptions,
+  read: (response: Response, reply: ApiRequestOptions['reply'], label: string) => Promise<T>,
+): Promise<T> {
+  const { operationId: given, headers, timeoutMs, label: named, reply, identity, authorization, content, failure, restartSetup, onResponse, signal, ...init } = options
+  const label = named ?? 'API request'
   const operationId = given ?? createOperationId('http')
-  const response = await fetch(`${settings.apiBaseUrl}${path}`, {
-    credentials: 'include',
-    ...rest,
-    method,
-    headers: headersFor(operationId, headers),
-    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-  })
-  VersionService.updateFromResponseHeaders(response.headers)
-  const read = await parseBody(response)
-  if (!read.parsed) {
-    if (response.ok) {
-      throw new ApiEnvelopeError('Failed to parse server response', response.status, ['Invalid JSON response from server'])
-    }
-  }
-  const replyBody = read.parsed ? read.body : { title: response.statusText || 'Request failed', status: response.status }
-  if (!response.ok) {
-    const title = typeof replyBody?.title === 'string' && replyBody.title !== '' ? replyBody.title : 'Request failed'
-    throw new ApiEnvelopeError(title, response.status, extractedErrors(replyBody), replyBody)
-  }
-  const envelope = unwrap(replyBody)
-  if (!envelope.success) {
-    throw new ApiEnvelopeError(envelope.message || 'Operation failed', response.status, extractedErrors(envelope), envelope)
-  }
-  return envelope
-}
-
-async function request(method: string, path: string, body: unknown, options?: ApiRequestOptions): Promise<Envelope> {
+  const deadline = deadlineOf(signal, timeoutMs)
   try {
-    return await send(method, path, body, options)
-  } catch (error) {
-    if (error instanceof ApiEnvelopeError) throw error
-    if (error instanceof TypeError && error.message.toLowerCase().includes('fetch')) {
-      throw new ApiEnvelopeError('Network error: Unable to connect to server', 0, ['Please check your internet connection'])
+    const response = await fetch(`${settings.apiBaseUrl}${path}`, {
+      credentials: 'include',
+      ...init,
+      method,
+      signal: deadline.signal,
+      headers: headersFor(operationId, { headers, identity, authorization, content }),
+      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+    })
+    VersionService.updateFromResponseHeaders(response.headers)
+    onResponse?.(response)
+    if (!response.ok) {
+      throw await failedReply(response, { label, failure, asHandled: named !== undefined && restartSetup !== false })
     }
-    const message = (error instanceof Error && error.message) || 'An unexpected error occurred'
-    throw new ApiEnvelopeError(message, 0, [message])
+    return await read(response, reply, label)
+  } catch (error) {
+    throw transportFailure(error, deadline, signal)
+  } finally {
+    deadline.clear()
   }
 }
 
+function request(method: string, path: string, body: unknown, options: ApiRequestOptions = {}): Promise<Envelope> {
+  return exchange(method, path, body, options, async (response, reply, label) => {
+    if (reply === 'body') return { success: true, data: await bodyOf(response, label), wasCompressed: false }
+    if (reply === 'json') return { success: true, data: await jsonOf(response), wasCompressed: false }
+    return envelopeOf(response)
+  })
+}
+
+// The one client of the business service.
 export const ApiClient = {
   get: (path: string, options?: ApiRequestOptions) => request('GET', path, undefined, options),
   post: (path: string, body?: unknown, options?: ApiRequestOptions) => request('POST', path, body, options),
   put: (path: string, body?: unknown, options?: ApiRequestOptions) => request('PUT', path, body, options),
   patch: (path: string, body?: unknown, options?: ApiRequestOptions) => request('PATCH', path, body, options),
   delete: (path: string, options?: ApiRequestOptions) => request('DELETE', path, undefined, options),
+  // A 2xx reply left unread, for a streamed answer; the time-out covers the
+  // wait for its headers.
+  open: (method: string, path: string, body?: unknown, options: ApiRequestOptions = {}): Promise<Response> =>
+    exchange(method, path, body, options, (response) => Promise.resolve(response)),
 } as const

@@ -24,36 +24,55 @@ const GenericTitle = 'HTTP Error'
 const StatusDetailMarker = 'failed with status'
 export const UnexpectedErrorText = 'An unexpected error occurred.'
 
-// A failed reply read as problem details.
+// How a request failed: no connection, no answer in time, an answer the page
+// cannot read, or an answer that refuses the request.
+export type ApiErrorKind = 'network' | 'timeout' | 'malformed' | 'rejected'
+
+export interface ApiErrorDetails {
+  kind?: ApiErrorKind
+  // The failure's texts as the generic client lists them; by default the
+  // flattened `errors` of the problem, else its message.
+  errors?: string[]
+  // The parsed reply (problem or envelope), when there was one.
+  response?: unknown
+}
+
+// The page's one error of a service call.
 export class ApiError extends Error {
   override readonly name = 'ApiError'
+  readonly kind: ApiErrorKind
   readonly type?: string
   readonly title?: string
-  readonly status?: number
+  // 0 for the network, a time-out or an unreadable reply.
+  readonly status: number
   readonly detail?: string
   readonly instance?: string
   readonly errorCode?: string
   readonly traceId?: string
-  readonly response: Response | null
+  readonly response: unknown
   readonly problemDetails: ProblemDetails
   readonly validationErrors: string[]
+  readonly errors: string[]
   category: ErrorCategory
   isRetryable: boolean
 
-  constructor(problem: ProblemDetails, response: Response | null = null) {
+  constructor(problem: ProblemDetails, details: ApiErrorDetails = {}) {
     super(problem.title || problem.detail || 'API Error')
+    this.kind = details.kind ?? 'rejected'
     this.type = problem.type
     this.title = problem.title
-    this.status = problem.status
+    this.status = problem.status ?? 0
     this.detail = problem.detail
     this.instance = problem.instance
     this.errorCode = problem.errorCode
     this.traceId = problem.traceId
-    this.response = response
+    this.response = details.response ?? null
     this.problemDetails = problem
     this.validationErrors = flattenErrors(problem.errors)
-    this.category = categoryOf(problem.errorCode)
-    this.isRetryable = (problem.status ?? 0) >= 500 || problem.errorCode === RateLimitExceeded
+    this.errors = details.errors ?? (this.validationErrors.length > 0 ? this.validationErrors : [this.message])
+    const unreachable = this.kind === 'network' || this.kind === 'timeout'
+    this.category = unreachable ? 'NETWORK' : categoryOf(problem.errorCode)
+    this.isRetryable = unreachable || this.status >= 500 || problem.errorCode === RateLimitExceeded
   }
 
   getUserMessage(): string {
@@ -74,19 +93,5 @@ export class ApiError extends Error {
 
   getSuggestedAction(): SuggestedAction {
     return suggestedActionOf(this.category, this.isRetryable)
-  }
-}
-
-// A failure of the generic client: the envelope's or the transport's.
-export class ApiEnvelopeError extends Error {
-  override readonly name = 'ApiError'
-
-  constructor(
-    message: string,
-    readonly status: number,
-    readonly errors: string[],
-    readonly response: unknown = null,
-  ) {
-    super(message)
   }
 }

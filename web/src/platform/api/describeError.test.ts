@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { ApiEnvelopeError, ApiError } from './apiError.ts'
+import { ApiError } from './apiError.ts'
 import { describeError } from './describeError.ts'
 
 describe('describeError', () => {
@@ -18,7 +18,7 @@ describe('describeError', () => {
     },
     {
       name: 'the envelope errors of a client error',
-      error: new ApiEnvelopeError('Operation failed', 200, ['Stock too low'], { errors: ['Stock too low'] }),
+      error: new ApiError({ title: 'Operation failed', status: 200 }, { errors: ['Stock too low'], response: { errors: ['Stock too low'] } }),
       expected: 'Stock too low',
     },
     { name: 'a first listed error', error: { errors: ['First', 'Second'] }, expected: 'First' },

@@ -11,8 +11,9 @@ interface Describable {
   message?: unknown
 }
 
+// An empty list counts as absent: every ApiError carries one.
 function firstPresent(...values: unknown[]): unknown {
-  return values.find((value) => value !== undefined && value !== null)
+  return values.find((value) => value !== undefined && value !== null && !(Array.isArray(value) && value.length === 0))
 }
 
 // One line of text for the user from any failure.

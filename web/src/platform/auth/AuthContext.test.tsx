@@ -2,7 +2,7 @@ import { act, render, screen } from '@testing-library/react'
 import { useEffect } from 'react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { AuthProvider, IdleQuestionTimeoutMs } from './AuthContext.tsx'
-import type { PendingSalesQueue } from './pendingSales.ts'
+import type { PendingSalesQueue } from '../../shared/pendingSales/pendingSalesQueue.ts'
 import { useAuth, type AuthContextValue } from './useAuth.ts'
 
 const future = Math.floor(Date.now() / 1000) + 3600

@@ -3,7 +3,8 @@ import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { LocalStorageKey } from '../storage/storageKeys.ts'
 import { AuthService, ClockSkewedEvent, TokenExpiredEvent, type User } from './authService.ts'
-import { NoPendingSales, signInNotice, signOutQuestion, type PendingSalesQueue, type PendingSalesSummary, type Question } from './pendingSales.ts'
+import { pendingSalesQueue, type PendingSalesQueue, type PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
+import { signInNotice, signOutQuestion, type Question } from './pendingSales.ts'
 import type { SkewInfo } from './token.ts'
 import { AuthContext, type AuthContextValue } from './useAuth.ts'
 
@@ -42,7 +43,7 @@ function initialSession(): { user: User | null; skew: SkewInfo | null } {
   }
 }
 
-export function AuthProvider({ children, pendingSales = NoPendingSales }: { children: ReactNode; pendingSales?: PendingSalesQueue }) {
+export function AuthProvider({ children, pendingSales = pendingSalesQueue() }: { children: ReactNode; pendingSales?: PendingSalesQueue }) {
   const [initial] = useState(initialSession)
   const [user, setUser] = useState<User | null>(initial.user)
   const [clockSkewError, setClockSkewError] = useState<SkewInfo | null>(initial.skew)

@@ -1,24 +1,15 @@
+import { ApiClient, type ApiRequestOptions } from '../api/apiClient.ts'
 import { ApiError } from '../api/apiError.ts'
+import { readReply } from '../api/readReply.ts'
 import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
-import { ApiResponseHandler, SetupRestartEvent, type ErrorResult } from '../api/responseHandler.ts'
-import { settings } from '../config/settings.ts'
+import { ApiResponseHandler, type ErrorResult } from '../api/responseHandler.ts'
+import { SetupRestartEvent } from '../api/setupRestart.ts'
 import { LocalStorageKey } from '../storage/storageKeys.ts'
 import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
+import { LoginReply, type User } from './authReaders.ts'
 import { detectClockSkew, hasRole, isTokenExpired, maskIdentifier, type SkewInfo } from './token.ts'
 
-export interface User {
-  id?: unknown
-  userId?: unknown
-  username?: string
-  firstName?: string
-  lastName?: string
-  email?: string
-  department?: string
-  staffId?: unknown
-  roleString?: string
-  token?: string
-  passwordStatus?: number | string
-}
+export type { User } from './authReaders.ts'
 
 export type LoginResult =
   | { success: true; user: User }
@@ -35,8 +26,6 @@ export const ClockSkewedEvent = 'auth:clockSkewed'
 export const SessionExpiredText = 'Session expired. Please login again.'
 export const DeviceNotRecognizedText = 'Device not recognized. Redirecting to device registration...'
 
-const JsonHeaders = { 'Content-Type': 'application/json', Accept: 'application/json' }
-
 function removeSession(): void {
   localStorage.removeItem(LocalStorageKey.accessToken)
   localStorage.removeItem(LocalStorageKey.user)
@@ -51,9 +40,8 @@ function getStoredUser(): User | null {
   }
 }
 
-async function post(path: string, body: unknown, headers: Record<string, string>, label: string): Promise<unknown> {
-  const response = await fetch(`${settings.apiBaseUrl}${path}`, { method: 'POST', headers: { ...JsonHeaders, ...headers }, body: JSON.stringify(body) })
-  return ApiResponseHandler.handleResponse(response, label)
+async function post(path: string, body: unknown, label: string, options: ApiRequestOptions): Promise<unknown> {
+  return (await ApiClient.post(path, body, { reply: 'body', label, authorization: 'none', ...options })).data
 }
 
 function loginFailure(error: unknown): LoginResult {
@@ -86,10 +74,8 @@ export const AuthService = {
     const masked = maskIdentifier(identifier)
     TelemetryLogger.info('auth.login.started', 'Login attempt started', { operationId, identifier: masked })
     try {
-      const reply = (await post('/login', { username: identifier, password }, { 'X-Correlation-Id': operationId, ...identityHeaders(true) }, 'Login')) as {
-        user?: User
-      } | null
-      const user = reply?.user
+      const reply = await post('/login', { username: identifier, password }, 'Login', { operationId })
+      const user = readReply(LoginReply, reply, 'Login')?.user
       if (!user) {
         TelemetryLogger.error('auth.login.invalid-response', 'Login response did not contain a user', { operationId })
         return { success: false, message: 'Invalid response format' }
@@ -116,11 +102,11 @@ export const AuthService = {
   },
 
   changeExpiredPassword(request: { username: string; currentPassword: string; newPassword: string }): Promise<unknown> {
-    return post('/change-expired-password', request, identityHeaders(true), 'Change Expired Password')
+    return post('/change-expired-password', request, 'Change Expired Password', {})
   },
 
   changePassword(request: { currentPassword: string; newPassword: string; confirmNewPassword: string }): Promise<unknown> {
-    return post('/auth/change-password', request, AuthService.getAuthenticatedHeaders(), 'Change Password')
+    return post('/auth/change-password', request, 'Change Password', { identity: 'none', headers: AuthService.getAuthenticatedHeaders() })
   },
 
   logout(): { success: true } {

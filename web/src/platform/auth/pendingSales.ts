@@ -1,20 +1,4 @@
-// What sign-out needs to know of the offline sales queue.
-export interface PendingSalesSummary {
-  deviceCount: number
-  localUnavailable?: boolean
-  recoveryWarning?: boolean
-}
-
-export interface PendingSalesQueue {
-  syncAll: () => Promise<void>
-  refreshSummary: () => Promise<PendingSalesSummary>
-}
-
-// The queue of offline sales does not exist yet: nothing is pending.
-export const NoPendingSales: PendingSalesQueue = {
-  syncAll: () => Promise.resolve(),
-  refreshSummary: () => Promise.resolve({ deviceCount: 0 }),
-}
+import type { PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
 
 const plural = (count: number, word: string): string => `${String(count)} ${word}${count === 1 ? '' : 's'}`
 

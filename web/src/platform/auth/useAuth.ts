@@ -1,6 +1,6 @@
 import { createContext, useContext } from 'react'
 import type { User } from './authService.ts'
-import type { PendingSalesSummary } from './pendingSales.ts'
+import type { PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
 import type { SkewInfo } from './token.ts'
 
 export interface AuthContextValue {

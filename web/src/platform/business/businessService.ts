@@ -1,11 +1,13 @@
-import { ApiError, type ProblemDetails } from '../api/apiError.ts'
+import { ApiClient } from '../api/apiClient.ts'
+import { ApiError } from '../api/apiError.ts'
+import { readReply } from '../api/readReply.ts'
 import { BusinessContext, getTenantFromHostname, identityHeaders } from '../api/requestIdentity.ts'
-import { ApiResponseHandler } from '../api/responseHandler.ts'
 import { settings } from '../config/settings.ts'
 import { DeviceService } from '../storage/deviceService.ts'
 import { LocalDatabase } from '../storage/localDatabase.ts'
 import { DeviceDataKey, LocalStorageKey } from '../storage/storageKeys.ts'
 import { firstOutletId, isValidCachedRecord, type BusinessInfo } from './businessRecord.ts'
+import { BusinessInfoReply, RegisteredDeviceReply, StoredBusinessInfo } from './businessReaders.ts'
 import { deviceIdSuffix, SetupDiagnostics } from './setupDiagnostics.ts'
 
 export const RestartSetupQuestion =
@@ -48,17 +50,16 @@ async function forgetBusiness(): Promise<void> {
   await remove(DeviceDataKey.outletName)
 }
 
-async function failedFetch(response: Response): Promise<never> {
-  const text = await response.text()
-  console.error('BusinessService: API error response:', text)
-  let problem: ProblemDetails
-  try {
-    problem = JSON.parse(text) as ProblemDetails
-  } catch {
-    throw new Error(`Unable to connect to server (HTTP ${String(response.status)}).`)
-  }
-  throw new ApiError({ status: response.status, ...problem }, response)
+// A refused business lookup: the body is logged; one that is not JSON reads as
+// no connection.
+const unreachable = (status: number, body: unknown): string | undefined =>
+  body === undefined ? `Unable to connect to server (HTTP ${String(status)}).` : undefined
+
+function logRefusal(error: unknown): void {
+  if (error instanceof ApiError && error.kind === 'rejected') console.error('BusinessService: API error response:', error.response)
 }
+
+const storedBusinessInfo = async (): Promise<BusinessInfo | null> => StoredBusinessInfo.parse(await get(DeviceDataKey.businessInfo))
 
 function savedDevice(device: { id?: unknown; description?: unknown; pointOfSaleId?: unknown } | null | undefined, name: string) {
   if (!device?.id || device.pointOfSaleId === undefined) return null
@@ -102,7 +103,7 @@ export const BusinessService = {
   clearTenantId: (): Promise<void> => remove(DeviceDataKey.tenantId),
 
   async getCachedBusinessInfo(tenant: string | null = null): Promise<BusinessInfo | null> {
-    const record = (await get(DeviceDataKey.businessInfo)) as BusinessInfo | null
+    const record = await storedBusinessInfo()
     if (!tenant) return record
     return isValidCachedRecord(record, tenant) ? record : null
   },
@@ -116,29 +117,36 @@ export const BusinessService = {
     SetupDiagnostics.log('business-info:start', { tenantId: tenant, forceRefresh, apiBaseUrl: settings.apiBaseUrl })
     try {
       if (!forceRefresh) {
-        const cached = (await get(DeviceDataKey.businessInfo)) as BusinessInfo | null
+        const cached = await storedBusinessInfo()
         if (isValidCachedRecord(cached, tenant)) {
           SetupDiagnostics.log('business-info:cache-hit', { tenantId: tenant })
           BusinessContext.setCapabilities(cached)
           return cached
         }
       }
-      const url = `${settings.apiBaseUrl}/business/cloud/${encodeURIComponent(tenant)}`
+      const path = `/business/cloud/${encodeURIComponent(tenant)}`
+      const url = `${settings.apiBaseUrl}${path}`
       const deviceId = await DeviceService.getDeviceId()
       const outletId = await BusinessService.getSelectedOutletId()
       const headers: Record<string, string> = { 'Content-Type': 'application/json', BusinessId: tenant, Deployment: 'cloud', DeviceId: deviceId }
       if (outletId) headers.OutletId = outletId
       SetupDiagnostics.logRequest('business-info', { url, tenantId: tenant, outletId, deviceId })
-      const response = await fetch(url, { headers })
-      SetupDiagnostics.logResponse('business-info', response)
-      if (!response.ok) return await failedFetch(response)
-      const body = (await response.json()) as { data?: BusinessInfo } & BusinessInfo
-      const record = body.data ?? body
+      const reply = await ApiClient.get(path, {
+        reply: 'body',
+        identity: 'none',
+        authorization: 'none',
+        headers,
+        failure: unreachable,
+        restartSetup: false,
+        onResponse: (response) => SetupDiagnostics.logResponse('business-info', response),
+      })
+      const record = readReply(BusinessInfoReply, reply.data, 'Business information')
       await BusinessService.setCachedBusinessInfo(record)
       const device = savedDevice(record.device, 'Device')
       if (device) await DeviceService.saveDeviceInfo(device)
       return record
     } catch (error) {
+      logRefusal(error)
       SetupDiagnostics.logError('business-info', error, { tenantId: tenant, apiBaseUrl: settings.apiBaseUrl })
       console.error('BusinessService: Error fetching business info:', error)
       throw error
@@ -166,13 +174,14 @@ export const BusinessService = {
       const body: Record<string, unknown> = { id: deviceId, description, isCloud: true }
       if (approverOtp) body.approverOtp = approverOtp
       else if (approverUsername) Object.assign(body, { approverUsername, approverPassword })
-      const response = await fetch(`${settings.apiBaseUrl}/business/devices`, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json', BusinessId: tenantId ?? '', Deployment: 'cloud', OutletId: outletId ?? '', DeviceId: deviceId },
-        body: JSON.stringify(body),
+      const { data: reply } = await ApiClient.post('/business/devices', body, {
+        reply: 'body',
+        label: 'Device Registration',
+        identity: 'none',
+        authorization: 'none',
+        headers: { BusinessId: tenantId ?? '', Deployment: 'cloud', OutletId: outletId ?? '', DeviceId: deviceId },
       })
-      const reply = (await ApiResponseHandler.handleResponse(response, 'Device Registration')) as { data?: unknown } | null
-      const device = savedDevice((reply?.data ?? reply), description)
+      const device = savedDevice(readReply(RegisteredDeviceReply, reply, 'Device Registration'), description)
       if (device) await DeviceService.saveDeviceInfo(device)
       await BusinessService.clearCachedBusinessInfo()
       return reply

@@ -1,9 +1,17 @@
+import { http, HttpResponse } from 'msw'
 import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { at, service, serveFakeService } from '../../test/service.ts'
 import { BusinessContext } from '../api/requestIdentity.ts'
 import { formatCurrency } from './derivedSettings.ts'
 import { SettingsService } from './settingsService.ts'
 
-const reply = (status: number, body: unknown): Response => new Response(JSON.stringify(body), { status })
+serveFakeService()
+
+const settingsReply = (status: number, body: Record<string, unknown>) => {
+  const asked = vi.fn(() => HttpResponse.json(body, { status }))
+  service.use(http.get(at('/settings'), asked))
+  return asked
+}
 
 describe('SettingsService', () => {
   beforeEach(() => {
@@ -14,28 +22,38 @@ describe('SettingsService', () => {
   it('ignores a cached document of another outlet and fetches again', async () => {
     SettingsService.cacheSettings({ config: { companyName: 'Main' } })
     BusinessContext.setCurrentOutletId('2')
-    const fetchMock = vi.fn(() => Promise.resolve(reply(200, { data: { config: { companyName: 'Annex', syncBatchSize: 3 } } })))
-    vi.stubGlobal('fetch', fetchMock)
+    const asked = settingsReply(200, { data: { config: { companyName: 'Annex', syncBatchSize: 3 } } })
     expect(await SettingsService.getSettings(false, true)).toEqual({ config: { companyName: 'Annex' } })
-    expect(fetchMock).toHaveBeenCalledTimes(1)
+    expect(asked).toHaveBeenCalledTimes(1)
     expect(SettingsService.getCachedSettings()).toEqual({ config: { companyName: 'Annex' } })
-    vi.unstubAllGlobals()
   })
 
   it('falls back to a stale cache when the service fails', async () => {
     SettingsService.cacheSettings({ config: { companyName: 'Main' } })
     localStorage.setItem('quillmar-settings-timestamp', '0')
-    vi.stubGlobal('fetch', () => Promise.resolve(reply(500, {})))
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined)
+    settingsReply(500, {})
     expect(await SettingsService.getSettings(false, true)).toEqual({ config: { companyName: 'Main' } })
-    vi.unstubAllGlobals()
+    vi.restoreAllMocks()
   })
 
   it('refuses to save another outlet than the selected one before sending', async () => {
-    const fetchMock = vi.fn()
-    vi.stubGlobal('fetch', fetchMock)
+    const asked = vi.fn(() => HttpResponse.json({}))
+    service.use(http.put(at('/settings/outlet'), asked))
     await expect(SettingsService.saveOutletSettings({ outletId: 9 })).rejects.toThrow('The selected outlet has changed. Reload its settings.')
-    expect(fetchMock).not.toHaveBeenCalled()
-    vi.unstubAllGlobals()
+    expect(asked).not.toHaveBeenCalled()
+  })
+
+  it.each([
+    { name: 'the failed read names the status', call: () => SettingsService.getSettings(true, true), text: 'Settings fetch failed: 503' },
+    { name: 'the outlet settings say they could not load', call: () => SettingsService.getOutletSettings(), text: 'Unable to load outlet settings.' },
+  ])('$name', async ({ call, text }) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    service.use(http.get(at('/settings'), () => new HttpResponse(null, { status: 503 })))
+    service.use(http.get(at('/settings/outlet'), () => new HttpResponse(null, { status: 503 })))
+    await expect(call()).rejects.toThrow(text)
+    vi.restoreAllMocks()
   })
 })
 

@@ -1,9 +1,11 @@
-import { AuthService } from '../auth/authService.ts'
+import { ApiClient, type ApiRequestOptions } from '../api/apiClient.ts'
+import type { FailureText } from '../api/failedReply.ts'
+import { readReply } from '../api/readReply.ts'
 import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
-import { settings as deployment } from '../config/settings.ts'
-import { VersionService } from '../version/versionService.ts'
+import { signedIn as signedInCall } from '../auth/signedIn.ts'
 import { cacheSettings, clearCache, getCachedSettings, isCacheStale } from './settingsCache.ts'
 import { normalizeSettingsCatalog, toGroupKey, type SettingsDocument } from './settingsCatalog.ts'
+import { ProblemTitle, SettingsReply } from './settingsReaders.ts'
 
 export const OutletChangedText = 'Outlet changed'
 
@@ -15,30 +17,26 @@ function getScope(): string {
 const aborted = (message: string): DOMException => new DOMException(message, 'AbortError')
 const isAbort = (error: unknown): boolean => error instanceof DOMException && error.name === 'AbortError'
 
-async function send(method: string, path: string, body: unknown, signedIn = true, signal?: AbortSignal): Promise<Response> {
-  const response = await fetch(`${deployment.apiBaseUrl}${path}`, {
-    method,
-    signal,
-    headers: { 'Content-Type': 'application/json', ...(signedIn ? AuthService.getAuthenticatedHeaders() : identityHeaders(true)) },
-    ...(body === undefined ? {} : { body: JSON.stringify(body) }),
-  })
-  VersionService.updateFromResponseHeaders(response.headers)
-  return response
-}
+const statusText =
+  (text: string): FailureText =>
+  (status) =>
+    `${text}: ${String(status)}`
+const fixedText = (text: string): FailureText => () => text
 
-async function dataOf<T>(response: Response): Promise<T> {
-  const body = (await response.json()) as { data?: T } & T
-  return body.data ?? body
+// The reply's `data`, else the reply; the reply headers reach the version state.
+async function send(method: string, path: string, body: unknown, failure: FailureText, options: ApiRequestOptions = {}): Promise<unknown> {
+  const call: ApiRequestOptions = { reply: 'body', failure, restartSetup: false, ...signedInCall(), ...options }
+  const reply = await (method === 'GET' ? ApiClient.get(path, call) : method === 'PUT' ? ApiClient.put(path, body, call) : ApiClient.patch(path, body, call))
+  return reply.data
 }
 
 let current: SettingsDocument | null = null
 
 async function updated(path: string, body: unknown, failure: string): Promise<SettingsDocument> {
   const scope = getScope()
-  const response = await send('PATCH', path, body)
-  if (!response.ok) throw new Error(`${failure}: ${String(response.status)}`)
+  const reply = await send('PATCH', path, body, statusText(failure))
   if (getScope() !== scope) throw aborted(OutletChangedText)
-  const document = normalizeSettingsCatalog(await dataOf<SettingsDocument>(response))
+  const document = normalizeSettingsCatalog(readReply(SettingsReply, reply, 'Settings'))
   clearCache(true)
   clearCache(false)
   cacheSettings(document, scope)
@@ -73,9 +71,11 @@ export const SettingsService = {
         const cached = getCachedSettings(scope, signedIn)
         if (cached) return (current = cached)
       }
-      const response = await send('GET', signedIn ? '/settings' : '/settings/bootstrap', undefined, signedIn, options.signal)
-      if (!response.ok) throw new Error(`Settings fetch failed: ${String(response.status)}`)
-      const data = await dataOf<SettingsDocument>(response)
+      const reply = await send('GET', signedIn ? '/settings' : '/settings/bootstrap', undefined, statusText('Settings fetch failed'), {
+        signal: options.signal,
+        ...(signedIn ? {} : { identity: 'outlet', headers: {} }),
+      })
+      const data = readReply(SettingsReply, reply, 'Settings')
       const document = signedIn ? normalizeSettingsCatalog(data) : data
       if (options.signal?.aborted || getScope() !== scope) throw aborted('Settings request was cancelled')
       cacheSettings(document, scope, signedIn)
@@ -99,10 +99,9 @@ export const SettingsService = {
 
   async getOutletSettings(options: { signal?: AbortSignal } = {}): Promise<unknown> {
     const scope = getScope()
-    const response = await send('GET', '/settings/outlet', undefined, true, options.signal)
-    if (!response.ok) throw new Error('Unable to load outlet settings.')
+    const reply = await send('GET', '/settings/outlet', undefined, fixedText('Unable to load outlet settings.'), { signal: options.signal })
     if (getScope() !== scope) throw aborted(OutletChangedText)
-    return dataOf(response)
+    return reply
   },
 
   async saveOutletSettings(record: { outletId?: unknown }): Promise<unknown> {
@@ -110,13 +109,9 @@ export const SettingsService = {
     const headers: Partial<Record<string, string>> = identityHeaders(true)
     if (getScope() !== scope) throw aborted(OutletChangedText)
     if (String(headers.OutletId) !== String(record.outletId)) throw new Error('The selected outlet has changed. Reload its settings.')
-    const response = await send('PUT', '/settings/outlet', record)
-    if (!response.ok) {
-      const problem = (await response.json().catch(() => ({}))) as { title?: string }
-      throw new Error(problem.title || 'Unable to save outlet settings.')
-    }
+    const reply = await send('PUT', '/settings/outlet', record, (_status, body) => readReply(ProblemTitle, body, 'Outlet settings') || 'Unable to save outlet settings.')
     if (getScope() !== scope) throw new Error('The selected outlet changed while saving. Reload its settings.')
     SettingsService.clearCache()
-    return dataOf(response)
+    return reply
   },
 } as const

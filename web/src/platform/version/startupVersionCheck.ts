@@ -1,8 +1,11 @@
-import { settings } from '../config/settings.ts'
+import { z } from 'zod'
+import { ApiClient } from '../api/apiClient.ts'
+import { ApiError } from '../api/apiError.ts'
+import { readReply } from '../api/readReply.ts'
 import { is_desktop_host } from '../runtime/runtime.ts'
 import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
 import { VersionService } from './versionService.ts'
-import { getClientHeaders, getState, setState } from './versionState.ts'
+import { getState, setState } from './versionState.ts'
 
 export type StartupVersionAnswer =
   | { checked: true; updateAvailable: boolean; version: string; severity: string }
@@ -13,13 +16,12 @@ export const StartupCheckTimeoutMs = 8_000
 // X-Platform header still says what the page detects.
 const DesktopPlatforms: ReadonlySet<string> = new Set(['windows', 'linux'])
 
+// The release record: its fields are checked one by one as they are taken.
+const ReleaseReply = z.record(z.string(), z.unknown().optional())
+
 async function check(): Promise<StartupVersionAnswer> {
   const state = getState()
   const operationId = TelemetryLogger.createOperationId('startup-version')
-  const abort = new AbortController()
-  const timer = setTimeout(() => {
-    abort.abort()
-  }, StartupCheckTimeoutMs)
   TelemetryLogger.info('app.update.startup-check.started', 'Checking active backend release status', {
     operationId,
     runtime: state.runtime,
@@ -27,12 +29,17 @@ async function check(): Promise<StartupVersionAnswer> {
     clientVersion: state.clientVersion,
   })
   try {
-    const response = await fetch(`${settings.apiBaseUrl}/environment/version`, {
-      headers: getClientHeaders(),
-      signal: abort.signal,
+    const reply = await ApiClient.get('/environment/version', {
+      reply: 'json',
+      content: 'none',
+      identity: 'none',
+      authorization: 'none',
+      operationId,
+      timeoutMs: StartupCheckTimeoutMs,
+      restartSetup: false,
+      failure: (status) => `Release status request returned ${String(status)}.`,
     })
-    if (!response.ok) throw new Error(`Release status request returned ${String(response.status)}.`)
-    const release = (await response.json()) as Record<string, unknown>
+    const release = readReply(ReleaseReply, reply.data, 'Release status')
     setState({ updateSeverity: 'none', ...VersionService.releasePatch((field) => release[field]) })
     const { backendVersion, updateSeverity } = getState()
     const updateAvailable = updateSeverity !== 'none'
@@ -49,9 +56,7 @@ async function check(): Promise<StartupVersionAnswer> {
       'Could not check the active backend release status; startup will continue',
       { operationId, error },
     )
-    return { checked: false, reason: abort.signal.aborted ? 'timeout' : 'failed', error }
-  } finally {
-    clearTimeout(timer)
+    return { checked: false, reason: error instanceof ApiError && error.kind === 'timeout' ? 'timeout' : 'failed', error }
   }
 }
 

@@ -62,7 +62,7 @@ describe('checkStartupVersion', () => {
     fetchMock.mockResolvedValue(reply())
     expect(await checkStartupVersion()).toMatchObject(expected)
     expect(fetchMock.mock.calls[0][0]).toBe('https://api.quillmar.dornvale-cloud.com/environment/version')
-    expect(Object.keys(fetchMock.mock.calls[0][1]?.headers ?? {})).toEqual(['X-Client-Version', 'X-Runtime', 'X-Platform'])
+    expect(Object.keys(fetchMock.mock.calls[0][1]?.headers ?? {})).toEqual(['X-Client-Version', 'X-Runtime', 'X-Platform', 'X-Correlation-Id'])
     host.remove()
   })
 })

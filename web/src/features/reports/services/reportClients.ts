@@ -7,9 +7,8 @@ import { readReportPage, salesDetailNumbers, transactionDetailNumbers, valuation
 const Row = z.record(z.string(), z.unknown())
 const Rows = z.array(Row)
 
-// The operation names the call in the error of a reply that cannot be read.
-async function getValue(path: string, params: QueryParams, _operation: string, signal?: AbortSignal): Promise<unknown> {
-  const envelope = await ApiClient.get(`${path}${queryString(params)}`, signal ? { signal } : undefined)
+async function getValue(path: string, params: QueryParams, operation: string, signal?: AbortSignal): Promise<unknown> {
+  const envelope = await ApiClient.get(`${path}${queryString(params)}`, { label: operation, ...(signal ? { signal } : {}) })
   return envelope.data
 }
 

@@ -1,0 +1,90 @@
+import { render, screen } from '@testing-library/react'
+import { MemoryRouter, matchRoutes, Route, Routes } from 'react-router-dom'
+import { describe, expect, it } from 'vitest'
+import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
+import { NotFoundPage } from '../features/shell/NotFoundPage.tsx'
+import { AppRoutes, Redirects } from './routeTable.ts'
+
+const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.route
+
+// The menu's addresses as the shell lists them: each reaches its own screen,
+// or the placeholder on purpose while its screen is later work.
+const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices']
+const Later = [
+  '/settings',
+  '/sales/sales/index',
+  '/sales/fulfilment/invoices/42',
+  '/sales/sales/pending',
+  '/operations/stocks/batches',
+  '/administrative/products/products/edit/7',
+  '/operations/attendance/free-days',
+  '/reporting/inventoryreport/stocksummary/valuation',
+  '/reporting/salesreport/comparison',
+  '/support/security-audit',
+]
+
+describe('the route table', () => {
+  it.each(Own)('%s has a screen of its own', (path) => {
+    expect([PlaceholderPage, MenuPlaceholder, NotFoundPage]).not.toContain(resolve(path)?.screen)
+  })
+
+  it.each(Later)('%s shows the placeholder on purpose', (path) => {
+    expect(resolve(path)?.screen).toBe(PlaceholderPage)
+  })
+
+  it.each([
+    { path: '/operations/staff/logs', guard: { roles: [30, 29] } },
+    { path: '/operations/payroll/runs', guard: { roles: [47, 48, 123] } },
+    { path: '/administrative/properties/manageroomtypes', guard: { roles: [222] } },
+    { path: '/sales/fulfilment/invoices', guard: { roles: [49, 16, 121] } },
+    { path: '/support/maintenance', guard: 'host' },
+  ])('$path is guarded', ({ path, guard }) => {
+    expect(resolve(path)?.guard).toEqual(guard)
+  })
+
+  it.each(['/administrative/stocks/unknown', '/sales/sales/indx'])('%s of the menu shape is left to the menu', (path) => {
+    expect(resolve(path)?.screen).toBe(MenuPlaceholder)
+  })
+
+  it.each(['/salse', '/sales/sales', '/a/b/c/d'])('%s leads to no screen', (path) => {
+    expect(resolve(path)?.screen).toBe(NotFoundPage)
+  })
+
+  it('redirects old addresses', () => {
+    expect(Redirects.get('/operations/payroll/loans')).toBe('/operations/staffloans/loans')
+    expect(Redirects.get('/sales/fulfilment/checking')).toBe('/sales/fulfilment/invoices?statuses=1')
+  })
+})
+
+describe('an address of the menu shape', () => {
+  const show = (path: string) =>
+    render(
+      <MemoryRouter initialEntries={[path]}>
+        <Routes>
+          <Route path="/sales/:group/:key" element={<MenuPlaceholder />} />
+        </Routes>
+      </MemoryRouter>,
+    )
+
+  it('listed in the menu shows the placeholder', () => {
+    localStorage.setItem('quillmar_menu_version', 'v15')
+    localStorage.setItem(
+      'quillmar_menu',
+      JSON.stringify({
+        administrative: [],
+        operations: [],
+        reporting: [],
+        sales: [{ id: '1', title: 'Layaways', description: '', icon: 'menu', url: '/sales/sales/layaways', accessRequired: 'sales.view', isEnabled: true, sortOrder: 1 }],
+      }),
+    )
+    show('/sales/sales/layaways')
+    expect(screen.getByText('Feature Under Development')).toBeTruthy()
+  })
+
+  it('mistyped shows that there is no such page', () => {
+    show('/sales/sales/layawyas')
+    expect(screen.getByRole('heading', { name: 'Page not found' })).toBeTruthy()
+    expect(screen.getByText('There is no page at /sales/sales/layawyas. Check the address, or go back to the dashboard.')).toBeTruthy()
+  })
+})

@@ -1,0 +1,32 @@
+// The business service's role ids that open screens and actions, each rule
+// written once: a rule opens to a holder of any of its roles.
+export const RoleRules = {
+  businessAdministration: [33],
+  invoiceFulfilment: [49, 16, 121],
+  salesRefunds: [49],
+  brisklaneOrders: [264],
+  staffLogs: [30, 29],
+  staffInfractions: [224],
+  driverJobs: [219],
+  attendance: [263, 210, 132, 118],
+  payroll: [47, 48, 123],
+  staffLoans: [44, 45],
+  payrollManagement: [46, 42, 257, 43],
+  reservations: [194],
+  rooms: [195, 222],
+  roomTypes: [222],
+  housekeeping: [196],
+  kitchen: [217],
+  clinicAppointments: [136],
+  clinicConsultations: [135],
+  patientRecords: [134],
+  labReferences: [181],
+  labTests: [180],
+  labResults: [179],
+  deviceDeregistration: [259],
+  dashboardOverview: [231],
+} as const satisfies Record<string, readonly number[]>
+
+export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]
+
+export const meetsRule = (rule: readonly number[], hasRole: (role: number) => boolean): boolean => rule.some((role) => hasRole(role))

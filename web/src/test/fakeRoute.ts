@@ -1,0 +1,76 @@
+// One route of the fake business service, written once per feature and served
+// both by the journeys' HTTP server and by msw in the unit tests.
+export interface FakeRequest {
+  method: string
+  path: string
+  // The path's named parts, already percent-decoded.
+  params: Readonly<Record<string, string>>
+  // Header names in lower case.
+  header: (name: string) => string
+  // The JSON body, {} when there is none.
+  body: Record<string, unknown>
+}
+
+export interface FakeAnswer {
+  status: number
+  body?: unknown
+  problem?: boolean
+  // Server-sent event blocks, written one by one.
+  events?: string[]
+}
+
+export interface FakeRoute<State> {
+  method: 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE'
+  // ":name" marks a path part.
+  path: string
+  answer: (state: State, request: FakeRequest) => FakeAnswer
+}
+
+export const envelope = (data: unknown): FakeAnswer => ({ status: 200, body: { success: true, data, message: 'OK', errors: null } })
+export const problem = (status: number, title: string, errorCode?: string): FakeAnswer => ({
+  status,
+  body: { status, title, ...(errorCode ? { errorCode } : {}) },
+  problem: true,
+})
+
+function matcherOf(path: string): RegExp {
+  const pattern = path
+    .split('/')
+    .map((part) => (part.startsWith(':') ? `(?<${part.slice(1)}>[^/]+)` : part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')))
+    .join('/')
+  return new RegExp(`^${pattern}$`)
+}
+
+// The route answering a request, with its path parts.
+export function matchRoute<State>(
+  routes: readonly FakeRoute<State>[],
+  method: string,
+  path: string,
+): { route: FakeRoute<State>; params: Record<string, string> } | null {
+  for (const route of routes) {
+    if (route.method !== method) continue
+    const found = matcherOf(route.path).exec(path)
+    if (!found) continue
+    const params = Object.fromEntries(Object.entries(found.groups ?? {}).map(([name, value]) => [name, decodeURIComponent(value)]))
+    return { route, params }
+  }
+  return null
+}
+
+export interface AskedRequest {
+  method: string
+  path: string
+  header: (name: string) => string
+  body: Record<string, unknown>
+}
+
+// A route list bound to its state: the answer for a request, null when no
+// route of the list takes it.
+export type MountedRoutes = (request: AskedRequest) => FakeAnswer | null
+
+export function mount<State>(routes: readonly FakeRoute<State>[], state: State): MountedRoutes {
+  return (request) => {
+    const found = matchRoute(routes, request.method, request.path)
+    return found ? found.route.answer(state, { ...request, params: found.params }) : null
+  }
+}

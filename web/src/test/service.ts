@@ -1,0 +1,46 @@
+import { http, HttpResponse, type HttpHandler } from 'msw'
+import { setupServer } from 'msw/node'
+import { afterAll, afterEach, beforeAll } from 'vitest'
+import { settings } from '../platform/config/settings.ts'
+import { matchRoute, type FakeAnswer, type FakeRoute } from './fakeRoute.ts'
+
+// The business service as the unit tests see it: msw answering at the page's
+// service address, from the features' fake routes or a test's own handlers.
+export const service = setupServer()
+
+export const at = (path: string): string => `${settings.apiBaseUrl}${path}`
+
+export function serveFakeService(): void {
+  beforeAll(() => {
+    service.listen({ onUnhandledRequest: 'error' })
+  })
+  afterEach(() => {
+    service.resetHandlers()
+  })
+  afterAll(() => {
+    service.close()
+  })
+}
+
+export function replyOf(answer: FakeAnswer): Response {
+  if (answer.events) {
+    return new HttpResponse(answer.events.join(''), { status: answer.status, headers: { 'Content-Type': 'text/event-stream' } })
+  }
+  if (answer.body === undefined) return new HttpResponse(null, { status: answer.status })
+  return HttpResponse.json(answer.body as Record<string, unknown>, {
+    status: answer.status,
+    headers: { 'Content-Type': answer.problem ? 'application/problem+json' : 'application/json' },
+  })
+}
+
+// One msw handler serving every route of the list from one state.
+export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: State): HttpHandler {
+  return http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
+    const path = new URL(request.url).pathname
+    const found = matchRoute(routes, request.method, path)
+    if (!found) return undefined
+    const text = await request.text()
+    const body = (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
+    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, body, header: (name) => request.headers.get(name) ?? '' }))
+  })
+}
