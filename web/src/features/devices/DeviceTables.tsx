@@ -1,3 +1,4 @@
+import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import type { UnmatchedPosRecord } from './deviceRegistry.ts'
 import type { DeviceRow } from './deviceRows.ts'
@@ -11,52 +12,57 @@ interface DeviceTableProps {
   onDeregister: (row: DeviceRow) => void
 }
 
-// A plain table until the data page kit replaces it.
+// The registered devices on the data page table.
 export function DeviceTable({ rows, searching, loadError, canDeregister, deregistering, onDeregister }: DeviceTableProps) {
-  if (loadError) return <p role="alert">{describeError(loadError, 'Failed to load devices.')}</p>
-  if (rows.length === 0) return <p>{searching ? 'No devices match your search.' : 'No devices registered for this outlet.'}</p>
+  const columns: DataColumn<DeviceRow>[] = [
+    {
+      key: 'description',
+      header: 'Device Name',
+      render: (row) => (
+        <>
+          {row.description}
+          {row.isCurrentDevice && <span className="badge">This Device</span>}
+          <small className="narrow-only">{row.id}</small>
+        </>
+      ),
+    },
+    { key: 'id', header: 'Device ID', mobileHide: true },
+    { key: 'pointOfSaleId', header: 'POS ID' },
+    {
+      key: 'status',
+      header: 'Status',
+      render: (row) => <span className={row.isActive ? 'badge success' : 'badge muted'}>{row.isActive ? 'Active' : 'Offline'}</span>,
+    },
+    ...(canDeregister
+      ? [
+          {
+            key: 'deregister',
+            header: '',
+            render: (row: DeviceRow) => (
+              <button
+                type="button"
+                disabled={row.isCurrentDevice || deregistering === row.id}
+                title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
+                onClick={() => {
+                  onDeregister(row)
+                }}
+              >
+                {deregistering === row.id ? '...' : 'Deregister'}
+              </button>
+            ),
+          },
+        ]
+      : []),
+  ]
   return (
-    <table>
-      <thead>
-        <tr>
-          <th>Device Name</th>
-          <th>Device ID</th>
-          <th>POS ID</th>
-          <th>Status</th>
-          {canDeregister && <th />}
-        </tr>
-      </thead>
-      <tbody>
-        {rows.map((row) => (
-          <tr key={`${String(row.outletId)}:${row.id}`}>
-            <td>
-              {row.description}
-              {row.isCurrentDevice && <span className="badge">This Device</span>}
-              <small className="narrow-only">{row.id}</small>
-            </td>
-            <td>{row.id}</td>
-            <td>{row.pointOfSaleId}</td>
-            <td>
-              <span className={row.isActive ? 'badge success' : 'badge muted'}>{row.isActive ? 'Active' : 'Offline'}</span>
-            </td>
-            {canDeregister && (
-              <td>
-                <button
-                  type="button"
-                  disabled={row.isCurrentDevice || deregistering === row.id}
-                  title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
-                  onClick={() => {
-                    onDeregister(row)
-                  }}
-                >
-                  {deregistering === row.id ? '...' : 'Deregister'}
-                </button>
-              </td>
-            )}
-          </tr>
-        ))}
-      </tbody>
-    </table>
+    <DataPage.Table
+      columns={columns}
+      rows={rows}
+      isError={Boolean(loadError)}
+      error={new Error(describeError(loadError, 'Failed to load devices.'))}
+      emptyTitle={searching ? 'No devices match your search.' : 'No devices registered for this outlet.'}
+      getRowKey={(row) => `${String(row.outletId)}:${row.id}`}
+    />
   )
 }
 
