@@ -47,11 +47,14 @@ std::string origin_asset_key(std::string_view relative_path) {
     return "/" + std::string(relative_path);
 }
 
-Result<OriginResponse> resolve_origin_request(const EmbeddedAssetTable& table, std::string_view request_path) {
+namespace {
+
+template <typename Assets>
+Result<OriginResponse> resolve_from(Assets& assets, std::string_view request_path) {
     std::string path = origin_relative_path(request_path);
     const std::array<std::string, 4> candidates = {path, path + ".html", path + "/index.html", "index.html"};
     for (const std::string& candidate : candidates) {
-        Result<std::optional<std::string>> body = table.get(origin_asset_key(candidate));
+        Result<std::optional<std::string>> body = assets.get(origin_asset_key(candidate));
         if (!body) return std::move(body).take_error();
         if (body.value()) {
             std::string content_type(origin_content_type(path, *body.value()));
@@ -59,6 +62,16 @@ Result<OriginResponse> resolve_origin_request(const EmbeddedAssetTable& table, s
         }
     }
     return make_error("asset not found: " + path);
+}
+
+} // namespace
+
+Result<OriginResponse> resolve_origin_request(const EmbeddedAssetTable& table, std::string_view request_path) {
+    return resolve_from(table, request_path);
+}
+
+Result<OriginResponse> resolve_origin_request(AssetCache& cache, std::string_view request_path) {
+    return resolve_from(cache, request_path);
 }
 
 } // namespace quillmar::context

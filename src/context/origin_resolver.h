@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/result.h"
+#include "context/asset_cache.h"
 #include "context/asset_origin.h"
 #include "context/embedded_asset_table.h"
 
@@ -21,5 +22,7 @@ std::string origin_asset_key(std::string_view relative_path);
 // Answers a request path from `table`: the path itself, then with ".html",
 // then with "/index.html", then the page shell "index.html".
 Result<OriginResponse> resolve_origin_request(const EmbeddedAssetTable& table, std::string_view request_path);
+// The same, through the decompressed assets kept once served.
+Result<OriginResponse> resolve_origin_request(AssetCache& cache, std::string_view request_path);
 
 } // namespace quillmar::context

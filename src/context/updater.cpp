@@ -1,5 +1,7 @@
 #include "context/updater.h"
 
+#include <chrono>
+
 #include "context/minisign.h"
 #include "context/uri.h"
 
@@ -7,19 +9,39 @@ namespace quillmar::context {
 
 namespace {
 
+// Progress goes to the page, one main-thread event each: chunks that follow
+// within 50 ms of the last event are added up into the next one.
 class EventForwarder : public platform::DownloadObserver {
 public:
-    explicit EventForwarder(const DownloadEventSink& sink) : sink_(sink) {}
+    EventForwarder(const DownloadEventSink& sink, const DownloadCancelled& cancelled)
+        : sink_(sink), cancelled_(cancelled) {}
 
     void started(std::optional<std::uint64_t> content_length) override {
         sink_(DownloadEvent{DownloadEvent::Kind::started, content_length, 0});
     }
-    void received(std::size_t chunk_length) override {
-        sink_(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, chunk_length});
+    bool received(std::size_t chunk_length) override {
+        pending_ += chunk_length;
+        const auto now = std::chrono::steady_clock::now();
+        if (!last_sent_ || now - *last_sent_ >= kProgressInterval) {
+            last_sent_ = now;
+            flush();
+        }
+        return !cancelled_ || !cancelled_();
+    }
+    // The bytes not told yet, before Finished.
+    void flush() {
+        if (pending_ == 0) return;
+        sink_(DownloadEvent{DownloadEvent::Kind::progress, std::nullopt, pending_});
+        pending_ = 0;
     }
 
 private:
+    static constexpr std::chrono::milliseconds kProgressInterval{50};
+
     const DownloadEventSink& sink_;
+    const DownloadCancelled& cancelled_;
+    std::size_t pending_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> last_sent_;
 };
 
 Error signature_error(const std::string& why) { return make_error("Update signature verification failed: " + why); }
@@ -63,11 +85,13 @@ Result<std::optional<UpdateRelease>> Updater::check() const {
     return last_failure;
 }
 
-Result<VerifiedPackage> Updater::download(const UpdateRelease& release, const DownloadEventSink& on_event) const {
+Result<VerifiedPackage> Updater::download(const UpdateRelease& release, const DownloadEventSink& on_event,
+                                          const DownloadCancelled& cancelled) const {
     if (!is_https_url(release.url)) return make_error("The update download address must use HTTPS: " + release.url);
-    EventForwarder forwarder(on_event);
+    EventForwarder forwarder(on_event, cancelled);
     auto package = transport_.get(release.url, &forwarder);
     if (!package) return std::move(package).take_error();
+    forwarder.flush();
     on_event(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
 
     auto verified = verify(release, package.value());

@@ -29,6 +29,8 @@ struct DownloadEvent {
 nlohmann::json download_event_json(const DownloadEvent& event);
 
 using DownloadEventSink = std::function<void(const DownloadEvent&)>;
+// True once nobody wants the download any more.
+using DownloadCancelled = std::function<bool()>;
 
 // Package bytes whose signature has verified against the configured key.
 // Only the updater's download makes one, so nothing unverified is installed.
@@ -49,8 +51,10 @@ public:
 
     // The newer release of the first endpoint that answers, or nothing.
     Result<std::optional<UpdateRelease>> check() const;
-    // Started, Progress per chunk, Finished; then the signature is checked.
-    Result<VerifiedPackage> download(const UpdateRelease& release, const DownloadEventSink& on_event) const;
+    // Started, Progress as chunks arrive, Finished; then the signature is
+    // checked. A cancelled download stops at its next chunk.
+    Result<VerifiedPackage> download(const UpdateRelease& release, const DownloadEventSink& on_event,
+                                     const DownloadCancelled& cancelled = {}) const;
     Result<void> install(const VerifiedPackage& package) const;
     Result<void> download_and_install(const UpdateRelease& release, const DownloadEventSink& on_event) const;
 

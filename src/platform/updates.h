@@ -17,7 +17,8 @@ public:
     virtual ~DownloadObserver() = default;
     // Once, before the first chunk: the length the server announced, if any.
     virtual void started(std::optional<std::uint64_t> content_length) = 0;
-    virtual void received(std::size_t chunk_length) = 0;
+    // False when nobody wants the download any more: the transfer stops.
+    virtual bool received(std::size_t chunk_length) = 0;
 };
 
 // Fetches update manifests and packages.

@@ -31,10 +31,11 @@ PrinterList build_printer_list(std::optional<std::string> default_name, const st
 }
 
 Result<PrinterList> list_printers(PrinterDirectory& directory) {
-    auto default_name = directory.default_printer_name();
+    // The list first: a spooler that does not answer it is not asked for
+    // its default as well, so the command waits one time-out at most.
     auto names = directory.printer_names();
     if (!names) return make_error("Enumerate Windows printers: " + names.error());
-    return build_printer_list(std::move(default_name), names.value());
+    return build_printer_list(directory.default_printer_name(), names.value());
 }
 
 Result<PrinterValidation> check_printer(PrinterDirectory& directory, std::string_view printer_name) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace quillmar::context {
 namespace {
 
@@ -47,6 +51,25 @@ private:
     Result<std::string> answer_;
 };
 
+// Hands the body over one byte a chunk, with a pause after some chunks.
+class ChunkedTransport : public platform::UpdateTransport {
+public:
+    ChunkedTransport(std::string body, std::function<void(std::size_t)> after_chunk)
+        : body_(std::move(body)), after_chunk_(std::move(after_chunk)) {}
+    Result<std::string> get(const std::string&, platform::DownloadObserver* observer) override {
+        observer->started(body_.size());
+        for (std::size_t i = 0; i < body_.size(); ++i) {
+            observer->received(1);
+            after_chunk_(i);
+        }
+        return body_;
+    }
+
+private:
+    std::string body_;
+    std::function<void(std::size_t)> after_chunk_;
+};
+
 class CountingInstaller : public platform::PackageInstaller {
 public:
     Result<void> install(std::string_view) override {
@@ -83,6 +106,35 @@ TEST(UpdaterTest, UnreadableSignatureInstallsNothing) {
     ASSERT_FALSE(installed.ok());
     EXPECT_EQ(installed.error(), "Update signature verification failed: the signature is not Base64");
     EXPECT_EQ(installer.installs, 0);
+}
+
+// The page hears at most one Progress event per 50 ms, and the events still
+// add up to every byte before Finished.
+TEST(UpdaterTest, ProgressIsCoalescedToOneEventPer50ms) {
+    using namespace std::chrono_literals;
+    ChunkedTransport transport(std::string(5000, 'x'), [](std::size_t i) {
+        if (i == 2500) std::this_thread::sleep_for(60ms);
+    });
+    CountingInstaller installer;
+    Updater updater(default_updater_settings(), SemVer::parse("2.53.4675").value(), transport, installer);
+    std::vector<std::pair<DownloadEvent, std::chrono::steady_clock::time_point>> events;
+    const auto start = std::chrono::steady_clock::now();
+    (void)updater.download(release(), [&](const DownloadEvent& e) { events.emplace_back(e, std::chrono::steady_clock::now()); });
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front().first.kind, DownloadEvent::Kind::started);
+    EXPECT_EQ(events.back().first.kind, DownloadEvent::Kind::finished);
+    std::size_t bytes = 0, progress = 0;
+    for (const auto& [event, at] : events) {
+        if (event.kind != DownloadEvent::Kind::progress) continue;
+        bytes += event.chunk_length;
+        ++progress;
+    }
+    EXPECT_EQ(bytes, 5000u);
+    // One at the first chunk, one per 50 ms since, and the last bytes before Finished.
+    EXPECT_LE(progress, 2 + static_cast<std::size_t>(elapsed / 50ms));
+    EXPECT_GE(progress, 2u);
 }
 
 TEST(UpdaterTest, NoEndpointIsAnError) {

@@ -223,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& host, auto&, auto&) {
                         host.raster = [] {
                             return std::optional<Result<RasterPayload>>(
-                                make_error("Capture print raster failed: Raster canvas was not produced"));
+                                make_error("Parse raster script result: invalid type: null, expected a string at line 1 column 4"));
                         };
                     },
-                    "Capture print raster failed: Raster canvas was not produced", false, kRenderStages},
+                    "Parse raster script result: invalid type: null, expected a string at line 1 column 4", false, kRenderStages},
         FailureCase{"capture_dropped", "windows-gdi",
                     [](auto& host, auto&, auto&) { host.raster = [] { return std::optional<Result<RasterPayload>>(); }; },
                     "Raster capture callback closed", false, kRenderStages},

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "printing/awaited_answer.h"
 #include "printing_fakes.h"
 
 namespace quillmar::printing {
@@ -16,10 +17,8 @@ using nlohmann::json;
 using testing::FakePrinterDirectory;
 using testing::StageRecorder;
 
-struct Answer {
-    bool ok = false;
-    std::string payload;
-};
+using testing::Answer;
+using testing::awaited_answer;
 
 // A reply whose answer a test can wait for.
 struct WaitedReply {
@@ -73,11 +72,13 @@ protected:
         service = std::make_unique<PrintService>(std::move(owned), printers, recorder.log());
     }
 
-    std::thread start_print(const std::string& operation_id, const std::string& provider, WaitedReply& reply) {
+    // Returns once the print has its place in line; its task answers later.
+    void start_print(const std::string& operation_id, const std::string& provider, WaitedReply& reply) {
         json call{{"html", "<p/>"}, {"operationId", operation_id}, {"printProvider", provider}};
-        return std::thread([this, call, &reply] { service->print_silent(shell::CommandArgs{call}, reply.handle); });
+        service->print_silent(shell::CommandArgs{call}, reply.handle, tasks);
     }
 
+    shell::TaskRuntime tasks;
     FakePrinterDirectory printers;
     StageRecorder recorder;
     ScriptedBackend* backend = nullptr;
@@ -87,7 +88,7 @@ protected:
 TEST_F(PrintServiceTest, SuccessRepliesWithStatusThenProviderAndLogsNothing) {
     WaitedReply reply;
     backend->release_one();
-    start_print("op-1", "escpos", reply).join();
+    start_print("op-1", "escpos", reply);
     Answer answer = reply.future.get();
     EXPECT_TRUE(answer.ok);
     EXPECT_EQ(answer.payload, R"({"status":"printed","provider":"windows-escpos"})");
@@ -97,7 +98,7 @@ TEST_F(PrintServiceTest, SuccessRepliesWithStatusThenProviderAndLogsNothing) {
 TEST_F(PrintServiceTest, FailureLogsFailedWithTheRejectionText) {
     WaitedReply reply;
     backend->release_one();
-    start_print("op-2", "fail", reply).join();
+    start_print("op-2", "fail", reply);
     Answer answer = reply.future.get();
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.payload, "Open ESC/POS printer: gone (1)");
@@ -109,7 +110,7 @@ TEST_F(PrintServiceTest, FailureLogsFailedWithTheRejectionText) {
 
 TEST_F(PrintServiceTest, ArgumentErrorRejectsWithoutLogOrLock) {
     WaitedReply reply;
-    service->print_silent(shell::CommandArgs{json{{"operationId", "op"}}}, reply.handle);
+    service->print_silent(shell::CommandArgs{json{{"operationId", "op"}}}, reply.handle, tasks);
     Answer answer = reply.future.get();
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.payload,
@@ -121,48 +122,55 @@ TEST_F(PrintServiceTest, ArgumentErrorRejectsWithoutLogOrLock) {
 TEST_F(PrintServiceTest, UnexpectedFailureReleasesTheLockAndStillAnswers) {
     WaitedReply thrown, next;
     backend->release_one();
-    start_print("op-throw", "throw", thrown).join();
+    start_print("op-throw", "throw", thrown);
     Answer answer = thrown.future.get();
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.payload, "Print failed unexpectedly: boom");
 
     backend->release_one();
-    start_print("op-next", "escpos", next).join();
+    start_print("op-next", "escpos", next);
     EXPECT_TRUE(next.future.get().ok);
 }
 
-TEST_F(PrintServiceTest, PrintsRunOneAfterAnotherInOrderWhileOtherCommandsAnswer) {
-    WaitedReply first, second;
-    std::thread a = start_print("first", "escpos", first);
+TEST_F(PrintServiceTest, PrintsRunOneAfterAnotherInCallOrderWhileOtherCommandsAnswer) {
+    WaitedReply first, second, third;
+    start_print("first", "escpos", first);
+    start_print("second", "escpos", second);
+    start_print("third", "escpos", third);
     backend->wait_started(1);
-    std::thread b = start_print("second", "escpos", second);
-    // The second waits for the lock; give it time to get there.
-    std::this_thread::sleep_for(50ms);
     EXPECT_EQ(backend->started(), std::vector<std::string>{"first"});
 
     printers.names = {"Receipt"};
-    auto listed = service->list_printers();
-    ASSERT_TRUE(listed.ok());
-    EXPECT_EQ(listed.value(),
+    auto listed = awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& spawner) {
+        service->list_printers(reply, spawner);
+    });
+    EXPECT_EQ(listed.payload,
               R"({"supported":true,"provider":"windows-spooler","defaultPrinter":null,"printers":[{"name":"Receipt","isDefault":false}]})");
 
     backend->release_one();
-    backend->wait_started(2);
     EXPECT_EQ(first.future.wait_for(5s), std::future_status::ready);
+    backend->wait_started(2);
     EXPECT_EQ(backend->started(), (std::vector<std::string>{"first", "second"}));
     backend->release_one();
-    a.join();
-    b.join();
+    backend->release_one();
     EXPECT_TRUE(second.future.get().ok);
+    EXPECT_TRUE(third.future.get().ok);
+    EXPECT_EQ(backend->started(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
-TEST_F(PrintServiceTest, ValidatePrinterAnswersFromTheDirectory) {
+TEST_F(PrintServiceTest, ValidatePrinterAnswersFromTheDirectoryInATask) {
+    auto validate = [&](const std::string& name) {
+        return awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& spawner) {
+            service->validate_printer(name, reply, spawner);
+        });
+    };
     printers.names = {"Kitchen"};
-    EXPECT_EQ(service->validate_printer(" kitchen ").value(),
+    EXPECT_EQ(validate(" kitchen ").payload,
               R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to Windows"})");
     printers.enumeration_error = "Connection refused (os error 111)";
-    EXPECT_EQ(service->validate_printer("Kitchen").error(),
-              "Enumerate Windows printers: Connection refused (os error 111)");
+    auto failed = validate("Kitchen");
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.payload, "Enumerate Windows printers: Connection refused (os error 111)");
 }
 
 } // namespace

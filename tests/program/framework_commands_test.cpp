@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program/program_fixture.h"
+#include "program/recorded_program.h"
 #include "support/https_test_server.h"
 #include "support/minisign_keys.h"
 #include "support/run_command.h"
@@ -25,45 +26,6 @@ constexpr const char* kInvokeAndGo = R"js(
   setTimeout(function () { window.__QUILLMAR_INTERNALS__.invoke(cmd, args); }, 200);
   return true;
 )js";
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-void write_executable(const std::filesystem::path& path, const std::string& text) {
-    write_file(path, text);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-}
-
-// The program as WebKitWebDriver starts it: through a shell that records
-// its process id, its arguments and its exit status, since the driver, not
-// the test, is its parent. With `copy`, the program runs from a copy in the
-// test's folder, which a restart or an update may replace.
-class RecordedProgram {
-public:
-    RecordedProgram(const std::filesystem::path& folder, const std::string& program, bool copy) : folder_(folder) {
-        std::filesystem::create_directories(folder / "install");
-        executable_ = copy ? folder / "install" / "quillmar-cloud" : std::filesystem::path(program);
-        if (copy) std::filesystem::copy_file(program, executable_);
-        write_executable(wrapper(), "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + quoted(folder / "arguments") + "\n" +
-                                        quoted(executable_) + " \"$@\" &\necho $! > " + quoted(folder / "pid") +
-                                        "\nwait $!\necho $? > " + quoted(folder / "status.part") + "\nmv " +
-                                        quoted(folder / "status.part") + " " + quoted(folder / "status") + "\n");
-    }
-
-    std::filesystem::path wrapper() const { return folder_ / "start-program"; }
-    const std::filesystem::path& executable() const { return executable_; }
-    std::string arguments() const { return read_file(folder_ / "arguments"); }
-    int pid() const { return std::stoi(read_file(folder_ / "pid")); }
-
-    // The program's exit status once it has ended within the time.
-    std::optional<int> wait_exit(std::chrono::milliseconds timeout) const {
-        if (!eventually([&] { return std::filesystem::exists(folder_ / "status"); }, timeout)) return std::nullopt;
-        return std::stoi(read_file(folder_ / "status"));
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path executable_;
-};
 
 // A stand-in for a program: it records the arguments it was started with.
 std::string recording_program(const std::filesystem::path& record) {
@@ -298,6 +260,30 @@ TEST_F(UpdateThroughTheProgramTest, ChecksInstallsASignedUpdateAndRestartsIntoIt
     EXPECT_EQ(read_file(program.executable()), recording_program(dir_.path() / "new-program-ran"));
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(dir_.path() / "new-program-ran"); }, 10s));
     EXPECT_EQ(read_file(dir_.path() / "new-program-ran"), program.arguments());
+}
+
+// The application ends while a task still uses it: the task must not
+// outlive what it uses, and the program still ends with 0.
+TEST_F(UpdateThroughTheProgramTest, ClosingTheWindowDuringADownloadEndsWithZero) {
+    write_file(www() / "quillmar-cloud-2.54.0.tar.gz.trickle", "");
+    WebDriver driver(feed_env());
+    RecordedProgram program = start(driver, QUILLMAR_PROGRAM_WITH_TEST_FEED, true);
+    publish("2.54.0");
+    json checked = invoke(driver, "plugin:updater|check", json::object());
+    ASSERT_TRUE(checked["ok"]) << checked;
+    driver.execute(R"js(
+      var bridge = window.__QUILLMAR_INTERNALS__;
+      window.__downloadEvents = [];
+      var channel = bridge.transformCallback(function (event) { window.__downloadEvents.push(event.event); });
+      bridge.invoke('plugin:updater|download', { rid: arguments[0], onEvent: channel });
+    )js", json::array({checked["value"]["rid"]}));
+    ASSERT_TRUE(eventually([&] { return driver.execute("return window.__downloadEvents.length") >= 2; }, 20s));
+
+    std::optional<X11Window> window = X11Window::find(kTitle, program.pid());
+    ASSERT_TRUE(window);
+    window->request_close();
+    EXPECT_EQ(program.wait_exit(20s), 0);
+    driver.forget_session();
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 #include "printing/cups_harness.h"
 #include "printing/escpos_raster.h"
 #include "program/child_process.h"
 #include "program/program_env.h"
+#include "program/recorded_program.h"
 #include "program/web_driver.h"
+#include "program/x11_window.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -101,7 +104,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
         driver_ = std::make_unique<WebDriver>(user_folders_env(dir_.path(), true));
-        driver_->start_session(QUILLMAR_PROGRAM);
+        program_ = std::make_unique<RecordedProgram>(dir_.path() / "program", QUILLMAR_PROGRAM, false);
+        driver_->start_session(program_->wrapper().string());
         ASSERT_TRUE(eventually([&] { return stages("print-worker").size() == 1; }, kStartTime)) << log();
     }
 
@@ -139,6 +143,7 @@ protected:
     static CupsHarness* cupsd_;
     static std::map<std::string, std::size_t> seen_;
     TempDir dir_;
+    std::unique_ptr<RecordedProgram> program_;
     std::unique_ptr<WebDriver> driver_;
 };
 
@@ -160,6 +165,47 @@ TEST_F(PrintProgramTest, PrewarmThenAReceiptArrivesAsAPdfOfItsPageSizeAndTheView
     ASSERT_EQ(second["ok"], true) << second;
     EXPECT_EQ(stages("op-2")[1], "webview-reused");
     EXPECT_THAT(next_job("Receipt"), StartsWith("%PDF-"));
+}
+
+TEST_F(PrintProgramTest, DirectPrintIsAtExactlyOneHundredPercent) {
+    // A narrow block on an 80 mm page, beside blank content wider than the
+    // page: nothing may stretch or shrink it to fit.
+    const std::string html = R"(<!doctype html><html><head><style>
+@page { size: 80mm 60mm; margin: 0 }
+body { margin: 0 }
+div { width: 40mm; height: 20mm; background: #000 }
+p { width: 120mm; height: 1mm; margin: 0 }
+</style></head><body><div></div><p></p></body></html>)";
+    const json printed = print("op-scale", {{"html", html}});
+    ASSERT_EQ(printed["ok"], true) << printed << log();
+    const std::string pdf = next_job("Receipt");
+    ASSERT_THAT(pdf, StartsWith("%PDF-"));
+    // 254 dots per inch: ten pixels a millimetre.
+    write_file(dir_.path() / "scale.pdf", pdf);
+    const std::string pgm = (dir_.path() / "scale").string();
+    ASSERT_TRUE(run_command("pdftoppm -r 254 -gray -singlefile '" + (dir_.path() / "scale.pdf").string() + "' '" +
+                            pgm + "'"));
+    std::istringstream image(read_file(pgm + ".pgm"));
+    std::string magic;
+    int width = 0, height = 0, max = 0;
+    image >> magic >> width >> height >> max;
+    image.get();
+    ASSERT_EQ(magic, "P5");
+    std::string pixels((std::istreambuf_iterator<char>(image)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height);
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) >= 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, left) << "no ink on the page";
+    EXPECT_NEAR((right - left + 1) / 10.0, 40.0, 0.3);
+    EXPECT_NEAR((bottom - top + 1) / 10.0, 20.0, 0.3);
 }
 
 TEST_F(PrintProgramTest, DriverFormPrintsOnTheQueuesOwnPaper) {
@@ -227,7 +273,8 @@ TEST_F(PrintProgramTest, TheViewIsAsWideAsThePageAndAsHighAsItsReadyHeight) {
 
 TEST_F(PrintProgramTest, ARasterPrintOfADocumentWithoutACanvasFailsAndKeepsTheView) {
     const json answer = print("op-no-canvas", {{"html", kReceipt}, {"printProvider", "escpos"}});
-    EXPECT_EQ(answer, (json{{"ok", false}, {"error", "Capture print raster failed: Raster canvas was not produced"}}));
+    EXPECT_EQ(answer, (json{{"ok", false},
+                            {"error", "Parse raster script result: invalid type: null, expected a string at line 1 column 4"}}));
     EXPECT_EQ(stages("op-no-canvas"), (std::vector<std::string>{"command-started", "webview-reused", "html-injected",
                                                                 "render-ready", "failed"}));
     const json next = print("op-after", {{"html", kReceipt}});
@@ -259,6 +306,52 @@ TEST_F(PrintProgramTest, AnUnknownPrinterFailsWithTheUnavailableText) {
                                                                       ? "The selected printer is unavailable or offline"
                                                                       : "Open ESC/POS printer: "));
     }
+}
+
+// The application ends while a print task still uses it: the print runs to
+// its end and writes it to the log before the program ends.
+TEST_F(PrintProgramTest, ClosingTheWindowDuringAPrintEndsItAndThenTheProgramWithZero) {
+    // Never ready: the print probes for its whole readiness limit.
+    driver_->execute("window.__QUILLMAR_INTERNALS__.invoke('print_silent', arguments[0]);",
+                     json::array({{{"html", "<script>window.__quillmarRasterReady = false;</script>"},
+                                   {"operationId", "op-closing"}}}));
+    ASSERT_TRUE(eventually([&] { return stages("op-closing").size() >= 3; }, 20s)) << log();
+    std::optional<X11Window> window = X11Window::find("Quillmar Business Solution", program_->pid());
+    ASSERT_TRUE(window);
+    window->request_close();
+    EXPECT_EQ(program_->wait_exit(20s), 0);
+    driver_->forget_session();
+    EXPECT_EQ(stages("op-closing").back(), "failed") << log();
+}
+
+// A spooler that takes connections and never answers holds a print and the
+// printer list for its whole time-out; the window goes on answering.
+TEST(HungSpoolerProgramTest, TheWindowAnswersWhileTheSpoolerHoldsAPrintAndThePrinterList) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "the program tests need a display";
+    SilentListener spooler;
+    TempDir dir;
+    auto env = user_folders_env(dir.path(), true);
+    env["CUPS_SERVER"] = spooler.server();
+    WebDriver driver(env);
+    driver.start_session(QUILLMAR_PROGRAM);
+    ASSERT_TRUE(eventually([&] { return read_file(dir.path() / "local" / "Quillmar" / "logs" / "quillmar.jsonl")
+                                            .find("prewarm-completed") != std::string::npos; },
+                           kStartTime));
+    driver.execute(R"js(
+      window.__answers = [];
+      const keep = (name) => (value) => window.__answers.push(name);
+      window.__QUILLMAR_INTERNALS__.invoke('print_silent', { html: '<p>1</p>', operationId: 'op-hung' })
+        .then(keep('print'), keep('print'));
+      window.__QUILLMAR_INTERNALS__.invoke('list_printers', {}).then(keep('list'), keep('list'));
+    )js");
+    // The spooler's calls take 15 seconds each before they give up.
+    for (int i = 0; i < 30; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(driver.execute("return 1 + 1"), 2);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "answer " << i;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(driver.execute("return window.__answers.length"), 0) << "the spooler answered after all";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,27 +43,58 @@ TEST(OneShotTest, WakesReceiverFromAnotherThread) {
     EXPECT_EQ(value, 7);
 }
 
-TEST(FairMutexTest, WaitersTakeTurnsInArrivalOrder) {
+TEST(TaskRuntimeTest, IsIdleOnceEveryTaskHasEnded) {
+    TaskRuntime runtime;
+    EXPECT_TRUE(runtime.wait_idle_for(0ms));
+    auto release = std::make_shared<OneShot<int>>();
+    runtime.spawn([release] {
+        int ignored = 0;
+        release->wait_for(5s, ignored);
+    });
+    EXPECT_FALSE(runtime.wait_idle_for(0ms));
+    release->send(1);
+    EXPECT_TRUE(runtime.wait_idle_for(5s));
+}
+
+// Each waiter's thread starts only after the next one has taken its place,
+// so the threads reach their turns in the opposite order to their places.
+TEST(FairMutexTest, TurnsFollowThePlacesInLineNotTheThreads) {
     FairMutex mutex;
     std::mutex order_mutex;
     std::vector<int> order;
     mutex.lock();
+    std::vector<FairMutex::Place> places;
+    for (int i = 0; i < 5; ++i) places.push_back(mutex.join_line());
     std::vector<std::thread> waiters;
-    for (int i = 0; i < 5; ++i) {
-        waiters.emplace_back([&, i] {
-            mutex.lock();
+    for (int i = 4; i >= 0; --i) {
+        waiters.emplace_back([&, i, place = std::move(places[i])]() mutable {
+            place.lock();
             {
                 std::lock_guard lock(order_mutex);
                 order.push_back(i);
             }
             mutex.unlock();
         });
-        // Let waiter i take its ticket before the next one arrives.
-        std::this_thread::sleep_for(50ms);
     }
     mutex.unlock();
     for (auto& t : waiters) t.join();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(FairMutexTest, APlaceDroppedUnusedLeavesTheLine) {
+    FairMutex mutex;
+    mutex.lock();
+    std::optional<FairMutex::Place> dropped = mutex.join_line();
+    FairMutex::Place kept = mutex.join_line();
+    std::thread waiter([&] {
+        kept.lock();
+        mutex.unlock();
+    });
+    dropped.reset();
+    mutex.unlock();
+    waiter.join();
+    mutex.lock(); // free again: nobody holds a turn
+    mutex.unlock();
 }
 
 } // namespace

@@ -8,6 +8,7 @@ interface ImportMetaEnv {
   readonly VITE_ENABLE_BROWSER_ACCESS?: string
   readonly VITE_DEMO_USERNAME?: string
   readonly VITE_DEMO_PASSWORD?: string
+  readonly VITE_PLACEHOLDER_IMAGE_URL?: string
 }
 
 interface ImportMeta {

@@ -27,7 +27,6 @@ using shell::require_value;
 using Answer = Result<std::string>;
 using Body = Answer (*)(std::string_view name, const CommandArgs& args, const HostServices& services);
 
-constexpr std::string_view kPrintSilent = "print_silent";
 const char* const kNull = "null";
 
 std::string json_string(std::string_view text) { return json_text::write_compact(nlohmann::json(text)); }
@@ -43,16 +42,6 @@ Answer run_on_text(std::string_view name, const CommandArgs& args, std::string_v
     auto text = require_string(args, name, key);
     if (!text) return std::move(text).take_error();
     return null_unless_failed(body(text.value()));
-}
-
-Answer list_printers(std::string_view, const CommandArgs&, const HostServices& services) {
-    return services.print->list_printers();
-}
-
-Answer validate_printer(std::string_view name, const CommandArgs& args, const HostServices& services) {
-    auto printer_name = require_string(args, name, "printerName");
-    if (!printer_name) return std::move(printer_name).take_error();
-    return services.print->validate_printer(printer_name.value());
 }
 
 Answer get_value(std::string_view name, const CommandArgs& args, const HostServices&) {
@@ -126,10 +115,8 @@ struct SyncCommand {
     Body body;
 };
 
-// Every command but print_silent, answered inside the call.
-constexpr std::array<SyncCommand, 13> kSyncCommands{{
-    {"list_printers", list_printers},
-    {"validate_printer", validate_printer},
+// Every command but the three print commands, answered inside the call.
+constexpr std::array<SyncCommand, 11> kSyncCommands{{
     {"quillmar_get_value", get_value},
     {"quillmar_set_value", set_value},
     {"quillmar_remove_value", remove_value},
@@ -150,16 +137,39 @@ const SyncCommand* find_sync_command(std::string_view name) {
     return nullptr;
 }
 
+void print_silent(shell::CommandCall& call, const HostServices& services) {
+    services.print->print_silent(std::move(call.args), std::move(call.reply), services.tasks);
+}
+
+void list_printers(shell::CommandCall& call, const HostServices& services) {
+    services.print->list_printers(std::move(call.reply), services.tasks);
+}
+
+void validate_printer(shell::CommandCall& call, const HostServices& services) {
+    auto printer_name = require_string(call.args, call.name, "printerName");
+    if (!printer_name) return call.reply->reject(std::move(printer_name).take_error().message);
+    services.print->validate_printer(std::move(printer_name).value(), std::move(call.reply), services.tasks);
+}
+
+struct PrintCommand {
+    std::string_view name;
+    void (*hand_over)(shell::CommandCall& call, const HostServices& services);
+};
+
+// The print commands wait for the spooler: the printing service answers
+// each from a task of its own, so the window stays responsive.
+constexpr std::array<PrintCommand, 3> kPrintCommands{{
+    {"print_silent", print_silent},
+    {"list_printers", list_printers},
+    {"validate_printer", validate_printer},
+}};
+
 } // namespace
 
 bool CommandDispatcher::invoke(shell::CommandCall call) {
-    if (call.name == kPrintSilent) {
-        // A print takes seconds and waits for the print lock: it answers from
-        // its own task so the window stays responsive.
-        services_.tasks.spawn(
-            [print = services_.print, args = std::move(call.args), reply = std::move(call.reply)]() mutable {
-                print->print_silent(std::move(args), std::move(reply));
-            });
+    for (const auto& print_command : kPrintCommands) {
+        if (print_command.name != call.name) continue;
+        print_command.hand_over(call, services_);
         return true;
     }
 

@@ -67,14 +67,23 @@ Result<std::shared_ptr<UpdateResource>> find_release(const CommandCall& call, Ap
 }
 
 // The download's events, in order, to the page's channel in the calling
-// window.
-context::DownloadEventSink channel_sink(AppHandle& app, const std::string& window_label, std::uint32_t channel) {
-    return [&app, window_label, channel](const context::DownloadEvent& event) {
+// window; once the application has stopped taking them, the download is
+// cancelled.
+struct PageChannel {
+    context::DownloadEventSink sink;
+    context::DownloadCancelled cancelled;
+};
+
+PageChannel page_channel(AppHandle& app, const std::string& window_label, std::uint32_t channel) {
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    auto sink = [&app, window_label, channel, stopped](const context::DownloadEvent& event) {
         std::string script = page_callback_script(channel, context::download_event_json(event));
-        (void)app.post([&app, window_label, script = std::move(script)] {
+        auto posted = app.post([&app, window_label, script = std::move(script)] {
             (void)app.evaluate_script(window_label, script);
         });
+        if (!posted) *stopped = true;
     };
+    return {std::move(sink), [stopped] { return stopped->load(); }};
 }
 
 // One install at a time: a second one would start a second new program.
@@ -124,11 +133,11 @@ Plugin updater_plugin(platform::UpdatePlatform& platform) {
         auto channel = require_u32(call.args, call.name, "onEvent");
         if (!channel) return call.reply->reject(channel.error());
         AppHandle& app = context.app;
-        auto sink = channel_sink(app, context.source.window_label, channel.value());
-        app.tasks().spawn([&platform, &app, installing, then_install, sink = std::move(sink),
+        auto page = page_channel(app, context.source.window_label, channel.value());
+        app.tasks().spawn([&platform, &app, installing, then_install, page = std::move(page),
                            resource = resource.value(), reply = call.reply] {
             UpdateRun run(platform, app);
-            auto package = run.updater().download(resource->release, sink);
+            auto package = run.updater().download(resource->release, page.sink, page.cancelled);
             if (!package) return reply->reject(package.error());
             if (!then_install) {
                 resource->keep(std::move(package).value());

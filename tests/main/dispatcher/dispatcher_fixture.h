@@ -57,21 +57,22 @@ private:
     std::optional<Answer> answer_;
 };
 
+// Answers each command from a task, as the printing service does.
 class FakePrintCommands final : public PrintCommands {
 public:
     static constexpr const char* kPrinted = R"({"status":"printed","provider":"linux-cups"})";
 
-    void print_silent(CommandArgs args, ReplyHandle reply) override {
+    void print_silent(CommandArgs args, ReplyHandle reply, TaskSpawner& tasks) override {
         print_args = std::move(args);
-        reply->resolve(kPrinted);
+        tasks.spawn([reply] { reply->resolve(kPrinted); });
     }
-    Result<std::string> list_printers() override {
+    void list_printers(ReplyHandle reply, TaskSpawner& tasks) override {
         ++list_calls;
-        return printers;
+        tasks.spawn([this, reply] { answer(reply, printers); });
     }
-    Result<std::string> validate_printer(std::string_view printer_name) override {
-        validated.emplace_back(printer_name);
-        return validation;
+    void validate_printer(std::string printer_name, ReplyHandle reply, TaskSpawner& tasks) override {
+        validated.push_back(std::move(printer_name));
+        tasks.spawn([this, reply] { answer(reply, validation); });
     }
 
     bool untouched() const { return !print_args && list_calls == 0 && validated.empty(); }
@@ -81,6 +82,12 @@ public:
     std::optional<CommandArgs> print_args;
     int list_calls = 0;
     std::vector<std::string> validated;
+
+private:
+    static void answer(const ReplyHandle& reply, const Result<std::string>& json_text) {
+        if (json_text) return reply->resolve(json_text.value());
+        reply->reject(json_text.error());
+    }
 };
 
 // Keeps spawned tasks so a test decides when and where they run.
@@ -136,6 +143,20 @@ protected:
         Answer answer = call(name, args);
         EXPECT_FALSE(answer.ok) << name << " resolved: " << answer.payload;
         return answer.payload;
+    }
+
+    // A print command: not answered in the call, then answered by the one
+    // task it handed over.
+    Answer answered_by_task(const std::string& name, const char* args = "{}") {
+        ReplyProbe probe;
+        EXPECT_TRUE(invoke(name, CommandArgs{json::parse(args)}, probe)) << name;
+        EXPECT_FALSE(probe.answer().has_value()) << name << " was answered in the call";
+        EXPECT_EQ(tasks_.tasks.size(), 1u) << name;
+        if (tasks_.tasks.empty()) return {};
+        auto task = std::move(tasks_.tasks.front());
+        tasks_.tasks.clear();
+        task();
+        return probe.answer().value_or(Answer{});
     }
 
     quillmar::testing::TempDir temp_;

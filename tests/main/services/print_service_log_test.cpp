@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "main/services/log_files.h"
 #include "main/services/log_test_support.h"
+#include "printing/awaited_answer.h"
 #include "printing/print_service.h"
 #include "printing/printing_fakes.h"
 
@@ -23,10 +22,10 @@ class PrintServiceLogTest : public ::testing::Test, protected quillmar::testing:
 TEST_F(PrintServiceLogTest, FailedPrintWritesOneErrorLineThroughTheHostLog) {
     testing::FakePrinterDirectory printers;
     PrintService service(std::make_unique<FailingBackend>(), printers, &logs::log_print_stage);
-    std::promise<std::string> rejected;
-    auto reply = std::make_shared<shell::CommandReply>([&](bool, std::string text) { rejected.set_value(text); });
-    service.print_silent(shell::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply);
-    EXPECT_EQ(rejected.get_future().get(), "Open ESC/POS printer: line one\nline two");
+    auto rejected = testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
+        service.print_silent(shell::CommandArgs{{{"html", ""}, {"operationId", "op-7"}}}, reply, tasks);
+    });
+    EXPECT_EQ(rejected.payload, "Open ESC/POS printer: line one\nline two");
 
     const std::string log = quillmar::testing::read_file(logs() / "quillmar.jsonl");
     auto line = nlohmann::json::parse(log.substr(0, log.find('\n')));

@@ -61,13 +61,19 @@ async function signIn(username: string, password = `${username}-pass`): Promise<
 // settings and is rebuilt once the signed-in settings arrive, and the rebuilt
 // screens send their requests again. A journey that acts on the first shell
 // races those requests.
-async function signedInAs(username: string): Promise<void> {
+async function signedInAs(username: string, withAppPrompt = false): Promise<void> {
+  // The app prompt stands over the shell as a dialog; journeys about the shell start with it dismissed.
+  if (!withAppPrompt) {
+    await page.addInitScript(() => {
+      localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+    })
+  }
   await enterBusiness()
   const signedInSettings = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
   await signIn(username)
   await signedInSettings
   await page.getByText('Loading application settings...').waitFor({ state: 'hidden' })
-  await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
 }
 
 describe('set-up in Chromium against the business service', () => {
@@ -117,7 +123,7 @@ describe('sign-in in Chromium', () => {
     await page.getByPlaceholder('At least 6 characters').fill('fresh-secret')
     await page.getByPlaceholder('Enter the new password again').fill('fresh-secret')
     await page.getByRole('button', { name: 'Change Password' }).click()
-    await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+    await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
     expect(service.business.users.get('expiring')?.password).toBe('fresh-secret')
   })
 
@@ -218,7 +224,7 @@ describe('the screens in Chromium against the business service', () => {
   }
 
   it('offers the installed app over the signed-in page until the prompt is dismissed for a day', async () => {
-    await signedInAs('ada')
+    await signedInAs('ada', true)
     const prompt = page.getByRole('dialog', { name: 'Use Quillmar from the app' })
     await prompt.waitFor()
     await prompt.getByRole('link', { name: 'Continue in browser' }).click()

@@ -22,13 +22,15 @@ export async function fill(session: Session, placeholder: string, value: string)
   if (!found) throw new Error(`no field "${placeholder}"`)
 }
 
+// Presses the button with the label once it is enabled (a form may wait for its data first).
 export async function press(session: Session, label: string): Promise<void> {
-  const found = await session.execute<boolean>(
-    `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0] && !b.disabled)
-     if (!button) return false
-     button.click()
-     return true`,
-    [label],
-  )
-  if (!found) throw new Error(`no enabled button "${label}"`)
+  const pressed = (): Promise<boolean> =>
+    session.execute<boolean>(
+      `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0] && !b.disabled)
+       if (!button) return false
+       button.click()
+       return true`,
+      [label],
+    )
+  await waitFor(pressed, (found) => found, `an enabled button "${label}"`, 10_000)
 }

@@ -72,6 +72,8 @@ export interface Session {
   execute: <T>(script: string, args?: unknown[]) => Promise<T>
   // The window's content as PNG bytes.
   screenshot: () => Promise<Buffer>
+  // Resizes the program's window as a user would drag it.
+  setWindowSize: (width: number, height: number) => Promise<void>
   close: () => Promise<void>
 }
 
@@ -84,6 +86,9 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
   return {
     execute: (script, args = []) => command('POST', `${base}/execute/sync`, { script, args }),
     screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
+    setWindowSize: async (width, height) => {
+      await command('POST', `${base}/window/rect`, { width, height })
+    },
     close: async () => {
       await command('DELETE', base)
     },

@@ -7,6 +7,8 @@ import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
 import { reportAnswer, reportFakeData, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
+import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
+import { serveSales } from './salesRoutes.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -86,6 +88,7 @@ export interface FakeService {
   business: BusinessModel
   reports: ReportFakeData
   hub: NotificationHub
+  sales: SalesFake
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -124,6 +127,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
   const reports = reportFakeData()
+  const sales = createSalesFake()
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -208,6 +212,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, report.status, report.body)
       return
     }
+    if (await serveSales(sales, request, response, body, send)) return
     const asked: AskedRequest = {
       method,
       path,
@@ -252,6 +257,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     reports,
     screens,
     hub,
+    sales,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)

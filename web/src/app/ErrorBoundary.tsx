@@ -1,4 +1,7 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react'
+import { RefreshCw, RotateCcw, TriangleAlert } from 'lucide-react'
+import { Button } from '../kit/Button.tsx'
+import { CentredPanel } from '../kit/CentredPanel.tsx'
 
 interface Props {
   children: ReactNode
@@ -22,35 +25,40 @@ export class ErrorBoundary extends Component<Props, State> {
   override render(): ReactNode {
     if (!this.state.error) return this.props.children
     return (
-      <div className="error-boundary" role="alert">
-        <div aria-hidden="true">💥</div>
-        <h1>Something went wrong!</h1>
-        <p>An unexpected error occurred while running the application.</p>
-        <button
-          type="button"
-          onClick={() => {
-            this.setState({ error: null })
-          }}
-        >
-          🔄 Try Again
-        </button>
-        <button
-          type="button"
-          onClick={() => {
-            location.reload()
-          }}
-        >
-          🔁 Reload Page
-        </button>
-        <div>
-          <p>If this error persists:</p>
-          <ul>
-            <li>Try refreshing your browser</li>
-            <li>Clear your browser cache</li>
-            <li>Contact support if the issue continues</li>
-          </ul>
+      <CentredPanel>
+        <div className="error-boundary" role="alert">
+          <TriangleAlert className="setup-error__icon" aria-hidden="true" size={40} />
+          <h1>Something went wrong!</h1>
+          <p>An unexpected error occurred while running the application.</p>
+          <div className="actions actions--centre">
+            <Button
+              icon={<RotateCcw aria-hidden="true" size={16} />}
+              onClick={() => {
+                this.setState({ error: null })
+              }}
+            >
+              Try Again
+            </Button>
+            <Button
+              variant="primary"
+              icon={<RefreshCw aria-hidden="true" size={16} />}
+              onClick={() => {
+                location.reload()
+              }}
+            >
+              Reload Page
+            </Button>
+          </div>
+          <div>
+            <p>If this error persists:</p>
+            <ul>
+              <li>Try refreshing your browser</li>
+              <li>Clear your browser cache</li>
+              <li>Contact support if the issue continues</li>
+            </ul>
+          </div>
         </div>
-      </div>
+      </CentredPanel>
     )
   }
 }

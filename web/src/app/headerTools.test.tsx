@@ -19,7 +19,8 @@ function HeaderWithTools() {
 
 function openMenu(): void {
   render(<HeaderWithTools />)
-  fireEvent.click(screen.getByRole('button', { name: 'More options' }))
+  // The menu opens from its button as from the keyboard.
+  fireEvent.keyDown(screen.getByRole('button', { name: 'More options' }), { key: 'Enter' })
 }
 
 describe('the header menu', () => {

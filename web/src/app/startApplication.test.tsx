@@ -56,7 +56,7 @@ describe('ErrorBoundary', () => {
     expect(screen.getByRole('heading', { name: 'Something went wrong!' })).toBeDefined()
     expect(screen.getByText('An unexpected error occurred while running the application.')).toBeDefined()
     fireEvent.click(screen.getByText('Disarm'))
-    fireEvent.click(screen.getByRole('button', { name: '🔄 Try Again' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Try Again' }))
     expect(screen.getByText('Recovered')).toBeDefined()
   })
 })

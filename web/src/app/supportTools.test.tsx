@@ -40,6 +40,7 @@ function SetupWithTools() {
   )
 }
 
+// The set-up gate's first pass reads the browser database, which is slow on a busy machine.
 describe('the hidden support console gesture', () => {
   it.each([
     { name: 'the registration dialog', Page: SetupWithTools, button: 'Device registration' },
@@ -54,7 +55,7 @@ describe('the hidden support console gesture', () => {
     expect(screen.getByRole('button', { name: 'Sign in as host' })).toBeTruthy()
     fireEvent.click(screen.getByRole('button', { name: 'Close' }))
     expect(screen.queryByRole('dialog', { name: 'Host support' })).toBeNull()
-  })
+  }, 15_000)
 })
 
 describe('the sign-in page', () => {

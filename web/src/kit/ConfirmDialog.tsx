@@ -1,4 +1,7 @@
 import type { ReactNode } from 'react'
+import { TriangleAlert } from 'lucide-react'
+import { Alert } from './Alert.tsx'
+import { Button } from './Button.tsx'
 import { Modal, type ModalWidth } from './Modal.tsx'
 
 export interface ConfirmDialogProps {
@@ -37,29 +40,26 @@ export function ConfirmDialog({
       title={title}
       width={width}
       closable={!loading}
+      role="alertdialog"
       footer={
         <>
-          <button type="button" className="button" disabled={loading} onClick={onClose}>
+          <Button disabled={loading} onClick={onClose}>
             {cancelLabel}
-          </button>
-          <button type="button" className={`button button-${variant}`} disabled={loading} onClick={onConfirm}>
+          </Button>
+          <Button variant={variant} disabled={loading} busy={loading} onClick={onConfirm}>
             {confirmLabel}
-          </button>
+          </Button>
         </>
       }
     >
-      {variant === 'danger' && (
-        <span className="confirm-warning" aria-hidden="true">
-          ⚠
-        </span>
-      )}
-      {message !== undefined && <p>{message}</p>}
-      {error && (
-        <p role="alert" className="alert-error">
-          {error}
-        </p>
-      )}
-      {children}
+      <div className="kit-confirm">
+        {variant === 'danger' && <TriangleAlert className="kit-confirm__icon" aria-hidden="true" size={28} />}
+        <div>
+          {message !== undefined && <p>{message}</p>}
+          {children}
+        </div>
+      </div>
+      {error && <Alert tone="danger">{error}</Alert>}
     </Modal>
   )
 }

@@ -1,22 +1,10 @@
-import type { ButtonHTMLAttributes } from 'react'
+import { Button, type ButtonProps } from './Button.tsx'
 
-export interface LoadingButtonProps extends ButtonHTMLAttributes<HTMLButtonElement> {
+export interface LoadingButtonProps extends Omit<ButtonProps, 'busy' | 'busyText'> {
   loading?: boolean
   loadingText?: string
-  size?: 'sm' | 'md' | 'lg'
 }
 
-export function LoadingButton({ loading = false, loadingText, size = 'md', disabled, children, className = '', ...rest }: LoadingButtonProps) {
-  return (
-    <button type="button" {...rest} className={`button button-${size} ${className}`} disabled={disabled === true || loading}>
-      {loading ? (
-        <>
-          <span className="spinner spinner-inline" aria-hidden="true" />
-          {loadingText ?? children}
-        </>
-      ) : (
-        children
-      )}
-    </button>
-  )
+export function LoadingButton({ loading = false, loadingText, variant = 'primary', ...rest }: LoadingButtonProps) {
+  return <Button variant={variant} busy={loading} busyText={loadingText} {...rest} />
 }

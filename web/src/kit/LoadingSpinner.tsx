@@ -1,7 +1,9 @@
+import { LoaderCircle } from 'lucide-react'
+
 export function LoadingSpinner({ message = 'Loading...' }: { message?: string }) {
   return (
-    <div className="loading-spinner" role="status">
-      <span className="spinner" aria-hidden="true" />
+    <div className="kit-loading" role="status">
+      <LoaderCircle className="kit-spin" aria-hidden="true" size={32} />
       <p>{message}</p>
     </div>
   )

@@ -1,5 +1,7 @@
-import { useEffect, useRef, type ReactNode } from 'react'
-import { createPortal } from 'react-dom'
+import { useLayoutEffect, useRef, type ReactNode } from 'react'
+import * as Dialog from '@radix-ui/react-dialog'
+import { X } from 'lucide-react'
+import { focusBeforeOpening } from './focusReturn.ts'
 
 export type ModalWidth = 'sm' | 'md' | 'lg' | 'xl' | 'full'
 
@@ -9,6 +11,8 @@ export interface ModalProps {
   open: boolean
   onClose: () => void
   title?: ReactNode
+  // Names the dialog when it shows no title.
+  label?: string
   children?: ReactNode
   footer?: ReactNode
   headerActions?: ReactNode
@@ -17,15 +21,21 @@ export interface ModalProps {
   closable?: boolean
   closeOnBackdrop?: boolean
   closeOnEscape?: boolean
+  closeLabel?: string
   className?: string
   padding?: string
   centered?: boolean
+  // An alert dialog asks for a decision before anything else can be done.
+  role?: 'dialog' | 'alertdialog'
 }
 
+// The page's dialog: focus moves into it and stays there, the page behind it
+// neither scrolls nor reacts, and closing hands focus back to where it was.
 export function Modal({
   open,
   onClose,
   title,
+  label,
   children,
   footer,
   headerActions,
@@ -34,60 +44,75 @@ export function Modal({
   closable = true,
   closeOnBackdrop = true,
   closeOnEscape = true,
+  closeLabel = 'Close modal',
   className = '',
-  padding = '1rem',
+  padding,
   centered = true,
+  role = 'dialog',
 }: ModalProps) {
-  const dialog = useRef<HTMLDivElement>(null)
-  useEffect(() => {
-    if (!open) return
-    const earlier = document.activeElement instanceof HTMLElement ? document.activeElement : null
-    const overflow = document.body.style.overflow
-    document.body.style.overflow = 'hidden'
-    dialog.current?.focus()
-    const onKey = (event: KeyboardEvent): void => {
-      if (event.key === 'Escape' && closeOnEscape && closable) onClose()
-    }
-    document.addEventListener('keydown', onKey)
-    return () => {
-      document.removeEventListener('keydown', onKey)
-      document.body.style.overflow = overflow
-      earlier?.focus()
-    }
-  }, [open, closeOnEscape, closable, onClose])
-  if (!open) return null
+  const content = useRef<HTMLDivElement>(null)
+  const opener = useRef<HTMLElement | null>(null)
+  // Read before the dialog takes focus: layout effects run ahead of the focus trap's.
+  useLayoutEffect(() => {
+    if (open) opener.current = focusBeforeOpening()
+  }, [open])
   const resolvedWidth = width in Widths ? Widths[width as ModalWidth] : width
-  return createPortal(
-    <div
-      className="modal-backdrop"
-      style={{ alignItems: centered ? 'center' : 'flex-start' }}
-      onClick={(event) => {
-        if (event.target === event.currentTarget && closeOnBackdrop && closable) onClose()
+  return (
+    <Dialog.Root
+      open={open}
+      onOpenChange={(next) => {
+        if (!next) onClose()
       }}
     >
-      <div
-        ref={dialog}
-        role="dialog"
-        aria-modal="true"
-        tabIndex={-1}
-        className={`modal ${className}`}
-        style={{ width: resolvedWidth, maxWidth: maxWidth ?? '95vw' }}
-      >
-        <div className="modal-header">
-          {title !== undefined && <h2 className="modal-title">{title}</h2>}
-          {headerActions}
-          {closable && (
-            <button type="button" className="modal-close" aria-label="Close modal" onClick={onClose}>
-              ×
-            </button>
-          )}
-        </div>
-        <div className="modal-body" style={{ padding }}>
-          {children}
-        </div>
-        {footer !== undefined && <div className="modal-footer">{footer}</div>}
-      </div>
-    </div>,
-    document.body,
+      <Dialog.Portal>
+        <Dialog.Overlay className={`kit-modal-backdrop ${centered ? '' : 'kit-modal-backdrop--top'}`}>
+          <Dialog.Content
+            ref={content}
+            role={role}
+            aria-describedby={undefined}
+            aria-label={title === undefined ? label : undefined}
+            className={`kit-modal ${className}`}
+            style={{ width: resolvedWidth, maxWidth: maxWidth ?? 'calc(100vw - 2rem)' }}
+            onOpenAutoFocus={(event) => {
+              event.preventDefault()
+              content.current?.focus()
+            }}
+            onCloseAutoFocus={(event) => {
+              event.preventDefault()
+              if (opener.current?.isConnected) opener.current.focus()
+            }}
+            onEscapeKeyDown={(event) => {
+              if (!closeOnEscape || !closable) event.preventDefault()
+            }}
+            onPointerDownOutside={(event) => {
+              const onBackdrop = event.target instanceof Element && event.target.classList.contains('kit-modal-backdrop')
+              if (!onBackdrop || !closeOnBackdrop || !closable) event.preventDefault()
+            }}
+            onInteractOutside={(event) => {
+              if (event.type !== 'dismissableLayer.pointerDownOutside') event.preventDefault()
+            }}
+          >
+            {title === undefined ? (
+              <Dialog.Title className="kit-visually-hidden">{label}</Dialog.Title>
+            ) : null}
+            {(title !== undefined || headerActions !== undefined || closable) && (
+              <div className="kit-modal__header">
+                {headerActions}
+                {title !== undefined && <Dialog.Title className="kit-modal__title">{title}</Dialog.Title>}
+                {closable && (
+                  <Dialog.Close className="kit-button kit-button--ghost kit-button--md kit-button--icon kit-modal__close" aria-label={closeLabel} title={closeLabel}>
+                    <X aria-hidden="true" size={18} />
+                  </Dialog.Close>
+                )}
+              </div>
+            )}
+            <div className="kit-modal__body" style={padding === undefined ? undefined : { padding }}>
+              {children}
+            </div>
+            {footer !== undefined && <div className="kit-modal__footer">{footer}</div>}
+          </Dialog.Content>
+        </Dialog.Overlay>
+      </Dialog.Portal>
+    </Dialog.Root>
   )
 }

@@ -1,3 +1,6 @@
+import type { ReactNode, Ref } from 'react'
+import { Search, X } from 'lucide-react'
+
 export interface SearchBarProps {
   value: string
   onChange: (value: string) => void
@@ -5,32 +8,40 @@ export interface SearchBarProps {
   placeholder?: string
   size?: 'small' | 'medium' | 'large'
   variant?: 'input' | 'display'
+  inputRef?: Ref<HTMLInputElement>
+  // Controls shown at the end of the bar (a filter toggle).
+  trailing?: ReactNode
 }
 
-export function SearchBar({ value, onChange, onClear, placeholder = 'Search...', size = 'medium', variant = 'input' }: SearchBarProps) {
+export function SearchBar({ value, onChange, onClear, placeholder = 'Search...', size = 'medium', variant = 'input', inputRef, trailing }: SearchBarProps) {
   const clear = (): void => {
     onChange('')
     onClear?.()
   }
   return (
-    <div className={`search-bar search-bar-${size}`}>
+    <div className={`kit-search kit-search--${size}`}>
+      <Search className="kit-search__icon" aria-hidden="true" size={16} />
       {variant === 'display' ? (
-        <span className="search-bar-query">{value === '' ? placeholder : value}</span>
+        <span className="kit-search__query">{value === '' ? placeholder : value}</span>
       ) : (
         <input
+          ref={inputRef}
           type="search"
+          className="kit-search__input"
           value={value}
           placeholder={placeholder}
+          aria-label={placeholder}
           onChange={(event) => {
             onChange(event.target.value)
           }}
         />
       )}
       {value !== '' && (
-        <button type="button" aria-label="Clear search" onClick={clear}>
-          ×
+        <button type="button" className="kit-button kit-button--ghost kit-button--sm kit-button--icon" aria-label="Clear search" title="Clear search" onClick={clear}>
+          <X aria-hidden="true" size={14} />
         </button>
       )}
+      {trailing}
     </div>
   )
 }

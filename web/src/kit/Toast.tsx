@@ -1,3 +1,6 @@
+import * as RadixToast from '@radix-ui/react-toast'
+import { CircleAlert, CircleCheck, Info, TriangleAlert, X } from 'lucide-react'
+
 export type ToastType = 'info' | 'success' | 'warning' | 'error'
 
 export interface ToastItem {
@@ -6,30 +9,38 @@ export interface ToastItem {
   type: ToastType
 }
 
+export const ToastShownMs = 5_000
+
+const Icons = { info: Info, success: CircleCheck, warning: TriangleAlert, error: CircleAlert } as const
+
 // Messages are shown as text: a notification's words never become markup.
 export function Toast({ toast, onDismiss }: { toast: ToastItem; onDismiss: (id: string) => void }) {
+  const Icon = Icons[toast.type]
   return (
-    <div className={`toast toast-${toast.type}`} role="status">
-      <span className="toast-message">{toast.message}</span>
-      <button
-        type="button"
-        aria-label="Dismiss notification"
-        onClick={() => {
-          onDismiss(toast.id)
-        }}
-      >
-        ×
-      </button>
-    </div>
+    <RadixToast.Root
+      className={`kit-toast kit-toast--${toast.type}`}
+      duration={ToastShownMs}
+      type={toast.type === 'error' ? 'foreground' : 'background'}
+      onOpenChange={(open) => {
+        if (!open) onDismiss(toast.id)
+      }}
+    >
+      <Icon aria-hidden="true" size={18} />
+      <RadixToast.Description className="kit-toast__message">{toast.message}</RadixToast.Description>
+      <RadixToast.Close className="kit-button kit-button--ghost kit-button--sm kit-button--icon" aria-label="Dismiss notification">
+        <X aria-hidden="true" size={16} />
+      </RadixToast.Close>
+    </RadixToast.Root>
   )
 }
 
 export function ToastContainer({ toasts, onDismiss }: { toasts: readonly ToastItem[]; onDismiss: (id: string) => void }) {
   return (
-    <div className="toast-container">
+    <RadixToast.Provider swipeDirection="right" label="Notifications">
       {toasts.map((toast) => (
         <Toast key={toast.id} toast={toast} onDismiss={onDismiss} />
       ))}
-    </div>
+      <RadixToast.Viewport className="kit-toast-viewport" />
+    </RadixToast.Provider>
   )
 }

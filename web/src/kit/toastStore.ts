@@ -1,8 +1,8 @@
 import { useSyncExternalStore } from 'react'
 import type { ToastItem, ToastType } from './Toast.tsx'
 
-// The page's toasts until the notification provider takes them over.
-const ShownMs = 5_000
+// The page's toasts until the notification provider takes them over; each
+// toast closes itself after its time and is then dismissed here.
 let toasts: readonly ToastItem[] = []
 const listeners = new Set<() => void>()
 let counter = 0
@@ -20,9 +20,6 @@ export function showToast(message: string, type: ToastType = 'info'): void {
   counter += 1
   const id = `toast-${String(counter)}`
   publish([...toasts, { id, message, type }])
-  setTimeout(() => {
-    dismissToast(id)
-  }, ShownMs)
 }
 
 export function useToasts(): readonly ToastItem[] {

@@ -1,62 +1,49 @@
 #include "platform/linux/printing/cups_connection.h"
 
-#include <sys/socket.h>
-
 #include <cerrno>
 
+#include "platform/linux/printing/connect_failure.h"
 #include "platform/os_error.h"
 
 namespace quillmar::platform::cups {
 namespace {
 
-// After a cut libcups reconnects and waits again, so the fresh socket is cut
-// as well until the call returns.
-constexpr std::chrono::milliseconds kRecutInterval{100};
+// How often libcups asks whether a waiting call goes on: the most a call
+// overruns its deadline.
+constexpr double kCheckIntervalSeconds = 0.1;
 
 } // namespace
+
 Result<std::unique_ptr<Connection>> Connection::open(const CupsOptions& options) {
     const std::string server = cupsServer();
-    errno = 0;
     http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 static_cast<int>(options.timeout.count()), nullptr);
     if (http == nullptr) {
-        const int error = errno != 0 ? errno : ETIMEDOUT;
-        return make_error("Cannot reach the print spooler at " + server + ": " + os_error_text(error));
+        return make_error("Cannot reach the print spooler at " + server + ": " +
+                          connect_failure_text(server, ippPort()));
     }
     return std::unique_ptr<Connection>(new Connection(http, options.timeout));
 }
 
 Connection::Connection(http_t* http, std::chrono::milliseconds timeout)
-    : http_(http), timeout_(timeout), deadline_(std::chrono::steady_clock::now() + timeout), watchdog_([this] { watch(); }) {}
-
-Connection::~Connection() {
-    {
-        std::lock_guard hold(mutex_);
-        closing_ = true;
-    }
-    changed_.notify_all();
-    watchdog_.join();
-    httpClose(http_);
+    : http_(http), timeout_(timeout), deadline_(std::chrono::steady_clock::now() + timeout) {
+    httpSetTimeout(http_, kCheckIntervalSeconds, &Connection::keep_waiting, this);
 }
 
+Connection::~Connection() { httpClose(http_); }
+
 Connection::CallTimer Connection::arm() {
-    {
-        std::lock_guard hold(mutex_);
-        if (!timed_out_) {
-            armed_ = true;
-            deadline_ = std::chrono::steady_clock::now() + timeout_;
-        }
+    std::lock_guard hold(mutex_);
+    if (!timed_out_) {
+        armed_ = true;
+        deadline_ = std::chrono::steady_clock::now() + timeout_;
     }
-    changed_.notify_all();
     return CallTimer(*this);
 }
 
 void Connection::disarm() {
-    {
-        std::lock_guard hold(mutex_);
-        armed_ = false;
-    }
-    changed_.notify_all();
+    std::lock_guard hold(mutex_);
+    armed_ = false;
 }
 
 bool Connection::timed_out() const {
@@ -72,19 +59,12 @@ std::string Connection::error_text() const {
     return last_cups_error_text();
 }
 
-void Connection::watch() {
-    std::unique_lock hold(mutex_);
-    while (!closing_) {
-        if (timed_out_) {
-            shutdown(httpGetFd(http_), SHUT_RDWR);
-            changed_.wait_for(hold, kRecutInterval);
-        } else if (!armed_) {
-            changed_.wait(hold);
-        } else if (changed_.wait_until(hold, deadline_) == std::cv_status::timeout && armed_ &&
-                   std::chrono::steady_clock::now() >= deadline_) {
-            timed_out_ = true;
-        }
-    }
+int Connection::keep_waiting(http_t*, void* data) {
+    auto& connection = *static_cast<Connection*>(data);
+    std::lock_guard hold(connection.mutex_);
+    // Once timed out, a reconnect and retry inside the same call fails too.
+    if (connection.armed_ && std::chrono::steady_clock::now() >= connection.deadline_) connection.timed_out_ = true;
+    return connection.timed_out_ ? 0 : 1;
 }
 
 Result<IppMessage> send_request(Connection& connection, ipp_t* request, const char* resource) {

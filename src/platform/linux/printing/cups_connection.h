@@ -1,11 +1,9 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include <cups/cups.h>
 
@@ -20,9 +18,9 @@ struct CupsOptions {
 };
 
 // A connection to the spooler that CUPS_SERVER or the client configuration
-// names. libcups keeps waiting on a spooler that accepts a connection and
-// never answers, whatever its own time-out says, so a watchdog cuts the
-// socket of a call that overruns: the call then fails at once.
+// names. libcups asks the connection's time-out callback, every check
+// interval while it waits, whether to go on: past the call's deadline the
+// answer is no, and the call fails.
 class Connection {
 public:
     static Result<std::unique_ptr<Connection>> open(const CupsOptions& options);
@@ -53,18 +51,16 @@ public:
 
 private:
     Connection(http_t* http, std::chrono::milliseconds timeout);
-    void watch();
     void disarm();
+    // libcups's time-out callback: 1 to go on waiting, 0 to fail the call.
+    static int keep_waiting(http_t* http, void* connection);
 
     http_t* http_;
     const std::chrono::milliseconds timeout_;
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
     std::chrono::steady_clock::time_point deadline_;
     bool armed_ = false;
-    bool closing_ = false;
     bool timed_out_ = false;
-    std::thread watchdog_;
 };
 
 struct IppDelete {

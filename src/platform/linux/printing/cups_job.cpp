@@ -44,8 +44,9 @@ Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const 
                      printer.c_str());
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const kWanted[] = {"printer-name", "printer-resolution-default", "media-col-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
+    static const char* const kWanted[] = {"printer-name", "printer-resolution-default", "media-col-default",
+                                          "media-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
     auto response = send_request(*connection.value(), request);
     if (!response) return std::move(response).take_error();
 
@@ -95,16 +96,28 @@ int integer_member(ipp_t* collection, const char* name) {
 
 } // namespace
 
+// A raw queue often names its media only by keyword, without margins.
+std::optional<QueueMedia> keyword_media(ipp_t* attributes) {
+    ipp_attribute_t* keyword = ippFindAttribute(attributes, "media-default", IPP_TAG_ZERO);
+    const char* name = keyword != nullptr ? ippGetString(keyword, 0, nullptr) : nullptr;
+    if (name == nullptr) return std::nullopt;
+    pwg_media_t* media = pwgMediaForPWG(name);
+    if (media == nullptr) media = pwgMediaForLegacy(name);
+    if (media == nullptr) media = pwgMediaForPPD(name);
+    if (media == nullptr || media->width <= 0 || media->length <= 0) return std::nullopt;
+    return QueueMedia{media->width, media->length, 0, 0, 0, 0};
+}
+
 std::optional<QueueMedia> queue_media(ipp_t* attributes) {
     ipp_attribute_t* media_col = ippFindAttribute(attributes, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
     ipp_t* col = media_col != nullptr ? ippGetCollection(media_col, 0) : nullptr;
     ipp_attribute_t* size_attribute = col != nullptr ? ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
     ipp_t* size = size_attribute != nullptr ? ippGetCollection(size_attribute, 0) : nullptr;
-    if (size == nullptr) return std::nullopt;
+    if (size == nullptr) return keyword_media(attributes);
     QueueMedia media{integer_member(size, "x-dimension"), integer_member(size, "y-dimension"),
                      integer_member(col, "media-left-margin"), integer_member(col, "media-right-margin"),
                      integer_member(col, "media-top-margin"), integer_member(col, "media-bottom-margin")};
-    if (media.width <= 0 || media.length <= 0) return std::nullopt;
+    if (media.width <= 0 || media.length <= 0) return keyword_media(attributes);
     return media;
 }
 

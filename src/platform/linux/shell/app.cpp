@@ -14,6 +14,7 @@ namespace quillmar::platform::linux_shell {
 namespace {
 
 constexpr int kPanicExitCode = 101;
+constexpr std::chrono::milliseconds kTaskPollInterval{10};
 
 std::string display_name() {
     const char* display = std::getenv("DISPLAY");
@@ -35,7 +36,7 @@ LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, platf
     : builder_(std::move(builder)),
       context_(std::move(context)),
       program_(std::move(program)),
-      source_([assets = context_.assets](std::string_view path) {
+      source_([assets = std::make_shared<context::AssetCache>(*context_.assets)](std::string_view path) {
           return context::resolve_origin_request(*assets, path);
       }),
       events_([this](const std::string& label, const std::string& script) { (void)evaluate_script(label, script); }) {}
@@ -129,6 +130,10 @@ int LinuxApp::run() {
         this);
     g_main_loop_run(loop_);
     loop_ended_ = true;
+    // A task still running uses the application, which must outlive it. Work
+    // it posted before the end still runs; its later posts fail, so it ends
+    // promptly.
+    while (!tasks_.wait_idle_for(kTaskPollInterval)) g_main_context_iteration(nullptr, FALSE);
     return exit_code_;
 }
 

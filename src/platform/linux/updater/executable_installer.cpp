@@ -61,6 +61,11 @@ void flush_folder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// The one file of a package is named like the executable, never by a path.
+bool is_plain_file_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
 } // namespace
 
 Result<std::string> read_package_executable(std::string_view package) {
@@ -76,7 +81,11 @@ Result<std::string> read_package_executable(std::string_view package) {
     int rc = ARCHIVE_OK;
     while ((rc = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
         auto type = archive_entry_filetype(entry);
-        if (type == AE_IFDIR) continue;
+        if (type == AE_IFDIR) return package_error("it holds a folder");
+        const char* name = archive_entry_pathname(entry);
+        if (name == nullptr || !is_plain_file_name(name)) {
+            return package_error("the entry " + std::string(name != nullptr ? name : "") + " is not a plain file name");
+        }
         if (type != AE_IFREG) return package_error("it holds something other than files");
         if (executable) return package_error("it holds more than one file");
         std::string content;

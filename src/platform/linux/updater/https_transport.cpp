@@ -46,8 +46,20 @@ std::size_t write_chunk(char* data, std::size_t size, std::size_t count, void* u
     const std::size_t length = size * count;
     transfer.start();
     transfer.body.append(data, length);
-    if (transfer.success_status && transfer.observer != nullptr && length > 0) transfer.observer->received(length);
+    if (transfer.success_status && transfer.observer != nullptr && length > 0 && !transfer.observer->received(length)) {
+        return CURL_WRITEFUNC_ERROR;
+    }
     return length;
+}
+
+// libcurl refuses every address that is not HTTPS, the first or one a
+// redirect leads to.
+std::string refused_address_text(CURL* handle, const std::string& url) {
+    char* reached = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &reached);
+    const std::string prefix = "Request to " + url + " failed: ";
+    if (reached == nullptr || url == reached) return prefix + "the update address must use HTTPS";
+    return prefix + "the server redirected to " + reached + ", which must use HTTPS";
 }
 
 std::string user_agent() {
@@ -86,6 +98,7 @@ Result<std::string> HttpsTransport::get(const std::string& url, DownloadObserver
     if (options_.ca_file) curl_easy_setopt(handle, CURLOPT_CAINFO, options_.ca_file->c_str());
 
     CURLcode code = curl_easy_perform(handle);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL) return make_error(refused_address_text(handle, url));
     if (code != CURLE_OK) {
         return make_error("Request to " + url + " failed: " + (error_text[0] ? error_text : curl_easy_strerror(code)));
     }

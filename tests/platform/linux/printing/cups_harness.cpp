@@ -5,7 +5,10 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -245,6 +248,10 @@ Result<void> CupsHarness::add_pdf_queue(const std::string& name) {
 
 Result<void> CupsHarness::set_default(const std::string& name) { return run_lpadmin({"-d", name}); }
 
+Result<void> CupsHarness::set_option(const std::string& queue, const std::string& option) {
+    return run_lpadmin({"-p", queue, "-o", option});
+}
+
 Result<std::vector<std::string>> CupsHarness::wait_for_jobs(const std::string& queue, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
@@ -303,5 +310,20 @@ void CupsHarness::stop() {
 }
 
 CupsHarness::~CupsHarness() { stop(); }
+
+// A backlog of 64 takes every connection a test makes without an accept.
+SilentListener::SilentListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 64);
+    socklen_t length = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+}
+
+SilentListener::~SilentListener() { close(fd_); }
 
 } // namespace quillmar::testing

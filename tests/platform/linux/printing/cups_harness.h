@@ -35,6 +35,8 @@ public:
     // margins, 203 dots per inch. Its jobs are captured like a raw queue's.
     Result<void> add_pdf_queue(const std::string& name);
     Result<void> set_default(const std::string& name);
+    // One queue option as lpadmin's -o takes it, such as "media-default=...".
+    Result<void> set_option(const std::string& queue, const std::string& option);
 
     // Waits until the queue has no pending or printing job, then returns the
     // bytes of every captured job in job order.
@@ -58,6 +60,20 @@ private:
     ScopedEnv env_;
     std::string socket_;
     pid_t pid_ = -1;
+};
+
+// A spooler that takes connections and never answers, on a port of its own.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
 };
 
 } // namespace quillmar::testing

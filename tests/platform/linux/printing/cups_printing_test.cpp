@@ -12,7 +12,9 @@
 #include "support/run_command.h"
 #include "platform/linux/printing/linux_print_backend.h"
 #include "printing/escpos_raster.h"
+#include "printing/awaited_answer.h"
 #include "printing/print_service.h"
+#include "shell/task_runtime.h"
 
 namespace quillmar::platform::cups {
 namespace {
@@ -47,20 +49,25 @@ public:
     Result<printing::RasterPayload> capture_raster(const printing::PrintJob&) override { return payload; }
 };
 
-struct Answer {
-    bool ok;
-    std::string payload;
-};
+using printing::testing::Answer;
 
-// One print_silent call as the dispatcher makes it, answered synchronously.
+// One print_silent call as the dispatcher makes it.
 Answer print_silent(printing::PrintService& service, json args) {
-    std::promise<Answer> answered;
-    auto reply = std::make_shared<shell::CommandReply>(
-        [&](bool ok, std::string payload) { answered.set_value({ok, std::move(payload)}); });
-    service.print_silent(shell::CommandArgs{std::move(args)}, reply);
-    return answered.get_future().get();
+    return printing::testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
+        service.print_silent(shell::CommandArgs{std::move(args)}, reply, tasks);
+    });
 }
 
+Answer list_printers(printing::PrintService& service) {
+    return printing::testing::awaited_answer(
+        [&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) { service.list_printers(reply, tasks); });
+}
+
+Answer validate_printer(printing::PrintService& service, const std::string& name) {
+    return printing::testing::awaited_answer([&](shell::ReplyHandle reply, shell::TaskSpawner& tasks) {
+        service.validate_printer(name, reply, tasks);
+    });
+}
 
 class CupsPrintingTest : public ::testing::Test {
 protected:
@@ -84,20 +91,20 @@ protected:
 };
 
 TEST_F(CupsPrintingTest, ListsTheQueuesWithTheDefault) {
-    auto listed = service->list_printers();
-    ASSERT_TRUE(listed.ok()) << listed.error();
-    EXPECT_EQ(listed.value(),
+    auto listed = list_printers(*service);
+    ASSERT_TRUE(listed.ok) << listed.payload;
+    EXPECT_EQ(listed.payload,
               R"({"supported":true,"provider":"windows-spooler","defaultPrinter":"Receipt","printers":[)"
               R"({"name":"kitchen","isDefault":false},{"name":"Office","isDefault":false},)"
               R"({"name":"Receipt","isDefault":true}]})");
 }
 
 TEST_F(CupsPrintingTest, ValidatesAgainstTheQueues) {
-    EXPECT_EQ(service->validate_printer("  ").value(),
+    EXPECT_EQ(validate_printer(*service, "  ").payload,
               R"({"valid":false,"printerName":"","message":"Select a printer first"})");
-    EXPECT_EQ(service->validate_printer(" KITCHEN ").value(),
+    EXPECT_EQ(validate_printer(*service, " KITCHEN ").payload,
               R"({"valid":true,"printerName":"kitchen","message":"Printer is installed and available to Windows"})");
-    EXPECT_EQ(service->validate_printer("Bar").value(),
+    EXPECT_EQ(validate_printer(*service, "Bar").payload,
               R"({"valid":false,"printerName":"Bar","message":"Printer is not present in the current Windows printer list"})");
 }
 
@@ -117,6 +124,31 @@ TEST_F(CupsPrintingTest, EscPosBytesArriveUnchangedWithEveryCopy) {
     ASSERT_TRUE(jobs.ok()) << jobs.error();
     ASSERT_EQ(jobs.value().size(), 1u);
     EXPECT_EQ(jobs.value()[0], one + one + one);
+}
+
+TEST_F(CupsPrintingTest, TenPrintsCalledTogetherReachTheSpoolerInCallOrder) {
+    // Job i carries i + 1 copies of the same stream, so its length tells its call.
+    view.payload = half_black(16, 4);
+    shell::TaskRuntime tasks;
+    std::vector<std::future<Answer>> answers;
+    for (int i = 0; i < 10; ++i) {
+        auto answered = std::make_shared<std::promise<Answer>>();
+        answers.push_back(answered->get_future());
+        auto reply = std::make_shared<shell::CommandReply>(
+            [answered](bool ok, std::string payload) { answered->set_value({ok, std::move(payload)}); });
+        json args{{"html", ""}, {"operationId", "op-" + std::to_string(i)}, {"printProvider", "escpos"},
+                  {"printerName", "Receipt"}, {"copies", i + 1}};
+        service->print_silent(shell::CommandArgs{args}, reply, tasks);
+    }
+    for (auto& answer : answers) ASSERT_TRUE(answer.get().ok);
+    auto jobs = cupsd->wait_for_jobs("Receipt");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 10u);
+    std::size_t one_copy = jobs.value()[0].size();
+    for (const auto& job : jobs.value()) one_copy = std::min(one_copy, job.size());
+    std::vector<std::size_t> copies;
+    for (const auto& job : jobs.value()) copies.push_back(job.size() / one_copy);
+    EXPECT_EQ(copies, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(CupsPrintingTest, EscPosGoesToTheDefaultWithoutAName) {
@@ -170,6 +202,23 @@ TEST_F(CupsPrintingTest, PageJobOnAQueueWithoutMediaUsesA4At300Dpi) {
     EXPECT_EQ(testing::command_output("pdfimages -list " + pdf + " | awk 'NR > 2 { print $4, $5, $13, $14 }'"), "300 150 150 150\n");
 }
 
+TEST_F(CupsPrintingTest, PageJobOnARawQueueWithOnlyAMediaKeywordUsesThatMedia) {
+    ASSERT_TRUE(cupsd->add_capture_queue("Label").ok());
+    auto set = cupsd->set_option("Label", "media-default=iso_a5_148x210mm");
+    ASSERT_TRUE(set.ok()) << set.error();
+    view.payload = half_black(16, 8);
+    auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
+                                          {"printerName", "Label"}});
+    ASSERT_TRUE(answer.ok) << answer.payload;
+    auto jobs = cupsd->wait_for_jobs("Label");
+    ASSERT_TRUE(jobs.ok()) << jobs.error();
+    ASSERT_EQ(jobs.value().size(), 1u);
+    testing::TempDir out;
+    testing::write_file(out.path() / "job.pdf", jobs.value()[0]);
+    EXPECT_THAT(testing::command_output("pdfinfo " + (out.path() / "job.pdf").string()),
+                HasSubstr("Page size:       419.528 x 595.276 pts")); // A5
+}
+
 TEST_F(CupsPrintingTest, UnknownQueueFailsAtOpeningThePrinter) {
     view.payload = half_black(8, 8);
     auto escpos = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
@@ -187,8 +236,8 @@ TEST_F(CupsPrintingTest, StoppedSpoolerGivesTheFailureTextsPromptly) {
     cupsd->stop();
     const auto start = std::chrono::steady_clock::now();
     const std::string unreachable = "Cannot reach the print spooler at " + cupsd->server() + ": ";
-    EXPECT_THAT(service->list_printers().error(), StartsWith("Enumerate Windows printers: " + unreachable));
-    EXPECT_THAT(service->validate_printer("Receipt").error(), StartsWith("Enumerate Windows printers: " + unreachable));
+    EXPECT_THAT(list_printers(*service).payload, StartsWith("Enumerate Windows printers: " + unreachable));
+    EXPECT_THAT(validate_printer(*service, "Receipt").payload, StartsWith("Enumerate Windows printers: " + unreachable));
 
     view.payload = half_black(8, 8);
     auto named = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
@@ -231,30 +280,8 @@ TEST(CupsEmptyServerTest, NoQueuesIsAnEmptyListNotAnError) {
               R"({"supported":true,"provider":"windows-spooler","defaultPrinter":null,"printers":[]})");
 }
 
-// A spooler that takes connections and never answers.
-class SilentListener {
-public:
-    SilentListener() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 16);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentListener() { close(fd_); }
-    std::string server() const { return "127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
-    SilentListener listener;
+    testing::SilentListener listener;
     testing::ScopedEnv env;
     env.set("CUPS_SERVER", listener.server());
     std::promise<std::pair<Result<std::vector<std::string>>, std::optional<printing::SpoolFailure>>> outcome;
@@ -277,6 +304,46 @@ TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->step, printing::SpoolStep::open_printer);
     EXPECT_EQ(sent->error, timed_out);
+}
+
+TEST(CupsHungSpoolerTest, APrinterCommandWaitsOneTimeOutAtMost) {
+    testing::SilentListener listener;
+    testing::ScopedEnv env;
+    env.set("CUPS_SERVER", listener.server());
+    const CupsOptions quick{1000ms};
+    CupsPrinterDirectory directory(quick);
+    CanvasView view;
+    printing::PrintService service(std::make_unique<LinuxPrintBackend>(view, [](auto...) {}, quick), directory,
+                                   [](auto...) {});
+    for (const auto& command : {std::function<Answer()>([&] { return list_printers(service); }),
+                                std::function<Answer()>([&] { return validate_printer(service, "Receipt"); })}) {
+        const auto start = std::chrono::steady_clock::now();
+        const Answer answer = command();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1800ms);
+        EXPECT_EQ(answer.payload, "Enumerate Windows printers: The print spooler did not answer within 1000 ms: "
+                                  "Connection timed out (os error 110)");
+    }
+}
+
+// A port that was listened on a moment ago: nothing listens there now.
+std::string closed_port_server() { return testing::SilentListener().server(); }
+
+TEST(CupsUnreachableSpoolerTest, NamesTheRealCause) {
+    const std::string closed = closed_port_server();
+    // libcups keeps a host's port apart from its name.
+    const std::string closed_host = closed.substr(0, closed.find(':'));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"/nonexistent/cups.sock", "/nonexistent/cups.sock", "No such file or directory (os error 2)"},
+        {closed, closed_host, "Connection refused (os error 111)"},
+    };
+    for (const auto& [server, shown, cause] : cases) {
+        testing::ScopedEnv env;
+        env.set("CUPS_SERVER", server);
+        // A thread of its own reads CUPS_SERVER afresh, as each print task does.
+        auto names = std::async(std::launch::async, [] { return CupsPrinterDirectory().printer_names(); }).get();
+        ASSERT_FALSE(names.ok());
+        EXPECT_EQ(names.error(), "Cannot reach the print spooler at " + shown + ": " + cause);
+    }
 }
 
 } // namespace

@@ -16,14 +16,32 @@ using quillmar::testing::write_file;
 
 class ExecutableInstallerTest : public ::testing::Test {
 protected:
-    // A gzip'd tar of the files prepared under `content`.
+    // A gzip'd tar of the files prepared under `content`, each entry named
+    // by its path there.
     std::string package(const std::string& prepare = "") {
         auto content = dir_.path() / "content";
         std::filesystem::create_directories(content);
         if (prepare.empty()) write_file(content / "quillmar-cloud", kNewProgram);
         run_command("cd '" + content.string() + "' && " + (prepare.empty() ? "true" : prepare));
         auto archive = dir_.path() / "package.tar.gz";
-        run_command("tar -czf '" + archive.string() + "' -C '" + content.string() + "' .");
+        run_command("cd '" + content.string() + "' && find . -mindepth 1 -printf '%P\\n' | sort | tar -czf '" +
+                    archive.string() + "' --no-recursion -T -");
+        return read_file(archive);
+    }
+
+    // A gzip'd tar of one file holding the new program under the given entry
+    // name, written as it stands (tar itself would tidy it).
+    std::string package_named(const std::string& entry_name) {
+        auto archive = dir_.path() / "named.tar.gz";
+        auto script = dir_.path() / "named.py";
+        write_file(script, "import io, sys, tarfile\n"
+                           "data = sys.argv[3].encode()\n"
+                           "entry = tarfile.TarInfo(sys.argv[2])\n"
+                           "entry.size = len(data)\n"
+                           "entry.mode = 0o755\n"
+                           "with tarfile.open(sys.argv[1], 'w:gz') as out: out.addfile(entry, io.BytesIO(data))\n");
+        run_command("python3 '" + script.string() + "' '" + archive.string() + "' '" + entry_name + "' '" +
+                    kNewProgram + "'");
         return read_file(archive);
     }
 
@@ -79,15 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Invalid update package: it holds more than one file"},
                       BadPackageCase{"Link", "echo a > one && ln -s one two",
                                      "Invalid update package: it holds something other than files"},
-                      BadPackageCase{"OnlyFolders", "mkdir -p bin/empty", "Invalid update package: it holds no executable"}),
+                      BadPackageCase{"OnlyFolders", "mkdir -p bin/empty", "Invalid update package: it holds a folder"},
+                      BadPackageCase{"ExecutableInAFolder",
+                                     "mkdir bin && printf '#!/bin/sh\\necho new\\n' > bin/quillmar-cloud",
+                                     "Invalid update package: it holds a folder"}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(ExecutableInstallerTest, ExecutableInsideAFolderIsTaken) {
-    place_old_program();
-    auto installed = ExecutableInstaller(target()).install(
-        package("mkdir bin && printf '#!/bin/sh\\necho new\\n' > bin/quillmar-cloud"));
-    ASSERT_TRUE(installed.ok()) << installed.error();
-    expect_only_target(kNewProgram);
+// Nothing could escape the install folder through these names, but a
+// package that carries one was not built by us.
+TEST_F(ExecutableInstallerTest, AnEntryNameThatIsNotAPlainFileNameIsRefused) {
+    for (const std::string name : {"../x", "quillmar-cloud/../../x", "/tmp/x", "./quillmar-cloud", "bin/quillmar-cloud"}) {
+        place_old_program();
+        auto installed = ExecutableInstaller(target()).install(package_named(name));
+        ASSERT_FALSE(installed.ok()) << name;
+        EXPECT_EQ(installed.error(), "Invalid update package: the entry " + name + " is not a plain file name");
+        expect_only_target(kOldProgram);
+    }
 }
 
 TEST_F(ExecutableInstallerTest, BytesThatAreNoPackageAreRefused) {

@@ -1,5 +1,6 @@
 #include "platform/linux/updater/https_transport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -20,7 +21,10 @@ public:
         ++starts;
         length = content_length;
     }
-    void received(std::size_t chunk_length) override { chunks.push_back(chunk_length); }
+    bool received(std::size_t chunk_length) override {
+        chunks.push_back(chunk_length);
+        return true;
+    }
 
     int starts = 0;
     std::optional<std::uint64_t> length;
@@ -90,6 +94,7 @@ struct RefusedCase {
     std::string url;  // "{server}" stands for the test server's base address
     std::string redirect_to;
     bool trust_test_ca;
+    std::string says;  // part of the error text after the request's words
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -106,14 +111,17 @@ TEST_P(HttpsTransportRefusalTest, FailsWithTheRequestsText) {
     auto fetched = transport.get(url, nullptr);
     ASSERT_FALSE(fetched.ok());
     EXPECT_EQ(fetched.error().rfind("Request to " + url + " failed: ", 0), 0u) << fetched.error();
+    EXPECT_THAT(fetched.error(), ::testing::HasSubstr(c.says));
+    EXPECT_THAT(fetched.error(), ::testing::Not(::testing::HasSubstr("libcurl")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, HttpsTransportRefusalTest,
-    ::testing::Values(RefusedCase{"UntrustedCertificate", "{server}/file", "", false},
-                      RefusedCase{"PlainHttp", "http://127.0.0.1:9/file", "", true},
-                      RefusedCase{"RedirectToPlainHttp", "{server}/file", "http://127.0.0.1:9/file", true},
-                      RefusedCase{"FileScheme", "file:///etc/hostname", "", true}),
+    ::testing::Values(RefusedCase{"UntrustedCertificate", "{server}/file", "", false, "certificate"},
+                      RefusedCase{"PlainHttp", "http://127.0.0.1:9/file", "", true, "must use HTTPS"},
+                      RefusedCase{"RedirectToPlainHttp", "{server}/file", "http://127.0.0.1:9/file", true,
+                                  "redirected to http://127.0.0.1:9/file, which must use HTTPS"},
+                      RefusedCase{"FileScheme", "file:///etc/hostname", "", true, "must use HTTPS"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HttpsTransportTest, TakesProxiesFromTheEnvironment) {

@@ -1,3 +1,8 @@
+import { Alert } from '../../kit/Alert.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { Table } from '../../kit/Table.tsx'
+import { ActivityIcons } from './activityIcons.tsx'
 import { ActivityColumns } from './activityColumns.tsx'
 import { Activities, type ActivityType } from './activityTypes.ts'
 import { useActivityDetail } from './dashboardQueries.ts'
@@ -10,43 +15,47 @@ export function ActivityDetailDialog({ type, onClose }: { type: ActivityType; on
   const detail: Detail = query.isSuccess ? { state: 'loaded', rows: query.data } : query.isError ? { state: 'failed' } : { state: 'loading' }
 
   const columns = ActivityColumns[type]
+  const { Icon, tone } = ActivityIcons[type]
   return (
-    <div
-      className="modal-backdrop"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose()
-      }}
+    <Modal
+      open
+      onClose={onClose}
+      width="xl"
+      title={
+        <span className="dialog-title-with-icon">
+          <span className={`activity__icon tone-${tone}`} aria-hidden="true">
+            <Icon size={18} />
+          </span>
+          {Activities[type].title}
+        </span>
+      }
     >
-      <div role="dialog" aria-modal="true" aria-labelledby="activity-detail-title" className={`activity-${type}`}>
-        <h2 id="activity-detail-title">{Activities[type].title}</h2>
-        <span>{detail.state === 'loaded' ? `${String(detail.rows.length)} ${detail.rows.length === 1 ? 'item' : 'items'}` : 'Loading…'}</span>
-        <button type="button" aria-label="Close" onClick={onClose}>
-          ×
-        </button>
-        {detail.state === 'loading' && <p>Loading details…</p>}
-        {detail.state === 'failed' && <p role="alert">Failed to load details. Please try again.</p>}
-        {detail.state === 'loaded' && detail.rows.length === 0 && <p>No items to display.</p>}
-        {detail.state === 'loaded' && detail.rows.length > 0 && (
-          <table>
-            <thead>
-              <tr>
+      <p className="muted">{detail.state === 'loaded' ? `${String(detail.rows.length)} ${detail.rows.length === 1 ? 'item' : 'items'}` : 'Loading…'}</p>
+      {detail.state === 'loading' && <p role="status">Loading details…</p>}
+      {detail.state === 'failed' && <Alert tone="danger">Failed to load details. Please try again.</Alert>}
+      {detail.state === 'loaded' && detail.rows.length === 0 && <StateMessage kind="empty" title="No items to display." />}
+      {detail.state === 'loaded' && detail.rows.length > 0 && (
+        <Table label={Activities[type].title}>
+          <thead>
+            <tr>
+              {columns.map((column) => (
+                <th key={column.header} scope="col">
+                  {column.header}
+                </th>
+              ))}
+            </tr>
+          </thead>
+          <tbody>
+            {detail.rows.map((row, index) => (
+              <tr key={index}>
                 {columns.map((column) => (
-                  <th key={column.header}>{column.header}</th>
+                  <td key={column.header}>{column.cell(row)}</td>
                 ))}
               </tr>
-            </thead>
-            <tbody>
-              {detail.rows.map((row, index) => (
-                <tr key={index}>
-                  {columns.map((column) => (
-                    <td key={column.header}>{column.cell(row)}</td>
-                  ))}
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        )}
-      </div>
-    </div>
+            ))}
+          </tbody>
+        </Table>
+      )}
+    </Modal>
   )
 }

@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react'
+import { Badge } from '../../kit/Badge.tsx'
 import { textOf } from '../../platform/storage/storedRow.ts'
 import type { ActivityType } from './activityTypes.ts'
 import { dateText, quantityText } from './dashboardFigures.ts'
@@ -47,7 +48,7 @@ export const ActivityColumns: Readonly<Record<ActivityType, readonly Column[]>> 
     enteredOn,
     {
       header: 'Status',
-      cell: (row) => <span className={row.status === 'Pending' ? 'badge warning' : 'badge info'}>{textOf(row.status)}</span>,
+      cell: (row) => <Badge tone={row.status === 'Pending' ? 'warning' : 'info'}>{textOf(row.status)}</Badge>,
     },
   ],
   transfers: [

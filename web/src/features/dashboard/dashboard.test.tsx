@@ -4,7 +4,7 @@ import { dashboardRoutes } from './fakeRoutes.ts'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { render, screen } from '@testing-library/react'
 import { activityMessage } from './activityTypes.ts'
-import { CacheLifetimeMs, DashboardCache } from './dashboardCache.ts'
+import { DashboardCache } from './dashboardCache.ts'
 import { compareTransactions } from './dashboardFigures.ts'
 import { DashboardScreen, type DashboardProps } from './DashboardScreen.tsx'
 
@@ -44,8 +44,9 @@ describe('dashboard figures', () => {
   })
 
   it.each([
-    { name: '59 s old', age: CacheLifetimeMs - 1_000, kept: true },
-    { name: '61 s old', age: CacheLifetimeMs + 1_000, kept: false },
+    { name: '59 s old', age: 59_000, kept: true },
+    { name: 'exactly 60 s old', age: 60_000, kept: true },
+    { name: '61 s old', age: 61_000, kept: false },
   ])('a cached overview $name is kept: $kept', ({ age, kept }) => {
     DashboardCache.setOverview({ todayTransactions: 1 }, 0)
     expect(DashboardCache.getOverview(age) !== null).toBe(kept)

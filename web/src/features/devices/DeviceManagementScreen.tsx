@@ -1,4 +1,10 @@
 import { useState } from 'react'
+import { Monitor, RefreshCw } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { IconButton } from '../../kit/Button.tsx'
+import { PageHeader } from '../../kit/PageHeader.tsx'
+import { SearchBar } from '../../kit/SearchBar.tsx'
+import { TabPanel, Tabs } from '../../kit/Tabs.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useDeregisterDevice, useRegisteredDevices } from './deviceQueries.ts'
 import type { DeviceList } from './deviceRegistry.ts'
@@ -21,11 +27,11 @@ export function DeviceManagementScreen({ canDeregister }: { canDeregister: boole
   const list = query.data ?? EmptyList
   const searched = searchRows(deviceRows(list, outlet), search)
   const local = list.unmatchedPosRecords
-  const tabs: { id: DeviceTab; label: string; count: number }[] = [
-    { id: 'all', label: 'All', count: searched.length },
-    { id: 'active', label: 'Active', count: tabRows(searched, 'active').length },
-    { id: 'offline', label: 'Offline', count: tabRows(searched, 'offline').length },
-    ...(local.length > 0 ? [{ id: 'local' as const, label: 'Local', count: local.length }] : []),
+  const tabs: { value: DeviceTab; label: string; count: number }[] = [
+    { value: 'all', label: 'All', count: searched.length },
+    { value: 'active', label: 'Active', count: tabRows(searched, 'active').length },
+    { value: 'offline', label: 'Offline', count: tabRows(searched, 'offline').length },
+    ...(local.length > 0 ? [{ value: 'local' as const, label: 'Local', count: local.length }] : []),
   ]
   const shownTab = tab === 'local' && local.length === 0 ? 'all' : tab
 
@@ -42,54 +48,48 @@ export function DeviceManagementScreen({ canDeregister }: { canDeregister: boole
     }
   }
 
+  const table = (
+    <DeviceTable
+      rows={tabRows(searched, shownTab)}
+      searching={search.trim() !== ''}
+      loadError={query.error}
+      canDeregister={canDeregister}
+      deregistering={deregistering}
+      onDeregister={(row) => void deregister(row)}
+    />
+  )
   return (
-    <main className="device-management">
-      <header>
-        <h1>
-          <span aria-hidden="true">🖥</span> Device Management
-        </h1>
-        <p>Manage devices registered to your business</p>
-        <button type="button" title="Force refresh from CRM" disabled={query.isFetching} className={query.isFetching ? 'spinning' : undefined} onClick={refresh}>
-          ⟳
-        </button>
-        <input
-          type="search"
-          placeholder="Search by name, device ID or POS ID..."
-          value={search}
-          onChange={(event) => {
-            setSearch(event.target.value)
-          }}
-        />
-        {list.outlets.length > 1 && <OutletFilter outlets={list.outlets} value={outlet} onChange={setOutlet} />}
-      </header>
-      <div role="tablist">
+    <section className="page device-management">
+      <PageHeader
+        icon={<Monitor size={22} />}
+        title="Device Management"
+        subtitle="Manage devices registered to your business"
+        tools={
+          <>
+            <SearchBar
+              value={search}
+              onChange={setSearch}
+              placeholder="Search by name, device ID or POS ID..."
+              trailing={list.outlets.length > 1 ? <OutletFilter outlets={list.outlets} value={outlet} onChange={setOutlet} /> : undefined}
+            />
+            <IconButton
+              label="Force refresh from CRM"
+              variant="secondary"
+              disabled={query.isFetching}
+              icon={<RefreshCw aria-hidden="true" size={18} className={query.isFetching ? 'kit-spin' : undefined} />}
+              onClick={refresh}
+            />
+          </>
+        }
+      />
+      {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <Tabs value={shownTab} onChange={setTab} label="Device status" items={tabs}>
         {tabs.map((entry) => (
-          <button
-            type="button"
-            role="tab"
-            key={entry.id}
-            aria-selected={shownTab === entry.id}
-            onClick={() => {
-              setTab(entry.id)
-            }}
-          >
-            {entry.label} <span>{entry.count}</span>
-          </button>
+          <TabPanel key={entry.value} value={entry.value}>
+            {entry.value === 'local' ? <UnmatchedRecordsTable records={local} loadError={query.error} /> : table}
+          </TabPanel>
         ))}
-      </div>
-      {error !== '' && <p role="alert">{error}</p>}
-      {shownTab === 'local' ? (
-        <UnmatchedRecordsTable records={local} loadError={query.error} />
-      ) : (
-        <DeviceTable
-          rows={tabRows(searched, shownTab)}
-          searching={search.trim() !== ''}
-          loadError={query.error}
-          canDeregister={canDeregister}
-          deregistering={deregistering}
-          onDeregister={(row) => void deregister(row)}
-        />
-      )}
-    </main>
+      </Tabs>
+    </section>
   )
 }

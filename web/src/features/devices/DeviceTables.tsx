@@ -1,4 +1,9 @@
+import { Badge } from '../../kit/Badge.tsx'
+import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { Table } from '../../kit/Table.tsx'
+import { Alert } from '../../kit/Alert.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import type { UnmatchedPosRecord } from './deviceRegistry.ts'
 import type { DeviceRow } from './deviceRows.ts'
@@ -14,41 +19,49 @@ interface DeviceTableProps {
 
 // The registered devices on the data page table.
 export function DeviceTable({ rows, searching, loadError, canDeregister, deregistering, onDeregister }: DeviceTableProps) {
+  if (loadError) return <StateMessage kind="failed" title={describeError(loadError, 'Failed to load devices.')} />
+  if (rows.length === 0) return <StateMessage kind="empty" title={searching ? 'No devices match your search.' : 'No devices registered for this outlet.'} />
   const columns: DataColumn<DeviceRow>[] = [
     {
       key: 'description',
       header: 'Device Name',
       render: (row) => (
         <>
-          {row.description}
-          {row.isCurrentDevice && <span className="badge">This Device</span>}
-          <small className="narrow-only">{row.id}</small>
+          <span className="device-name">
+            {row.description}
+            {row.isCurrentDevice && <Badge tone="brand">This Device</Badge>}
+          </span>
+          <small className="narrow-only mono">{row.id}</small>
         </>
       ),
     },
-    { key: 'id', header: 'Device ID', mobileHide: true },
+    { key: 'id', header: 'Device ID', className: 'wide-only mono' },
     { key: 'pointOfSaleId', header: 'POS ID' },
     {
       key: 'status',
       header: 'Status',
-      render: (row) => <span className={row.isActive ? 'badge success' : 'badge muted'}>{row.isActive ? 'Active' : 'Offline'}</span>,
+      render: (row) => <Badge tone={row.isActive ? 'success' : 'neutral'}>{row.isActive ? 'Active' : 'Offline'}</Badge>,
     },
     ...(canDeregister
       ? [
           {
             key: 'deregister',
-            header: '',
+            header: <span className="kit-visually-hidden">Actions</span>,
+            className: 'cell-action',
             render: (row: DeviceRow) => (
-              <button
-                type="button"
-                disabled={row.isCurrentDevice || deregistering === row.id}
+              <Button
+                size="sm"
+                variant="danger"
+                disabled={row.isCurrentDevice}
+                busy={deregistering === row.id}
+                busyText="..."
                 title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
                 onClick={() => {
                   onDeregister(row)
                 }}
               >
-                {deregistering === row.id ? '...' : 'Deregister'}
-              </button>
+                Deregister
+              </Button>
             ),
           },
         ]
@@ -58,9 +71,6 @@ export function DeviceTable({ rows, searching, loadError, canDeregister, deregis
     <DataPage.Table
       columns={columns}
       rows={rows}
-      isError={Boolean(loadError)}
-      error={new Error(describeError(loadError, 'Failed to load devices.'))}
-      emptyTitle={searching ? 'No devices match your search.' : 'No devices registered for this outlet.'}
       getRowKey={(row) => `${String(row.outletId)}:${row.id}`}
     />
   )
@@ -69,33 +79,33 @@ export function DeviceTable({ rows, searching, loadError, canDeregister, deregis
 export function UnmatchedRecordsTable({ records, loadError }: { records: readonly UnmatchedPosRecord[]; loadError: unknown }) {
   return (
     <>
-      <p className="banner">
+      <Alert tone="info">
         These are local POS records that no longer have a matching CRM registration. They cannot be deleted because they are linked to
         transaction history.
-      </p>
+      </Alert>
       {loadError ? (
-        <p role="alert">{describeError(loadError, 'Failed to load records.')}</p>
+        <StateMessage kind="failed" title={describeError(loadError, 'Failed to load records.')} />
       ) : records.length === 0 ? (
-        <p>No unmatched local records.</p>
+        <StateMessage kind="empty" title="No unmatched local records." />
       ) : (
-        <table>
+        <Table label="Local records">
           <thead>
             <tr>
-              <th>Description</th>
-              <th>Serial No / Device ID</th>
-              <th>POS ID</th>
+              <th scope="col">Description</th>
+              <th scope="col">Serial No / Device ID</th>
+              <th scope="col">POS ID</th>
             </tr>
           </thead>
           <tbody>
             {records.map((record) => (
               <tr key={String(record.pointOfSaleId)}>
                 <td>{record.description}</td>
-                <td>{record.serialNo}</td>
+                <td className="mono">{record.serialNo}</td>
                 <td>{String(record.pointOfSaleId)}</td>
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       )}
     </>
   )

@@ -1,4 +1,6 @@
-import { useDropdown } from '../../kit/useDropdown.ts'
+import { Check, ListFilter } from 'lucide-react'
+import { IconButton } from '../../kit/Button.tsx'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import type { DeviceOutlet } from './deviceRegistry.ts'
 
 interface Props {
@@ -9,34 +11,35 @@ interface Props {
 
 // The search bar's filter drop-down: all outlets, then each with its device count.
 export function OutletFilter({ outlets, value, onChange }: Props) {
-  const { open, setOpen, box } = useDropdown<HTMLDivElement>()
   const total = outlets.reduce((sum, outlet) => sum + outlet.devices.length, 0)
   const choices = [
     { id: 'all', name: 'All Outlets', count: total },
     ...outlets.map((outlet) => ({ id: String(outlet.outletId), name: outlet.outletName, count: outlet.devices.length })),
   ]
   return (
-    <div ref={box} className="outlet-filter">
-      <button type="button" aria-label="Filter by outlet" aria-expanded={open} onClick={() => { setOpen(!open) }}>
-        ⏷
-      </button>
-      {open && (
-        <ul role="listbox">
-          {choices.map((choice) => (
-            <li
-              key={choice.id}
-              role="option"
-              aria-selected={value === choice.id}
-              onClick={() => {
-                onChange(choice.id)
-                setOpen(false)
-              }}
-            >
-              {choice.name} <span>{choice.count}</span>
-            </li>
-          ))}
-        </ul>
-      )}
-    </div>
+    <Menu
+      trigger={
+        <IconButton
+          label="Filter by outlet"
+          size="sm"
+          selected={value !== 'all'}
+          icon={<ListFilter aria-hidden="true" size={16} />}
+        />
+      }
+    >
+      {choices.map((choice) => (
+        <MenuItem
+          key={choice.id}
+          icon={<Check aria-hidden="true" size={16} className={value === choice.id ? '' : 'kit-visually-hidden'} />}
+          onSelect={() => {
+            onChange(choice.id)
+          }}
+        >
+          <span className="menu-choice">
+            {choice.name} <span className="kit-tabs__count">{choice.count}</span>
+          </span>
+        </MenuItem>
+      ))}
+    </Menu>
   )
 }

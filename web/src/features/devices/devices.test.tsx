@@ -80,7 +80,7 @@ describe('device management', () => {
     await screen.findByText('Till b')
     fireEvent.click(screen.getAllByRole('button', { name: 'Deregister' })[1])
     expect((await screen.findByRole('alert')).textContent).toContain('Device is busy.')
-    fireEvent.click(screen.getByRole('tab', { name: /Local/ }))
+    fireEvent.mouseDown(screen.getByRole('tab', { name: /Local/ }))
     expect(screen.getByText('Old till')).toBeTruthy()
     vi.restoreAllMocks()
   })

@@ -1,4 +1,8 @@
 import { useState } from 'react'
+import { Store } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { CentredPanel } from '../../kit/CentredPanel.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import type { BusinessInfo } from '../../platform/business/businessRecord.ts'
 import { StartFreshButton } from './StartFreshButton.tsx'
@@ -7,27 +11,28 @@ export function OutletSelector({ info, busy, onChoose }: { info: BusinessInfo; b
   const [chosen, setChosen] = useState<string | null>(null)
   const outlets = info.outlets ?? []
   return (
-    <div className="setup-card">
+    <CentredPanel>
       <h1>Select Your Outlet</h1>
       <p>Choose which outlet this device should be registered to:</p>
       {outlets.length === 0 ? (
-        <div className="empty-state">
-          <p>⚠️ No outlets are available for this business.</p>
+        <Alert tone="warning" title="No outlets are available for this business.">
           <p>Please contact your administrator or try starting fresh.</p>
-        </div>
+        </Alert>
       ) : (
-        <ul className="outlet-list">
+        <ul className="choice-list" aria-label="Outlets">
           {outlets.map((outlet) => (
             <li key={outlet.id}>
-              <button
-                type="button"
-                aria-pressed={chosen === String(outlet.id)}
+              <Button
+                size="lg"
+                className="choice-list__choice"
+                icon={<Store aria-hidden="true" size={18} />}
+                selected={chosen === String(outlet.id)}
                 onClick={() => {
                   setChosen(String(outlet.id))
                 }}
               >
                 {outlet.name}
-              </button>
+              </Button>
             </li>
           ))}
         </ul>
@@ -35,7 +40,6 @@ export function OutletSelector({ info, busy, onChoose }: { info: BusinessInfo; b
       <div className="actions">
         <StartFreshButton />
         <LoadingButton
-          className="button-primary"
           loading={busy}
           disabled={chosen === null}
           onClick={() => {
@@ -45,15 +49,15 @@ export function OutletSelector({ info, busy, onChoose }: { info: BusinessInfo; b
           Select Outlet
         </LoadingButton>
       </div>
-      <section className="business-information">
-        <h2>Business Information</h2>
-        <p>
-          Business: <span>{info.businessId}</span>
-        </p>
-        <p>
-          Host: <span>{info.hostName}</span>
-        </p>
+      <section className="facts" aria-labelledby="business-information-title">
+        <h2 id="business-information-title">Business Information</h2>
+        <dl>
+          <dt>Business:</dt>
+          <dd>{info.businessId}</dd>
+          <dt>Host:</dt>
+          <dd>{info.hostName}</dd>
+        </dl>
       </section>
-    </div>
+    </CentredPanel>
   )
 }

@@ -15,6 +15,25 @@ const { SetupGate } = await import('./SetupGate.tsx')
 const Complete = { status: 'complete', success: true } as SetupResult
 
 describe('SetupGate', () => {
+  it('gives up on a set-up pass after 25 s', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    try {
+      vi.spyOn(console, 'error').mockImplementation(() => undefined)
+      render(
+        <SetupGate SupportConsole={() => null}>
+          <p>the application</p>
+        </SetupGate>,
+      )
+      await act(() => vi.advanceTimersByTimeAsync(24_999))
+      expect(screen.getByText('Setting up...')).toBeTruthy()
+      await act(() => vi.advanceTimersByTimeAsync(1))
+      vi.useRealTimers()
+      expect((await screen.findByRole('alert')).textContent).toBe('Setup is taking too long. Please retry setup.')
+    } finally {
+      vi.useRealTimers()
+    }
+  })
+
   it('keeps the screen of the newest pass when an older one finishes later', async () => {
     render(
       <SetupGate SupportConsole={() => null}>

@@ -1,7 +1,11 @@
 import { useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { CentredPanel } from '../../kit/CentredPanel.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { BusinessService } from '../../platform/business/businessService.ts'
+import { businessIdProblem } from './businessIdText.ts'
 
 export function TenantEntryForm({ onEntered }: { onEntered: () => void }) {
   const [value, setValue] = useState('')
@@ -9,8 +13,9 @@ export function TenantEntryForm({ onEntered }: { onEntered: () => void }) {
   const [busy, setBusy] = useState(false)
   const submit = async (): Promise<void> => {
     const tenant = value.trim()
-    if (tenant === '') {
-      setError('Please enter a business ID.')
+    const problem = businessIdProblem(tenant)
+    if (problem !== null) {
+      setError(problem)
       return
     }
     setBusy(true)
@@ -28,33 +33,32 @@ export function TenantEntryForm({ onEntered }: { onEntered: () => void }) {
     }
   }
   return (
-    <form
-      className="setup-card"
-      onSubmit={(event) => {
-        event.preventDefault()
-        void submit()
-      }}
-    >
-      <h1>Welcome to Quillmar</h1>
-      <p>Enter your business ID to get started.</p>
-      <input
-        value={value}
-        placeholder="Business ID"
-        onChange={(event) => {
-          setValue(event.target.value)
+    <CentredPanel>
+      <form
+        className="gate-form"
+        noValidate
+        onSubmit={(event) => {
+          event.preventDefault()
+          void submit()
         }}
-      />
-      {error && (
-        <p role="alert" className="alert-error">
-          {error}
-        </p>
-      )}
-      <LoadingButton type="submit" className="button-primary" loading={busy} loadingText="Validating..." disabled={value.trim() === ''}>
-        Continue
-      </LoadingButton>
-      <p className="help">
-        Your business ID was provided when your account was created. Contact your administrator if you need assistance.
-      </p>
-    </form>
+      >
+        <h1>Welcome to Quillmar</h1>
+        <p>Enter your business ID to get started.</p>
+        <TextField
+          label="Business ID"
+          value={value}
+          placeholder="Business ID"
+          autoComplete="organization"
+          help="Your business ID was provided when your account was created. Contact your administrator if you need assistance."
+          onChange={(event) => {
+            setValue(event.target.value)
+          }}
+        />
+        {error && <Alert tone="danger">{error}</Alert>}
+        <LoadingButton type="submit" size="lg" loading={busy} loadingText="Validating...">
+          Continue
+        </LoadingButton>
+      </form>
+    </CentredPanel>
   )
 }

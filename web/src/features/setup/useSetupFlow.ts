@@ -2,6 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { SetupRestartEvent } from '../../platform/api/setupRestart.ts'
+import { transportFailureOf } from '../../platform/api/transportFailure.ts'
 import { BusinessService } from '../../platform/business/businessService.ts'
 import { SetupDiagnostics } from '../../platform/business/setupDiagnostics.ts'
 import { setupDeviceAndOutlet, type SetupResult } from '../../platform/business/setupFlow.ts'
@@ -40,6 +41,8 @@ async function snapshot(): Promise<unknown> {
 
 function failureText(result: SetupResult, fallback: string): string {
   const record = result as { message?: unknown; error?: unknown }
+  // A pass that failed on the network carries the engine's words as its message.
+  if (transportFailureOf(record.error) !== null) return describeError(record.error)
   if (typeof record.message === 'string') return record.message
   if (typeof record.error === 'string') return record.error
   return fallback

@@ -1,4 +1,7 @@
 import { useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { showToast } from '../../kit/toastStore.ts'
@@ -47,17 +50,16 @@ export function ChangePasswordDialog({ open, onClose }: { open: boolean; onClose
       setBusy(false)
     }
   }
-  const field = (name: keyof typeof fields, label: string) => (
-    <label>
-      {label}
-      <input
-        type="password"
-        value={fields[name]}
-        onChange={(event) => {
-          setFields({ ...fields, [name]: event.target.value })
-        }}
-      />
-    </label>
+  const field = (name: keyof typeof fields, label: string, autoComplete: string) => (
+    <TextField
+      label={label}
+      type="password"
+      autoComplete={autoComplete}
+      value={fields[name]}
+      onChange={(event) => {
+        setFields({ ...fields, [name]: event.target.value })
+      }}
+    />
   )
   return (
     <Modal
@@ -67,24 +69,20 @@ export function ChangePasswordDialog({ open, onClose }: { open: boolean; onClose
       closable={!busy}
       footer={
         <>
-          <button type="button" className="button" disabled={busy} onClick={onClose}>
+          <Button disabled={busy} onClick={onClose}>
             Cancel
-          </button>
+          </Button>
           <LoadingButton loading={busy} loadingText="Changing Password…" onClick={() => void submit()}>
             Change Password
           </LoadingButton>
         </>
       }
     >
-      {field('current', 'Current Password')}
-      {field('next', 'New Password')}
-      {field('confirm', 'Confirm New Password')}
-      <p className="note">You will be signed out after the password is changed.</p>
-      {error && (
-        <p role="alert" className="alert-error">
-          {error}
-        </p>
-      )}
+      {field('current', 'Current Password', 'current-password')}
+      {field('next', 'New Password', 'new-password')}
+      {field('confirm', 'Confirm New Password', 'new-password')}
+      <p className="muted">You will be signed out after the password is changed.</p>
+      {error && <Alert tone="danger">{error}</Alert>}
     </Modal>
   )
 }

@@ -1,4 +1,5 @@
 import { useEffect, useState } from 'react'
+import { RefreshCw } from 'lucide-react'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
 import { useHubState } from './useHubState.ts'
 
@@ -43,7 +44,7 @@ export function ConnectionStatusChip() {
     return (
       <button type="button" className={`connection-chip ${retrying ? 'retrying' : 'disconnected'}`} aria-label="Retry connection" disabled={retrying} onClick={retry}>
         <span className="status-dot" aria-hidden="true" />
-        <span aria-hidden="true">⟳</span> Retry
+        <RefreshCw aria-hidden="true" size={14} className={retrying ? 'kit-spin' : undefined} /> Retry
       </button>
     )
   }

@@ -1,6 +1,8 @@
 import { useEffect, useState, type ReactNode } from 'react'
 import { Link, useLocation } from 'react-router-dom'
-import { useDropdown } from '../../kit/useDropdown.ts'
+import { Ellipsis, LifeBuoy, Store, Sparkles } from 'lucide-react'
+import { IconButton } from '../../kit/Button.tsx'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { ConnectionStatusChip } from './ConnectionStatusChip.tsx'
 import { SalesTimeChip } from './SalesTimeChip.tsx'
@@ -48,42 +50,40 @@ function PromotionalLine() {
 }
 
 function MoreOptions({ items }: { items: ReactNode }) {
-  const { open, setOpen, box: menu } = useDropdown<HTMLDivElement>()
   return (
-    <div className="more-options" ref={menu}>
-      <button
-        type="button"
-        aria-label="More options"
-        onClick={() => {
-          setOpen(!open)
-        }}
-      >
-        ⋯
-      </button>
-      {open && (
-        <div role="menu" className="dropdown">
-          <Link role="menuitem" to="/mcp/internal">
-            My MCP numbers
-          </Link>
-          <a role="menuitem" href="#support">
-            Support
-          </a>
-          {items}
-        </div>
-      )}
-    </div>
+    <Menu trigger={<IconButton label="More options" icon={<Ellipsis aria-hidden="true" size={20} />} />}>
+      <MenuItem asChild>
+        <Link to="/mcp/internal">
+          <Sparkles aria-hidden="true" size={16} />
+          My MCP numbers
+        </Link>
+      </MenuItem>
+      <MenuItem asChild>
+        <a href="#support">
+          <LifeBuoy aria-hidden="true" size={16} />
+          Support
+        </a>
+      </MenuItem>
+      {items}
+    </Menu>
   )
 }
 
 // `menuItems` are the application's own entries of the "More options" menu.
 export function Header({ menuItems }: { menuItems?: ReactNode }) {
   const onSales = useLocation().pathname.startsWith('/sales')
+  const outletName = BusinessContext.getCurrentOutletName()
   return (
     <header className="app-header">
       <PromotionalLine />
       <div className="status-items">
         {onSales && <SalesTimeChip />}
-        <span className="outlet-name">{BusinessContext.getCurrentOutletName()}</span>
+        {outletName && (
+          <span className="outlet-name">
+            <Store aria-hidden="true" size={16} />
+            {outletName}
+          </span>
+        )}
         <ConnectionStatusChip />
         <MoreOptions items={menuItems} />
       </div>

@@ -1,6 +1,9 @@
 import { useQuery } from '@tanstack/react-query'
 import { useLocation, useNavigate } from 'react-router-dom'
+import { ArrowLeft, ChevronRight, Search } from 'lucide-react'
+import { Button } from '../../kit/Button.tsx'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
 import { AuthService } from '../../platform/auth/authService.ts'
 import { isHostUser } from '../../platform/auth/token.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
@@ -52,27 +55,40 @@ export function HomePage() {
   const shown = entries.filter((entry) => wanted === '' || `${entry.title}\n${entry.description}`.toLowerCase().includes(wanted))
   const noun = Nouns[section.id] ?? 'tool'
   return (
-    <section className="home-page">
-      <header>
-        <h1>{`Welcome, ${user?.firstName || 'User'}!`}</h1>
-        <p>{`${section.label} workspace · ${String(entries.length)} ${noun}${entries.length === 1 ? '' : 's'} available`}</p>
-        <nav className="home-tabs">
-          <button type="button" onClick={() => {
-            navigate('/')
-          }}>
-            ← Dashboard
-          </button>
+    <section className="page home-page">
+      <header className="page-header page-header--stacked">
+        <div>
+          <h1>{`Welcome, ${user?.firstName || 'User'}!`}</h1>
+          <p className="muted">{`${section.label} workspace · ${String(entries.length)} ${noun}${entries.length === 1 ? '' : 's'} available`}</p>
+        </div>
+        <nav className="home-tabs" aria-label="Workspaces">
+          <Button
+            variant="ghost"
+            icon={<ArrowLeft aria-hidden="true" size={16} />}
+            onClick={() => {
+              navigate('/')
+            }}
+          >
+            Dashboard
+          </Button>
           {Sections.map((tab) => (
-            <button key={tab.id} type="button" aria-current={tab.id === section.id} onClick={() => {
-            navigate(`/${tab.id}`)
-          }}>
+            <Button
+              key={tab.id}
+              aria-current={tab.id === section.id ? 'page' : undefined}
+              className={tab.id === section.id ? 'home-tabs__current' : undefined}
+              onClick={() => {
+                navigate(`/${tab.id}`)
+              }}
+            >
               {tab.label}
-            </button>
+            </Button>
           ))}
         </nav>
       </header>
       {query === '' ? (
-        <p className="search-hint">Start typing to search menu items • Press {EscKey} to clear</p>
+        <p className="search-hint">
+          <Search aria-hidden="true" size={14} /> Start typing to search menu items • Press {EscKey} to clear
+        </p>
       ) : (
         <div className="search-overlay" role="status">
           <span>{`Searching for: ${query}`}</span>
@@ -81,33 +97,35 @@ export function HomePage() {
       )}
       {shown.length === 0 &&
         (query === '' ? (
-          <div className="empty-state">
-            <p>You don&apos;t have access to any items in this section.</p>
+          <StateMessage kind="empty" title="You don't have access to any items in this section.">
             <p>Please contact your administrator if you need additional permissions.</p>
-          </div>
+          </StateMessage>
         ) : (
-          <div className="empty-state">
-            <p>No results found</p>
+          <StateMessage kind="empty" title="No results found">
             <p>{`No menu items match "${query}"`}</p>
             <p>Try a different search term or press {EscKey} to clear the search.</p>
-          </div>
+          </StateMessage>
         ))}
       <ul className="menu-entries">
         {shown.map((entry) => (
           <li key={entry.id}>
             <button
               type="button"
+              className="menu-entry kit-tile"
               onClick={() => {
                 if (entry.url) navigate(entry.url)
                 else window.alert(`Feature: ${entry.title}\n\nThis feature is under development.`)
               }}
             >
-              <strong>
-                <Highlighted text={entry.title} query={query} />
-              </strong>
-              <span>
-                <Highlighted text={entry.description} query={query} />
+              <span className="menu-entry__text">
+                <strong>
+                  <Highlighted text={entry.title} query={query} />
+                </strong>
+                <span className="muted">
+                  <Highlighted text={entry.description} query={query} />
+                </span>
               </span>
+              <ChevronRight aria-hidden="true" size={18} className="menu-entry__chevron" />
             </button>
           </li>
         ))}

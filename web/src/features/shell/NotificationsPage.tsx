@@ -1,13 +1,14 @@
+import { Bell } from 'lucide-react'
+import { PageHeader } from '../../kit/PageHeader.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+
 export function NotificationsPage() {
   return (
-    <section className="notifications-page">
-      <h1>
-        <span aria-hidden="true">🔔</span> Notifications
-      </h1>
-      <div className="empty-state">
-        <p>No notifications</p>
+    <section className="page notifications-page">
+      <PageHeader icon={<Bell size={22} />} title="Notifications" />
+      <StateMessage kind="empty" title="No notifications">
         <p>New notifications will appear here.</p>
-      </div>
+      </StateMessage>
     </section>
   )
 }

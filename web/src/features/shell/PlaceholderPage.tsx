@@ -1,4 +1,7 @@
 import { useLocation, useNavigate } from 'react-router-dom'
+import { ArrowLeft, Construction, LayoutDashboard } from 'lucide-react'
+import { Button } from '../../kit/Button.tsx'
+import { Card } from '../../kit/Card.tsx'
 import { Sections } from './menuTransform.ts'
 
 const words = (slug: string): string =>
@@ -21,20 +24,26 @@ export function PlaceholderPage() {
     navigate(`/${sectionId}`)
   }
   return (
-    <section className="placeholder-page">
-      <nav className="breadcrumbs">{['Dashboard', sectionLabel, group, key].filter((part) => part !== '').join(' › ')}</nav>
-      <button type="button" onClick={toSection}>
-        {back}
-      </button>
-      <header>
-        <h1>{key || group || sectionLabel}</h1>
-        <p>{[sectionLabel, group, key].filter((part) => part !== '').join(' › ')}</p>
+    <section className="page placeholder-page">
+      <nav className="breadcrumbs" aria-label="Breadcrumb">
+        {['Dashboard', sectionLabel, group, key].filter((part) => part !== '').join(' › ')}
+      </nav>
+      <div>
+        <Button variant="ghost" icon={<ArrowLeft aria-hidden="true" size={16} />} onClick={toSection}>
+          {back}
+        </Button>
+      </div>
+      <header className="page-header">
+        <div>
+          <h1>{key || group || sectionLabel}</h1>
+          <p className="muted">{[sectionLabel, group, key].filter((part) => part !== '').join(' › ')}</p>
+        </div>
       </header>
-      <div className="placeholder-body">
-        <span aria-hidden="true">🚧</span>
+      <Card className="placeholder-body">
+        <Construction className="placeholder-body__icon" aria-hidden="true" size={40} />
         <h2>Feature Under Development</h2>
         <p>This feature is currently being developed and will be available soon.</p>
-        <dl>
+        <dl className="facts">
           <dt>Section:</dt>
           <dd>{sectionLabel}</dd>
           {group !== '' && (
@@ -52,15 +61,21 @@ export function PlaceholderPage() {
           <dt>Path:</dt>
           <dd>{` /${[sectionId, groupSlug, keySlug].filter((part) => part !== '').join('/')}`}</dd>
         </dl>
-        <button type="button" onClick={toSection}>
-          {back}
-        </button>
-        <button type="button" onClick={() => {
-            navigate('/')
-          }}>
-          Go to Dashboard
-        </button>
-      </div>
+        <div className="actions actions--centre">
+          <Button icon={<ArrowLeft aria-hidden="true" size={16} />} onClick={toSection}>
+            {back}
+          </Button>
+          <Button
+            variant="primary"
+            icon={<LayoutDashboard aria-hidden="true" size={16} />}
+            onClick={() => {
+              navigate('/')
+            }}
+          >
+            Go to Dashboard
+          </Button>
+        </div>
+      </Card>
     </section>
   )
 }

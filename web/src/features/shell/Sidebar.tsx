@@ -1,69 +1,74 @@
 import { useState } from 'react'
 import { Link, useLocation } from 'react-router-dom'
-import { useDropdown } from '../../kit/useDropdown.ts'
+import { BarChart3, Bell, Boxes, KeyRound, LayoutDashboard, LogOut, Moon, Settings, Settings2, ShoppingCart, Sun, type LucideIcon } from 'lucide-react'
+import { Menu, MenuItem, MenuSeparator, MenuText } from '../../kit/Menu.tsx'
 import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { BusinessService, RestartSetupQuestion } from '../../platform/business/businessService.ts'
 import { useTheme } from '../../platform/settings/useTheme.ts'
 import { ChangePasswordDialog } from './ChangePasswordDialog.tsx'
 
-const SectionLinks = [
-  { label: 'Dashboard', to: '/', permission: null },
-  { label: 'Administrative', to: '/administrative', permission: 'settings.view', also: ['/support/maintenance', '/support/security-audit'] },
-  { label: 'Operations', to: '/operations', permission: 'inventory.view' },
-  { label: 'Sales', to: '/sales', permission: 'sales.view' },
-  { label: 'Reporting', to: '/reporting', permission: 'reports.view' },
+interface SectionLink {
+  label: string
+  to: string
+  permission: string | null
+  Icon: LucideIcon
+  also?: readonly string[]
+}
+
+const SectionLinks: readonly SectionLink[] = [
+  { label: 'Dashboard', to: '/', permission: null, Icon: LayoutDashboard },
+  { label: 'Administrative', to: '/administrative', permission: 'settings.view', Icon: Settings2, also: ['/support/maintenance', '/support/security-audit'] },
+  { label: 'Operations', to: '/operations', permission: 'inventory.view', Icon: Boxes },
+  { label: 'Sales', to: '/sales', permission: 'sales.view', Icon: ShoppingCart },
+  { label: 'Reporting', to: '/reporting', permission: 'reports.view', Icon: BarChart3 },
 ]
 
-function isActive(path: string, link: (typeof SectionLinks)[number]): boolean {
+function isActive(path: string, link: SectionLink): boolean {
   if (link.to === '/') return path === '/'
   return path.startsWith(link.to) || (link.also ?? []).some((prefix) => path.startsWith(prefix))
 }
 
 function UserMenu() {
   const { user, logout } = useAuth()
-  const { open, setOpen, box } = useDropdown<HTMLDivElement>()
   const [changing, setChanging] = useState(false)
   const fullName = [user?.firstName, user?.lastName].filter(Boolean).join(' ')
   return (
-    <div className="user-menu" ref={box}>
-      <button
-        type="button"
-        title={fullName}
-        aria-label="User menu"
-        onClick={() => {
-          setOpen(!open)
-        }}
+    <>
+      <Menu
+        side="right"
+        align="end"
+        trigger={
+          <button type="button" className="avatar-button" title={fullName} aria-label="User menu">
+            {(user?.firstName ?? user?.username ?? '?').charAt(0).toUpperCase()}
+          </button>
+        }
       >
-        {(user?.firstName ?? user?.username ?? '?').charAt(0).toUpperCase()}
-      </button>
-      {open && (
-        <div role="menu" className="dropdown">
+        <MenuText>
           <strong>{fullName}</strong>
           <span>{user?.email}</span>
           <span>{user?.department}</span>
-          <button
-            type="button"
-            role="menuitem"
-            onClick={() => {
-              setOpen(false)
-              setChanging(true)
-            }}
-          >
-            Change Password
-          </button>
-          <button type="button" role="menuitem" onClick={() => void logout()}>
-            Sign Out
-          </button>
-        </div>
-      )}
+        </MenuText>
+        <MenuSeparator />
+        <MenuItem
+          icon={<KeyRound aria-hidden="true" size={16} />}
+          onSelect={() => {
+            setChanging(true)
+          }}
+        >
+          Change Password
+        </MenuItem>
+        <MenuItem icon={<LogOut aria-hidden="true" size={16} />} onSelect={() => void logout()}>
+          Sign Out
+        </MenuItem>
+      </Menu>
       <ChangePasswordDialog
         open={changing}
         onClose={() => {
           setChanging(false)
         }}
       />
-    </div>
+    </>
   )
 }
 
@@ -75,6 +80,7 @@ export function Sidebar() {
   const press = useRepeatedPress(5, 2_500, false, () => {
     if (window.confirm(RestartSetupQuestion)) void BusinessService.forceRestartSetup()
   })
+  const themeLabel = isDarkMode ? 'Switch to light mode' : 'Switch to dark mode'
   return (
     <aside className="sidebar">
       <Link
@@ -85,23 +91,31 @@ export function Sidebar() {
         }}
       >
         {branding.logo ? <img src={branding.logo} alt={branding.name} /> : branding.name.charAt(0) || 'Q'}
+        <span className="sidebar-logo__name" aria-hidden="true">
+          {branding.name}
+        </span>
       </Link>
-      <nav aria-label="Sections">
+      <nav aria-label="Sections" className="sidebar-nav">
         {SectionLinks.filter((link) => link.permission === null || hasAccess(link.permission)).map((link) => (
           <Link key={link.to} to={link.to} aria-current={isActive(path, link) ? 'page' : undefined}>
-            {link.label}
+            <link.Icon aria-hidden="true" size={18} />
+            <span className="sidebar-nav__label">{link.label}</span>
           </Link>
         ))}
       </nav>
       <div className="sidebar-controls">
-        <Link to="/notifications" aria-label="Notifications">
-          🔔<span className="badge">3</span>
+        <Link to="/notifications" title="Notifications" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+          <Bell aria-hidden="true" size={18} />
+          <span className="kit-visually-hidden">Notifications</span>
+          <span className="count-badge" aria-hidden="true">
+            3
+          </span>
         </Link>
-        <Link to="/settings" aria-label="Settings">
-          ⚙
+        <Link to="/settings" aria-label="Settings" title="Settings" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+          <Settings aria-hidden="true" size={18} />
         </Link>
-        <button type="button" onClick={toggleDarkMode} aria-label={isDarkMode ? 'Switch to light mode' : 'Switch to dark mode'}>
-          {isDarkMode ? '☀' : '☾'}
+        <button type="button" onClick={toggleDarkMode} aria-label={themeLabel} title={themeLabel} className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+          {isDarkMode ? <Sun aria-hidden="true" size={18} /> : <Moon aria-hidden="true" size={18} />}
         </button>
         <UserMenu />
       </div>

@@ -1,5 +1,10 @@
 import { useEffect, useState, type ComponentType } from 'react'
 import { useNavigate } from 'react-router-dom'
+import { Eye, EyeOff, LifeBuoy } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Badge } from '../../kit/Badge.tsx'
+import { Button, IconButton } from '../../kit/Button.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
@@ -130,84 +135,81 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
   })
   const passwordType = visible ? 'text' : 'password'
   const toggle = (label: string) => (
-    <button
-      type="button"
+    <IconButton
+      label={label}
+      variant="secondary"
+      icon={visible ? <EyeOff aria-hidden="true" size={18} /> : <Eye aria-hidden="true" size={18} />}
       onClick={() => {
         setVisible(!visible)
       }}
-    >
-      {label}
-    </button>
+    />
   )
 
   return (
     <div className="sign-in-page">
-      <aside className="brand">
-        <button type="button" className="brand-logo" aria-label={businessName} onClick={() => { logoPress() }}>
+      <aside className="sign-in-brand">
+        <button type="button" className="sign-in-brand__logo" aria-label={businessName} onClick={() => { logoPress() }}>
           {branding.logo ? <img src={branding.logo} alt="" /> : businessName.charAt(0) || 'Q'}
         </button>
+        <p className="sign-in-brand__name">{businessName}</p>
         <p>Streamline your business operations with our comprehensive management platform</p>
-        {outletName && <span className="badge">Outlet</span>}
+        {outletName && <Badge tone="brand">Outlet</Badge>}
       </aside>
-      <form
-        className="sign-in-form"
-        onSubmit={(event) => {
-          event.preventDefault()
-          void submit()
-        }}
-      >
-        <h1>{changing ? 'Change expired password' : `Sign in to ${businessName}`}</h1>
-        <p>{changing ? 'Choose a new password before continuing.' : 'Welcome back! Please enter your credentials to continue.'}</p>
-        {clockSkewError && <ClockPanel skew={clockSkewError} />}
-        {message && (
-          <p role="alert" className="alert-error">
-            {message}
-          </p>
-        )}
-        <label>
-          Username
-          <input value={username} placeholder="Enter your username" autoComplete="username" onChange={(event) => { setUsername(event.target.value) }} />
-        </label>
-        {!changing && (
-          <label>
-            Password
-            <input type={passwordType} value={password} placeholder="Enter your password" autoComplete="current-password" onChange={(event) => { setPassword(event.target.value) }} />
-            {toggle(visible ? 'Hide password' : 'Show password')}
-          </label>
-        )}
-        {changing && (
-          <>
-            <label>
-              New password
-              <input type={passwordType} value={newPassword} placeholder="At least 6 characters" onChange={(event) => { setNewPassword(event.target.value) }} />
-            </label>
-            <label>
-              Confirm new password
-              <input type={passwordType} value={confirm} placeholder="Enter the new password again" onChange={(event) => { setConfirm(event.target.value) }} />
-            </label>
-            {toggle(visible ? 'Hide passwords' : 'Show passwords')}
-          </>
-        )}
-        <LoadingButton type="submit" className="button-primary" loading={busy} disabled={!ready} loadingText={changing ? 'Changing password...' : 'Signing in...'}>
-          {changing ? 'Change Password' : 'Sign In'}
-        </LoadingButton>
-        <p className="business-line">
-          {`Business: ${businessName}`}
-          <button type="button" onClick={() => { supportPress() }}>
-            Business support
-          </button>
-        </p>
-        {outletName && <p className="outlet-line">{`Outlet: ${outletName}`}</p>}
-        <a
-          href="#support-diagnostics"
-          onClick={(event) => {
+      <main className="sign-in-main">
+        <form
+          className="sign-in-form"
+          onSubmit={(event) => {
             event.preventDefault()
-            setDiagnosing(true)
+            void submit()
           }}
         >
-          Having trouble? View support diagnostics
-        </a>
-      </form>
+          <div>
+            <h1>{changing ? 'Change expired password' : `Sign in to ${businessName}`}</h1>
+            <p className="muted">{changing ? 'Choose a new password before continuing.' : 'Welcome back! Please enter your credentials to continue.'}</p>
+          </div>
+          {clockSkewError && <ClockPanel skew={clockSkewError} />}
+          {message && <Alert tone="danger">{message}</Alert>}
+          <TextField label="Username" value={username} placeholder="Enter your username" autoComplete="username" onChange={(event) => { setUsername(event.target.value) }} />
+          {!changing && (
+            <TextField
+              label="Password"
+              type={passwordType}
+              value={password}
+              placeholder="Enter your password"
+              autoComplete="current-password"
+              trailing={toggle(visible ? 'Hide password' : 'Show password')}
+              onChange={(event) => { setPassword(event.target.value) }}
+            />
+          )}
+          {changing && (
+            <>
+              <TextField label="New password" type={passwordType} value={newPassword} placeholder="At least 6 characters" autoComplete="new-password" trailing={toggle(visible ? 'Hide passwords' : 'Show passwords')} onChange={(event) => { setNewPassword(event.target.value) }} />
+              <TextField label="Confirm new password" type={passwordType} value={confirm} placeholder="Enter the new password again" autoComplete="new-password" onChange={(event) => { setConfirm(event.target.value) }} />
+            </>
+          )}
+          <LoadingButton type="submit" size="lg" loading={busy} disabled={!ready} loadingText={changing ? 'Changing password...' : 'Signing in...'}>
+            {changing ? 'Change Password' : 'Sign In'}
+          </LoadingButton>
+          <div className="sign-in-facts">
+            <p className="business-line">
+              <span>{`Business: ${businessName}`}</span>
+              <Button size="sm" variant="ghost" icon={<LifeBuoy aria-hidden="true" size={16} />} onClick={() => { supportPress() }}>
+                Business support
+              </Button>
+            </p>
+            {outletName && <p className="outlet-line">{`Outlet: ${outletName}`}</p>}
+            <a
+              href="#support-diagnostics"
+              onClick={(event) => {
+                event.preventDefault()
+                setDiagnosing(true)
+              }}
+            >
+              Having trouble? View support diagnostics
+            </a>
+          </div>
+        </form>
+      </main>
       <DiagnosticsDialog open={diagnosing} onClose={() => { setDiagnosing(false) }} />
       {supporting && <SupportConsole onClose={() => { setSupporting(false) }} />}
     </div>

@@ -1,58 +1,61 @@
 import { useState } from 'react'
+import { LogOut, Play, RefreshCw } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Card } from '../../kit/Card.tsx'
+import { Field, Select, TextArea } from '../../kit/Field.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { TabPanel, Tabs } from '../../kit/Tabs.tsx'
 import { HostSignInForm } from './HostSignInForm.tsx'
 import { JobActivity } from './JobActivity.tsx'
 import { isOpenJob, isReplay, Operations, replayVersions, type Operation, type OperationTab } from './maintenanceOperations.ts'
 import { MaintenanceConfirmation } from './MaintenanceConfirmation.tsx'
 import type { ConsoleTab, HostSupportState } from './useHostSupportConsole.ts'
 
-const Tabs: readonly { id: ConsoleTab; label: string }[] = [
-  { id: 'updates', label: 'Database updates' },
-  { id: 'maintenance', label: 'Data maintenance' },
-  { id: 'activity', label: 'Recent activity' },
-]
+const ConsoleTabs = [
+  { value: 'updates', label: 'Database updates' },
+  { value: 'maintenance', label: 'Data maintenance' },
+  { value: 'activity', label: 'Recent activity' },
+] as const satisfies readonly { value: ConsoleTab; label: string }[]
 
 function OperationCard({ operation, versions, disabled, onRun }: { operation: Operation; versions: string[]; disabled: boolean; onRun: (version: string | null) => void }) {
   const [version, setVersion] = useState('')
   const replay = isReplay(operation.id)
   return (
-    <article>
-      <h3>{operation.title}</h3>
-      <p>{operation.description}</p>
+    <Card as="article" level={3} title={operation.title} className="operation-card">
+      <p className="muted">{operation.description}</p>
       {replay && (
-        <label>
-          Starting version
-          <select
-            value={version}
-            onChange={(event) => {
-              setVersion(event.target.value)
-            }}
-          >
-            <option value="">Select version</option>
-            {versions.map((entry) => (
-              <option key={entry}>{entry}</option>
-            ))}
-          </select>
-        </label>
+        <Field label="Starting version">
+          {({ id }) => (
+            <Select
+              id={id}
+              value={version}
+              onChange={(event) => {
+                setVersion(event.target.value)
+              }}
+            >
+              <option value="">Select version</option>
+              {versions.map((entry) => (
+                <option key={entry}>{entry}</option>
+              ))}
+            </Select>
+          )}
+        </Field>
       )}
-      <button
-        type="button"
-        disabled={disabled || (replay && !versions.includes(version))}
-        onClick={() => {
-          onRun(replay ? version : null)
-        }}
-      >
-        Run
-      </button>
-    </article>
+      <div className="actions">
+        <Button
+          variant="primary"
+          icon={<Play aria-hidden="true" size={16} />}
+          disabled={disabled || (replay && !versions.includes(version))}
+          onClick={() => {
+            onRun(replay ? version : null)
+          }}
+        >
+          Run
+        </Button>
+      </div>
+    </Card>
   )
-}
-
-// Arrow keys move through the tabs cyclically; Home and End jump to the ends.
-function tabAfter(current: ConsoleTab, key: string): ConsoleTab | null {
-  const at = Tabs.findIndex((entry) => entry.id === current)
-  const moves: Record<string, number> = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: Tabs.length - 1 }
-  const next = moves[key] as number | undefined
-  return next === undefined ? null : Tabs[(next + Tabs.length) % Tabs.length].id
 }
 
 export function HostSupportConsole({ support }: { support: HostSupportState }) {
@@ -60,10 +63,10 @@ export function HostSupportConsole({ support }: { support: HostSupportState }) {
   const { session, info, jobs, tab, busy, preview, prepared } = support
   if (!session) {
     return (
-      <>
+      <div className="host-support">
         <HostSignInForm busy={busy} onSignIn={(password) => void support.signIn(password)} />
-        {support.message !== '' && <p role="alert">{support.message}</p>}
-      </>
+        {support.message !== '' && <Alert tone="danger">{support.message}</Alert>}
+      </div>
     )
   }
   const earlierOpen = jobs.some(isOpenJob)
@@ -80,100 +83,100 @@ export function HostSupportConsole({ support }: { support: HostSupportState }) {
       reason: '',
     })
   }
-  const cards = (which: OperationTab) =>
-    Operations.filter((operation) => operation.tab === which).map((operation) => (
-      <OperationCard key={operation.id} operation={operation} versions={replayVersions(scripts)} disabled={!info || busy} onRun={(version) => { prepare(operation, version) }} />
-    ))
+  const cards = (which: OperationTab) => (
+    <div className="card-grid">
+      {Operations.filter((operation) => operation.tab === which).map((operation) => (
+        <OperationCard key={operation.id} operation={operation} versions={replayVersions(scripts)} disabled={!info || busy} onRun={(version) => { prepare(operation, version) }} />
+      ))}
+    </div>
+  )
   return (
-    <section className="host-support">
-      <header>
-        <h2>{session.businessName}</h2>
-        <p>
-          {info?.environment ?? 'Loading environment…'} · Database {info?.version ?? '…'} · Application {info?.currentVersion ?? '…'}
-        </p>
-        <button type="button" onClick={() => void support.load()}>
-          Reload database information
-        </button>
-        <button type="button" onClick={() => { support.reset() }}>
-          End support session
-        </button>
-        <p>Actions affect this business. Confirm the environment and follow your department’s approval process before starting a repair.</p>
+    <div className="host-support">
+      <header className="page-header">
+        <div>
+          <h2>{session.businessName}</h2>
+          <p className="muted">
+            {info?.environment ?? 'Loading environment…'} · Database {info?.version ?? '…'} · Application {info?.currentVersion ?? '…'}
+          </p>
+        </div>
+        <div className="actions">
+          <Button icon={<RefreshCw aria-hidden="true" size={16} />} onClick={() => void support.load()}>
+            Reload database information
+          </Button>
+          <Button icon={<LogOut aria-hidden="true" size={16} />} onClick={() => { support.reset() }}>
+            End support session
+          </Button>
+        </div>
       </header>
+      <Alert tone="warning">
+        <p>Actions affect this business. Confirm the environment and follow your department’s approval process before starting a repair.</p>
+      </Alert>
       {earlierOpen && !busy && tab !== 'activity' && (
-        <p role="alert">
-          An earlier request has no confirmed outcome. Review its activity and database state before confirming another operation.{' '}
-          <button type="button" onClick={() => { support.setTab('activity') }}>
-            View activity
-          </button>
-        </p>
+        <Alert tone="warning" action={<Button size="sm" onClick={() => { support.setTab('activity') }}>View activity</Button>}>
+          <p>An earlier request has no confirmed outcome. Review its activity and database state before confirming another operation.</p>
+        </Alert>
       )}
-      {support.message !== '' && <p role="alert">{support.message}</p>}
-      <div
-        role="tablist"
-        aria-label="Support tools"
-        onKeyDown={(event) => {
-          const next = tabAfter(tab, event.key)
-          if (next === null) return
-          event.preventDefault()
+      {support.message !== '' && <Alert tone="danger">{support.message}</Alert>}
+      <Tabs
+        value={tab}
+        label="Support tools"
+        items={ConsoleTabs}
+        onChange={(next) => {
           support.setPreview(null)
           support.setTab(next)
         }}
       >
-        {Tabs.map((entry) => (
-          <button
-            type="button"
-            role="tab"
-            key={entry.id}
-            aria-selected={tab === entry.id}
-            onClick={() => {
-              support.setPreview(null)
-              support.setTab(entry.id)
-            }}
-          >
-            {entry.label}
-          </button>
-        ))}
-      </div>
-      {tab === 'updates' && (
-        <section>
-          <h3>Packaged scripts</h3>
-          <p>Read the exact script included with this application before deciding whether to run it.</p>
-          <label>
-            Script to preview
-            <select value={choice} onChange={(event) => { setChoice(event.target.value) }}>
-              <option value="">Select script</option>
-              {scripts.map((script) => (
-                <option key={script.version}>{script.version}</option>
-              ))}
-              <option value="reset-views">Reset views</option>
-            </select>
-          </label>
-          <button type="button" disabled={!info || choice === '' || busy || prepared !== null} onClick={() => void support.showPreview(choice)}>
-            Preview script
-          </button>
+        <TabPanel value="updates">
+          <Card as="section" level={3} title="Packaged scripts">
+            <p className="muted">Read the exact script included with this application before deciding whether to run it.</p>
+            <div className="inline-form">
+              <Field label="Script to preview">
+                {({ id }) => (
+                  <Select id={id} value={choice} onChange={(event) => { setChoice(event.target.value) }}>
+                    <option value="">Select script</option>
+                    {scripts.map((script) => (
+                      <option key={script.version}>{script.version}</option>
+                    ))}
+                    <option value="reset-views">Reset views</option>
+                  </Select>
+                )}
+              </Field>
+              <Button disabled={!info || choice === '' || busy || prepared !== null} onClick={() => void support.showPreview(choice)}>
+                Preview script
+              </Button>
+            </div>
+          </Card>
           {cards('updates')}
-        </section>
-      )}
-      {tab === 'maintenance' && <section>{cards('maintenance')}</section>}
-      {tab === 'activity' && <JobActivity jobs={jobs} />}
-      {preview !== null && (
-        <div role="dialog" aria-modal="true" aria-label="Script preview">
-          <h3>Script preview</h3>
-          {preview === 'loading' ? (
-            <p>Loading script…</p>
-          ) : (
+        </TabPanel>
+        <TabPanel value="maintenance">{cards('maintenance')}</TabPanel>
+        <TabPanel value="activity">
+          <JobActivity jobs={jobs} />
+        </TabPanel>
+      </Tabs>
+      <Modal
+        open={preview !== null}
+        onClose={() => {
+          support.setPreview(null)
+        }}
+        title="Script preview"
+        closeLabel="Close"
+        width="xl"
+      >
+        {preview === 'loading' ? (
+          <p>Loading script…</p>
+        ) : (
+          preview !== null && (
             <>
-              <p>Read-only. Previewing a script does not run it.</p>
-              <p>{preview.name}</p>
-              {preview.sha256 && <p>SHA-256: {preview.sha256}</p>}
-              <textarea readOnly aria-label="SQL script" value={preview.content ?? ''} />
+              <p className="muted">Read-only. Previewing a script does not run it.</p>
+              <p>
+                <strong>{preview.name}</strong>
+              </p>
+              {preview.sha256 && <p className="mono">SHA-256: {preview.sha256}</p>}
+              <TextArea readOnly aria-label="SQL script" rows={14} value={preview.content ?? ''} />
             </>
-          )}
-          <button type="button" onClick={() => { support.setPreview(null) }}>
-            Close
-          </button>
-        </div>
-      )}
+          )
+        )}
+      </Modal>
       {prepared && info && (
         <MaintenanceConfirmation
           request={prepared}
@@ -187,6 +190,6 @@ export function HostSupportConsole({ support }: { support: HostSupportState }) {
           }}
         />
       )}
-    </section>
+    </div>
   )
 }

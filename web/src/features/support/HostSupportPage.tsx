@@ -1,42 +1,40 @@
-import { useEffect } from 'react'
+import { Modal } from '../../kit/Modal.tsx'
 import { HostSupportConsole } from './HostSupportConsole.tsx'
 import { useHostSupportConsole } from './useHostSupportConsole.ts'
 
+const ExtraWide = '960px'
+
 // The console as the page at /support/maintenance, or in a wide dialog elsewhere
-// that a backdrop press leaves open.
+// that a backdrop press leaves open and Escape closes only while nothing is under way.
 export function HostSupportPage({ embedded, onClose }: { embedded: boolean; onClose?: () => void }) {
   const support = useHostSupportConsole()
   const settled = support.prepared === null && support.preview === null && !support.busy
 
-  useEffect(() => {
-    if (embedded) return undefined
-    const onKey = (event: KeyboardEvent): void => {
-      if (event.key === 'Escape' && settled) onClose?.()
-    }
-    window.addEventListener('keydown', onKey)
-    return () => {
-      window.removeEventListener('keydown', onKey)
-    }
-  }, [embedded, settled, onClose])
-
   if (embedded) {
     return (
-      <main>
-        <nav aria-label="Breadcrumb">Administrative / Host support</nav>
+      <section className="page host-support-page">
+        <nav aria-label="Breadcrumb" className="breadcrumbs">
+          Administrative / Host support
+        </nav>
         <h1>Host support</h1>
         <HostSupportConsole support={support} />
-      </main>
+      </section>
     )
   }
   return (
-    <div className="modal-backdrop">
-      <div role="dialog" aria-modal="true" aria-label="Host support" className="modal-extra-wide">
-        <h1>Host support</h1>
-        <button type="button" aria-label="Close" disabled={support.busy} onClick={onClose}>
-          ×
-        </button>
-        <HostSupportConsole support={support} />
-      </div>
-    </div>
+    <Modal
+      open
+      onClose={() => {
+        if (!support.busy) onClose?.()
+      }}
+      title="Host support"
+      closeLabel="Close"
+      width={ExtraWide}
+      closable={!support.busy}
+      closeOnBackdrop={false}
+      closeOnEscape={settled}
+    >
+      <HostSupportConsole support={support} />
+    </Modal>
   )
 }

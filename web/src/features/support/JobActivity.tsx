@@ -1,32 +1,39 @@
+import { Alert } from '../../kit/Alert.tsx'
+import { Badge, type Tone } from '../../kit/Badge.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
 import type { SupportJob } from './hostSupportSession.ts'
 import { needsVerification, Operations } from './maintenanceOperations.ts'
 
+const StatusTone: Readonly<Record<string, Tone>> = { completed: 'success', failed: 'danger', running: 'info', queued: 'warning' }
+
 export function JobActivity({ jobs }: { jobs: readonly SupportJob[] }) {
   return (
-    <section>
-      <h3>Recent maintenance</h3>
-      <p>
+    <section className="job-activity" aria-labelledby="recent-maintenance-title">
+      <h3 id="recent-maintenance-title">Recent maintenance</h3>
+      <p className="muted">
         Keep this page open during maintenance. Closing it or ending the session requests cancellation. Sign in and reload activity to check an
         interrupted outcome; verify database state before another repair.
       </p>
       {jobs.length === 0 ? (
-        <p>No recent support jobs.</p>
+        <StateMessage kind="empty" title="No recent support jobs." />
       ) : (
-        <ul aria-label="Recent maintenance">
+        <ul aria-label="Recent maintenance" className="job-list">
           {jobs.map((job) => (
-            <li key={job.id}>
-              <strong>
-                {Operations.find((operation) => operation.id === job.operation)?.title ?? job.operation} — {job.status}
-              </strong>
-              <span className={`badge status-${job.status}`}>{job.status}</span>
+            <li key={job.id} className="kit-card job-list__job">
+              <div className="job-list__head">
+                <strong>
+                  {Operations.find((operation) => operation.id === job.operation)?.title ?? job.operation} — {job.status}
+                </strong>
+                <Badge tone={StatusTone[job.status] ?? 'neutral'}>{job.status}</Badge>
+              </div>
               <p>{job.message}</p>
-              <small>
+              <small className="muted">
                 {[job.environment ?? '', job.createdAt ? new Date(job.createdAt).toLocaleString() : '', job.id].join(' · ')}
               </small>
               {needsVerification(job) && (
-                <p role="alert">
+                <Alert tone="warning">
                   This job needs verification. Its outcome may be uncertain. Its recorded status does not confirm that maintenance is still executing.
-                </p>
+                </Alert>
               )}
             </li>
           ))}

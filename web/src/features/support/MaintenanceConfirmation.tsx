@@ -1,4 +1,9 @@
 import { useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Field, TextArea } from '../../kit/Field.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import type { JobRequest } from './hostSupportSession.ts'
 import { operationPlan, Operations, UnconfirmedText, type DatabaseInfo } from './maintenanceOperations.ts'
 
@@ -20,39 +25,53 @@ export function MaintenanceConfirmation({ request, info, business, earlierOpen, 
   const selected = request.version === null ? '' : `Selected version: ${request.version}. `
   const blank = reason.trim() === ''
   return (
-    <div role="dialog" aria-modal="true" aria-labelledby="maintenance-confirm-title">
-      <h2 id="maintenance-confirm-title">Confirm maintenance</h2>
+    <Modal
+      open
+      onClose={onClose}
+      title="Confirm maintenance"
+      width="lg"
+      closable={!busy}
+      closeOnBackdrop={false}
+      footer={
+        <>
+          <Button disabled={busy} onClick={onClose}>
+            Cancel
+          </Button>
+          <LoadingButton
+            loading={busy}
+            loadingText="Running…"
+            disabled={blank}
+            onClick={() => {
+              onContinue(reason)
+            }}
+          >
+            Continue
+          </LoadingButton>
+        </>
+      }
+    >
       <p>
         {`${operation.title} for ${business.businessName} (${business.businessId}) in ${info.environment ?? ''}. `}
         {selected}
         This changes the selected business database.
       </p>
-      {earlierOpen && <p role="alert">{UnconfirmedText}</p>}
+      {earlierOpen && <Alert tone="warning">{UnconfirmedText}</Alert>}
       <p>{operationPlan(operation, request.version, info)}</p>
-      <label>
-        Support reason
-        <textarea
-          required
-          maxLength={ReasonLimit}
-          value={reason}
-          onChange={(event) => {
-            setReason(event.target.value)
-          }}
-        />
-      </label>
-      {blank && <p>A support reason is required.</p>}
-      <button type="button" disabled={busy} onClick={onClose}>
-        Cancel
-      </button>
-      <button
-        type="button"
-        disabled={busy || blank}
-        onClick={() => {
-          onContinue(reason)
-        }}
-      >
-        {busy ? 'Running…' : 'Continue'}
-      </button>
-    </div>
+      <Field label="Support reason" error={blank ? 'A support reason is required.' : undefined}>
+        {({ id, describedBy, invalid }) => (
+          <TextArea
+            id={id}
+            required
+            aria-describedby={describedBy}
+            aria-invalid={invalid || undefined}
+            maxLength={ReasonLimit}
+            value={reason}
+            onChange={(event) => {
+              setReason(event.target.value)
+            }}
+          />
+        )}
+      </Field>
+    </Modal>
   )
 }

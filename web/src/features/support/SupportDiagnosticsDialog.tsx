@@ -1,4 +1,8 @@
 import { useEffect, useState } from 'react'
+import { FileArchive, FolderOpen } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { is_desktop_host } from '../../platform/runtime/runtime.ts'
 import { TelemetryLogger } from '../../platform/telemetry/telemetryLogger.ts'
 import { fileSizeText, SupportDiagnosticsService, type LogInfo } from './supportDiagnosticsService.ts'
@@ -30,8 +34,6 @@ export function SupportDiagnosticsDialog({ open, onClose }: { open: boolean; onC
     }
   }, [open])
 
-  if (!open) return null
-
   const run = async (action: () => Promise<string>): Promise<void> => {
     setBusy(true)
     try {
@@ -45,54 +47,64 @@ export function SupportDiagnosticsDialog({ open, onClose }: { open: boolean; onC
   }
 
   return (
-    <div
-      className="modal-backdrop"
-      onMouseDown={(event) => {
-        if (event.target === event.currentTarget) onClose()
-      }}
+    <Modal
+      open={open}
+      onClose={onClose}
+      title="Support diagnostics"
+      closeLabel="Close diagnostics"
+      width="lg"
+      footer={
+        <>
+          <Button
+            icon={<FolderOpen aria-hidden="true" size={16} />}
+            disabled={!desktop || busy}
+            onClick={() => {
+              void run(async () => {
+                await SupportDiagnosticsService.openLogsFolder()
+                return 'Opened the Quillmar log folder.'
+              })
+            }}
+          >
+            Open log folder
+          </Button>
+          <Button
+            variant="primary"
+            icon={<FileArchive aria-hidden="true" size={16} />}
+            disabled={!desktop || busy}
+            onClick={() => {
+              void run(async () => `Diagnostic bundle saved to ${await SupportDiagnosticsService.exportDiagnostics()}`)
+            }}
+          >
+            Export support bundle
+          </Button>
+        </>
+      }
     >
-      <div role="dialog" aria-modal="true" aria-labelledby="support-diagnostics-title">
-        <button type="button" aria-label="Close diagnostics" onClick={onClose}>
-          ×
-        </button>
-        <h2 id="support-diagnostics-title">Support diagnostics</h2>
-        <p>Use these logs when Quillmar cannot sign in or complete an operation.</p>
-        <h3>Diagnostic reference</h3>
-        <code>{TelemetryLogger.getSessionId()}</code>
-        <h3>Log location</h3>
-        <code data-testid="log-directory">{info?.directory ?? 'Loading…'}</code>
-        <ul aria-label="Log files">
-          {info?.files.map((file) => (
+      <p>Use these logs when Quillmar cannot sign in or complete an operation.</p>
+      <dl className="facts facts--stacked">
+        <dt>Diagnostic reference</dt>
+        <dd>
+          <code>{TelemetryLogger.getSessionId()}</code>
+        </dd>
+        <dt>Log location</dt>
+        <dd>
+          <code data-testid="log-directory">{info?.directory ?? 'Loading…'}</code>
+        </dd>
+      </dl>
+      {info !== null && info.files.length > 0 && (
+        <ul aria-label="Log files" className="file-list">
+          {info.files.map((file) => (
             <li key={file.name}>
-              <span>{file.name}</span> <span>{fileSizeText(file.sizeBytes)}</span>
+              <span>{file.name}</span> <span className="muted">{fileSizeText(file.sizeBytes)}</span>
             </li>
           ))}
         </ul>
-        <p>Passwords, access tokens, request bodies, and query values are excluded. Logs rotate at 10 MB and are retained for up to 14 days.</p>
-        <p role="status">{status}</p>
-        {!desktop && <p>These actions are available in the installed Windows application.</p>}
-        <button
-          type="button"
-          disabled={!desktop || busy}
-          onClick={() => {
-            void run(async () => {
-              await SupportDiagnosticsService.openLogsFolder()
-              return 'Opened the Quillmar log folder.'
-            })
-          }}
-        >
-          Open log folder
-        </button>
-        <button
-          type="button"
-          disabled={!desktop || busy}
-          onClick={() => {
-            void run(async () => `Diagnostic bundle saved to ${await SupportDiagnosticsService.exportDiagnostics()}`)
-          }}
-        >
-          Export support bundle
-        </button>
-      </div>
-    </div>
+      )}
+      <p className="muted">Passwords, access tokens, request bodies, and query values are excluded. Logs rotate at 10 MB and are retained for up to 14 days.</p>
+      <p role="status" className="status-line">
+        {status}
+      </p>
+      {!desktop && <Alert tone="info">These actions are available in the installed Windows application.</Alert>}
+    </Modal>
   )
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { createEventStreamParser, InvalidStreamText, StreamBufferLimit } from './eventStream.ts'
+import { createEventStreamParser, InvalidStreamText } from './eventStream.ts'
 
 describe('the maintenance event stream', () => {
   it.each([
@@ -20,9 +20,9 @@ describe('the maintenance event stream', () => {
     expect(chunks.map(parse)).toEqual(events)
   })
 
-  it('refuses an unsplit rest beyond the buffer limit', () => {
+  it('refuses an unsplit rest beyond 1,048,576 characters', () => {
     const parse = createEventStreamParser()
-    expect(parse('x'.repeat(StreamBufferLimit))).toEqual([])
+    expect(parse('x'.repeat(1_048_576))).toEqual([])
     expect(() => parse('y')).toThrow(InvalidStreamText)
   })
 })

@@ -5,7 +5,7 @@ import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts
 import { HostPassword, supportRoutes } from './fakeRoutes.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { HostSupportPage } from './HostSupportPage.tsx'
-import { HostSupportSession, StreamIdleMs, Texts, type JobRequest } from './hostSupportSession.ts'
+import { HostSupportSession, Texts, type JobRequest } from './hostSupportSession.ts'
 import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
 import { fileSizeText } from './supportDiagnosticsService.ts'
 
@@ -104,7 +104,7 @@ describe('the maintenance stream', () => {
       )
       const run = HostSupportSession.start(job, undefined, () => undefined)
       const outcome = expect(run).rejects.toThrow(Texts.uncertain)
-      await vi.advanceTimersByTimeAsync(StreamIdleMs + 1_000)
+      await vi.advanceTimersByTimeAsync(46_000)
       await outcome
     } finally {
       vi.useRealTimers()

@@ -1,3 +1,5 @@
+import { Download, ExternalLink } from 'lucide-react'
+import { buttonClassName } from '../../kit/buttonClassName.ts'
 import { get_platform_kind } from '../../platform/runtime/runtime.ts'
 import { getDownloadLabel, getPlatformDownloadLink } from './downloadLinks.ts'
 import { buildHandOffLink } from './handOffLink.ts'
@@ -9,11 +11,17 @@ export function AppHandOffActions({ downloadBase }: { downloadBase: string }) {
   const platform = get_platform_kind()
   const link = getPlatformDownloadLink(state, platform, downloadBase)
   return (
-    <>
-      <a className="button" href={buildHandOffLink(undefined, state)}>
+    <div className="actions actions--stretch">
+      <a className={buttonClassName('primary', 'lg')} href={buildHandOffLink(undefined, state)}>
+        <ExternalLink aria-hidden="true" size={18} />
         Open Quillmar App
       </a>
-      {link !== '' && <a href={link}>{getDownloadLabel(platform)}</a>}
-    </>
+      {link !== '' && (
+        <a className={buttonClassName('secondary', 'lg')} href={link}>
+          <Download aria-hidden="true" size={18} />
+          {getDownloadLabel(platform)}
+        </a>
+      )}
+    </div>
   )
 }

@@ -1,4 +1,6 @@
 import type { ReactNode } from 'react'
+import { CentredPanel } from '../../kit/CentredPanel.tsx'
+import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
 import { settings } from '../../platform/config/settings.ts'
 import { is_browser_runtime } from '../../platform/runtime/runtime.ts'
 import { AppHandOffActions } from './AppHandOffActions.tsx'
@@ -18,7 +20,7 @@ export function BrowserAccessGate({ access, children }: { access: BrowserAccessS
   if (window.location.pathname === DownloadPath) return <DownloadPage downloadBase={downloadBase} />
   if (!is_browser_runtime()) return <>{children}</>
   if (access.loading && access.enableBrowserAccess === undefined) {
-    return <div role="status">Loading application settings...</div>
+    return <LoadingSpinner message="Loading application settings..." />
   }
   if (access.enableBrowserAccess ?? settings.allowBrowserAccess) {
     return (
@@ -29,10 +31,10 @@ export function BrowserAccessGate({ access, children }: { access: BrowserAccessS
     )
   }
   return (
-    <main className="card" role="alert">
+    <CentredPanel label="Quillmar App Required">
       <h1>Quillmar App Required</h1>
-      <p>Your business has restricted browser access. Open Quillmar from the installed app to continue.</p>
+      <p role="alert">Your business has restricted browser access. Open Quillmar from the installed app to continue.</p>
       <AppHandOffActions downloadBase={downloadBase} />
-    </main>
+    </CentredPanel>
   )
 }

@@ -1,4 +1,8 @@
 import { useState } from 'react'
+import { Download, ExternalLink } from 'lucide-react'
+import { Button } from '../../kit/Button.tsx'
+import { buttonClassName } from '../../kit/buttonClassName.ts'
+import { Modal } from '../../kit/Modal.tsx'
 import { get_platform_kind, is_browser_runtime } from '../../platform/runtime/runtime.ts'
 import { dismissPrompt, isPromptDismissed } from './browserPromptDismissal.ts'
 import { DownloadPath } from './DownloadPage.tsx'
@@ -11,7 +15,6 @@ export function BrowserAppPrompt({ downloadBase }: { downloadBase: string }) {
   const [open, setOpen] = useState(
     () => is_browser_runtime() && window.location.pathname !== DownloadPath && !isPromptDismissed(),
   )
-  if (!open) return null
   const platform = get_platform_kind()
   const link = getPlatformDownloadLink(state, platform, downloadBase)
   const dismiss = (): void => {
@@ -19,34 +22,42 @@ export function BrowserAppPrompt({ downloadBase }: { downloadBase: string }) {
     setOpen(false)
   }
   return (
-    <div role="dialog" aria-modal="true" aria-labelledby="browser-app-prompt-title">
-      <button type="button" aria-label="Continue in browser" onClick={dismiss}>
-        ×
-      </button>
-      <h2 id="browser-app-prompt-title">Use Quillmar from the app</h2>
-      <p>The installed app is more secure for sales, supports direct printing, and keeps device identity more reliable than a browser.</p>
-      {link !== '' && (
-        <a href={link} onClick={dismiss}>
-          {getDownloadLabel(platform)}
+    <Modal
+      open={open}
+      onClose={dismiss}
+      title="Use Quillmar from the app"
+      closeLabel="Continue in browser"
+      width="md"
+      footer={
+        <a
+          href="#"
+          className="footer-link"
+          onClick={(event) => {
+            event.preventDefault()
+            dismiss()
+          }}
+        >
+          Continue in browser
         </a>
-      )}
-      <button
-        type="button"
-        onClick={() => {
-          openInstalledApp()
-        }}
-      >
-        Open app
-      </button>
-      <a
-        href="#"
-        onClick={(event) => {
-          event.preventDefault()
-          dismiss()
-        }}
-      >
-        Continue in browser
-      </a>
-    </div>
+      }
+    >
+      <p>The installed app is more secure for sales, supports direct printing, and keeps device identity more reliable than a browser.</p>
+      <div className="actions actions--stretch">
+        {link !== '' && (
+          <a className={buttonClassName('primary')} href={link} onClick={dismiss}>
+            <Download aria-hidden="true" size={16} />
+            {getDownloadLabel(platform)}
+          </a>
+        )}
+        <Button
+          icon={<ExternalLink aria-hidden="true" size={16} />}
+          onClick={() => {
+            openInstalledApp()
+          }}
+        >
+          Open app
+        </Button>
+      </div>
+    </Modal>
   )
 }

@@ -1,3 +1,5 @@
+import { Download } from 'lucide-react'
+import { Modal } from '../../kit/Modal.tsx'
 import { DefaultDownloadBase, getDownloadLinks, InstallerKeys, InstallerText } from './downloadLinks.ts'
 import { useVersionState } from './useVersionState.ts'
 
@@ -6,22 +8,21 @@ export function DownloadOptionsDialog({ onClose, downloadBase = DefaultDownloadB
   const links = getDownloadLinks(state, downloadBase)
   const offered = InstallerKeys.filter((key) => links[key] !== '')
   return (
-    <div role="dialog" aria-modal="true" aria-labelledby="download-options-title">
-      <h2 id="download-options-title">Download Quillmar Business Solution</h2>
-      <p>Current version: v{state.backendVersion || state.clientVersion}</p>
-      <button type="button" aria-label="Close download options" onClick={onClose}>
-        ×
-      </button>
-      <ul>
+    <Modal open onClose={onClose} title="Download Quillmar Business Solution" closeLabel="Close download options" width="md">
+      <p className="muted">Current version: v{state.backendVersion || state.clientVersion}</p>
+      <ul className="download-list">
         {offered.map((key) => (
           <li key={key}>
-            <a href={links[key]} onClick={onClose}>
-              <strong>{InstallerText[key].label}</strong>
-              <span>{InstallerText[key].description}</span>
+            <a href={links[key]} onClick={onClose} className="download-list__link">
+              <Download aria-hidden="true" size={20} />
+              <span>
+                <strong>{InstallerText[key].label}</strong>
+                <span className="muted">{InstallerText[key].description}</span>
+              </span>
             </a>
           </li>
         ))}
       </ul>
-    </div>
+    </Modal>
   )
 }

@@ -1,3 +1,4 @@
+import { CentredPanel } from '../../kit/CentredPanel.tsx'
 import { AppHandOffActions } from './AppHandOffActions.tsx'
 import { DefaultDownloadBase } from './downloadLinks.ts'
 import { useVersionState } from './useVersionState.ts'
@@ -7,17 +8,15 @@ export const DownloadPath = '/download'
 export function DownloadPage({ downloadBase = DefaultDownloadBase }: { downloadBase?: string }) {
   const { releaseNotesUrl } = useVersionState()
   return (
-    <main className="download-page">
-      <section className="card">
-        <h1>Get Quillmar App</h1>
-        <p>Use the installed app for secure sales, better device identity, and native printing.</p>
-        <AppHandOffActions downloadBase={downloadBase} />
-        {releaseNotesUrl !== '' && (
-          <a href={releaseNotesUrl} target="_blank" rel="noopener noreferrer">
-            View release notes
-          </a>
-        )}
-      </section>
-    </main>
+    <CentredPanel>
+      <h1>Get Quillmar App</h1>
+      <p>Use the installed app for secure sales, better device identity, and native printing.</p>
+      <AppHandOffActions downloadBase={downloadBase} />
+      {releaseNotesUrl !== '' && (
+        <a href={releaseNotesUrl} target="_blank" rel="noopener noreferrer">
+          View release notes
+        </a>
+      )}
+    </CentredPanel>
   )
 }

@@ -1,3 +1,5 @@
+import { Download, RotateCcw, ZoomIn, ZoomOut } from 'lucide-react'
+import { MenuGroup, MenuItem, MenuSeparator } from '../../kit/Menu.tsx'
 import { get_platform_kind, is_browser_runtime, is_desktop_host } from '../../platform/runtime/runtime.ts'
 import { AppZoomManager, logZoomFailure } from './appZoomManager.ts'
 import { getDownloadLabel, getPlatformDownloadLink } from './downloadLinks.ts'
@@ -10,28 +12,31 @@ export function DownloadMenuItem({ downloadBase, onOpen }: { downloadBase: strin
   const platform = get_platform_kind()
   if (!is_browser_runtime() || getPlatformDownloadLink(state, platform, downloadBase) === '') return null
   return (
-    <button type="button" role="menuitem" title="Download Quillmar Business Solution for full sales and printing features" onClick={onOpen}>
+    <MenuItem icon={<Download aria-hidden="true" size={16} />} title="Download Quillmar Business Solution for full sales and printing features" onSelect={onOpen}>
       {getDownloadLabel(platform)}
-    </button>
+    </MenuItem>
   )
 }
 
 const ZoomButtons = [
-  { label: 'Zoom out', zoom: AppZoomManager.zoomOut },
-  { label: 'Reset zoom', zoom: AppZoomManager.reset },
-  { label: 'Zoom in', zoom: AppZoomManager.zoomIn },
+  { label: 'Zoom out', zoom: AppZoomManager.zoomOut, Icon: ZoomOut },
+  { label: 'Reset zoom', zoom: AppZoomManager.reset, Icon: RotateCcw },
+  { label: 'Zoom in', zoom: AppZoomManager.zoomIn, Icon: ZoomIn },
 ] as const
 
 // The header menu's zoom controls of the desktop host.
 export function ZoomMenuItems() {
   if (!is_desktop_host()) return null
   return (
-    <div role="group" aria-label="Application zoom controls">
-      {ZoomButtons.map(({ label, zoom }) => (
-        <button key={label} type="button" role="menuitem" onClick={() => void zoom().catch(logZoomFailure)}>
-          {label}
-        </button>
-      ))}
-    </div>
+    <>
+      <MenuSeparator />
+      <MenuGroup label="Application zoom controls">
+        {ZoomButtons.map(({ label, zoom, Icon }) => (
+          <MenuItem key={label} keepOpen icon={<Icon aria-hidden="true" size={16} />} onSelect={() => void zoom().catch(logZoomFailure)}>
+            {label}
+          </MenuItem>
+        ))}
+      </MenuGroup>
+    </>
   )
 }

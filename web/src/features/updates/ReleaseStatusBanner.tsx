@@ -1,4 +1,8 @@
 import { useState } from 'react'
+import { CircleArrowUp, X } from 'lucide-react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button, IconButton } from '../../kit/Button.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { is_browser_runtime } from '../../platform/runtime/runtime.ts'
 import { DefaultDownloadBase, getDownloadLinks, InstallerKeys, InstallerText } from './downloadLinks.ts'
 import { openExternalLink } from './externalLink.ts'
@@ -22,54 +26,53 @@ export function ReleaseStatusBanner({ downloadBase = DefaultDownloadBase }: { do
     : `Version ${backendVersion} is available.`
   const statusLine = updateStatusText(update.status, update.percent)
   const button = (
-    <button type="button" disabled={isUpdating(update.status)} onClick={() => void update.run()}>
-      {isUpdating(update.status) ? 'Updating...' : update.label}
-    </button>
+    <Button variant="primary" busy={isUpdating(update.status)} busyText="Updating..." onClick={() => void update.run()}>
+      {update.label}
+    </Button>
   )
 
   if (!required) {
     return (
-      <aside className="release-banner" role="status">
-        <span>
-          {title}: {text}
+      <aside className="release-banner" role="status" aria-label={title}>
+        <CircleArrowUp className="release-banner__icon" aria-hidden="true" size={20} />
+        <span className="release-banner__text">
+          <strong>{title}:</strong> {text}
+          {statusLine !== '' && <span className="release-banner__status">{statusLine}</span>}
+          {update.error !== '' && <span role="alert" className="release-banner__error">{update.error}</span>}
         </span>
         {button}
-        <button
-          type="button"
+        <IconButton
+          label="Dismiss"
+          icon={<X aria-hidden="true" size={16} />}
           onClick={() => {
             setDismissed(backendVersion)
           }}
-        >
-          Dismiss
-        </button>
-        {statusLine !== '' && <span>{statusLine}</span>}
-        {update.error !== '' && <span role="alert">{update.error}</span>}
+        />
       </aside>
     )
   }
 
   const links = getDownloadLinks(state, downloadBase)
   return (
-    <div className="modal-backdrop blocking">
-      <div role="alertdialog" aria-modal="true" aria-labelledby="release-required-title">
-        <h2 id="release-required-title">{title}</h2>
-        <p>{text}</p>
-        {is_browser_runtime() && <p>Refresh the browser to load the latest web application.</p>}
-        {button}
-        {statusLine !== '' && <p data-testid="update-status">{statusLine}</p>}
-        {update.status === 'downloading' && update.percent !== null && (
-          <progress aria-label="Update download progress" max={100} value={update.percent} />
-        )}
-        {update.error !== '' && <p role="alert">{update.error}</p>}
-        <details>
-          <summary>Other download options</summary>
+    <Modal open onClose={() => undefined} title={title} role="alertdialog" closable={false} width="md">
+      <p>{text}</p>
+      {is_browser_runtime() && <p className="muted">Refresh the browser to load the latest web application.</p>}
+      <div className="actions actions--start">{button}</div>
+      {statusLine !== '' && <p data-testid="update-status">{statusLine}</p>}
+      {update.status === 'downloading' && update.percent !== null && (
+        <progress className="update-progress" aria-label="Update download progress" max={100} value={update.percent} />
+      )}
+      {update.error !== '' && <Alert tone="danger">{update.error}</Alert>}
+      <details className="other-downloads">
+        <summary>Other download options</summary>
+        <div className="actions actions--start">
           {InstallerKeys.filter((key) => links[key] !== '').map((key) => (
-            <button type="button" key={key} onClick={() => void openExternalLink(links[key])}>
+            <Button key={key} size="sm" onClick={() => void openExternalLink(links[key])}>
               {InstallerText[key].label}
-            </button>
+            </Button>
           ))}
-        </details>
-      </div>
-    </div>
+        </div>
+      </details>
+    </Modal>
   )
 }

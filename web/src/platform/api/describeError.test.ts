@@ -35,6 +35,34 @@ describe('describeError', () => {
   })
 })
 
+describe('describeError of a failure of the connection or of the reply', () => {
+  const unreachable = 'The business service could not be reached. Please check your connection and try again.'
+  const unexpected = 'The business service answered something unexpected. Please try again.'
+  const networkProblem = (kind: 'network' | 'malformed', detail: string) => new ApiError({ type: 'about:blank', title: 'Network Error', status: 0, detail }, { kind })
+  it.each<{ name: string; error: unknown; expected: string }>([
+    { name: 'Chromium: no connection', error: new TypeError('Failed to fetch'), expected: unreachable },
+    { name: 'WebKit: no connection', error: new TypeError('Load failed'), expected: unreachable },
+    { name: 'a dropped connection', error: new TypeError('network error'), expected: unreachable },
+    { name: 'a time-out', error: new DOMException('The operation timed out.', 'TimeoutError'), expected: unreachable },
+    { name: 'an HTML page for JSON', error: new SyntaxError(`Unexpected token '<', "<!doctype "... is not valid JSON`), expected: unexpected },
+    { name: 'cut-off JSON', error: new SyntaxError('Unexpected end of JSON input'), expected: unexpected },
+    { name: 'the reply handler: no connection', error: networkProblem('network', 'Failed to fetch'), expected: unreachable },
+    { name: 'the reply handler: unreadable success', error: networkProblem('malformed', 'Unterminated string in JSON at position 40'), expected: unexpected },
+    { name: 'the reply handler: a 500 without a body', error: new ApiError({ type: 'about:blank', title: 'HTTP Error', status: 500, detail: 'Get Menu Items failed with status 500' }), expected: unexpected },
+    { name: 'the reply handler: a proxy page', error: new ApiError({ type: 'about:blank', title: 'Bad Gateway', status: 502, detail: '<html><body>502</body></html>' }), expected: unexpected },
+    { name: 'the client: no connection', error: new ApiError({ title: 'Network error: Unable to connect to server', status: 0 }, { kind: 'network', errors: ['Please check your internet connection'] }), expected: unreachable },
+    { name: 'the client: no answer in time', error: new ApiError({ title: 'The request timed out.', status: 0 }, { kind: 'timeout' }), expected: unreachable },
+    { name: 'the client: unreadable success', error: new ApiError({ title: 'Failed to parse server response', status: 200 }, { kind: 'malformed', errors: ['Invalid JSON response from server'] }), expected: unexpected },
+    { name: 'the service own words stand', error: new ApiError({ status: 503, title: 'Maintenance until 14:00' }), expected: 'Maintenance until 14:00' },
+  ])('$name: "$expected"', ({ error, expected }) => {
+    expect(describeError(error)).toBe(expected)
+  })
+
+  it("gives the screen's own fallback where it names one", () => {
+    expect(describeError(new TypeError('Failed to fetch'), 'Failed to load devices.')).toBe('Failed to load devices.')
+  })
+})
+
 describe('ApiError', () => {
   it.each([
     { name: 'no code', problem: {}, category: 'SERVER', action: 'SHOW_ERROR_MESSAGE', retryable: false },

@@ -1,6 +1,14 @@
+import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
 import { flattenErrors } from './flattenErrors.ts'
+import { rawTextOf, transportFailureOf, type TransportFailure } from './transportFailure.ts'
 
 export const DefaultErrorText = 'An error occurred. Please try again.'
+
+// Our words where a screen names no text of its own for a failure of the connection or of the reply.
+export const TransportTexts: Readonly<Record<TransportFailure, string>> = {
+  unreachable: 'The business service could not be reached. Please check your connection and try again.',
+  'unexpected-reply': 'The business service answered something unexpected. Please try again.',
+}
 
 interface Describable {
   validationErrors?: unknown
@@ -16,11 +24,27 @@ function firstPresent(...values: unknown[]): unknown {
   return values.find((value) => value !== undefined && value !== null && !(Array.isArray(value) && value.length === 0))
 }
 
-// One line of text for the user from any failure.
-export function describeError(error: unknown, fallback = DefaultErrorText): string {
-  if (error === null || error === undefined || error === '') return fallback
+// The raw words still reach the logs, once for each failure however often it is shown.
+const reported = new WeakSet()
+
+function report(error: object, kind: TransportFailure): void {
+  if (reported.has(error)) return
+  reported.add(error)
+  TelemetryLogger.warning('ui.error.transport', 'A failure of the connection or the reply was shown in plain words', { kind, raw: rawTextOf(error) })
+}
+
+// One line of text for the user from any failure. A failure of the network
+// or an unreadable reply gives the screen's own fallback, else our sentence.
+export function describeError(error: unknown, fallback?: string): string {
+  const otherwise = fallback ?? DefaultErrorText
+  if (error === null || error === undefined || error === '') return otherwise
   if (typeof error === 'string') return error
-  if (typeof error !== 'object') return fallback
+  if (typeof error !== 'object') return otherwise
+  const transport = transportFailureOf(error)
+  if (transport !== null) {
+    report(error, transport)
+    return fallback ?? TransportTexts[transport]
+  }
   const e = error as Describable
   const texts = flattenErrors(firstPresent(e.validationErrors, e.problemDetails?.errors, e.response?.errors))
   if (texts.length > 0) return texts.join(' ')
@@ -28,5 +52,5 @@ export function describeError(error: unknown, fallback = DefaultErrorText): stri
   if (Array.isArray(e.errors) && e.errors.length > 0) return String(e.errors[0])
   const message = typeof e.message === 'string' ? e.message : ''
   if (message !== '' && !/^(\{|\[|HTTP )/.test(message)) return message
-  return fallback
+  return otherwise
 }

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react'
+import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { LocalStorageKey } from '../storage/storageKeys.ts'
@@ -190,15 +191,14 @@ export function AuthProvider({ children, pendingSales = pendingSalesQueue() }: {
           setNotice(null)
         }}
         footer={
-          <button
-            type="button"
-            className="button button-primary"
+          <Button
+            variant="primary"
             onClick={() => {
               setNotice(null)
             }}
           >
             Continue
-          </button>
+          </Button>
         }
       >
         <p>{notice?.message}</p>

@@ -15,6 +15,8 @@ describe('token rules', () => {
     { name: 'expired normally with the clock right is not skewed', iat: now - 200, exp: now - 1, expired: true, skewed: false, skewSec: 200 },
     { name: 'a valid token is neither', iat: now - 1000, exp: now + 600, expired: false, skewed: false, skewSec: 1000 },
     { name: 'exp equal to the current second has not expired', iat: now - 10, exp: now, expired: false, skewed: false, skewSec: 10 },
+    { name: 'expired with the clock 300 s past the issue is not skewed', iat: now - 300, exp: now - 1, expired: true, skewed: false, skewSec: 300 },
+    { name: 'expired with the clock 301 s past the issue is skewed', iat: now - 301, exp: now - 1, expired: true, skewed: true, skewSec: 301 },
   ])('$name', ({ iat, exp, expired, skewed, skewSec }) => {
     const text = token({ iat, exp })
     expect(isTokenExpired(text, NowMs)).toBe(expired)

@@ -28,4 +28,6 @@ export const settings = {
   // The sign-in a demonstration business starts with.
   demoUsername: setting(env.VITE_DEMO_USERNAME, 'demo'),
   demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
+  // Draws a product's initials where it has no picture.
+  placeholderImageUrl: withoutTrailingSlash(setting(env.VITE_PLACEHOLDER_IMAGE_URL, 'https://placehold.co')),
 } as const

@@ -3,6 +3,7 @@ import {
   cartPricingKey,
   cartRecalledKey,
   dashboardDetailKey,
+  idempotencyAttemptKey,
   labelPrintSettingsKey,
   paymentAccountKey,
   pendingSalesKey,
@@ -25,6 +26,7 @@ describe('composed storage keys', () => {
     { key: paymentAccountKey('acme', '4', 'card'), expected: 'quillmar-payment-account:acme:4:card' },
     { key: proformaPricingKey('acme:4', 'staff-9'), expected: 'proforma-pricing:acme:4:staff-9' },
     { key: labelPrintSettingsKey('shelf'), expected: 'prnt_settings_shelf' },
+    { key: idempotencyAttemptKey('acme', 'sale', 'sales_cart_items'), expected: 'quillmar:idempotency-attempt:acme:sale:sales_cart_items' },
   ])('$expected', ({ key, expected }) => {
     expect(key).toBe(expected)
   })

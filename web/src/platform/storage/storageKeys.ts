@@ -86,6 +86,9 @@ export const SessionStorageKey = {
   hotelReservationSubmissionPrefix: 'quillmar:hotel-reservation-submission:',
 } as const
 
+export const idempotencyAttemptKey = (tenant: string, kind: string, key: string): string =>
+  `${SessionStorageKey.idempotencyAttemptPrefix}${tenant}:${kind}:${key}`
+
 // Cleared before the first render after each program start, in this order.
 export const StartupSessionKeys = [
   LocalStorageKey.accessToken,

@@ -16,13 +16,13 @@ namespace {
 // by now, so the script lays the first canvas out alone at the document's
 // top-left corner, one CSS pixel per canvas pixel, and a snapshot of the
 // document then holds the canvas's pixels unscaled. A document without a
-// usable canvas answers why.
+// usable canvas answers null: why stays in the page.
 constexpr const char* kIsolateCanvasScript = R"((() => {
   const canvas = document.querySelector("canvas");
-  if (!canvas) return { error: "Raster canvas was not produced" };
+  if (!canvas) return null;
   const width = canvas.width;
   const height = canvas.height;
-  if (width === 0 || height === 0) return { error: "Raster canvas is empty: " + width + "x" + height };
+  if (width === 0 || height === 0) return null;
   const ratio = window.devicePixelRatio || 1;
   const root = document.documentElement;
   const style = document.createElement("style");
@@ -45,6 +45,10 @@ constexpr const char* kIsolateCanvasScript = R"((() => {
   }
   return { width, height };
 })())";
+
+// The capture's result read as the JSON string the raster payload travels
+// in: a document without a canvas gives null instead.
+constexpr const char* kNoCanvasText = "Parse raster script result: invalid type: null, expected a string at line 1 column 4";
 
 struct CaptureCall {
     std::function<void(Result<printing::RasterPayload>)> done;
@@ -128,6 +132,10 @@ void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printin
         if (!size) {
             g_object_unref(view);
             return done(make_error("Capture print raster failed: " + size.error()));
+        }
+        if (jsc_value_is_null(size.value())) {
+            g_object_unref(view);
+            return done(make_error(kNoCanvasText));
         }
         if (jsc_value_object_has_property(size.value(), "error")) {
             JSCValue* error = jsc_value_object_get_property(size.value(), "error");

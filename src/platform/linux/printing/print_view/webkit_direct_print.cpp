@@ -58,10 +58,23 @@ GtkPageSetup* page_setup(const printing::DirectPrintSettings& settings) {
     return setup;
 }
 
-} // namespace
+// WebKit lays a print out 1.25 times as wide as the paper is in points and
+// then scales the document's width to the paper's: narrower content prints
+// enlarged by a fifteenth, wider content shrinks. A document exactly as wide
+// as the paper, its overflow clipped, prints at 100 %.
+std::string exact_width_script(double width_mm) {
+    const std::string width = std::to_string(width_mm) + "mm";
+    return R"((() => {
+  const style = document.getElementById("quillmar-print-width") || document.createElement("style");
+  style.id = "quillmar-print-width";
+  style.textContent = "html { width: )" + width + " !important; min-width: " + width + " !important; max-width: " +
+           width + R"( !important; overflow: hidden !important; } body { overflow: clip !important; }";
+  document.documentElement.appendChild(style);
+})())";
+}
 
-void start_direct_print(WebKitWebView* view, const printing::DirectPrintSettings& settings,
-                        std::function<void(Result<void>)> done) {
+void print_now(WebKitWebView* view, const printing::DirectPrintSettings& settings,
+               std::function<void(Result<void>)> done) {
     GtkPrintSettings* print_settings = gtk_print_settings_new();
     gtk_print_settings_set_printer(print_settings, settings.printer.c_str());
     gtk_print_settings_set_n_copies(print_settings, settings.copies);
@@ -79,6 +92,21 @@ void start_direct_print(WebKitWebView* view, const printing::DirectPrintSettings
     g_signal_connect(operation, "failed", G_CALLBACK(print_failed), call);
     g_signal_connect(operation, "finished", G_CALLBACK(print_finished), call);
     webkit_print_operation_print(operation);
+}
+
+} // namespace
+
+void start_direct_print(WebKitWebView* view, const printing::DirectPrintSettings& settings,
+                        std::function<void(Result<void>)> done) {
+    const double width_mm = settings.landscape ? settings.height_mm : settings.width_mm;
+    // The paper's width is not known for a driver form the spooler says nothing of.
+    if (width_mm <= 0) return print_now(view, settings, std::move(done));
+    g_object_ref(view);
+    run_javascript(view, exact_width_script(width_mm), [view, settings, done = std::move(done)](Result<JSCValue*>) mutable {
+        // A document that refuses the style still prints, as WebKit lays it out.
+        print_now(view, settings, std::move(done));
+        g_object_unref(view);
+    });
 }
 
 } // namespace quillmar::platform::print_view

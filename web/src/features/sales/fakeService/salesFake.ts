@@ -1,0 +1,148 @@
+import { seedProducts, type FakeProduct } from './fakeCatalogue.ts'
+import { createDocuments, type Documents } from './fakeDocuments.ts'
+import { createSalesBook, type SalesBook } from './fakeSalesBook.ts'
+import { problem, routeOf } from './salesFakeRoutes.ts'
+
+// The selling side of the fake business service: stores, price profiles, the
+// catalogue, sales with their idempotency, invoices, receipts, layaways and the
+// health check. It answers requests described independently of any server, so
+// the journeys' HTTP server and msw in the unit tests serve the same routes.
+
+export interface SalesFakeRequest {
+  method: string
+  path: string
+  query: URLSearchParams
+  body: string
+  // Header names in lower case.
+  headers?: Readonly<Record<string, string>>
+}
+
+export type SalesOutcome =
+  | { kind: 'answer'; status: number; body: unknown; problem: boolean; delayMs: number }
+  // Close the connection without an answer.
+  | { kind: 'drop'; delayMs: number }
+
+// A fault on one route ("POST /sales", or a pattern such as
+// "GET /sales/receipts/:receiptNo/print-data"): a status with problem details,
+// a dropped connection, a delay before the normal answer, or the change applied
+// and then the connection dropped (a lost reply). Once or always.
+export interface SalesFault {
+  status?: number
+  body?: unknown
+  drop?: boolean
+  applyThenDrop?: boolean
+  delayMs?: number
+  times?: 'once' | 'always'
+}
+
+export interface LoggedSalesRequest {
+  method: string
+  path: string
+  route: string
+  query: Record<string, string>
+  headers: Readonly<Record<string, string>>
+  body: unknown
+}
+
+export interface SalesFake {
+  products: FakeProduct[]
+  book: SalesBook
+  documents: Documents
+  stores: Record<string, unknown>[]
+  priceProfiles: Record<string, unknown>[]
+  agents: Record<string, unknown>[]
+  priceLevels: { id: number; itemId: number; description: string; quantity: number; price: number }[]
+  requests: LoggedSalesRequest[]
+  // The service's clock, epoch milliseconds.
+  now: () => number
+  seed: (count: number) => void
+  changeProduct: (id: string, change: Partial<FakeProduct>) => void
+  setFault: (route: string, fault: SalesFault | null) => void
+  answer: (request: SalesFakeRequest) => SalesOutcome | undefined
+}
+
+function parsedBody(text: string): Record<string, unknown> | null {
+  if (text === '') return {}
+  try {
+    const value = JSON.parse(text) as unknown
+    return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : null
+  } catch {
+    return null
+  }
+}
+
+export interface SalesFakeOptions {
+  productCount?: number
+  now?: () => number
+}
+
+export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
+  const faults = new Map<string, SalesFault>()
+  const now = options.now ?? (() => Date.now())
+  const fake: SalesFake = {
+    products: seedProducts(options.productCount ?? 40, now()),
+    book: createSalesBook((sale) => {
+      for (const item of (sale.request.items ?? []) as { itemId?: unknown; type?: unknown; quantity?: unknown }[]) {
+        const product = fake.products.find((candidate) => candidate.type === 0 && candidate.itemId === Number(item.itemId))
+        if (product && item.type !== 3) {
+          product.quantity -= Number(item.quantity) || 0
+          product.changedAt = fake.now()
+        }
+      }
+    }),
+    documents: createDocuments(),
+    stores: [
+      { id: 1, description: 'Main Store', isShop: true },
+      { id: 2, description: 'Front Shop', isShop: true },
+      { id: 3, description: 'Warehouse', isShop: false },
+    ],
+    priceProfiles: [
+      { id: 1, description: 'Wholesale' },
+      { id: 2, description: 'Staff' },
+    ],
+    agents: [
+      { id: 7, name: 'Tolu Adeyemi' },
+      { id: 8, name: 'Emeka Obi' },
+    ],
+    priceLevels: [
+      { id: 1, itemId: 1, description: 'Carton', quantity: 10, price: 90 },
+      { id: 2, itemId: 1, description: '', quantity: 5, price: 95 },
+    ],
+    requests: [],
+    now: () => now(),
+    seed(count) {
+      fake.products = seedProducts(count, fake.now())
+    },
+    changeProduct(id, change) {
+      const product = fake.products.find((candidate) => candidate.id === id)
+      if (product) Object.assign(product, change, { changedAt: fake.now() })
+    },
+    setFault(route, fault) {
+      if (fault) faults.set(route, fault)
+      else faults.delete(route)
+    },
+    answer(request) {
+      const found = routeOf(request.method, request.path)
+      if (!found) return undefined
+      const body = parsedBody(request.body)
+      const name = `${request.method} ${found.route.path}`
+      fake.requests.push({ method: request.method, path: request.path, route: name, query: Object.fromEntries(request.query), headers: request.headers ?? {}, body })
+      const faultKey = [`${request.method} ${request.path}`, name].find((key) => faults.has(key))
+      const fault = faultKey === undefined ? undefined : faults.get(faultKey)
+      if (faultKey !== undefined && fault?.times !== 'always') faults.delete(faultKey)
+      const delayMs = fault?.delayMs ?? 0
+      if (fault?.drop) return { kind: 'drop', delayMs }
+      if (fault?.status !== undefined) {
+        return { kind: 'answer', status: fault.status, body: fault.body ?? problem(fault.status, 'The service failed.').body, problem: true, delayMs }
+      }
+      const headers = request.headers ?? {}
+      const reply =
+        body === null
+          ? problem(400, 'The request body is not valid JSON.')
+          : found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, header: (key) => headers[key.toLowerCase()] ?? '', body })
+      if (fault?.applyThenDrop) return { kind: 'drop', delayMs }
+      return { kind: 'answer', status: reply.status, body: reply.body, problem: reply.problem === true, delayMs }
+    },
+  }
+  return fake
+}

@@ -1,0 +1,247 @@
+import { catalogueQuery, catalogueTable } from './fakeCatalogue.ts'
+import type { Documents } from './fakeDocuments.ts'
+import { offlineResult, onlineResult, type FakeSale } from './fakeSalesBook.ts'
+import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
+import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
+
+// The selling routes of the fake service: what each answers from the fake's state.
+
+export interface Reply {
+  status: number
+  body: unknown
+  problem?: boolean
+}
+
+const envelope = (data: unknown, extra: Record<string, unknown> = {}): Reply => ({
+  status: 200,
+  body: { success: true, data, message: 'OK', errors: null, ...extra },
+})
+export const problem = (status: number, title: string, errorCode?: string): Reply => ({
+  status,
+  body: { status, title, ...(errorCode ? { errorCode } : {}), errors: [{ message: title }] },
+  problem: true,
+})
+const notFound = (title: string): Reply => problem(404, title, 'Quillmar.Sales.NotFound')
+
+type Handler = (fake: SalesFake, request: SalesFakeRequest, params: Record<string, string>, body: Record<string, unknown>) => Reply
+
+interface Route {
+  method: FakeRoute<SalesCall>['method']
+  path: string
+  handler: Handler
+}
+
+// A call of a selling route: the fake it answers from and the request with its query.
+export interface SalesCall {
+  fake: SalesFake
+  request: SalesFakeRequest
+}
+
+function saleReply(fake: SalesFake, body: Record<string, unknown>): Reply {
+  const recorded = fake.book.record(body, 'online', fake.now())
+  if ('refused' in recorded) return problem(400, recorded.refused, 'Quillmar.Sales.Invalid')
+  return envelope(onlineResult(recorded.sale))
+}
+
+function offlineUpload(fake: SalesFake, upload: Record<string, unknown>): Record<string, unknown> {
+  if (typeof upload.offlineReceiptNo !== 'string' || upload.offlineReceiptNo === '') {
+    return { status: 'failed', offlineReceiptNo: null, error: 'An offline sale needs its offline receipt number.' }
+  }
+  return offlineResult(fake.book.record(upload, 'offline', fake.now()), upload)
+}
+
+function receiptSummary(sale: FakeSale): Record<string, unknown> {
+  const payments = (sale.request.payments ?? []) as { amount?: number }[]
+  return {
+    receiptNo: sale.receiptNo,
+    offlineReceiptNo: sale.offlineReceiptNo,
+    date: new Date(sale.createdAt).toISOString(),
+    customerName: (sale.request.customer as { name?: unknown } | undefined)?.name ?? 'CASH CUSTOMER',
+    amount: payments.reduce((sum, payment) => sum + (payment.amount ?? 0), 0),
+  }
+}
+
+function printData(sale: FakeSale): Record<string, unknown> {
+  return {
+    ...receiptSummary(sale),
+    uniqueReference: sale.uniqueReference,
+    journalId: sale.journalId,
+    customer: sale.request.customer,
+    items: sale.request.items,
+    payments: sale.request.payments,
+  }
+}
+
+function withinDates(sale: FakeSale, query: URLSearchParams): boolean {
+  const from = query.get('dateFrom')
+  const to = query.get('dateTo')
+  const day = new Date(sale.createdAt).toISOString().slice(0, 10)
+  return (!from || day >= from.slice(0, 10)) && (!to || day <= to.slice(0, 10))
+}
+
+function numberParam(value: string | null, fallback: number): number {
+  const number = Number(value)
+  return value === null || !Number.isFinite(number) ? fallback : number
+}
+
+function removed(list: { id: number }[], id: string, missing: string): Reply {
+  const index = list.findIndex((entry) => String(entry.id) === id)
+  if (index < 0) return notFound(missing)
+  list.splice(index, 1)
+  return envelope(Number(id))
+}
+
+const Routes: readonly Route[] = [
+  { method: 'GET', path: '/environment/health', handler: () => envelope({ status: 'Healthy' }) },
+  { method: 'GET', path: '/stores/shops', handler: (fake) => envelope(fake.stores.filter((store) => store.isShop !== false)) },
+  { method: 'GET', path: '/stores', handler: (fake) => envelope(fake.stores) },
+  { method: 'GET', path: '/sales/price-profiles', handler: (fake) => envelope(fake.priceProfiles) },
+  { method: 'GET', path: '/sales/agents', handler: (fake) => envelope(fake.agents) },
+  {
+    method: 'GET',
+    path: '/sales/categories',
+    handler: (fake) => {
+      const seen = new Map<number, Record<string, unknown>>()
+      for (const product of fake.products) {
+        if (!seen.has(product.categoryId)) {
+          seen.set(product.categoryId, { Id: product.categoryId, UniversalId: `C-${String(product.categoryId)}`, Description: product.category, DepartmentId: product.departmentId })
+        }
+      }
+      return envelope([...seen.values()])
+    },
+  },
+  {
+    method: 'GET',
+    path: '/sales/price-levels',
+    handler: (fake) =>
+      envelope({ fields: ['Id', 'ItemId', 'Description', 'Quantity', 'Price'], data: fake.priceLevels.map((level) => [level.id, level.itemId, level.description, level.quantity, level.price]) }),
+  },
+  {
+    method: 'GET',
+    path: '/sales/retail',
+    handler: (fake, request) => {
+      if (!request.query.get('storeID')) return problem(400, 'A store is required.', 'Quillmar.Sales.Invalid')
+      return envelope(catalogueTable(fake.products, catalogueQuery(request.query)), { timestamp: new Date(fake.now()).toISOString() })
+    },
+  },
+  { method: 'POST', path: '/sales', handler: (fake, _request, _params, body) => saleReply(fake, body) },
+  { method: 'POST', path: '/sales/submit-offline', handler: (fake, _request, _params, body) => envelope(offlineUpload(fake, body)) },
+  {
+    method: 'POST',
+    path: '/sales/submit-offline/batch',
+    handler: (fake, _request, _params, body) => {
+      if (!Array.isArray(body.sales)) return problem(400, 'The batch needs its sales.', 'Quillmar.Sales.Invalid')
+      return envelope({ results: (body.sales as Record<string, unknown>[]).map((upload) => offlineUpload(fake, upload)) })
+    },
+  },
+  {
+    method: 'GET',
+    path: '/sales/receipts',
+    handler: (fake, request) => {
+      const q = (request.query.get('q') ?? '').toLowerCase()
+      const found = fake.book.sales.filter(
+        (sale) => (q === '' || sale.receiptNo.toLowerCase().includes(q) || (sale.offlineReceiptNo ?? '').toLowerCase().includes(q)) && withinDates(sale, request.query),
+      )
+      return envelope(found.map(receiptSummary))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/sales/receipts/:receiptNo/print-data',
+    handler: (fake, _request, params) => {
+      const sale = fake.book.find(params.receiptNo)
+      return sale ? envelope(printData(sale)) : notFound('Receipt not found.')
+    },
+  },
+  {
+    method: 'GET',
+    path: '/sales/waybill/:receiptNo',
+    handler: (fake, _request, params) => {
+      const sale = fake.book.find(params.receiptNo)
+      if (!sale?.request.deliveryInfo) return notFound('Waybill not found.')
+      return envelope({ ...printData(sale), deliveryInfo: sale.request.deliveryInfo })
+    },
+  },
+  { method: 'POST', path: '/sales/pre-sales', handler: (fake, _request, _params, body) => envelope(pick(fake.documents.addInvoice(body, 1))) },
+  { method: 'POST', path: '/sales/proforma', handler: (fake, _request, _params, body) => envelope(pick(fake.documents.addInvoice(body, 0))) },
+  {
+    method: 'GET',
+    path: '/sales/invoices',
+    handler: (fake, request) => {
+      const typeId = request.query.get('typeId')
+      const search = (request.query.get('search') ?? '').toLowerCase()
+      const found = fake.documents.invoices.filter(
+        (invoice) => !invoice.completed && (typeId === null || String(invoice.typeId) === typeId) && invoice.code.toLowerCase().includes(search),
+      )
+      return envelope(found.map(invoiceRecord))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/sales/invoices/:code',
+    handler: (fake, _request, params) => {
+      const invoice = fake.documents.invoices.find((candidate) => candidate.code === params.code && !candidate.completed)
+      return invoice ? envelope(invoiceRecord(invoice)) : notFound('Invoice not found.')
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/sales/invoices/:id',
+    handler: (fake, _request, params) => removed(fake.documents.invoices, params.id, 'Invoice not found.'),
+  },
+  {
+    method: 'POST',
+    path: '/layaways',
+    handler: (fake, request, _params, body) => {
+      const layaway = fake.documents.saveLayaway(body, numberParam(request.query.get('source'), 0), null)
+      return layaway ? envelope({ code: layaway.code, id: layaway.id }) : notFound('Layaway not found.')
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/layaways/:id',
+    handler: (fake, request, params, body) => {
+      const layaway = fake.documents.saveLayaway(body, numberParam(request.query.get('source'), 0), Number(params.id))
+      return layaway ? envelope({ code: layaway.code, id: layaway.id }) : notFound('Layaway not found.')
+    },
+  },
+  {
+    method: 'GET',
+    path: '/layaways',
+    handler: (fake, request) => {
+      const source = numberParam(request.query.get('source'), 0)
+      const search = (request.query.get('search') ?? '').toLowerCase()
+      const found = fake.documents.layaways.filter((layaway) => layaway.source === source && layaway.code.toLowerCase().includes(search))
+      return envelope(found.map((layaway) => ({ id: layaway.id, code: layaway.code, ...layaway.request })))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/layaways/:id',
+    handler: (fake, _request, params) => {
+      const layaway = fake.documents.layaways.find((candidate) => String(candidate.id) === params.id)
+      return layaway ? envelope({ id: layaway.id, code: layaway.code, ...layaway.request }) : notFound('Layaway not found.')
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/layaways/:id',
+    handler: (fake, _request, params) => removed(fake.documents.layaways, params.id, 'Layaway not found.'),
+  },
+]
+
+function pick(invoice: { id: number; code: string }): Record<string, unknown> {
+  return { id: invoice.id, code: invoice.code }
+}
+
+function invoiceRecord(invoice: Documents['invoices'][number]): Record<string, unknown> {
+  return { ...invoice.request, id: invoice.id, invoiceNo: invoice.code, code: invoice.code, typeId: invoice.typeId }
+}
+
+const SalesRoutes: readonly FakeRoute<SalesCall>[] = Routes.map(({ method, path, handler }) => ({
+  method,
+  path,
+  answer: (call, asked) => handler(call.fake, call.request, asked.params, asked.body),
+}))
+
+export const routeOf = (method: string, path: string) => matchRoute(SalesRoutes, method, path)

@@ -1,0 +1,31 @@
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { refusalText } from './failureOf.ts'
+import { CodeReply } from './readers.ts'
+import { remoteCall } from './salesFailure.ts'
+import { buildInvoiceRequest, type InvoiceDraft, type InvoiceKind } from './salesRequests.ts'
+import type { SalesStore } from './salesModel.ts'
+
+// Pre-sales and pro-forma invoices.
+
+function submissionText(kind: InvoiceKind, status: number, body: Record<string, unknown> | null): string {
+  const shorter = `${kind} submission failed: ${String(status)}`
+  const words = typeof body?.message === 'string' && body.message !== '' ? body.message : null
+  return words === null ? shorter : `${shorter} - ${words}`
+}
+
+export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, store: SalesStore | null) {
+  const request = buildInvoiceRequest(invoice, kind, store)
+  const path = kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'
+  return remoteCall('Error submitting invoice:', (status, body) => submissionText(kind, status, body), async () => {
+    const envelope = await ApiClient.post(path, request)
+    const data = envelope.data ?? envelope
+    return { success: true as const, code: readReply(CodeReply, data, 'Invoice').code, data }
+  })
+}
+
+export const deleteInvoice = (id: number | string) =>
+  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, async () => {
+    const envelope = await ApiClient.delete(`/sales/invoices/${encodeURIComponent(String(id))}`)
+    return envelope.data ?? id
+  })

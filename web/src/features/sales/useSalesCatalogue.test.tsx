@@ -1,0 +1,82 @@
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { act, renderHook, waitFor } from '@testing-library/react'
+import type { ReactNode } from 'react'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
+import { SettingsService } from '../../platform/settings/settingsService.ts'
+import { clearProductCache } from './catalogueCache.ts'
+import { serveSalesFake } from './fakeService/serveSalesFake.ts'
+import { forgetCurrentStore, setCurrentStore } from './selections.ts'
+import { useSalesCatalogue } from './useSalesCatalogue.ts'
+
+const fake = serveSalesFake()
+const retail = () => fake().requests.filter((request) => request.route === 'GET /sales/retail')
+
+let client = new QueryClient()
+function wrapper({ children }: { children: ReactNode }) {
+  return <QueryClientProvider client={client}>{children}</QueryClientProvider>
+}
+
+beforeEach(async () => {
+  client = new QueryClient()
+  BusinessContext.setCurrentTenant('acme')
+  BusinessContext.setCurrentOutletId(1)
+  SettingsService.cacheSettings({ config: {} })
+  setCurrentStore({ id: 1 })
+  await clearProductCache()
+})
+
+afterEach(() => {
+  forgetCurrentStore()
+  BusinessContext.clearCurrentState()
+})
+
+describe('sales catalogue hook', () => {
+  it('downloads once, then serves the local copy and catches up with the changes since it', async () => {
+    const first = renderHook(() => useSalesCatalogue(), { wrapper })
+    await waitFor(() => {
+      expect(first.result.current.products).toHaveLength(40)
+    })
+    first.unmount()
+
+    fake().changeProduct(fake().products[0].id, { sellingPrice: 4321 })
+    const again = renderHook(() => useSalesCatalogue(), { wrapper })
+    await waitFor(() => {
+      expect(again.result.current.products.find((product) => product.id === fake().products[0].id)?.sellingPrice).toBe(4321)
+    })
+    expect(retail().map((request) => 'lastTime' in request.query)).toEqual([false, true])
+  })
+
+  it('merges the changes since a time and drops removed products', async () => {
+    const { result } = renderHook(() => useSalesCatalogue(), { wrapper })
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(40)
+      expect(result.current.isFetching).toBe(false)
+    })
+    const since = new Date().toISOString()
+    await new Promise((resolve) => setTimeout(resolve, 5))
+    fake().changeProduct(fake().products[3].id, { removed: true })
+    let delta
+    await act(async () => {
+      delta = await result.current.refetchWithTimestamp(since)
+    })
+    expect(delta).toMatchObject({ applied: true, products: [{ id: fake().products[3].id, isRemoved: true }] })
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(39)
+    })
+  })
+
+  it('shows nothing of another store while the new one loads', async () => {
+    const { result, rerender } = renderHook(({ store }) => useSalesCatalogue({ store }), { wrapper, initialProps: { store: { id: 1 } } })
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(40)
+    })
+    fake().seed(3)
+    rerender({ store: { id: 2 } })
+    expect(result.current.isLoading).toBe(true)
+    expect(result.current.products).toEqual([])
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(3)
+    })
+  })
+})

@@ -1,0 +1,1 @@
+export { clearAttemptKey, takeAttemptKey, UnresolvedTenant, type AttemptKey } from './attemptKeys.ts'

@@ -1,0 +1,6 @@
+export { allocateDiscount } from './allocation.ts'
+export { cashTender, outstandingBalance } from './balance.ts'
+export { computeCartTotals, type CartTotals, type TotalsLine } from './cartTotals.ts'
+export { roundCouponValue } from './coupon.ts'
+export { computeLineTax, TaxMode, type LineTax } from './lineTax.ts'
+export { DefaultDecimalPlaces, decimalPlacesOf, fromMinorUnits, roundMoney, toMinorUnits } from './minorUnits.ts'
