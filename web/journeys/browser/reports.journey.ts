@@ -27,6 +27,9 @@ beforeEach(async () => {
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1200, height: 820 })
   page.setDefaultTimeout(8_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
   // Signed in with the shell settled.
   await page.goto(site.origin)
   await page.getByPlaceholder('Business ID').fill('solo')
@@ -36,7 +39,7 @@ beforeEach(async () => {
   await page.getByPlaceholder('Enter your password').fill('ada-pass')
   await page.getByRole('button', { name: 'Sign In' }).click()
   await settled
-  await page.getByRole('navigation', { name: 'Sections' }).waitFor()
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
 })
 
 afterEach(async () => {
