@@ -111,12 +111,12 @@ function FilterFrame({ variant, isOpen, onClose, title = 'Filters', hasActiveFil
           <div className="dp-filter-grid">{children}</div>
           <div className="dp-frame-foot">
             {hasActiveFilters && onClearFilters && (
-              <button type="button" className="button" onClick={onClearFilters}>
+              <button type="button" className="kit-button" onClick={onClearFilters}>
                 Clear Filters
               </button>
             )}
             {onApply && (
-              <button type="button" className="button primary" onClick={onApply}>
+              <button type="button" className="kit-button kit-button--primary" onClick={onApply}>
                 Apply
               </button>
             )}

@@ -49,7 +49,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
         <strong>Failed to load data</strong>
         <span>{errorText(error)}</span>
         {onRetry && (
-          <button type="button" className="button" onClick={onRetry}>
+          <button type="button" className="kit-button" onClick={onRetry}>
             Try Again
           </button>
         )}

@@ -71,7 +71,7 @@ export function AiAnalystPanel({ onClose, onWidth, emptyText, context, send }: A
           <>
             <p>{emptyText}</p>
             {Suggestions.map((suggestion) => (
-              <button key={suggestion} type="button" className="button" onClick={() => void ask(suggestion)}>{suggestion}</button>
+              <button key={suggestion} type="button" className="kit-button" onClick={() => void ask(suggestion)}>{suggestion}</button>
             ))}
           </>
         )}
@@ -89,7 +89,7 @@ export function AiAnalystPanel({ onClose, onWidth, emptyText, context, send }: A
           onChange={(event) => { setInput(event.target.value) }}
           onKeyDown={(event) => { if (event.key === 'Enter') void ask(input) }}
         />
-        {messages.length > 0 && <button type="button" className="button" onClick={download}>Download Analysis as PDF</button>}
+        {messages.length > 0 && <button type="button" className="kit-button" onClick={download}>Download Analysis as PDF</button>}
       </div>
     </aside>
   )

@@ -28,7 +28,7 @@ export function ExportButton({ request, failureText = 'Failed to export the repo
   }
   return (
     <span className="report-export">
-      <button type="button" className="button" disabled={running} title={job && titleOf ? titleOf(job) : undefined} onClick={() => void start()}>
+      <button type="button" className="kit-button" disabled={running} title={job && titleOf ? titleOf(job) : undefined} onClick={() => void start()}>
         {running && !job ? 'queued 0…' : exportButtonText(job)}
       </button>
       {failure && (

@@ -46,7 +46,7 @@ export function ReorderReport() {
       emptyTitle="No products need reordering"
       emptyDescription="Stock levels are above their reorder thresholds."
       failureText="Failed to load the reorder report."
-      actions={() => <Link className="button" to={Base}>Stock Summary</Link>}
+      actions={() => <Link className="kit-button" to={Base}>Stock Summary</Link>}
     />
   )
 }
@@ -79,8 +79,8 @@ export function PositionReport() {
       failureText="Failed to load the stock position report."
       actions={(filters) => (
         <>
-          <Link className="button" to={Base}>Stock Activity</Link>
-          <Link className="button" to={`${Base}/valuation`}>Valuation</Link>
+          <Link className="kit-button" to={Base}>Stock Activity</Link>
+          <Link className="kit-button" to={`${Base}/valuation`}>Valuation</Link>
           <ExportButton request={() => ({ report: 'stock-position', productSearch: filters.search })} />
         </>
       )}

@@ -52,7 +52,7 @@ export function JournalBreakdown({ journalId, onClose }: { journalId: number; on
               <ul>{payments.map((payment, index) => <li key={index}>{`${text(payment.type)} — ${formatCurrency(Number(payment.amount ?? 0))}`}</li>)}</ul>
             </section>
           )}
-          <button type="button" className="button" onClick={exportCsv}>Export CSV</button>
+          <button type="button" className="kit-button" onClick={exportCsv}>Export CSV</button>
         </>
       )}
     </Modal>

@@ -74,7 +74,7 @@ function PrintPaymentButton({ payment, print }: { payment: ReportRow; print: Pri
   }
   return (
     <span>
-      <button type="button" className="button" disabled={busy} onClick={(event) => { event.stopPropagation(); void run() }}>
+      <button type="button" className="kit-button" disabled={busy} onClick={(event) => { event.stopPropagation(); void run() }}>
         Print Payment
       </button>
       {failure && <span role="alert" className="report-error">{failure}</span>}

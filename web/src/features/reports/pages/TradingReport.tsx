@@ -95,8 +95,8 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   )
   const actions = (
     <>
-      <button type="button" className="button" onClick={() => { setPanelWidth(420) }}>Analyze with AI</button>
-      <button type="button" className="button" onClick={exportSummary}>Export summary CSV</button>
+      <button type="button" className="kit-button" onClick={() => { setPanelWidth(420) }}>Analyze with AI</button>
+      <button type="button" className="kit-button" onClick={exportSummary}>Export summary CSV</button>
     </>
   )
 
