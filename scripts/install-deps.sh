@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libminizip-dev zlib1g-dev libsodium-dev libbrotli-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   libcups2-dev cups cups-client cups-bsd libcairo2-dev libcurl4-openssl-dev libarchive-dev
-  xvfb xauth unzip python3 poppler-utils minisign openssl fonts-noto-color-emoji imagemagick
+  xvfb xauth unzip python3 poppler-utils zbar-tools minisign openssl fonts-noto-color-emoji imagemagick
   chromium
 
 )

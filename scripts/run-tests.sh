@@ -12,9 +12,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
 cmake --build "$build" -j"$jobs" || exit 1
 # The program again, with the page built for the end-to-end journeys.
 journey_build="$root/build-journey"
-journey_api_port=${QUILLMAR_JOURNEY_API_PORT:-47613}
+# Its journeys start their fake business service on a free port each run.
 cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUILLMAR_JOURNEY_PAGE=ON -DQUILLMAR_JOURNEY_API_PORT="$journey_api_port" || exit 1
+  -DQUILLMAR_JOURNEY_PAGE=ON || exit 1
 cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud quillmar-cloud-with-test-feed || exit 1
 
 # The window tests need a display; start a private one when there is none.
@@ -109,7 +109,7 @@ add_json_report "$browser_report" $?
 desktop_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
   QUILLMAR_JOURNEY_FEED_PROGRAM="$journey_build/tests/program/quillmar-cloud-with-test-feed" \
-  QUILLMAR_JOURNEY_API_PORT="$journey_api_port" timeout 600 npx vitest run --config vitest.journeys.config.ts \
+  timeout 600 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$desktop_report")
 add_json_report "$desktop_report" $?
 

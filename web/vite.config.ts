@@ -1,11 +1,19 @@
 import { defineConfig } from 'vitest/config'
 import react from '@vitejs/plugin-react'
+import { fileURLToPath } from 'node:url'
 
 export default defineConfig({
   plugins: [react()],
   build: {
     outDir: 'dist',
     emptyOutDir: true,
+    // The application and the integration API's reference, a page of its own.
+    rolldownOptions: {
+      input: {
+        index: fileURLToPath(new URL('index.html', import.meta.url)),
+        apiReference: fileURLToPath(new URL('docs/api-reference.html', import.meta.url)),
+      },
+    },
   },
   test: {
     environment: 'jsdom',

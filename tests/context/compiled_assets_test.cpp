@@ -61,5 +61,16 @@ TEST(CompiledAssetsTest, OriginServesTheBuiltShellAndScripts) {
     EXPECT_EQ(logo.value().content_type, "image/svg+xml");
 }
 
+TEST(CompiledAssetsTest, OriginServesTheApiReferenceWithAndWithoutItsExtension) {
+    const std::string page = quillmar::testing::read_file(dist / "docs" / "api-reference.html");
+    ASSERT_NE(page.find("<title>Quillmar Integration API</title>"), std::string::npos);
+    for (const char* path : {"/docs/api-reference.html", "/docs/api-reference"}) {
+        Result<OriginResponse> served = serve_origin_path(path);
+        ASSERT_TRUE(served) << served.error();
+        EXPECT_EQ(served.value().body, page) << path;
+        EXPECT_EQ(served.value().content_type, "text/html") << path;
+    }
+}
+
 } // namespace
 } // namespace quillmar::context

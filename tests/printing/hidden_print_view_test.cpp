@@ -6,6 +6,7 @@
 #include <future>
 
 #include "fake_print_web_view.h"
+#include "print_failure_fixture.h"
 #include "printing/print_document.h"
 #include "printing_fakes.h"
 
@@ -169,6 +170,7 @@ TEST_P(FailureTest, EachFailureHasItsTextAndClosesTheViewOnlyWhenItMust) {
     auto printed = print(c.provider);
     ASSERT_FALSE(printed.ok());
     EXPECT_EQ(printed.error(), c.error);
+    EXPECT_TRUE(testing::listed_print_failure(printed.error())) << printed.error();
     EXPECT_EQ(closed(), c.closed);
     EXPECT_EQ(stages_of("op"), c.stages);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "print_failure_fixture.h"
 #include "printing_fakes.h"
 
 namespace quillmar::printing {
@@ -73,6 +74,7 @@ TEST_P(PageSizeCheckTest, RefusesUnusableSizes) {
     } else {
         ASSERT_FALSE(checked.ok());
         EXPECT_EQ(checked.error(), c.error);
+        EXPECT_TRUE(testing::listed_print_failure(checked.error()));
     }
 }
 
@@ -170,6 +172,7 @@ TEST_P(PipelineRouteTest, ChecksProviderThenPurposeAfterCommandStarted) {
     } else {
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error(), c.error);
+        EXPECT_TRUE(testing::listed_print_failure(result.error()));
         EXPECT_TRUE(view.calls.empty());
     }
 }

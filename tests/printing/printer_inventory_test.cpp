@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "print_failure_fixture.h"
 #include "printing_fakes.h"
 
 namespace quillmar::printing {
@@ -67,6 +68,9 @@ TEST_P(CheckPrinterTest, AnswersWithItsFixedMessages) {
     auto checked = check_printer(directory, c.argument);
     ASSERT_TRUE(checked.ok()) << checked.error();
     EXPECT_EQ(printer_validation_json(checked.value()), c.json);
+    if (!checked.value().valid) {
+        EXPECT_TRUE(testing::listed_print_failure(checked.value().message));
+    }
     EXPECT_EQ(directory.enumerations > 0, c.asks_spooler);
 }
 
@@ -115,6 +119,7 @@ TEST(ResolveSpoolerPrinterTest, TrimmedNameElseDefaultElseError) {
     directory.default_name.reset();
     EXPECT_EQ(resolve_spooler_printer(directory, request).error(),
               "No Windows printer is configured and there is no default printer");
+    EXPECT_TRUE(testing::listed_print_failure(resolve_spooler_printer(directory, request).error()));
 }
 
 } // namespace

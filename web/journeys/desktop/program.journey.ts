@@ -1,41 +1,19 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest'
-import { existsSync } from 'node:fs'
-import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises'
+import { describe, expect, it } from 'vitest'
+import { readdir, readFile, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
-import { bodyText, fill, press, waitForText } from './pageActions.ts'
-import { programEnvironment, testIdText } from './programHome.ts'
-import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
+import { bodyText, press, waitForText } from './pageActions.ts'
+import { testIdText } from './programHome.ts'
+import { enterSolo, Program, programJourney, signInAsAda } from './programJourney.ts'
+import { startProgram, waitFor, type Session } from './webDriver.ts'
 
-// The program built with the journey page (QUILLMAR_JOURNEY_PAGE=ON), whose
-// business service address is 127.0.0.1 on this port.
-const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
-const PageOrigin = 'quillmar-app://localhost'
 // Where the signed-in shell's picture is left for a look.
 const Screenshot = process.env.QUILLMAR_JOURNEY_SCREENSHOT ?? join(tmpdir(), 'quillmar-signed-in-shell.png')
-
-let home: string
-let service: FakeService
-let driver: Driver
-
-beforeAll(async () => {
-  if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
-  home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-journey-'))
-  service = await startFakeService([PageOrigin], ApiPort)
-  driver = await startDriver(programEnvironment(home))
-})
-
-afterAll(async () => {
-  await driver.stop()
-  await service.stop()
-  await rm(home, { recursive: true, force: true })
-})
+const journey = programJourney('desktop')
 
 // The first screen after start: the business entry before set-up, else sign-in.
 async function started(): Promise<Session> {
-  const session = await startProgram(driver, Program)
+  const session = await startProgram(journey.driver, Program)
   await waitFor(() => bodyText(session), (shown) => /Welcome to Quillmar|Sign in to /.test(shown), 'the first screen')
   return session
 }
@@ -46,15 +24,10 @@ describe('the page in the desktop program', () => {
   it('sets up the device and signs in, keeping the device id in the host storage', async () => {
     const session = await started()
     expect(await session.execute<boolean>('return "__QUILLMAR_INTERNALS__" in window')).toBe(true)
-    await fill(session, 'Business ID', 'solo')
-    await press(session, 'Continue')
-    await waitForText(session, 'Sign in to Solo Traders')
-    await fill(session, 'Enter your username', 'ada')
-    await fill(session, 'Enter your password', 'ada-pass')
-    await press(session, 'Sign In')
-    await signedIn(session)
-    const stored = JSON.parse(await readFile(join(home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')) as string
-    const read = service.requests.find((request) => request.path === '/business/cloud/solo')
+    await enterSolo(session)
+    await signInAsAda(session)
+    const stored = JSON.parse(await readFile(join(journey.home, 'local', 'Quillmar', 'storage', 'deviceId.txt'), 'utf8')) as string
+    const read = journey.service.requests.find((request) => request.path === '/business/cloud/solo')
     expect(read?.headers).toMatchObject({ deviceid: stored, 'x-runtime': 'desktop', 'x-platform': 'linux' })
     await writeFile(Screenshot, await session.screenshot())
     await session.close()
@@ -67,7 +40,7 @@ describe('the page in the desktop program', () => {
       (id) => id !== '',
       'a buffered record',
     )
-    const log = join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
+    const log = join(journey.home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
     const lines = await waitFor(
       async () => (await readFile(log, 'utf8')).split('\n').filter((line) => line.includes(sessionId)),
       (found) => found.length > 0,
@@ -78,10 +51,10 @@ describe('the page in the desktop program', () => {
   })
 
   it('checks the release state at start on Linux', async () => {
-    service.release.backendVersion = '2.1.0'
-    service.release.updateSeverity = 'optional'
+    journey.service.release.backendVersion = '2.1.0'
+    journey.service.release.updateSeverity = 'optional'
     const session = await started()
-    const log = join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
+    const log = join(journey.home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
     const checked = await waitFor(
       async () =>
         (await readFile(log, 'utf8'))
@@ -92,17 +65,14 @@ describe('the page in the desktop program', () => {
       'the start-up release check',
     )
     expect(checked.at(-1)?.properties).toMatchObject({ backendVersion: '2.1.0', updateSeverity: 'optional', updateAvailable: true })
-    service.release.backendVersion = '2.0.53.4675'
-    service.release.updateSeverity = 'none'
+    journey.service.release.backendVersion = '2.0.53.4675'
+    journey.service.release.updateSeverity = 'none'
     await session.close()
   })
 
   it('keeps the sign-in over a reload and asks for it again after a restart', async () => {
     const first = await started()
-    await fill(first, 'Enter your username', 'ada')
-    await fill(first, 'Enter your password', 'ada-pass')
-    await press(first, 'Sign In')
-    await signedIn(first)
+    await signInAsAda(first)
     await first.execute('location.reload()')
     await signedIn(first)
     expect(await first.execute<string | null>('return localStorage.getItem("quillmar_access_token")')).not.toBeNull()
@@ -118,7 +88,7 @@ describe('support diagnostics in the desktop program', () => {
   it("lists the host's log files and exports a real diagnostics archive", async () => {
     const session = await started()
     await session.execute('location.href = "/?screen=support-diagnostics"')
-    const logs = join(home, 'local', 'Quillmar', 'logs')
+    const logs = join(journey.home, 'local', 'Quillmar', 'logs')
     await waitFor(() => testIdText(session, 'log-directory'), (shown) => shown === logs, 'the log directory')
     const files = await waitFor(
       () => session.execute<string>('return document.querySelector(\'[aria-label="Log files"]\')?.textContent ?? ""'),
@@ -135,6 +105,24 @@ describe('support diagnostics in the desktop program', () => {
     )
     const archive = await readFile(status.slice('Diagnostic bundle saved to '.length))
     expect(archive.subarray(0, 2).toString('latin1')).toBe('PK')
+    await session.close()
+  })
+})
+
+describe('the API reference page in the desktop program', () => {
+  it('is served from the program at its path with and without ".html", its script running', async () => {
+    const session = await started()
+    for (const path of ['/docs/api-reference', '/docs/api-reference.html']) {
+      await session.execute(`location.href = ${JSON.stringify(path)}`)
+      await waitFor(() => session.execute<string>('return document.title'), (title) => title === 'Quillmar Integration API', `the reference at ${path}`)
+      // The module script marks the section in view and sets the theme.
+      await waitFor(
+        () => session.execute<string>('return document.querySelector(\'#doc-nav a[aria-current]\')?.textContent ?? ""'),
+        (entry) => entry === 'Getting Started',
+        'the section highlight',
+      )
+      expect(await session.execute<string | null>('return document.documentElement.getAttribute("data-theme")')).toMatch(/^(light|dark)$/)
+    }
     await session.close()
   })
 })

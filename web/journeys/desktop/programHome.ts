@@ -1,3 +1,4 @@
+import { mkdir, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import type { Session } from './webDriver.ts'
 
@@ -17,3 +18,11 @@ export function programEnvironment(home: string, extra: NodeJS.ProcessEnv = {}):
 
 export const testIdText = (session: Session, testId: string): Promise<string> =>
   session.execute<string>(`return document.querySelector('[data-testid="${testId}"]')?.textContent ?? ''`)
+
+// The journey page takes its business service's address from the program's
+// storage at start: the fake service listens on any free port.
+export async function addressService(home: string, origin: string): Promise<void> {
+  const storage = join(home, 'local', 'Quillmar', 'storage')
+  await mkdir(storage, { recursive: true })
+  await writeFile(join(storage, 'journeyServiceAddress.txt'), JSON.stringify(origin))
+}

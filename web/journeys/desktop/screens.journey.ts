@@ -6,13 +6,12 @@ import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
-import { programEnvironment } from './programHome.ts'
+import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The screens as the desktop program draws them, kept as pictures in each window size.
 
 const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 const PageOrigin = 'quillmar-app://localhost'
 
 let home: string
@@ -23,7 +22,8 @@ const folder = screenshotFolder('desktop')
 beforeAll(async () => {
   if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
   home = await mkdtemp(join(tmpdir(), 'quillmar-desktop-screens-'))
-  service = await startFakeService([PageOrigin], ApiPort)
+  service = await startFakeService([PageOrigin])
+  await addressService(home, service.origin)
   driver = await startDriver(programEnvironment(home))
   console.log(`Screenshots of the desktop program: ${await folder}`)
 })

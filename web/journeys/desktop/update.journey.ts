@@ -6,13 +6,12 @@ import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startUpdateFeed, type UpdateFeed } from '../support/updateFeed.ts'
 import { press } from './pageActions.ts'
-import { programEnvironment, testIdText } from './programHome.ts'
+import { addressService, programEnvironment, testIdText } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // The journey page's program in its test build, which reads its update feed,
 // key and certificate authority from the environment.
 const Program = process.env.QUILLMAR_JOURNEY_FEED_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 const NewVersion = '2.54.0'
 
 let home: string
@@ -23,7 +22,7 @@ let installed: string
 
 beforeAll(async () => {
   if (!existsSync(Program)) throw new Error(`the journey feed program is missing: "${Program}"`)
-  service = await startFakeService(['quillmar-app://localhost'], ApiPort)
+  service = await startFakeService(['quillmar-app://localhost'])
 })
 
 afterAll(async () => {
@@ -34,6 +33,7 @@ afterAll(async () => {
 
 beforeEach(async () => {
   home = await mkdtemp(join(tmpdir(), 'quillmar-update-journey-'))
+  await addressService(home, service.origin)
   feed = await startUpdateFeed(join(home, 'feed'), NewVersion)
   // The program runs from a copy that the update replaces.
   await mkdir(join(home, 'install'))

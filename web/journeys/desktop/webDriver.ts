@@ -22,6 +22,8 @@ function freePort(): Promise<number> {
 
 export interface Driver {
   url: string
+  // The driver's process: the programs it starts are its children.
+  pid: number
   stop: () => Promise<void>
 }
 
@@ -54,6 +56,7 @@ export async function startDriver(env: NodeJS.ProcessEnv): Promise<Driver> {
   }
   return {
     url,
+    pid: child.pid ?? 0,
     stop: () =>
       new Promise<void>((resolve) => {
         if (child.exitCode !== null) {
@@ -74,6 +77,9 @@ export interface Session {
   screenshot: () => Promise<Buffer>
   // Resizes the program's window as a user would drag it.
   setWindowSize: (width: number, height: number) => Promise<void>
+  // The page's open confirmation or alert, and the user's answer to it.
+  promptText: () => Promise<string>
+  answerPrompt: (accept: boolean) => Promise<void>
   close: () => Promise<void>
 }
 
@@ -88,6 +94,10 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
     screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
     setWindowSize: async (width, height) => {
       await command('POST', `${base}/window/rect`, { width, height })
+    },
+    promptText: () => command<string>('GET', `${base}/alert/text`),
+    answerPrompt: async (accept) => {
+      await command('POST', `${base}/alert/${accept ? 'accept' : 'dismiss'}`, {})
     },
     close: async () => {
       await command('DELETE', base)

@@ -12,18 +12,28 @@ const Types: Record<string, string | undefined> = {
   '.webmanifest': 'application/manifest+json',
 }
 
-// Serves a built page as its own origin; a path that names no file gets the shell.
+// The first of these files that exists answers, as the program's origin does.
+async function firstFile(files: readonly string[]): Promise<{ content: Buffer; file: string }> {
+  for (const file of files) {
+    try {
+      return { content: await readFile(file), file }
+    } catch {
+      // Try the next one.
+    }
+  }
+  throw new Error('no file')
+}
+
+// Serves a built page as its own origin: a path names its file, or that file
+// with ".html"; any other path gets the shell.
 export async function serveSite(root: string): Promise<{ origin: string; stop: () => Promise<void> }> {
   const folder = resolve(root)
   const server = createServer((request, response) => {
     const shell = join(folder, 'index.html')
     const wanted = join(folder, normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname)))
-    const file = wanted.startsWith(`${folder}/`) ? wanted : shell
-    readFile(file)
-      .then(
-        (content) => ({ content, type: Types[extname(file)] }),
-        async () => ({ content: await readFile(shell), type: Types['.html'] }),
-      )
+    const files = wanted.startsWith(`${folder}/`) ? [wanted, `${wanted}.html`, shell] : [shell]
+    firstFile(files)
+      .then(({ content, file }) => ({ content, type: Types[extname(file)] }))
       .then(
         ({ content, type }) => {
           response.writeHead(200, { 'Content-Type': type ?? 'text/html' })

@@ -15,6 +15,9 @@ import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
+import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
+import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
+import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -23,21 +26,26 @@ export function AppRoot() {
   }, [])
   return (
     <ErrorBoundary>
+      <CloseGuard />
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />
       <JourneyScreen>
       <BrowserRouter>
         <SetupGate SupportConsole={SupportConsoleDialog}>
           <AuthProvider>
+            <OfflineSyncProvider>
             <ThemeProvider>
               <SettingsProvider>
+                <NotificationProvider>
                 <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
                   <BrowserAccessFromSettings>
                     <AppRoutes />
                   </BrowserAccessFromSettings>
                 </SignInGate>
+                </NotificationProvider>
               </SettingsProvider>
             </ThemeProvider>
+            </OfflineSyncProvider>
           </AuthProvider>
         </SetupGate>
       </BrowserRouter>

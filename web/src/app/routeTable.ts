@@ -1,4 +1,5 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
@@ -125,6 +126,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

@@ -3,6 +3,8 @@ import { createRoot } from 'react-dom/client'
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query'
 import { DeepLinkRouter } from '../features/updates/deepLinkRouter.ts'
 import { AppRoot } from './AppRoot.tsx'
+import { exposeJourneyHandles } from '../journey/journeyHandles.ts'
+import { wireOfflineSales } from './offlineSalesWiring.ts'
 import { showStartupFailure } from './startupFailure.ts'
 import { StartupSessionGuard } from './startupSessionGuard.ts'
 
@@ -11,6 +13,8 @@ export const RootMissingText = 'Root element not found'
 async function render(queryClient: QueryClient): Promise<void> {
   await StartupSessionGuard.prepareForStartup()
   DeepLinkRouter.initialize()
+  wireOfflineSales()
+  exposeJourneyHandles()
   const root = document.getElementById('root')
   if (!root) throw new Error(RootMissingText)
   createRoot(root).render(

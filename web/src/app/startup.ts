@@ -2,6 +2,7 @@ import { HttpTelemetryInterceptor } from '../platform/telemetry/httpTelemetryInt
 import { ConsoleCapture } from '../platform/telemetry/consoleCapture.ts'
 import { TelemetryLogger } from '../platform/telemetry/telemetryLogger.ts'
 import { VersionService } from '../platform/version/versionService.ts'
+import { applyJourneyServiceAddress } from '../journey/journeyServiceAddress.ts'
 import { createQueryClient } from './queryClient.ts'
 import { startApplication } from './startApplication.tsx'
 
@@ -32,6 +33,7 @@ async function removeServiceWorkers(): Promise<void> {
 
 // After every module has set itself up, in this order.
 export async function runStartup(): Promise<void> {
+  if (import.meta.env.MODE === 'journey') await applyJourneyServiceAddress()
   VersionService.installFetchInterceptor()
   HttpTelemetryInterceptor.install()
   ConsoleCapture.install()

@@ -1,4 +1,6 @@
 // The host command contract shared with the host's tests.
+import printFailures from '../../../contract/print-failures.json'
+
 export type ArgumentType = 'string' | 'any' | 'object'
 
 export interface CommandContract {
@@ -16,8 +18,25 @@ const files = import.meta.glob<CommandContract>('../../../contract/host-commands
   import: 'default',
 })
 
+export interface PrintFailureText {
+  text: string
+  match: 'exact' | 'prefix'
+  stage: 'submitting' | 'validating-printer'
+  code: string
+}
+
+// The host's print failure texts, shared with the host's printing tests.
+export const PrintFailureTexts: readonly PrintFailureText[] = (printFailures as { failures: PrintFailureText[] }).failures
+
+// A print fails with any of the host's print failure texts that comes as a rejection.
+function withPrintFailures(contract: CommandContract): CommandContract {
+  if (contract.command !== 'print_silent') return contract
+  const rejections = PrintFailureTexts.filter((failure) => failure.stage === 'submitting').map(({ text, match }) => ({ text, match }))
+  return { ...contract, failures: [...contract.failures, ...rejections] }
+}
+
 export const HostContract: ReadonlyMap<string, CommandContract> = new Map(
-  Object.values(files).map((contract) => [contract.command, contract]),
+  Object.values(files).map((contract) => [contract.command, withPrintFailures(contract)]),
 )
 
 function typeMatches(type: ArgumentType, value: unknown): boolean {

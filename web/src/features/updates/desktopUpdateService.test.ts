@@ -1,6 +1,8 @@
 import { describe, expect, it, vi } from 'vitest'
 import { PendingSalesText, runUpdate, type UpdateProgress, type UpdateStatus } from './desktopUpdateService.ts'
 import type { DownloadEvent, UpdaterPort } from './updaterBridge.ts'
+import { OfflinePendingSales } from '../../shared/offlineSales/offlinePendingSales.ts'
+import { openDatabase } from '../../platform/storage/databaseConnection.ts'
 
 interface Case {
   name: string
@@ -95,5 +97,16 @@ describe('the desktop update flow', () => {
     expect(downloadAndInstall).toHaveBeenCalledTimes(downloads ? 1 : 0)
     expect(restart).toHaveBeenCalledTimes('updated' in outcome && outcome.updated ? 1 : 0)
     expect(queue.syncAll).toHaveBeenCalledTimes(found ? 1 : 0)
+  })
+})
+
+describe('the update refusal with the real offline queue', () => {
+  it('refuses while a sale is still stored on the device, of any business', async () => {
+    const db = await openDatabase()
+    await db.put('offlineSales', { id: 'O1-OTHER', offlineReceiptNo: 'O1-OTHER', requestPayload: {}, meta: {}, owner: { businessId: 'other', outletId: '1', deviceId: 'd' }, status: 'failed', timestamp: '', syncAttempts: 3, lastSyncAttempt: null, lastError: null, hash: '0' })
+    const downloadAndInstall = vi.fn(() => Promise.resolve())
+    const updater: UpdaterPort = { check: () => Promise.resolve(update), downloadAndInstall, restart: () => Promise.resolve() }
+    expect(await runUpdate(updater, OfflinePendingSales, {})).toEqual({ updated: false, reason: 'pending-sales', error: 'Connect and upload pending sales before installing an update.' })
+    expect(downloadAndInstall).not.toHaveBeenCalled()
   })
 })

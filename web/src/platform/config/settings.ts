@@ -16,7 +16,18 @@ function flag(value: string | undefined, fallback: boolean): boolean {
   return text === '' ? fallback : text === 'true'
 }
 
-export const settings = {
+interface DeploymentSettings {
+  // The journey build may learn the service's address at start (src/journey).
+  apiBaseUrl: string
+  readonly updateSiteUrl: string
+  readonly receiptVerificationOrigin: string
+  readonly allowBrowserAccess: boolean
+  readonly demoUsername: string
+  readonly demoPassword: string
+  readonly placeholderImageUrl: string
+}
+
+export const settings: DeploymentSettings = {
   // The business service: scheme and host, no trailing slash.
   apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
   // The update site, whose /apps/cloud/ path holds the installers.
@@ -30,4 +41,4 @@ export const settings = {
   demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
   // Draws a product's initials where it has no picture.
   placeholderImageUrl: withoutTrailingSlash(setting(env.VITE_PLACEHOLDER_IMAGE_URL, 'https://placehold.co')),
-} as const
+}

@@ -10,8 +10,10 @@ interface FakeHub {
   receive: (payload: unknown) => void
 }
 
-// Hubs whose start fails while the shared `failures` holds errors.
-function fakeFactory(failures: unknown[]) {
+// Hubs whose start fails while the shared `failures` holds errors. Like
+// SignalR's, a stop ends in the hub's close handler; a stop waits for the
+// shared `stopGate` when one is set.
+function fakeFactory(failures: unknown[], gates: { stopGate?: Promise<void> } = {}) {
   const made: FakeHub[] = []
   // Hubs made and not stopped.
   const live = new Set<HubConnection>()
@@ -29,9 +31,10 @@ function fakeFactory(failures: unknown[]) {
       onreconnecting: () => undefined,
       onreconnected: () => undefined,
       start: () => (failures.length > 0 ? Promise.reject(failures.shift() as Error) : Promise.resolve()),
-      stop: () => {
-        live.delete(hub)
-        return Promise.resolve()
+      stop: async () => {
+        if (!live.delete(hub)) return
+        await gates.stopGate
+        onClose()
       },
     } as unknown as HubConnection
     live.add(hub)
@@ -39,6 +42,14 @@ function fakeFactory(failures: unknown[]) {
     return hub
   })
   return { factory, made, live }
+}
+
+function deferred(): { promise: Promise<void>; resolve: () => void } {
+  let resolve: () => void = () => undefined
+  const promise = new Promise<void>((done) => {
+    resolve = done
+  })
+  return { promise, resolve }
 }
 
 describe('NotificationService', () => {
@@ -114,8 +125,57 @@ describe('NotificationService', () => {
     const first = service.initialize()
     void service.stop()
     await Promise.all([first, service.initialize()])
-    expect(factory).toHaveBeenCalledTimes(2)
     expect(live.size).toBe(1)
     expect(service.getConnectionState()).toBe('connected')
+  })
+
+  // A stop followed at once by a start, while the first connection is still
+  // being made or still closing: exactly one hub stays, it alone delivers,
+  // and the next stop leaves none and no retry behind.
+  it.each([
+    {
+      what: 'the first start still waits for the device id',
+      begin: (service: ReturnType<typeof createNotificationService>) => {
+        const deviceId = deferred()
+        vi.spyOn(DeviceService, 'getDeviceId').mockReturnValueOnce(deviceId.promise.then(() => 'device-1'))
+        const first = service.initialize()
+        return { connected: Promise.resolve(), first, release: deviceId.resolve }
+      },
+    },
+    {
+      what: 'the first hub is still closing',
+      begin: (service: ReturnType<typeof createNotificationService>, gates: { stopGate?: Promise<void> }) => {
+        const closing = deferred()
+        const first = service.initialize().then(() => {
+          gates.stopGate = closing.promise
+        })
+        return { connected: first, first, release: closing.resolve }
+      },
+    },
+  ])('a fast stop and start while $what keeps one live hub', async ({ begin }) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const gates: { stopGate?: Promise<void> } = {}
+    const { factory, made, live } = fakeFactory([], gates)
+    const service = createNotificationService(factory)
+    const seen = vi.fn()
+    service.subscribe('sale.created', seen)
+    const { connected, first, release } = begin(service, gates)
+    await connected
+    const stopping = service.stop()
+    const second = service.initialize()
+    release()
+    await Promise.all([first, stopping, second])
+    await vi.advanceTimersByTimeAsync(0)
+
+    expect(live.size).toBe(1)
+    expect(service.getConnectionState()).toBe('connected')
+    for (const { receive } of made) receive({ type: 'sale.created' })
+    expect(seen).toHaveBeenCalledTimes(1)
+
+    await service.stop()
+    expect(live.size).toBe(0)
+    await vi.advanceTimersByTimeAsync(120_000)
+    expect(live.size).toBe(0)
+    expect(service.getConnectionState()).toBe('disconnected')
   })
 })

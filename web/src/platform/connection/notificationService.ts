@@ -96,34 +96,54 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     }
   }
 
+  // Only the current hub speaks: a superseded one may still close or deliver
+  // while it is being stopped.
   const register = (hub: HubConnection): void => {
-    hub.on('ReceiveNotification', handleNotification)
+    const current = (): boolean => hub === connection
+    hub.on('ReceiveNotification', (payload: unknown) => {
+      if (current()) handleNotification(payload)
+    })
     hub.onclose(() => {
+      if (!current()) return
       console.warn('NotificationService: Connection closed')
       updateConnectionState('disconnected')
       scheduleRetry()
     })
     hub.onreconnecting(() => {
+      if (!current()) return
       console.warn('NotificationService: Reconnecting...')
       updateConnectionState('reconnecting')
     })
     hub.onreconnected(() => {
-      updateConnectionState('connected')
+      if (current()) updateConnectionState('connected')
     })
+  }
+
+  // Stops a hub that is no longer (or never became) the current one.
+  const drop = async (hub: HubConnection | null): Promise<void> => {
+    if (hub === null) return
+    if (connection === hub) connection = null
+    await hub.stop().catch(() => undefined)
   }
 
   const connect = async (): Promise<void> => {
     const own = generation
-    if (connection) {
+    const existing = connection
+    if (existing) {
       if (state === 'connected' || state === 'connecting') return
       try {
         updateConnectionState('connecting')
-        await connection.start()
+        await existing.start()
+        if (own !== generation) {
+          await drop(existing)
+          return
+        }
         updateConnectionState('connected')
         return
       } catch {
+        if (own !== generation) return
         console.warn('NotificationService: Failed to restart existing connection, will create new one')
-        connection = null
+        if (connection === existing) connection = null
       }
     }
     updateConnectionState('connecting')
@@ -139,6 +159,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
       return
     }
     const deviceId = await DeviceService.getDeviceId()
+    if (own !== generation) return
     if (!deviceId) {
       console.warn('NotificationService: Device ID not available')
       updateConnectionState('disconnected')
@@ -158,18 +179,21 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
       register(hub)
       await hub.start()
       if (own !== generation) {
-        await hub.stop().catch(() => undefined)
+        await drop(hub)
         return
       }
       cancelRetry()
       updateConnectionState('connected')
     } catch (error) {
+      if (own !== generation) {
+        await drop(hub)
+        return
+      }
       console.error('NotificationService: ✗ Connection failed', error)
       updateConnectionState('disconnected')
       if (isBadRequest(error)) {
         console.error('NotificationService: Authentication/Authorization failed (400). Please check token and headers.')
-        await hub?.stop().catch(() => undefined)
-        if (connection === hub) connection = null
+        await drop(hub)
       }
       throw error
     }
@@ -186,16 +210,19 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
       return pending.run
     },
 
+    // Forgets the hub before waiting for it to close, so a start made
+    // meanwhile builds its own and keeps it.
     async stop(): Promise<void> {
       generation += 1
       cancelRetry()
+      const closing = connection
+      connection = null
+      updateConnectionState('disconnected')
       try {
-        await connection?.stop()
+        await closing?.stop()
       } catch (error) {
         console.error('NotificationService: Error stopping connection', error)
       }
-      connection = null
-      updateConnectionState('disconnected')
     },
 
     async restart(): Promise<void> {

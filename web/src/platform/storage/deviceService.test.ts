@@ -36,6 +36,15 @@ describe('DeviceService', () => {
     expect(await service.getDeviceId()).toBe(id)
   })
 
+  it('draws one identity for callers at the same first moment', async () => {
+    const files = new Map<string, string>()
+    host = installFakeHost(storageHandlers(files))
+    const service = await freshDeviceService()
+    const ids = await Promise.all([service.getDeviceId(), service.getDeviceId(), service.getDeviceId()])
+    expect(new Set(ids).size).toBe(1)
+    expect(files.get('deviceId')).toBe(JSON.stringify(ids[0]))
+  })
+
   it('clearing forgets the identity and the device record', async () => {
     const files = new Map<string, string>([['deviceInfo', '{"id":1,"pointOfSaleId":9}']])
     host = installFakeHost(storageHandlers(files))

@@ -31,23 +31,33 @@ async function quietly<T>(line: string, work: () => Promise<T>, fallback: T): Pr
   }
 }
 
+async function readDeviceId(): Promise<string> {
+  try {
+    const stored = await NativeStorageService.getItem(NativeStorageKey.deviceId)
+    let id = typeof stored === 'string' && stored !== '' ? stored : null
+    if (id === null) {
+      id = generateDeviceId()
+      await NativeStorageService.setItem(NativeStorageKey.deviceId, id)
+    }
+    cachedDeviceId = id
+  } catch (error) {
+    console.error('DeviceService: Error getting device ID:', error)
+    cachedDeviceId = generateDeviceId()
+  }
+  return cachedDeviceId
+}
+
+// Callers at the same moment share one read, so a first start draws one id, not one each.
+let reading: Promise<string> | null = null
+
 export const DeviceService = {
   generateDeviceId,
 
-  async getDeviceId(): Promise<string> {
-    try {
-      const stored = await NativeStorageService.getItem(NativeStorageKey.deviceId)
-      let id = typeof stored === 'string' && stored !== '' ? stored : null
-      if (id === null) {
-        id = generateDeviceId()
-        await NativeStorageService.setItem(NativeStorageKey.deviceId, id)
-      }
-      cachedDeviceId = id
-    } catch (error) {
-      console.error('DeviceService: Error getting device ID:', error)
-      cachedDeviceId = generateDeviceId()
-    }
-    return cachedDeviceId
+  getDeviceId(): Promise<string> {
+    reading ??= readDeviceId().finally(() => {
+      reading = null
+    })
+    return reading
   },
 
   getCachedDeviceId(): string {

@@ -13,6 +13,7 @@ export const DeviceDataKey = {
   productsLastFetchTimestamp: 'products_last_fetch_timestamp',
   salesCurrentStore: 'salesCurrentStore',
   salesAutomaticDiscountRule: 'salesAutomaticDiscountRule',
+  offlineSalesAcknowledged: 'offlineSalesAcknowledged',
 } as const
 
 export const CartKeys = [
@@ -29,6 +30,8 @@ export const cartRecalledKey = (cartKey: string): string => `${cartKey}_recalled
 export const NativeStorageKey = {
   deviceId: 'deviceId',
   deviceInfo: 'deviceInfo',
+  // Journey builds only: the fake business service's address.
+  journeyServiceAddress: 'journeyServiceAddress',
 } as const
 
 // Printer data is kept per version, tenant, outlet and device.
@@ -70,6 +73,8 @@ export const LocalStorageKey = {
   purchaseDraft: 'quillmar.purchase.draft',
   storeTransferDraft: 'quillmar.storetransfer.draft',
   outletTransferDraft: 'quillmar.outlettransfer.draft',
+  // The API reference page's light or dark theme.
+  docsTheme: 'docs-theme',
 } as const
 
 export const scopeCompanionKey = (dataKey: string): string => `${dataKey}-scope`

@@ -2,6 +2,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { ClientLogRecord } from './clientLogRecord.ts'
 
 const base = vi.fn<typeof fetch>()
+// Each fresh module set has its own buffer; what it still holds is written
+// before storage is cleared for the next test.
+const freshBuffers: { writePendingRecords: () => void }[] = []
 
 async function installFreshWrappers(): Promise<{ records: () => ClientLogRecord[] }> {
   vi.resetModules()
@@ -9,6 +12,7 @@ async function installFreshWrappers(): Promise<{ records: () => ClientLogRecord[
   const { VersionService } = await import('../version/versionService.ts')
   const { HttpTelemetryInterceptor } = await import('./httpTelemetryInterceptor.ts')
   const buffer = await import('./telemetryBuffer.ts')
+  freshBuffers.push(buffer)
   VersionService.installFetchInterceptor()
   HttpTelemetryInterceptor.install()
   return { records: () => buffer.readBuffer() }
@@ -21,6 +25,7 @@ beforeEach(() => {
   vi.spyOn(console, 'error').mockImplementation(() => undefined)
 })
 afterEach(() => {
+  for (const buffer of freshBuffers.splice(0)) buffer.writePendingRecords()
   window.fetch = original
   vi.restoreAllMocks()
 })
@@ -84,7 +89,8 @@ describe('ConsoleCapture', () => {
   it('captures errors and warnings once, without looping', async () => {
     vi.resetModules()
     const { ConsoleCapture } = await import('./consoleCapture.ts')
-    const { readBuffer } = await import('./telemetryBuffer.ts')
+    const buffer = await import('./telemetryBuffer.ts')
+    freshBuffers.push(buffer)
     const before = { error: console.error, warn: console.warn }
     ConsoleCapture.install()
     console.warn('Low paper', { printer: 'P1' })
@@ -92,7 +98,7 @@ describe('ConsoleCapture', () => {
     console.info('not captured')
     console.error = before.error
     console.warn = before.warn
-    expect(readBuffer().map((r) => [r.event, r.message])).toEqual([
+    expect(buffer.readBuffer().map((r) => [r.event, r.message])).toEqual([
       ['console.warn', 'Low paper'],
       ['console.error', 'error message'],
     ])

@@ -1,0 +1,223 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { execFile } from 'node:child_process'
+import { existsSync } from 'node:fs'
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+import jsQR from 'jsqr'
+import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
+import { fill, press, waitForText } from './pageActions.ts'
+import { programEnvironment } from './programHome.ts'
+import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
+
+// Printing from the page through the real program onto a private CUPS server:
+// "Till" takes raw ESC/POS bytes, "Pages" takes PDF.
+const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
+const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
+const PageOrigin = 'quillmar-app://localhost'
+const run = promisify(execFile)
+
+let home: string
+let cups: CupsServer
+let service: FakeService
+let driver: Driver
+let session: Session
+
+async function open(path: string): Promise<void> {
+  await session.execute('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', [path])
+}
+
+// Sets a field of the printer panel's receipt card as React sees a user's change.
+async function setField(field: string, value: string): Promise<void> {
+  const found = await session.execute<boolean>(
+    `const element = document.getElementById('printer-receipt-' + arguments[0])
+     if (!element) return false
+     const prototype = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
+     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(element, arguments[1])
+     element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
+     return true`,
+    [field, value],
+  )
+  if (!found) throw new Error(`no receipt field ${field}`)
+}
+
+async function saveReceiptProfile(fields: Record<string, string>): Promise<void> {
+  await open('/settings/printers')
+  await waitForText(session, 'printers detected')
+  for (const [field, value] of Object.entries(fields)) await setField(field, value)
+  await session.execute('[...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Save").click()')
+  await waitForText(session, 'Receipt printer saved.')
+}
+
+async function reprint(receiptNo: string): Promise<void> {
+  await open('/sales/receipts/reprint')
+  await waitFor(
+    () => session.execute<boolean>('const b = [...document.querySelectorAll("button")].find((b) => b.textContent.includes(arguments[0])); if (b) b.click(); return !!b', [receiptNo]),
+    (clicked) => clicked,
+    `the receipt ${receiptNo} in the list`,
+  )
+  await waitForText(session, `Receipt — ${receiptNo}`)
+  await waitFor(() => session.execute<boolean>('return !!document.querySelector("iframe[title=\\"Print output preview\\"]")'), Boolean, 'the preview')
+  await press(session, 'Print')
+  await waitFor(() => session.execute<boolean>('return [...document.querySelectorAll("button")].some((b) => b.textContent.trim() === "Print" && !b.disabled)'), Boolean, 'the print to end')
+}
+
+const newJobs = async (queue: string, before: number, count: number): Promise<Buffer[]> =>
+  (await waitFor(() => cups.jobs(queue), (jobs) => jobs.length >= before + count, `${String(count)} job(s) on ${queue}`, 60_000)).slice(before)
+
+async function pdfText(pdf: Buffer): Promise<string> {
+  const file = join(home, 'job.pdf')
+  await writeFile(file, pdf)
+  return (await run('pdftotext', ['-layout', file, '-'])).stdout
+}
+
+// The PDF's first page in grey pixels at 300 dots per inch.
+async function pdfPixels(pdf: Buffer): Promise<{ file: string; width: number; height: number; rgba: Uint8ClampedArray }> {
+  const file = join(home, 'page.pdf')
+  await writeFile(file, pdf)
+  await run('pdftoppm', ['-r', '300', '-gray', '-singlefile', file, join(home, 'page')])
+  const pgm = await readFile(join(home, 'page.pgm'))
+  const header = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.subarray(0, 40).toString('latin1'))
+  if (!header) throw new Error('pdftoppm gave no PGM image')
+  const [width, height] = [Number(header[1]), Number(header[2])]
+  const grey = pgm.subarray(header[0].length)
+  const rgba = new Uint8ClampedArray(width * height * 4)
+  for (let index = 0; index < width * height; index += 1) rgba.set([grey[index], grey[index], grey[index], 255], index * 4)
+  return { file: join(home, 'page.pgm'), width, height, rgba }
+}
+
+beforeAll(async () => {
+  if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
+  home = await mkdtemp(join(tmpdir(), 'quillmar-print-journey-'))
+  cups = await startCupsServer()
+  await cups.addRawQueue('Till')
+  await cups.addPdfQueue('Pages')
+  await cups.setDefault('Pages')
+  service = await startFakeService([PageOrigin], ApiPort)
+  driver = await startDriver(programEnvironment(home, cups.env))
+  session = await startProgram(driver, Program)
+  await waitForText(session, 'Welcome to Quillmar')
+  await fill(session, 'Business ID', 'solo')
+  await press(session, 'Continue')
+  await waitForText(session, 'Sign in to Solo Traders')
+  await fill(session, 'Enter your username', 'admin')
+  await fill(session, 'Enter your password', 'admin-pass')
+  await press(session, 'Sign In')
+  await waitForText(session, 'Administrative')
+})
+
+afterAll(async () => {
+  await session.close()
+  await driver.stop()
+  await service.stop()
+  await cups.stop()
+  await rm(home, { recursive: true, force: true })
+})
+
+describe('printing from the page in the desktop program', () => {
+  it('prints a test page from the printer panel and certifies the configuration', async () => {
+    await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2' })
+    await press(session, 'Tests')
+    await waitForText(session, 'test accepted in')
+    const [page] = await newJobs('Pages', 0, 1)
+    expect(page.subarray(0, 5).toString()).toBe('%PDF-')
+    expect(await pdfText(page)).toContain('Quillmar print calibration')
+    await session.execute('document.querySelectorAll("details.printer-card input[type=checkbox]").forEach((box) => box.click())')
+    await press(session, 'Certify this configuration')
+    await waitForText(session, 'Receipt printer is certified for this device configuration.')
+  })
+
+  it.each([
+    ['webview2', 'Pages'],
+    ['windows-gdi', 'Pages'],
+    ['escpos', 'Till'],
+  ])('prints a receipt with the %s provider onto %s', async (provider, queue) => {
+    const before = (await cups.jobs(queue)).length
+    await saveReceiptProfile({ printerName: queue, printProvider: provider })
+    await reprint('R-1001')
+    const [job] = await newJobs(queue, before, 1)
+    if (queue === 'Till') expect(job.subarray(0, 2)).toEqual(Buffer.from([0x1b, 0x40]))
+    else expect(job.subarray(0, 5).toString()).toBe('%PDF-')
+  })
+
+  it('prints three copies as three jobs in order', async () => {
+    const before = (await cups.jobs('Pages')).length
+    await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2', copies: '3' })
+    await reprint('R-1002')
+    const jobs = await newJobs('Pages', before, 3)
+    expect(jobs).toHaveLength(3)
+    const texts = await Promise.all(jobs.map(pdfText))
+    expect(texts.every((text) => text.includes('Sugar'))).toBe(true)
+    // The host accepted them one after another under the copies' operation ids.
+    const log = await readFile(join(home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl'), 'utf8')
+    const accepted = log
+      .split('\n')
+      .filter((line) => line.includes('"stage":"spooler-accepted"'))
+      .map((line) => (JSON.parse(line) as { operationId: string }).operationId)
+      .slice(-3)
+    expect(accepted[0]).toMatch(/^print-/)
+    expect(accepted).toEqual([accepted[0], `${accepted[0]}-copy-2`, `${accepted[0]}-copy-3`])
+    await saveReceiptProfile({ copies: '1' })
+  })
+
+  it('prints a QR code that reads as the verification address and a staff barcode that reads as the staff number', async () => {
+    const before = (await cups.jobs('Pages')).length
+    await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2' })
+    await reprint('R-1001')
+    const [pdf] = await newJobs('Pages', before, 1)
+    const image = await pdfPixels(pdf)
+    const qr = jsQR(image.rgba, image.width, image.height)
+    expect(qr?.data).toBe('quillmar-app://localhost/verify-receipt?businessId=solo&reference=R-1001')
+    const { stdout } = await run('zbarimg', ['--quiet', '--raw', '-Scode128.enable', image.file])
+    expect(stdout.split('\n')).toContain('100200300400')
+  })
+
+  it('names a printer that is no longer installed with what to do', async () => {
+    await cups.addRawQueue('Spare')
+    await open('/settings/printers')
+    await press(session, 'Refresh printers')
+    await waitForText(session, 'Found 3 Windows printers.')
+    await saveReceiptProfile({ printerName: 'Spare', printProvider: 'escpos' })
+    await cups.removeQueue('Spare')
+    await press(session, 'Tests')
+    await waitForText(session, 'Test print failed: Printer is not present in the current Windows printer list')
+    await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the Windows queue, then retry the original print action.')
+  })
+
+  // By hand: QUILLMAR_PRINT_BENCH=1. The page's render and dispatch of a
+  // receipt up to the spooler's acceptance, beside print_silent given the same
+  // document directly.
+  it.runIf(process.env.QUILLMAR_PRINT_BENCH)('benchmark: a receipt printed by the page beside print_silent alone', async () => {
+    await cups.addPdfQueue('Bench')
+    await saveReceiptProfile({ printerName: 'Bench', printProvider: 'webview2', copies: '1' })
+    await reprint('R-1002')
+    const rounds = 5
+    const page: number[] = []
+    const bare: number[] = []
+    for (let round = 0; round < rounds; round += 1) {
+      page.push(
+        await session.execute<number>(`return new Promise((resolve) => {
+          const button = () => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print')
+          const started = performance.now()
+          button().click()
+          const poll = () => (button() && !button().disabled && performance.now() - started > 50 ? resolve(performance.now() - started) : setTimeout(poll, 5))
+          setTimeout(poll, 5)
+        })`),
+      )
+      bare.push(
+        await session.execute<number>(`const html = document.querySelector('iframe[title="Print output preview"]').getAttribute('srcdoc')
+          const started = performance.now()
+          return window.__QUILLMAR_INTERNALS__.invoke('print_silent', {
+            html, operationId: 'bench-' + arguments[0], printerName: 'Bench', copies: 1, printProvider: 'webview2', purpose: 'receipt',
+            dpi: 203, printableWidthMm: 72, escPosCut: true, escPosFeedLines: 4, renderStrategy: 'driver-form', orientation: 'portrait',
+            measureVariableHeight: true, minimumHeightMm: 0,
+          }).then(() => performance.now() - started)`, [round]),
+      )
+    }
+    const median = (values: number[]): number => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]
+    console.log(`receipt print: page ${median(page).toFixed(0)} ms, print_silent alone ${median(bare).toFixed(0)} ms, ratio ${(median(page) / median(bare)).toFixed(2)}`)
+    await newJobs('Bench', 0, rounds * 2 + 1)
+  })
+})

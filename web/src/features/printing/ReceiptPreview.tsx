@@ -1,0 +1,135 @@
+import { useEffect, useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Modal } from '../../kit/Modal.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls.ts'
+import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
+import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
+import { ReceiptService } from '../../shared/printing/receipts/receiptService.ts'
+import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts'
+import { errorText } from './panelText.ts'
+import { printingKeys } from './queryKeys.ts'
+import { ReceiptSummary } from './ReceiptSummary.tsx'
+import './printing.css'
+
+const PreviewOperationId = 'receipt-preview'
+export const UnavailableText = 'Printing is unavailable on this device. Use the installed Windows app or browser print support.'
+export const ApprovalNeededText = "Reprinting a receipt needs an administrator's approval."
+
+interface Props {
+  receiptNo: string
+  // Administrators reprint at once; anyone else needs an approval first.
+  canReprintDirectly: boolean
+  currency?: { code?: string; locale?: string }
+  onClose: () => void
+}
+
+// A committed sale's receipt: its figures, the print document as it will
+// print, the format, and the reprint.
+export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClose }: Props) {
+  const [format, setFormat] = useState<ReceiptFormat>(storedReceiptFormat)
+  const [printing, setPrinting] = useState(false)
+  const [outcome, setOutcome] = useState<string | null>(null)
+  const [document, setDocument] = useState<string | null>(null)
+  const loaded = useQuery({
+    queryKey: printingKeys.receipt(receiptNo),
+    queryFn: async ({ signal }) => {
+      const printData = await getReceiptPrintData(receiptNo, signal)
+      return printData ? mapReceiptPrintData(printData, currency ?? {}) : null
+    },
+  })
+  const data = loaded.data ?? null
+
+  useEffect(() => {
+    if (!data) return
+    let current = true
+    void ReceiptService.prepareReceiptDocument(data, format, renderSaleReceipt, PreviewOperationId)
+      .then((prepared) => {
+        if (current) setDocument(prepared.html)
+      })
+      .catch(() => {
+        if (current) setDocument(null)
+      })
+    return () => {
+      current = false
+    }
+  }, [data, format])
+
+  const print = async (): Promise<void> => {
+    if (!data) return
+    setPrinting(true)
+    setOutcome(null)
+    try {
+      const printed = await ReceiptService.printReceipt(data, format, renderSaleReceipt)
+      if (!printed) setOutcome(UnavailableText)
+    } catch (error) {
+      setOutcome(errorText(error) || 'Printing failed. Check the printer and try again.')
+    } finally {
+      setPrinting(false)
+    }
+  }
+
+  const body = loaded.isPending ? (
+    <p role="status">Loading receipt…</p>
+  ) : loaded.isError ? (
+    <p role="alert" className="alert-error">
+      {errorText(loaded.error) || 'Failed to load receipt.'}
+    </p>
+  ) : !data ? (
+    <p role="alert" className="alert-error">
+      Receipt not found.
+    </p>
+  ) : (
+    <div className="receipt-preview">
+      <ReceiptSummary data={data} />
+      <div>
+        <h4 className="receipt-preview-heading">Print output preview</h4>
+        {document !== null && <iframe className="receipt-frame" title="Print output preview" sandbox="allow-scripts" srcDoc={document} />}
+      </div>
+    </div>
+  )
+
+  return (
+    <Modal
+      open
+      onClose={onClose}
+      width="xl"
+      title={data ? `Receipt — ${data.receiptNo || receiptNo}` : 'Receipt Preview'}
+      footer={
+        <div className="receipt-footer">
+          <label>
+            Format{' '}
+            <select
+              value={format}
+              onChange={(event) => {
+                const chosen = event.target.value as ReceiptFormat
+                storeReceiptFormat(chosen)
+                setFormat(chosen)
+              }}
+            >
+              {ReceiptFormats.map((entry) => (
+                <option key={entry.value} value={entry.value}>
+                  {entry.label}
+                </option>
+              ))}
+            </select>
+          </label>
+          {outcome && (
+            <span role="alert" className="printer-warning">
+              {outcome}
+            </span>
+          )}
+          {!canReprintDirectly && <span className="printer-note">{ApprovalNeededText}</span>}
+          <button type="button" className="button" onClick={onClose}>
+            Close
+          </button>
+          <LoadingButton className="button-primary" loading={printing} loadingText="Printing…" disabled={!data || !canReprintDirectly} onClick={() => void print()}>
+            Print
+          </LoadingButton>
+        </div>
+      }
+    >
+      {body}
+    </Modal>
+  )
+}

@@ -1,0 +1,109 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Modal } from '../../kit/Modal.tsx'
+import { searchReceipts } from '../../shared/printing/receipts/receiptCalls.ts'
+import { formatDateTime } from '../../shared/printing/receipts/receiptText.ts'
+import { printingKeys } from './queryKeys.ts'
+import { ReceiptPreview } from './ReceiptPreview.tsx'
+import './printing.css'
+
+interface Props {
+  canReprintDirectly: boolean
+  currency?: { code?: string; locale?: string }
+  onClose: () => void
+}
+
+// Finds a recent receipt and opens it for a reprint.
+export function ReprintReceiptDialog({ canReprintDirectly, currency, onClose }: Props) {
+  const [typed, setTyped] = useState('')
+  const [query, setQuery] = useState('')
+  const [chosen, setChosen] = useState<string | null>(null)
+  const receipts = useQuery({ queryKey: printingKeys.receipts(query), queryFn: ({ signal }) => searchReceipts(query, signal) })
+  const rows = receipts.data ?? []
+
+  const message = receipts.isPending
+    ? 'Loading receipts...'
+    : receipts.isError
+      ? 'Failed to load receipts.'
+      : rows.length === 0
+        ? query
+          ? 'No receipts found for that search.'
+          : 'No receipts found.'
+        : null
+
+  return (
+    <>
+      <Modal
+        open={chosen === null}
+        onClose={onClose}
+        width="lg"
+        title="Reprint Receipt"
+        footer={
+          <button type="button" className="button" onClick={onClose}>
+            Close
+          </button>
+        }
+      >
+        <form
+          className="receipt-search"
+          onSubmit={(event) => {
+            event.preventDefault()
+            setQuery(typed.trim())
+          }}
+        >
+          <input
+            aria-label="Search receipts"
+            placeholder="Search by receipt no. or customer..."
+            value={typed}
+            onChange={(event) => {
+              setTyped(event.target.value)
+            }}
+          />
+          <button type="submit" className="button button-primary">
+            Search
+          </button>
+          <button
+            type="button"
+            className="button"
+            onClick={() => {
+              setTyped('')
+              setQuery('')
+            }}
+          >
+            Reset / show all recent
+          </button>
+        </form>
+        {message !== null ? (
+          <p role={receipts.isError ? 'alert' : 'status'}>{message}</p>
+        ) : (
+          <ul className="receipt-list">
+            {rows.map((row) => (
+              <li key={row.receiptNo}>
+                <button
+                  type="button"
+                  onClick={() => {
+                    setChosen(row.receiptNo)
+                  }}
+                >
+                  <strong>{row.receiptNo}</strong>
+                  <span>{row.customerName || 'Walk-in'}</span>
+                  <span>{row.date ? formatDateTime(row.date) : ''}</span>
+                </button>
+              </li>
+            ))}
+          </ul>
+        )}
+      </Modal>
+      {chosen !== null && (
+        <ReceiptPreview
+          receiptNo={chosen}
+          canReprintDirectly={canReprintDirectly}
+          currency={currency}
+          onClose={() => {
+            setChosen(null)
+          }}
+        />
+      )}
+    </>
+  )
+}

@@ -1,0 +1,148 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest'
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import type { ReactNode } from 'react'
+import { http, HttpResponse } from 'msw'
+import { setupServer } from 'msw/node'
+import { settings } from '../../platform/config/settings.ts'
+import { stubCanvasText } from '../../test/canvasText.ts'
+import { installPrintHost, type PrintHost } from '../../test/printHost.ts'
+import { PrintDispatcher } from '../../shared/printing/printDispatcher.ts'
+import { ProfileStore } from '../../shared/printing/profileStore.ts'
+import { loadCommittedReceipt } from '../../shared/printing/receipts/receiptCalls.ts'
+import { fakeReceiptAnswer, fakeReceipts } from './fakeReceiptRoutes.ts'
+import { PrinterPanel } from './PrinterPanel.tsx'
+import { ReprintReceiptDialog } from './ReprintReceiptDialog.tsx'
+
+const receipts = fakeReceipts()
+const server = setupServer(
+  http.get(`${settings.apiBaseUrl}/sales/*`, ({ request }) => {
+    const reply = fakeReceiptAnswer(receipts, 'GET', new URL(request.url))
+    return reply ? HttpResponse.json(reply.body as object, { status: reply.status }) : HttpResponse.json({}, { status: 404 })
+  }),
+)
+
+beforeAll(() => {
+  server.listen({ onUnhandledRequest: 'error' })
+})
+afterAll(() => {
+  server.close()
+})
+
+let host: PrintHost | null = null
+
+beforeEach(() => {
+  for (const level of ['info', 'warn', 'error'] as const) vi.spyOn(console, level).mockImplementation(() => undefined)
+  stubCanvasText()
+})
+
+afterEach(() => {
+  host?.remove()
+  host = null
+  ProfileStore.clearProfileCache()
+  PrintDispatcher.clearRuntimeCaches()
+  vi.restoreAllMocks()
+})
+
+function renderWithQueries(node: ReactNode) {
+  const client = new QueryClient({ defaultOptions: { queries: { retry: 0 } } })
+  return render(<QueryClientProvider client={client}>{node}</QueryClientProvider>)
+}
+
+describe('the committed receipt', () => {
+  it('reads the service print data, and names a receipt the service does not have', async () => {
+    const data = await loadCommittedReceipt('R-1001', { code: 'NGN' })
+    expect(data).toMatchObject({ receiptNo: 'R-1001', isDuplicate: false, isOffline: false, customer: { id: 7, name: 'Bola Ade' } })
+    expect(data.verificationUrl).toBeNull()
+    await expect(loadCommittedReceipt('R-404')).rejects.toThrow('Committed receipt R-404 is not available for printing.')
+  })
+})
+
+// The panel is a large tree for jsdom; a busy machine renders it slowly.
+const Slow = { timeout: 20_000 }
+const Wait = { timeout: 8_000 }
+
+describe('the printer panel', Slow, () => {
+  it('in a browser saves values but offers no printer tests', async () => {
+    renderWithQueries(<PrinterPanel canManageCopies={false} />)
+    expect(await screen.findByText(/Browser mode can save profile values/, undefined, Wait)).toBeTruthy()
+    const tests = screen.getAllByRole('button', { name: 'Tests' })
+    expect(tests.every((button) => (button as HTMLButtonElement).disabled)).toBe(true)
+    expect(screen.getAllByRole('button', { name: 'Run physical test' }).every((button) => (button as HTMLButtonElement).disabled)).toBe(true)
+    expect(screen.queryByLabelText('Copies')).toBeNull()
+    expect(screen.getByText('Physical matrix tests require the installed Windows application.')).toBeTruthy()
+    fireEvent.click(screen.getByRole('button', { name: 'Refresh printers' }))
+    expect(await screen.findByText('Printer discovery requires the installed Windows app.', undefined, Wait)).toBeTruthy()
+  })
+
+  it('prints a test page, then certifies the configuration once every check is ticked', async () => {
+    host = installPrintHost({ printers: ['Receipt', 'Office'], defaultPrinter: 'Office' })
+    renderWithQueries(<PrinterPanel canManageCopies />)
+    expect(await screen.findByText(/2 printers detected/, undefined, Wait)).toBeTruthy()
+    const card = screen.getByText('Receipt printer').closest('details') as HTMLElement
+    fireEvent.change(within(card).getByLabelText('Windows printer'), { target: { value: 'Receipt' } })
+    fireEvent.click(within(card).getByRole('button', { name: 'Tests' }))
+    expect(await screen.findByText(/Receipt printer WebView2 \(compatible default\) test accepted in \d+\.\d\ds\. Inspect the physical output\./, undefined, Wait)).toBeTruthy()
+    expect(host.prints()[0]).toMatchObject({ printerName: 'Receipt' })
+    expect(String(host.prints()[0].operationId)).toMatch(/^printer-profile-test-receipt-\d+$/)
+    const certify = within(card).getByRole('button', { name: 'Certify this configuration' })
+    expect((certify as HTMLButtonElement).disabled).toBe(true)
+    for (const box of within(card).getAllByRole('checkbox')) fireEvent.click(box)
+    fireEvent.click(certify)
+    expect(await screen.findByText('Receipt printer is certified for this device configuration.', undefined, Wait)).toBeTruthy()
+    expect(within(card).getByText('Certified')).toBeTruthy()
+    fireEvent.change(within(card).getByLabelText('Copies'), { target: { value: '2' } })
+    expect(within(card).getByText('Retest required')).toBeTruthy()
+  })
+
+  it('keeps a saved printer that is no longer installed as an unavailable choice', async () => {
+    host = installPrintHost({ printers: ['Office'] })
+    await ProfileStore.saveProfile('receipt', { printerName: 'Gone' })
+    renderWithQueries(<PrinterPanel canManageCopies />)
+    expect(await screen.findByRole('option', { name: 'Gone — unavailable' }, Wait)).toBeTruthy()
+    expect(screen.getByText('This saved printer is not currently installed.')).toBeTruthy()
+  })
+
+  it('shows a failed test with the reason', async () => {
+    host = installPrintHost({ printFailure: 'The selected printer is unavailable or offline' })
+    renderWithQueries(<PrinterPanel canManageCopies />)
+    const card = (await screen.findByText('Receipt printer', undefined, Wait)).closest('details') as HTMLElement
+    await waitFor(() => {
+      expect(within(card).getByRole<HTMLButtonElement>('button', { name: 'Tests' }).disabled).toBe(false)
+    }, Wait)
+    fireEvent.click(within(card).getByRole('button', { name: 'Tests' }))
+    expect(await screen.findByText('Test print failed: The selected printer is unavailable or offline', undefined, Wait)).toBeTruthy()
+    expect(await screen.findByText(/printer-unavailable: Check printer power/, undefined, Wait)).toBeTruthy()
+  })
+})
+
+describe('reprinting a receipt', Slow, () => {
+  it('finds a receipt, previews it in a sandboxed frame and prints a duplicate', async () => {
+    const printHost = installPrintHost()
+    host = printHost
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }, Wait))
+    expect(await screen.findByText('Receipt — R-1002', undefined, Wait)).toBeTruthy()
+    expect(screen.getByText('Walk-in')).toBeTruthy()
+    const frame = await screen.findByTitle('Print output preview', undefined, Wait)
+    expect(frame.getAttribute('sandbox')).toBe('allow-scripts')
+    fireEvent.click(screen.getByRole('button', { name: 'Print' }))
+    await waitFor(() => {
+      expect(printHost.prints()).toHaveLength(1)
+    }, Wait)
+    expect(String(printHost.prints()[0].html)).toContain('DUPLICATE COPY')
+  })
+
+  it('says when no receipt matches and when the receipt is gone', async () => {
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly={false} onClose={() => undefined} />)
+    fireEvent.change(await screen.findByLabelText('Search receipts', undefined, Wait), { target: { value: '  nobody ' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Search' }))
+    expect(await screen.findByText('No receipts found for that search.', undefined, Wait)).toBeTruthy()
+    receipts.push({ receiptNo: 'R-GONE', customerName: null, date: '2026-03-05T09:00:00', printData: {} })
+    fireEvent.click(screen.getByRole('button', { name: 'Reset / show all recent' }))
+    fireEvent.click(await screen.findByRole('button', { name: /R-GONE/ }, Wait))
+    receipts.pop()
+    expect(await screen.findByText('Receipt not found.', undefined, Wait)).toBeTruthy()
+    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(true)
+  })
+})

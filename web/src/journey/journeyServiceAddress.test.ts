@@ -1,0 +1,29 @@
+import { afterEach, describe, expect, it } from 'vitest'
+import { installFakeHost } from '../test/fakeHost.ts'
+import { settings } from '../platform/config/settings.ts'
+import { applyJourneyServiceAddress } from './journeyServiceAddress.ts'
+
+describe('the journey build learning its service address from the host storage', () => {
+  const built = settings.apiBaseUrl
+  afterEach(() => {
+    settings.apiBaseUrl = built
+  })
+
+  it.each([
+    { stored: JSON.stringify('http://127.0.0.1:40123'), expected: 'http://127.0.0.1:40123' },
+    { stored: null, expected: built },
+    { stored: JSON.stringify('https://api.example.com'), expected: built },
+    { stored: JSON.stringify('http://127.0.0.1:40123/evil'), expected: built },
+    { stored: 'not json', expected: built },
+  ])('stored $stored addresses $expected', async ({ stored, expected }) => {
+    const host = installFakeHost({ quillmar_get_value: ({ key }) => (key === 'journeyServiceAddress' ? stored : null) })
+    await applyJourneyServiceAddress()
+    host.remove()
+    expect(settings.apiBaseUrl).toBe(expected)
+  })
+
+  it('keeps the built address outside the desktop host', async () => {
+    await applyJourneyServiceAddress()
+    expect(settings.apiBaseUrl).toBe(built)
+  })
+})

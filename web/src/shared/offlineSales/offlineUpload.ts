@@ -1,0 +1,37 @@
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { createOperationId } from '../../platform/telemetry/operationId.ts'
+
+export const SingleUploadPath = '/sales/submit-offline'
+export const BatchUploadPath = '/sales/submit-offline/batch'
+export const SingleUploadTimeoutMs = 90_000
+export const BatchUploadTimeoutMs = 120_000
+export const UploadTimedOutText = 'The server did not answer in time. The sale is retained for retry.'
+
+// A 2xx reply with its data, or a refusal with its status and body. A
+// connection that fails or times out throws.
+export type UploadReply = { ok: true; data: unknown } | { ok: false; status: number; body: unknown }
+export type Upload = (path: string, body: unknown, timeoutMs: number) => Promise<UploadReply>
+
+interface FailedRequest {
+  status?: unknown
+  response?: unknown
+}
+
+const dataOf = (value: unknown): unknown =>
+  typeof value === 'object' && value !== null && 'data' in value ? (value).data : value
+
+export const uploadThroughApi: Upload = async (path, body, timeoutMs) => {
+  const signal = AbortSignal.timeout(timeoutMs)
+  try {
+    const envelope = await ApiClient.post(path, body, { signal, operationId: createOperationId('offline-sync') })
+    return { ok: true, data: envelope.data }
+  } catch (error) {
+    if (signal.aborted) throw new Error(UploadTimedOutText, { cause: error })
+    const failed = error as FailedRequest
+    const status = typeof failed.status === 'number' ? failed.status : 0
+    if (status === 0) throw error
+    // A 2xx reply that is no success envelope still says what the service did.
+    if (status >= 200 && status < 300) return { ok: true, data: dataOf(failed.response) ?? null }
+    return { ok: false, status, body: failed.response }
+  }
+}

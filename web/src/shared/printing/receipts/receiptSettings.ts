@@ -1,0 +1,26 @@
+import { clampNumber } from '../printProfile.ts'
+
+export interface NormalizedReceiptSettings {
+  remarks: string
+  thankYouMessage: string
+  hideTaxOnReceipt: boolean
+  displayBarcodeOnReceipt: boolean
+  displayVerificationQrOnReceipt: boolean
+  displayCreditBalanceOnReceipt: boolean
+  fontSize: number
+  [member: string]: unknown
+}
+
+export function normalizeReceiptSettings(settings: Record<string, unknown> = {}): NormalizedReceiptSettings {
+  return {
+    ...settings,
+    remarks: typeof settings.remarks === 'string' ? settings.remarks : '',
+    thankYouMessage:
+      typeof settings.thankYouMessage === 'string' && settings.thankYouMessage !== '' ? settings.thankYouMessage : 'Thank you for your patronage!',
+    hideTaxOnReceipt: settings.hideTaxOnReceipt === true,
+    displayBarcodeOnReceipt: settings.displayBarcodeOnReceipt === true,
+    displayVerificationQrOnReceipt: settings.displayVerificationQrOnReceipt !== false,
+    displayCreditBalanceOnReceipt: settings.displayCreditBalanceOnReceipt !== false,
+    fontSize: settings.fontSize === null || settings.fontSize === '' ? 9 : clampNumber(settings.fontSize, 7, 18, 9),
+  }
+}

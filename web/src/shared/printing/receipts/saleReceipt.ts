@@ -1,0 +1,13 @@
+import { renderA4Receipt } from './a4Receipt.ts'
+import type { ReceiptData } from './receiptData.ts'
+import { normalizeReceiptFormat, type ReceiptFormat } from './receiptFormat.ts'
+import { normalizeReceiptSettings } from './receiptSettings.ts'
+import { renderThermalReceipt } from './thermalReceipt.ts'
+
+export type ReceiptRenderer = (data: ReceiptData, format: ReceiptFormat) => string
+
+export const renderSaleReceipt: ReceiptRenderer = (data, format) => {
+  const settings = normalizeReceiptSettings(data.receiptSettings)
+  const normalized = normalizeReceiptFormat(format)
+  return normalized === 'standard' ? renderA4Receipt(data, settings) : renderThermalReceipt(data, normalized, settings)
+}
