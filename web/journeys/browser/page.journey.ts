@@ -178,7 +178,7 @@ describe('the shell in Chromium', () => {
       path: '/reporting',
       entry: 'Stock position',
       opens: '/reporting/inventoryreport/stocksummary/position',
-      shows: 'Feature Under Development',
+      shows: 'Stock Report — Position',
     },
   ])('the $link section opens its route and its entries', async ({ link, path, entry, opens, shows }) => {
     await signedInAs('ada')

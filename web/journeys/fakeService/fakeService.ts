@@ -5,6 +5,7 @@ import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
+import { reportAnswer, reportFakeData, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { fakeReceiptAnswer, fakeReceipts, type FakeReceipt } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
@@ -86,6 +87,7 @@ export interface FakeService {
   release: ReleaseState
   screens: ScreenData
   business: BusinessModel
+  reports: ReportFakeData
   hub: NotificationHub
   sales: SalesFake
   receipts: FakeReceipt[]
@@ -126,6 +128,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const business = createBusinessModel()
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
+  const reports = reportFakeData()
   const sales = createSalesFake()
   const receipts = fakeReceipts()
   const release: ReleaseState = {
@@ -207,6 +210,12 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
+    const report = reportAnswer(reports, { method, path, query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams, body: jsonBody(body) })
+    if (report) {
+      send(request, response, report.status, report.body)
+      return
+    }
+    if (await serveSales(sales, request, response, body, send)) return
     // The printing journeys' seeded receipts answer the receipt calls, before the sales made here.
     const receipt = fakeReceiptAnswer(receipts, method, new URL(request.url ?? '/', 'http://127.0.0.1'))
     if (!receipt && (await serveSales(sales, request, response, body, send))) return
@@ -253,6 +262,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     telemetry,
     release,
     business,
+    reports,
     screens,
     hub,
     sales,

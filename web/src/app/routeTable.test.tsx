@@ -19,8 +19,8 @@ const Later = [
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',
-  '/reporting/inventoryreport/stocksummary/position',
-  '/reporting/accounts/receivables-payables',
+  '/reporting/inventoryreport/stocksummary/valuation',
+  '/reporting/salesreport/comparison',
   '/support/security-audit',
 ]
 

@@ -1,6 +1,7 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { reportScreens } from '../features/reports/screens.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
@@ -106,30 +107,12 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...each(['/administrative/integrations/manage', '/administrative/system/integration-tests'], Later),
   { path: '/administrative/brisklane/manage', screen: Later, guard: roles(R.businessAdministration) },
   // Reports
+  ...reportScreens,
   ...each(
     [
-      '/reporting/transactionsreport/summary',
-      '/reporting/salesreport/allsales',
       '/reporting/salesreport/comparison',
-      '/reporting/transactionsreport/discounts',
-      '/reporting/transactionsreport/tax',
-      '/reporting/transactionsreport/refunds',
-      '/reporting/transactionsreport/bankdeposits',
-      '/reporting/transactionsreport/expenses',
       '/reporting/inventoryreport/stocksummary',
-      '/reporting/inventoryreport/stocksummary/reorder',
-      '/reporting/inventoryreport/stocksummary/position',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/inventoryreport/stocksummary/transfers',
-      '/reporting/transactionsreport/payments',
-      '/reporting/salesreport/presales',
-      '/reporting/accounts/ledgers',
-      '/reporting/accounts/receivables-payables',
-      '/reporting/accounts/statements',
-      '/reporting/accounts/payroll',
-      '/reporting/staff/reports',
-      '/reporting/transactor/reports',
-      '/reporting/inventory/reports',
       '/reporting/accounts/evacuation',
     ],
     Later,

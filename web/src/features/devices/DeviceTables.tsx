@@ -1,5 +1,6 @@
 import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
+import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { Table } from '../../kit/Table.tsx'
 import { Alert } from '../../kit/Alert.tsx'
@@ -16,62 +17,62 @@ interface DeviceTableProps {
   onDeregister: (row: DeviceRow) => void
 }
 
+// The registered devices on the data page table.
 export function DeviceTable({ rows, searching, loadError, canDeregister, deregistering, onDeregister }: DeviceTableProps) {
   if (loadError) return <StateMessage kind="failed" title={describeError(loadError, 'Failed to load devices.')} />
   if (rows.length === 0) return <StateMessage kind="empty" title={searching ? 'No devices match your search.' : 'No devices registered for this outlet.'} />
+  const columns: DataColumn<DeviceRow>[] = [
+    {
+      key: 'description',
+      header: 'Device Name',
+      render: (row) => (
+        <>
+          <span className="device-name">
+            {row.description}
+            {row.isCurrentDevice && <Badge tone="brand">This Device</Badge>}
+          </span>
+          <small className="narrow-only mono">{row.id}</small>
+        </>
+      ),
+    },
+    { key: 'id', header: 'Device ID', className: 'wide-only mono' },
+    { key: 'pointOfSaleId', header: 'POS ID' },
+    {
+      key: 'status',
+      header: 'Status',
+      render: (row) => <Badge tone={row.isActive ? 'success' : 'neutral'}>{row.isActive ? 'Active' : 'Offline'}</Badge>,
+    },
+    ...(canDeregister
+      ? [
+          {
+            key: 'deregister',
+            header: <span className="kit-visually-hidden">Actions</span>,
+            className: 'cell-action',
+            render: (row: DeviceRow) => (
+              <Button
+                size="sm"
+                variant="danger"
+                disabled={row.isCurrentDevice}
+                busy={deregistering === row.id}
+                busyText="..."
+                title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
+                onClick={() => {
+                  onDeregister(row)
+                }}
+              >
+                Deregister
+              </Button>
+            ),
+          },
+        ]
+      : []),
+  ]
   return (
-    <Table label="Devices">
-      <thead>
-        <tr>
-          <th scope="col">Device Name</th>
-          <th scope="col" className="wide-only">
-            Device ID
-          </th>
-          <th scope="col">POS ID</th>
-          <th scope="col">Status</th>
-          {canDeregister && (
-            <th scope="col">
-              <span className="kit-visually-hidden">Actions</span>
-            </th>
-          )}
-        </tr>
-      </thead>
-      <tbody>
-        {rows.map((row) => (
-          <tr key={`${String(row.outletId)}:${row.id}`}>
-            <td>
-              <span className="device-name">
-                {row.description}
-                {row.isCurrentDevice && <Badge tone="brand">This Device</Badge>}
-              </span>
-              <small className="narrow-only mono">{row.id}</small>
-            </td>
-            <td className="wide-only mono">{row.id}</td>
-            <td>{row.pointOfSaleId}</td>
-            <td>
-              <Badge tone={row.isActive ? 'success' : 'neutral'}>{row.isActive ? 'Active' : 'Offline'}</Badge>
-            </td>
-            {canDeregister && (
-              <td className="cell-action">
-                <Button
-                  size="sm"
-                  variant="danger"
-                  disabled={row.isCurrentDevice}
-                  busy={deregistering === row.id}
-                  busyText="..."
-                  title={row.isCurrentDevice ? 'Cannot deregister the current device' : undefined}
-                  onClick={() => {
-                    onDeregister(row)
-                  }}
-                >
-                  Deregister
-                </Button>
-              </td>
-            )}
-          </tr>
-        ))}
-      </tbody>
-    </Table>
+    <DataPage.Table
+      columns={columns}
+      rows={rows}
+      getRowKey={(row) => `${String(row.outletId)}:${row.id}`}
+    />
   )
 }
 

@@ -1,0 +1,133 @@
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { launchChromium } from '../support/chromium.ts'
+import { buildJourneyPage } from '../support/journeyBuild.ts'
+import { serveSite } from '../support/staticSite.ts'
+
+let service: FakeService
+let site: Awaited<ReturnType<typeof serveSite>>
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+beforeAll(async () => {
+  const allowed: string[] = []
+  service = await startFakeService(allowed)
+  site = await serveSite(await buildJourneyPage(service.origin))
+  allowed.push(site.origin)
+})
+
+afterAll(async () => {
+  await site.stop()
+  await service.stop()
+})
+
+beforeEach(async () => {
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(8_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  // Signed in with the shell settled.
+  await page.goto(site.origin)
+  await page.getByPlaceholder('Business ID').fill('solo')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
+  await page.getByPlaceholder('Enter your username').fill('ada')
+  await page.getByPlaceholder('Enter your password').fill('ada-pass')
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await settled
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+})
+
+afterEach(async () => {
+  service.reports.empty.clear()
+  for (const route of ['GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) service.setFault(route, null)
+  await chromium?.close()
+  chromium = null
+})
+
+async function open(path: string): Promise<void> {
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target)
+    window.dispatchEvent(new PopStateEvent('popstate'))
+  }, path)
+}
+
+const failure = { status: 500, body: { status: 500, title: 'Report store unavailable' } }
+
+describe('inventory reports in Chromium', () => {
+  it('loads the position report completely, filters by search and exports through the server', async () => {
+    await open('/reporting/inventoryreport/stocksummary/position')
+    await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()
+    await page.getByText('Product 250', { exact: true }).waitFor()
+    const pages = service.requests.filter((request) => request.path === '/stock-summary/position')
+    expect(pages.length).toBeGreaterThanOrEqual(3)
+    await page.screenshot({ path: process.env.QUILLMAR_REPORT_SHOT ?? '/dev/null' })
+    await page.getByPlaceholder('Search this report').first().fill('Product 12')
+    await page.getByText('Search: Product 12').waitFor()
+    await page.getByRole('button', { name: 'Export all CSV' }).click()
+    await page.getByRole('button', { name: 'Export all CSV' }).waitFor({ state: 'visible' })
+    await expect.poll(() => service.requests.filter((request) => request.path === '/reports/exports/export-1').length).toBeGreaterThanOrEqual(2)
+    const queued = service.requests.find((request) => request.path === '/reports/exports')
+    expect(JSON.parse(queued?.body ?? '{}')).toEqual({ report: 'stock-position', productSearch: 'Product 12' })
+  })
+
+  it('shows the reorder report empty, then its failure', async () => {
+    service.reports.empty.add('reorder')
+    await open('/reporting/inventoryreport/stocksummary/reorder')
+    await page.getByText('No products need reordering').waitFor()
+    await page.getByText('Stock levels are above their reorder thresholds.').waitFor()
+    service.reports.empty.clear()
+    service.setFault('GET /stock-summary/reorder', failure)
+    await page.getByRole('link', { name: 'Stock Summary' }).waitFor()
+    await open('/reporting/inventoryreport/stocksummary/transfers')
+    await open('/reporting/inventoryreport/stocksummary/reorder')
+    await page.getByText('Failed to load the reorder report.', { exact: false }).waitFor()
+  })
+})
+
+describe('sales and transaction reports in Chromium', () => {
+  it('drills from a summary group into its details with a pinned chip, and back', async () => {
+    await open('/reporting/transactionsreport/summary')
+    await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
+    await page.getByText('Main Street').click()
+    await page.getByText('Outlet: Main Street').waitFor()
+    await page.getByText('R-5000').waitFor()
+    await page.getByRole('button', { name: 'Remove Outlet filter' }).click()
+    await page.getByRole('tab', { name: /Summary/ }).waitFor()
+    expect(await page.getByText('Outlet: Main Street').count()).toBe(0)
+  })
+
+  it('shows the sales report empty and failed', async () => {
+    service.reports.empty.add('sales')
+    await open('/reporting/salesreport/allsales')
+    await page.getByText('No sales', { exact: true }).waitFor()
+    service.setFault('GET /reports/sales-page', failure)
+    await page.getByRole('combobox').selectOption('staff')
+    await page.getByText('Failed to load sales').waitFor()
+  })
+})
+
+describe('finance, staff and catalogue reports in Chromium', () => {
+  it('opens a catalogue kind from the address and removes the parameter', async () => {
+    await open('/reporting/inventory/reports?kind=orders')
+    await page.getByRole('heading', { name: 'Inventory Reports — Orders' }).waitFor()
+    expect(new URL(page.url()).search).toBe('')
+    await page.getByText('Product 1', { exact: true }).waitFor()
+  })
+
+  it('shows the statements with their check, an empty staff report and a failed trial balance', async () => {
+    await open('/reporting/accounts/statements?kind=trial-balance')
+    await page.getByRole('heading', { name: 'Trial Balance' }).waitFor()
+    await page.getByText('Check: Balanced').waitFor()
+    service.reports.empty.add('staff-staff-list')
+    await open('/reporting/staff/reports')
+    await page.getByText('No staff list records').waitFor()
+    service.setFault('GET /reports/finance/trial-balance-page', failure)
+    await open('/reporting/accounts/statements?kind=trial-balance')
+    await page.getByText('Failed to load trial balance.', { exact: false }).waitFor()
+  })
+})

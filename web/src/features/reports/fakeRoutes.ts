@@ -1,0 +1,196 @@
+// The report calls of the fake business service: rows per report, served a
+// page at a time with a cursor, exports that finish after a few polls, and a
+// set of reports that answer empty.
+
+export interface ReportFakeRequest {
+  method: string
+  path: string
+  query: URLSearchParams
+  body: Record<string, unknown>
+}
+
+export interface ReportFakeAnswer {
+  status: number
+  body: unknown
+}
+
+export interface ReportFakeData {
+  rows: Map<string, Record<string, unknown>[]>
+  empty: Set<string>
+  exports: Map<string, { report: string; polls: number }>
+  exportPolls: number
+}
+
+const envelope = (data: unknown): ReportFakeAnswer => ({ status: 200, body: { success: true, data, message: 'OK', errors: null } })
+
+const day = (index: number): string => `2026-03-${String(1 + (index % 28)).padStart(2, '0')}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
+const outlets = ['Harbour', 'Main Street']
+const stores = ['Front Store', 'Back Store', 'Cold Room']
+const staff = ['Ada Obi', 'Tunde Bello', 'Mary Eze']
+
+function generated(report: string, count: number): Record<string, unknown>[] {
+  return Array.from({ length: count }, (_, index) => ({
+    id: index + 1,
+    journalId: 1000 + index,
+    receiptNo: `R-${String(5000 + index)}`,
+    reference: `REF-${String(300 + index)}`,
+    date: day(index),
+    code: `P${String(100 + index)}`,
+    description: `${report === 'reorder' ? 'Rice 50kg' : 'Product'} ${String(index + 1)}`,
+    productName: `Product ${String(index + 1)}`,
+    outlet: outlets[index % 2],
+    outletName: outlets[index % 2],
+    store: stores[index % 3],
+    storeName: stores[index % 3],
+    category: index % 2 === 0 ? 'Grocery' : 'Drinks',
+    unit: 'pcs',
+    staff: staff[index % 3],
+    staffName: staff[index % 3],
+    party: index % 2 === 0 ? 'Cash Customer' : 'Bisi Foods',
+    transactor: index % 2 === 0 ? 'Cash Customer' : 'Bisi Foods',
+    account: index % 2 === 0 ? 'Cash at hand' : 'Sales revenue',
+    group: index % 2 === 0 ? 'Assets' : 'Income',
+    type: index % 2 === 0 ? 'Sale' : 'Refund',
+    transactionType: index % 2 === 0 ? 'Sale' : 'Refund',
+    status: index % 3 === 0 ? 'Pending' : 'Approved',
+    quantity: 2 + (index % 5),
+    onHand: index % 4,
+    balance: 10 + index,
+    reorderLevel: 6,
+    shortage: 6 - (index % 4),
+    suggestedOrder: 12,
+    amount: 1500 + index * 25,
+    totalAmount: 1500 + index * 25,
+    value: 2000 + index * 30,
+    cashAmount: 1000,
+    cardAmount: 500 + index * 25,
+    bankAmount: 0,
+    creditAmount: 0,
+    debit: index % 2 === 0 ? 1200 : 0,
+    credit: index % 2 === 0 ? 0 : 1200,
+    gross: 1800 + index * 20,
+    discount: 100,
+    net: 1700 + index * 20,
+    cost: 1200,
+    profit: 500 + index * 20,
+    tax: 112.5,
+    cash: 1000,
+    paymentId: index + 1,
+    paymentType: index % 2 === 0 ? 'Cash' : 'Card',
+    paidAmount: 1500 + index * 25,
+    movementNo: `TR-${String(700 + index)}`,
+    fromStore: stores[index % 3],
+    toStore: stores[(index + 1) % 3],
+    createdBy: staff[index % 3],
+    receivedBy: index % 2 === 0 ? staff[(index + 1) % 3] : '',
+    statusId: index % 2,
+    transferStatus: index % 2,
+    totalValue: 45000 + index * 100,
+  }))
+}
+
+const PageSize = 100
+
+function paged(data: ReportFakeData, report: string, request: ReportFakeRequest, count = 40): ReportFakeAnswer {
+  if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0, summary: { recordCount: 0 } })
+  const all = data.rows.get(report) ?? generated(report, count)
+  data.rows.set(report, all)
+  const search = (request.query.get('search') ?? request.query.get('productSearch') ?? '').toLowerCase()
+  const rows = search === '' ? all : all.filter((row) => JSON.stringify(row).toLowerCase().includes(search))
+  const size = Math.min(Number(request.query.get('pageSize') ?? PageSize) || PageSize, 500)
+  const start = Number(request.query.get('cursor') ?? '0') || 0
+  const items = rows.slice(start, start + size)
+  const next = start + size
+  const summary = {
+    recordCount: rows.length,
+    totalAmount: rows.reduce((total, row) => total + Number(row.amount), 0),
+    totalShortage: rows.reduce((total, row) => total + Number(row.shortage), 0),
+    totalSuggested: rows.length * 12,
+  }
+  return envelope({ items, hasMore: next < rows.length, nextCursor: next < rows.length ? String(next) : null, totalCount: rows.length, summary })
+}
+
+function queueExport(data: ReportFakeData, request: ReportFakeRequest): ReportFakeAnswer {
+  const id = `export-${String(data.exports.size + 1)}`
+  data.exports.set(id, { report: String(request.body.report), polls: 0 })
+  return envelope({ id, status: 'queued', rowsWritten: 0, downloadUrl: null, error: null })
+}
+
+function exportStatus(data: ReportFakeData, id: string): ReportFakeAnswer {
+  const job = data.exports.get(id)
+  if (!job) return { status: 404, body: { status: 404, title: 'Export not found' } }
+  job.polls += 1
+  const done = job.polls >= data.exportPolls
+  return envelope({
+    id,
+    status: done ? 'completed' : 'running',
+    rowsWritten: done ? 40 : job.polls * 10,
+    downloadUrl: done ? `data:text/csv,${encodeURIComponent(`"report"\n"${job.report}"`)}` : null,
+    error: null,
+  })
+}
+
+const filterOptions: Record<string, unknown[]> = {
+  stores: stores.map((name, index) => ({ id: index + 1, name })),
+  outlets: outlets.map((name, index) => ({ id: index + 1, name })),
+  'transaction-types': [{ id: 1, name: 'Sale' }, { id: 2, name: 'Refund' }],
+  staff: staff.map((name, index) => ({ id: index + 1, name })),
+  transactors: [{ id: 1, name: 'Bisi Foods' }],
+  'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
+}
+
+function groupSummary(data: ReportFakeData, report: string, request: ReportFakeRequest): ReportFakeAnswer {
+  if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0 })
+  const groupBy = request.query.get('groupBy') ?? 'store'
+  const names = groupBy === 'staff' ? staff : groupBy === 'outlet' ? outlets : stores
+  const items = names.map((name, index) => ({
+    group: name,
+    groupValue: name,
+    count: 4 + index,
+    transactionCount: 4 + index,
+    itemCount: 6 + index,
+    quantity: 12 + index,
+    amount: 12000 + index * 1500,
+    totalAmount: 12000 + index * 1500,
+    cashAmount: 8000,
+    cardAmount: 4000 + index * 1500,
+    bankAmount: 0,
+    creditAmount: 0,
+    gross: 14000 + index * 1000,
+    discount: 500,
+    net: 13500 + index * 1000,
+    profit: 3000 + index * 200,
+  }))
+  return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
+}
+
+const matchers: [RegExp, string, (data: ReportFakeData, request: ReportFakeRequest, found: RegExpExecArray) => ReportFakeAnswer][] = [
+  [/^\/reports\/filter-options\/([a-z-]+)$/, 'GET', (_data, _request, found) => envelope(filterOptions[found[1]] ?? [])],
+  [/^\/reports\/exports$/, 'POST', (data, request) => queueExport(data, request)],
+  [/^\/reports\/exports\/([^/]+)$/, 'GET', (data, _request, found) => exportStatus(data, decodeURIComponent(found[1]))],
+  [/^\/reports\/(transactions|sales)-page$/, 'GET', (data, request, found) => groupSummary(data, found[1], request)],
+  [/^\/reports\/(transaction|sales)-details$/, 'GET', (data, request, found) => paged(data, `${found[1]}-details`, request)],
+  [/^\/reports\/transaction-breakdown\/(\d+)$/, 'GET', (_data, _request, found) =>
+    envelope({ journalId: Number(found[1]), type: 'Sale', receiptNo: `R-${found[1]}`, amount: 1500, salesItems: [{ description: 'Product 1', code: 'P100', quantity: 2, net: 1500 }], payments: [{ type: 'Cash', amount: 1500 }], ledgers: [] })],
+  [/^\/reports\/(payments|presales)-page$/, 'GET', (data, request, found) => groupSummary(data, found[1], request)],
+  [/^\/reports\/(payment|presale)-details$/, 'GET', (data, request, found) => paged(data, `${found[1]}-details`, request, 12)],
+  [/^\/reports\/activity\/([a-z-]+)-page$/, 'GET', (data, _request, found) =>
+    envelope(data.empty.has(`activity-${found[1]}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })],
+  [/^\/reports\/activity\/([a-z-]+)-details$/, 'GET', (data, request, found) => paged(data, `activity-${found[1]}`, request, 20)],
+  [/^\/reports\/(finance|staff|transactor|inventory)\/([a-z-]+)-page$/, 'GET', (data, request, found) => paged(data, `${found[1]}-${found[2]}`, request, 30)],
+  [/^\/stock-summary\/(reorder|position|transfers)$/, 'GET', (data, request, found) => paged(data, found[1], request, found[1] === 'position' ? 250 : 40)],
+  [/^\/stock-summary\/transfers\/(\d+)$/, 'GET', (_data, _request, found) =>
+    envelope({ id: Number(found[1]), movementNo: `TR-${found[1]}`, items: [{ productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 }] })],
+]
+
+export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2 })
+
+// The answer of a report call, null when the call is not a report's.
+export function reportAnswer(data: ReportFakeData, request: ReportFakeRequest): ReportFakeAnswer | null {
+  for (const [pattern, method, answer] of matchers) {
+    if (method !== request.method) continue
+    const found = pattern.exec(request.path)
+    if (found) return answer(data, request, found)
+  }
+  return null
+}

@@ -1,0 +1,151 @@
+import { useEffect, useMemo, useState, type ReactNode } from 'react'
+import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import type { ReportPage, ReportRow } from '../services/reportPage.ts'
+import { sentPeriod } from '../services/reportPeriod.ts'
+import { useCompleteReport } from '../services/useCompleteReport.ts'
+import { ReportFilters, type PeriodMode, type ReportFilterValues } from './ReportFilters.tsx'
+import { ReportProgress } from './ReportProgress.tsx'
+import { cellText, dateText, type ReportColumn } from './reportFormat.ts'
+import './reports.css'
+
+export interface CompleteReportPageProps {
+  title: string
+  mode: PeriodMode
+  initial: ReportFilterValues
+  columns: readonly ReportColumn[]
+  // Changing the key reloads (the report kind, a chosen customer).
+  reloadKey?: string
+  fetchPage: (filters: ReportFilterValues, cursor: string | null, signal: AbortSignal) => Promise<ReportPage>
+  stats?: (rows: readonly ReportRow[], first: ReportPage | null) => Stat[]
+  emptyTitle: string
+  emptyDescription: string
+  failureText: string
+  actions?: (filters: ReportFilterValues) => ReactNode
+  above?: ReactNode
+  pinned?: readonly FilterChip[]
+  onRemovePinned?: (field: string) => void
+  onRowClick?: (row: ReportRow) => void
+  rowAction?: { header: string; render: (row: ReportRow) => ReactNode }
+  below?: (rows: readonly ReportRow[], first: ReportPage | null) => ReactNode
+}
+
+const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
+  mode === 'asAt' ? dateText(filters.to, false) : `${dateText(filters.from, mode === 'dateTime')} – ${dateText(filters.to, mode === 'dateTime')}`
+
+// A report of one kind: its period and search, a complete load with progress,
+// cards, a fixed column set and the page's own texts.
+export function CompleteReportPage(props: CompleteReportPageProps) {
+  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below } = props
+  const { formatCurrency } = useSettings()
+  const [filters, setFilters] = useState(initial)
+  const [filtersOpen, setFiltersOpen] = useState(false)
+  const [typed, setTyped] = useState(initial.search)
+  const report = useCompleteReport<ReportRow>()
+  const { load } = report
+
+  useEffect(() => {
+    const timer = setTimeout(() => {
+      setFilters((current) => (current.search === typed ? current : { ...current, search: typed }))
+    }, 300)
+    return () => {
+      clearTimeout(timer)
+    }
+  }, [typed])
+
+  const [reloads, setReloads] = useState(0)
+  useEffect(() => {
+    const sent = mode === 'dateTime' ? { ...filters, ...sentPeriod(filters) } : filters
+    void load((cursor, signal) => fetchPage(sent, cursor, signal))
+    // fetchPage is the page's own; the filters, kind and reloads decide a new load.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [filters, reloadKey, reloads, load, mode])
+
+  const chips: FilterChip[] = [
+    ...pinned,
+    ...(mode !== 'none' && (filters.from !== initial.from || filters.to !== initial.to) ? [{ field: 'period', label: mode === 'asAt' ? 'As at' : 'Period', value: periodDisplay(filters, mode) }] : []),
+    ...(filters.search !== '' ? [{ field: 'search', label: 'Search', value: filters.search }] : []),
+  ]
+  const remove = (field: string) => {
+    if (field === 'period') setFilters({ ...filters, from: initial.from, to: initial.to })
+    else if (field === 'search') {
+      setTyped('')
+      setFilters({ ...filters, search: '' })
+    } else onRemovePinned?.(field)
+  }
+
+  const tableColumns = useMemo<DataColumn<ReportRow>[]>(
+    () => [
+      ...columns.map((column) => ({
+        key: column.key,
+        header: column.header,
+        className: column.kind === 'money' || column.kind === 'number' ? 'num' : undefined,
+        render: (row: ReportRow) => cellText(row, column, (amount) => formatCurrency(amount)),
+      })),
+      ...(rowAction ? [{ key: '__action', header: rowAction.header, render: rowAction.render }] : []),
+    ],
+    [columns, formatCurrency, rowAction],
+  )
+
+  const loadingFirst = report.loading && report.rows.length === 0
+  return (
+    <DataPage className="report-page">
+      <DataPage.StickyHeader>
+        <DataPage.Title title={title} actions={actions?.(filters)} />
+        <DataPage.SearchBar
+          value={typed}
+          onChange={setTyped}
+          placeholder="Search this report"
+          hasActiveFilters={chips.length > 0}
+          filterActive={filtersOpen}
+          onFilterToggle={() => {
+            setFiltersOpen(true)
+          }}
+        />
+        {mode !== 'none' && <span className="report-period">{`${mode === 'asAt' ? 'As at' : 'Period'}: ${periodDisplay(filters, mode)}`}</span>}
+        <DataPage.FilterChips
+          chips={chips}
+          onRemove={remove}
+          onClearAll={() => {
+            pinned.forEach((chip) => onRemovePinned?.(chip.field))
+            setTyped('')
+            setFilters({ ...initial, search: '' })
+          }}
+        />
+      </DataPage.StickyHeader>
+      <ReportFilters
+        mode={mode}
+        value={filters}
+        initial={initial}
+        isOpen={filtersOpen}
+        onClose={() => {
+          setFiltersOpen(false)
+        }}
+        onApply={(next) => {
+          setFiltersOpen(false)
+          setTyped(next.search)
+          setFilters(next)
+        }}
+      />
+      {above}
+      {report.loading && !loadingFirst && <ReportProgress progress={report.progress} />}
+      {!report.error && !loadingFirst && stats && <DataPage.Stats stats={stats(report.rows, report.firstPage)} />}
+      <DataPage.Table
+        columns={tableColumns}
+        rows={report.shownRows}
+        isLoading={loadingFirst}
+        isError={report.error !== null}
+        error={new Error(`${failureText} ${describeError(report.error, '')}`.trim())}
+        onRetry={() => {
+          setReloads((count) => count + 1)
+        }}
+        emptyTitle={emptyTitle}
+        emptyDescription={emptyDescription}
+        onRowClick={onRowClick}
+      />
+      {report.hasMoreShown && <DataPage.ScrollSentinel sentinelRef={report.endMarker} hasMore />}
+      {!report.error && below?.(report.rows, report.firstPage)}
+    </DataPage>
+  )
+}

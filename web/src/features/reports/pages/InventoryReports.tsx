@@ -1,0 +1,167 @@
+import { Link } from 'react-router-dom'
+import { useState } from 'react'
+import { Modal } from '../../../kit/Modal.tsx'
+import { useQuery } from '@tanstack/react-query'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { reportKeys } from '../queryKeys.ts'
+import { StockSummaryClient } from '../services/reportClients.ts'
+import type { ReportRow } from '../services/reportPage.ts'
+import { monthToDateInputs } from '../services/reportPeriod.ts'
+import { CompleteReportPage } from './CompleteReportPage.tsx'
+import { ExportButton } from './ExportButton.tsx'
+import { numberText, total, type ReportColumn } from './reportFormat.ts'
+
+const Base = '/reporting/inventoryreport/stocksummary'
+const noPeriod = { from: '', to: '', search: '' }
+const count = (label: string, value: number) => ({ key: label, label, value: numberText(value) })
+
+const ReorderColumns: ReportColumn[] = [
+  { key: 'code', header: 'Code' },
+  { key: 'description', header: 'Product' },
+  { key: 'outlet', header: 'Outlet' },
+  { key: 'category', header: 'Category' },
+  { key: 'onHand', header: 'On Hand', kind: 'number' },
+  { key: 'reorderLevel', header: 'Reorder Level', kind: 'number' },
+  { key: 'shortage', header: 'Shortage', kind: 'number' },
+  { key: 'suggestedOrder', header: 'Suggested Order', kind: 'number' },
+]
+
+const summaryNumber = (summary: Record<string, unknown> | undefined, key: string, fallback: number): number =>
+  typeof summary?.[key] === 'number' ? summary[key] : fallback
+
+export function ReorderReport() {
+  return (
+    <CompleteReportPage
+      title="Stock Report — Reorder"
+      mode="none"
+      initial={noPeriod}
+      columns={ReorderColumns}
+      fetchPage={(filters, cursor, signal) => StockSummaryClient.reorder({ search: filters.search, cursor }, signal)}
+      stats={(rows, first) => [
+        count('PRODUCTS TO REORDER', first?.totalCount ?? rows.length),
+        count('TOTAL SHORTAGE', summaryNumber(first?.summary, 'totalShortage', total(rows, 'shortage'))),
+        count('SUGGESTED ORDER', summaryNumber(first?.summary, 'totalSuggested', total(rows, 'suggestedOrder'))),
+        count('LOADED', rows.length),
+      ]}
+      emptyTitle="No products need reordering"
+      emptyDescription="Stock levels are above their reorder thresholds."
+      failureText="Failed to load the reorder report."
+      actions={() => <Link className="kit-button" to={Base}>Stock Summary</Link>}
+    />
+  )
+}
+
+const PositionColumns: ReportColumn[] = [
+  { key: 'code', header: 'Code' },
+  { key: 'description', header: 'Product' },
+  { key: 'store', header: 'Store' },
+  { key: 'category', header: 'Category' },
+  { key: 'unit', header: 'Unit' },
+  { key: 'balance', header: 'Balance', kind: 'number' },
+]
+
+export function PositionReport() {
+  return (
+    <CompleteReportPage
+      title="Stock Report — Position"
+      mode="none"
+      initial={noPeriod}
+      columns={PositionColumns}
+      fetchPage={(filters, cursor, signal) => StockSummaryClient.position({ search: filters.search, cursor }, signal)}
+      stats={(rows, first) => [
+        count('PRODUCTS', new Set(rows.map((row) => row.code)).size),
+        count('STORE POSITIONS', first?.totalCount ?? rows.length),
+        count('TOTAL QUANTITY', total(rows, 'balance')),
+        count('LOADED', rows.length),
+      ]}
+      emptyTitle="No stock positions"
+      emptyDescription="No products match the current filters."
+      failureText="Failed to load the stock position report."
+      actions={(filters) => (
+        <>
+          <Link className="kit-button" to={Base}>Stock Activity</Link>
+          <Link className="kit-button" to={`${Base}/valuation`}>Valuation</Link>
+          <ExportButton request={() => ({ report: 'stock-position', productSearch: filters.search })} />
+        </>
+      )}
+    />
+  )
+}
+
+const TransferColumns: ReportColumn[] = [
+  { key: 'movementNo', header: 'Transfer #' },
+  { key: 'date', header: 'Date', kind: 'date' },
+  { key: 'fromStore', header: 'From' },
+  { key: 'toStore', header: 'To' },
+  { key: 'createdBy', header: 'Created By' },
+  { key: 'statusText', header: 'Status' },
+  { key: 'receivedBy', header: 'Received By' },
+  { key: 'totalValue', header: 'Value', kind: 'money' },
+]
+
+const transferStatusText = (status: unknown): string => (Number(status) === 1 ? 'Completed' : 'In Transit')
+
+function TransferDetails({ transfer, onClose }: { transfer: ReportRow; onClose: () => void }) {
+  const { formatCurrency } = useSettings()
+  const id = String(transfer.id)
+  const details = useQuery({ queryKey: reportKeys.transferDetails(id), queryFn: ({ signal }) => StockSummaryClient.transferDetails(id, signal) })
+  const items = Array.isArray(details.data?.items) ? (details.data.items as ReportRow[]) : []
+  return (
+    <Modal open title={`Transfer ${String(transfer.movementNo)}`} onClose={onClose}>
+      {details.isPending && <p>Loading transfer details…</p>}
+      {details.isError && <p role="alert">Failed to load transfer details.</p>}
+      {details.data && (
+        <>
+          <p>{`${String(transfer.fromStore)} → ${String(transfer.toStore)} · ${transferStatusText(transfer.transferStatus)} · ${String(transfer.createdBy)}`}</p>
+          <table className="dp-table">
+            <thead><tr><th>Product</th><th>Unit</th><th className="num">Qty Out</th><th className="num">Sell Price</th><th className="num">Net</th></tr></thead>
+            <tbody>
+              {items.map((item, index) => (
+                <tr key={index}>
+                  <td>{String(item.productName)}</td><td>{String(item.unit)}</td>
+                  <td className="num">{numberText(Number(item.quantityOut))}</td>
+                  <td className="num">{formatCurrency(Number(item.sellPrice))}</td>
+                  <td className="num">{formatCurrency(Number(item.net))}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </>
+      )}
+    </Modal>
+  )
+}
+
+export function TransfersReport() {
+  const { formatCurrency } = useSettings()
+  const [chosen, setChosen] = useState<ReportRow | null>(null)
+  return (
+    <>
+      <CompleteReportPage
+        title="Stock Report — Transfers"
+        mode="dateTime"
+        initial={{ ...monthToDateInputs(), search: '' }}
+        columns={TransferColumns}
+        fetchPage={async (filters, cursor, signal) => {
+          const page = await StockSummaryClient.transfers({ from: filters.from, to: filters.to, search: filters.search, cursor }, signal)
+          return { ...page, items: page.items.map((row) => ({ ...row, statusText: transferStatusText(row.transferStatus) })) }
+        }}
+        stats={(rows) => {
+          const values = rows.map((row) => row.totalValue).filter((value) => typeof value === 'number')
+          return [
+            count('TRANSFERS', rows.length),
+            count('IN TRANSIT', rows.filter((row) => Number(row.transferStatus) !== 1).length),
+            count('COMPLETED', rows.filter((row) => Number(row.transferStatus) === 1).length),
+            { key: 'value', label: 'TOTAL VALUE', value: values.length === 0 && rows.length > 0 ? 'Restricted' : formatCurrency(values.reduce((a, b) => a + b, 0)) },
+          ]
+        }}
+        emptyTitle="No transfers"
+        emptyDescription="No transfers match the selected period."
+        failureText="Failed to load the transfers report."
+        onRowClick={setChosen}
+        actions={(filters) => <ExportButton request={() => ({ report: 'transfers', from: filters.from, to: filters.to, search: filters.search })} failureText="Failed to export the transfers report." />}
+      />
+      {chosen && <TransferDetails transfer={chosen} onClose={() => { setChosen(null) }} />}
+    </>
+  )
+}

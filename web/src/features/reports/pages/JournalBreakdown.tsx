@@ -1,0 +1,60 @@
+import { useQuery } from '@tanstack/react-query'
+import { Modal } from '../../../kit/Modal.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { reportKeys } from '../queryKeys.ts'
+import { downloadCsv, isoDate } from '../services/csv.ts'
+import { ReportsClient } from '../services/reportClients.ts'
+import type { ReportRow } from '../services/reportPage.ts'
+
+const listOf = (value: unknown): ReportRow[] => (Array.isArray(value) ? (value as ReportRow[]) : [])
+const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
+
+// One journal's items, payments and ledgers.
+export function JournalBreakdown({ journalId, onClose }: { journalId: number; onClose: () => void }) {
+  const { formatCurrency } = useSettings()
+  const breakdown = useQuery({ queryKey: reportKeys.transactionBreakdown(journalId), queryFn: ({ signal }) => ReportsClient.transactionBreakdown(journalId, signal) })
+  const data = breakdown.data
+  const sections: [string, string, ReportRow[]][] = data
+    ? [
+        ['Sales Items', 'Sales', listOf(data.salesItems)],
+        ['Stock Items', 'Stock', listOf(data.stockItems)],
+        ['Expense Items', 'Expense', listOf(data.expenseItems)],
+      ]
+    : []
+  const payments = listOf(data?.payments)
+  const empty = data !== undefined && sections.every(([, , rows]) => rows.length === 0) && payments.length === 0
+  const exportCsv = () => {
+    const rows = sections.flatMap(([, section, items]) =>
+      items.map((item) => [section, text(item.description), text(item.code), text(item.category), text(item.department), text(item.quantity), text(item.gross), text(item.discount), text(item.net)]),
+    )
+    downloadCsv(`transaction-breakdown-${String(journalId)}-${isoDate()}.csv`, [['Section', 'Description', 'Code', 'Category', 'Department', 'Qty', 'Gross', 'Discount', 'Net'], ...rows])
+  }
+  return (
+    <Modal open title={data ? text(data.receiptNo) || `Journal ${String(journalId)}` : `Journal ${String(journalId)}`} onClose={onClose}>
+      {breakdown.isPending && <p>Loading...</p>}
+      {breakdown.isError && <p role="alert">{describeError(breakdown.error)}</p>}
+      {empty && <p>No breakdown details were found for this transaction.</p>}
+      {data && !empty && (
+        <>
+          <p>{`${text(data.type)} · ${formatCurrency(Number(data.amount ?? 0))} · ${text(data.transactor) || 'Cash Customer'}`}</p>
+          {sections
+            .filter(([, , rows]) => rows.length > 0)
+            .map(([title, , rows]) => (
+              <section key={title}>
+                <h3>{title}</h3>
+                <ul>{rows.map((row, index) => <li key={index}>{`${text(row.description)} (${text(row.code)}) × ${text(row.quantity)} — ${formatCurrency(Number(row.net ?? 0))}`}</li>)}</ul>
+              </section>
+            ))}
+          {payments.length > 0 && (
+            <section>
+              <h3>Payments</h3>
+              <ul>{payments.map((payment, index) => <li key={index}>{`${text(payment.type)} — ${formatCurrency(Number(payment.amount ?? 0))}`}</li>)}</ul>
+            </section>
+          )}
+          <button type="button" className="kit-button" onClick={exportCsv}>Export CSV</button>
+        </>
+      )}
+    </Modal>
+  )
+}

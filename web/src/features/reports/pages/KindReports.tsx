@@ -1,0 +1,182 @@
+import { useEffect, useState } from 'react'
+import { useSearchParams } from 'react-router-dom'
+import type { Stat } from '../../../kit/dataPage/index.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { compactValue } from '../services/compactValue.ts'
+import { ReportsClient } from '../services/reportClients.ts'
+import type { ReportPage, ReportRow } from '../services/reportPage.ts'
+import { monthToDateDates, todayInputs } from '../services/reportPeriod.ts'
+import { CompleteReportPage } from './CompleteReportPage.tsx'
+import { ExportButton } from './ExportButton.tsx'
+import { ActivityKinds, CatalogueAreas, chosenKind, FinanceGroups, StaffKinds, type ReportKind } from './reportKinds.ts'
+import { numberText, total } from './reportFormat.ts'
+import { StatementPanel } from './StatementPanel.tsx'
+
+const lower = (text: string) => text.toLowerCase()
+
+// The kind from the address when valid; the parameter is then taken out of the address.
+function useKind(kinds: readonly ReportKind[]) {
+  const [search, setSearch] = useSearchParams()
+  const [kind, setKind] = useState(() => chosenKind(kinds, search.get('kind')))
+  useEffect(() => {
+    if (!search.has('kind')) return
+    const next = new URLSearchParams(search)
+    next.delete('kind')
+    setSearch(next, { replace: true })
+  }, [search, setSearch])
+  return [kind, setKind] as const
+}
+
+function KindChooser({ kinds, kind, onChange }: { kinds: readonly ReportKind[]; kind: ReportKind; onChange: (kind: ReportKind) => void }) {
+  return (
+    <label className="report-kinds">
+      Report{' '}
+      <select value={kind.kind} onChange={(event) => { onChange(chosenKind(kinds, event.target.value)) }}>
+        {kinds.map((option) => <option key={option.kind} value={option.kind}>{option.title}</option>)}
+      </select>
+    </label>
+  )
+}
+
+const recordCount = (rows: readonly ReportRow[], first: ReportPage | null): number =>
+  typeof first?.summary?.recordCount === 'number' ? first.summary.recordCount : (first?.totalCount ?? rows.length)
+
+export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) {
+  const { kinds } = FinanceGroups[group]
+  const [kind, setKind] = useKind(kinds)
+  const { formatCurrency } = useSettings()
+  const initial = { ...monthToDateDates(), search: '' }
+  const money = (value: number) => compactValue(value, (amount) => formatCurrency(amount))
+  return (
+    <CompleteReportPage
+      title={kind.title}
+      mode={kind.hasPeriod ? (kind.kind === 'balance-sheet' ? 'asAt' : 'date') : 'none'}
+      initial={initial}
+      reloadKey={kind.kind}
+      columns={kind.kind === 'transaction-ledger' ? kind.columns.filter((column) => column.key !== 'balance') : kind.columns}
+      fetchPage={(filters, cursor, signal) =>
+        ReportsClient.financePage(kind.kind, { ...(kind.hasPeriod && kind.kind !== 'balance-sheet' ? { from: filters.from } : {}), ...(kind.hasPeriod ? { to: filters.to } : {}), search: filters.search, pageSize: 10_000, cursor }, signal)
+      }
+      stats={(rows, first) => [
+        { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
+        ...(['debit', 'credit'] as const).map((key) => {
+          const shown = money(total(rows, key))
+          return { key, label: key.toUpperCase(), value: shown.text, fullValue: shown.fullText }
+        }),
+      ]}
+      emptyTitle={`No ${lower(kind.title)} records`}
+      emptyDescription="Try changing the filters or date range."
+      failureText={`Failed to load ${lower(kind.title)}.`}
+      above={<KindChooser kinds={kinds} kind={kind} onChange={setKind} />}
+      below={(rows, first) => <StatementPanel kind={kind.kind} rows={rows} summary={first?.summary} />}
+      actions={(filters) => <ExportButton request={() => ({ report: `finance-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })} />}
+    />
+  )
+}
+
+export function StaffReport() {
+  const [kind, setKind] = useState(StaffKinds[0])
+  const drive = kind.kind.startsWith('drive-job')
+  return (
+    <CompleteReportPage
+      title={kind.title}
+      mode={kind.hasPeriod ? 'date' : 'none'}
+      initial={{ ...monthToDateDates(), search: '' }}
+      reloadKey={kind.kind}
+      columns={kind.columns}
+      fetchPage={(filters, cursor, signal) =>
+        ReportsClient.staffPage(kind.kind, { ...(kind.hasPeriod ? { from: filters.from, to: filters.to } : {}), search: filters.search, pageSize: 10_000, cursor }, signal)
+      }
+      stats={(rows, first) => [
+        { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
+        drive
+          ? { key: 'jobs', label: 'TOTAL JOBS', value: numberText(total(rows, 'count')) }
+          : kind.kind === 'leave-allowance'
+            ? { key: 'allowance', label: 'ALLOWANCE', value: numberText(total(rows, 'credit')) }
+            : { key: 'activity', label: 'ACTIVITY COUNT', value: numberText(rows.length) },
+      ]}
+      emptyTitle={`No ${lower(kind.title)} records`}
+      emptyDescription="Try changing the filters or date range."
+      failureText={`Failed to load ${lower(kind.title)}.`}
+      above={<KindChooser kinds={StaffKinds} kind={kind} onChange={setKind} />}
+      actions={(filters) => <ExportButton request={() => ({ report: `staff-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })} />}
+    />
+  )
+}
+
+export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas }) {
+  const { kinds, label } = CatalogueAreas[area]
+  const [kind, setKind] = useKind(kinds)
+  const [search] = useSearchParams()
+  const customerKind = kind.kind === 'loyalty-ledger' || kind.kind === 'coupons'
+  const [customer, setCustomer] = useState<{ id: string; name: string } | null>(() => {
+    const id = search.get('customerId')
+    return id ? { id, name: search.get('customerName') ?? id } : null
+  })
+  const { formatCurrency } = useSettings()
+  const moneyStat = (key: string, labelText: string, rows: readonly ReportRow[]): Stat => {
+    const shown = compactValue(total(rows, key), (amount) => formatCurrency(amount))
+    return { key, label: labelText, value: shown.text, fullValue: shown.fullText }
+  }
+  return (
+    <CompleteReportPage
+      title={`${label} Reports — ${kind.title}`}
+      mode={kind.hasPeriod ? 'date' : 'none'}
+      initial={{ ...monthToDateDates(), search: '' }}
+      reloadKey={`${kind.kind}:${customerKind ? (customer?.id ?? '') : ''}`}
+      columns={kind.columns}
+      fetchPage={(filters, cursor, signal) =>
+        ReportsClient.cataloguePage(area, kind.kind, { ...(kind.hasPeriod ? { from: filters.from, to: filters.to } : {}), search: filters.search, customerId: customerKind ? customer?.id : undefined, pageSize: 10_000, cursor }, signal)
+      }
+      stats={(rows, first) => [
+        { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
+        { key: 'quantity', label: 'QUANTITY', value: numberText(total(rows, 'quantity')) },
+        moneyStat('amount', 'AMOUNT', rows),
+        moneyStat('value', 'VALUE / BALANCE', rows),
+      ]}
+      emptyTitle={`No ${lower(kind.title)} records`}
+      emptyDescription="Try changing the filters or date range."
+      failureText={`Failed to load ${lower(kind.title)}.`}
+      pinned={customerKind && customer ? [{ field: 'customer', label: 'Customer', value: customer.name, pinned: true }] : []}
+      onRemovePinned={() => { setCustomer(null) }}
+      above={<KindChooser kinds={kinds} kind={kind} onChange={setKind} />}
+      actions={(filters) => (
+        <ExportButton
+          request={() => ({ report: `${area}-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })}
+          titleOf={(job) => `${job.status}: ${String(job.rowsWritten ?? 0)} rows`}
+        />
+      )}
+    />
+  )
+}
+
+export function ActivityReport({ route }: { route: string }) {
+  const report = ActivityKinds.find((kind) => kind.route === route) ?? ActivityKinds[0]
+  const { formatCurrency } = useSettings()
+  const [summary, setSummary] = useState<ReportRow | null>(null)
+  const title = lower(report.title)
+  return (
+    <CompleteReportPage
+      title={report.title}
+      mode="dateTime"
+      initial={{ ...todayInputs(), search: '' }}
+      columns={report.columns}
+      fetchPage={async (filters, cursor, signal) => {
+        if (cursor === null) setSummary(await ReportsClient.activitySummary(report.kind, { from: filters.from, to: filters.to }, signal))
+        return ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)
+      }}
+      stats={(rows) => [
+        { key: 'records', label: 'RECORDS', value: numberText(typeof summary?.recordCount === 'number' ? summary.recordCount : rows.length) },
+        ...report.cards.map((key) => {
+          const shown = compactValue(typeof summary?.[key] === 'number' ? summary[key] : total(rows, key), (amount) => formatCurrency(amount))
+          return { key, label: key.toUpperCase(), value: shown.text, fullValue: shown.fullText }
+        }),
+      ]}
+      emptyTitle={`No ${title}`}
+      emptyDescription="Try adjusting the date range"
+      failureText={`Failed to load ${title} details.`}
+      actions={(filters) => <ExportButton request={() => ({ report: report.kind, from: filters.from, to: filters.to })} />}
+    />
+  )
+}
+

@@ -1,0 +1,37 @@
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import type { ReportRow } from '../services/reportPage.ts'
+import { balanceSheet, cashFlow, incomeStatement, shareOfSales, trialBalance } from '../services/statementModel.ts'
+
+// The computed checks of a statement under its rows.
+export function StatementPanel({ kind, rows, summary }: { kind: string; rows: readonly ReportRow[]; summary?: ReportRow }) {
+  const { formatCurrency } = useSettings()
+  const money = (value: number) => formatCurrency(value)
+  const figures = (items: [string, string][]) => (
+    <div className="report-panel report-check">
+      {items.map(([label, value]) => <span key={label}>{`${label}: ${value}`}</span>)}
+    </div>
+  )
+  if (rows.length === 0) return null
+  if (kind === 'income-statement') {
+    const model = incomeStatement(rows, summary)
+    return figures([
+      ['Net sales', money(model.sales)],
+      ['Gross profit', `${money(model.grossProfit)} (${shareOfSales(model.grossProfit, model.sales)})`],
+      ['Operating profit', `${money(model.operatingProfit)} (${shareOfSales(model.operatingProfit, model.sales)})`],
+      ['Net profit', `${money(model.netProfit)} (${shareOfSales(model.netProfit, model.sales)})`],
+    ])
+  }
+  if (kind === 'cash-flow') {
+    const model = cashFlow(rows, summary)
+    return figures([['Cash in', money(model.cashIn)], ['Cash out', money(model.cashOut)], ['Net movement', money(model.netMovement)], ['Closing', `${money(model.closing)} (Opening + credit - debit)`]])
+  }
+  if (kind === 'trial-balance') {
+    const model = trialBalance(rows, summary)
+    return figures([['Total debits', money(model.debits)], ['Total credits', money(model.credits)], ['Difference', money(model.difference)], ['Abnormal-side flags', String(model.abnormal)], ['Check', model.balanced ? 'Balanced' : 'Review']])
+  }
+  if (kind === 'balance-sheet') {
+    const model = balanceSheet(rows, summary)
+    return figures([['Total assets', money(model.assets)], ['Total liabilities', money(model.liabilities)], ['Total equity', money(model.equity)], ['Total liabilities + equity', money(model.liabilitiesAndEquity)], ['Check', model.balanced ? 'Balanced' : 'Review']])
+  }
+  return null
+}

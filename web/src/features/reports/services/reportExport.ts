@@ -1,0 +1,65 @@
+import { z } from 'zod'
+import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { readReply } from '../../../platform/api/readReply.ts'
+
+export const ExportPollMs = 2_000
+export const ExportLimitMs = 30 * 60_000
+export const ExportStillRunningText = 'The export is still running. Try again from the report shortly.'
+export const ExportFailedText = 'The export could not be completed.'
+
+const ReportExport = z.looseObject({
+  id: z.union([z.string(), z.number()]).transform(String),
+  status: z.string(),
+  rowsWritten: z.number().nullish(),
+  downloadUrl: z.string().nullish(),
+  error: z.string().nullish(),
+})
+export type ReportExport = z.output<typeof ReportExport>
+
+export interface ExportDeps {
+  now: () => number
+  wait: (ms: number) => Promise<void>
+  open: (url: string) => void
+}
+
+const openByLink = (url: string): void => {
+  const link = document.createElement('a')
+  link.href = url
+  link.rel = 'noopener'
+  // Kept on the report: the file downloads instead of replacing the page.
+  link.download = ''
+  document.body.appendChild(link)
+  link.click()
+  link.remove()
+}
+
+const DefaultDeps: ExportDeps = {
+  now: () => Date.now(),
+  wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+  open: openByLink,
+}
+
+const running = (job: ReportExport): boolean => job.status === 'queued' || job.status === 'running'
+
+// Queues the export on the server, follows it every two seconds and opens the file.
+export async function runReportExport(
+  request: { report: string } & Record<string, unknown>,
+  onUpdate: (job: ReportExport) => void,
+  deps: ExportDeps = DefaultDeps,
+): Promise<ReportExport> {
+  const started = deps.now()
+  let job = readReply(ReportExport, (await ApiClient.post('/reports/exports', request)).data, 'Queue Report Export')
+  onUpdate(job)
+  while (running(job)) {
+    if (deps.now() - started >= ExportLimitMs) throw new Error(ExportStillRunningText)
+    await deps.wait(ExportPollMs)
+    job = readReply(ReportExport, (await ApiClient.get(`/reports/exports/${encodeURIComponent(job.id)}`)).data, 'Get Report Export')
+    onUpdate(job)
+  }
+  if (job.status !== 'completed' || !job.downloadUrl) throw new Error(job.error || ExportFailedText)
+  deps.open(job.downloadUrl)
+  return job
+}
+
+export const exportButtonText = (job: ReportExport | null): string =>
+  job && running(job) ? `${job.status} ${String(job.rowsWritten ?? 0)}…` : 'Export all CSV'

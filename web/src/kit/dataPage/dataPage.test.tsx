@@ -1,0 +1,81 @@
+import { fireEvent, render, screen } from '@testing-library/react'
+import { describe, expect, it, vi } from 'vitest'
+import { DataPage } from './DataPage.ts'
+import { virtualized } from './dataColumn.ts'
+import { gridTemplate, virtualWindow } from './virtualWindow.ts'
+
+describe('the virtual window', () => {
+  it.each([
+    { name: 'body below the top of the window', bodyTop: 200, windowHeight: 820, first: 0, last: 15 },
+    { name: 'scrolled to row 1000', bodyTop: -102_000, windowHeight: 820, first: 992, last: 1017 },
+    { name: 'scrolled to the end', bodyTop: -(1_020_000 - 820), windowHeight: 820, first: 9983, last: 10_000 },
+    { name: 'body below the window', bodyTop: 1000, windowHeight: 820, first: 0, last: 8 },
+  ])('$name renders rows $first to $last', ({ bodyTop, windowHeight, first, last }) => {
+    const view = virtualWindow({ rowCount: 10_000, rowHeight: 102, bodyTop, windowHeight })
+    expect(view).toEqual({ first, last, totalHeight: 1_020_000 })
+  })
+
+  it('renders nothing of an empty list', () => {
+    expect(virtualWindow({ rowCount: 0, rowHeight: 102, bodyTop: 0, windowHeight: 820 })).toEqual({ first: 0, last: 0, totalHeight: 0 })
+  })
+
+  it('turns percentage widths into fractions and shares the rest equally', () => {
+    expect(gridTemplate(['30%', '120px', undefined])).toBe('30fr 120px 1fr')
+  })
+})
+
+describe('the data page table', () => {
+  const rows = Array.from({ length: 10_000 }, (_, index) => ({ id: index, name: `Item ${String(index)}` }))
+
+  it('renders about the visible rows plus 16 of a 10,000-row virtualised table', () => {
+    const columns = virtualized<(typeof rows)[number]>([{ key: 'name', header: 'Name' }])
+    render(<DataPage.Table columns={columns} rows={rows} />)
+    const visible = Math.ceil(window.innerHeight / 102)
+    const rendered = screen.getAllByRole('row').length - 1
+    expect(rendered).toBeGreaterThan(0)
+    expect(rendered).toBeLessThanOrEqual(visible + 16)
+  })
+
+  it('shows loading, failure with retry and the empty texts', () => {
+    const retry = vi.fn()
+    const columns = [{ key: 'name', header: 'Name' }]
+    const { rerender } = render(<DataPage.Table columns={columns} rows={[]} isLoading />)
+    screen.getByText('Loading...')
+    rerender(<DataPage.Table columns={columns} rows={[]} isError error={new Error('')} onRetry={retry} />)
+    screen.getByText('Failed to load data')
+    screen.getByText('An unexpected error occurred')
+    fireEvent.click(screen.getByRole('button', { name: 'Try Again' }))
+    expect(retry).toHaveBeenCalled()
+    rerender(<DataPage.Table columns={columns} rows={[]} />)
+    screen.getByText('No items found')
+  })
+
+  it('marks sortable heads and hands the sort key over', () => {
+    const onSort = vi.fn()
+    const columns = [{ key: 'name', header: 'Name', sortable: true, sortKey: 'byName' }, { key: 'id', header: 'Id', sortable: true }]
+    render(<DataPage.Table columns={columns} rows={rows.slice(0, 2)} sortField="byName" sortDirection="desc" onSort={onSort} />)
+    fireEvent.click(screen.getByRole('button', { name: 'Name ▼' }))
+    screen.getByRole('button', { name: 'Id ↕' })
+    expect(onSort).toHaveBeenCalledWith('byName')
+  })
+})
+
+describe('filter chips', () => {
+  it('shows no "Clear all" for one chip, and a pinned chip as a drill-down', () => {
+    const onRemove = vi.fn()
+    const { rerender } = render(<DataPage.FilterChips chips={[{ field: 'store', label: 'Store', value: '2', display: 'Main' }]} onRemove={onRemove} onClearAll={vi.fn()} />)
+    screen.getByText('Store: Main')
+    expect(screen.queryByText('Clear all')).toBeNull()
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Store filter' }))
+    expect(onRemove).toHaveBeenCalledWith('store')
+    rerender(
+      <DataPage.FilterChips
+        chips={[{ field: 'store', label: 'Store', value: 'Main' }, { field: 'group', label: 'Outlet', value: 'Harbour', pinned: true }]}
+        onRemove={onRemove}
+        onClearAll={vi.fn()}
+      />,
+    )
+    screen.getByText('Clear all')
+    screen.getByTitle('Drill-down filter')
+  })
+})

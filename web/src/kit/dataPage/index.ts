@@ -1,0 +1,5 @@
+export { DataPage } from './DataPage.ts'
+export type { FilterChip, Stat, TabItem } from './DataPageParts.tsx'
+export type { DataColumn, DataColumns } from './dataColumn.ts'
+export { virtualized } from './dataColumn.ts'
+export type { SortDirection } from './DataTable.tsx'
