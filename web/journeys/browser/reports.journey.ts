@@ -65,7 +65,9 @@ describe('inventory reports in Chromium', () => {
     await page.getByText('Product 250', { exact: true }).waitFor()
     const pages = service.requests.filter((request) => request.path === '/stock-summary/position')
     expect(pages.length).toBeGreaterThanOrEqual(3)
-    await page.screenshot({ path: process.env.QUILLMAR_REPORT_SHOT ?? '/dev/null' })
+    // A picture of the report with data, for a look, when asked for.
+    const shot = process.env.QUILLMAR_REPORT_SHOT
+    if (shot) await page.screenshot({ path: shot })
     await page.getByPlaceholder('Search this report').first().fill('Product 12')
     await page.getByText('Search: Product 12').waitFor()
     await page.getByRole('button', { name: 'Export all CSV' }).click()

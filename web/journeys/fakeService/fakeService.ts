@@ -215,7 +215,6 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, report.status, report.body)
       return
     }
-    if (await serveSales(sales, request, response, body, send)) return
     // The printing journeys' seeded receipts answer the receipt calls, before the sales made here.
     const receipt = fakeReceiptAnswer(receipts, method, new URL(request.url ?? '/', 'http://127.0.0.1'))
     if (!receipt && (await serveSales(sales, request, response, body, send))) return
