@@ -33,6 +33,10 @@ beforeAll(async () => {
       top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
     }
   })
+  // The app prompt stands over the shell as a dialog; these journeys start with it dismissed.
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
   await page.goto(site.origin)
   await page.getByPlaceholder('Business ID').fill('solo')
   await page.getByRole('button', { name: 'Continue' }).click()

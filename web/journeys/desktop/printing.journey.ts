@@ -9,13 +9,12 @@ import jsQR from 'jsqr'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
 import { fill, press, waitForText } from './pageActions.ts'
-import { programEnvironment } from './programHome.ts'
+import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 // Printing from the page through the real program onto a private CUPS server:
 // "Till" takes raw ESC/POS bytes, "Pages" takes PDF.
 const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const ApiPort = Number(process.env.QUILLMAR_JOURNEY_API_PORT ?? '47613')
 const PageOrigin = 'quillmar-app://localhost'
 const run = promisify(execFile)
 
@@ -95,7 +94,8 @@ beforeAll(async () => {
   await cups.addRawQueue('Till')
   await cups.addPdfQueue('Pages')
   await cups.setDefault('Pages')
-  service = await startFakeService([PageOrigin], ApiPort)
+  service = await startFakeService([PageOrigin])
+  await addressService(home, service.origin)
   driver = await startDriver(programEnvironment(home, cups.env))
   session = await startProgram(driver, Program)
   await waitForText(session, 'Welcome to Quillmar')

@@ -7,6 +7,8 @@ export interface ToastItem {
   id: string
   message: string
   type: ToastType
+  // How long it stays; null keeps it until it is dismissed.
+  duration?: number | null
 }
 
 export const ToastShownMs = 5_000
@@ -19,7 +21,7 @@ export function Toast({ toast, onDismiss }: { toast: ToastItem; onDismiss: (id: 
   return (
     <RadixToast.Root
       className={`kit-toast kit-toast--${toast.type}`}
-      duration={ToastShownMs}
+      duration={toast.duration === null ? Infinity : (toast.duration ?? ToastShownMs)}
       type={toast.type === 'error' ? 'foreground' : 'background'}
       onOpenChange={(open) => {
         if (!open) onDismiss(toast.id)
