@@ -18,6 +18,7 @@ import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
+import { InventoryCatchUpProvider } from '../features/sales/InventoryCatchUpProvider.tsx'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -38,9 +39,11 @@ export function AppRoot() {
               <SettingsProvider>
                 <NotificationProvider>
                 <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
+                  <InventoryCatchUpProvider>
                   <BrowserAccessFromSettings>
                     <AppRoutes />
                   </BrowserAccessFromSettings>
+                  </InventoryCatchUpProvider>
                 </SignInGate>
                 </NotificationProvider>
               </SettingsProvider>

@@ -1,35 +1,9 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { act, renderHook, waitFor } from '@testing-library/react'
-import type { ReactNode } from 'react'
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import { BusinessContext } from '../../platform/api/requestIdentity.ts'
-import { SettingsService } from '../../platform/settings/settingsService.ts'
-import { clearProductCache } from './catalogueCache.ts'
-import { serveSalesFake } from './fakeService/serveSalesFake.ts'
-import { forgetCurrentStore, setCurrentStore } from './selections.ts'
+import { describe, expect, it } from 'vitest'
+import { catalogueFixture } from './catalogueFixture.tsx'
 import { useSalesCatalogue } from './useSalesCatalogue.ts'
 
-const fake = serveSalesFake()
-const retail = () => fake().requests.filter((request) => request.route === 'GET /sales/retail')
-
-let client = new QueryClient()
-function wrapper({ children }: { children: ReactNode }) {
-  return <QueryClientProvider client={client}>{children}</QueryClientProvider>
-}
-
-beforeEach(async () => {
-  client = new QueryClient()
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  SettingsService.cacheSettings({ config: {} })
-  setCurrentStore({ id: 1 })
-  await clearProductCache()
-})
-
-afterEach(() => {
-  forgetCurrentStore()
-  BusinessContext.clearCurrentState()
-})
+const { fake, retail, wrapper } = catalogueFixture()
 
 describe('sales catalogue hook', () => {
   it('downloads once, then serves the local copy and catches up with the changes since it', async () => {

@@ -1,6 +1,7 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
-import { useCallback, useMemo } from 'react'
+import { useCallback, useEffect, useMemo } from 'react'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
+import { publishCatalogueContext } from './catalogueContext.ts'
 import { fetchProductsWithCurrentSettings, mergedInto, type CatalogueResult, type RequestContext } from './catalogueCache.ts'
 import { productKeys } from './queryKeys.ts'
 import { getCatalogueContextKey, getCurrentStore, getDepartmentIds, getPriceProfile } from './selections.ts'
@@ -36,6 +37,11 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
   const departmentText = departments.join(',')
   const contextKey = store ? getCatalogueContextKey({ storeId: store.id, profileId, departmentIds: departments, labMode, wholesaleMode }) : ''
   const queryKey = useMemo(() => productKeys.active(contextKey), [contextKey])
+
+  useEffect(() => {
+    if (!given) return
+    return publishCatalogueContext({ store: given, profileId, departmentIds: departmentText === '' ? [] : departmentText.split(',').map(Number), labMode, wholesaleMode })
+  }, [given, profileId, departmentText, labMode, wholesaleMode])
 
   const download = useCallback(
     (lastTime: string | null, forceRefresh: boolean, signal?: AbortSignal): Promise<CatalogueResult> => {
