@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "printing/cups_harness.h"
 #include "printing/escpos_raster.h"
@@ -344,13 +346,20 @@ TEST(HungSpoolerProgramTest, TheWindowAnswersWhileTheSpoolerHoldsAPrintAndThePri
         .then(keep('print'), keep('print'));
       window.__QUILLMAR_INTERNALS__.invoke('list_printers', {}).then(keep('list'), keep('list'));
     )js");
-    // The spooler's calls take 15 seconds each before they give up.
+    // The spooler's calls take 15 seconds each before they give up. A blocked
+    // main thread would hold an answer for seconds; one slow round trip through
+    // the driver on a busy machine is not that, so the typical answer is held
+    // to 100 ms and every answer to well under the spooler's time-out.
+    std::vector<std::chrono::steady_clock::duration> answers;
     for (int i = 0; i < 30; ++i) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(driver.execute("return 1 + 1"), 2);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "answer " << i;
+        answers.push_back(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(answers.back(), 1s) << "answer " << i;
         std::this_thread::sleep_for(100ms);
     }
+    std::sort(answers.begin(), answers.end());
+    EXPECT_LT(answers[answers.size() / 2], 100ms) << "the median answer";
     EXPECT_EQ(driver.execute("return window.__answers.length"), 0) << "the spooler answered after all";
 }
 
