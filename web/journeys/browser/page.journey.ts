@@ -1,34 +1,17 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { HostPassword } from '../fakeService/screenData.ts'
 import { DefaultTokenTiming, issueToken } from '../fakeService/businessModel.ts'
-import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
-import { buildJourneyPage } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import { servedPage } from '../support/servedPage.ts'
 
-let service: FakeService
-let site: Awaited<ReturnType<typeof serveSite>>
+const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
 
-beforeAll(async () => {
-  // The page's origin is known only once its server listens; the service
-  // learns it before the first request.
-  const allowed: string[] = []
-  service = await startFakeService(allowed)
-  site = await serveSite(await buildJourneyPage(service.origin))
-  allowed.push(site.origin)
-})
-
-afterAll(async () => {
-  await site.stop()
-  await service.stop()
-})
-
 beforeEach(async () => {
-  service.requests.length = 0
-  service.telemetry.length = 0
+  served.service.requests.length = 0
+  served.service.telemetry.length = 0
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   // A locator that finds nothing fails soon instead of waiting for the test's end.
@@ -39,14 +22,14 @@ beforeEach(async () => {
 })
 
 afterEach(async () => {
-  service.business.tokenTiming = { ...DefaultTokenTiming }
+  served.service.business.tokenTiming = { ...DefaultTokenTiming }
   await chromium?.close()
   chromium = null
 })
 
 // Enters a business that needs no registration and has one outlet.
 async function enterBusiness(id = 'solo'): Promise<void> {
-  await page.goto(site.origin)
+  await page.goto(served.site.origin)
   await page.getByPlaceholder('Business ID').fill(id)
   await page.getByRole('button', { name: 'Continue' }).click()
 }
@@ -91,12 +74,12 @@ describe('set-up in Chromium against the business service', () => {
     await page.getByPlaceholder('Password').fill('admin-pass')
     await page.getByRole('button', { name: 'Register Device' }).click()
     await page.getByRole('heading', { name: 'Sign in to Acme Foods' }).waitFor()
-    const registration = service.requests.filter((r) => r.path === '/business/devices').at(-1)
+    const registration = served.service.requests.filter((r) => r.path === '/business/devices').at(-1)
     expect(registration?.headers).toMatchObject({ businessid: 'acme', outletid: '2', deployment: 'cloud' })
     expect(JSON.parse(registration?.body ?? '{}')).toMatchObject({ description: 'Front Counter', isCloud: true, approverUsername: 'admin' })
-    const devices = service.business.businesses.get('acme')?.outlets[1].devices ?? []
+    const devices = served.service.business.businesses.get('acme')?.outlets[1].devices ?? []
     expect(devices.map((device) => device.description)).toContain('Front Counter')
-    const read = service.requests.find((r) => r.path === '/business/cloud/acme')
+    const read = served.service.requests.find((r) => r.path === '/business/cloud/acme')
     expect(read?.headers).toMatchObject({ 'x-client-version': '2.0.53.4675', 'x-runtime': 'browser', 'x-platform': 'linux' })
   })
 
@@ -111,7 +94,7 @@ describe('sign-in in Chromium', () => {
     await signedInAs('ada')
     await page.getByRole('link', { name: 'Operations' }).click()
     await page.getByText('Operations workspace').waitFor()
-    const menu = service.requests.find((r) => r.path === '/user/menu')
+    const menu = served.service.requests.find((r) => r.path === '/user/menu')
     expect(menu?.headers.authorization).toMatch(/^Bearer /)
     expect(menu?.headers).toMatchObject({ businessid: 'solo', outletid: '5' })
   })
@@ -124,11 +107,11 @@ describe('sign-in in Chromium', () => {
     await page.getByPlaceholder('Enter the new password again').fill('fresh-secret')
     await page.getByRole('button', { name: 'Change Password' }).click()
     await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
-    expect(service.business.users.get('expiring')?.password).toBe('fresh-secret')
+    expect(served.service.business.users.get('expiring')?.password).toBe('fresh-secret')
   })
 
   it('signs out when the token expires and the next request would carry it', async () => {
-    service.business.tokenTiming = { issuedAgoSec: 0, lifetimeSec: 2 }
+    served.service.business.tokenTiming = { issuedAgoSec: 0, lifetimeSec: 2 }
     await signedInAs('ada')
     await page.waitForTimeout(3_000)
     await page.getByRole('link', { name: 'Reporting' }).click()
@@ -139,7 +122,7 @@ describe('sign-in in Chromium', () => {
   it('refuses a sign-in whose token shows the device clock running ahead', async () => {
     // Issued 10 minutes ago by the service's clock and already expired: the
     // device clock runs 20 minutes ahead of it.
-    service.business.tokenTiming = { issuedAgoSec: 1_200, lifetimeSec: 600 }
+    served.service.business.tokenTiming = { issuedAgoSec: 1_200, lifetimeSec: 600 }
     await enterBusiness()
     await signIn('ada')
     await page.getByText('Device date/time is incorrect').waitFor()
@@ -164,8 +147,8 @@ describe('the shell in Chromium', () => {
   it('shows a notification pushed through the hub as text', async () => {
     await signedInAs('ada')
     await page.getByText('Connected').waitFor({ timeout: 15_000 })
-    expect(service.hub.connections.at(-1)?.query.get('businessId')).toBe('solo')
-    expect(service.hub.push({ Type: 'inventory.changed', Message: '<b>Stock</b> updated' })).toBeGreaterThan(0)
+    expect(served.service.hub.connections.at(-1)?.query.get('businessId')).toBe('solo')
+    expect(served.service.hub.push({ Type: 'inventory.changed', Message: '<b>Stock</b> updated' })).toBeGreaterThan(0)
     await page.getByText('<b>Stock</b> updated').waitFor()
   })
 
@@ -183,9 +166,9 @@ describe('the shell in Chromium', () => {
   ])('the $link section opens its route and its entries', async ({ link, path, entry, opens, shows }) => {
     await signedInAs('ada')
     await page.getByRole('link', { name: link }).click()
-    await page.waitForURL(`${site.origin}${path}`)
+    await page.waitForURL(`${served.site.origin}${path}`)
     await page.getByRole('button', { name: entry }).click()
-    await page.waitForURL(`${site.origin}${opens}`)
+    await page.waitForURL(`${served.site.origin}${opens}`)
     await page.getByText(shows).first().waitFor()
   })
 
@@ -204,15 +187,15 @@ describe('the shell in Chromium', () => {
   it('uploads its telemetry with the token', async () => {
     await signedInAs('ada')
     await page.reload()
-    await expect.poll(() => service.telemetry.map((entry) => entry.event), { timeout: 15_000 }).toContain('auth.login.succeeded')
-    const upload = service.requests.find((r) => r.path === '/client-telemetry')
+    await expect.poll(() => served.service.telemetry.map((entry) => entry.event), { timeout: 15_000 }).toContain('auth.login.succeeded')
+    const upload = served.service.requests.find((r) => r.path === '/client-telemetry')
     expect(upload?.headers.authorization).toMatch(/^Bearer /)
   })
 })
 
 describe('the screens in Chromium against the business service', () => {
   const token = (): string => {
-    const ada = service.business.users.get('ada')
+    const ada = served.service.business.users.get('ada')
     if (!ada) throw new Error('the fake service has no user ada')
     return issueToken(ada, DefaultTokenTiming)
   }
@@ -220,7 +203,7 @@ describe('the screens in Chromium against the business service', () => {
     await page.addInitScript((signedIn) => {
       localStorage.setItem('quillmar_access_token', signedIn)
     }, token())
-    await page.goto(`${site.origin}${path}`)
+    await page.goto(`${served.site.origin}${path}`)
   }
 
   it('offers the installed app over the signed-in page until the prompt is dismissed for a day', async () => {
@@ -240,7 +223,7 @@ describe('the screens in Chromium against the business service', () => {
     await goto('/?screen=app-required')
     await page.getByRole('heading', { name: 'Quillmar App Required' }).waitFor()
     const link = await page.getByRole('link', { name: 'Open Quillmar App' }).getAttribute('href')
-    expect(link).toBe(`quillmar://open?url=${encodeURIComponent(`${site.origin}/?screen=app-required`)}`)
+    expect(link).toBe(`quillmar://open?url=${encodeURIComponent(`${served.site.origin}/?screen=app-required`)}`)
   })
 
   it('offers the installer of the service version on the download page', async () => {
@@ -258,11 +241,11 @@ describe('the screens in Chromium against the business service', () => {
     await oldRow.getByRole('button', { name: 'Deregister' }).click()
     await oldRow.waitFor({ state: 'detached' })
     expect(await page.getByRole('row', { name: /Front till/ }).getByRole('button', { name: 'Deregister' }).isDisabled()).toBe(true)
-    const deregistration = service.requests.find((r) => r.path === '/devices/device-old/deactivate')
+    const deregistration = served.service.requests.find((r) => r.path === '/devices/device-old/deactivate')
     expect(JSON.parse(deregistration?.body ?? '{}')).toEqual({ outletId: 1 })
     expect(deregistration?.headers.authorization).toMatch(/^Bearer .+\.journey$/)
     expect(deregistration?.headers.outletid).toBeUndefined()
-    expect(service.requests.filter((r) => r.path === '/devices')).toHaveLength(2)
+    expect(served.service.requests.filter((r) => r.path === '/devices')).toHaveLength(2)
   })
 
   it('shows the business activity on the dashboard with its details', async () => {
@@ -274,7 +257,7 @@ describe('the screens in Chromium against the business service', () => {
     const dialog = page.getByRole('dialog')
     await dialog.getByText('Rice 5kg').waitFor()
     expect(await dialog.getByText('2 items').count()).toBe(1)
-    expect(service.requests.map((r) => r.path)).toEqual(expect.arrayContaining(['/dashboard/overview', '/dashboard/activities/low-stock']))
+    expect(served.service.requests.map((r) => r.path)).toEqual(expect.arrayContaining(['/dashboard/overview', '/dashboard/activities/low-stock']))
   })
 
   it('signs in as host, runs maintenance and follows its event stream to the outcome', async () => {
@@ -289,7 +272,7 @@ describe('the screens in Chromium against the business service', () => {
     await confirmation.getByLabel('Support reason').fill('  journey check  ')
     await confirmation.getByRole('button', { name: 'Continue' }).click()
     await page.getByText('Reset views — completed').waitFor()
-    const started = service.requests.find((r) => r.method === 'POST' && r.path === '/host-support/jobs')
+    const started = served.service.requests.find((r) => r.method === 'POST' && r.path === '/host-support/jobs')
     expect(JSON.parse(started?.body ?? '{}')).toMatchObject({ operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'm1', reason: 'journey check' })
     expect(started?.headers.authorization).toBe('Bearer journey-host-token')
     expect(started?.headers.businessid).toBeUndefined()

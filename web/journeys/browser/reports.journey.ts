@@ -1,26 +1,11 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
-import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
-import { buildJourneyPage } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import { servedPage } from '../support/servedPage.ts'
 
-let service: FakeService
-let site: Awaited<ReturnType<typeof serveSite>>
+const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
-
-beforeAll(async () => {
-  const allowed: string[] = []
-  service = await startFakeService(allowed)
-  site = await serveSite(await buildJourneyPage(service.origin))
-  allowed.push(site.origin)
-})
-
-afterAll(async () => {
-  await site.stop()
-  await service.stop()
-})
 
 beforeEach(async () => {
   chromium = await launchChromium()
@@ -31,7 +16,7 @@ beforeEach(async () => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   // Signed in with the shell settled.
-  await page.goto(site.origin)
+  await page.goto(served.site.origin)
   await page.getByPlaceholder('Business ID').fill('solo')
   await page.getByRole('button', { name: 'Continue' }).click()
   const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
@@ -43,8 +28,8 @@ beforeEach(async () => {
 })
 
 afterEach(async () => {
-  service.reports.empty.clear()
-  for (const route of ['GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) service.setFault(route, null)
+  served.service.reports.empty.clear()
+  for (const route of ['GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
 })
@@ -63,7 +48,7 @@ describe('inventory reports in Chromium', () => {
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()
     await page.getByText('Product 250', { exact: true }).waitFor()
-    const pages = service.requests.filter((request) => request.path === '/stock-summary/position')
+    const pages = served.service.requests.filter((request) => request.path === '/stock-summary/position')
     expect(pages.length).toBeGreaterThanOrEqual(3)
     // A picture of the report with data, for a look, when asked for.
     const shot = process.env.QUILLMAR_REPORT_SHOT
@@ -72,18 +57,18 @@ describe('inventory reports in Chromium', () => {
     await page.getByText('Search: Product 12').waitFor()
     await page.getByRole('button', { name: 'Export all CSV' }).click()
     await page.getByRole('button', { name: 'Export all CSV' }).waitFor({ state: 'visible' })
-    await expect.poll(() => service.requests.filter((request) => request.path === '/reports/exports/export-1').length).toBeGreaterThanOrEqual(2)
-    const queued = service.requests.find((request) => request.path === '/reports/exports')
+    await expect.poll(() => served.service.requests.filter((request) => request.path === '/reports/exports/export-1').length).toBeGreaterThanOrEqual(2)
+    const queued = served.service.requests.find((request) => request.path === '/reports/exports')
     expect(JSON.parse(queued?.body ?? '{}')).toEqual({ report: 'stock-position', productSearch: 'Product 12' })
   })
 
   it('shows the reorder report empty, then its failure', async () => {
-    service.reports.empty.add('reorder')
+    served.service.reports.empty.add('reorder')
     await open('/reporting/inventoryreport/stocksummary/reorder')
     await page.getByText('No products need reordering').waitFor()
     await page.getByText('Stock levels are above their reorder thresholds.').waitFor()
-    service.reports.empty.clear()
-    service.setFault('GET /stock-summary/reorder', failure)
+    served.service.reports.empty.clear()
+    served.service.setFault('GET /stock-summary/reorder', failure)
     await page.getByRole('link', { name: 'Stock Summary' }).waitFor()
     await open('/reporting/inventoryreport/stocksummary/transfers')
     await open('/reporting/inventoryreport/stocksummary/reorder')
@@ -104,10 +89,10 @@ describe('sales and transaction reports in Chromium', () => {
   })
 
   it('shows the sales report empty and failed', async () => {
-    service.reports.empty.add('sales')
+    served.service.reports.empty.add('sales')
     await open('/reporting/salesreport/allsales')
     await page.getByText('No sales', { exact: true }).waitFor()
-    service.setFault('GET /reports/sales-page', failure)
+    served.service.setFault('GET /reports/sales-page', failure)
     await page.getByRole('combobox').selectOption('staff')
     await page.getByText('Failed to load sales').waitFor()
   })
@@ -125,10 +110,10 @@ describe('finance, staff and catalogue reports in Chromium', () => {
     await open('/reporting/accounts/statements?kind=trial-balance')
     await page.getByRole('heading', { name: 'Trial Balance' }).waitFor()
     await page.getByText('Check: Balanced').waitFor()
-    service.reports.empty.add('staff-staff-list')
+    served.service.reports.empty.add('staff-staff-list')
     await open('/reporting/staff/reports')
     await page.getByText('No staff list records').waitFor()
-    service.setFault('GET /reports/finance/trial-balance-page', failure)
+    served.service.setFault('GET /reports/finance/trial-balance-page', failure)
     await open('/reporting/accounts/statements?kind=trial-balance')
     await page.getByText('Failed to load trial balance.', { exact: false }).waitFor()
   })
