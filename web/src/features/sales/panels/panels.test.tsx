@@ -12,6 +12,7 @@ import { ComboBuilder } from './ComboBuilder.tsx'
 import { CustomerPicker } from './CustomerPicker.tsx'
 import { DiscountKeypad } from './DiscountKeypad.tsx'
 import { PriceKeypad } from './PriceKeypad.tsx'
+import { PriceLevelDialog } from './PriceLevelDialog.tsx'
 import { PriceProfileSwitch } from './PriceProfileSwitch.tsx'
 import { ProductGrid } from './ProductGrid.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
@@ -370,5 +371,25 @@ describe('combo builder', () => {
     expect(onSubmit).not.toHaveBeenCalled()
     press('Continue')
     expect(onSubmit).toHaveBeenCalledWith(expect.objectContaining({ comboPrice: 100 }))
+  })
+})
+
+describe('price levels of a product', () => {
+  const rice = product({ id: 'p1', name: 'Rice', price: 100 })
+
+  it('uses a number of a tier’s minimum quantity', () => {
+    const onUseQuantity = vi.fn()
+    const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: 'Half dozen' }]
+    show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={tiers} distribution={[{ store: 'Main Store', quantity: 7 }]} onUseQuantity={onUseQuantity} />)
+    expect(screen.getByText('Price levels — Rice')).toBeTruthy()
+    press('Increase Half dozen')
+    press('Use quantity')
+    expect(onUseQuantity).toHaveBeenCalledWith(12)
+  })
+
+  it('says when there are no levels and no stock distribution', () => {
+    show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={[]} distribution={null} onUseQuantity={vi.fn()} />)
+    expect(screen.getByText('No quantity price levels are registered for this product.')).toBeTruthy()
+    expect(screen.getByText('Stock distribution unavailable.')).toBeTruthy()
   })
 })
