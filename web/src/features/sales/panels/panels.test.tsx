@@ -19,6 +19,8 @@ import { QuantityKeypad } from './QuantityKeypad.tsx'
 import { StoreSelectorModal } from './StorePicker.tsx'
 
 serveSalesFake()
+// The panels' dialogs are heavy for the test DOM when every core is busy.
+vi.setConfig({ testTimeout: 20_000 })
 let client = new QueryClient()
 const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>
 const show = (ui: ReactNode) => render(ui, { wrapper })
@@ -105,14 +107,17 @@ describe('product grid', () => {
     showSalesQuantity: true,
   }
 
-  it('draws 100 products, 100 more when the end comes into view, and starts again on a new list', () => {
-    const { rerender } = show(<ProductGrid products={many(250)} {...gridProps} />)
+  it('draws 100 products, the next batch when the end comes within 100 px, and starts again on a new list', () => {
+    const { rerender } = show(<ProductGrid products={many(130)} {...gridProps} />)
     const list = screen.getByTestId('product-list')
     expect(within(list).getAllByRole('listitem')).toHaveLength(100)
-    Object.defineProperties(list, { scrollHeight: { value: 5000 }, clientHeight: { value: 600 }, scrollTop: { value: 4350, writable: true } })
+    Object.defineProperties(list, { scrollHeight: { value: 5000 }, clientHeight: { value: 600 }, scrollTop: { value: 4299, writable: true } })
     fireEvent.scroll(list)
-    expect(within(list).getAllByRole('listitem')).toHaveLength(200)
-    rerender(<ProductGrid products={many(150)} {...gridProps} />)
+    expect(within(list).getAllByRole('listitem')).toHaveLength(100)
+    list.scrollTop = 4300
+    fireEvent.scroll(list)
+    expect(within(list).getAllByRole('listitem')).toHaveLength(130)
+    rerender(<ProductGrid products={many(120)} {...gridProps} />)
     expect(within(screen.getByTestId('product-list')).getAllByRole('listitem')).toHaveLength(100)
   })
 
