@@ -39,6 +39,7 @@ export {
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,
+  RemoveCustomerText,
   SalesRefundPath,
   salesMenuEntries,
   selectedCustomerBalanceText,
