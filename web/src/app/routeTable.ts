@@ -3,10 +3,12 @@ import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
+import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
 import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
+import { AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -19,9 +21,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
   { path: '/support/security-audit', screen: Later, guard: 'host' },
   // Settings and assistant
-  { path: '/settings', screen: Later },
-  { path: '/settings/hotel', screen: Later, guard: roles(R.businessAdministration) },
-  { path: '/settings/mcp', screen: Later },
   { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
@@ -127,6 +126,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...PrintingScreens,
+  ...settingsScreens(AppSettingsSections),
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
