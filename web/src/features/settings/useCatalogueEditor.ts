@@ -1,4 +1,4 @@
-import { createContext, useContext, useMemo, useState } from 'react'
+import { createContext, useContext, useMemo, useRef, useState } from 'react'
 import { showToast } from '../../kit/toastStore.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
@@ -35,6 +35,8 @@ export function useCatalogueEditorState(): CatalogueEditor {
   const [edits, setEdits] = useState<ReadonlyMap<string, ShownValue>>(new Map())
   const [saving, setSaving] = useState<ReadonlySet<string>>(new Set())
   const [modeShown, setModeShown] = useState<number | null>(null)
+  // A field left while its write runs (it is disabled meanwhile) sends nothing more.
+  const inFlight = useRef(new Set<string>())
 
   const stored = (setting: CatalogueSetting): ShownValue => shownValue(setting, setting.value)
   const shown = (setting: CatalogueSetting): ShownValue => (edits.has(setting.key) ? (edits.get(setting.key) as ShownValue) : stored(setting))
@@ -47,6 +49,8 @@ export function useCatalogueEditorState(): CatalogueEditor {
 
   const save = async (setting: CatalogueSetting, value: ShownValue, message?: string): Promise<void> => {
     const { key, label } = setting
+    if (inFlight.current.has(key)) return
+    inFlight.current.add(key)
     edit(setting, value)
     setSaving((current) => new Set(current).add(key))
     try {
@@ -59,6 +63,7 @@ export function useCatalogueEditorState(): CatalogueEditor {
       if (key !== ChecklistKey) forget(key)
       showToast(`Failed to save ${label}`, 'error')
     } finally {
+      inFlight.current.delete(key)
       setSaving((current) => {
         const next = new Set(current)
         next.delete(key)
@@ -68,6 +73,7 @@ export function useCatalogueEditorState(): CatalogueEditor {
   }
 
   const commit = async (setting: CatalogueSetting): Promise<void> => {
+    if (inFlight.current.has(setting.key)) return
     const value = shown(setting)
     if (!differsFromStored(setting, value, setting.value)) {
       forget(setting.key)
