@@ -1,5 +1,6 @@
 import { Table } from '../../kit/Table.tsx'
 import { boxText } from './fulfilmentRules.ts'
+import { LineCells } from './LineCells.tsx'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 
 export function InvoiceLines({ invoice }: { invoice: FulfilmentInvoice }) {
@@ -17,12 +18,7 @@ export function InvoiceLines({ invoice }: { invoice: FulfilmentInvoice }) {
       <tbody>
         {invoice.items.map((line) => (
           <tr key={String(line.id)}>
-            <td>
-              <strong>{line.description}</strong>
-              <div className="muted">{line.code}</div>
-            </td>
-            <td className="num">{`${String(line.quantity)} ${line.unit}`}</td>
-            <td className="num">{line.picked}</td>
+            <LineCells line={line} />
             <td className="num">{line.counted === null ? 'Not checked' : line.counted}</td>
             <td>{boxText(line)}</td>
           </tr>

@@ -5,6 +5,7 @@ import { Table } from '../../kit/Table.tsx'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { acceptableQuantity, batchIdentifier, FulfilmentTexts, outstanding } from './fulfilmentRules.ts'
 import type { PanelProps } from './panelProps.ts'
+import { LineCells } from './LineCells.tsx'
 import { useLineEntries } from './useLineEntries.ts'
 
 const firstBatch = (invoice: FulfilmentInvoice): string => String(invoice.batchNo ?? invoice.batches.at(0)?.batchNo ?? '')
@@ -65,12 +66,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
             const quantity = acceptableQuantity(entries.value(line.id), 'pick', line, invoice)
             return (
               <tr key={String(line.id)}>
-                <td>
-                  <strong>{line.description}</strong>
-                  <div className="muted">{line.code}</div>
-                </td>
-                <td className="num">{`${String(line.quantity)} ${line.unit}`}</td>
-                <td className="num">{line.picked}</td>
+                <LineCells line={line} />
                 <td className="num">{outstanding(line)}</td>
                 <td>
                   <div className="fulfilment-entry">
