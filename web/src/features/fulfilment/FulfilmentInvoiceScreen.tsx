@@ -7,7 +7,7 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { CheckingPanel } from './CheckingPanel.tsx'
 import { InvoiceLines, PickingEvidence } from './InvoiceLines.tsx'
 import { PickingPanel } from './PickingPanel.tsx'
-import { invoicePath, QueuePath, statusLabel, workingMode } from './fulfilmentRules.ts'
+import { invoicePath, QueuePath, statusLabel, workingMode, type WorkingMode } from './fulfilmentRules.ts'
 import { useFulfilmentInvoice } from './useFulfilmentInvoice.ts'
 import { useSheetPrint } from './useSheetPrint.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
@@ -30,21 +30,18 @@ function Warnings({ invoice }: { invoice: FulfilmentInvoice }) {
   )
 }
 
-function WorkingView({ invoice, askedMode, state }: { invoice: FulfilmentInvoice; askedMode: string | null; state: ReturnType<typeof useFulfilmentInvoice> }) {
+function ModeLinks({ invoice, mode }: { invoice: FulfilmentInvoice; mode: WorkingMode }) {
+  if (mode !== 'view') return <Link className="kit-button kit-button--secondary" to={invoicePath(invoice.invoiceId)}>View Details</Link>
+  if (invoice.statusId === 0) return <Link className="kit-button kit-button--primary" to={invoicePath(invoice.invoiceId, 'picking')}>Start Picking</Link>
+  if (invoice.statusId === 1) return <Link className="kit-button kit-button--primary" to={invoicePath(invoice.invoiceId, 'checking')}>Check & Box</Link>
+  return null
+}
+
+function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mode: WorkingMode; state: ReturnType<typeof useFulfilmentInvoice> }) {
   const sheets = useSheetPrint(invoice)
-  const mode = workingMode(invoice, askedMode)
   const panel = { invoice, busy: state.busy, generation: state.generation, run: state.run, sheets }
   return (
     <>
-      <div className="fulfilment-actions">
-        {mode !== 'view' && <Link className="kit-button kit-button--secondary" to={invoicePath(invoice.invoiceId)}>View Details</Link>}
-        {mode === 'view' && invoice.statusId === 0 && (
-          <Link className="kit-button kit-button--primary" to={invoicePath(invoice.invoiceId, 'picking')}>Start Picking</Link>
-        )}
-        {mode === 'view' && invoice.statusId === 1 && (
-          <Link className="kit-button kit-button--primary" to={invoicePath(invoice.invoiceId, 'checking')}>Check & Box</Link>
-        )}
-      </div>
       <Warnings invoice={invoice} />
       {sheets.message && <Alert tone={sheets.message.tone}>{sheets.message.text}</Alert>}
       {mode === 'picking' && <PickingPanel key={invoice.invoiceId} {...panel} />}
@@ -59,6 +56,7 @@ function WorkingView({ invoice, askedMode, state }: { invoice: FulfilmentInvoice
 export function FulfilmentInvoiceScreen({ invoiceId, askedMode }: { invoiceId: string; askedMode: string | null }) {
   const state = useFulfilmentInvoice(invoiceId)
   const { invoice, query, notice } = state
+  const mode = invoice ? workingMode(invoice, askedMode) : 'view'
   return (
     <div className="fulfilment-page">
       <PageHeader
@@ -71,12 +69,19 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode }: { invoiceId: s
             </span>
           )
         }
-        tools={<Link className="kit-button kit-button--secondary" to={QueuePath}>Back to Invoices</Link>}
+        tools={
+          <div className="fulfilment-actions">
+            {invoice && <ModeLinks invoice={invoice} mode={mode} />}
+            <Link className="kit-button kit-button--secondary" to={QueuePath}>
+              Back to Invoices
+            </Link>
+          </div>
+        }
       />
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
       {!state.closed && query.isPending && <LoadingSpinner message="Loading invoice…" />}
       {!state.closed && query.isError && <Alert>{describeError(query.error, 'Invoice or batch could not be opened.')}</Alert>}
-      {invoice && <WorkingView invoice={invoice} askedMode={askedMode} state={state} />}
+      {invoice && <WorkingView key={mode} invoice={invoice} mode={mode} state={state} />}
     </div>
   )
 }
