@@ -9,8 +9,6 @@ export interface FakeRequest {
   header: (name: string) => string
   // The JSON body, {} when there is none.
   body: Record<string, unknown>
-  // The query string, where the caller has one.
-  query?: URLSearchParams
 }
 
 export interface FakeAnswer {
@@ -64,7 +62,6 @@ export interface AskedRequest {
   path: string
   header: (name: string) => string
   body: Record<string, unknown>
-  query?: URLSearchParams
 }
 
 // A route list bound to its state: the answer for a request, null when no
