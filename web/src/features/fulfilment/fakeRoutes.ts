@@ -110,10 +110,10 @@ export const fulfilmentRoutes: FakeRoute<FulfilmentFakeData>[] = [
     method: 'GET',
     path: '/sales/fulfilment/queues',
     answer: (data, { query }) => {
-      const statuses = (query?.getAll('statuses') ?? []).map(Number)
-      const search = (query?.get('search') ?? '').toLowerCase()
-      const skip = Number(query?.get('skip') ?? 0)
-      const take = Number(query?.get('take') ?? 50)
+      const statuses = query.getAll('statuses').map(Number)
+      const search = (query.get('search') ?? '').toLowerCase()
+      const skip = Number(query.get('skip') ?? 0)
+      const take = Number(query.get('take') ?? 50)
       const items = data.fulfilmentInvoices
         .filter((entry) => statuses.length === 0 || statuses.includes(entry.statusId))
         .filter((entry) => `${entry.invoiceNo} ${entry.customer}`.toLowerCase().includes(search))
@@ -126,7 +126,7 @@ export const fulfilmentRoutes: FakeRoute<FulfilmentFakeData>[] = [
     method: 'GET',
     path: '/sales/fulfilment/resolve',
     answer: (data, { query }) => {
-      const found = data.fulfilmentInvoices.find((entry) => entry.invoiceNo === query?.get('code'))
+      const found = data.fulfilmentInvoices.find((entry) => entry.invoiceNo === query.get('code'))
       return envelope(found ? { invoiceId: found.invoiceId } : null)
     },
   },
