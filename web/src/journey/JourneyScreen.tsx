@@ -2,6 +2,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
 import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
+import { documentJourneyScreens } from '../features/sales/documents/journeyScreens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
 import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
 
@@ -12,6 +13,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...deviceJourneyScreens,
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
+  ...documentJourneyScreens,
 }
 
 function screenName(): string | null {
