@@ -22,7 +22,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
   { path: '/support/security-audit', screen: Later, guard: 'host' },
   // Settings and assistant
-  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
