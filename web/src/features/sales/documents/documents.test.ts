@@ -7,6 +7,7 @@ import { evaluateDocumentItems } from './evaluateDocumentItems.ts'
 import { printSavedDocument } from './printSavedDocument.ts'
 import { readFullDocument, type DocumentItem } from './savedDocument.ts'
 import { documentDataOf, type SalesDocumentData } from './salesDocumentData.ts'
+import { renderWaybill } from './waybillDocument.ts'
 
 const item = (changes: Partial<DocumentItem>): DocumentItem => ({
   index: 0,
@@ -84,6 +85,18 @@ describe('saved document forms', () => {
     expect(slip).toContain('font-size: 28px; letter-spacing: 4px')
     expect(slip).toContain('Present this slip to retrieve your order.')
     expect(renderSalesDocument(data({ isPreSale: true }), 'thermal-50')).toContain('letter-spacing: 2px')
+  })
+
+  it.each([
+    { format: 'standard', page: 'size: A4;' },
+    { format: 'thermal-50', page: 'size: 72mm auto;' },
+  ] as const)('a $format waybill names its recipient, escaped', ({ format, page }) => {
+    const html = renderWaybill({ ...data(), recipient: { name: 'Kemi <O>', address: '2 "Dock" Lane', phone: '', email: 'k@example.com' } }, format)
+    expect(html).toContain(page)
+    expect(html).toContain('Kemi &lt;O&gt;')
+    expect(html).toContain('2 &quot;Dock&quot; Lane')
+    expect(html).not.toContain('Phone:')
+    expect(html).toContain('<td>&lt;b&gt;Rice&lt;/b&gt;</td><td>2</td><td>bag</td>')
   })
 
   it('prints through printReceipt in the stored format, an unknown one as thermal-50', async () => {
