@@ -1,18 +1,20 @@
 import { dashboardData, dashboardRoutes, type DashboardData } from '../../src/features/dashboard/fakeRoutes.ts'
 import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/devices/fakeRoutes.ts'
 import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
+import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../src/features/settings/fakeRoutes.ts'
+import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData
+export type ScreenData = DeviceData & DashboardData & SettingsFakeData & FulfilmentFakeData
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData() }
+  return { ...deviceData(), ...dashboardData(), ...settingsFakeData(), ...fulfilmentFakeData() }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
-  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData())]
+  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData()), mount(settingsRoutes, data), mount(fulfilmentRoutes, data)]
 }

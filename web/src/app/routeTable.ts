@@ -1,12 +1,15 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
+import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
 import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
+import { AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -19,14 +22,9 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
   { path: '/support/security-audit', screen: Later, guard: 'host' },
   // Settings and assistant
-  { path: '/settings', screen: Later },
-  { path: '/settings/hotel', screen: Later, guard: roles(R.businessAdministration) },
-  { path: '/settings/mcp', screen: Later },
-  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
-  ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/sales/pending', screen: Later },
   { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
@@ -127,6 +125,8 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...PrintingScreens,
+  ...settingsScreens(AppSettingsSections),
+  ...fulfilmentScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

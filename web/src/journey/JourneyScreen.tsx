@@ -3,6 +3,7 @@ import { useState, type ReactNode } from 'react'
 import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
 import { posPanelJourneyScreens } from '../features/sales/panels/journeyScreens.tsx'
+import { documentJourneyScreens } from '../features/sales/documents/journeyScreens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
 import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
 
@@ -14,6 +15,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
   ...posPanelJourneyScreens,
+  ...documentJourneyScreens,
 }
 
 function screenName(): string | null {
