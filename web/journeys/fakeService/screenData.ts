@@ -1,3 +1,4 @@
+import { accountsData, accountsRoutes, type AccountsData } from '../../src/features/accounts/fakeRoutes.ts'
 import { dashboardData, dashboardRoutes, type DashboardData } from '../../src/features/dashboard/fakeRoutes.ts'
 import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/devices/fakeRoutes.ts'
 import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
@@ -7,12 +8,12 @@ import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData
+export type ScreenData = DeviceData & DashboardData & { accounts: AccountsData }
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData() }
+  return { ...deviceData(), ...dashboardData(), accounts: accountsData() }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
-  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData())]
+  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData()), mount(accountsRoutes, data.accounts)]
 }

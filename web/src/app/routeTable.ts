@@ -1,3 +1,4 @@
+import { accountScreens } from '../features/accounts/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
@@ -34,8 +35,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Accounts and money
   ...each(
     [
-      '/operations/accounts/transactoraccounts',
-      '/operations/transactors/manage',
       '/administrative/accounts/operationalaccounts',
       '/administrative/accounts/bankaccounts',
       '/operations/accounts/operationalaccounts',
@@ -126,6 +125,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...accountScreens,
   ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,

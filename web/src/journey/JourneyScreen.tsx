@@ -1,5 +1,6 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
+import { accountJourneyScreens } from '../features/accounts/journeyScreens.tsx'
 import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
@@ -12,6 +13,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...deviceJourneyScreens,
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
+  ...accountJourneyScreens,
 }
 
 function screenName(): string | null {

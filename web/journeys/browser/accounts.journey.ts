@@ -1,0 +1,81 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { launchChromium } from '../support/chromium.ts'
+import { servedPage } from '../support/servedPage.ts'
+
+const served = servedPage()
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+const shot = async (name: string): Promise<void> => {
+  const folder = process.env.QUILLMAR_ACCOUNTS_SHOTS
+  if (folder) await page.screenshot({ path: `${folder}/${name}.png` })
+}
+
+beforeEach(async () => {
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(8_000)
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+// Every frame's print dialog records what it would print, or fails as a jammed printer would.
+async function stubPrinting(fails: boolean): Promise<void> {
+  await page.addInitScript((jammed) => {
+    window.print = () => {
+      if (jammed) throw new Error('The printer is jammed.')
+      const top = window.top as unknown as { __printed?: string[] }
+      top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
+    }
+  }, fails)
+}
+
+const printed = (): Promise<string[]> => page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed ?? [])
+
+async function recordDeposit(amount: string): Promise<void> {
+  await page.goto(`${served.site.origin}/?screen=customer-deposit`)
+  await page.getByRole('dialog', { name: 'Customer Deposit' }).waitFor()
+  await page.getByLabel('Amount').fill(amount)
+  await page.getByRole('button', { name: 'Post Customer Deposit' }).click()
+}
+
+describe('customer deposits in Chromium', () => {
+  it('records a deposit once and prints its receipt though the first reply was lost', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    accounts.dropNextPosting = true
+    await stubPrinting(false)
+    await recordDeposit('2500')
+    await page.getByRole('alert').or(page.locator('.kit-alert')).first().waitFor()
+    expect(accounts.postings).toHaveLength(1)
+    await page.getByRole('button', { name: 'Post Customer Deposit' }).click()
+    const journalId = accounts.postings[0].journalId
+    await page.getByText(`Deposit recorded successfully. Reference: ${String(journalId)}`).waitFor()
+    await expect.poll(async () => (await printed()).length).toBe(1)
+    expect(accounts.postings).toHaveLength(1)
+    const sent = served.service.requests.filter((request) => request.path === '/transactor-accounts/18/transactions')
+    expect(sent.length).toBeGreaterThanOrEqual(2)
+    expect(new Set(sent.map((request) => (JSON.parse(request.body) as { uniqueReference: string }).uniqueReference)).size).toBe(1)
+    const [receipt] = await printed()
+    expect(receipt).toContain('Customer Deposit Receipt')
+    expect(receipt).toContain('Amaka Obi')
+    await shot('deposit-recorded')
+    await page.getByRole('button', { name: 'Close', exact: true }).click()
+    await page.getByText(`Deposit dialog closed with ${String(journalId)}`).waitFor()
+  })
+
+  it('says the deposit is recorded and must not be recorded again when the receipt fails to print', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    await stubPrinting(true)
+    await recordDeposit('900')
+    await page.getByText('Deposit recorded. The browser print dialog could not be opened. Do not record the deposit again.').waitFor()
+    expect(accounts.postings).toHaveLength(1)
+    await shot('deposit-not-printed')
+  })
+})
