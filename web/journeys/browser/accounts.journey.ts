@@ -79,3 +79,53 @@ describe('customer deposits in Chromium', () => {
     await shot('deposit-not-printed')
   })
 })
+
+// Signed in with the shell settled, then at the address.
+async function openSignedIn(path: string): Promise<void> {
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  await page.goto(served.site.origin)
+  await page.getByPlaceholder('Business ID').fill('solo')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
+  await page.getByPlaceholder('Enter your username').fill('ada')
+  await page.getByPlaceholder('Enter your password').fill('ada-pass')
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await settled
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target)
+    window.dispatchEvent(new PopStateEvent('popstate'))
+  }, path)
+}
+
+describe('cash evacuation in Chromium', () => {
+  it('records an evacuation once, sends it once when the reply is lost, and warns of the server-held sales', async () => {
+    const cash = served.service.screens.cash
+    cash.evacuations.length = 0
+    await openSignedIn('/operations/accounts/cashevacuation')
+    await page.getByRole('heading', { name: 'Cash Evacuation' }).waitFor()
+    await page.getByText('Excluded from cash totals until posted. Posting date applies.').waitFor()
+    await page.getByText('1 server-held sale have missing cashier, capture-date or outlet details', { exact: false }).waitFor()
+    await page.getByRole('button', { name: /Ngozi Ade/ }).click()
+    await shot('cash-evacuation')
+    await page.getByRole('button', { name: 'Evacuate Cash' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Ngozi Ade' })
+    await dialog.getByText('Main Street / ').waitFor()
+    await dialog.getByLabel('Amount collected').fill('0')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    cash.dropNextEvacuation = true
+    await dialog.getByLabel('Amount collected').fill('20000')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    await dialog.getByText('Check the evacuation list before trying again.', { exact: false }).waitFor()
+    await page.waitForTimeout(500)
+    expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000, isPurchase: false })])
+    expect(served.service.requests.filter((request) => request.method === 'POST' && request.path === '/cash-control/evacuations')).toHaveLength(1)
+    await dialog.getByLabel('Amount collected').fill('5000')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
+    await dialog.getByText('Cash evacuated').first().waitFor()
+    expect(cash.evacuations.map((entry) => entry.amount)).toEqual([20000, 5000])
+  })
+})

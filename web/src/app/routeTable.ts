@@ -1,4 +1,5 @@
 import { accountScreens } from '../features/accounts/screens.tsx'
+import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
@@ -50,9 +51,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
       '/operations/accounts/assets',
       '/operations/assets/assets',
       '/administrative/assets/assetcategories',
-      '/operations/accounts/cashevacuation',
-      '/operations/accounts/evacuation',
-      '/operations/cashcontrol/evacuate',
     ],
     Later,
   ),
@@ -112,7 +110,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
       '/reporting/salesreport/comparison',
       '/reporting/inventoryreport/stocksummary',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/accounts/evacuation',
     ],
     Later,
   ),
@@ -126,6 +123,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...accountScreens,
+  ...cashManagementScreens,
   ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,

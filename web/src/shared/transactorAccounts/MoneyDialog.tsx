@@ -12,6 +12,7 @@ import { choosableTransactors, PaymentModes, postMoney, PostingTitles, type Paym
 import { usePaymentAccounts } from './paymentAccounts.ts'
 import { localToday, placeOfPosting } from './placeOfPosting.ts'
 import { bankAccounts } from './transactorReaders.ts'
+import './transactorAccounts.css'
 
 export interface DialogTransactor {
   transactorId: number
