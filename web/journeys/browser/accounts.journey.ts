@@ -129,3 +129,39 @@ describe('cash evacuation in Chromium', () => {
     expect(cash.evacuations.map((entry) => entry.amount)).toEqual([20000, 5000])
   })
 })
+
+describe('the accounting workspace in Chromium', () => {
+  it('posts a journal between accounts and then reverses it', async () => {
+    const accounting = served.service.screens.accounting
+    await openSignedIn('/operations/accounts/posting')
+    await page.getByRole('heading', { name: 'Post between accounts' }).waitFor()
+    await page.getByRole('button', { name: 'New posting' }).click()
+    const posting = page.getByRole('dialog', { name: 'New account posting' })
+    await posting.getByLabel('Debit account').selectOption({ label: 'Office Rent' })
+    await posting.getByLabel('Credit account').selectOption({ label: 'Harbour Bank' })
+    await posting.getByLabel('Amount').fill('750')
+    await posting.getByLabel('Reason / reference').fill('December rent')
+    await posting.getByRole('button', { name: 'Confirm and save' }).click()
+    await page.getByText('Saved successfully.').waitFor()
+    expect(accounting.journals).toEqual([expect.objectContaining({ remarks: 'December rent', debit: 750, reversed: false })])
+    const posted = accounting.journals[0].journalId
+
+    await page.evaluate(() => {
+      window.history.pushState({}, '', '/operations/accounts/paymentjournals')
+      window.dispatchEvent(new PopStateEvent('popstate'))
+    })
+    const row = page.getByRole('row', { name: /December rent/ })
+    await row.getByRole('button', { name: 'Reverse payment' }).click()
+    const reverse = page.getByRole('dialog', { name: 'Reverse payment' })
+    await reverse.getByText('This creates a compensating journal; the original remains in the audit trail.').waitFor()
+    await reverse.getByLabel('Reason / reference').fill('Posted twice')
+    await reverse.getByRole('button', { name: 'Confirm and save' }).click()
+    await page.getByText(`Reversal of #${String(posted)}`).waitFor()
+    await expect.poll(async () => row.getByRole('button', { name: 'Reverse payment' }).count()).toBe(0)
+    await shot('accounting-payments')
+    const bodies = accounting.writes
+    expect(bodies).toHaveLength(2)
+    expect(bodies[1]).toMatchObject({ remarks: 'Posted twice' })
+    expect(bodies[0].requestId).not.toBe(bodies[1].requestId)
+  })
+})

@@ -1,4 +1,5 @@
 import { accountScreens } from '../features/accounts/screens.tsx'
+import { accountingScreens } from '../features/accounting/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
@@ -36,18 +37,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Accounts and money
   ...each(
     [
-      '/administrative/accounts/operationalaccounts',
-      '/administrative/accounts/bankaccounts',
-      '/operations/accounts/operationalaccounts',
-      '/operations/accounts/bankaccounts',
-      '/operations/cashcontrol/bankpayments',
-      '/operations/accounts/cheques',
-      '/operations/accounts/posting',
-      '/operations/accounts/incomeentry',
-      '/operations/accounts/paymentjournals',
-      '/operations/cashcontrol/reconciliation',
-      '/operations/accounts/remittax',
-      '/operations/accounts/externalloans',
       '/operations/accounts/assets',
       '/operations/assets/assets',
       '/administrative/assets/assetcategories',
@@ -124,6 +113,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...deviceScreens,
   ...accountScreens,
   ...cashManagementScreens,
+  ...accountingScreens,
   ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
