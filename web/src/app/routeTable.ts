@@ -1,5 +1,6 @@
 import { accountScreens } from '../features/accounts/screens.tsx'
 import { accountingScreens } from '../features/accounting/screens.tsx'
+import { assetScreens } from '../features/assets/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
@@ -34,15 +35,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
-  // Accounts and money
-  ...each(
-    [
-      '/operations/accounts/assets',
-      '/operations/assets/assets',
-      '/administrative/assets/assetcategories',
-    ],
-    Later,
-  ),
   // Catalogue and stock
   ...each(
     [
@@ -114,6 +106,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...accountScreens,
   ...cashManagementScreens,
   ...accountingScreens,
+  ...assetScreens,
   ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
