@@ -204,3 +204,21 @@ describe('fixed assets in Chromium', () => {
     await shot('fixed-assets')
   })
 })
+
+describe('transactors in Chromium', () => {
+  it('lists the accounts with their standing and receives money from one', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    await openSignedIn('/operations/accounts/transactoraccounts')
+    await page.getByText('We owe 150.00').waitFor()
+    await page.getByText('Owes 2500.00').waitFor()
+    await shot('transactors')
+    await page.getByRole('row', { name: /Amaka Obi/ }).getByRole('button', { name: 'Receive From' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Receive From' })
+    await dialog.getByLabel('Amount').fill('1000')
+    await dialog.getByLabel('Payment Mode').selectOption({ label: 'Bank Transfer' })
+    await dialog.getByRole('button', { name: 'Post Receive From' }).click()
+    await dialog.waitFor({ state: 'hidden' })
+    expect(accounts.postings).toEqual([expect.objectContaining({ transactorId: 18, kind: 'ReceiveFrom', body: expect.objectContaining({ amount: 1000, paymentMode: 4, paymentAccountId: 5 }) })])
+  })
+})

@@ -6,7 +6,7 @@ import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { downloadCsv, isoDate } from '../../platform/export/csv.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { NotificationContext } from '../../shared/notifications/useNotifications.ts'
-import { MoneyDialog, type PostingMode, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
+import { choosableTransactors, MoneyDialog, type PostingMode, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
 import { usePartialAccountsReload, useTransactorAccounts } from './accountQueries.ts'
 import { standingText } from './accountStanding.ts'
 import { csvRows, rolesOf, searchAccounts, sortAccounts, tabAccounts, visibleTab, type RoleSight, type TransactorSort, type TransactorTab } from './transactorRows.ts'
@@ -87,7 +87,9 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
       className: 'cell-action',
-      render: (account) => (
+      // The service's own accounts (ids below 18) take no money postings.
+      render: (account) =>
+        choosableTransactors([account]).length > 0 && (
         <span className="row-actions">
           <Button size="sm" onClick={() => { setPosting({ mode: 'ReceiveFrom', account }); }}>
             Receive From

@@ -70,43 +70,43 @@ export function CashEvacuationScreen() {
             </>
           }
         />
-        <div className="cash-evacuation__filters">
-          {DateChoices.map((choice) => (
-            <Button key={choice.label} size="sm" selected={date === daysAgo(choice.days)} onClick={() => { setDate(daysAgo(choice.days)); }}>
-              {choice.label}
-            </Button>
-          ))}
-          <Input type="date" aria-label="Date" value={date} onChange={(event) => {
-              if (event.target.value) setDate(event.target.value)
-            }} />
-          <Select aria-label="Outlet" value={outletId ?? ''} onChange={(event) => { setOutletId(event.target.value === '' ? null : Number(event.target.value)); }}>
-            <option value="">All outlets</option>
-            {outlets.map((outlet) => (
-              <option key={outlet.id} value={outlet.id}>
-                {outlet.name}
-              </option>
-            ))}
-          </Select>
-          <Select aria-label="Staff" value={staffId ?? ''} onChange={(event) => { setStaffId(event.target.value === '' ? null : Number(event.target.value)); }}>
-            <option value="">All staff</option>
-            {people.map((person) => (
-              <option key={person.id} value={person.id}>
-                {person.name}
-              </option>
-            ))}
-          </Select>
-        </div>
         <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search cashier, outlet, status..." />
-        <DataPage.Tabs
-          tabs={[
-            { key: 'sales', label: 'Sales' },
-            { key: 'purchases', label: 'Purchases' },
-          ]}
-          activeKey={purchases ? 'purchases' : 'sales'}
-          onChange={(key) => { setPurchases(key === 'purchases'); }}
-          label="Cash kind"
-        />
       </DataPage.StickyHeader>
+      <div className="cash-evacuation__filters">
+        {DateChoices.map((choice) => (
+          <Button key={choice.label} size="sm" selected={date === daysAgo(choice.days)} onClick={() => { setDate(daysAgo(choice.days)); }}>
+            {choice.label}
+          </Button>
+        ))}
+        <Input type="date" aria-label="Date" value={date} onChange={(event) => {
+            if (event.target.value) setDate(event.target.value)
+          }} />
+        <Select aria-label="Outlet" value={outletId ?? ''} onChange={(event) => { setOutletId(event.target.value === '' ? null : Number(event.target.value)); }}>
+          <option value="">All outlets</option>
+          {outlets.map((outlet) => (
+            <option key={outlet.id} value={outlet.id}>
+              {outlet.name}
+            </option>
+          ))}
+        </Select>
+        <Select aria-label="Staff" value={staffId ?? ''} onChange={(event) => { setStaffId(event.target.value === '' ? null : Number(event.target.value)); }}>
+          <option value="">All staff</option>
+          {people.map((person) => (
+            <option key={person.id} value={person.id}>
+              {person.name}
+            </option>
+          ))}
+        </Select>
+      </div>
+      <DataPage.Tabs
+        tabs={[
+          { key: 'sales', label: 'Sales' },
+          { key: 'purchases', label: 'Purchases' },
+        ]}
+        activeKey={purchases ? 'purchases' : 'sales'}
+        onChange={(key) => { setPurchases(key === 'purchases'); }}
+        label="Cash kind"
+      />
       {figures && (
         <DataPage.Stats
           stats={[
