@@ -9,6 +9,7 @@ import { AccountingPages, AccountTypes, isEditableAccount, permittedTab, type Pa
 import type { BankDepositRow, ChequeRow, JournalRow, LedgerAccount, LoanRow } from './accountingService.ts'
 import { useAccountingCatalogue, useTabRows } from './accountingQueries.ts'
 import { EntryDialog } from './EntryDialog.tsx'
+import { TaxRemittance } from './TaxRemittance.tsx'
 import { newEntryValues, type EntryKind, type EntryValues } from './entryForm.ts'
 import { searchRows, sortRows } from './listRows.ts'
 import './accounting.css'
@@ -160,7 +161,7 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
     ])
     table = <DataPage.Table columns={columns} rows={sortRows(searchRows((rows.data ?? []) as unknown as LoanRow[], search), sort.field, sort.ascending)} getRowKey={(row) => row.journalId} {...sorting()} {...loading()} emptyTitle="No external loans found" emptyDescription="External loans and their outstanding balances will appear here." />
   } else {
-    table = <StateMessage kind="empty" title="Tax remittance is not available on this device yet." />
+    table = <TaxRemittance />
   }
 
   function sorting() {

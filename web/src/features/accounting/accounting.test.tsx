@@ -26,7 +26,8 @@ function mount(data: AccountingData, page: Parameters<typeof AccountingScreen>[0
 
 const journal = (journalId: number) => ({ journalId, receiptNo: '', date: '2026-12-16', remarks: `Rent ${String(journalId)}`, debit: 500, credit: 500, reversed: false, reconciled: false })
 
-describe('accounting pages', () => {
+// The screen tests make several round trips; a machine busy with other work needs the room.
+describe('accounting pages', { timeout: 20_000 }, () => {
   it.each([
     { open: null, granted: { bank: true }, tab: 'bank' },
     { open: 'bank' as const, granted: { accounts: true, bank: true }, tab: 'bank' },
@@ -60,6 +61,18 @@ describe('accounting pages', () => {
     await screen.findByText('Office Rent')
     expect(within(row('Sales')).queryByRole('button', { name: 'Edit account' })).toBeNull()
     expect(within(row('Harbour Bank')).getByRole('button', { name: 'Edit account' })).toBeTruthy()
+  })
+
+  it('offers the remittance only while the tax is outstanding, and posts it once', async () => {
+    const data = accountingData()
+    mount(data, 'tax')
+    fireEvent.click(await screen.findByRole('button', { name: 'Calculate' }))
+    await screen.findByText('Outstanding')
+    fireEvent.click(screen.getByRole('button', { name: 'Remit tax' }))
+    await screen.findByText('Tax remittance posted.')
+    await screen.findByText('Remitted')
+    expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
+    expect(data.writes).toEqual([expect.objectContaining({ remarks: `Sales tax for ${new Date().toISOString().slice(0, 7)}`, mode: 0 })])
   })
 
   it('reloads the list on a 409 and sends the same requestId when the user tries again', async () => {

@@ -59,6 +59,10 @@ export type ChequeRow = z.output<typeof Cheque>
 const Loan = z.looseObject({ journalId: z.coerce.number(), principal: Num, outstanding: Num, reversed: Flag })
 export type LoanRow = z.output<typeof Loan>
 
+const TaxItem = z.looseObject({ code: Text, description: Text, net: Num, inputTax: Num, outputTax: Num, taxPayable: Num })
+const TaxSchedule = z.looseObject({ taxPayable: Num, isPaid: Flag, items: z.array(TaxItem).catch([]) })
+export type TaxSchedule = z.output<typeof TaxSchedule>
+
 const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
 
 const list = async <Row extends z.ZodType>(path: string, row: Row, label: string): Promise<z.output<Row>[]> =>
@@ -74,6 +78,8 @@ export const AccountingService = {
   loans: () => list('/accounting/loans', Loan, 'Get Loans'),
   journal: async (journalId: number): Promise<JournalDetail> =>
     readReply(JournalDetail, (await ApiClient.get(`/accounting/journals/${encodeURIComponent(String(journalId))}`, call('Get Journal'))).data, 'Get Journal'),
+  taxSchedule: async (month: string, mode: number): Promise<TaxSchedule> =>
+    readReply(TaxSchedule, (await ApiClient.get(`/accounting/tax-schedule?month=${encodeURIComponent(month)}&mode=${String(mode)}`, call('Get Tax Schedule'))).data, 'Get Tax Schedule'),
   write: async (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }): Promise<unknown> =>
     (method === 'PUT' ? await ApiClient.put(path, body, call('Save Accounting Entry')) : await ApiClient.post(path, body, call('Save Accounting Entry'))).data,
 } as const

@@ -76,6 +76,17 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
   { method: 'GET', path: '/accounting/cheques', answer: () => envelope([]) },
   { method: 'GET', path: '/accounting/loans', answer: () => envelope([]) },
   {
+    method: 'GET',
+    path: '/accounting/tax-schedule',
+    answer: (data) =>
+      envelope({
+        taxPayable: 375,
+        isPaid: data.writes.some((write) => typeof write.month === 'string'),
+        items: [{ code: 'VAT', description: 'Value added tax', net: 5000, inputTax: 0, outputTax: 375, taxPayable: 375 }],
+      }),
+  },
+  { method: 'POST', path: '/accounting/tax-remittance', answer: (data, { body }) => once(data, body, () => true) },
+  {
     method: 'POST',
     path: '/accounting/postings',
     answer: (data, { body }) =>
