@@ -158,6 +158,10 @@ describe('the accounting workspace in Chromium', () => {
     await reverse.getByRole('button', { name: 'Confirm and save' }).click()
     await page.getByText(`Reversal of #${String(posted)}`).waitFor()
     await expect.poll(async () => row.getByRole('button', { name: 'Reverse payment' }).count()).toBe(0)
+    await row.getByRole('button', { name: 'View details' }).click()
+    await page.getByRole('dialog', { name: 'Accounting details' }).getByText(`Journal #${String(posted)} · `, { exact: false }).waitFor()
+    await shot('accounting-details')
+    await page.keyboard.press('Escape')
     await shot('accounting-payments')
     const bodies = accounting.writes
     expect(bodies).toHaveLength(2)

@@ -9,6 +9,7 @@ import { AccountingPages, AccountTypes, isEditableAccount, permittedTab, type Pa
 import type { BankDepositRow, ChequeRow, JournalRow, LedgerAccount, LoanRow } from './accountingService.ts'
 import { useAccountingCatalogue, useTabRows } from './accountingQueries.ts'
 import { EntryDialog } from './EntryDialog.tsx'
+import { JournalDetails } from './JournalDetails.tsx'
 import { TaxRemittance } from './TaxRemittance.tsx'
 import { newEntryValues, type EntryKind, type EntryValues } from './entryForm.ts'
 import { searchRows, sortRows } from './listRows.ts'
@@ -29,6 +30,7 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState<{ field: string | null; ascending: boolean }>({ field: null, ascending: true })
   const [entry, setEntry] = useState<OpenEntry | null>(null)
+  const [details, setDetails] = useState<number | null>(null)
   const capabilities = catalogue.data?.capabilities
   const tab = capabilities ? permittedTab(page, chosenTab, capabilities) : null
   const rows = useTabRows<Record<string, unknown>>(tab)
@@ -96,6 +98,14 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
       ]),
       actions((row: JournalRow) => (
         <span className="row-actions">
+          <Button
+            size="sm"
+            onClick={() => {
+              setDetails(row.journalId)
+            }}
+          >
+            View details
+          </Button>
           {!row.reversed && !row.reconciled && can('authorize') && (
             <Button size="sm" onClick={() => { open('reverse', { journalId: row.journalId, remarks: '' }); }}>
               Reverse payment
@@ -194,6 +204,14 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
         )}
       </DataPage.StickyHeader>
       {table}
+      {details !== null && (
+        <JournalDetails
+          journalId={details}
+          onClose={() => {
+            setDetails(null)
+          }}
+        />
+      )}
       {entry && (
         <EntryDialog
           kind={entry.kind}

@@ -72,6 +72,15 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
       }),
   },
   { method: 'GET', path: '/accounting/journals', answer: (data) => envelope(data.journals) },
+  {
+    method: 'GET',
+    path: '/accounting/journals/:journalId',
+    answer: (data, { params }) => {
+      const journal = data.journals.find((entry) => String(entry.journalId) === params.journalId)
+      if (!journal) return problem(404, 'Journal not found.')
+      return envelope({ ...journal, enteredBy: 'ada', lines: [{ account: 'Office Rent', debit: journal.debit, credit: 0 }, { account: 'Harbour Bank', debit: 0, credit: journal.credit }] })
+    },
+  },
   { method: 'GET', path: '/accounting/bank-deposits', answer: () => envelope([]) },
   { method: 'GET', path: '/accounting/cheques', answer: () => envelope([]) },
   { method: 'GET', path: '/accounting/loans', answer: () => envelope([]) },
