@@ -142,7 +142,7 @@ describe('the accounting workspace in Chromium', () => {
     await posting.getByLabel('Amount').fill('750')
     await posting.getByLabel('Reason / reference').fill('December rent')
     await posting.getByRole('button', { name: 'Confirm and save' }).click()
-    await page.getByText('Saved successfully.').waitFor()
+    await page.getByText('Saved successfully.').first().waitFor()
     expect(accounting.journals).toEqual([expect.objectContaining({ remarks: 'December rent', debit: 750, reversed: false })])
     const posted = accounting.journals[0].journalId
 
@@ -188,7 +188,7 @@ describe('fixed assets in Chromium', () => {
     await form.getByLabel('Depreciation account').selectOption({ label: 'Depreciation expense' })
     await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
     await form.getByRole('button', { name: 'Register asset' }).click()
-    await page.getByText('Asset registered.').waitFor()
+    await page.getByText('Asset registered.').first().waitFor()
     expect(assets.assets[0].body).toMatchObject({ usefulLifeDays: 730, amountPaid: 0, paymentAccountId: null })
 
     const row = page.getByRole('row', { name: /FA-001/ })
@@ -196,7 +196,7 @@ describe('fixed assets in Chromium', () => {
     await row.getByRole('button', { name: 'Approve schedule' }).click()
     await page.getByText('Approve this depreciation schedule? The asset can no longer be edited or deleted.').waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Confirm' }).click()
-    await page.getByText('Schedule approved; 1 due entry posted.').waitFor()
+    await page.getByText('Schedule approved; 1 due entry posted.').first().waitFor()
     await row.getByText('Approved').waitFor()
     expect(await row.getByRole('button', { name: 'Edit' }).count()).toBe(0)
     expect(await row.getByRole('button', { name: 'Delete' }).count()).toBe(0)

@@ -1,7 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { Table } from '../../kit/Table.tsx'
+import { Table, TableHead } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { AccountingService } from './accountingService.ts'
 import { accountingRowKeys } from './queryKeys.ts'
@@ -21,13 +21,7 @@ export function JournalDetails({ journalId, onClose }: { journalId: number; onCl
           </h3>
           {data.remarks !== '' && <p>{data.remarks}</p>}
           <Table label="Journal lines">
-            <thead>
-              <tr>
-                <th scope="col">Account</th>
-                <th scope="col">Debit</th>
-                <th scope="col">Credit</th>
-              </tr>
-            </thead>
+            <TableHead titles={['Account', 'Debit', 'Credit']} />
             <tbody>
               {data.lines.map((line, index) => (
                 <tr key={index}>

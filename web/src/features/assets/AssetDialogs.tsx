@@ -5,7 +5,7 @@ import { Button } from '../../kit/Button.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { Table } from '../../kit/Table.tsx'
+import { Table, TableHead } from '../../kit/Table.tsx'
 import { assetFailureText, FixedAssetService, type Choice } from './assetService.ts'
 import { assetKeys } from './queryKeys.ts'
 
@@ -39,13 +39,7 @@ export function AssetDetailsDialog({ assetId, onClose }: { assetId: number; onCl
           )}
           <h3>Depreciation schedule</h3>
           <Table label="Depreciation schedule">
-            <thead>
-              <tr>
-                <th scope="col">Date</th>
-                <th scope="col">Amount</th>
-                <th scope="col">Status</th>
-              </tr>
-            </thead>
+            <TableHead titles={['Date', 'Amount', 'Status']} />
             <tbody>
               {data.schedule.map((entry) => (
                 <tr key={entry.id}>

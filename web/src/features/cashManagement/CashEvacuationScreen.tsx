@@ -5,6 +5,7 @@ import { Card } from '../../kit/Card.tsx'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { Input, Select } from '../../kit/Field.tsx'
 import { Alert } from '../../kit/Alert.tsx'
+import { TableHead } from '../../kit/Table.tsx'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import type { StaffSummary } from './cashControlService.ts'
 import { accountTotals, daysAgo, matchesSearch, statusLabel, statusTone, transactionTypes } from './cashFigures.ts'
@@ -205,15 +206,7 @@ export function CashEvacuationScreen() {
             </button>
             {openAccount === total.accountId && (
               <table className="kit-table">
-                <thead>
-                  <tr>
-                    {['Type', 'Outlet', 'User', 'In', 'Out', 'Net'].map((header) => (
-                      <th key={header} scope="col">
-                        {header}
-                      </th>
-                    ))}
-                  </tr>
-                </thead>
+                <TableHead titles={['Type', 'Outlet', 'User', 'In', 'Out', 'Net']} />
                 <tbody>
                   {total.rows.map((row, index) => (
                     <tr key={index}>

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { Table } from '../../kit/Table.tsx'
+import { Table, TableHead } from '../../kit/Table.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import type { StaffSummary } from './cashControlService.ts'
 import { cashWriteFailure, useEvacuationDetails, useRecordEvacuation } from './cashQueries.ts'
@@ -57,14 +57,7 @@ export function EvacuateDialog({ staff, date, purchases, money, onClose }: Props
       {details.isError && <Alert tone="danger">Failed to load details.</Alert>}
       {figures.items.length > 0 && (
         <Table label="Evacuation details">
-          <thead>
-            <tr>
-              <th scope="col">Description</th>
-              <th scope="col">Debit</th>
-              <th scope="col">Credit</th>
-              <th scope="col">Balance</th>
-            </tr>
-          </thead>
+          <TableHead titles={['Description', 'Debit', 'Credit', 'Balance']} />
           <tbody>
             {figures.items.map((item) => (
               <tr key={item.evacuationId}>

@@ -2,7 +2,7 @@ import { Link } from 'react-router-dom'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
-import { Table } from '../../kit/Table.tsx'
+import { Table, TableHead } from '../../kit/Table.tsx'
 import { amountSummary, isUnassigned, matchesFilters, useServerPendingSales, type AmountSummary, type PendingFilters } from './serverPendingSales.ts'
 
 const PendingPath = '/sales/sales/pending'
@@ -106,15 +106,7 @@ export function PendingSalesPanel({ filters, money, compact = false }: { filters
             <>
               <h4>All pending sales breakdown ({all.length})</h4>
               <Table label="All pending sales">
-                <thead>
-                  <tr>
-                    {['Receipt', 'Outlet', 'Cashier', 'Captured', 'Amount', 'Posting status', 'Last error'].map((header) => (
-                      <th key={header} scope="col">
-                        {header}
-                      </th>
-                    ))}
-                  </tr>
-                </thead>
+                <TableHead titles={['Receipt', 'Outlet', 'Cashier', 'Captured', 'Amount', 'Posting status', 'Last error']} />
                 <tbody>
                   {all.map((entry) => (
                     <tr key={entry.id}>
