@@ -229,7 +229,13 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     const answer =
       receipt ??
       routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
-    if (answer?.events) {
+    if (answer?.drop) {
+      // Cut after the headers: the browser may resend a request whose connection
+      // closed before any answer, but never one that was partly answered.
+      response.writeHead(200, { ...corsHeaders(request), 'Content-Type': 'application/json' })
+      response.write('{"success":')
+      setTimeout(() => request.socket.destroy(), 20)
+    } else if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
       send(request, response, 200, hub.negotiate())

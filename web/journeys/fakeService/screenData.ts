@@ -1,3 +1,7 @@
+import { accountsData, accountsRoutes, type AccountsData } from '../../src/features/accounts/fakeRoutes.ts'
+import { accountingData, accountingRoutes, type AccountingData } from '../../src/features/accounting/fakeRoutes.ts'
+import { assetData, assetRoutes, type AssetData } from '../../src/features/assets/fakeRoutes.ts'
+import { cashData, cashRoutes, type CashData } from '../../src/features/cashManagement/fakeRoutes.ts'
 import { dashboardData, dashboardRoutes, type DashboardData } from '../../src/features/dashboard/fakeRoutes.ts'
 import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/devices/fakeRoutes.ts'
 import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
@@ -9,12 +13,40 @@ import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData & SettingsFakeData & FulfilmentFakeData
+export type ScreenData = DeviceData &
+  DashboardData &
+  SettingsFakeData &
+  FulfilmentFakeData & {
+    accounts: AccountsData
+    cash: CashData
+    accounting: AccountingData
+    assets: AssetData
+  }
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData(), ...settingsFakeData(), ...fulfilmentFakeData() }
+  return {
+    ...deviceData(),
+    ...dashboardData(),
+    ...settingsFakeData(),
+    ...fulfilmentFakeData(),
+    accounts: accountsData(),
+    cash: cashData(),
+    accounting: accountingData(),
+    assets: assetData(),
+  }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
-  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData()), mount(settingsRoutes, data), mount(fulfilmentRoutes, data)]
+  return [
+    mount(deviceRoutes, data),
+    mount(dashboardRoutes, data),
+    mount(supportRoutes, null),
+    mount(customerRoutes, customerData()),
+    mount(settingsRoutes, data),
+    mount(fulfilmentRoutes, data),
+    mount(accountsRoutes, data.accounts),
+    mount(cashRoutes, data.cash),
+    mount(accountingRoutes, data.accounting),
+    mount(assetRoutes, data.assets),
+  ]
 }

@@ -1,3 +1,7 @@
+import { accountScreens } from '../features/accounts/screens.tsx'
+import { accountingScreens } from '../features/accounting/screens.tsx'
+import { assetScreens } from '../features/assets/screens.tsx'
+import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
@@ -29,32 +33,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
-  // Accounts and money
-  ...each(
-    [
-      '/operations/accounts/transactoraccounts',
-      '/operations/transactors/manage',
-      '/administrative/accounts/operationalaccounts',
-      '/administrative/accounts/bankaccounts',
-      '/operations/accounts/operationalaccounts',
-      '/operations/accounts/bankaccounts',
-      '/operations/cashcontrol/bankpayments',
-      '/operations/accounts/cheques',
-      '/operations/accounts/posting',
-      '/operations/accounts/incomeentry',
-      '/operations/accounts/paymentjournals',
-      '/operations/cashcontrol/reconciliation',
-      '/operations/accounts/remittax',
-      '/operations/accounts/externalloans',
-      '/operations/accounts/assets',
-      '/operations/assets/assets',
-      '/administrative/assets/assetcategories',
-      '/operations/accounts/cashevacuation',
-      '/operations/accounts/evacuation',
-      '/operations/cashcontrol/evacuate',
-    ],
-    Later,
-  ),
   // Catalogue and stock
   ...each(
     [
@@ -111,7 +89,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
       '/reporting/salesreport/comparison',
       '/reporting/inventoryreport/stocksummary',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/accounts/evacuation',
     ],
     Later,
   ),
@@ -124,6 +101,10 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...accountScreens,
+  ...cashManagementScreens,
+  ...accountingScreens,
+  ...assetScreens,
   ...PrintingScreens,
   ...settingsScreens(AppSettingsSections),
   ...fulfilmentScreens,

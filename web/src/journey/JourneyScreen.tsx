@@ -1,5 +1,6 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
+import { accountJourneyScreens } from '../features/accounts/journeyScreens.tsx'
 import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
 import { posPanelJourneyScreens } from '../features/sales/panels/journeyScreens.tsx'
@@ -16,6 +17,7 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...updateJourneyScreens,
   ...posPanelJourneyScreens,
   ...documentJourneyScreens,
+  ...accountJourneyScreens,
 }
 
 function screenName(): string | null {

@@ -19,6 +19,8 @@ export interface FakeAnswer {
   problem?: boolean
   // Server-sent event blocks, written one by one.
   events?: string[]
+  // The change is applied, then the connection is cut without an answer.
+  drop?: boolean
 }
 
 export interface FakeRoute<State> {
