@@ -224,17 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"capture_fails", "escpos",
                     [](auto& host, auto&, auto&) {
                         host.raster = [] {
-                            return std::optional<Result<RasterPayload>>(
+                            return std::optional<Result<PrintRaster>>(
                                 make_error("Parse raster script result: invalid type: null, expected a string at line 1 column 4"));
                         };
                     },
                     "Parse raster script result: invalid type: null, expected a string at line 1 column 4", false, kRenderStages},
         FailureCase{"capture_dropped", "windows-gdi",
-                    [](auto& host, auto&, auto&) { host.raster = [] { return std::optional<Result<RasterPayload>>(); }; },
+                    [](auto& host, auto&, auto&) { host.raster = [] { return std::optional<Result<PrintRaster>>(); }; },
                     "Raster capture callback closed", false, kRenderStages},
-        FailureCase{"raster_does_not_decode", "windows-gdi",
+        FailureCase{"raster_without_its_pixels", "windows-gdi",
                     [](auto& host, auto&, auto&) {
-                        host.raster = [] { return std::optional<Result<RasterPayload>>(RasterPayload{1, 1, ""}); };
+                        host.raster = [] { return std::optional<Result<PrintRaster>>(PrintRaster{1, 1, {}}); };
                     },
                     "Invalid print raster dimensions: 1x1 contains 0 bytes", false,
                     then(kRenderStages, {"raster-captured"})}),
