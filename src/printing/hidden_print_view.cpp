@@ -88,9 +88,13 @@ Result<double> HiddenPrintView::render(const PrintJob& job) {
         return make_error("Render print WebView: content did not become ready before spooler submission");
     }
 
+    // The view is at the initial size now. Only a new size gives the page
+    // something to lay out again before it is printed.
     const double ready_height_px = std::clamp(mm_to_px(*ready_height_mm), 1.0, kMaxReadyHeightPx);
-    (void)host_.post([this, width_px, ready_height_px] { host_.resize(width_px, ready_height_px); });
-    std::this_thread::sleep_for(timeouts_.settle);
+    if (ready_height_px != initial_height_px) {
+        (void)host_.post([this, width_px, ready_height_px] { host_.resize(width_px, ready_height_px); });
+        std::this_thread::sleep_for(timeouts_.settle);
+    }
     return *ready_height_mm;
 }
 

@@ -115,6 +115,19 @@ TEST_F(HiddenPrintViewTest, TheWindowIsBuiltAtThePageSizeThenResizedToTheReadyHe
                                         R"(variableHeight=false; strategy=exact-media)"));
 }
 
+TEST_F(HiddenPrintViewTest, AViewAlreadyAtTheReadyHeightIsNeitherResizedNorWaitedFor) {
+    PrintViewTimeouts patient = kQuick;
+    patient.settle = 10s;
+    HiddenPrintView view_at_page_size(host, printers, log, patient);
+    host.probe = [] { return std::optional<std::string>("200"); };
+    PrintPlatform platform{view_at_page_size, printers, raw, pages};
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run_print_pipeline(request, platform, log).ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "evaluate",
+                                                      "print Receipt x1 80x200"}));
+}
+
 TEST_F(HiddenPrintViewTest, TheSecondPrintReusesTheWindow) {
     ASSERT_TRUE(print("webview2").ok());
     request.operationId = "second";
