@@ -29,7 +29,7 @@ beforeEach(async () => {
 
 afterEach(async () => {
   served.service.reports.empty.clear()
-  for (const route of ['GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
+  for (const route of ['GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
 })
@@ -43,7 +43,43 @@ async function open(path: string): Promise<void> {
 
 const failure = { status: 500, body: { status: 500, title: 'Report store unavailable' } }
 
+const shots = process.env.QUILLMAR_JOURNEY_SCREENSHOTS
+
 describe('inventory reports in Chromium', () => {
+  it('shows the stock summary with its cards, a store filter chip, a breakdown and a product drill-down', async () => {
+    await open('/reporting/inventoryreport/stocksummary')
+    await page.getByRole('heading', { name: 'Stock Summary' }).waitFor()
+    await page.getByText('Rice 50kg').waitFor()
+    await page.getByText('Period: Month to Date').waitFor()
+    // Milk Tin has no movement: hidden while only active products show.
+    expect(await page.getByText('Milk Tin').count()).toBe(0)
+    if (shots) await page.screenshot({ path: `${shots}/quillmar-stock-summary.png` })
+    await page.getByRole('button', { name: /Outflows/ }).click()
+    await page.getByRole('dialog', { name: 'Outflows breakdown' }).getByRole('cell', { name: 'Total', exact: true }).waitFor()
+    await page.keyboard.press('Escape')
+    await page.getByText('Rice 50kg').click()
+    const drill = page.getByRole('dialog', { name: /P100 — Rice 50kg/ })
+    await drill.getByText('SUP-1').waitFor()
+    await page.keyboard.press('Escape')
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    await page.getByRole('dialog', { name: 'Filters' }).getByRole('combobox', { name: /^Store/ }).selectOption({ label: 'Back Store' })
+    await page.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Store: Back Store').waitFor()
+    await page.getByText('Palm Oil 5L').waitFor()
+    expect(await page.getByText('Rice 50kg').count()).toBe(0)
+    expect(served.service.requests.some((request) => request.path === '/stock-summary' && request.query.get('storeId') === '2')).toBe(true)
+  })
+
+  it('shows the stock summary failed, then empty after a retry', async () => {
+    served.service.setFault('GET /stock-summary', failure)
+    await open('/reporting/inventoryreport/stocksummary')
+    await page.getByText('Failed to load stock summary').waitFor({ timeout: 15_000 })
+    served.service.setFault('GET /stock-summary', null)
+    served.service.reports.empty.add('stock-summary')
+    await page.getByRole('button', { name: 'Try Again' }).click()
+    await page.getByText('No stock activity').waitFor()
+  })
+
   it('loads the position report completely, filters by search and exports through the server', async () => {
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()

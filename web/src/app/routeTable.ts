@@ -111,7 +111,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...each(
     [
       '/reporting/salesreport/comparison',
-      '/reporting/inventoryreport/stocksummary',
       '/reporting/inventoryreport/stocksummary/valuation',
       '/reporting/accounts/evacuation',
     ],

@@ -124,6 +124,10 @@ const filterOptions: Record<string, unknown[]> = {
   'transaction-types': [{ id: 1, name: 'Sale' }, { id: 2, name: 'Refund' }],
   staff: staff.map((name, index) => ({ id: index + 1, name })),
   transactors: [{ id: 1, name: 'Bisi Foods' }],
+  categories: [{ id: 1, name: 'Grocery' }, { id: 2, name: 'Drinks' }],
+  departments: [{ id: 1, name: 'Food' }],
+  manufacturers: [{ id: 1, name: 'Dangote' }],
+  devices: [{ id: 11, name: 'Front till' }, { id: 12, name: 'Back office' }],
   'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
 }
 
@@ -150,6 +154,77 @@ function groupSummary(data: ReportFakeData, report: string, request: FakeRequest
     profit: 3000 + index * 200,
   }))
   return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
+}
+
+// Products with stock movements: sales, supply, transfers, an adjustment, a forwarding balance and one without activity.
+interface FakeMovement {
+  typeId: number
+  totalIn: number
+  totalOut: number
+  totalValue: number
+  isOut: boolean
+}
+
+function stockProducts(data: ReportFakeData, request: FakeRequest): { store: string; category: string; movements: FakeMovement[] }[] {
+  if (data.empty.has('stock-summary')) return []
+  const store = request.query.get('storeId') ?? ''
+  const category = request.query.get('categoryId') ?? ''
+  const names = ['Rice 50kg', 'Palm Oil 5L', 'Sugar 1kg', 'Salt 500g', 'Milk Tin']
+  return names
+    .map((name, index) => ({
+      productId: index + 1,
+      code: `P${String(100 + index)}`,
+      description: name,
+      category: index % 2 === 0 ? 'Grocery' : 'Drinks',
+      department: 'Food',
+      unit: 'pcs',
+      store: stores[index % 3],
+      costPrice: 1000 + index * 100,
+      sellingPrice: 1400 + index * 100,
+      openingBalance: 40 + index,
+      closingBalance: index === 4 ? 44 : 30 + index,
+      movements:
+        index === 4
+          ? []
+          : [
+              { typeId: 0, totalIn: 20, totalOut: 0, totalValue: 20_000, isOut: false },
+              { typeId: 4, totalIn: 0, totalOut: 25 + index, totalValue: 35_000 + index * 1000, isOut: true },
+              { typeId: 8, totalIn: index, totalOut: 0, totalValue: index * 1000, isOut: false },
+              { typeId: 9, totalIn: 0, totalOut: 2, totalValue: 2000, isOut: true },
+              { typeId: 6, totalIn: index === 1 ? 3 : 0, totalOut: 0, totalValue: index === 1 ? 3000 : 0, isOut: false },
+              ...(index === 3 ? [{ typeId: 24, totalIn: 5, totalOut: 0, totalValue: 0, isOut: false }] : []),
+            ],
+    }))
+    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')))
+}
+
+function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
+  const products = stockProducts(data, request)
+  const block = (typeIds: number[], side: 'totalIn' | 'totalOut') => {
+    const movements = products.flatMap((row) => row.movements).filter((movement) => typeIds.includes(movement.typeId))
+    return { value: movements.reduce((sum, movement) => sum + movement.totalValue, 0), units: movements.reduce((sum, movement) => sum + movement[side], 0), transactionCount: movements.length }
+  }
+  const transfers = block([8], 'totalIn').value - block([9], 'totalOut').value
+  return envelope({
+    inflows: block([0, 5, 6, 8], 'totalIn'),
+    outflows: block([4, 7, 9, 19], 'totalOut'),
+    netFlows: { value: transfers, count: products.length },
+    adjustIn: block([6], 'totalIn'),
+    adjustOut: block([7], 'totalOut'),
+    itemCount: products.length,
+  })
+}
+
+const productTransactions = (productId: string) =>
+  envelope([
+    { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
+    { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 1000 },
+  ])
+
+const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
+  if (data.empty.has('sales-comparison')) return envelope([])
+  const periods = Array.isArray(request.body.periods) ? (request.body.periods as Record<string, unknown>[]) : []
+  return envelope(periods.map((period, index) => ({ ...period, transactions: 40 + index * 7, items: 120 + index * 9, quantity: 300 + index * 11, gross: 480_000 + index * 60_000, discount: 12_000, net: 468_000 + index * 60_000 })))
 }
 
 // The part of a call name before its suffix ("trial-balance-page" → "trial-balance").
@@ -195,6 +270,10 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
     },
   },
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
+  { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
+  { method: 'GET', path: '/stock-summary', answer: stockSummary },
+  { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
+  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (_data, { params }) => productTransactions(params.id) },
   { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
   { method: 'GET', path: '/stock-summary/position', answer: (data, request) => paged(data, 'position', request, 250) },
   { method: 'GET', path: '/stock-summary/transfers', answer: (data, request) => paged(data, 'transfers', request, 40) },

@@ -29,6 +29,8 @@ export interface CompleteReportPageProps {
   onRowClick?: (row: ReportRow) => void
   rowAction?: { header: string; render: (row: ReportRow) => ReactNode }
   below?: (rows: readonly ReportRow[], first: ReportPage | null) => ReactNode
+  // Told the filters each load is made with (a summary loaded beside the details).
+  onLoad?: (filters: ReportFilterValues) => void
 }
 
 const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
@@ -37,7 +39,7 @@ const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
 // A report of one kind: its period and search, a complete load with progress,
 // cards, a fixed column set and the page's own texts.
 export function CompleteReportPage(props: CompleteReportPageProps) {
-  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below } = props
+  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad } = props
   const { formatCurrency } = useSettings()
   const [filters, setFilters] = useState(initial)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -57,6 +59,7 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   const [reloads, setReloads] = useState(0)
   useEffect(() => {
     const sent = mode === 'dateTime' ? { ...filters, ...sentPeriod(filters) } : filters
+    onLoad?.(sent)
     void load((cursor, signal) => fetchPage(sent, cursor, signal))
     // fetchPage is the page's own; the filters, kind and reloads decide a new load.
     // eslint-disable-next-line react-hooks/exhaustive-deps

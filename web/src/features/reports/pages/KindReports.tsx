@@ -1,11 +1,15 @@
+import { useQuery } from '@tanstack/react-query'
 import { useEffect, useState } from 'react'
 import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
+import { Alert } from '../../../kit/Alert.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportPage, ReportRow } from '../services/reportPage.ts'
-import { monthToDateDates, todayInputs } from '../services/reportPeriod.ts'
+import { monthToDateDates, todayInputs, type Period } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
 import { ActivityKinds, CatalogueAreas, chosenKind, FinanceGroups, StaffKinds, type ReportKind } from './reportKinds.ts'
@@ -153,22 +157,27 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
 export function ActivityReport({ route }: { route: string }) {
   const report = ActivityKinds.find((kind) => kind.route === route) ?? ActivityKinds[0]
   const { formatCurrency } = useSettings()
-  const [summary, setSummary] = useState<ReportRow | null>(null)
+  const [period, setPeriod] = useState<Period | null>(null)
+  const summary = useQuery({
+    queryKey: reportKeys.summary(`activity-${report.kind}`, period),
+    queryFn: ({ signal }) => ReportsClient.activitySummary(report.kind, { from: period?.from, to: period?.to }, signal),
+    enabled: period !== null,
+  })
   const title = lower(report.title)
+  const figure = (rows: readonly ReportRow[], key: string): number => (typeof summary.data?.[key] === 'number' ? summary.data[key] : total(rows, key))
   return (
     <CompleteReportPage
       title={report.title}
       mode="dateTime"
       initial={{ ...todayInputs(), search: '' }}
       columns={report.columns}
-      fetchPage={async (filters, cursor, signal) => {
-        if (cursor === null) setSummary(await ReportsClient.activitySummary(report.kind, { from: filters.from, to: filters.to }, signal))
-        return ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)
-      }}
+      onLoad={(filters) => { setPeriod({ from: filters.from, to: filters.to }) }}
+      fetchPage={(filters, cursor, signal) => ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)}
+      above={summary.isError ? <Alert title={`Failed to load ${title}.`}>{describeError(summary.error, '')}</Alert> : undefined}
       stats={(rows) => [
-        { key: 'records', label: 'RECORDS', value: numberText(typeof summary?.recordCount === 'number' ? summary.recordCount : rows.length) },
+        { key: 'records', label: 'RECORDS', value: numberText(figure(rows, 'recordCount') || rows.length) },
         ...report.cards.map((key) => {
-          const shown = compactValue(typeof summary?.[key] === 'number' ? summary[key] : total(rows, key), (amount) => formatCurrency(amount))
+          const shown = compactValue(figure(rows, key), (amount) => formatCurrency(amount))
           return { key, label: key.toUpperCase(), value: shown.text, fullValue: shown.fullText }
         }),
       ]}
@@ -179,4 +188,3 @@ export function ActivityReport({ route }: { route: string }) {
     />
   )
 }
-
