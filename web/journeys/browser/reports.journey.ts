@@ -29,7 +29,7 @@ beforeEach(async () => {
 
 afterEach(async () => {
   served.service.reports.empty.clear()
-  for (const route of ['GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
+  for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
 })
@@ -131,6 +131,26 @@ describe('sales and transaction reports in Chromium', () => {
     served.service.setFault('GET /reports/sales-page', failure)
     await page.getByRole('combobox').selectOption('staff')
     await page.getByText('Failed to load sales').waitFor()
+  })
+})
+
+describe('the sales comparison in Chromium', () => {
+  it('starts empty, compares the chosen periods, stops at twelve and shows a failure', async () => {
+    await open('/reporting/salesreport/comparison')
+    await page.getByText('Choose periods to compare').waitFor()
+    await page.getByText('Add up to 12 periods, then select Compare.').waitFor()
+    await page.getByRole('button', { name: 'Add period (2/12)' }).click()
+    await page.getByRole('group', { name: 'Period 3' }).waitFor()
+    await page.getByRole('button', { name: 'Compare' }).click()
+    await page.getByText('HIGHEST PERIOD').waitFor()
+    await page.getByRole('img', { name: 'Period comparison' }).waitFor()
+    const sent = served.service.requests.find((request) => request.path === '/reports/sales-comparison')
+    expect((JSON.parse(sent?.body ?? '{}') as { periods: { label: string }[] }).periods.map((period) => period.label)).toEqual(['Current month', 'Previous month', 'Period 3'])
+    for (let count = 3; count < 12; count += 1) await page.getByRole('button', { name: `Add period (${String(count)}/12)` }).click()
+    expect(await page.getByRole('button', { name: 'Add period (12/12)' }).isDisabled()).toBe(true)
+    served.service.setFault('POST /reports/sales-comparison', failure)
+    await page.getByRole('button', { name: 'Compare' }).click()
+    await page.getByText('Failed to compare sales periods.', { exact: false }).waitFor()
   })
 })
 

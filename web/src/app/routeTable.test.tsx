@@ -10,7 +10,7 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
-const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices']
+const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/reporting/inventoryreport/stocksummary', '/reporting/salesreport/comparison']
 const Later = [
   '/settings',
   '/sales/sales/index',
@@ -20,7 +20,6 @@ const Later = [
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',
   '/reporting/inventoryreport/stocksummary/valuation',
-  '/reporting/salesreport/comparison',
   '/support/security-audit',
 ]
 

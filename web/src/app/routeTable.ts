@@ -110,7 +110,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...reportScreens,
   ...each(
     [
-      '/reporting/salesreport/comparison',
       '/reporting/inventoryreport/stocksummary/valuation',
       '/reporting/accounts/evacuation',
     ],

@@ -73,7 +73,7 @@ export const ReportsClient = {
   salesDetails: (params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/sales-details`, { pageSize: 100, ...params, compact: true }, 'Get Sales Details', salesDetailNumbers, signal),
   salesComparison: async (periods: readonly { label: string; from: string; to: string }[]) =>
-    readReportPage((await ApiClient.post(`${ReportsBase}/sales-comparison`, { periods })).data, 'Compare Sales'),
+    readReportPage((await ApiClient.post(`${ReportsBase}/sales-comparison`, { periods }, { label: 'Compare Sales' })).data, 'Compare Sales'),
   operationalSummary: (kind: string, params: QueryParams, signal?: AbortSignal) => getPage(`${ReportsBase}/${kind}-page`, params, 'Get Operational Summary', undefined, signal),
   operationalDetails: (kind: 'payments' | 'presales', params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/${kind === 'payments' ? 'payment' : 'presale'}-details`, params, 'Get Operational Details', undefined, signal),
