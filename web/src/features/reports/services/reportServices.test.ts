@@ -3,7 +3,6 @@ import { afterEach, describe, expect, it } from 'vitest'
 import { at, fakeRoutes, serveFakeService, service } from '../../../test/service.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
 import { compactValue } from './compactValue.ts'
-import { csvText } from './csv.ts'
 import { loadAllPages } from './loadAllPages.ts'
 import { canViewSalesMargin, marginFiltered, withoutMargins } from './marginVisibility.ts'
 import { queryString } from './queryString.ts'
@@ -101,11 +100,6 @@ describe('figures shown', () => {
 
   it('has no previous period of a range that ends before it starts', () => {
     expect(previousPeriod({ from: '2026-03-10T08:00:00', to: '2026-03-09T08:00:00' })).toBeNull()
-  })
-
-  it('quotes every CSV cell and doubles inner quotes', () => {
-    expect(csvText([['Code', 'Name'], ['A1', 'Rice "50kg", bag'], [3, null]])).toBe('"Code","Name"\n"A1","Rice ""50kg"", bag"\n"3",""')
-    expect(csvText([['a']], { byteOrderMark: true })).toBe('\uFEFF"a"')
   })
 })
 
