@@ -7,7 +7,7 @@ import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
-import { downloadBlob, downloadCsv } from '../services/csv.ts'
+import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
 import { printInWindow } from '../services/printWindow.ts'
 import { ReportsClient, StockSummaryClient, type FilterOptionKind } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
