@@ -183,6 +183,27 @@ describe('the sales comparison in Chromium', () => {
 })
 
 describe('finance, staff and catalogue reports in Chromium', () => {
+  it('prints a payment of the payments report through the browser print dialog', async () => {
+    // The print dialog of every frame only records the document it would print.
+    await page.addInitScript(() => {
+      window.print = () => {
+        const top = window.top as unknown as { __printed?: string[] }
+        top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
+      }
+    })
+    await page.evaluate(() => { localStorage.setItem('receiptFormat', 'standard') })
+    await open('/reporting/transactionsreport/payments')
+    await page.getByRole('heading', { name: 'Payments Report' }).waitFor()
+    await page.getByText('Front Store').click()
+    await page.getByRole('button', { name: 'Print Payment' }).first().click()
+    await page.waitForFunction(() => ((window as unknown as { __printed?: string[] }).__printed ?? []).length === 1)
+    const [printed] = await page.evaluate(() => (window as unknown as { __printed: string[] }).__printed)
+    expect(printed).toContain('Payment Receipt')
+    expect(printed).toContain('<dt>Payment</dt><dd>1</dd>')
+    expect(printed).toContain('width: 210mm')
+    expect(await page.getByRole('alert').count()).toBe(0)
+  })
+
   it('opens a catalogue kind from the address and removes the parameter', async () => {
     await open('/reporting/inventory/reports?kind=orders')
     await page.getByRole('heading', { name: 'Inventory Reports — Orders' }).waitFor()
