@@ -211,6 +211,27 @@ describe('finance, staff and catalogue reports in Chromium', () => {
     await page.getByText('Product 1', { exact: true }).waitFor()
   })
 
+  it('limits the transaction ledger to one transactor from the address, with its balance column', async () => {
+    await open('/reporting/accounts/ledgers?transactorId=1&customerName=Bisi%20Foods')
+    await page.getByRole('heading', { name: 'Transaction Ledger' }).waitFor()
+    await page.getByText('Transactor: Bisi Foods').waitFor()
+    await page.getByRole('columnheader', { name: 'Balance' }).waitFor()
+    expect(served.service.requests.filter((request) => request.path === '/reports/finance/transaction-ledger-page').at(-1)?.query.get('transactorId')).toBe('1')
+    await page.getByRole('button', { name: 'Remove Transactor filter' }).click()
+    await expect.poll(() => page.getByRole('columnheader', { name: 'Balance' }).count()).toBe(0)
+  })
+
+  it('narrows a statement to chosen outlets and compares them side by side', async () => {
+    await open('/reporting/accounts/statements?kind=income-statement')
+    await page.getByRole('heading', { name: 'Income Statement' }).waitFor()
+    await page.getByRole('listbox', { name: 'Outlets' }).selectOption([{ label: 'Harbour' }, { label: 'Main Street' }])
+    await page.getByRole('checkbox', { name: 'Compare outlets side by side' }).check()
+    await page.getByRole('table', { name: 'Outlet comparison' }).getByText('Main Street').waitFor()
+    const asked = served.service.requests.filter((request) => request.path === '/reports/finance/income-statement-page').at(-1)
+    expect(asked?.query.getAll('outletIds')).toEqual(['1', '2'])
+    expect(asked?.query.get('compareOutlets')).toBe('true')
+  })
+
   it('shows the statements with their check, an empty staff report and a failed trial balance', async () => {
     await open('/reporting/accounts/statements?kind=trial-balance')
     await page.getByRole('heading', { name: 'Trial Balance' }).waitFor()

@@ -237,12 +237,21 @@ const breakdown = (journalId: string) =>
 const activitySummary = (data: ReportFakeData, kind: string) =>
   envelope(data.empty.has(`activity-${kind}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })
 
+// The statement's figures per outlet beside its rows.
+function withComparisons(answer: FakeAnswer): FakeAnswer {
+  const body = answer.body as { data: Record<string, unknown> }
+  const comparisons = outlets.map((name, index) => ({ outletId: index + 1, outletName: name, debit: 12_000 + index * 1000, credit: 11_000 + index * 1000, balance: 1000 }))
+  return { ...answer, body: { ...body, data: { ...body.data, comparisons } } }
+}
+
 const areaRoute = (area: string): FakeRoute<ReportFakeData> => ({
   method: 'GET',
   path: `/reports/${area}/:call`,
   answer: (data, request) => {
     const kind = kindOf(request.params.call, '-page')
-    return kind === null ? notFound : paged(data, `${area}-${kind}`, request, 30)
+    if (kind === null) return notFound
+    const answer = paged(data, `${area}-${kind}`, request, 30)
+    return request.query.get('compareOutlets') === 'true' ? withComparisons(answer) : answer
   },
 })
 
