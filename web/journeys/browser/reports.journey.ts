@@ -80,6 +80,23 @@ describe('inventory reports in Chromium', () => {
     await page.getByText('No stock activity').waitFor()
   })
 
+  it('values stock as at a date, merged per product and grouped, and refuses a date after today', async () => {
+    await open('/reporting/inventoryreport/stocksummary/valuation')
+    await page.getByRole('heading', { name: 'Stock Valuation' }).waitFor()
+    await page.getByRole('cell', { name: 'Rice 50kg' }).waitFor()
+    // One store row of rice has no cost: the product shows none.
+    expect(await page.getByRole('row', { name: /Rice 50kg/ }).getByRole('cell', { name: '—' }).count()).toBe(1)
+    await page.getByRole('button', { name: 'Outlet', exact: true }).click()
+    await page.getByRole('cell', { name: 'Main Street' }).waitFor()
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    const tomorrow = new Date(Date.now() + 86_400_000)
+    const date = `${String(tomorrow.getFullYear())}-${String(tomorrow.getMonth() + 1).padStart(2, '0')}-${String(tomorrow.getDate()).padStart(2, '0')}`
+    await page.getByRole('dialog', { name: 'Filters' }).getByLabel('As at').fill(date)
+    await page.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Select a valid As at date.').waitFor()
+    await page.getByText('As at:', { exact: false }).first().waitFor()
+  })
+
   it('loads the position report completely, filters by search and exports through the server', async () => {
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()

@@ -10,7 +10,7 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
-const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/reporting/inventoryreport/stocksummary', '/reporting/salesreport/comparison']
+const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/reporting/inventoryreport/stocksummary', '/reporting/salesreport/comparison', '/reporting/inventoryreport/stocksummary/valuation']
 const Later = [
   '/settings',
   '/sales/sales/index',
@@ -19,7 +19,6 @@ const Later = [
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',
-  '/reporting/inventoryreport/stocksummary/valuation',
   '/support/security-audit',
 ]
 

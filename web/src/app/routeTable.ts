@@ -110,7 +110,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...reportScreens,
   ...each(
     [
-      '/reporting/inventoryreport/stocksummary/valuation',
       '/reporting/accounts/evacuation',
     ],
     Later,

@@ -227,6 +227,23 @@ const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
   return envelope(periods.map((period, index) => ({ ...period, transactions: 40 + index * 7, items: 120 + index * 9, quantity: 300 + index * 11, gross: 480_000 + index * 60_000, discount: 12_000, net: 468_000 + index * 60_000 })))
 }
 
+// Store rows of the valuation as a compact page; the second store of rice has no cost.
+const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
+const valuationRows: unknown[][] = [
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
+  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', '', 12, 60_000, 66_000, 84_000, 90_000],
+]
+
+function valuationDetails(data: ReportFakeData, request: FakeRequest): FakeAnswer {
+  const search = (request.query.get('search') ?? '').toLowerCase()
+  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search))
+  return envelope({ fields: ValuationFields, data: rows, hasMore: false, nextCursor: null, totalCount: rows.length })
+}
+
+const valuationTotals = (data: ReportFakeData): FakeAnswer =>
+  envelope(data.empty.has('valuation') ? { productCount: 0 } : { productCount: 2, quantity: 26, costValue: null, currentCostValue: 430_000, retailValue: 532_000, currentRetailValue: 552_000 })
+
 // The part of a call name before its suffix ("trial-balance-page" → "trial-balance").
 const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
 const notFound = problem(404, 'Report not found')
@@ -281,6 +298,8 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
   { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
   { method: 'GET', path: '/stock-summary', answer: stockSummary },
+  { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
+  { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
   { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (_data, { params }) => productTransactions(params.id) },
   { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
