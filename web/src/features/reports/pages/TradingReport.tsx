@@ -16,6 +16,7 @@ import { ExportButton } from './ExportButton.tsx'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
 import { cellText, numberText, total } from './reportFormat.ts'
 import type { TradingConfig } from './tradingConfig.ts'
+import { GroupPills } from './GroupPills.tsx'
 import { TradingFilterDialog } from './TradingFilterDialog.tsx'
 import { choiceChips, choiceParams, groupDetails, NoChoices, withoutChoice, withPaymentTypes, type DetailGroup, type TradingChoices } from './tradingFilters.ts'
 import { useChoiceOptions } from './useChoiceOptions.ts'
@@ -99,19 +100,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
         emptyDescription="Try adjusting the date range or filters"
       />
     )
-  const pillBar = (
-    <div className="report-pills" role="group" aria-label="Group rows by">
-      <span>Group rows by:</span>
-      {config.pills.map((pill) => {
-        const on = pills.includes(pill.value)
-        return (
-          <button key={pill.value} type="button" className="kit-button kit-button--sm" aria-pressed={on} onClick={() => { setPills(on ? pills.filter((entry) => entry !== pill.value) : [...pills, pill.value]) }}>
-            {pill.label}
-          </button>
-        )
-      })}
-    </div>
-  )
+  const pillBar = <GroupPills label="Group rows by" caption="Group rows by:" options={config.pills} chosen={pills} onChange={setPills} />
 
   const exportSummary = () => {
     downloadCsv(`${config.csvName}-${isoDate()}.csv`, [groupColumns.map((column) => column.header), ...groups.map((row) => groupColumns.map((column) => cellText(row, column, String)))])

@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { DataPage, type DataColumn, type Stat } from '../../../kit/dataPage/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { ExportButton } from '../pages/ExportButton.tsx'
+import { GroupPills } from '../pages/GroupPills.tsx'
 import { CompleteReportPage } from '../pages/CompleteReportPage.tsx'
 import type { ReportFilterValues } from '../pages/ReportFilters.tsx'
 import { numberText } from '../pages/reportFormat.ts'
@@ -57,19 +58,7 @@ export function ValuationReport() {
     { key: 'retailValue', header: 'Retail (As at)', className: 'num', render: (line) => money(line.retailValue) },
     { key: 'currentRetailValue', header: 'Retail (Current)', className: 'num', render: (line) => money(line.currentRetailValue) },
   ]
-  const pills = (
-    <div className="report-pills" role="group" aria-label="Group by">
-      <span>Group by:</span>
-      {ValuationDimensions.map((dimension) => {
-        const on = dimensions.includes(dimension.value)
-        return (
-          <button key={dimension.value} type="button" className="kit-button kit-button--sm" aria-pressed={on} onClick={() => { setDimensions(on ? dimensions.filter((entry) => entry !== dimension.value) : [...dimensions, dimension.value]) }}>
-            {dimension.label}
-          </button>
-        )
-      })}
-    </div>
-  )
+  const pills = <GroupPills label="Group by" caption="Group by:" options={ValuationDimensions} chosen={dimensions} onChange={setDimensions} />
   return (
     <CompleteReportPage
       title="Stock Valuation"
