@@ -29,7 +29,7 @@ beforeEach(async () => {
 
 afterEach(async () => {
   served.service.reports.empty.clear()
-  for (const route of ['GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
+  for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
 })
@@ -43,7 +43,60 @@ async function open(path: string): Promise<void> {
 
 const failure = { status: 500, body: { status: 500, title: 'Report store unavailable' } }
 
+const shots = process.env.QUILLMAR_JOURNEY_SCREENSHOTS
+
 describe('inventory reports in Chromium', () => {
+  it('shows the stock summary with its cards, a store filter chip, a breakdown and a product drill-down', async () => {
+    await open('/reporting/inventoryreport/stocksummary')
+    await page.getByRole('heading', { name: 'Stock Summary' }).waitFor()
+    await page.getByText('Rice 50kg').waitFor()
+    await page.getByText('Period: Month to Date').waitFor()
+    // Milk Tin has no movement: hidden while only active products show.
+    expect(await page.getByText('Milk Tin').count()).toBe(0)
+    if (shots) await page.screenshot({ path: `${shots}/quillmar-stock-summary.png` })
+    await page.getByRole('button', { name: /Outflows/ }).click()
+    await page.getByRole('dialog', { name: 'Outflows breakdown' }).getByRole('cell', { name: 'Total', exact: true }).waitFor()
+    await page.keyboard.press('Escape')
+    await page.getByText('Rice 50kg').click()
+    const drill = page.getByRole('dialog', { name: /P100 — Rice 50kg/ })
+    await drill.getByText('SUP-1').waitFor()
+    await page.keyboard.press('Escape')
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    await page.getByRole('dialog', { name: 'Filters' }).getByRole('combobox', { name: /^Store/ }).selectOption({ label: 'Back Store' })
+    await page.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Store: Back Store').waitFor()
+    await page.getByText('Palm Oil 5L').waitFor()
+    expect(await page.getByText('Rice 50kg').count()).toBe(0)
+    expect(served.service.requests.some((request) => request.path === '/stock-summary' && request.query.get('storeId') === '2')).toBe(true)
+  })
+
+  it('shows the stock summary failed, then empty after a retry', async () => {
+    served.service.setFault('GET /stock-summary', failure)
+    await open('/reporting/inventoryreport/stocksummary')
+    await page.getByText('Failed to load stock summary').waitFor({ timeout: 15_000 })
+    served.service.setFault('GET /stock-summary', null)
+    served.service.reports.empty.add('stock-summary')
+    await page.getByRole('button', { name: 'Try Again' }).click()
+    await page.getByText('No stock activity').waitFor()
+  })
+
+  it('values stock as at a date, merged per product and grouped, and refuses a date after today', async () => {
+    await open('/reporting/inventoryreport/stocksummary/valuation')
+    await page.getByRole('heading', { name: 'Stock Valuation' }).waitFor()
+    await page.getByRole('cell', { name: 'Rice 50kg' }).waitFor()
+    // One store row of rice has no cost: the product shows none.
+    expect(await page.getByRole('row', { name: /Rice 50kg/ }).getByRole('cell', { name: '—' }).count()).toBe(1)
+    await page.getByRole('button', { name: 'Outlet', exact: true }).click()
+    await page.getByRole('cell', { name: 'Main Street' }).waitFor()
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    const tomorrow = new Date(Date.now() + 86_400_000)
+    const date = `${String(tomorrow.getFullYear())}-${String(tomorrow.getMonth() + 1).padStart(2, '0')}-${String(tomorrow.getDate()).padStart(2, '0')}`
+    await page.getByRole('dialog', { name: 'Filters' }).getByLabel('As at').fill(date)
+    await page.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Select a valid As at date.').waitFor()
+    await page.getByText('As at:', { exact: false }).first().waitFor()
+  })
+
   it('loads the position report completely, filters by search and exports through the server', async () => {
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()
@@ -88,6 +141,34 @@ describe('sales and transaction reports in Chromium', () => {
     expect(await page.getByText('Outlet: Main Street').count()).toBe(0)
   })
 
+  it('narrows the transactions by store and payment type, groups the details and shows the visuals', async () => {
+    await open('/reporting/transactionsreport/summary')
+    await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
+    await page.getByRole('button', { name: 'Report filters' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Filters' })
+    await dialog.getByRole('listbox', { name: /^Store/ }).selectOption({ label: 'Front Store' })
+    await dialog.getByRole('listbox', { name: /^Staff/ }).selectOption([{ label: 'Ada Obi' }, { label: 'Mary Eze' }])
+    await dialog.getByRole('checkbox', { name: 'Card', exact: true }).check()
+    await dialog.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Store: Front Store').waitFor()
+    await page.getByText('Staff: Ada Obi, Mary Eze').waitFor()
+    await page.getByText('Payment type: Card').waitFor()
+    await expect.poll(() => served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.getAll('storeIds').join() === '1' && request.query.getAll('staffIds').join() === '1,3')).toBe(true)
+    if (shots) await page.screenshot({ path: `${shots}/quillmar-transactions-filters.png` })
+    await page.getByRole('tab', { name: 'Visuals' }).click()
+    await page.getByText('Payment mix').waitFor()
+    await page.getByText('Top transaction groups').waitFor()
+    await page.getByRole('img', { name: /^Last \d+ periods$/ }).waitFor()
+    await page.getByRole('tab', { name: 'Details' }).click()
+    await page.getByRole('button', { name: 'Staff', exact: true }).click()
+    await page.getByRole('columnheader', { name: 'Staff' }).waitFor()
+    await page.getByRole('cell', { name: 'Ada Obi' }).waitFor()
+    const details = served.service.requests.filter((request) => request.path === '/reports/transaction-details')
+    expect(details.at(-1)?.query.getAll('staffIds')).toEqual(['1', '3'])
+    await page.getByRole('button', { name: 'Remove Payment type filter' }).click()
+    expect(await page.getByText('Payment type: Card').count()).toBe(0)
+  })
+
   it('shows the sales report empty and failed', async () => {
     served.service.reports.empty.add('sales')
     await open('/reporting/salesreport/allsales')
@@ -98,12 +179,74 @@ describe('sales and transaction reports in Chromium', () => {
   })
 })
 
+describe('the sales comparison in Chromium', () => {
+  it('starts empty, compares the chosen periods, stops at twelve and shows a failure', async () => {
+    await open('/reporting/salesreport/comparison')
+    await page.getByText('Choose periods to compare').waitFor()
+    await page.getByText('Add up to 12 periods, then select Compare.').waitFor()
+    await page.getByRole('button', { name: 'Add period (2/12)' }).click()
+    await page.getByRole('group', { name: 'Period 3' }).waitFor()
+    await page.getByRole('button', { name: 'Compare' }).click()
+    await page.getByText('HIGHEST PERIOD').waitFor()
+    await page.getByRole('img', { name: 'Period comparison' }).waitFor()
+    const sent = served.service.requests.find((request) => request.path === '/reports/sales-comparison')
+    expect((JSON.parse(sent?.body ?? '{}') as { periods: { label: string }[] }).periods.map((period) => period.label)).toEqual(['Current month', 'Previous month', 'Period 3'])
+    for (let count = 3; count < 12; count += 1) await page.getByRole('button', { name: `Add period (${String(count)}/12)` }).click()
+    expect(await page.getByRole('button', { name: 'Add period (12/12)' }).isDisabled()).toBe(true)
+    served.service.setFault('POST /reports/sales-comparison', failure)
+    await page.getByRole('button', { name: 'Compare' }).click()
+    await page.getByText('Failed to compare sales periods.', { exact: false }).waitFor()
+  })
+})
+
 describe('finance, staff and catalogue reports in Chromium', () => {
+  it('prints a payment of the payments report through the browser print dialog', async () => {
+    // The print dialog of every frame only records the document it would print.
+    await page.addInitScript(() => {
+      window.print = () => {
+        const top = window.top as unknown as { __printed?: string[] }
+        top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
+      }
+    })
+    await page.evaluate(() => { localStorage.setItem('receiptFormat', 'standard') })
+    await open('/reporting/transactionsreport/payments')
+    await page.getByRole('heading', { name: 'Payments Report' }).waitFor()
+    await page.getByText('Front Store').click()
+    await page.getByRole('button', { name: 'Print Payment' }).first().click()
+    await page.waitForFunction(() => ((window as unknown as { __printed?: string[] }).__printed ?? []).length === 1)
+    const [printed] = await page.evaluate(() => (window as unknown as { __printed: string[] }).__printed)
+    expect(printed).toContain('Payment Receipt')
+    expect(printed).toContain('<dt>Payment</dt><dd>1</dd>')
+    expect(printed).toContain('width: 210mm')
+    expect(await page.getByRole('alert').count()).toBe(0)
+  })
+
   it('opens a catalogue kind from the address and removes the parameter', async () => {
     await open('/reporting/inventory/reports?kind=orders')
     await page.getByRole('heading', { name: 'Inventory Reports — Orders' }).waitFor()
     expect(new URL(page.url()).search).toBe('')
     await page.getByText('Product 1', { exact: true }).waitFor()
+  })
+
+  it('limits the transaction ledger to one transactor from the address, with its balance column', async () => {
+    await open('/reporting/accounts/ledgers?transactorId=1&customerName=Bisi%20Foods')
+    await page.getByRole('heading', { name: 'Transaction Ledger' }).waitFor()
+    await page.getByText('Transactor: Bisi Foods').waitFor()
+    await page.getByRole('columnheader', { name: 'Balance' }).waitFor()
+    expect(served.service.requests.filter((request) => request.path === '/reports/finance/transaction-ledger-page').at(-1)?.query.get('transactorId')).toBe('1')
+    await page.getByRole('button', { name: 'Remove Transactor filter' }).click()
+    await expect.poll(() => page.getByRole('columnheader', { name: 'Balance' }).count()).toBe(0)
+  })
+
+  it('narrows a statement to chosen outlets and compares them side by side', async () => {
+    await open('/reporting/accounts/statements?kind=income-statement')
+    await page.getByRole('heading', { name: 'Income Statement' }).waitFor()
+    await page.getByRole('listbox', { name: 'Outlets' }).selectOption([{ label: 'Harbour' }, { label: 'Main Street' }])
+    await page.getByRole('checkbox', { name: 'Compare outlets side by side' }).check()
+    await page.getByRole('table', { name: 'Outlet comparison' }).getByText('Main Street').waitFor()
+    const asked = served.service.requests.filter((request) => request.path === '/reports/finance/income-statement-page').at(-1)
+    expect(asked?.query.getAll('outletIds')).toEqual(['1', '2'])
+    expect(asked?.query.get('compareOutlets')).toBe('true')
   })
 
   it('shows the statements with their check, an empty staff report and a failed trial balance', async () => {

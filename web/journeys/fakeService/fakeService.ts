@@ -18,6 +18,8 @@ import { serveSales } from './salesRoutes.ts'
 export interface LoggedRequest {
   method: string
   path: string
+  // The query string's parameters.
+  query: URLSearchParams
   headers: Record<string, string | string[] | undefined>
   body: string
 }
@@ -189,7 +191,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
 
   const handle = async (request: IncomingMessage, response: ServerResponse): Promise<void> => {
     const method = request.method ?? 'GET'
-    const path = new URL(request.url ?? '/', 'http://127.0.0.1').pathname
+    const { pathname: path, searchParams: query } = new URL(request.url ?? '/', 'http://127.0.0.1')
     if (method === 'OPTIONS') {
       response.writeHead(204, {
         ...corsHeaders(request),
@@ -201,7 +203,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       return
     }
     const body = await readBody(request)
-    requests.push({ method, path, headers: request.headers, body })
+    requests.push({ method, path, query, headers: request.headers, body })
     const fault = faults.get(routeOf(method, path))
     if (fault?.drop) {
       request.socket.destroy()
@@ -214,7 +216,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     const asked: AskedRequest = {
       method,
       path,
-      query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams,
+      query,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
       body: jsonBody(body),
     }

@@ -10,15 +10,26 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
-const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/settings', '/settings/printers', '/sales/fulfilment/invoices/42']
+const Own = [
+  '/',
+  '/administrative',
+  '/reporting',
+  '/notifications',
+  '/support/maintenance',
+  '/administrative/devices/managedevices',
+  '/settings',
+  '/settings/printers',
+  '/sales/fulfilment/invoices/42',
+  '/reporting/inventoryreport/stocksummary',
+  '/reporting/salesreport/comparison',
+  '/reporting/inventoryreport/stocksummary/valuation',
+]
 const Later = [
   '/sales/sales/index',
   '/sales/sales/pending',
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',
-  '/reporting/inventoryreport/stocksummary/valuation',
-  '/reporting/salesreport/comparison',
   '/support/security-audit',
 ]
 

@@ -84,14 +84,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/administrative/brisklane/manage', screen: Later, guard: roles(R.businessAdministration) },
   // Reports
   ...reportScreens,
-  ...each(
-    [
-      '/reporting/salesreport/comparison',
-      '/reporting/inventoryreport/stocksummary',
-      '/reporting/inventoryreport/stocksummary/valuation',
-    ],
-    Later,
-  ),
 ]
 
 // Every address of the shell: each area's declared screens, the screens of

@@ -124,6 +124,10 @@ const filterOptions: Record<string, unknown[]> = {
   'transaction-types': [{ id: 1, name: 'Sale' }, { id: 2, name: 'Refund' }],
   staff: staff.map((name, index) => ({ id: index + 1, name })),
   transactors: [{ id: 1, name: 'Bisi Foods' }],
+  categories: [{ id: 1, name: 'Grocery' }, { id: 2, name: 'Drinks' }],
+  departments: [{ id: 1, name: 'Food' }],
+  manufacturers: [{ id: 1, name: 'Dangote' }],
+  devices: [{ id: 11, name: 'Front till' }, { id: 12, name: 'Back office' }],
   'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
 }
 
@@ -152,6 +156,94 @@ function groupSummary(data: ReportFakeData, report: string, request: FakeRequest
   return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
 }
 
+// Products with stock movements: sales, supply, transfers, an adjustment, a forwarding balance and one without activity.
+interface FakeMovement {
+  typeId: number
+  totalIn: number
+  totalOut: number
+  totalValue: number
+  isOut: boolean
+}
+
+function stockProducts(data: ReportFakeData, request: FakeRequest): { store: string; category: string; movements: FakeMovement[] }[] {
+  if (data.empty.has('stock-summary')) return []
+  const store = request.query.get('storeId') ?? ''
+  const category = request.query.get('categoryId') ?? ''
+  const names = ['Rice 50kg', 'Palm Oil 5L', 'Sugar 1kg', 'Salt 500g', 'Milk Tin']
+  return names
+    .map((name, index) => ({
+      productId: index + 1,
+      code: `P${String(100 + index)}`,
+      description: name,
+      category: index % 2 === 0 ? 'Grocery' : 'Drinks',
+      department: 'Food',
+      unit: 'pcs',
+      store: stores[index % 3],
+      costPrice: 1000 + index * 100,
+      sellingPrice: 1400 + index * 100,
+      openingBalance: 40 + index,
+      closingBalance: index === 4 ? 44 : 30 + index,
+      movements:
+        index === 4
+          ? []
+          : [
+              { typeId: 0, totalIn: 20, totalOut: 0, totalValue: 20_000, isOut: false },
+              { typeId: 4, totalIn: 0, totalOut: 25 + index, totalValue: 35_000 + index * 1000, isOut: true },
+              { typeId: 8, totalIn: index, totalOut: 0, totalValue: index * 1000, isOut: false },
+              { typeId: 9, totalIn: 0, totalOut: 2, totalValue: 2000, isOut: true },
+              { typeId: 6, totalIn: index === 1 ? 3 : 0, totalOut: 0, totalValue: index === 1 ? 3000 : 0, isOut: false },
+              ...(index === 3 ? [{ typeId: 24, totalIn: 5, totalOut: 0, totalValue: 0, isOut: false }] : []),
+            ],
+    }))
+    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')))
+}
+
+function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
+  const products = stockProducts(data, request)
+  const block = (typeIds: number[], side: 'totalIn' | 'totalOut') => {
+    const movements = products.flatMap((row) => row.movements).filter((movement) => typeIds.includes(movement.typeId))
+    return { value: movements.reduce((sum, movement) => sum + movement.totalValue, 0), units: movements.reduce((sum, movement) => sum + movement[side], 0), transactionCount: movements.length }
+  }
+  const transfers = block([8], 'totalIn').value - block([9], 'totalOut').value
+  return envelope({
+    inflows: block([0, 5, 6, 8], 'totalIn'),
+    outflows: block([4, 7, 9, 19], 'totalOut'),
+    netFlows: { value: transfers, count: products.length },
+    adjustIn: block([6], 'totalIn'),
+    adjustOut: block([7], 'totalOut'),
+    itemCount: products.length,
+  })
+}
+
+const productTransactions = (productId: string) =>
+  envelope([
+    { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
+    { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 1000 },
+  ])
+
+const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
+  if (data.empty.has('sales-comparison')) return envelope([])
+  const periods = Array.isArray(request.body.periods) ? (request.body.periods as Record<string, unknown>[]) : []
+  return envelope(periods.map((period, index) => ({ ...period, transactions: 40 + index * 7, items: 120 + index * 9, quantity: 300 + index * 11, gross: 480_000 + index * 60_000, discount: 12_000, net: 468_000 + index * 60_000 })))
+}
+
+// Store rows of the valuation as a compact page; the second store of rice has no cost.
+const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
+const valuationRows: unknown[][] = [
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
+  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', '', 12, 60_000, 66_000, 84_000, 90_000],
+]
+
+function valuationDetails(data: ReportFakeData, request: FakeRequest): FakeAnswer {
+  const search = (request.query.get('search') ?? '').toLowerCase()
+  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search))
+  return envelope({ fields: ValuationFields, data: rows, hasMore: false, nextCursor: null, totalCount: rows.length })
+}
+
+const valuationTotals = (data: ReportFakeData): FakeAnswer =>
+  envelope(data.empty.has('valuation') ? { productCount: 0 } : { productCount: 2, quantity: 26, costValue: null, currentCostValue: 430_000, retailValue: 532_000, currentRetailValue: 552_000 })
+
 // The part of a call name before its suffix ("trial-balance-page" → "trial-balance").
 const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
 const notFound = problem(404, 'Report not found')
@@ -162,12 +254,21 @@ const breakdown = (journalId: string) =>
 const activitySummary = (data: ReportFakeData, kind: string) =>
   envelope(data.empty.has(`activity-${kind}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })
 
+// The statement's figures per outlet beside its rows.
+function withComparisons(answer: FakeAnswer): FakeAnswer {
+  const body = answer.body as { data: Record<string, unknown> }
+  const comparisons = outlets.map((name, index) => ({ outletId: index + 1, outletName: name, debit: 12_000 + index * 1000, credit: 11_000 + index * 1000, balance: 1000 }))
+  return { ...answer, body: { ...body, data: { ...body.data, comparisons } } }
+}
+
 const areaRoute = (area: string): FakeRoute<ReportFakeData> => ({
   method: 'GET',
   path: `/reports/${area}/:call`,
   answer: (data, request) => {
     const kind = kindOf(request.params.call, '-page')
-    return kind === null ? notFound : paged(data, `${area}-${kind}`, request, 30)
+    if (kind === null) return notFound
+    const answer = paged(data, `${area}-${kind}`, request, 30)
+    return request.query.get('compareOutlets') === 'true' ? withComparisons(answer) : answer
   },
 })
 
@@ -195,6 +296,12 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
     },
   },
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
+  { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
+  { method: 'GET', path: '/stock-summary', answer: stockSummary },
+  { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
+  { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
+  { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
+  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (_data, { params }) => productTransactions(params.id) },
   { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
   { method: 'GET', path: '/stock-summary/position', answer: (data, request) => paged(data, 'position', request, 250) },
   { method: 'GET', path: '/stock-summary/transfers', answer: (data, request) => paged(data, 'transfers', request, 40) },

@@ -7,9 +7,15 @@ import { SalesSummaryTester } from './pages/SalesSummaryTester.tsx'
 import { TradingReport } from './pages/TradingReport.tsx'
 import { SalesConfig, TransactionsConfig } from './pages/tradingConfig.ts'
 import { ActivityKinds } from './pages/reportKinds.ts'
+import { StockSummaryReport } from './stock/StockSummaryReport.tsx'
+import { SalesComparisonReport } from './comparison/SalesComparisonReport.tsx'
+import { ValuationReport } from './valuation/ValuationReport.tsx'
 
 // The report pages on their routes.
 export const reportScreens: readonly ScreenDeclaration[] = [
+  { path: '/reporting/inventoryreport/stocksummary', screen: StockSummaryReport },
+  { path: '/reporting/salesreport/comparison', screen: SalesComparisonReport },
+  { path: '/reporting/inventoryreport/stocksummary/valuation', screen: ValuationReport },
   { path: '/reporting/inventoryreport/stocksummary/reorder', screen: ReorderReport },
   { path: '/reporting/inventoryreport/stocksummary/position', screen: PositionReport },
   { path: '/reporting/inventoryreport/stocksummary/transfers', screen: TransfersReport },

@@ -25,8 +25,17 @@ export const RoleRules = {
   labResults: [179],
   deviceDeregistration: [259],
   dashboardOverview: [231],
+  inactiveProducts: [94],
+  productPrices: [4],
+  costView: [187, 250],
+  costChange: [250],
+  stockAdjustment: [11],
+  priceDefinitions: [122, 6, 101],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]
 
-export const meetsRule = (rule: readonly number[], hasRole: (role: number) => boolean): boolean => rule.some((role) => hasRole(role))
+// True when the user holds at least one of the roles, each tested on its own.
+export const hasAnyRole = (hasRole: (role: number) => boolean, roles: readonly number[]): boolean => roles.some((role) => hasRole(role))
+
+export const meetsRule = (rule: readonly number[], hasRole: (role: number) => boolean): boolean => hasAnyRole(hasRole, rule)

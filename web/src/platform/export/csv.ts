@@ -1,13 +1,37 @@
 const ByteOrderMark = '\uFEFF'
 
-const cellText = (cell: unknown): string =>
+export type CsvCell = unknown
+export type CsvRow = readonly CsvCell[]
+
+export interface CsvOptions {
+  // Start the text with a byte-order mark (spreadsheets then read it as UTF-8).
+  byteOrderMark?: boolean
+  // 'every' quotes every cell; 'needed' only cells holding a comma, a double
+  // quote or a line break; a function quotes the columns it names.
+  quoting?: 'every' | 'needed' | ((column: number) => boolean)
+  lineBreak?: '\n' | '\r\n'
+}
+
+const cellText = (cell: CsvCell): string =>
   typeof cell === 'string' ? cell : typeof cell === 'number' || typeof cell === 'boolean' ? String(cell) : cell instanceof Date ? cell.toISOString() : ''
 
-const quoted = (cell: unknown): string => `"${cellText(cell).replaceAll('"', '""')}"`
+const quoted = (text: string): string => `"${text.replaceAll('"', '""')}"`
 
-// Every cell quoted with inner quotes doubled, cells joined by commas and rows by line feeds.
-export function csvText(rows: readonly (readonly unknown[])[], options: { byteOrderMark?: boolean } = {}): string {
-  const text = rows.map((row) => row.map(quoted).join(',')).join('\n')
+const needsQuotes = (text: string): boolean => /[",\r\n]/.test(text)
+
+function cell(value: CsvCell, column: number, quoting: NonNullable<CsvOptions['quoting']>): string {
+  const text = cellText(value)
+  if (quoting === 'every') return quoted(text)
+  // A text with a quote or separator is always quoted, or the file breaks.
+  if (quoting === 'needed' || needsQuotes(text)) return needsQuotes(text) ? quoted(text) : text
+  return quoting(column) ? quoted(text) : text
+}
+
+// Cells joined by commas and rows by the line break; by default every cell
+// quoted with inner quotes doubled.
+export function csvText(rows: readonly CsvRow[], options: CsvOptions = {}): string {
+  const { quoting = 'every', lineBreak = '\n' } = options
+  const text = rows.map((row) => row.map((value, column) => cell(value, column, quoting)).join(',')).join(lineBreak)
   return options.byteOrderMark ? `${ByteOrderMark}${text}` : text
 }
 
@@ -24,9 +48,12 @@ export function downloadBlob(fileName: string, content: string, type: string): v
   }, 0)
 }
 
-export function downloadCsv(fileName: string, rows: readonly (readonly unknown[])[], options: { byteOrderMark?: boolean } = {}): void {
+export function downloadCsv(fileName: string, rows: readonly CsvRow[], options: CsvOptions = {}): void {
   downloadBlob(fileName, csvText(rows, options), options.byteOrderMark ? 'text/csv;charset=utf-8;' : 'text/csv')
 }
 
 export const isoDate = (date = new Date()): string =>
   `${String(date.getFullYear())}-${String(date.getMonth() + 1).padStart(2, '0')}-${String(date.getDate()).padStart(2, '0')}`
+
+// A list's export name: the list's name, a dash and today's ISO date.
+export const datedCsvName = (list: string, date = new Date()): string => `${list}-${isoDate(date)}.csv`

@@ -29,6 +29,12 @@ export interface CompleteReportPageProps {
   onRowClick?: (row: ReportRow) => void
   rowAction?: { header: string; render: (row: ReportRow) => ReactNode }
   below?: (rows: readonly ReportRow[], first: ReportPage | null) => ReactNode
+  // Told the filters each load is made with (a summary loaded beside the details).
+  onLoad?: (filters: ReportFilterValues) => void
+  // Narrows the loaded rows in the page (a choice the service does not take).
+  rowFilter?: (rows: readonly ReportRow[]) => readonly ReportRow[]
+  // Shown instead of the rows' table when it gives something (the rows grouped).
+  replaceTable?: (rows: readonly ReportRow[]) => ReactNode
 }
 
 const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
@@ -37,7 +43,7 @@ const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
 // A report of one kind: its period and search, a complete load with progress,
 // cards, a fixed column set and the page's own texts.
 export function CompleteReportPage(props: CompleteReportPageProps) {
-  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below } = props
+  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad, rowFilter, replaceTable } = props
   const { formatCurrency } = useSettings()
   const [filters, setFilters] = useState(initial)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -57,6 +63,7 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   const [reloads, setReloads] = useState(0)
   useEffect(() => {
     const sent = mode === 'dateTime' ? { ...filters, ...sentPeriod(filters) } : filters
+    onLoad?.(sent)
     void load((cursor, signal) => fetchPage(sent, cursor, signal))
     // fetchPage is the page's own; the filters, kind and reloads decide a new load.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -89,6 +96,9 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   )
 
   const loadingFirst = report.loading && report.rows.length === 0
+  const rows = rowFilter ? rowFilter(report.rows) : report.rows
+  const shownRows = rowFilter ? rowFilter(report.shownRows) : report.shownRows
+  const replaced = report.error || loadingFirst ? null : (replaceTable?.(rows) ?? null)
   return (
     <DataPage className="report-page">
       <DataPage.StickyHeader>
@@ -130,10 +140,10 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
       />
       {above}
       {report.loading && !loadingFirst && <ReportProgress progress={report.progress} />}
-      {!report.error && !loadingFirst && stats && <DataPage.Stats stats={stats(report.rows, report.firstPage)} />}
-      <DataPage.Table
+      {!report.error && !loadingFirst && stats && <DataPage.Stats stats={stats(rows, report.firstPage)} />}
+      {replaced ?? <DataPage.Table
         columns={tableColumns}
-        rows={report.shownRows}
+        rows={shownRows}
         isLoading={loadingFirst}
         isError={report.error !== null}
         error={new Error(`${failureText} ${describeError(report.error, '')}`.trim())}
@@ -143,9 +153,9 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
         emptyTitle={emptyTitle}
         emptyDescription={emptyDescription}
         onRowClick={onRowClick}
-      />
+      />}
       {report.hasMoreShown && <DataPage.ScrollSentinel sentinelRef={report.endMarker} hasMore />}
-      {!report.error && below?.(report.rows, report.firstPage)}
+      {!report.error && below?.(rows, report.firstPage)}
     </DataPage>
   )
 }

@@ -1,16 +1,21 @@
+import { useQuery } from '@tanstack/react-query'
 import { useEffect, useState } from 'react'
 import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
+import { Alert } from '../../../kit/Alert.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportPage, ReportRow } from '../services/reportPage.ts'
-import { monthToDateDates, todayInputs } from '../services/reportPeriod.ts'
+import { monthToDateDates, todayInputs, type Period } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
 import { ActivityKinds, CatalogueAreas, chosenKind, FinanceGroups, StaffKinds, type ReportKind } from './reportKinds.ts'
 import { numberText, total } from './reportFormat.ts'
 import { StatementPanel } from './StatementPanel.tsx'
+import { optionId, optionName } from './tradingFilters.ts'
 
 const lower = (text: string) => text.toLowerCase()
 
@@ -41,21 +46,116 @@ function KindChooser({ kinds, kind, onChange }: { kinds: readonly ReportKind[]; 
 const recordCount = (rows: readonly ReportRow[], first: ReportPage | null): number =>
   typeof first?.summary?.recordCount === 'number' ? first.summary.recordCount : (first?.totalCount ?? rows.length)
 
+const OutletChoicesFailedText = 'Outlet choices could not be loaded. Refresh to retry.'
+
+// The statements' outlets and side-by-side comparison, or the ledger's one transactor.
+function FinanceChoices({ group, kind, outlets, onOutlets, compare, onCompare, transactor, onTransactor }: {
+  group: string
+  kind: string
+  outlets: readonly string[]
+  onOutlets: (ids: string[]) => void
+  compare: boolean
+  onCompare: (compare: boolean) => void
+  transactor: { id: string; name: string } | null
+  onTransactor: (transactor: { id: string; name: string } | null) => void
+}) {
+  const outletList = useQuery({ queryKey: reportKeys.filterOptions('outlets'), queryFn: ({ signal }) => ReportsClient.filterOptions('outlets', signal), enabled: group === 'statements' })
+  const transactors = useQuery({ queryKey: reportKeys.filterOptions('transactors'), queryFn: ({ signal }) => ReportsClient.filterOptions('transactors', signal), enabled: kind === 'transaction-ledger' })
+  if (group === 'statements') {
+    return (
+      <div className="report-kinds">
+        <label>
+          Outlets{' '}
+          <select multiple aria-label="Outlets" value={[...outlets]} onChange={(event) => { onOutlets([...event.target.selectedOptions].map((option) => option.value)) }}>
+            {(outletList.data ?? []).map((option) => <option key={optionId(option)} value={optionId(option)}>{optionName(option)}</option>)}
+          </select>
+        </label>
+        <span className="report-period">{outlets.length === 0 ? 'All authorized outlets' : `${String(outlets.length)} outlet(s)`}</span>
+        <label>
+          <input type="checkbox" checked={compare} onChange={(event) => { onCompare(event.target.checked) }} /> Compare outlets side by side
+        </label>
+        {outletList.isError && <span role="alert" className="report-error">{OutletChoicesFailedText}</span>}
+      </div>
+    )
+  }
+  if (kind !== 'transaction-ledger') return null
+  return (
+    <label className="report-kinds">
+      Transactor{' '}
+      <select
+        value={transactor?.id ?? ''}
+        onChange={(event) => {
+          const found = (transactors.data ?? []).find((option) => optionId(option) === event.target.value)
+          onTransactor(found ? { id: optionId(found), name: optionName(found) } : null)
+        }}
+      >
+        <option value="">All transactors</option>
+        {transactor && !(transactors.data ?? []).some((option) => optionId(option) === transactor.id) && <option value={transactor.id}>{transactor.name}</option>}
+        {(transactors.data ?? []).map((option) => <option key={optionId(option)} value={optionId(option)}>{optionName(option)}</option>)}
+      </select>
+    </label>
+  )
+}
+
+// The server's side-by-side figures per outlet.
+function OutletComparison({ comparisons, money }: { comparisons: unknown; money: (amount: number) => string }) {
+  if (!Array.isArray(comparisons) || comparisons.length === 0) return null
+  const rows = comparisons.filter((entry): entry is ReportRow => typeof entry === 'object' && entry !== null)
+  const figures = ['debit', 'credit', 'balance', 'sales', 'cost', 'amount'].filter((key) => rows.some((row) => typeof row[key] === 'number'))
+  return (
+    <table className="dp-table report-panel" aria-label="Outlet comparison">
+      <thead>
+        <tr><th>Outlet</th>{figures.map((key) => <th key={key} className="num">{key[0].toUpperCase() + key.slice(1)}</th>)}</tr>
+      </thead>
+      <tbody>
+        {rows.map((row, index) => (
+          <tr key={index}>
+            <td>{optionName({ name: row.outletName ?? row.outlet, id: row.outletId })}</td>
+            {figures.map((key) => <td key={key} className="num">{typeof row[key] === 'number' ? money(row[key]) : '—'}</td>)}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  )
+}
+
 export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) {
   const { kinds } = FinanceGroups[group]
   const [kind, setKind] = useKind(kinds)
+  const [search] = useSearchParams()
+  const [transactor, setTransactor] = useState<{ id: string; name: string } | null>(() => {
+    const id = search.get('transactorId')
+    return id ? { id, name: search.get('customerName') ?? id } : null
+  })
+  const [outlets, setOutlets] = useState<string[]>([])
+  const [compare, setCompare] = useState(false)
   const { formatCurrency } = useSettings()
   const initial = { ...monthToDateDates(), search: '' }
   const money = (value: number) => compactValue(value, (amount) => formatCurrency(amount))
+  const ledger = kind.kind === 'transaction-ledger'
+  const statements = group === 'statements'
+  const chosen = ledger ? transactor : null
   return (
     <CompleteReportPage
       title={kind.title}
       mode={kind.hasPeriod ? (kind.kind === 'balance-sheet' ? 'asAt' : 'date') : 'none'}
       initial={initial}
-      reloadKey={kind.kind}
-      columns={kind.kind === 'transaction-ledger' ? kind.columns.filter((column) => column.key !== 'balance') : kind.columns}
+      reloadKey={`${kind.kind}:${chosen?.id ?? ''}:${statements ? `${outlets.join(',')}:${String(compare)}` : ''}`}
+      columns={ledger && !chosen ? kind.columns.filter((column) => column.key !== 'balance') : kind.columns}
       fetchPage={(filters, cursor, signal) =>
-        ReportsClient.financePage(kind.kind, { ...(kind.hasPeriod && kind.kind !== 'balance-sheet' ? { from: filters.from } : {}), ...(kind.hasPeriod ? { to: filters.to } : {}), search: filters.search, pageSize: 10_000, cursor }, signal)
+        ReportsClient.financePage(
+          kind.kind,
+          {
+            ...(kind.hasPeriod && kind.kind !== 'balance-sheet' ? { from: filters.from } : {}),
+            ...(kind.hasPeriod ? { to: filters.to } : {}),
+            search: filters.search,
+            ...(chosen ? { transactorId: chosen.id } : {}),
+            ...(statements ? { outletIds: outlets, ...(compare ? { compareOutlets: true } : {}) } : {}),
+            pageSize: 10_000,
+            cursor,
+          },
+          signal,
+        )
       }
       stats={(rows, first) => [
         { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
@@ -67,9 +167,25 @@ export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) 
       emptyTitle={`No ${lower(kind.title)} records`}
       emptyDescription="Try changing the filters or date range."
       failureText={`Failed to load ${lower(kind.title)}.`}
-      above={<KindChooser kinds={kinds} kind={kind} onChange={setKind} />}
-      below={(rows, first) => <StatementPanel kind={kind.kind} rows={rows} summary={first?.summary} />}
-      actions={(filters) => <ExportButton request={() => ({ report: `finance-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })} />}
+      pinned={chosen ? [{ field: 'transactor', label: 'Transactor', value: chosen.name, pinned: true }] : []}
+      onRemovePinned={() => { setTransactor(null) }}
+      above={
+        <>
+          <KindChooser kinds={kinds} kind={kind} onChange={setKind} />
+          <FinanceChoices group={group} kind={kind.kind} outlets={outlets} onOutlets={setOutlets} compare={compare} onCompare={setCompare} transactor={transactor} onTransactor={setTransactor} />
+        </>
+      }
+      below={(rows, first) => (
+        <>
+          <StatementPanel kind={kind.kind} rows={rows} summary={first?.summary} />
+          {statements && compare && <OutletComparison comparisons={first?.extra.comparisons} money={(amount) => formatCurrency(amount)} />}
+        </>
+      )}
+      actions={(filters) => (
+        <ExportButton
+          request={() => ({ report: `finance-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search, ...(chosen ? { transactorId: chosen.id } : {}), ...(statements ? { outletIds: outlets } : {}) })}
+        />
+      )}
     />
   )
 }
@@ -153,22 +269,27 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
 export function ActivityReport({ route }: { route: string }) {
   const report = ActivityKinds.find((kind) => kind.route === route) ?? ActivityKinds[0]
   const { formatCurrency } = useSettings()
-  const [summary, setSummary] = useState<ReportRow | null>(null)
+  const [period, setPeriod] = useState<Period | null>(null)
+  const summary = useQuery({
+    queryKey: reportKeys.summary(`activity-${report.kind}`, period),
+    queryFn: ({ signal }) => ReportsClient.activitySummary(report.kind, { from: period?.from, to: period?.to }, signal),
+    enabled: period !== null,
+  })
   const title = lower(report.title)
+  const figure = (rows: readonly ReportRow[], key: string): number => (typeof summary.data?.[key] === 'number' ? summary.data[key] : total(rows, key))
   return (
     <CompleteReportPage
       title={report.title}
       mode="dateTime"
       initial={{ ...todayInputs(), search: '' }}
       columns={report.columns}
-      fetchPage={async (filters, cursor, signal) => {
-        if (cursor === null) setSummary(await ReportsClient.activitySummary(report.kind, { from: filters.from, to: filters.to }, signal))
-        return ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)
-      }}
+      onLoad={(filters) => { setPeriod({ from: filters.from, to: filters.to }) }}
+      fetchPage={(filters, cursor, signal) => ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)}
+      above={summary.isError ? <Alert title={`Failed to load ${title}.`}>{describeError(summary.error, '')}</Alert> : undefined}
       stats={(rows) => [
-        { key: 'records', label: 'RECORDS', value: numberText(typeof summary?.recordCount === 'number' ? summary.recordCount : rows.length) },
+        { key: 'records', label: 'RECORDS', value: numberText(figure(rows, 'recordCount') || rows.length) },
         ...report.cards.map((key) => {
-          const shown = compactValue(typeof summary?.[key] === 'number' ? summary[key] : total(rows, key), (amount) => formatCurrency(amount))
+          const shown = compactValue(figure(rows, key), (amount) => formatCurrency(amount))
           return { key, label: key.toUpperCase(), value: shown.text, fullValue: shown.fullText }
         }),
       ]}
@@ -179,4 +300,3 @@ export function ActivityReport({ route }: { route: string }) {
     />
   )
 }
-

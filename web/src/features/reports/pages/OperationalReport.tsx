@@ -1,14 +1,13 @@
 import { useQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { DataPage } from '../../../kit/dataPage/index.ts'
-import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { sentPeriod, todayInputs } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
-import { browserPrint, paymentReceiptDocument, PaymentNotPrintedText, type PrintDocument } from './paymentReceipt.ts'
+import { printPayment } from './printPayment.ts'
 import { cellText, type ReportColumn } from './reportFormat.ts'
 
 const Kinds = {
@@ -53,7 +52,9 @@ const Kinds = {
   },
 } satisfies Record<string, { title: string; key: string; summary: ReportColumn[]; details: ReportColumn[] }>
 
-function PrintPaymentButton({ payment, print }: { payment: ReportRow; print: PrintDocument }) {
+const textOf = (value: unknown): string => (typeof value === 'string' ? value : '')
+
+function PrintPaymentButton({ payment }: { payment: ReportRow }) {
   const { formatCurrency, settings } = useSettings()
   const [busy, setBusy] = useState(false)
   const [failure, setFailure] = useState<string | null>(null)
@@ -61,16 +62,9 @@ function PrintPaymentButton({ payment, print }: { payment: ReportRow; print: Pri
     if (busy) return
     setBusy(true)
     setFailure(null)
-    try {
-      const format = (localStorage.getItem('receiptFormat') ?? 'thermal').trim().toLowerCase()
-      const document = paymentReceiptDocument(payment, { format, companyName: typeof settings.storeName === 'string' ? settings.storeName : '' }, (amount) => formatCurrency(amount))
-      if (!document.ok) setFailure(document.error)
-      else if (!(await print(document.html))) setFailure(PaymentNotPrintedText)
-    } catch (error) {
-      setFailure(describeError(error, 'Failed to print payment.'))
-    } finally {
-      setBusy(false)
-    }
+    const business = { name: textOf(settings.storeName), address: textOf(settings.storeAddress), phone: textOf(settings.storePhone) }
+    setFailure(await printPayment(payment, (amount) => formatCurrency(amount), business))
+    setBusy(false)
   }
   return (
     <span>
@@ -83,7 +77,7 @@ function PrintPaymentButton({ payment, print }: { payment: ReportRow; print: Pri
 }
 
 // Payments and pre-sales: a summary of the day; a summary row opens its details.
-export function OperationalReport({ kind, print = browserPrint }: { kind: keyof typeof Kinds; print?: PrintDocument }) {
+export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
   const config = Kinds[kind]
   const { formatCurrency } = useSettings()
   const [period] = useState(() => todayInputs())
@@ -107,7 +101,7 @@ export function OperationalReport({ kind, print = browserPrint }: { kind: keyof 
           failureText={`Failed to load ${config.title.toLowerCase()}.`}
           pinned={[{ field: 'group', label: config.summary[0].header, value: String(chosen.group), pinned: true }]}
           onRemovePinned={() => { setChosen(null) }}
-          rowAction={kind === 'payments' ? { header: '', render: (row) => <PrintPaymentButton payment={row} print={print} /> } : undefined}
+          rowAction={kind === 'payments' ? { header: '', render: (row) => <PrintPaymentButton payment={row} /> } : undefined}
           onRowClick={kind === 'presales' ? (row) => { setJournal(Number(row.journalId)) } : undefined}
         />
         {journal !== null && items.isError && <p role="alert">Failed to load pre-sale items.</p>}

@@ -16,13 +16,19 @@ import { ExportButton } from './ExportButton.tsx'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
 import { cellText, numberText, total } from './reportFormat.ts'
 import type { TradingConfig } from './tradingConfig.ts'
+import { GroupPills } from './GroupPills.tsx'
+import { TradingFilterDialog } from './TradingFilterDialog.tsx'
+import { choiceChips, choiceParams, groupDetails, NoChoices, withoutChoice, withPaymentTypes, type DetailGroup, type TradingChoices } from './tradingFilters.ts'
+import { useChoiceOptions } from './useChoiceOptions.ts'
+import { TradingVisuals } from './TradingVisuals.tsx'
+import type { QueryParams } from '../services/queryString.ts'
 
 const cardValue = (rows: readonly ReportRow[], key: string) => (key === 'count' ? rows.reduce((sum, row) => sum + Number(row.count ?? 1), 0) : total(rows, key))
 
-function useSummary(config: TradingConfig, period: Period | null, groupBy: string) {
+function useSummary(config: TradingConfig, period: Period | null, groupBy: string, choices: QueryParams) {
   return useQuery({
-    queryKey: reportKeys.summary(config.kind, { period, groupBy }),
-    queryFn: ({ signal }) => config.summary({ ...(period ? sentPeriod(period) : {}), groupBy }, signal),
+    queryKey: reportKeys.summary(config.kind, { period, groupBy, choices }),
+    queryFn: ({ signal }) => config.summary({ ...(period ? sentPeriod(period) : {}), groupBy, ...choices }, signal),
     enabled: period !== null,
   })
 }
@@ -35,19 +41,24 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const margins = config.kind === 'transactions' || canViewSalesMargin(hasRole, isAdmin())
   const [period] = useState(() => todayInputs())
   const [groupBy, setGroupBy] = useState(config.groupBy[0].value)
-  const [view, setView] = useState<'summary' | 'details'>('summary')
+  const [view, setView] = useState<'summary' | 'details' | 'visuals'>('summary')
+  const [choices, setChoices] = useState<TradingChoices>(NoChoices)
+  const [choosing, setChoosing] = useState(false)
+  const [pills, setPills] = useState<readonly string[]>([])
+  const options = useChoiceOptions(config.choiceLists)
+  const sentChoices = choiceParams(choices)
   const [drill, setDrill] = useState<string | null>(null)
   const [journal, setJournal] = useState<number | null>(null)
   const [panelWidth, setPanelWidth] = useState<number | null>(null)
   const [detailRows, setDetailRows] = useState<readonly ReportRow[]>([])
   const previous = previousPeriod(sentPeriod(period))
-  const current = useSummary(config, period, groupBy)
-  const before = useSummary(config, previous?.previous ?? null, groupBy)
-  const week = useSummary(config, previous?.trailingWeek ?? null, groupBy)
+  const current = useSummary(config, period, groupBy, sentChoices)
+  const before = useSummary(config, previous?.previous ?? null, groupBy, sentChoices)
+  const week = useSummary(config, previous?.trailingWeek ?? null, groupBy, sentChoices)
   const groups = current.data?.items ?? []
   const money = (amount: number) => formatCurrency(amount)
 
-  const narrowed = drill !== null
+  const narrowed = drill !== null || pills.length > 0 || choices.paymentTypes.length > 0
   const stats: Stat[] = marginFiltered(config.cards.map((card) => ({ ...card, key: card.key })), margins).map((card) => {
     const value = cardValue(groups, card.key)
     const shown = card.money ? compactValue(value, money) : { text: numberText(value) }
@@ -64,7 +75,32 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const groupColumns = marginFiltered(config.groupColumns, margins)
   const detailColumns = marginFiltered(config.detailColumns, margins)
   const groupLabel = config.groupBy.find((option) => option.value === groupBy)?.label ?? groupBy
-  const pinned: FilterChip[] = drill === null ? [] : [{ field: 'drill', label: groupLabel, value: drill, pinned: true }]
+  const chosenChips = choiceChips(choices, options)
+  const pinned: FilterChip[] = [...(drill === null ? [] : [{ field: 'drill', label: groupLabel, value: drill, pinned: true }]), ...chosenChips]
+  const removeChip = (field: string) => {
+    if (field === 'drill') {
+      setDrill(null)
+      setView('summary')
+    } else setChoices(withoutChoice(choices, field))
+  }
+  const detailParams = { ...sentPeriod(period), groupBy, ...sentChoices, filterField: drill === null ? null : groupBy, filterValue: drill }
+  const failureText = `Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`
+  const moneyTotals = config.totalKeys.filter((key) => margins || !['cost', 'profit', 'gross'].includes(key))
+  const grouped = (rows: readonly ReportRow[]) =>
+    pills.length === 0 ? null : (
+      <DataPage.Table<DetailGroup>
+        columns={[
+          { key: 'label', header: pills.map((pill) => config.pills.find((entry) => entry.value === pill)?.label ?? pill).join(' / ') },
+          { key: 'count', header: 'Rows', className: 'num', render: (group) => numberText(group.count) },
+          ...moneyTotals.map((key) => ({ key, header: detailColumns.find((column) => column.key === key)?.header ?? key, className: 'num', render: (group: DetailGroup) => (key === 'quantity' ? numberText(group.totals[key]) : money(group.totals[key])) })),
+        ]}
+        rows={groupDetails(rows, pills, moneyTotals)}
+        getRowKey={(group) => group.label}
+        emptyTitle={`No ${config.noun}`}
+        emptyDescription="Try adjusting the date range or filters"
+      />
+    )
+  const pillBar = <GroupPills label="Group rows by" caption="Group rows by:" options={config.pills} chosen={pills} onChange={setPills} />
 
   const exportSummary = () => {
     downloadCsv(`${config.csvName}-${isoDate()}.csv`, [groupColumns.map((column) => column.header), ...groups.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
@@ -88,13 +124,14 @@ export function TradingReport({ config }: { config: TradingConfig }) {
 
   const tabs = (
     <DataPage.Tabs
-      tabs={[{ key: 'summary', label: 'Summary', count: groups.length }, { key: 'details', label: 'Details' }]}
+      tabs={[{ key: 'summary', label: 'Summary', count: groups.length }, { key: 'details', label: 'Details' }, { key: 'visuals', label: 'Visuals' }]}
       activeKey={view}
-      onChange={(key) => { setView(key === 'details' ? 'details' : 'summary') }}
+      onChange={(key) => { setView(key === 'details' || key === 'visuals' ? key : 'summary') }}
     />
   )
   const actions = (
     <>
+      <button type="button" className={['kit-button', chosenChips.length > 0 ? 'report-marked' : ''].join(' ').trim()} onClick={() => { setChoosing(true) }}>Report filters</button>
       <button type="button" className="kit-button" onClick={() => { setPanelWidth(420) }}>Analyze with AI</button>
       <button type="button" className="kit-button" onClick={exportSummary}>Export summary CSV</button>
     </>
@@ -102,7 +139,19 @@ export function TradingReport({ config }: { config: TradingConfig }) {
 
   return (
     <div style={panelWidth ? { marginRight: panelWidth } : undefined}>
-      {view === 'summary' ? (
+      <TradingFilterDialog
+        kind={config.kind}
+        lists={config.choiceLists}
+        options={options}
+        value={choices}
+        isOpen={choosing}
+        onClose={() => { setChoosing(false) }}
+        onApply={(next) => {
+          setChoosing(false)
+          setChoices(next)
+        }}
+      />
+      {view !== 'details' ? (
         <DataPage className="report-page">
           <DataPage.StickyHeader>
             <DataPage.Title title={config.title} actions={actions} />
@@ -115,8 +164,12 @@ export function TradingReport({ config }: { config: TradingConfig }) {
               </label>
               {tabs}
             </div>
+            <DataPage.FilterChips chips={pinned} onRemove={removeChip} onClearAll={() => { setDrill(null); setChoices(NoChoices) }} />
           </DataPage.StickyHeader>
           {!current.isError && !current.isPending && <DataPage.Stats stats={stats} />}
+          {view === 'visuals' ? (
+            <TradingVisuals config={config} groups={groups} detailParams={detailParams} margins={margins} money={money} failureText={failureText} />
+          ) : (
           <DataPage.Table
             columns={groupColumns.map((column) => ({ key: column.key, header: column.header, className: column.kind ? 'num' : undefined, render: (row: ReportRow) => cellText(row, column, money) }))}
             rows={groups}
@@ -131,6 +184,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
               setView('details')
             }}
           />
+          )}
         </DataPage>
       ) : (
         <CompleteReportPage
@@ -138,24 +192,26 @@ export function TradingReport({ config }: { config: TradingConfig }) {
           mode="dateTime"
           initial={{ ...period, search: '' }}
           columns={detailColumns}
-          reloadKey={`${groupBy}:${drill ?? ''}`}
+          reloadKey={`${groupBy}:${drill ?? ''}:${JSON.stringify(sentChoices)}`}
           fetchPage={async (filters, cursor, signal) => {
-            const page = await config.details({ from: filters.from, to: filters.to, groupBy, filterField: drill === null ? null : groupBy, filterValue: drill, productSearch: filters.search, pageSize: 10_000, cursor }, signal)
+            const page = await config.details({ ...detailParams, from: filters.from, to: filters.to, productSearch: filters.search, pageSize: 10_000, cursor }, signal)
             if (!page.hasMore) setDetailRows(page.items)
             return page
           }}
           emptyTitle={`No ${config.noun}`}
           emptyDescription="Try adjusting the date range or filters"
-          failureText={`Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`}
-          above={tabs}
+          failureText={failureText}
+          above={<>{tabs}{pillBar}</>}
           pinned={pinned}
-          onRemovePinned={() => { setDrill(null); setView('summary') }}
+          onRemovePinned={removeChip}
+          rowFilter={choices.paymentTypes.length > 0 ? (rows) => withPaymentTypes(rows, choices.paymentTypes) : undefined}
+          replaceTable={grouped}
           onRowClick={config.kind === 'transactions' ? (row) => { setJournal(Number(row.journalId)) } : undefined}
           actions={(filters) => (
             <>
               {actions}
               <ExportButton
-                request={() => ({ report: config.kind, from: filters.from, to: filters.to, filterField: drill === null ? null : groupBy, filterValue: drill })}
+                request={() => ({ report: config.kind, ...sentChoices, from: filters.from, to: filters.to, filterField: drill === null ? null : groupBy, filterValue: drill })}
                 failureText={`Failed to export ${config.noun}`}
               />
             </>

@@ -1,58 +1,81 @@
-import { printInWindow } from '../services/printWindow.ts'
+import { escapeHtml } from '../../../shared/printing/escapeHtml.ts'
+import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
+import type { ReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
+import { normalizeReceiptSettings } from '../../../shared/printing/receipts/receiptSettings.ts'
+import type { ReceiptRenderer } from '../../../shared/printing/receipts/saleReceipt.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 
 export const IncompletePaymentText = 'Payment details are incomplete. Refresh the report and try again.'
 export const PaymentNotPrintedText = 'Payment could not be printed. Check the printer and try again.'
+export const PaymentPrintFailedText = 'Failed to print payment.'
 
-const escapeHtml = (text: string): string =>
-  text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;').replaceAll('"', '&quot;').replaceAll("'", '&#39;')
 const shown = (value: unknown): string => (typeof value === 'string' && value !== '' ? value : typeof value === 'number' ? String(value) : '—')
+const widthOf = (format: ReceiptFormat): string => (format === 'standard' ? '210mm' : format === 'thermal' ? '72mm' : '50mm')
 
-export interface ReceiptLayout {
-  format: string
-  fontSize?: number
-  companyName: string
-  address?: string
-  phoneNumber?: string
-  thankYou?: string
-  duplicate?: boolean
+// A payment of the report with its amounts already in the outlet's currency.
+export interface PrintablePayment {
+  row: ReportRow
+  paymentId: number
+  paidText: string
+  cashText: string
+  valueText: string
 }
 
-const widthOf = (format: string): string => (format === 'standard' ? '210mm' : format === 'thermal' ? '72mm' : '50mm')
+const amountOf = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0)
 
-// The printable payment receipt; refused unless it names a payment and an amount.
-export function paymentReceiptDocument(payment: ReportRow, layout: ReceiptLayout, money: (amount: number) => string): { ok: true; html: string } | { ok: false; error: string } {
-  const id = payment.paymentId
-  const amount = payment.amount ?? payment.paidAmount
+// Refused unless the row names a payment and an amount.
+export function printablePayment(row: ReportRow, money: (amount: number) => string): { ok: true; payment: PrintablePayment } | { ok: false; error: string } {
+  const id = row.paymentId
+  const amount = row.amount ?? row.paidAmount
   if (typeof id !== 'number' || !Number.isSafeInteger(id) || id <= 0 || typeof amount !== 'number' || !Number.isFinite(amount)) return { ok: false, error: IncompletePaymentText }
-  const size = Math.min(18, Math.max(7, layout.fontSize ?? 9))
-  const date = typeof payment.date === 'string' ? new Date(payment.date).toLocaleString() : '—'
-  const rows: [string, unknown][] = [
-    ['Payment', id],
-    ['Date', date],
-    ['Receipt', payment.receiptNo],
-    ['Transaction', payment.journalId],
-    ['Transaction type', payment.transactionType],
-    ['Payment method', payment.paymentType],
-    ['Reference', payment.reference],
-    ['Gateway reference', payment.gatewayReference],
-    ['Customer / Supplier', payment.party],
-    ['Staff', payment.staff],
-    ['Outlet', payment.outlet],
-    ['Store', payment.store],
-    ['Device', payment.device],
-  ]
-  const list = rows.map(([label, value]) => `<dt>${escapeHtml(label)}</dt><dd>${escapeHtml(shown(value))}</dd>`).join('')
-  const money2 = (value: unknown) => escapeHtml(money(typeof value === 'number' ? value : 0))
-  const html = `<!doctype html><html><head><title>Payment Receipt</title><style>@page{margin:0}body{width:${widthOf(layout.format)};font-family:Arial,sans-serif;font-size:${String(size)}pt;padding:3mm;box-sizing:border-box;margin:0}header{text-align:center}dl{display:grid;grid-template-columns:auto 1fr;gap:1mm 3mm}hr{border:0;border-top:1px dashed #000}</style></head><body>
-<header><strong>${escapeHtml(layout.companyName)}</strong><div>${escapeHtml(layout.address ?? '')}</div><div>${escapeHtml(layout.phoneNumber ?? '')}</div></header>
-<h2>Payment Receipt${layout.duplicate ? ' — Duplicate' : ''}</h2><dl>${list}</dl><hr>
-<p><strong>Paid: ${money2(amount)}</strong></p><p>Cash: ${money2(payment.cash ?? payment.cashAmount)}</p><p>Transaction value: ${money2(payment.totalAmount)}</p>
-<footer>${escapeHtml(layout.thankYou ?? '')}</footer></body></html>`
-  return { ok: true, html }
+  return {
+    ok: true,
+    payment: { row, paymentId: id, paidText: money(amount), cashText: money(amountOf(row.cash ?? row.cashAmount)), valueText: money(amountOf(row.totalAmount)) },
+  }
 }
 
-// How a payment receipt reaches the printer; the receipts module takes this over.
-export type PrintDocument = (html: string) => Promise<boolean>
+// The receipt model the printing module carries for a payment: the header and
+// settings come from it, the payment itself from the renderer.
+export function paymentReceiptData(payment: PrintablePayment, business: ReceiptData['businessInfo']): ReceiptData {
+  const { row } = payment
+  const amount = amountOf(row.amount ?? row.paidAmount)
+  return {
+    receiptNo: shown(row.receiptNo),
+    timestamp: typeof row.date === 'string' ? row.date : '',
+    businessInfo: business,
+    items: [],
+    payments: [{ type: shown(row.paymentType), amount }],
+    totals: { subtotal: amount, discount: 0, tax: 0, grandTotal: amount },
+  }
+}
 
-export const browserPrint: PrintDocument = (html) => Promise.resolve(printInWindow(html, 'width=420,height=700'))
+// The payment receipt document; every text it takes from data is escaped.
+export const paymentReceiptRenderer =
+  (payment: PrintablePayment): ReceiptRenderer =>
+  (data, format) => {
+    const { row } = payment
+    const settings = normalizeReceiptSettings(data.receiptSettings)
+    const date = typeof row.date === 'string' && row.date !== '' ? new Date(row.date).toLocaleString() : '—'
+    const rows: [string, unknown][] = [
+      ['Payment', payment.paymentId],
+      ['Date', date],
+      ['Receipt', row.receiptNo],
+      ['Transaction', row.journalId],
+      ['Transaction type', row.transactionType],
+      ['Payment method', row.paymentType],
+      ['Reference', row.reference],
+      ['Gateway reference', row.gatewayReference],
+      ['Customer / Supplier', row.party],
+      ['Staff', row.staff],
+      ['Outlet', row.outlet],
+      ['Store', row.store],
+      ['Device', row.device],
+    ]
+    const list = rows.map(([label, value]) => `<dt>${escapeHtml(label)}</dt><dd>${escapeHtml(shown(value))}</dd>`).join('')
+    const { name, address, phone } = data.businessInfo
+    return `<!doctype html><html><head><title>Payment Receipt</title><style>@page{margin:0}body{width:${widthOf(format)};font-family:Arial,sans-serif;font-size:${String(settings.fontSize)}pt;padding:3mm;box-sizing:border-box;margin:0}header{text-align:center}dl{display:grid;grid-template-columns:auto 1fr;gap:1mm 3mm}hr{border:0;border-top:1px dashed #000}</style></head><body>
+<header><strong>${escapeHtml(name)}</strong><div>${escapeHtml(address)}</div><div>${escapeHtml(phone)}</div></header>
+<h2>Payment Receipt${data.isDuplicate ? ' — Duplicate' : ''}</h2><dl>${list}</dl><hr>
+<p><strong>Paid: ${escapeHtml(payment.paidText)}</strong></p><p>Cash: ${escapeHtml(payment.cashText)}</p><p>Transaction value: ${escapeHtml(payment.valueText)}</p>
+<footer>${escapeHtml(settings.thankYouMessage)}</footer></body></html>`
+  }

@@ -2,6 +2,7 @@ import { ReportsClient } from '../services/reportClients.ts'
 import type { QueryParams } from '../services/queryString.ts'
 import type { ReportPage } from '../services/reportPage.ts'
 import type { ReportColumn } from './reportFormat.ts'
+import { SalesChoices, TransactionChoices, type ChoiceList } from './tradingFilters.ts'
 
 export interface TradingConfig {
   kind: 'transactions' | 'sales'
@@ -16,6 +17,11 @@ export interface TradingConfig {
   csvName: string
   aiPath: '/ai/chat' | '/ai/chat/transactions'
   emptyChat: string
+  choiceLists: readonly ChoiceList[]
+  pills: readonly { value: string; label: string }[]
+  // The summed members of a detail group and the amount the visuals rank by.
+  totalKeys: readonly string[]
+  amountKey: string
 }
 
 export const TransactionsConfig: TradingConfig = {
@@ -63,6 +69,20 @@ export const TransactionsConfig: TradingConfig = {
   csvName: 'transactions-summary',
   aiPath: '/ai/chat/transactions',
   emptyChat: 'Start a conversation to gain data insights.',
+  choiceLists: TransactionChoices,
+  pills: [
+    { value: 'receiptNo', label: 'Receipt' },
+    { value: 'type', label: 'Type' },
+    { value: 'transactor', label: 'Transactor' },
+    { value: 'staff', label: 'Staff' },
+    { value: 'outlet', label: 'Outlet' },
+    { value: 'pointOfSale', label: 'Device' },
+    { value: 'store', label: 'Store' },
+    { value: '__day', label: 'Date' },
+    { value: '__hour', label: 'Date & Hour' },
+  ],
+  totalKeys: ['totalAmount', 'cashAmount', 'cardAmount', 'bankAmount', 'creditAmount'],
+  amountKey: 'totalAmount',
 }
 
 export const SalesConfig: TradingConfig = {
@@ -106,4 +126,20 @@ export const SalesConfig: TradingConfig = {
   csvName: 'sales-summary',
   aiPath: '/ai/chat',
   emptyChat: 'Start a conversation to gain sales insights.',
+  choiceLists: SalesChoices,
+  pills: [
+    { value: 'receiptNo', label: 'Receipt' },
+    { value: 'transactor', label: 'Transactor' },
+    { value: 'staff', label: 'Staff' },
+    { value: 'outlet', label: 'Outlet' },
+    { value: 'category', label: 'Category' },
+    { value: 'department', label: 'Department' },
+    { value: 'store', label: 'Store' },
+    { value: '__day', label: 'Date' },
+    { value: '__hour', label: 'Date & Hour' },
+    { value: '__month', label: 'Month' },
+    { value: '__week', label: 'Week' },
+  ],
+  totalKeys: ['quantity', 'gross', 'discount', 'net', 'cost', 'profit'],
+  amountKey: 'net',
 }

@@ -1,6 +1,7 @@
 import { z } from 'zod'
 import { ApiClient } from '../../../platform/api/apiClient.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
+import { mapProductRow, type ProductRow } from '../stock/stockMovements.ts'
 import { queryString, type QueryParams } from './queryString.ts'
 import { readReportPage, salesDetailNumbers, transactionDetailNumbers, valuationDetailNumbers, type NumericRule, type ReportPage, type ReportRow } from './reportPage.ts'
 
@@ -26,9 +27,24 @@ const getList = async (path: string, operation: string, signal?: AbortSignal): P
 const StockBase = '/stock-summary'
 const ReportsBase = '/reports'
 
+const SummaryBlocks = ['inflows', 'outflows', 'netFlows', 'adjustIn', 'adjustOut'] as const
+
+// Each movement block of the summary carries its count under one name.
+function withBlockCounts(summary: ReportRow): ReportRow {
+  const counted: ReportRow = { ...summary }
+  for (const name of SummaryBlocks) {
+    const parsed = Row.safeParse(summary[name])
+    if (!parsed.success) continue
+    const count = parsed.data.movementCount ?? parsed.data.transactionCount ?? parsed.data.count
+    counted[name] = { ...parsed.data, movementCount: count, count }
+  }
+  return counted
+}
+
 export const StockSummaryClient = {
-  summary: (params: QueryParams, signal?: AbortSignal) => getRecord(StockBase, params, 'Get Stock Summary', signal),
-  productReport: async (params: QueryParams, signal?: AbortSignal) => readReply(Rows, (await getValue(`${StockBase}/product-report`, params, 'Get Product Report', signal)) ?? [], 'Get Product Report'),
+  summary: async (params: QueryParams, signal?: AbortSignal) => withBlockCounts(await getRecord(StockBase, params, 'Get Stock Summary', signal)),
+  productReport: async (params: QueryParams, signal?: AbortSignal): Promise<ProductRow[]> =>
+    readReply(Rows, (await getValue(`${StockBase}/product-report`, params, 'Get Product Report', signal)) ?? [], 'Get Product Report').map(mapProductRow),
   productTransactions: async (productId: number, params: QueryParams, signal?: AbortSignal) =>
     readReply(Rows, (await getValue(`${StockBase}/product-report/${String(productId)}/transactions`, params, 'Get Product Transactions', signal)) ?? [], 'Get Product Transactions'),
   reorder: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/reorder`, { pageSize: 100, ...params }, 'Get Reorder Report', undefined, signal),
@@ -57,7 +73,7 @@ export const ReportsClient = {
   salesDetails: (params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/sales-details`, { pageSize: 100, ...params, compact: true }, 'Get Sales Details', salesDetailNumbers, signal),
   salesComparison: async (periods: readonly { label: string; from: string; to: string }[]) =>
-    readReportPage((await ApiClient.post(`${ReportsBase}/sales-comparison`, { periods })).data, 'Compare Sales'),
+    readReportPage((await ApiClient.post(`${ReportsBase}/sales-comparison`, { periods }, { label: 'Compare Sales' })).data, 'Compare Sales'),
   operationalSummary: (kind: string, params: QueryParams, signal?: AbortSignal) => getPage(`${ReportsBase}/${kind}-page`, params, 'Get Operational Summary', undefined, signal),
   operationalDetails: (kind: 'payments' | 'presales', params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/${kind === 'payments' ? 'payment' : 'presale'}-details`, params, 'Get Operational Details', undefined, signal),

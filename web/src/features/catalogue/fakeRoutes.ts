@@ -1,0 +1,331 @@
+import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+
+// A product as the fake business service keeps it (its list row's members).
+export interface FakeProduct {
+  id: number
+  code: string
+  description: string
+  price: number
+  costPrice: number
+  markup: number
+  unit: string
+  categoryId: number
+  manufacturerId: number
+  departmentId: number
+  brandId: number
+  brand: string
+  active: boolean
+  taxable: boolean
+  watched: boolean
+  online: boolean
+  allowFractions: boolean
+  rawMaterial: boolean
+  produce: boolean
+  roomConsumable: boolean
+  genericName: string
+  tagItemIds: number[]
+  quillmarId: number
+  profiles: { profileId: number; description: string; price: number }[]
+}
+
+export interface CatalogueData {
+  products: FakeProduct[]
+  categories: { id: number; name: string; departmentId: number }[]
+  manufacturers: { id: number; name: string }[]
+  departments: { id: number; name: string }[]
+  services: { id: number; code: string; description: string; departmentId: number; cost: number; price: number; active: boolean; taxable: boolean; online: boolean; products: { productId: number; quantity: number }[] }[]
+  universal: { id: number; code: string; description: string; unit: string; manufacturer: string }[]
+  // Every write the fake took, in order, for the journeys to count.
+  writes: { path: string; body: unknown }[]
+  // Price requests running at once, and the most seen.
+  pricesRunning: number
+  pricesPeak: number
+}
+
+const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
+  id,
+  code,
+  description,
+  price,
+  costPrice,
+  markup: costPrice > 0 ? Math.round(((price - costPrice) / costPrice) * 10000) / 100 : 0,
+  unit: 'PCS',
+  categoryId: 1,
+  manufacturerId: 1,
+  departmentId: 1,
+  brandId: 0,
+  brand: '',
+  active: true,
+  taxable: false,
+  watched: false,
+  online: false,
+  allowFractions: false,
+  rawMaterial: false,
+  produce: false,
+  roomConsumable: false,
+  genericName: '',
+  tagItemIds: [],
+  quillmarId: 0,
+  profiles: [{ profileId: 3, description: 'Wholesale', price: Math.round(price * 0.9) }],
+  ...more,
+})
+
+export const catalogueData = (): CatalogueData => ({
+  products: [
+    product(101, 'MLK1', 'Milk 1L', 1200, 900, { taxable: true }),
+    product(102, 'BRD', 'Bread loaf', 800, 600, { categoryId: 2 }),
+    product(103, 'RCE50', 'Rice 50kg "bag"', 65000, 58000, { manufacturerId: 2 }),
+    product(104, 'SUG', 'Sugar 1kg', 1500, 1500),
+    product(105, 'TEE-S', 'Tee shirt S', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3 }),
+    product(106, 'TEE-M', 'Tee shirt M', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3 }),
+    product(107, 'OLD', 'Old soap', 300, 250, { active: false }),
+  ],
+  categories: [
+    { id: 1, name: 'Groceries', departmentId: 1 },
+    { id: 2, name: 'Bakery', departmentId: 1 },
+    { id: 3, name: 'Clothing', departmentId: 2 },
+  ],
+  manufacturers: [
+    { id: 1, name: 'Dornvale Foods' },
+    { id: 2, name: 'Harvest Mills' },
+  ],
+  departments: [
+    { id: 1, name: 'Food' },
+    { id: 2, name: 'Apparel' },
+  ],
+  services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [] }],
+  universal: [{ id: 9001, code: 'U-MLK', description: 'Milk 1 litre', unit: 'L', manufacturer: 'Dornvale Foods' }],
+  writes: [],
+  pricesRunning: 0,
+  pricesPeak: 0,
+})
+
+const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
+
+// The list as the service sends it: PascalCase columns, flags as "1"/"0" texts.
+const ListFields = ['ProductId', 'Code', 'Description', 'Price', 'CostPrice', 'Markup', 'Unit', 'CategoryId', 'Category', 'ManufacturerId', 'Manufacturer', 'DepartmentId', 'Department', 'BrandId', 'Brand', 'Active', 'Taxable', 'Watched', 'Online', 'AllowFractions', 'RawMaterial', 'Produce', 'RoomConsumable', 'GenericName', 'TagItemIds', 'QuillmarId']
+
+const flag = (value: boolean): string => (value ? '1' : '0')
+
+const listRow = (data: CatalogueData, item: FakeProduct): unknown[] => [
+  item.id,
+  item.code,
+  item.description,
+  item.price,
+  item.costPrice,
+  item.markup,
+  item.unit,
+  item.categoryId,
+  nameOf(data.categories, item.categoryId),
+  item.manufacturerId,
+  nameOf(data.manufacturers, item.manufacturerId),
+  item.departmentId,
+  nameOf(data.departments, item.departmentId),
+  item.brandId,
+  item.brand,
+  flag(item.active),
+  flag(item.taxable),
+  flag(item.watched),
+  flag(item.online),
+  flag(item.allowFractions),
+  flag(item.rawMaterial),
+  flag(item.produce),
+  flag(item.roomConsumable),
+  item.genericName,
+  item.tagItemIds.join(','),
+  item.quillmarId,
+]
+
+const idsOf = (body: Record<string, unknown>, member = 'productIds'): number[] => (Array.isArray(body[member]) ? (body[member] as unknown[]).map(Number) : [])
+
+const SettingFlags = ['taxable', 'watched', 'online', 'allowFractions', 'rawMaterial', 'produce'] as const
+
+function found(data: CatalogueData, id: string): FakeProduct | undefined {
+  return data.products.find((item) => item.id === Number(id))
+}
+
+const recorded = (data: CatalogueData, path: string, body: unknown): void => {
+  data.writes.push({ path, body })
+}
+
+const classification = (rows: readonly { id: number; name: string }[], idField: string) => envelope({ fields: [idField, 'Description'], data: rows.map((row) => [row.id, row.name]) })
+
+export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
+  { method: 'GET', path: '/products', answer: (data) => envelope({ fields: ListFields, data: data.products.map((item) => listRow(data, item)) }) },
+  { method: 'GET', path: '/categories', answer: (data) => classification(data.categories, 'CategoryId') },
+  { method: 'GET', path: '/manufacturers', answer: (data) => classification(data.manufacturers, 'ManufacturerId') },
+  { method: 'GET', path: '/departments', answer: (data) => classification(data.departments, 'DepartmentId') },
+  {
+    method: 'GET',
+    path: '/products/universal-catalogue',
+    answer: (data) => envelope(data.universal),
+  },
+  { method: 'POST', path: '/products/universal-catalogue/refresh', answer: (data) => envelope({ received: data.universal.length }) },
+  {
+    method: 'POST',
+    path: '/products/bulk/settings',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      const ids = idsOf(body)
+      for (const item of data.products.filter((candidate) => ids.includes(candidate.id))) {
+        for (const key of SettingFlags) if (typeof body[key] === 'boolean') item[key] = body[key]
+      }
+      return envelope({ affected: ids.length })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/bulk/category',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      for (const item of data.products) if (idsOf(body).includes(item.id)) item.categoryId = Number(body.categoryId)
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/bulk/manufacturer',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      for (const item of data.products) if (idsOf(body).includes(item.id)) item.manufacturerId = Number(body.manufacturerId)
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/bulk/delete',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      for (const item of data.products) if (idsOf(body).includes(item.id)) item.active = false
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/merge',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      const sources = idsOf(body, 'sourceProductIds')
+      for (const item of data.products) if (sources.includes(item.id)) item.active = false
+      return envelope({ stockTransferred: sources.length * 6 })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      if (data.products.some((item) => item.code === body.code)) return problem(409, 'A product with this code already exists.')
+      const id = Math.max(...data.products.map((item) => item.id)) + 1
+      data.products.push(
+        product(id, String(body.code), String(body.description), Number(body.price), Number(body.cost), {
+          unit: String(body.unit),
+          categoryId: Number(body.categoryId),
+          manufacturerId: Number(body.manufacturerId),
+          taxable: body.taxable === true,
+          markup: Number(body.markup),
+        }),
+      )
+      return envelope(id)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/products/:id/all-prices',
+    answer: (data, { params }) => {
+      const item = found(data, params.id)
+      return item ? envelope({ productId: item.id, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+    },
+  },
+  { method: 'GET', path: '/products/:id/tracker', answer: () => envelope([]) },
+  {
+    method: 'GET',
+    path: '/products/:id',
+    answer: (data, { params }) => {
+      const item = found(data, params.id)
+      if (!item) return problem(404, 'Product not found')
+      return envelope({
+        ...item,
+        productId: item.id,
+        category: nameOf(data.categories, item.categoryId),
+        manufacturer: nameOf(data.manufacturers, item.manufacturerId),
+        department: nameOf(data.departments, item.departmentId),
+        updatedBy: 'admin',
+        updatedOn: '2026-03-02T10:15:00',
+        storeSettings: [],
+      })
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/products/:id',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      if (!item) return problem(404, 'Product not found')
+      Object.assign(item, { code: String(body.code), description: String(body.description), unit: String(body.unit), categoryId: Number(body.categoryId), manufacturerId: Number(body.manufacturerId) })
+      return envelope(item.id)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/products/:id',
+    answer: (data, { params, path }) => {
+      recorded(data, path, null)
+      const item = found(data, params.id)
+      if (item) item.active = false
+      return envelope(null)
+    },
+  },
+  {
+    method: 'PATCH',
+    path: '/products/:id/status',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      // The status travels as the bare JSON boolean; the route sees it as the body.
+      if (item) item.active = (body as unknown) === true || (body as { value?: unknown }).value === true
+      return envelope(null)
+    },
+  },
+  {
+    method: 'PATCH',
+    path: '/products/:id/set-attribute',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      const key = String(body.attribute).charAt(0).toLowerCase() + String(body.attribute).slice(1)
+      if (item && key in item) Object.assign(item, { [key]: body.value === true })
+      return envelope(null)
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/products/:id/universal-link',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      if (item) item.quillmarId = Number(body.universalProductId)
+      return envelope(null)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/products/:id/universal-link',
+    answer: (data, { params, path }) => {
+      recorded(data, path, null)
+      const item = found(data, params.id)
+      if (item) item.quillmarId = 0
+      return envelope(null)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/services',
+    answer: (data) =>
+      envelope({
+        fields: ['Id', 'Code', 'Description', 'DepartmentId', 'Department', 'Cost', 'Price', 'Active', 'Taxable', 'Online'],
+        data: data.services.map((item) => [item.id, item.code, item.description, item.departmentId, nameOf(data.departments, item.departmentId), item.cost, item.price, item.active ? 'True' : 'False', flag(item.taxable), flag(item.online)]),
+      }),
+  },
+]

@@ -1,0 +1,84 @@
+import { keepPreviousData, useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { writeRetry } from '../../platform/query/writeRetry.ts'
+import type { ProductPayload } from './productPayload.ts'
+import { ProductService, type SettingFlag } from './productService.ts'
+import { productKeys, serviceKeys, stockKeyPrefixes, trackerKeys } from './queryKeys.ts'
+import { ServiceCatalogueService } from './serviceCatalogueService.ts'
+
+const Minute = 60_000
+
+export function useProducts(includeInactive: boolean) {
+  return useQuery({
+    queryKey: productKeys.list({ includeInactive }),
+    queryFn: () => ProductService.getProducts(includeInactive),
+    staleTime: 10 * Minute,
+    gcTime: 30 * Minute,
+    placeholderData: keepPreviousData,
+  })
+}
+
+export function useProduct(id: number) {
+  return useQuery({ queryKey: productKeys.detail(id), queryFn: () => ProductService.getProduct(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
+}
+
+export function useServices(includeInactive: boolean) {
+  return useQuery({ queryKey: serviceKeys.list({ includeInactive }), queryFn: () => ServiceCatalogueService.getServices(includeInactive), staleTime: 5 * Minute })
+}
+
+const classification = {
+  categories: ProductService.getCategories,
+  departments: ProductService.getDepartments,
+  manufacturers: ProductService.getManufacturers,
+}
+
+export function useClassification(kind: keyof typeof classification) {
+  return useQuery({ queryKey: productKeys.classifications(kind), queryFn: classification[kind], staleTime: Infinity, gcTime: 30 * Minute })
+}
+
+export function useUniversalSearch(search: string, enabled: boolean) {
+  return useQuery({ queryKey: productKeys.universal(search), queryFn: () => ProductService.searchUniversalProducts(search), staleTime: 5 * Minute, enabled })
+}
+
+export function useInventoryTracker(id: number, from: string, to: string, storeId: number | null) {
+  return useQuery({ queryKey: trackerKeys.of(id, from, to, storeId), queryFn: () => ProductService.getInventoryTracker(id, from, to, storeId), staleTime: 5 * Minute })
+}
+
+// Refetches every product list (and the service catalogue); a failure of the
+// refetch is thrown, so the caller can say the list may be stale.
+export const reloadCatalogue = (client: QueryClient): Promise<unknown> =>
+  Promise.all([client.refetchQueries({ queryKey: productKeys.lists() }, { throwOnError: true }), client.refetchQueries({ queryKey: serviceKeys.all }, { throwOnError: true })])
+
+// The catalogue's writes carry no attempt key: each is sent once.
+export function useProductWrites() {
+  const client = useQueryClient()
+  const once = writeRetry()
+  const detailChanged = (id: number) => client.invalidateQueries({ queryKey: productKeys.detail(id) })
+  return {
+    client,
+    create: useMutation({ ...once, mutationFn: (payload: ProductPayload) => ProductService.createProduct(payload) }),
+    update: useMutation({
+      ...once,
+      mutationFn: ({ id, payload }: { id: number; payload: ProductPayload }) => ProductService.updateProduct(id, payload),
+      onSuccess: (_, { id }) => detailChanged(id),
+    }),
+    remove: useMutation({ ...once, mutationFn: (id: number) => ProductService.deleteProduct(id), onSuccess: (_, id) => detailChanged(id) }),
+    status: useMutation({ ...once, mutationFn: ({ id, active }: { id: number; active: boolean }) => ProductService.updateProductStatus(id, active), onSuccess: (_, { id }) => detailChanged(id) }),
+    unlink: useMutation({ ...once, mutationFn: (id: number) => ProductService.unlinkUniversalProduct(id), onSuccess: (_, id) => detailChanged(id) }),
+    link: useMutation({
+      ...once,
+      mutationFn: ({ id, universalId, numerator, denominator }: { id: number; universalId: number; numerator: number; denominator: number }) => ProductService.linkUniversalProduct(id, universalId, numerator, denominator),
+      onSuccess: (_, { id }) => detailChanged(id),
+    }),
+    category: useMutation({ ...once, mutationFn: ({ ids, categoryId }: { ids: readonly number[]; categoryId: number }) => ProductService.bulkUpdateCategory(ids, categoryId) }),
+    manufacturer: useMutation({ ...once, mutationFn: ({ ids, manufacturerId }: { ids: readonly number[]; manufacturerId: number }) => ProductService.bulkUpdateManufacturer(ids, manufacturerId) }),
+    bulkDelete: useMutation({ ...once, mutationFn: (ids: readonly number[]) => ProductService.bulkDelete(ids) }),
+    settings: useMutation({ ...once, mutationFn: ({ ids, flags }: { ids: readonly number[]; flags: Partial<Record<SettingFlag, boolean>> }) => ProductService.bulkUpdateSettings(ids, flags) }),
+    merge: useMutation({
+      ...once,
+      mutationFn: ({ sources, target }: { sources: readonly number[]; target: number }) => ProductService.mergeProducts(sources, target),
+      onSuccess: () => {
+        for (const prefix of stockKeyPrefixes) client.removeQueries({ queryKey: prefix })
+      },
+    }),
+  }
+}

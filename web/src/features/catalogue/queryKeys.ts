@@ -1,0 +1,25 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+// The product catalogue's entries all live under `productManagement`.
+const products = ['productManagement', 'products'] as const
+
+export const productKeys = {
+  all: ['productManagement'] as const,
+  lists: () => [...products, 'list'] as const,
+  list: (filters: { includeInactive: boolean }) => [...products, 'list', filters] as const,
+  details: () => [...products, 'detail'] as const,
+  detail: (id: number) => [...products, 'detail', id] as const,
+  universal: (search: string) => ['productManagement', 'universal-products', search] as const,
+  classifications: (kind: 'categories' | 'departments' | 'manufacturers') => ['productManagement', kind] as const,
+  prices: (id: number) => ['productManagement', 'prices', id] as const,
+}
+
+export const trackerKeys = {
+  all: ['inventoryTracker'] as const,
+  of: (id: number, from: string, to: string, storeId: number | null) => ['inventoryTracker', id, from, to, storeId] as const,
+}
+
+export const serviceKeys = keyFamily('serviceCatalogue')
+
+// Cached stock entries of every kind, removed after a merge moves stock.
+export const stockKeyPrefixes = [['stock'], ['stocks'], ['stockSummary']] as const

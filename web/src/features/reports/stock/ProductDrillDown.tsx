@@ -1,0 +1,62 @@
+import { useQuery } from '@tanstack/react-query'
+import { Modal } from '../../../kit/Modal.tsx'
+import { DataPage } from '../../../kit/dataPage/index.ts'
+import { useAuth } from '../../../platform/auth/useAuth.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { reportKeys } from '../queryKeys.ts'
+import { cellText, numberText, type ReportColumn } from '../pages/reportFormat.ts'
+import { StockSummaryClient } from '../services/reportClients.ts'
+import type { ReportRow } from '../services/reportPage.ts'
+import { movementTotals, stockNumber as num, stockText, type ProductRow } from './stockMovements.ts'
+
+// Opening and closing values are for those who may see stock values.
+const StockValueRole = 187
+
+const TransactionColumns: ReportColumn[] = [
+  { key: 'date', header: 'Date', kind: 'dateTime' },
+  { key: 'reference', header: 'Reference' },
+  { key: 'type', header: 'Type' },
+  { key: 'store', header: 'Store' },
+  { key: 'quantityIn', header: 'In', kind: 'number' },
+  { key: 'quantityOut', header: 'Out', kind: 'number' },
+  { key: 'balance', header: 'Balance', kind: 'number' },
+]
+
+const netWord = (units: number) => (units < 0 ? 'deficit' : units === 0 ? 'no change' : 'surplus')
+
+// One product's movements over the period, with its opening, flows and closing.
+export function ProductDrillDown({ product, period, storeId, onClose }: { product: ProductRow; period: { from: string; to: string }; storeId: string; onClose: () => void }) {
+  const { formatCurrency } = useSettings()
+  const { hasRole } = useAuth()
+  const productId = num(product.productId ?? product.id)
+  const params = { startDate: period.from, endDate: period.to, storeId }
+  const transactions = useQuery({
+    queryKey: reportKeys.stockSummary({ productId, ...params }),
+    queryFn: ({ signal }) => StockSummaryClient.productTransactions(productId, params, signal),
+  })
+  const totals = movementTotals(product)
+  const net = totals.inflowUnits - totals.outflowUnits
+  const values = hasRole(StockValueRole)
+  const money = (amount: number) => formatCurrency(amount)
+  const stats = [
+    { key: 'opening', label: 'Opening', value: numberText(num(product.openingBalance)), sub: values ? money(num(product.openingValue)) : undefined },
+    { key: 'inflows', label: 'Inflows', value: numberText(totals.inflowUnits) },
+    { key: 'outflows', label: 'Outflows', value: numberText(totals.outflowUnits) },
+    { key: 'net', label: 'Net', value: `${net > 0 ? '+' : ''}${numberText(net)}`, sub: `${numberText(Math.abs(net))} ${netWord(net)}` },
+    { key: 'closing', label: 'Closing', value: numberText(num(product.closingBalance)), sub: values ? money(num(product.closingValue)) : undefined },
+  ]
+  return (
+    <Modal open onClose={onClose} title={`${stockText(product.code)} — ${stockText(product.description, product.productName)}`} width="min(960px, 96vw)">
+      <DataPage.Stats stats={stats} />
+      <DataPage.Table<ReportRow>
+        columns={TransactionColumns.map((column) => ({ key: column.key, header: column.header, className: column.kind === 'number' ? 'num' : undefined, render: (row) => cellText(row, column, money) }))}
+        rows={transactions.data ?? []}
+        isLoading={transactions.isPending}
+        isError={transactions.isError}
+        error={new Error('Failed to load inventory transactions.')}
+        onRetry={() => void transactions.refetch()}
+        emptyTitle="No transaction history found for this product in the selected period."
+      />
+    </Modal>
+  )
+}

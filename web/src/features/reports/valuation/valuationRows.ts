@@ -1,0 +1,72 @@
+import type { ReportRow } from '../services/reportPage.ts'
+import { localDate } from '../services/reportPeriod.ts'
+
+export const InvalidAsAtText = 'Select a valid As at date.'
+const Earliest = '1753-01-01'
+
+// An as-at date from 1753-01-01 up to today.
+export const isValidAsAt = (value: string, today = new Date()): boolean => /^\d{4}-\d{2}-\d{2}$/.test(value) && !Number.isNaN(new Date(value).getTime()) && value >= Earliest && value <= localDate(today)
+
+const num = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0)
+const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
+// A sum that stays null once one part is unknown (hidden from the user or not costed).
+const nullableSum = (total: number | null, value: unknown): number | null => (total === null || typeof value !== 'number' ? null : total + value)
+
+export interface ValuationLine {
+  key: string
+  label: string
+  code: string
+  products: number
+  quantity: number
+  costValue: number | null
+  currentCostValue: number | null
+  retailValue: number
+  currentRetailValue: number
+}
+
+function add(line: ValuationLine, row: ReportRow): void {
+  line.quantity += num(row.quantity)
+  line.costValue = nullableSum(line.costValue, row.costValue)
+  line.currentCostValue = nullableSum(line.currentCostValue, row.currentCostValue)
+  line.retailValue += num(row.retailValue)
+  line.currentRetailValue += num(row.currentRetailValue)
+}
+
+const newLine = (key: string, label: string, code: string): ValuationLine => ({ key, label, code, products: 0, quantity: 0, costValue: 0, currentCostValue: 0, retailValue: 0, currentRetailValue: 0 })
+const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' })
+
+// The store rows merged per product, sorted by description, then code, then product id.
+export function valuationByProduct(rows: readonly ReportRow[]): ValuationLine[] {
+  const lines = new Map<string, ValuationLine & { id: number }>()
+  for (const row of rows) {
+    const key = text(row.productId) || text(row.code)
+    const line = lines.get(key) ?? { ...newLine(key, text(row.description), text(row.code)), id: num(row.productId), products: 1 }
+    add(line, row)
+    lines.set(key, line)
+  }
+  return [...lines.values()].sort((a, b) => collator.compare(a.label, b.label) || collator.compare(a.code, b.code) || a.id - b.id)
+}
+
+export const ValuationDimensions = [
+  { value: 'outlet', label: 'Outlet' },
+  { value: 'store', label: 'Store' },
+  { value: 'category', label: 'Category' },
+  { value: 'department', label: 'Department' },
+  { value: 'manufacturer', label: 'Manufacturer' },
+  { value: 'brand', label: 'Brand' },
+] as const
+
+// The rows grouped by the chosen dimensions in order ("Unspecified" when empty), sorted by their labels.
+export function valuationGroups(rows: readonly ReportRow[], dimensions: readonly string[]): ValuationLine[] {
+  const lines = new Map<string, ValuationLine & { seen: Set<string> }>()
+  for (const row of rows) {
+    const labels = dimensions.map((dimension) => text(row[dimension]) || 'Unspecified')
+    const key = labels.join(' / ')
+    const line = lines.get(key) ?? { ...newLine(key, key, ''), seen: new Set<string>() }
+    line.seen.add(text(row.productId) || text(row.code))
+    line.products = line.seen.size
+    add(line, row)
+    lines.set(key, line)
+  }
+  return [...lines.values()].sort((a, b) => collator.compare(a.label, b.label))
+}
