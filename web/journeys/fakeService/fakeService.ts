@@ -223,6 +223,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       path,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
       body: jsonBody(body),
+      query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams,
     }
     const answer =
       receipt ??

@@ -9,6 +9,8 @@ export interface FakeRequest {
   header: (name: string) => string
   // The JSON body, {} when there is none.
   body: Record<string, unknown>
+  // The query string's parameters, when the server hands them on.
+  query?: URLSearchParams
 }
 
 export interface FakeAnswer {
@@ -62,6 +64,7 @@ export interface AskedRequest {
   path: string
   header: (name: string) => string
   body: Record<string, unknown>
+  query?: URLSearchParams
 }
 
 // A route list bound to its state: the answer for a request, null when no
