@@ -228,7 +228,9 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     const answer =
       receipt ??
       routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
-    if (answer?.events) {
+    if (answer?.drop) {
+      request.socket.destroy()
+    } else if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
       send(request, response, 200, hub.negotiate())

@@ -1,4 +1,5 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -28,7 +29,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
   ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/sales/pending', screen: Later },
-  { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
   // Accounts and money
@@ -127,6 +127,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...PrintingScreens,
+  ...refundScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

@@ -19,6 +19,8 @@ export interface FakeAnswer {
   problem?: boolean
   // Server-sent event blocks, written one by one.
   events?: string[]
+  // The change is made but the connection is cut before the answer (a lost reply).
+  drop?: boolean
 }
 
 export interface FakeRoute<State> {

@@ -23,6 +23,7 @@ export function serveFakeService(): void {
 }
 
 export function replyOf(answer: FakeAnswer): Response {
+  if (answer.drop) return HttpResponse.error()
   if (answer.events) {
     return new HttpResponse(answer.events.join(''), { status: answer.status, headers: { 'Content-Type': 'text/event-stream' } })
   }
