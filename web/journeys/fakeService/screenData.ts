@@ -5,14 +5,16 @@ import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
+import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
+import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData & ApprovalData & DiscountData
+export type ScreenData = DeviceData & DashboardData & ApprovalData & DiscountData & RefundData & VerificationData
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData(), ...approvalData(), ...discountData() }
+  return { ...deviceData(), ...dashboardData(), ...approvalData(), ...discountData(), ...refundData(), ...verificationData() }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
@@ -23,5 +25,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(customerRoutes, customerData()),
     mount(approvalRoutes, data),
     mount(discountRoutes, data),
+    mount(refundRoutes, data),
+    mount(verificationRoutes, data),
   ]
 }

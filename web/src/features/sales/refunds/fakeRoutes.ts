@@ -1,5 +1,5 @@
 import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../../test/fakeRoute.ts'
-import type { RefundReceiptLine } from './refundService.ts'
+import type { RefundReceiptLine } from './refundRecords.ts'
 import { lineValue } from './refundValues.ts'
 
 // Refunds as the fake business service keeps them. Like the real service it

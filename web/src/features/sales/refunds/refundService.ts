@@ -3,48 +3,10 @@ import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClie
 import { members, record } from '../../../platform/api/memberNames.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
+import type { ActiveRefund, BankAccount, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 import type { RefundPayment } from './refundValues.ts'
 
-export interface RefundReceiptLine {
-  stockId: number
-  productId: number
-  description: string
-  originalQty: number
-  unitPrice: number
-  percentDiscount: number
-  alreadyRefundedQty: number
-  remainingQty: number
-}
-
-export interface RefundReceipt {
-  receiptNo: string
-  date: string
-  customerName: string
-  items: RefundReceiptLine[]
-}
-
-export interface RefundRequest {
-  receiptNo: string
-  approvalSessionId: string | null
-  items: { productId: number; stockId: number; quantity: number; unitPrice: number; percentDiscount: number }[]
-}
-
-export interface ActiveRefund {
-  refundId: number
-  receiptNo: string
-  date: string
-  enteredBy: string
-  statusId: number
-  statusName: string
-  totalAmount: number
-  hasCreditPayment: boolean
-  items: { description: string; quantity: number; unitPrice: number; percentageDiscount: number }[]
-}
-
-export interface BankAccount {
-  id: number
-  name: string
-}
+export type { ActiveRefund, BankAccount, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 
 export const RefundStatus = { pending: 0, authorised: 2 } as const
 
