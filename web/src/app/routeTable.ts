@@ -1,5 +1,6 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
+import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -28,7 +29,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
   ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
-  { path: '/sales/sales/pending', screen: Later },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
   // Accounts and money
@@ -128,6 +128,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...deviceScreens,
   ...PrintingScreens,
   ...refundScreens,
+  ...pendingSalesScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
