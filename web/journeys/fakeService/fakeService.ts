@@ -229,7 +229,11 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       receipt ??
       routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
     if (answer?.drop) {
-      request.socket.destroy()
+      // The reply starts and is cut: a connection closed before any answer would be sent again by the browser itself.
+      response.writeHead(200, { ...corsHeaders(request), 'Content-Type': 'application/json' })
+      response.write('{"success":true,"da', () => {
+        request.socket.destroy()
+      })
     } else if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {

@@ -4,6 +4,8 @@ import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.ts
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
 import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
+import { approvalJourneyScreens } from '../features/approvals/journeyScreens.tsx'
+import { discountJourneyScreens } from '../features/sales/discounts/journeyScreens.tsx'
 
 // The journey build mounts one screen, named by the "screen" query parameter;
 // each area names the screens it offers.
@@ -12,6 +14,8 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...deviceJourneyScreens,
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
+  ...approvalJourneyScreens,
+  ...discountJourneyScreens,
 }
 
 function screenName(): string | null {
