@@ -1,6 +1,7 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
+import { approvalScreens } from '../features/approvals/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -30,7 +31,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
   ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
-  { path: '/administrative/approvals/pending', screen: Later },
   // Accounts and money
   ...each(
     [
@@ -129,6 +129,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...PrintingScreens,
   ...refundScreens,
   ...pendingSalesScreens,
+  ...approvalScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
