@@ -9,6 +9,11 @@ import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../s
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
+import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
+import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
+import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/features/pendingSales/fakeRoutes.ts'
+import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
@@ -16,7 +21,12 @@ export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 export type ScreenData = DeviceData &
   DashboardData &
   SettingsFakeData &
-  FulfilmentFakeData & {
+  FulfilmentFakeData &
+  ApprovalData &
+  DiscountData &
+  RefundData &
+  VerificationData &
+  ServerQueueData & {
     accounts: AccountsData
     cash: CashData
     accounting: AccountingData
@@ -33,6 +43,11 @@ export function screenData(): ScreenData {
     cash: cashData(),
     accounting: accountingData(),
     assets: assetData(),
+    ...approvalData(),
+    ...discountData(),
+    ...refundData(),
+    ...verificationData(),
+    ...serverQueueData(),
   }
 }
 
@@ -48,5 +63,10 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(cashRoutes, data.cash),
     mount(accountingRoutes, data.accounting),
     mount(assetRoutes, data.assets),
+    mount(approvalRoutes, data),
+    mount(discountRoutes, data),
+    mount(refundRoutes, data),
+    mount(verificationRoutes, data),
+    mount(serverQueueRoutes, data),
   ]
 }

@@ -23,10 +23,12 @@ const Own = [
   '/reporting/inventoryreport/stocksummary',
   '/reporting/salesreport/comparison',
   '/reporting/inventoryreport/stocksummary/valuation',
+  '/sales/sales/pending',
+  '/sales/sales/refund',
+  '/administrative/approvals/pending',
 ]
 const Later = [
   '/sales/sales/index',
-  '/sales/sales/pending',
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',

@@ -3,6 +3,9 @@ import { accountingScreens } from '../features/accounting/screens.tsx'
 import { assetScreens } from '../features/assets/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { refundScreens } from '../features/sales/refunds/screens.tsx'
+import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
+import { approvalScreens } from '../features/approvals/screens.tsx'
 import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
@@ -29,10 +32,7 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
-  { path: '/sales/sales/pending', screen: Later },
-  { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
-  { path: '/administrative/approvals/pending', screen: Later },
   // Catalogue and stock
   ...each(
     [
@@ -98,6 +98,9 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...accountingScreens,
   ...assetScreens,
   ...PrintingScreens,
+  ...refundScreens,
+  ...pendingSalesScreens,
+  ...approvalScreens,
   ...settingsScreens(AppSettingsSections),
   ...fulfilmentScreens,
   ...LaterScreens,

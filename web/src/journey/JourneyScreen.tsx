@@ -7,6 +7,8 @@ import { posPanelJourneyScreens } from '../features/sales/panels/journeyScreens.
 import { documentJourneyScreens } from '../features/sales/documents/journeyScreens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
 import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
+import { approvalJourneyScreens } from '../features/approvals/journeyScreens.tsx'
+import { discountJourneyScreens } from '../features/sales/discounts/journeyScreens.tsx'
 
 // The journey build mounts one screen, named by the "screen" query parameter;
 // each area names the screens it offers.
@@ -15,6 +17,8 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...deviceJourneyScreens,
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
+  ...approvalJourneyScreens,
+  ...discountJourneyScreens,
   ...posPanelJourneyScreens,
   ...documentJourneyScreens,
   ...accountJourneyScreens,

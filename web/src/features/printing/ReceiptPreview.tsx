@@ -10,6 +10,7 @@ import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts
 import { errorText } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
 import { ReceiptSummary } from './ReceiptSummary.tsx'
+import { ApprovalActionType, ApprovalDialog, ApprovalReferenceType, linkApprovals } from '../../shared/approvals/index.ts'
 import './printing.css'
 
 const PreviewOperationId = 'receipt-preview'
@@ -35,10 +36,12 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
     queryKey: printingKeys.receipt(receiptNo),
     queryFn: async ({ signal }) => {
       const printData = await getReceiptPrintData(receiptNo, signal)
-      return printData ? mapReceiptPrintData(printData, currency ?? {}) : null
+      return printData ? { receipt: mapReceiptPrintData(printData, currency ?? {}), journalId: printData.journalId ?? 0 } : null
     },
   })
-  const data = loaded.data ?? null
+  const data = loaded.data?.receipt ?? null
+  const journalId = loaded.data?.journalId ?? 0
+  const [approving, setApproving] = useState(false)
 
   useEffect(() => {
     if (!data) return
@@ -55,13 +58,14 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
     }
   }, [data, format])
 
-  const print = async (): Promise<void> => {
+  const print = async (approvalSessionId: string | null): Promise<void> => {
     if (!data) return
     setPrinting(true)
     setOutcome(null)
     try {
-      const printed = await ReceiptService.printReceipt(data, format, renderSaleReceipt)
+      const printed = await ReceiptService.printReceipt({ ...data, approvalSessionId }, format, renderSaleReceipt)
       if (!printed) setOutcome(UnavailableText)
+      else if (approvalSessionId !== null) await linkApprovals([approvalSessionId], journalId, ApprovalReferenceType.reprintJournal)
     } catch (error) {
       setOutcome(errorText(error) || 'Printing failed. Check the printer and try again.')
     } finally {
@@ -123,13 +127,33 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
           <button type="button" className="button" onClick={onClose}>
             Close
           </button>
-          <LoadingButton className="button-primary" loading={printing} loadingText="Printing…" disabled={!data || !canReprintDirectly} onClick={() => void print()}>
+          <LoadingButton className="button-primary" loading={printing} loadingText="Printing…" disabled={!data}
+            onClick={() => {
+              if (canReprintDirectly) void print(null)
+              else setApproving(true)
+            }}
+          >
             Print
           </LoadingButton>
         </div>
       }
     >
       {body}
+      <ApprovalDialog
+        isOpen={approving}
+        actionType={ApprovalActionType.reprintReceipt}
+        payload={{ action: 'reprint_receipt', receiptNo: data?.receiptNo || receiptNo }}
+        onApproved={(result) => {
+          setApproving(false)
+          void print(result.sessionId)
+        }}
+        onRejected={() => {
+          setApproving(false)
+        }}
+        onClose={() => {
+          setApproving(false)
+        }}
+      />
     </Modal>
   )
 }

@@ -56,6 +56,7 @@ export function fakeReceipts(): FakeReceipt[] {
         customerId: 0,
         items: [{ description: 'Sugar', quantity: 3, price: 900 }],
         cardPayment: 2700,
+        journalId: 3002,
       },
     },
   ]

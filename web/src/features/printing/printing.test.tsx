@@ -11,6 +11,8 @@ import { PrintDispatcher } from '../../shared/printing/printDispatcher.ts'
 import { ProfileStore } from '../../shared/printing/profileStore.ts'
 import { loadCommittedReceipt } from '../../shared/printing/receipts/receiptCalls.ts'
 import { fakeReceiptAnswer, fakeReceipts } from './fakeReceiptRoutes.ts'
+import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
+import { fakeRoutes } from '../../test/service.ts'
 import { PrinterPanel } from './PrinterPanel.tsx'
 import { ReprintReceiptDialog } from './ReprintReceiptDialog.tsx'
 
@@ -131,6 +133,27 @@ describe('reprinting a receipt', Slow, () => {
       expect(printHost.prints()).toHaveLength(1)
     }, Wait)
     expect(String(printHost.prints()[0].html)).toContain('DUPLICATE COPY')
+  })
+
+  it('without the right to reprint, prints after a supervisor’s approval and links it to the sale’s journal', async () => {
+    const printHost = installPrintHost()
+    host = printHost
+    const approvals = approvalData()
+    server.use(fakeRoutes(approvalRoutes, approvals))
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly={false} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }, Wait))
+    await screen.findByText('Receipt — R-1002', undefined, Wait)
+    fireEvent.click(screen.getByRole('button', { name: 'Print' }))
+    fireEvent.click(await screen.findByRole('button', { name: /Approve Now/ }, Wait))
+    fireEvent.change(screen.getByLabelText('Username'), { target: { value: 'supervisor' } })
+    fireEvent.change(screen.getByLabelText('Password'), { target: { value: 'approve-41' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Approve' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Continue' }, Wait))
+    await waitFor(() => {
+      expect(approvals.approvalLinks).toEqual([{ sessionId: 'approval-1', referenceId: 3002, referenceType: 5 }])
+    }, Wait)
+    expect(printHost.prints()).toHaveLength(1)
+    expect(approvals.approvalSessions[0]).toMatchObject({ actionType: 6, payload: '{"action":"reprint_receipt","receiptNo":"R-1002"}' })
   })
 
   it('says when no receipt matches and when the receipt is gone', async () => {

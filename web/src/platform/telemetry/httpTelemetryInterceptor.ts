@@ -34,7 +34,8 @@ export const HttpTelemetryInterceptor = {
       const method = (options?.method ?? (input instanceof Request ? input.method : 'GET')).toUpperCase()
       const headers = new Headers(options?.headers ?? (input instanceof Request ? input.headers : undefined))
       const operationId = headers.get(CorrelationHeader) ?? createOperationId('http')
-      headers.set(CorrelationHeader, operationId)
+      // An anonymous request (a public page's) carries only the headers its caller chose.
+      if (options?.credentials !== 'omit') headers.set(CorrelationHeader, operationId)
       const { endpoint, queryKeys } = describeRequest(address)
       const base = { operationId, method, endpoint, queryKeys }
       TelemetryLogger.info('http.request.started', `${method} ${endpoint} started`, base)

@@ -99,7 +99,8 @@ export const VersionService = {
     const next = window.fetch.bind(window)
     window.fetch = async (input, options) => {
       if (!shouldHandleFetch(input)) return next(input, options)
-      const response = await next(input, withVersionHeaders(input, options))
+      // An anonymous request (a public page's) carries only the headers its caller chose.
+      const response = await next(input, options?.credentials === 'omit' ? options : withVersionHeaders(input, options))
       updateFromResponseHeaders(response.headers)
       return response
     }

@@ -1,0 +1,153 @@
+import { useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Badge } from '../../kit/Badge.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { ApprovalActionType, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
+import { detailsText, discountPercent, initials, isExpired, payloadOf, timeLeft } from './approvalDetails.ts'
+import { useResolveApproval } from './approvalQueries.ts'
+
+const FailedText = 'Failed to process the approval.'
+
+type Row = [string, string]
+
+const number = (value: unknown): number => (typeof value === 'number' ? value : Number(value) || 0)
+const text = (value: unknown): string => (typeof value === 'string' || typeof value === 'number' ? String(value) : '')
+const items = (payload: Record<string, unknown>): Record<string, unknown>[] =>
+  Array.isArray(payload.items) ? payload.items.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : []
+
+function ItemsTable({ headers, rows }: { headers: string[]; rows: string[][] }) {
+  return (
+    <table className="kit-table">
+      <thead>
+        <tr>
+          {headers.map((header) => (
+            <th key={header}>{header}</th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((row, index) => (
+          <tr key={index}>
+            {row.map((cell, at) => (
+              <td key={at}>{cell}</td>
+            ))}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  )
+}
+
+function Details({ session, now }: { session: ApprovalSession; now: number }) {
+  const payload = payloadOf(session)
+  const fields = (rows: Row[]) => (
+    <dl className="approvals-screen__fields">
+      {rows.map(([label, value]) => (
+        <div key={label}>
+          <dt>{label}</dt>
+          <dd>{value}</dd>
+        </div>
+      ))}
+    </dl>
+  )
+  if (typeof payload !== 'string' && session.actionType === ApprovalActionType.discount) {
+    return fields([
+      ['Amount', text(payload.amount)],
+      ['Sale Total', text(payload.total)],
+      ['Percentage', discountPercent(payload.amount, payload.total)],
+    ])
+  }
+  if (typeof payload !== 'string' && session.actionType === ApprovalActionType.refund) {
+    return (
+      <>
+        {fields([
+          ['Receipt', text(payload.receiptNo)],
+          ['Customer', text(payload.customerName)],
+        ])}
+        <ItemsTable headers={['Item', 'Qty', 'Unit Price']} rows={items(payload).map((item) => [text(item.description), text(item.quantity), text(item.unitPrice)])} />
+        {fields([['Total Amount', text(payload.totalAmount)]])}
+      </>
+    )
+  }
+  if (typeof payload !== 'string' && session.actionType === ApprovalActionType.expense) {
+    const lines = items(payload)
+    return (
+      <>
+        {fields([
+          ['Date', text(payload.date)],
+          ['Remarks', text(payload.remarks)],
+        ])}
+        <ItemsTable
+          headers={['Category', 'Qty', 'Cost', 'Amount']}
+          rows={lines.map((item) => [`Item #${text(item.itemId)}`, text(item.quantity), text(item.cost), String(number(item.cost) * number(item.quantity))])}
+        />
+        {fields([['Total', String(lines.reduce((sum, item) => sum + number(item.cost) * number(item.quantity), 0))]])}
+      </>
+    )
+  }
+  return fields([
+    ['Requested At', dateTimeText(session.createdOn)],
+    ['Expires', timeLeft(session.expiresOn, now)],
+    ['Details', detailsText(session)],
+  ])
+}
+
+// "Review Approval Request": the request in full, approved or rejected here.
+export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSession; onClose: () => void }) {
+  const resolution = useResolveApproval()
+  const [deciding, setDeciding] = useState<'approve' | 'reject' | null>(null)
+  const [error, setError] = useState('')
+  // The moment the request was opened for review.
+  const [now] = useState(() => Date.now())
+  const expired = isExpired(session, now)
+  const decide = async (approved: boolean): Promise<void> => {
+    setDeciding(approved ? 'approve' : 'reject')
+    setError('')
+    try {
+      await resolution.mutateAsync({ sessionId: session.sessionId, approved })
+      onClose()
+    } catch {
+      setError(FailedText)
+    } finally {
+      setDeciding(null)
+    }
+  }
+  return (
+    <Modal open onClose={onClose} title="Review Approval Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+      <div className="approvals-screen__review">
+        <div className="approvals-screen__requester">
+          <span className="approvals-screen__avatar" aria-hidden="true">
+            {initials(session.requestedByName)}
+          </span>
+          <strong>{session.requestedByName}</strong>
+          <Badge tone="brand">{listedActionName(session.actionType)}</Badge>
+        </div>
+        <p>
+          Approval Status: <Badge tone={expired ? 'danger' : 'warning'}>{expired ? 'Expired' : 'Pending'}</Badge>
+        </p>
+        <h3>Transaction Details</h3>
+        <Details session={session} now={now} />
+        {expired && (
+          <Alert tone="warning" title="Action Required">
+            This request has expired. Approving it may require additional verification.
+          </Alert>
+        )}
+        {error !== '' && <Alert tone="danger">{error}</Alert>}
+        <div className="approvals-screen__actions">
+          <LoadingButton variant="danger" loading={deciding === 'reject'} loadingText="Rejecting..." disabled={deciding !== null} onClick={() => void decide(false)}>
+            Reject
+          </LoadingButton>
+          <LoadingButton loading={deciding === 'approve'} loadingText="Approving..." disabled={deciding !== null} onClick={() => void decide(true)}>
+            Approve
+          </LoadingButton>
+          <Button onClick={onClose} disabled={deciding !== null}>
+            Close
+          </Button>
+        </div>
+      </div>
+    </Modal>
+  )
+}

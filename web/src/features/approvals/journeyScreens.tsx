@@ -1,0 +1,3 @@
+import { DiscountApprovalScreen } from './DiscountApprovalJourney.tsx'
+
+export const approvalJourneyScreens = { 'discount-approval': () => <DiscountApprovalScreen /> }

@@ -1,0 +1,3 @@
+import { CouponSaleScreen } from './CouponSaleJourney.tsx'
+
+export const discountJourneyScreens = { 'coupon-sale': () => <CouponSaleScreen /> }
