@@ -1,3 +1,4 @@
+import { catalogueScreens } from '../features/catalogue/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
@@ -60,7 +61,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Catalogue and stock
   ...each(
     [
-      '/administrative/products/products/*',
       '/operations/stocks/posting/*',
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
@@ -126,6 +126,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...catalogueScreens,
   ...PrintingScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
