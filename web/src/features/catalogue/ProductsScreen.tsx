@@ -12,7 +12,7 @@ import { downloadCsv } from '../../platform/export/csv.ts'
 import { BulkBar } from './BulkBar.tsx'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
-import { filterProducts, groupedRows, nextSort, NoFilters, productRow, ProductsCsvName, productsCsvRows, sortRows, type CatalogueRow, type ProductFilters, type Sort, type SortKey } from './productList.ts'
+import { catalogueLists, filterGrouped, filterProducts, nextSort, NoFilters, ProductsCsvName, productsCsvRows, sortRows, type CatalogueRow, type ProductFilters, type Sort, type SortKey } from './productList.ts'
 import { ProductFiltersPanel } from './ProductFiltersPanel.tsx'
 import { useClassification, useProducts, useServices } from './productQueries.ts'
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
@@ -64,13 +64,12 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   useTypeToSearch(searchInput, { value: filters.search, onChange: setSearch })
 
   const all = useMemo(() => products.data ?? [], [products.data])
-  const active = useMemo(() => all.filter((product) => product.active), [all])
-  const inactive = useMemo(() => all.filter((product) => !product.active), [all])
-  const variants = useMemo(() => active.filter((product) => product.brandId > 0), [active])
-  const grouped = useMemo(() => groupedRows(all, filters), [all, filters])
-  const filteredAll = useMemo(() => filterProducts(active, filters), [active, filters])
-  const filteredVariants = useMemo(() => filterProducts(variants, filters), [variants, filters])
-  const filteredInactive = useMemo(() => filterProducts(inactive, filters), [inactive, filters])
+  const lists = useMemo(() => catalogueLists(all), [all])
+  // Each list is sorted once per sort; a keystroke only filters.
+  const grouped = useMemo(() => filterGrouped(sortRows(lists.grouped, sort), all, filters), [lists, all, sort, filters])
+  const filteredAll = useMemo(() => filterProducts(sortRows(lists.active, sort), filters), [lists, sort, filters])
+  const filteredVariants = useMemo(() => filterProducts(sortRows(lists.variants, sort), filters), [lists, sort, filters])
+  const filteredInactive = useMemo(() => filterProducts(sortRows(lists.inactive, sort), filters), [lists, sort, filters])
   const serviceRows = useMemo(() => {
     const needle = filters.search.trim().toLowerCase()
     return (services.data ?? []).filter((service) => service.active && (needle === '' || `${service.description} ${service.code} ${service.department}`.toLowerCase().includes(needle)))
@@ -86,10 +85,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const tabState = useRoleTabs(tabs, (role) => role !== 94 || access.inactive)
   const tab = (tabState.active?.key ?? 'grouped')
 
-  const productRows: CatalogueRow[] = useMemo(() => {
-    const source = tab === 'grouped' ? grouped : (tab === 'variants' ? filteredVariants : tab === 'inactive' ? filteredInactive : filteredAll).map(productRow)
-    return sortRows(source, sort)
-  }, [tab, grouped, filteredVariants, filteredInactive, filteredAll, sort])
+  const productRows: CatalogueRow[] = tab === 'grouped' ? grouped : tab === 'variants' ? filteredVariants : tab === 'inactive' ? filteredInactive : filteredAll
   const sortedServices = useMemo(() => sortRows(serviceRows, sort), [serviceRows, sort])
   const total = tab === 'services' ? sortedServices.length : productRows.length
   const increments = useIncrementalRows(total, `${tab}|${JSON.stringify(filters)}|${JSON.stringify(sort)}`)
