@@ -1,16 +1,16 @@
 import { useState } from 'react'
 import { RefreshCw } from 'lucide-react'
-import { Alert } from '../../kit/Alert.tsx'
-import { Button, IconButton } from '../../kit/Button.tsx'
+import { IconButton } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
-import { Field, Select, TextArea, TextField } from '../../kit/Field.tsx'
-import { PageHeader } from '../../kit/PageHeader.tsx'
+import { Field, TextArea, TextField } from '../../kit/Field.tsx'
+import { ChoiceField } from './ChoiceField.tsx'
+import { FormPage } from './FormPage.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { generateProductCode } from './productCode.ts'
 import { productPayload } from './productPayload.ts'
 import { reloadCatalogue, useClassification, useProductWrites } from './productQueries.ts'
-import type { Classification, ProductDetail } from './productRecords.ts'
+import type { ProductDetail } from './productRecords.ts'
 import { NewProductValues, validateProduct, withDerivedPrice, type ProductErrors, type ProductFormValues } from './productValidation.ts'
 
 const valuesOf = (product: ProductDetail): ProductFormValues => ({
@@ -43,23 +43,6 @@ const Flags: readonly { key: 'allowFractions' | 'taxable' | 'watched' | 'online'
   { key: 'rawMaterial', label: 'Item is a raw material' },
   { key: 'allowFractions', label: 'Allow fractional quantities' },
 ]
-
-function ChoiceField({ label, empty, value, error, options, onChange }: { label: string; empty: string; value: string; error?: string; options: readonly Classification[]; onChange: (value: string) => void }) {
-  return (
-    <Field label={label} error={error}>
-      {({ id, describedBy, invalid }) => (
-        <Select id={id} aria-describedby={describedBy} aria-invalid={invalid || undefined} value={value} onChange={(event) => { onChange(event.target.value) }}>
-          <option value="">{empty}</option>
-          {options.map((entry) => (
-            <option key={entry.id} value={String(entry.id)}>
-              {entry.name}
-            </option>
-          ))}
-        </Select>
-      )}
-    </Field>
-  )
-}
 
 // New Product (no `product`) or Edit Product; the pricing card only when creating.
 export function ProductForm({ product, onDone }: { product?: ProductDetail; onDone: () => void }) {
@@ -99,17 +82,7 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
     <TextField label={label} value={String(values[key])} error={errors[key]} onChange={(event) => { set({ [key]: event.target.value }) }} {...extra} />
   )
   return (
-    <form
-      className="catalogue-form"
-      noValidate
-      onSubmit={(event) => {
-        event.preventDefault()
-        void save()
-      }}
-    >
-      <PageHeader title={creating ? 'New Product' : 'Edit Product'} />
-      {failure && <Alert tone="danger">{failure}</Alert>}
-      <div className="catalogue-form-grid">
+    <FormPage title={creating ? 'New Product' : 'Edit Product'} failure={failure} busy={flight.busy} submitLabel={creating ? 'Create Product' : 'Save Changes'} onCancel={onDone} onSubmit={() => void save()}>
         <Card title="Details">
           {text('code', 'Code', {
             trailing: <IconButton icon={<RefreshCw size={14} />} label="Generate code" onClick={() => { set({ code: generateProductCode() }) }} />,
@@ -145,15 +118,6 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
             ))}
           </Card>
         </div>
-      </div>
-      <div className="catalogue-form-actions">
-        <Button onClick={onDone} disabled={flight.busy}>
-          Cancel
-        </Button>
-        <Button type="submit" variant="primary" busy={flight.busy} busyText="Saving…">
-          {creating ? 'Create Product' : 'Save Changes'}
-        </Button>
-      </div>
-    </form>
+    </FormPage>
   )
 }

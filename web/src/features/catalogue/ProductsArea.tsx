@@ -3,7 +3,8 @@ import { StateMessage } from '../../kit/StateMessage.tsx'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ProductDetailScreen } from './ProductDetailScreen.tsx'
 import { ProductForm } from './ProductForm.tsx'
-import { useProduct } from './productQueries.ts'
+import { ServiceForm } from './ServiceForm.tsx'
+import { useProduct, useServices } from './productQueries.ts'
 import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
 
 export const ProductsPath = '/administrative/products/products'
@@ -17,6 +18,15 @@ function EditRoute({ onDone }: { onDone: () => void }) {
   if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
   if (!detail.data) return <StateMessage kind="failed" title="Failed to load product details" />
   return <ProductForm product={detail.data} onDone={onDone} />
+}
+
+function ServiceRoute({ onDone }: { onDone: () => void }) {
+  const id = Number(useParams().id)
+  const services = useServices(true)
+  const service = services.data?.find((entry) => entry.id === id)
+  if (services.isLoading) return <StateMessage kind="empty" title="Loading service…" />
+  if (!service) return <StateMessage kind="failed" title="Failed to load the service" />
+  return <ServiceForm service={service} onDone={onDone} />
 }
 
 function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
@@ -52,6 +62,8 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
         <Route path="create" element={<ProductForm onDone={back} />} />
         <Route path="edit/:id" element={<EditRoute onDone={back} />} />
         <Route path="details/:id" element={<DetailRoute access={access} money={money} />} />
+        <Route path="services/create" element={<ServiceForm onDone={back} />} />
+        <Route path="services/:id" element={<ServiceRoute onDone={back} />} />
         <Route path="*" element={null} />
       </Routes>
     </>
