@@ -5,6 +5,7 @@ import { join } from 'node:path'
 import { promisify } from 'node:util'
 import jsQR from 'jsqr'
 import type { CupsServer } from '../support/cupsServer.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
 import { press, waitForText } from './pageActions.ts'
 import { setProfileField, startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
@@ -87,6 +88,19 @@ afterAll(async () => {
 })
 
 describe('printing from the page in the desktop program', () => {
+  it('lists the spooler\'s printers in the Printers section of the settings page', async () => {
+    await open('/settings')
+    await waitForText(session, 'Profile Information')
+    await press(session, 'Printers')
+    await waitForText(session, 'printers detected')
+    const listed = await session.execute<string[]>(
+      'return [...new Set([...document.querySelectorAll(".settings-content select option")].map((option) => option.textContent.trim()))]',
+    )
+    expect(listed).toEqual(expect.arrayContaining([expect.stringContaining('Pages'), expect.stringContaining('Till')]))
+    expect(await session.execute<boolean>('return !!document.querySelector("nav[aria-label=\\"Settings sections\\"]")')).toBe(true)
+    await writeFile(join(await screenshotFolder('desktop'), 'settings-printers.png'), await session.screenshot())
+  })
+
   it('prints a test page from the printer panel and certifies the configuration', async () => {
     await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2' })
     await press(session, 'Tests')

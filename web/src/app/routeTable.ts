@@ -1,13 +1,20 @@
+import { accountScreens } from '../features/accounts/screens.tsx'
+import { accountingScreens } from '../features/accounting/screens.tsx'
+import { assetScreens } from '../features/assets/screens.tsx'
+import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { catalogueScreens } from '../features/catalogue/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
+import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
 import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
+import { AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -20,44 +27,13 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
   { path: '/support/security-audit', screen: Later, guard: 'host' },
   // Settings and assistant
-  { path: '/settings', screen: Later },
-  { path: '/settings/hotel', screen: Later, guard: roles(R.businessAdministration) },
-  { path: '/settings/mcp', screen: Later },
-  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
-  ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/sales/pending', screen: Later },
   { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
-  // Accounts and money
-  ...each(
-    [
-      '/operations/accounts/transactoraccounts',
-      '/operations/transactors/manage',
-      '/administrative/accounts/operationalaccounts',
-      '/administrative/accounts/bankaccounts',
-      '/operations/accounts/operationalaccounts',
-      '/operations/accounts/bankaccounts',
-      '/operations/cashcontrol/bankpayments',
-      '/operations/accounts/cheques',
-      '/operations/accounts/posting',
-      '/operations/accounts/incomeentry',
-      '/operations/accounts/paymentjournals',
-      '/operations/cashcontrol/reconciliation',
-      '/operations/accounts/remittax',
-      '/operations/accounts/externalloans',
-      '/operations/accounts/assets',
-      '/operations/assets/assets',
-      '/administrative/assets/assetcategories',
-      '/operations/accounts/cashevacuation',
-      '/operations/accounts/evacuation',
-      '/operations/cashcontrol/evacuate',
-    ],
-    Later,
-  ),
   // Catalogue and stock
   ...each(
     [
@@ -113,7 +89,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
       '/reporting/salesreport/comparison',
       '/reporting/inventoryreport/stocksummary',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/accounts/evacuation',
     ],
     Later,
   ),
@@ -126,8 +101,14 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...accountScreens,
+  ...cashManagementScreens,
+  ...accountingScreens,
+  ...assetScreens,
   ...catalogueScreens,
   ...PrintingScreens,
+  ...settingsScreens(AppSettingsSections),
+  ...fulfilmentScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

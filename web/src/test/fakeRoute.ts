@@ -5,6 +5,8 @@ export interface FakeRequest {
   path: string
   // The path's named parts, already percent-decoded.
   params: Readonly<Record<string, string>>
+  // The query string's parameters.
+  query: URLSearchParams
   // Header names in lower case.
   header: (name: string) => string
   // The JSON body, {} when there is none.
@@ -17,6 +19,8 @@ export interface FakeAnswer {
   problem?: boolean
   // Server-sent event blocks, written one by one.
   events?: string[]
+  // The change is applied, then the connection is cut without an answer.
+  drop?: boolean
 }
 
 export interface FakeRoute<State> {
@@ -60,6 +64,7 @@ export function matchRoute<State>(
 export interface AskedRequest {
   method: string
   path: string
+  query: URLSearchParams
   header: (name: string) => string
   body: Record<string, unknown>
 }
