@@ -5,6 +5,7 @@ import { LocalDatabase } from '../src/platform/storage/localDatabase.ts'
 import { prepareCatalogueSearch } from '../src/features/sales/catalogueSearch.ts'
 import { catalogueQuery, catalogueTable, LargeCatalogueSize, seedProducts } from '../src/features/sales/fakeService/fakeCatalogue.ts'
 import { productFromRow } from '../src/features/sales/salesProduct.ts'
+import { ms, percentile, timed } from './timing.ts'
 
 // The till's catalogue of 10,000 products: loaded from the local database once,
 // then searched on every keystroke, beside a plain array filter over the same
@@ -15,14 +16,6 @@ const Rounds = 20
 // What a cashier types, one keystroke at a time, with a correction.
 const Keystrokes = ['g', 'go', 'gol', 'gold', 'golde', 'golden', 'golden ', 'golden r', 'golden ri', 'golden ric', 'golden r', 'golden ri', 'p', 'p0', 'p01', 'p012']
 
-function timed(work: () => unknown): number {
-  const started = performance.now()
-  work()
-  return performance.now() - started
-}
-
-const percentile = (values: number[], share: number): number => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * share))]
-const ms = (value: number): string => `${value.toFixed(3)} ms`
 
 test('catalogue load and keystroke search', async () => {
   const table = catalogueTable(seedProducts(LargeCatalogueSize), catalogueQuery(new URLSearchParams()))

@@ -1,47 +1,29 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
-import { existsSync } from 'node:fs'
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises'
-import { tmpdir } from 'node:os'
+import { readFile, writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
 import jsQR from 'jsqr'
-import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
-import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
+import type { CupsServer } from '../support/cupsServer.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
-import { fill, press, waitForText } from './pageActions.ts'
-import { addressService, programEnvironment } from './programHome.ts'
-import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
+import { press, waitForText } from './pageActions.ts'
+import { setProfileField, startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { waitFor, type Session } from './webDriver.ts'
 
 // Printing from the page through the real program onto a private CUPS server:
 // "Till" takes raw ESC/POS bytes, "Pages" takes PDF.
-const Program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
-const PageOrigin = 'quillmar-app://localhost'
 const run = promisify(execFile)
 
 let home: string
 let cups: CupsServer
-let service: FakeService
-let driver: Driver
+let program: PrintingProgram
 let session: Session
 
 async function open(path: string): Promise<void> {
   await session.execute('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', [path])
 }
 
-// Sets a field of the printer panel's receipt card as React sees a user's change.
-async function setField(field: string, value: string): Promise<void> {
-  const found = await session.execute<boolean>(
-    `const element = document.getElementById('printer-receipt-' + arguments[0])
-     if (!element) return false
-     const prototype = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
-     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(element, arguments[1])
-     element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
-     return true`,
-    [field, value],
-  )
-  if (!found) throw new Error(`no receipt field ${field}`)
-}
+const setField = (field: string, value: string): Promise<void> => setProfileField(session, 'receipt', field, value)
 
 async function saveReceiptProfile(fields: Record<string, string>): Promise<void> {
   await open('/settings/printers')
@@ -89,32 +71,20 @@ async function pdfPixels(pdf: Buffer): Promise<{ file: string; width: number; he
 }
 
 beforeAll(async () => {
-  if (!existsSync(Program)) throw new Error(`the journey program is missing: "${Program}"`)
-  home = await mkdtemp(join(tmpdir(), 'quillmar-print-journey-'))
-  cups = await startCupsServer()
-  await cups.addRawQueue('Till')
-  await cups.addPdfQueue('Pages')
-  await cups.setDefault('Pages')
-  service = await startFakeService([PageOrigin])
-  await addressService(home, service.origin)
-  driver = await startDriver(programEnvironment(home, cups.env))
-  session = await startProgram(driver, Program)
-  await waitForText(session, 'Welcome to Quillmar')
-  await fill(session, 'Business ID', 'solo')
-  await press(session, 'Continue')
-  await waitForText(session, 'Sign in to Solo Traders')
-  await fill(session, 'Enter your username', 'admin')
-  await fill(session, 'Enter your password', 'admin-pass')
-  await press(session, 'Sign In')
-  await waitForText(session, 'Administrative')
+  program = await startPrintingProgram(
+    'quillmar-print-journey-',
+    async (server) => {
+      await server.addRawQueue('Till')
+      await server.addPdfQueue('Pages')
+      await server.setDefault('Pages')
+    },
+    'admin',
+  )
+  ;({ home, cups, session } = program)
 })
 
 afterAll(async () => {
-  await session.close()
-  await driver.stop()
-  await service.stop()
-  await cups.stop()
-  await rm(home, { recursive: true, force: true })
+  await stopPrintingProgram(program)
 })
 
 describe('printing from the page in the desktop program', () => {

@@ -111,7 +111,8 @@ function readBody(request: IncomingMessage): Promise<string> {
 function jsonBody(text: string): Record<string, unknown> {
   try {
     const parsed: unknown = text === '' ? {} : JSON.parse(text)
-    return typeof parsed === 'object' && parsed !== null ? (parsed as Record<string, unknown>) : {}
+    // A bare JSON value (a status sent as true) reaches the routes as `value`.
+    return typeof parsed === 'object' && parsed !== null ? (parsed as Record<string, unknown>) : { value: parsed }
   } catch {
     return {}
   }

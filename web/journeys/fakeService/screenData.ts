@@ -8,6 +8,7 @@ import { customerData, customerRoutes } from '../../src/features/customers/fakeR
 import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../src/features/settings/fakeRoutes.ts'
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
+import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
@@ -27,6 +28,7 @@ export type ScreenData = DeviceData &
   RefundData &
   VerificationData &
   ServerQueueData & {
+    catalogue: CatalogueData
     accounts: AccountsData
     cash: CashData
     accounting: AccountingData
@@ -48,6 +50,7 @@ export function screenData(): ScreenData {
     ...refundData(),
     ...verificationData(),
     ...serverQueueData(),
+    catalogue: catalogueData(),
   }
 }
 
@@ -68,5 +71,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(refundRoutes, data),
     mount(verificationRoutes, data),
     mount(serverQueueRoutes, data),
+    mount(catalogueRoutes, data.catalogue),
   ]
 }

@@ -26,11 +26,11 @@ const Own = [
   '/sales/sales/pending',
   '/sales/sales/refund',
   '/administrative/approvals/pending',
+  '/administrative/products/products/edit/7',
 ]
 const Later = [
   '/sales/sales/index',
   '/operations/stocks/batches',
-  '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',
   '/support/security-audit',
 ]

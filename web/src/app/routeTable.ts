@@ -2,6 +2,7 @@ import { accountScreens } from '../features/accounts/screens.tsx'
 import { accountingScreens } from '../features/accounting/screens.tsx'
 import { assetScreens } from '../features/assets/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
+import { catalogueScreens } from '../features/catalogue/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
@@ -36,7 +37,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Catalogue and stock
   ...each(
     [
-      '/administrative/products/products/*',
       '/operations/stocks/posting/*',
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
@@ -97,6 +97,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...cashManagementScreens,
   ...accountingScreens,
   ...assetScreens,
+  ...catalogueScreens,
   ...PrintingScreens,
   ...refundScreens,
   ...pendingSalesScreens,

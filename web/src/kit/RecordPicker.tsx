@@ -17,6 +17,8 @@ export interface RecordPickerProps<T> {
   // Only the first matches are listed; a long catalogue stays quick.
   limit?: number
   label: string
+  // Off where the caller searches itself (on the server).
+  searchable?: boolean
 }
 
 // A search box over a list of records; a click or Enter on one picks it.
@@ -32,6 +34,7 @@ export function RecordPicker<T>({
   emptyText = 'No results',
   limit = 100,
   label,
+  searchable = true,
 }: RecordPickerProps<T>) {
   const [search, setSearch] = useState('')
   const listId = useId()
@@ -42,7 +45,7 @@ export function RecordPicker<T>({
   }, [records, search, labelOf, searchTextOf, limit])
   return (
     <div className="kit-picker">
-      <SearchBar value={search} onChange={setSearch} placeholder={placeholder} size="small" />
+      {searchable && <SearchBar value={search} onChange={setSearch} placeholder={placeholder} size="small" />}
       <ul id={listId} className="kit-picker__list" role="listbox" aria-label={label}>
         {shown.length === 0 ? (
           <li className="kit-picker__empty">{emptyText}</li>

@@ -7,6 +7,7 @@ import { duplicateKey, filterProducts, groupedRows, NoFilters, productsCsvRows, 
 import { productPayload } from './productPayload.ts'
 import { ProductSummaryList, ProductSummaryRow, type ProductSummary } from './productRecords.ts'
 import { ProductService } from './productService.ts'
+import { leastQuantity, validateService } from './serviceValidation.ts'
 import { listRows } from './wireRecord.ts'
 import { csvText } from '../../platform/export/csv.ts'
 
@@ -143,5 +144,20 @@ describe('product codes', () => {
     ['2026-01-01T00:00:00.123Z', '78277135346992'],
   ])('at %s the code is %s', (time, code) => {
     expect(generateProductCode(Date.parse(time))).toBe(code)
+  })
+})
+
+describe('service form rules', () => {
+  const valid = { code: 'S1', description: 'Wrap', departmentId: '1', cost: '0', price: '500', active: true, taxable: false, online: false, products: [] }
+  it.each([
+    ['nothing', {}, {}],
+    ['empty code, name and department', { code: ' ', description: '', departmentId: '' }, { code: 'Code is required', description: 'Description is required', departmentId: 'Department is required' }],
+    ['negative amounts', { cost: '-1', price: '-0.5' }, { cost: 'Cost cannot be negative', price: 'Price cannot be negative' }],
+  ])('reports %s', (_, change, errors) => {
+    expect(validateService({ ...valid, ...change })).toEqual(errors)
+  })
+
+  it('attaches at least 1, or 0.001 of a product sold in fractions', () => {
+    expect([leastQuantity(false), leastQuantity(true)]).toEqual([1, 0.001])
   })
 })

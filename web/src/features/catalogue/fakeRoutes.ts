@@ -150,6 +150,17 @@ const recorded = (data: CatalogueData, path: string, body: unknown): void => {
 
 const classification = (rows: readonly { id: number; name: string }[], idField: string) => envelope({ fields: [idField, 'Description'], data: rows.map((row) => [row.id, row.name]) })
 
+// A bulk call that gives every listed product the one chosen id.
+const bulkAssign = (path: string, member: 'categoryId' | 'manufacturerId'): FakeRoute<CatalogueData> => ({
+  method: 'POST',
+  path,
+  answer: (data, { body }) => {
+    recorded(data, path, body)
+    for (const item of data.products) if (idsOf(body).includes(item.id)) item[member] = Number(body[member])
+    return envelope(null)
+  },
+})
+
 export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
   { method: 'GET', path: '/products', answer: (data) => envelope({ fields: ListFields, data: data.products.map((item) => listRow(data, item)) }) },
   { method: 'GET', path: '/categories', answer: (data) => classification(data.categories, 'CategoryId') },
@@ -173,24 +184,8 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
       return envelope({ affected: ids.length })
     },
   },
-  {
-    method: 'POST',
-    path: '/products/bulk/category',
-    answer: (data, { body, path }) => {
-      recorded(data, path, body)
-      for (const item of data.products) if (idsOf(body).includes(item.id)) item.categoryId = Number(body.categoryId)
-      return envelope(null)
-    },
-  },
-  {
-    method: 'POST',
-    path: '/products/bulk/manufacturer',
-    answer: (data, { body, path }) => {
-      recorded(data, path, body)
-      for (const item of data.products) if (idsOf(body).includes(item.id)) item.manufacturerId = Number(body.manufacturerId)
-      return envelope(null)
-    },
-  },
+  bulkAssign('/products/bulk/category', 'categoryId'),
+  bulkAssign('/products/bulk/manufacturer', 'manufacturerId'),
   {
     method: 'POST',
     path: '/products/bulk/delete',

@@ -133,17 +133,27 @@ export interface Searchable {
   departmentId: number
 }
 
+// The lower-cased searchable text of a row, worked out once per row.
+const searchTexts = new WeakMap<Searchable, string>()
+const searchTextOf = (row: Searchable): string => {
+  let text = searchTexts.get(row)
+  if (text === undefined) {
+    text = [row.description, row.code, row.genericName, row.manufacturer, row.category, row.tags].join('\u0001').toLowerCase()
+    searchTexts.set(row, text)
+  }
+  return text
+}
+
 // Search (a case-insensitive substring) and the category, manufacturer and
 // department filters; `needle` is the lower-cased search.
 export function passesSearch(row: Searchable, filters: ProductFilters, needle: string): boolean {
   if (filters.categoryIds.length > 0 && !filters.categoryIds.includes(row.categoryId)) return false
   if (filters.manufacturerIds.length > 0 && !filters.manufacturerIds.includes(row.manufacturerId)) return false
   if (filters.departmentIds.length > 0 && !filters.departmentIds.includes(row.departmentId)) return false
-  if (needle === '') return true
-  return [row.description, row.code, row.genericName, row.manufacturer, row.category, row.tags].some((value) => value.toLowerCase().includes(needle))
+  return needle === '' || searchTextOf(row).includes(needle)
 }
 
-export function filterProducts(products: readonly ProductSummary[], filters: ProductFilters): ProductSummary[] {
+export function filterProducts<Row extends ProductSummary>(products: readonly Row[], filters: ProductFilters): Row[] {
   const kept = duplicatesKept(products, filters.duplicates)
   const needle = filters.search.trim().toLowerCase()
   const detailed = hasDetailFilters(filters)
@@ -170,15 +180,20 @@ export interface ProductRow extends ProductSummary {
 
 export type CatalogueRow = BrandRow | ProductRow
 
-export const productRow = (product: ProductSummary): ProductRow => ({ ...product, kind: 'product', key: `p${String(product.id)}` })
+const productRows = new WeakMap<ProductSummary, ProductRow>()
 
-// One row per brand (with its active and all variants) and one per product
-// without a brand; a brand row stays when one of its active products passes
-// the detail filters, then search and the choice filters apply to both.
-export function groupedRows(all: readonly ProductSummary[], filters: ProductFilters): CatalogueRow[] {
-  const kept = duplicatesKept(all, filters.duplicates)
-  const needle = filters.search.trim().toLowerCase()
-  const detailed = hasDetailFilters(filters)
+export const productRow = (product: ProductSummary): ProductRow => {
+  let row = productRows.get(product)
+  if (row === undefined) {
+    row = { ...product, kind: 'product', key: `p${String(product.id)}` }
+    productRows.set(product, row)
+  }
+  return row
+}
+
+// One row per brand (with the counts of its active and all variants) and one
+// per active product without a brand, built once per list.
+export function groupCatalogue(all: readonly ProductSummary[]): CatalogueRow[] {
   const brands = new Map<number, ProductSummary[]>()
   const rows: CatalogueRow[] = []
   for (const product of all) {
@@ -186,16 +201,13 @@ export function groupedRows(all: readonly ProductSummary[], filters: ProductFilt
       const group = brands.get(product.brandId)
       if (group) group.push(product)
       else brands.set(product.brandId, [product])
-    } else if (product.active && passesSearch(product, filters, needle) && (!detailed || passesDetailFilters(product, filters, kept))) {
-      rows.push(productRow(product))
-    }
+    } else if (product.active) rows.push(productRow(product))
   }
   for (const [brandId, products] of brands) {
     const active = products.filter((product) => product.active)
     if (active.length === 0) continue
-    if (detailed && !active.some((product) => passesDetailFilters(product, filters, kept))) continue
     const first = active[0]
-    const brand: BrandRow = {
+    rows.push({
       kind: 'brand',
       key: `b${String(brandId)}`,
       brandId,
@@ -215,10 +227,38 @@ export function groupedRows(all: readonly ProductSummary[], filters: ProductFilt
       costPrice: first.costPrice,
       unit: first.unit,
       products,
-    }
-    if (passesSearch(brand, filters, needle)) rows.push(brand)
+    })
   }
   return rows
+}
+
+// A brand row stays when one of its active products passes the detail
+// filters; then search and the choice filters apply to brand and product
+// rows alike. `all` is the whole list, for the duplicates filter.
+export function filterGrouped(rows: readonly CatalogueRow[], all: readonly ProductSummary[], filters: ProductFilters): CatalogueRow[] {
+  const kept = duplicatesKept(all, filters.duplicates)
+  const needle = filters.search.trim().toLowerCase()
+  const detailed = hasDetailFilters(filters)
+  return rows.filter((row) => {
+    if (detailed) {
+      const passes = row.kind === 'brand' ? row.products.some((product) => product.active && passesDetailFilters(product, filters, kept)) : passesDetailFilters(row, filters, kept)
+      if (!passes) return false
+    }
+    return passesSearch(row, filters, needle)
+  })
+}
+
+export const groupedRows = (all: readonly ProductSummary[], filters: ProductFilters): CatalogueRow[] => filterGrouped(groupCatalogue(all), all, filters)
+
+// The lists of the tabs, built once per loaded list.
+export function catalogueLists(all: readonly ProductSummary[]) {
+  const active = all.filter((product) => product.active).map(productRow)
+  return {
+    grouped: groupCatalogue(all),
+    active,
+    variants: active.filter((product) => product.brandId > 0),
+    inactive: all.filter((product) => !product.active).map(productRow),
+  }
 }
 
 export type SortKey = 'description' | 'price' | 'costPrice' | 'category' | 'manufacturer' | 'department' | 'code'
@@ -229,14 +269,19 @@ export interface Sort {
 
 const isEmpty = (value: unknown): boolean => value === null || value === undefined || value === ''
 
+const sortedLists = new WeakMap<readonly unknown[], Map<string, unknown[]>>()
+
 // Ascending or descending; empty values last either way; text compared
-// without regard to case.
+// without regard to case. A list sorted once by a key is kept, so a list
+// sorted before filtering costs nothing per keystroke.
 export function sortRows<Row>(rows: readonly Row[], sort: Sort | null): Row[] {
   if (sort === null) return [...rows]
+  const id = `${sort.key}:${sort.direction}`
+  const known = sortedLists.get(rows)?.get(id)
+  if (known) return known as Row[]
   const sign = sort.direction === 'asc' ? 1 : -1
-  const valueOf = (row: Row): unknown => (row as Record<string, unknown>)[sort.key]
   const keyed = rows.map((row) => {
-    const value = valueOf(row)
+    const value = (row as Record<string, unknown>)[sort.key]
     return { row, value: typeof value === 'string' ? value.toLowerCase() : value }
   })
   keyed.sort((a, b) => {
@@ -248,7 +293,11 @@ export function sortRows<Row>(rows: readonly Row[], sort: Sort | null): Row[] {
     const right = String(b.value)
     return (left < right ? -1 : left > right ? 1 : 0) * sign
   })
-  return keyed.map((entry) => entry.row)
+  const sorted = keyed.map((entry) => entry.row)
+  const cache = sortedLists.get(rows) ?? new Map<string, unknown[]>()
+  cache.set(id, sorted)
+  sortedLists.set(rows, cache)
+  return sorted
 }
 
 // The header click: a new column sorts ascending, the same one reverses.

@@ -1,5 +1,7 @@
+import type { ProductFlags } from './productRecords.ts'
+
 // What the product form hands over: texts as typed, ids as chosen.
-export interface ProductInput {
+export interface ProductInput extends Partial<Omit<ProductFlags, 'roomConsumable' | 'active'>> {
   code: string
   description: string
   genericName?: string | null
@@ -17,17 +19,11 @@ export interface ProductInput {
   categoryId?: string | number | null
   brandId?: string | number | null
   expenseCategoryId?: string | number | null
-  allowFractions?: boolean
-  taxable?: boolean
-  watched?: boolean
-  online?: boolean
-  rawMaterial?: boolean
-  produce?: boolean
   tagItemIds?: readonly number[]
   openingStock?: number
 }
 
-export interface ProductPayload {
+export interface ProductPayload extends Omit<ProductFlags, 'roomConsumable' | 'active'> {
   productId?: number
   code: string
   description: string
@@ -45,12 +41,6 @@ export interface ProductPayload {
   categoryId: number
   brandId: number | string | null
   expenseCategoryId: number | null
-  allowFractions: boolean
-  taxable: boolean
-  watched: boolean
-  online: boolean
-  rawMaterial: boolean
-  produce: boolean
   tagItemIds?: number[]
   openingStock?: number
 }

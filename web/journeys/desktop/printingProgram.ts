@@ -1,0 +1,63 @@
+import { existsSync } from 'node:fs'
+import { mkdtemp, rm } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
+import { fill, press, waitForText } from './pageActions.ts'
+import { addressService, programEnvironment } from './programHome.ts'
+import { startDriver, startProgram, type Driver, type Session } from './webDriver.ts'
+
+const PageOrigin = 'quillmar-app://localhost'
+
+export interface PrintingProgram {
+  home: string
+  cups: CupsServer
+  service: FakeService
+  driver: Driver
+  session: Session
+}
+
+// The journey program on a private CUPS server, signed in to the fake service.
+export async function startPrintingProgram(prefix: string, queues: (cups: CupsServer) => Promise<void>, username: string): Promise<PrintingProgram> {
+  const program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
+  if (!existsSync(program)) throw new Error(`the journey program is missing: "${program}"`)
+  const home = await mkdtemp(join(tmpdir(), prefix))
+  const cups = await startCupsServer()
+  await queues(cups)
+  const service = await startFakeService([PageOrigin])
+  await addressService(home, service.origin)
+  const driver = await startDriver(programEnvironment(home, cups.env))
+  const session = await startProgram(driver, program)
+  await waitForText(session, 'Welcome to Quillmar')
+  await fill(session, 'Business ID', 'solo')
+  await press(session, 'Continue')
+  await waitForText(session, 'Sign in to Solo Traders')
+  await fill(session, 'Enter your username', username)
+  await fill(session, 'Enter your password', `${username}-pass`)
+  await press(session, 'Sign In')
+  await waitForText(session, 'Administrative')
+  return { home, cups, service, driver, session }
+}
+
+export async function stopPrintingProgram(program: PrintingProgram): Promise<void> {
+  await program.session.close()
+  await program.driver.stop()
+  await program.service.stop()
+  await program.cups.stop()
+  await rm(program.home, { recursive: true, force: true })
+}
+
+// Sets a field of a printer-panel card (receipt, label) as React sees a user's change.
+export async function setProfileField(session: Session, purpose: string, field: string, value: string): Promise<void> {
+  const found = await session.execute<boolean>(
+    `const element = document.getElementById('printer-' + arguments[0] + '-' + arguments[1])
+     if (!element) return false
+     const prototype = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
+     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(element, arguments[2])
+     element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
+     return true`,
+    [purpose, field, value],
+  )
+  if (!found) throw new Error(`no ${purpose} field ${field}`)
+}

@@ -1,0 +1,100 @@
+import { DataPage } from '../../kit/dataPage/index.ts'
+import type { Classification } from './productRecords.ts'
+import { FlagFilters, type ProductFilters } from './productList.ts'
+
+interface Props {
+  filters: ProductFilters
+  onChange: (filters: ProductFilters) => void
+  categories: readonly Classification[]
+  manufacturers: readonly Classification[]
+  departments: readonly Classification[]
+}
+
+const toggled = (list: readonly number[], id: number): number[] => (list.includes(id) ? list.filter((entry) => entry !== id) : [...list, id])
+
+function Choices({ label, options, chosen, onToggle }: { label: string; options: readonly Classification[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
+  return (
+    <DataPage.FilterGroup label={label}>
+      <div className="catalogue-choices">
+        {options.map((option) => (
+          <label key={option.id}>
+            <input
+              type="checkbox"
+              checked={chosen.includes(option.id)}
+              onChange={() => {
+                onToggle(option.id)
+              }}
+            />
+            {option.name}
+          </label>
+        ))}
+      </div>
+    </DataPage.FilterGroup>
+  )
+}
+
+// The filter drawer's fields; every change applies at once.
+export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments }: Props) {
+  const set = (patch: Partial<ProductFilters>) => {
+    onChange({ ...filters, ...patch })
+  }
+  return (
+    <div className="dp-filter-grid">
+      <Choices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
+      <Choices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
+      <Choices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
+      <DataPage.FilterGroup label="Flags">
+        <div className="catalogue-choices">
+          {FlagFilters.map((flag) => (
+            <label key={flag.key}>
+              <input
+                type="checkbox"
+                checked={filters.flags.includes(flag.key)}
+                onChange={() => {
+                  set({ flags: filters.flags.includes(flag.key) ? filters.flags.filter((key) => key !== flag.key) : [...filters.flags, flag.key] })
+                }}
+              />
+              {flag.label}
+            </label>
+          ))}
+        </div>
+      </DataPage.FilterGroup>
+      <DataPage.FilterGroup label="Pricing">
+        <select value={filters.pricing} onChange={(event) => { set({ pricing: event.target.value as ProductFilters['pricing'] }) }}>
+          <option value="">Any</option>
+          <option value="above">Price &gt; Cost</option>
+          <option value="equal">Price = Cost</option>
+          <option value="below">Price &lt; Cost</option>
+        </select>
+      </DataPage.FilterGroup>
+      <DataPage.FilterGroup label="Duplicates (same name & code)">
+        <select value={filters.duplicates} onChange={(event) => { set({ duplicates: event.target.value as ProductFilters['duplicates'] }) }}>
+          <option value="">Show all</option>
+          <option value="only">Duplicates only</option>
+          <option value="hide">Hide duplicates</option>
+        </select>
+      </DataPage.FilterGroup>
+      {(
+        [
+          ['images', 'Images', 'With images', 'Without images'],
+          ['details', 'Product details', 'With details', 'Without details'],
+          ['universalLink', 'Universal link', 'Linked', 'Not linked'],
+        ] as const
+      ).map(([key, label, withText, withoutText]) => (
+        <DataPage.FilterGroup key={key} label={label}>
+          <select value={filters[key]} onChange={(event) => { set({ [key]: event.target.value }) }}>
+            <option value="">Any</option>
+            <option value="with">{withText}</option>
+            <option value="without">{withoutText}</option>
+          </select>
+        </DataPage.FilterGroup>
+      ))}
+      <DataPage.FilterGroup label="Minimum validity (days)">
+        <input type="number" min={0} value={filters.minValidity} onChange={(event) => { set({ minValidity: event.target.value }) }} />
+      </DataPage.FilterGroup>
+      <DataPage.FilterGroup label="Maximum validity (days)">
+        <input type="number" min={0} value={filters.maxValidity} onChange={(event) => { set({ maxValidity: event.target.value }) }} />
+      </DataPage.FilterGroup>
+    </div>
+  )
+}

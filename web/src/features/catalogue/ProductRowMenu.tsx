@@ -1,0 +1,71 @@
+import { useState } from 'react'
+import { MoreVertical } from 'lucide-react'
+import { IconButton } from '../../kit/Button.tsx'
+import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
+import { useSingleFlight } from '../../kit/singleFlight.ts'
+import { reloadCatalogue, useProductWrites } from './productQueries.ts'
+import type { ProductSummary } from './productRecords.ts'
+import { UniversalLinkDialog } from './UniversalLinkDialog.tsx'
+
+interface Props {
+  product: ProductSummary
+  canDelete: boolean
+  onView: () => void
+  onEdit: () => void
+}
+
+type Asking = null | 'delete' | 'restore' | 'unlink' | 'link'
+
+export function ProductRowMenu({ product, canDelete, onView, onEdit }: Props) {
+  const writes = useProductWrites()
+  const flight = useSingleFlight()
+  const [asking, setAsking] = useState<Asking>(null)
+  const linked = product.quillmarId > 0
+  const act = async (run: () => Promise<unknown>, success: string, failure: string) => {
+    const outcome = await flight.start({ run, reload: () => reloadCatalogue(writes.client), success: () => success, failure })
+    if (outcome.kind !== 'ignored') setAsking(null)
+  }
+  const quoted = `"${product.description}"`
+  return (
+    <>
+      <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${product.description}`} size="sm" variant="ghost" />}>
+        <MenuItem onSelect={onView}>View Details</MenuItem>
+        <MenuItem onSelect={onEdit}>Edit Product</MenuItem>
+        <MenuItem onSelect={() => { setAsking('link') }}>{linked ? 'Change Universal Link' : 'Link Universal Product'}</MenuItem>
+        {linked && <MenuItem onSelect={() => { setAsking('unlink') }}>Unlink Universal Product</MenuItem>}
+        {canDelete && product.active && <MenuItem onSelect={() => { setAsking('delete') }}>Delete Product</MenuItem>}
+        {canDelete && !product.active && <MenuItem onSelect={() => { setAsking('restore') }}>Restore Product</MenuItem>}
+      </Menu>
+      <ConfirmDialog
+        open={asking === 'delete'}
+        onClose={() => { setAsking(null) }}
+        title="Delete Product"
+        message={`Are you sure you want to delete ${quoted}?`}
+        confirmLabel="Delete"
+        loading={flight.busy}
+        onConfirm={() => void act(() => writes.remove.mutateAsync(product.id), `${quoted} deleted.`, 'Unable to delete the product.')}
+      />
+      <ConfirmDialog
+        open={asking === 'restore'}
+        onClose={() => { setAsking(null) }}
+        title="Restore Product"
+        variant="primary"
+        message={`Restore ${quoted}?`}
+        confirmLabel="Restore"
+        loading={flight.busy}
+        onConfirm={() => void act(() => writes.status.mutateAsync({ id: product.id, active: true }), `${quoted} restored.`, 'Unable to restore the product.')}
+      />
+      <ConfirmDialog
+        open={asking === 'unlink'}
+        onClose={() => { setAsking(null) }}
+        title="Unlink Universal Product"
+        message={`Unlink ${quoted} from its universal product?`}
+        confirmLabel="Unlink"
+        loading={flight.busy}
+        onConfirm={() => void act(() => writes.unlink.mutateAsync(product.id), 'Universal product link removed.', 'Unable to remove the universal product link.')}
+      />
+      {asking === 'link' && <UniversalLinkDialog product={product} onClose={() => { setAsking(null) }} />}
+    </>
+  )
+}

@@ -1,0 +1,71 @@
+import { Navigate, Route, Routes, useLocation, useNavigate, useParams } from 'react-router-dom'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { useSettings } from '../../platform/settings/useSettings.ts'
+import { ProductDetailScreen } from './ProductDetailScreen.tsx'
+import { ProductForm } from './ProductForm.tsx'
+import { ServiceForm } from './ServiceForm.tsx'
+import { useProduct, useServices } from './productQueries.ts'
+import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
+
+export const ProductsPath = '/administrative/products/products'
+
+function EditRoute({ onDone }: { onDone: () => void }) {
+  const id = Number(useParams().id)
+  const location = useLocation()
+  const detail = useProduct(id)
+  // An edit opened without its product (a typed address) shows the detail instead.
+  if ((location.state as { product?: unknown } | null)?.product === undefined) return <Navigate to={`${ProductsPath}/details/${String(id)}`} replace />
+  if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
+  if (!detail.data) return <StateMessage kind="failed" title="Failed to load product details" />
+  return <ProductForm product={detail.data} onDone={onDone} />
+}
+
+function ServiceRoute({ onDone }: { onDone: () => void }) {
+  const id = Number(useParams().id)
+  const services = useServices(true)
+  const service = services.data?.find((entry) => entry.id === id)
+  if (services.isLoading) return <StateMessage kind="empty" title="Loading service…" />
+  if (!service) return <StateMessage kind="failed" title="Failed to load the service" />
+  return <ServiceForm service={service} onDone={onDone} />
+}
+
+function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
+  const id = Number(useParams().id)
+  const navigate = useNavigate()
+  return <ProductDetailScreen id={id} canSeeCost={access.cost} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
+}
+
+// The products page: the list stays mounted (hidden) while a sub-route is
+// open, so its filters and scroll survive.
+export function ProductsArea({ access }: { access: CatalogueAccess }) {
+  const { formatCurrency } = useSettings()
+  const navigate = useNavigate()
+  const location = useLocation()
+  const money = (amount: number) => formatCurrency(amount)
+  const onList = location.pathname.replace(/\/$/, '') === ProductsPath
+  const back = () => {
+    const from = (location.state as { from?: unknown } | null)?.from
+    navigate(typeof from === 'string' ? from : ProductsPath)
+  }
+  return (
+    <>
+      <div hidden={!onList}>
+        <ProductsScreen
+          access={access}
+          money={money}
+          onOpen={(path) => {
+            navigate(`${ProductsPath}/${path}`, path.startsWith('edit/') ? { state: { product: Number(path.slice(5)), from: ProductsPath } } : undefined)
+          }}
+        />
+      </div>
+      <Routes>
+        <Route path="create" element={<ProductForm onDone={back} />} />
+        <Route path="edit/:id" element={<EditRoute onDone={back} />} />
+        <Route path="details/:id" element={<DetailRoute access={access} money={money} />} />
+        <Route path="services/create" element={<ServiceForm onDone={back} />} />
+        <Route path="services/:id" element={<ServiceRoute onDone={back} />} />
+        <Route path="*" element={null} />
+      </Routes>
+    </>
+  )
+}

@@ -1,0 +1,14 @@
+import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import { ProductsArea, ProductsPath } from './ProductsArea.tsx'
+
+export const catalogueScreens: readonly ScreenDeclaration[] = [
+  {
+    path: `${ProductsPath}/*`,
+    screen: function ProductsRoute() {
+      const { hasRole } = useAuth()
+      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView) }} />
+    },
+  },
+]
