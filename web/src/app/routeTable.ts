@@ -2,6 +2,8 @@ import { deviceScreens } from '../features/devices/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
+import { salesScreens } from '../features/sales/screens.tsx'
+import { guardedForBrowsers } from './browserSalesGuard.ts'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
@@ -25,7 +27,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
-  ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
   ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/sales/pending', screen: Later },
   { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
@@ -127,6 +128,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...PrintingScreens,
+  ...guardedForBrowsers(salesScreens),
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

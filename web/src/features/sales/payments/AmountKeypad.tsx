@@ -45,14 +45,20 @@ export function AmountKeypad({ amount, onChange, due, money, error }: Props) {
       ) : null}
       <div className="payment-keypad__keys">
         {MoneyKeys.map((key) => (
-          <Button key={key} onClick={() => { onChange(addMoneyKey(amount, key)); }}>
+          <Button key={key} onClick={() => {
+            onChange(addMoneyKey(amount, key))
+          }}>
             {money(key)}
           </Button>
         ))}
-        <Button aria-label="Backspace" onClick={() => { onChange(amount.slice(0, -1)); }} icon={<Delete size={16} aria-hidden="true" />}>
+        <Button aria-label="Backspace" onClick={() => {
+          onChange(amount.slice(0, -1))
+        }} icon={<Delete size={16} aria-hidden="true" />}>
           ⌫
         </Button>
-        <Button onClick={() => { onChange(''); }}>CE</Button>
+        <Button onClick={() => {
+          onChange('')
+        }}>CE</Button>
       </div>
     </div>
   )

@@ -84,8 +84,12 @@ export function AuthorizationDialog({
         }}
       >
         <p>{message}</p>
-        <TextField label="Username" autoComplete="off" value={username} onChange={(event) => { setUsername(event.target.value); }} />
-        <TextField label="Password" type="password" autoComplete="off" value={password} onChange={(event) => { setPassword(event.target.value); }} />
+        <TextField label="Username" autoComplete="off" value={username} onChange={(event) => {
+          setUsername(event.target.value)
+        }} />
+        <TextField label="Password" type="password" autoComplete="off" value={password} onChange={(event) => {
+          setPassword(event.target.value)
+        }} />
         {error ? <p className="payment-keypad__error" role="alert">{error}</p> : null}
         <button type="submit" hidden />
       </form>

@@ -66,7 +66,9 @@ export function BankDialog({
               loadFailure={() => 'Failed to load bank accounts'}
               footerStart={
                 bypassPaymentControl ? null : (
-                  <Button title="Select from existing payments" onClick={() => { setMode('selection'); }}>
+                  <Button title="Select from existing payments" onClick={() => {
+                    setMode('selection')
+                  }}>
                     Select
                   </Button>
                 )
@@ -82,7 +84,9 @@ export function BankDialog({
               money={money}
               footerStart={
                 justSelect ? null : (
-                  <Button title="Back to manual entry" onClick={() => { setMode('manual'); }}>
+                  <Button title="Back to manual entry" onClick={() => {
+                    setMode('manual')
+                  }}>
                     Back
                   </Button>
                 )

@@ -42,7 +42,9 @@ export function CardDialog({ due, amountBefore, config, money, deferAuthorizatio
           {remote ? (
             <div className="payment-form">
               <p>Card terminal payments cannot be started from this device. Enter the card payment by hand once the terminal has approved it.</p>
-              <Button variant="primary" onClick={() => { setRemote(false); }}>
+              <Button variant="primary" onClick={() => {
+                setRemote(false)
+              }}>
                 Enter manually
               </Button>
             </div>
@@ -61,10 +63,14 @@ export function CardDialog({ due, amountBefore, config, money, deferAuthorizatio
                   ? {
                       fields: (
                         <>
-                          <TextField label="Card issuer bank" maxLength={100} value={issuer} onChange={(event) => { setIssuer(event.target.value); }} />
+                          <TextField label="Card issuer bank" maxLength={100} value={issuer} onChange={(event) => {
+                            setIssuer(event.target.value)
+                          }} />
                           <label className="kit-field">
                             <span className="kit-field__label">Card type</span>
-                            <Input list="card-types" maxLength={50} value={cardType} onChange={(event) => { setCardType(event.target.value); }} />
+                            <Input list="card-types" maxLength={50} value={cardType} onChange={(event) => {
+                              setCardType(event.target.value)
+                            }} />
                             <datalist id="card-types">
                               {CardTypes.map((name) => (
                                 <option key={name} value={name} />

@@ -68,7 +68,9 @@ export function DepositPicker({ currentUserId, excludedDepositIds, freshAccountL
   return (
     <div className="payment-form">
       <div className="payment-footer">
-        <Input aria-label="Search bank payments" placeholder="Search by reference, customer, or amount..." value={search} onChange={(event) => { setSearch(event.target.value); }} />
+        <Input aria-label="Search bank payments" placeholder="Search by reference, customer, or amount..." value={search} onChange={(event) => {
+          setSearch(event.target.value)
+        }} />
         <Button aria-label="Refresh bank payments" icon={<RefreshCw size={16} aria-hidden="true" />} onClick={refresh} />
       </div>
       {deposits.status === 'failed' ? <p className="payment-keypad__error" role="alert">Failed to load bank payments. Please try again.</p> : null}
@@ -111,7 +113,9 @@ export function DepositPicker({ currentUserId, excludedDepositIds, freshAccountL
       {needsAccount ? (
         <Field label="Destination bank account" error={accounts.status === 'failed' ? 'Unable to load current bank accounts. Refresh the bank payments and try again.' : undefined}>
           {({ id }) => (
-            <Select id={id} value={destination} disabled={accounts.status !== 'ready'} onChange={(event) => { setDestination(event.target.value); }}>
+            <Select id={id} value={destination} disabled={accounts.status !== 'ready'} onChange={(event) => {
+              setDestination(event.target.value)
+            }}>
               <option value="">{accounts.status === 'loading' ? 'Loading current bank accounts…' : 'Choose an account'}</option>
               {accounts.status === 'ready'
                 ? accounts.items.map((account) => (

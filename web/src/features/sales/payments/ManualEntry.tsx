@@ -95,7 +95,9 @@ export function ManualEntry({ type, due, amountBefore, money, accounts, askRefer
           </p>
           {details?.fields}
           {askReference ? (
-            <TextField label="Payment Reference" placeholder={referencePlaceholder} value={reference} maxLength={150} onChange={(event) => { setReference(event.target.value); }} />
+            <TextField label="Payment Reference" placeholder={referencePlaceholder} value={reference} maxLength={150} onChange={(event) => {
+              setReference(event.target.value)
+            }} />
           ) : null}
           <Field label={words[type].account} error={accounts.status === 'failed' ? loadFailure(accounts.message) : undefined}>
             {({ id, describedBy }) => (
@@ -125,7 +127,9 @@ export function ManualEntry({ type, due, amountBefore, money, accounts, askRefer
       <div className="payment-footer">
         <span>
           {footerStart}
-          {step === 2 ? <Button onClick={() => { setStep(1); }}>← Back</Button> : null}
+          {step === 2 ? <Button onClick={() => {
+            setStep(1)
+          }}>← Back</Button> : null}
         </span>
         <Button variant="primary" disabled={!stepValid} onClick={submit}>
           {step === 1 ? 'Next' : 'Submit'}
