@@ -40,6 +40,8 @@ export interface TokenTiming {
 
 export interface BusinessModel {
   businesses: Map<string, FakeBusiness>
+  // The outlet settings document every business is answered with.
+  settings: { config: Record<string, unknown>; currency: Record<string, unknown>; settingGroups: unknown[] }
   users: Map<string, FakeUser>
   approver: { username: string; password: string; otp: string }
   tokenTiming: TokenTiming
@@ -90,6 +92,7 @@ export function createBusinessModel(): BusinessModel {
         },
       ],
     ]),
+    settings: { config: { companyName: 'Acme Foods', authTimeout: 0, taxRate: 7.5 }, currency: { code: 'NGN', symbol: '₦', decimalPlaces: 2 }, settingGroups: [] },
     users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12')]),
     approver: { username: 'admin', password: 'admin-pass', otp: '246810' },
     tokenTiming: { ...DefaultTokenTiming },

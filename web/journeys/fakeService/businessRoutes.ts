@@ -36,12 +36,6 @@ function changeExpiredPassword(model: BusinessModel, { body }: FakeRequest): Ans
   return envelope({ changed: true })
 }
 
-const SettingsDocument = {
-  config: { companyName: 'Acme Foods', authTimeout: 0, taxRate: 7.5 },
-  currency: { code: 'NGN', symbol: '₦', decimalPlaces: 2 },
-  settingGroups: [],
-}
-
 export const businessRoutes: FakeRoute<BusinessModel>[] = [
   {
     method: 'GET',
@@ -55,7 +49,7 @@ export const businessRoutes: FakeRoute<BusinessModel>[] = [
   { method: 'POST', path: '/login', answer: login },
   { method: 'POST', path: '/change-expired-password', answer: changeExpiredPassword },
   { method: 'GET', path: '/user/menu', answer: (model) => envelope(model.menu) },
-  { method: 'GET', path: '/settings', answer: () => envelope(SettingsDocument) },
-  { method: 'GET', path: '/settings/bootstrap', answer: () => envelope(SettingsDocument) },
+  { method: 'GET', path: '/settings', answer: (model) => envelope(model.settings) },
+  { method: 'GET', path: '/settings/bootstrap', answer: (model) => envelope(model.settings) },
   { method: 'GET', path: '/system/integration-test/status', answer: () => envelope({ enabled: false }) },
 ]

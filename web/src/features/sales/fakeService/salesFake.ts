@@ -52,6 +52,8 @@ export interface SalesFake {
   priceProfiles: Record<string, unknown>[]
   agents: Record<string, unknown>[]
   priceLevels: { id: number; itemId: number; description: string; quantity: number; price: number }[]
+  // Receipts printed before this fake started, as the service prints them.
+  printedReceipts: Record<string, unknown>[]
   requests: LoggedSalesRequest[]
   // The service's clock, epoch milliseconds.
   now: () => number
@@ -73,6 +75,7 @@ function parsedBody(text: string): Record<string, unknown> | null {
 
 export interface SalesFakeOptions {
   productCount?: number
+  printedReceipts?: Record<string, unknown>[]
   now?: () => number
 }
 
@@ -108,6 +111,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       { id: 1, itemId: 1, description: 'Carton', quantity: 10, price: 90 },
       { id: 2, itemId: 1, description: '', quantity: 5, price: 95 },
     ],
+    printedReceipts: options.printedReceipts ?? [],
     requests: [],
     now: () => now(),
     seed(count) {

@@ -1,15 +1,32 @@
 import { Minus, Plus, Trash2 } from 'lucide-react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
-import { useMemo, useState } from 'react'
+import { useEffect, useMemo, useState } from 'react'
+import { fetchStores } from '../salesReads.ts'
+import type { SalesStore } from '../salesModel.ts'
 import { lineName } from '../cart/index.ts'
-import { getCurrentStore } from '../selections.ts'
+import { getCurrentStore, setCurrentStore } from '../selections.ts'
 import { useSalesCatalogue } from '../useSalesCatalogue.ts'
 import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
 // The catalogue grid and the cart with its totals, side by side.
 export function TerminalPanels({ settings, cart, money, onCheckout }: TerminalPanelsProps) {
-  const { products, isLoading } = useSalesCatalogue({ store: getCurrentStore(), labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
+  const [store, setStore] = useState<SalesStore | null>(getCurrentStore)
+  // Until a store is chosen the till sells from the outlet's first shop.
+  useEffect(() => {
+    if (store !== null) return
+    let live = true
+    void fetchStores().then((stores) => {
+      const first = (stores as SalesStore[]).at(0)
+      if (!live || first === undefined) return
+      setCurrentStore(first)
+      setStore(first)
+    })
+    return () => {
+      live = false
+    }
+  }, [store])
+  const { products, isLoading } = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
   const [search, setSearch] = useState('')
   const shown = useMemo(() => {
     const needle = search.trim().toLowerCase()
