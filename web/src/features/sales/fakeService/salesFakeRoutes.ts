@@ -124,6 +124,14 @@ const Routes: readonly Route[] = [
   { method: 'GET', path: '/stores', handler: (fake) => envelope(fake.stores) },
   { method: 'GET', path: '/sales/price-profiles', handler: (fake) => envelope(fake.priceProfiles) },
   { method: 'GET', path: '/sales/agents', handler: (fake) => envelope(fake.agents) },
+  { method: 'GET', path: '/sales/bank-accounts', handler: (fake) => envelope(fake.bankAccounts) },
+  { method: 'GET', path: '/sales/bank-deposits', handler: (fake) => envelope(fake.bankDeposits) },
+  {
+    method: 'POST',
+    path: '/authorize',
+    handler: (fake, _request, _params, body) =>
+      envelope(fake.supervisors.some((supervisor) => supervisor.username === body.username && supervisor.password === body.password)),
+  },
   {
     method: 'GET',
     path: '/sales/categories',
