@@ -124,6 +124,29 @@ describe('selling at the till', () => {
     expect(served.service.sales.book.sales[0].uniqueReference).toBe(sent.uniqueReference)
   })
 
+  it('sells offline inside the offline window and refuses beyond it', async () => {
+    await page.clock.install()
+    await atTheTill()
+    await fillCart()
+    await chromium?.context.setOffline(true)
+    await payCash('448')
+    await page.getByText('Offline Sale').waitFor()
+    expect(await page.getByTestId('receipt-number').textContent()).toMatch(/^O\d+-[0-9A-Z]{1,8}$/)
+    await page.getByRole('button', { name: 'New Sale' }).click()
+
+    // The first sale took the whole stock of the first product.
+    await page.getByRole('button', { name: /Golden Sugar 250g #3/ }).click()
+    await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('211')
+    await page.clock.fastForward('01:01:00')
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('211')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await page.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByText('Offline sales unavailable - product data has expired. Connect to the internet to refresh product data.').waitFor()
+    expect(served.service.sales.book.sales).toHaveLength(0)
+  })
+
   it('caps a card payment at the amount due', async () => {
     await atTheTill()
     await fillCart()
