@@ -4,18 +4,49 @@ import { isComboLine, productKeyOf, type CartLine } from './cartLine.ts'
 
 // The prices and totals the cart shows: quantity levels, line discounts, tax.
 
+const NoLevels: readonly PriceLevel[] = []
+const indexes = new WeakMap<readonly PriceLevel[], Map<string, PriceLevel[]>>()
+
+// The levels grouped by product, built once per list so a cart of hundreds of
+// lines does not scan every level for every line on each change.
+function levelsByProduct(levels: readonly PriceLevel[]): Map<string, PriceLevel[]> {
+  const held = indexes.get(levels)
+  if (held) return held
+  const index = new Map<string, PriceLevel[]>()
+  for (const level of levels) {
+    const key = String(level.itemId)
+    const own = index.get(key)
+    if (own) own.push(level)
+    else index.set(key, [level])
+  }
+  indexes.set(levels, index)
+  return index
+}
+
+const levelsOf = (line: CartLine, levels: readonly PriceLevel[]): readonly PriceLevel[] => levelsByProduct(levels).get(productKeyOf(line)) ?? NoLevels
+
 // A combo or a manually priced line keeps its own price; the others take the
 // quantity level that applies at their quantity (or their recalled price).
 export function resolveLinePrice(line: CartLine, levels: readonly PriceLevel[]): CartLine {
   if (isComboLine(line) || line.priceAdjusted === true) {
     return { ...line, effectivePrice: line.sellingPrice || line.price, bulkPurchaseSavings: 0 }
   }
-  const pricing = calculateEffectivePrice(line, line.quantity, line.skipPriceLevels === true ? [] : levels)
+  const pricing = calculateEffectivePrice(line, line.quantity, line.skipPriceLevels === true ? NoLevels : levelsOf(line, levels))
   return { ...line, effectivePrice: pricing.effectivePrice, bulkPurchaseSavings: pricing.appliedLevel ? pricing.savings : 0 }
 }
 
+// Lines are never changed in place, so a line priced under the same levels
+// keeps its priced copy; a change reprices only the lines it replaced.
+const priced = new WeakMap<CartLine, { levels: readonly PriceLevel[]; line: CartLine }>()
+
 export function resolveCartPrices(lines: readonly CartLine[], levels: readonly PriceLevel[]): CartLine[] {
-  return lines.map((line) => resolveLinePrice(line, levels))
+  return lines.map((line) => {
+    const held = priced.get(line)
+    if (held?.levels === levels) return held.line
+    const next = resolveLinePrice(line, levels)
+    priced.set(line, { levels, line: next })
+    return next
+  })
 }
 
 export interface NextPriceTier {
@@ -27,10 +58,11 @@ export interface NextPriceTier {
 
 export function getNextPriceTier(line: CartLine, levels: readonly PriceLevel[]): NextPriceTier | null {
   if (isComboLine(line) || line.priceAdjusted === true) return null
-  const next = getPriceLevelsForProduct(levels, productKeyOf(line)).find((level) => level.minimumQuantity > line.quantity)
+  const own = levelsOf(line, levels)
+  const next = getPriceLevelsForProduct(own, productKeyOf(line)).find((level) => level.minimumQuantity > line.quantity)
   if (!next) return null
-  const now = calculateEffectivePrice(line, line.quantity, levels).effectivePrice
-  const then = calculateEffectivePrice(line, next.minimumQuantity, levels).effectivePrice
+  const now = calculateEffectivePrice(line, line.quantity, own).effectivePrice
+  const then = calculateEffectivePrice(line, next.minimumQuantity, own).effectivePrice
   return {
     quantityNeeded: next.minimumQuantity - line.quantity,
     price: next.price,

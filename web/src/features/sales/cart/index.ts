@@ -18,9 +18,31 @@
 // (a document handed over) wins over what was stored.
 // Recall: readDocument(reply, 'invoice' | 'layaway') → recallLayaway, mergeDocuments,
 // recallDocument (→ lines, recalled, customer, profile, message), redirectFor.
+// Catalogue beside the cart: filterCatalogue, sortOptions/sortProducts, categoriesWithProducts.
+// Menu: salesMenuEntries(showPriceProfileSelector) and its texts.
 // Limits without the hook: checkAdd, checkSetQuantity, maxQuantity, remainingQuantity.
 
 export type { CartLine, ComboItem, RecalledDocument } from './cartLine.ts'
+export {
+  categoriesWithProducts,
+  filterCatalogue,
+  NoProductMatchText,
+  sortOptions,
+  sortProducts,
+  type CatalogueFilter,
+  type CategoryCount,
+  type SortId,
+} from './catalogueBrowsing.ts'
+export {
+  DepositCustomersFailedText,
+  DepositRecordedText,
+  RefreshingProductsText,
+  SalesRefundPath,
+  salesMenuEntries,
+  selectedCustomerBalanceText,
+  type SalesMenuEntry,
+  type SalesMenuItem,
+} from './cartMenu.ts'
 export { isComboLine, isService, lineFromProduct, lineName, productKeyOf, RecalledType } from './cartLine.ts'
 export { spreadTotalDiscount, withManualPrice, type DiscountWeighing } from './cartDiscounts.ts'
 export {

@@ -1,0 +1,97 @@
+import { useState } from 'react'
+import { Eye, MoreVertical } from 'lucide-react'
+import { Badge } from '../../../kit/Badge.tsx'
+import { IconButton } from '../../../kit/Button.tsx'
+import { Menu, MenuItem } from '../../../kit/Menu.tsx'
+import { grossOf, isComboLine, lineName, netOf, unitPriceOf, type CartLine, type NextPriceTier } from '../cart/index.ts'
+import { QuantityControls } from './QuantityControls.tsx'
+import { useMoney } from './useMoney.ts'
+
+export interface CartLineActions {
+  onIncrease: (line: CartLine) => void
+  onDecrease: (line: CartLine) => void
+  onEditQuantity: (line: CartLine) => void
+  onAdjustPrice: (line: CartLine) => void
+  onDiscount: (line: CartLine) => void
+  onRemoveDiscount: (line: CartLine) => void
+  onRemove: (line: CartLine) => void
+}
+
+interface CartLineRowProps extends CartLineActions {
+  line: CartLine
+  nextTier: NextPriceTier | null
+  canAdjustPrice: boolean
+  canDiscount: boolean
+}
+
+export const WatchlistText = 'Watchlist item — authorization required'
+
+export function CartLineRow({ line, nextTier, canAdjustPrice, canDiscount, ...actions }: CartLineRowProps) {
+  const money = useMoney()
+  const [showItems, setShowItems] = useState(false)
+  const name = lineName(line)
+  const combo = isComboLine(line)
+  const discount = line.discountAmount ?? 0
+  const bulk = line.bulkPurchaseSavings ?? 0
+  const original = bulk > 0 ? line.price * line.quantity : grossOf(line)
+  return (
+    <li className="pos-line">
+      <div className="pos-line__head">
+        <span className="pos-line__name">
+          {name}
+          {line.watched === true && (
+            <span className="pos-line__watch" title={WatchlistText} aria-label={WatchlistText} role="img">
+              <Eye aria-hidden="true" size={14} />
+            </span>
+          )}
+        </span>
+        <Menu trigger={<IconButton size="sm" label="Item options" icon={<MoreVertical aria-hidden="true" size={16} />} />}>
+          {canAdjustPrice && !combo && <MenuItem onSelect={() => { actions.onAdjustPrice(line) }}>Adjust price</MenuItem>}
+          {canDiscount && <MenuItem onSelect={() => { actions.onDiscount(line) }}>{discount > 0 ? 'Edit Discount' : 'Add Discount'}</MenuItem>}
+          {canDiscount && discount > 0 && <MenuItem onSelect={() => { actions.onRemoveDiscount(line) }}>Remove Discount</MenuItem>}
+          <MenuItem onSelect={() => { actions.onRemove(line) }}>{combo ? 'Remove combo' : 'Remove item'}</MenuItem>
+        </Menu>
+      </div>
+      <div className="pos-line__body">
+        <span className="pos-line__unit">
+          {money(unitPriceOf(line))}
+          {line.priceAdjusted === true && <Badge tone="warning">Adjusted</Badge>}
+        </span>
+        <QuantityControls
+          quantity={line.quantity}
+          label={name}
+          onDecrease={() => { actions.onDecrease(line) }}
+          onIncrease={() => { actions.onIncrease(line) }}
+          onEdit={() => { actions.onEditQuantity(line) }}
+        />
+        <span className="pos-line__total">
+          {(discount > 0 || bulk > 0) && <s className="pos-muted">{money(original)}</s>}
+          <strong>{money(netOf(line))}</strong>
+        </span>
+      </div>
+      {bulk > 0 && <p className="pos-line__note pos-line__note--good">Bulk Price Applied - Save {money(bulk)}</p>}
+      {nextTier && (
+        <p className="pos-line__note">
+          Add {nextTier.quantityNeeded} more for {money(nextTier.price)} each
+        </p>
+      )}
+      {discount > 0 && <p className="pos-line__note pos-line__note--good">Discount −{money(discount)}</p>}
+      {combo && (
+        <>
+          <button type="button" className="pos-link" aria-expanded={showItems} onClick={() => { setShowItems(!showItems) }}>
+            {showItems ? 'Hide items' : 'Show items'}
+          </button>
+          {showItems && (
+            <ul className="pos-line__combo">
+              {(line.comboItems ?? []).map((item) => (
+                <li key={String(item.productId)}>
+                  {item.quantity} × {item.name}
+                </li>
+              ))}
+            </ul>
+          )}
+        </>
+      )}
+    </li>
+  )
+}

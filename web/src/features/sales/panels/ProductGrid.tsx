@@ -1,0 +1,114 @@
+import { useState, type UIEvent } from 'react'
+import { Check, PackageSearch, TriangleAlert } from 'lucide-react'
+import { StateMessage } from '../../../kit/StateMessage.tsx'
+import type { SalesProduct } from '../salesProduct.ts'
+import { levelAboveText, stockText } from './panelTexts.ts'
+import { QuantityControls } from './QuantityControls.tsx'
+import { useMoney } from './useMoney.ts'
+
+export const ProductBatch = 100
+const NearEndPx = 100
+
+export interface ProductGridProps {
+  products: readonly SalesProduct[]
+  view?: 'grid' | 'list'
+  onAdd: (product: SalesProduct) => void
+  quantityInCart: (product: SalesProduct) => number
+  // The cart line's quantity set; 0 removes it (the screen decides).
+  onUpdateQuantity: (product: SalesProduct, quantity: number) => void
+  maxQuantity: (product: SalesProduct) => number
+  // The unit price shown, after levels and profile; the product's own price by default.
+  priceOf?: (product: SalesProduct) => number
+  // The highest level price above the unit price, for the warning.
+  levelAbovePrice?: (product: SalesProduct) => boolean
+  onOpenKeypad: (product: SalesProduct) => void
+  selection?: readonly string[]
+  onToggleSelect?: (product: SalesProduct) => void
+  showSalesQuantity: boolean
+  showImages?: boolean
+  batchSize?: number
+}
+
+const stockTone = (value: number): string => (value > 0 ? 'pos-stock--positive' : value === 0 ? 'pos-stock--zero' : 'pos-stock--negative')
+
+// The catalogue drawn 100 products at a time, 100 more whenever the end comes into view.
+export function ProductGrid(props: ProductGridProps) {
+  const { products, view = 'grid', batchSize = ProductBatch } = props
+  const [shown, setShown] = useState({ list: products, count: batchSize })
+  // A new list starts again from the first batch.
+  if (shown.list !== products) setShown({ list: products, count: batchSize })
+  const count = shown.list === products ? shown.count : batchSize
+
+  const onScroll = (event: UIEvent<HTMLDivElement>) => {
+    const box = event.currentTarget
+    if (count < products.length && box.scrollHeight - box.scrollTop - box.clientHeight <= NearEndPx) setShown({ list: products, count: count + batchSize })
+  }
+
+  if (products.length === 0) {
+    return (
+      <div className="pos-products pos-products--empty">
+        <StateMessage kind="empty" title="No products found">
+          <p>Try adjusting your search or category filter</p>
+        </StateMessage>
+      </div>
+    )
+  }
+  return (
+    <div className={`pos-products pos-products--${view}`} onScroll={onScroll} data-testid="product-list">
+      <ul className={view === 'grid' ? 'pos-grid' : 'pos-list'} aria-label="Products">
+        {products.slice(0, count).map((product) => (
+          <ProductTile key={product.id} product={product} {...props} />
+        ))}
+      </ul>
+      {count < products.length && (
+        <p className="pos-products__more" role="status">
+          <PackageSearch aria-hidden="true" size={16} /> Showing {count} of {products.length}
+        </p>
+      )}
+    </div>
+  )
+}
+
+function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuantity, priceOf, levelAbovePrice, onOpenKeypad, selection, onToggleSelect, showSalesQuantity, showImages = true }: ProductGridProps & { product: SalesProduct }) {
+  const money = useMoney()
+  const inCart = quantityInCart(product)
+  const selected = selection?.includes(product.id) === true
+  const price = priceOf ? priceOf(product) : product.sellingPrice || product.price
+  const name = product.description || product.name
+  return (
+    <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
+      <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }} aria-label={`Add ${name}`}>
+        {showImages && <img className="pos-tile__image" src={product.image} alt="" loading="lazy" />}
+        <span className="pos-tile__name">{name}</span>
+        <span className="pos-tile__code">{product.code}</span>
+        <span className="pos-tile__price">{money(price)}</span>
+        {showSalesQuantity && (
+          <span className={`pos-stock ${product.type === 1 ? 'pos-stock--service' : stockTone(product.currentStock)}`}>{stockText(product)}</span>
+        )}
+      </button>
+      {levelAbovePrice?.(product) === true && (
+        <p className="pos-tile__warning">
+          <TriangleAlert aria-hidden="true" size={14} /> {levelAboveText(money(product.sellingPrice || product.price))}
+        </p>
+      )}
+      {onToggleSelect && (
+        <button type="button" className="pos-tile__select" aria-pressed={selected} aria-label={`Select ${name}`} onClick={() => { onToggleSelect(product) }}>
+          {selected && <Check aria-hidden="true" size={14} />}
+        </button>
+      )}
+      {inCart > 0 && (
+        <div className="pos-tile__qty">
+          <QuantityControls
+            quantity={inCart}
+            min={0}
+            max={maxQuantity(product)}
+            label={name}
+            onDecrease={() => { onUpdateQuantity(product, inCart - 1) }}
+            onIncrease={() => { onAdd(product) }}
+            onEdit={() => { onOpenKeypad(product) }}
+          />
+        </div>
+      )}
+    </li>
+  )
+}
