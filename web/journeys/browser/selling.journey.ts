@@ -16,7 +16,7 @@ const ProductTwo = 'Golden Beans 250g #2'
 
 beforeEach(async () => {
   const { business, sales } = served.service
-  business.settings.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, offlineSalesMode: 2 }
+  business.settings.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, offlineSalesMode: 2, showProductImages: false }
   // Every case starts from the whole stock and no sales.
   sales.seed(40)
   sales.book.sales.length = 0
@@ -54,19 +54,17 @@ async function atTheTill(): Promise<void> {
   await page.getByPlaceholder('Enter your password').fill('ada-pass')
   await page.getByRole('button', { name: 'Sign In' }).click()
   await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
-  await openSales()
-}
-
-async function openSales(): Promise<void> {
   await page.goto(`${served.site.origin}/sales/sales/index`)
-  await page.getByRole('heading', { name: 'Sales', exact: true }).waitFor()
-  await page.getByRole('button', { name: new RegExp(ProductOne) }).waitFor()
+  // The till asks for its store first.
+  await page.getByRole('radio', { name: /Main Store/ }).click()
+  await page.getByRole('button', { name: 'Confirm Selection' }).click()
+  await page.getByRole('button', { name: `Add ${ProductOne}` }).waitFor()
 }
 
 async function fillCart(): Promise<void> {
-  await page.getByRole('button', { name: new RegExp(ProductOne) }).click()
-  await page.getByRole('button', { name: new RegExp(ProductOne) }).click()
-  await page.getByRole('button', { name: new RegExp(ProductTwo) }).click()
+  await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+  await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+  await page.getByRole('button', { name: `Add ${ProductTwo}` }).click()
   await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('448')
 }
 
@@ -135,7 +133,7 @@ describe('selling at the till', () => {
     await page.getByRole('button', { name: 'New Sale' }).click()
 
     // The first sale took the whole stock of the first product.
-    await page.getByRole('button', { name: /Golden Sugar 250g #3/ }).click()
+    await page.getByRole('button', { name: 'Add Golden Sugar 250g #3' }).click()
     await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('211')
     await page.clock.fastForward('01:01:00')
     await page.getByRole('button', { name: /^Checkout/ }).click()

@@ -4,6 +4,7 @@ import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { salesScreens } from '../features/sales/screens.tsx'
 import { guardedForBrowsers } from './browserSalesGuard.ts'
+import { salesCustomers } from './salesCustomers.ts'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
@@ -128,7 +129,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...supportScreens,
   ...deviceScreens,
   ...PrintingScreens,
-  ...guardedForBrowsers(salesScreens),
+  ...guardedForBrowsers(salesScreens(salesCustomers)),
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
