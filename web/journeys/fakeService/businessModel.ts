@@ -93,7 +93,7 @@ export function createBusinessModel(): BusinessModel {
       ],
     ]),
     settings: { config: { companyName: 'Acme Foods', authTimeout: 0, taxRate: 7.5 }, currency: { code: 'NGN', symbol: '₦', decimalPlaces: 2 }, settingGroups: [] },
-    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12')]),
+    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12'), user('refunder', '12, 49, 15'), user('cashier', '12, 49')]),
     approver: { username: 'admin', password: 'admin-pass', otp: '246810' },
     tokenTiming: { ...DefaultTokenTiming },
     menu: [

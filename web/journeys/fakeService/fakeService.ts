@@ -220,9 +220,12 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       path,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
       body: jsonBody(body),
+      query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams,
     }
     const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
-    if (answer?.events) {
+    if (answer?.drop) {
+      request.socket.destroy()
+    } else if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {
       send(request, response, 200, hub.negotiate())

@@ -3,16 +3,31 @@ import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/de
 import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
+import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
+import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
+import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/features/pendingSales/fakeRoutes.ts'
+import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData
+export type ScreenData = DeviceData & DashboardData & ApprovalData & DiscountData & RefundData & VerificationData & ServerQueueData
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData() }
+  return { ...deviceData(), ...dashboardData(), ...approvalData(), ...discountData(), ...refundData(), ...verificationData(), ...serverQueueData() }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
-  return [mount(deviceRoutes, data), mount(dashboardRoutes, data), mount(supportRoutes, null), mount(customerRoutes, customerData())]
+  return [
+    mount(deviceRoutes, data),
+    mount(dashboardRoutes, data),
+    mount(supportRoutes, null),
+    mount(customerRoutes, customerData()),
+    mount(approvalRoutes, data),
+    mount(discountRoutes, data),
+    mount(refundRoutes, data),
+    mount(verificationRoutes, data),
+    mount(serverQueueRoutes, data),
+  ]
 }

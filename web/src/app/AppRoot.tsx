@@ -15,6 +15,7 @@ import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx
 import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
 import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
+import { PublicScreens } from './PublicScreens.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
@@ -33,6 +34,7 @@ export function AppRoot() {
       <ReleaseStatusBanner />
       <JourneyScreen>
       <BrowserRouter>
+        <PublicScreens>
         <SetupGate SupportConsole={SupportConsoleDialog}>
           <AuthProvider>
             <OfflineSyncProvider>
@@ -54,6 +56,7 @@ export function AppRoot() {
             </OfflineSyncProvider>
           </AuthProvider>
         </SetupGate>
+        </PublicScreens>
       </BrowserRouter>
       </JourneyScreen>
     </ErrorBoundary>

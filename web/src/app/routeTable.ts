@@ -1,4 +1,6 @@
 import { deviceScreens } from '../features/devices/screens.tsx'
+import { refundScreens } from '../features/sales/refunds/screens.tsx'
+import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -29,8 +31,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   { path: '/mcp/internal', screen: Later },
   // Selling
   ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
-  { path: '/sales/sales/pending', screen: Later },
-  { path: '/sales/sales/refund', screen: Later, guard: roles(R.salesRefunds) },
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
   // Accounts and money
@@ -130,6 +130,8 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...deviceScreens,
   ...PrintingScreens,
   ...guardedForBrowsers(salesScreens(salesCustomers)),
+  ...refundScreens,
+  ...pendingSalesScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

@@ -9,6 +9,8 @@ export interface FakeRequest {
   header: (name: string) => string
   // The JSON body, {} when there is none.
   body: Record<string, unknown>
+  // The query string's parameters, when the server hands them on.
+  query?: URLSearchParams
 }
 
 export interface FakeAnswer {
@@ -17,6 +19,8 @@ export interface FakeAnswer {
   problem?: boolean
   // Server-sent event blocks, written one by one.
   events?: string[]
+  // The change is made but the connection is cut before the answer (a lost reply).
+  drop?: boolean
 }
 
 export interface FakeRoute<State> {
@@ -62,6 +66,7 @@ export interface AskedRequest {
   path: string
   header: (name: string) => string
   body: Record<string, unknown>
+  query?: URLSearchParams
 }
 
 // A route list bound to its state: the answer for a request, null when no

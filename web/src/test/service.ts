@@ -23,6 +23,7 @@ export function serveFakeService(): void {
 }
 
 export function replyOf(answer: FakeAnswer): Response {
+  if (answer.drop) return HttpResponse.error()
   if (answer.events) {
     return new HttpResponse(answer.events.join(''), { status: answer.status, headers: { 'Content-Type': 'text/event-stream' } })
   }
@@ -36,11 +37,12 @@ export function replyOf(answer: FakeAnswer): Response {
 // One msw handler serving every route of the list from one state.
 export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: State): HttpHandler {
   return http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
-    const path = new URL(request.url).pathname
+    const url = new URL(request.url)
+    const path = url.pathname
     const found = matchRoute(routes, request.method, path)
     if (!found) return undefined
     const text = await request.text()
     const body = (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
-    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, body, header: (name) => request.headers.get(name) ?? '' }))
+    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, body, query: url.searchParams, header: (name) => request.headers.get(name) ?? '' }))
   })
 }

@@ -29,6 +29,8 @@ export interface ApiRequestOptions extends Omit<RequestInit, 'method' | 'body' |
   identity?: 'outlet' | 'without-outlet' | 'none'
   // "stored": the stored access token as a bearer token, unchecked.
   authorization?: 'stored' | 'none'
+  // "caller": only the caller's own headers, for a public call that must name nothing else.
+  headerSet?: 'client' | 'caller'
   failure?: FailureText
   restartSetup?: boolean
   // Sees the reply before it is read (diagnostics).
@@ -46,6 +48,7 @@ function identityOf(choice: ApiRequestOptions['identity']): Record<string, strin
 const JsonContent = { 'Content-Type': 'application/json', Accept: 'application/json' }
 
 function headersFor(operationId: string, options: ApiRequestOptions): Record<string, string> {
+  if (options.headerSet === 'caller') return { ...options.headers }
   const token = options.authorization === 'none' ? null : storedAccessToken()
   return {
     ...(options.content === 'none' ? {} : JsonContent),
@@ -107,7 +110,7 @@ async function exchange<T>(
   options: ApiRequestOptions,
   read: (response: Response, reply: ApiRequestOptions['reply'], label: string) => Promise<T>,
 ): Promise<T> {
-  const { operationId: given, headers, timeoutMs, label: named, reply, identity, authorization, content, failure, restartSetup, onResponse, signal, ...init } = options
+  const { operationId: given, headers, timeoutMs, label: named, reply, identity, authorization, content, headerSet, failure, restartSetup, onResponse, signal, ...init } = options
   const label = named ?? 'API request'
   const operationId = given ?? createOperationId('http')
   const deadline = deadlineOf(signal, timeoutMs)
@@ -117,7 +120,7 @@ async function exchange<T>(
       ...init,
       method,
       signal: deadline.signal,
-      headers: headersFor(operationId, { headers, identity, authorization, content }),
+      headers: headersFor(operationId, { headers, identity, authorization, content, headerSet }),
       ...(body === undefined ? {} : { body: JSON.stringify(body) }),
     })
     VersionService.updateFromResponseHeaders(response.headers)

@@ -4,6 +4,7 @@ export const RoleRules = {
   businessAdministration: [33],
   invoiceFulfilment: [49, 16, 121],
   salesRefunds: [49],
+  refundsWithoutApproval: [15],
   brisklaneOrders: [264],
   staffLogs: [30, 29],
   staffInfractions: [224],
