@@ -9,6 +9,7 @@ import jsQR from 'jsqr'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
 import { fill, press, waitForText } from './pageActions.ts'
+import { openPath, saveReceiptProfile as saveProfile } from './printerProfile.ts'
 import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
@@ -24,31 +25,8 @@ let service: FakeService
 let driver: Driver
 let session: Session
 
-async function open(path: string): Promise<void> {
-  await session.execute('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', [path])
-}
-
-// Sets a field of the printer panel's receipt card as React sees a user's change.
-async function setField(field: string, value: string): Promise<void> {
-  const found = await session.execute<boolean>(
-    `const element = document.getElementById('printer-receipt-' + arguments[0])
-     if (!element) return false
-     const prototype = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
-     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(element, arguments[1])
-     element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
-     return true`,
-    [field, value],
-  )
-  if (!found) throw new Error(`no receipt field ${field}`)
-}
-
-async function saveReceiptProfile(fields: Record<string, string>): Promise<void> {
-  await open('/settings/printers')
-  await waitForText(session, 'printers detected')
-  for (const [field, value] of Object.entries(fields)) await setField(field, value)
-  await session.execute('[...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Save").click()')
-  await waitForText(session, 'Receipt printer saved.')
-}
+const open = (path: string): Promise<void> => openPath(session, path)
+const saveReceiptProfile = (fields: Record<string, string>): Promise<void> => saveProfile(session, fields)
 
 async function reprint(receiptNo: string): Promise<void> {
   await open('/sales/receipts/reprint')
