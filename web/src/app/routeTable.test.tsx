@@ -10,12 +10,10 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
-const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices']
+const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/sales/sales/index', '/sales/sales/pending']
 const Later = [
   '/settings',
-  '/sales/sales/index',
   '/sales/fulfilment/invoices/42',
-  '/sales/sales/pending',
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',

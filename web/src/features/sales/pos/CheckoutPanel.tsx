@@ -16,6 +16,9 @@ interface Props {
   receiptFormat: string
   money: (amount: number) => string
   onReceiptFormat: (format: string) => void
+  // Shown while the outlet runs loyalty and no coupon is applied.
+  onCoupon: (() => void) | null
+  couponCode: string | null
   onPayment: (type: PaymentType) => void
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
@@ -43,7 +46,8 @@ export function CheckoutPanel(props: Props) {
       <div className="checkout">
         <section className="checkout__figures" aria-label="Sale totals">
           <Row label="Subtotal:" value={money(totals.subtotal + totals.lineDiscounts + totals.bulkSavings)} />
-          <Row label="Discount:" value={money(totals.lineDiscounts + totals.bulkSavings)} />
+          <Row label="Discount:" value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)} />
+          {props.couponCode !== null ? <Row label={`Coupon (${props.couponCode}) — included in discounts:`} value={money(totals.coupon)} /> : null}
           {showTax ? <Row label={`Tax (${String(tax.rate)}%${tax.mode === TaxModes.INCLUSIVE ? ' incl.' : ''}):`} value={money(totals.tax)} /> : null}
           {payments.map((payment) => (
             <div key={payment.type} className="checkout__row checkout__payment">
@@ -69,6 +73,11 @@ export function CheckoutPanel(props: Props) {
           ))}
           <Row label="Total:" strong testId="checkout-total" value={payments.length > 0 ? `${money(outstanding)} / ${money(totals.total)}` : money(totals.total)} />
         </section>
+        {props.onCoupon !== null ? (
+          <Button onClick={props.onCoupon} disabled={submitting}>
+            🏷 Coupon
+          </Button>
+        ) : null}
         <div className="payment-buttons" role="group" aria-label="Payments">
           {PaymentMethods.map((method) => (
             <button

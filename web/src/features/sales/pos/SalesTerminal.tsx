@@ -18,6 +18,7 @@ import { CheckoutPanel } from './CheckoutPanel.tsx'
 import { checkoutStartRefusal } from './checkoutStart.ts'
 import { checkoutTotals } from './checkoutTotals.ts'
 import { CompletionDialog } from './CompletionDialog.tsx'
+import { CouponStep, type AppliedCoupon } from './CouponStep.tsx'
 import { PaymentDialogs } from './PaymentDialogs.tsx'
 import { dropSaleAttempt } from './saleAttempt.ts'
 import type { TerminalSettings } from './terminalModes.ts'
@@ -50,7 +51,7 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
 
 export function SalesTerminal({ settings, Panels }: Props) {
   const { config, currency, formatCurrency } = useSettings()
-  const { hasRole } = useAuth()
+  const { hasRole, user, isAdmin } = useAuth()
   const queryClient = useQueryClient()
   const places = decimalPlacesOf(currency?.decimalPlaces)
   const tax = useMemo(() => ({ rate: Number(config.taxRate ?? 0) || 0, mode: Number(config.taxCalculationMode ?? 0) || 0, places }), [config, places])
@@ -63,13 +64,15 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [payments, setPayments] = useState<PaymentEntry[]>([])
   const [paying, setPaying] = useState<PaymentType | null>(null)
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
+  const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
+  const [askingCoupon, setAskingCoupon] = useState(false)
   const sale = useSaleCompletion()
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
     : null
   const lines = cart.pricedLines
-  const totals = checkoutTotals(lines, customer, tax, 0, payments)
+  const totals = checkoutTotals(lines, customer, tax, coupon?.coupon.value ?? 0, payments)
 
   // An emptied cart with no sale in flight ends its attempt.
   useEffect(() => {
@@ -87,6 +90,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
       return
     }
     setPayments([])
+    setCoupon(null)
     setCheckoutOpen(true)
   }
 
@@ -136,6 +140,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
         profileId: getPriceProfile().id,
         salesAgentId: null,
         deliveryInfo: null,
+        coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
       receiptFormat,
@@ -144,6 +149,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
     if (answer.ok || answer.warning === true) {
       setCheckoutOpen(false)
       setPayments([])
+      setCoupon(null)
     }
     if (!answer.ok && answer.message !== null) showToast(answer.message, answer.warning === true ? 'warning' : 'error')
   }
@@ -183,6 +189,14 @@ export function SalesTerminal({ settings, Panels }: Props) {
             setReceiptFormat(chosen)
           }}
           onPayment={openPayment}
+          couponCode={coupon?.coupon.code ?? null}
+          onCoupon={
+            config.enableLoyalty === true && coupon === null
+              ? () => {
+                  setAskingCoupon(true)
+                }
+              : null
+          }
           onRemovePayment={(type) => {
             setPayments((current) => current.filter((payment) => payment.type !== type))
           }}
@@ -203,6 +217,23 @@ export function SalesTerminal({ settings, Panels }: Props) {
           onAdd={addPayment}
           onClose={() => {
             setPaying(null)
+          }}
+        />
+      ) : null}
+      {askingCoupon ? (
+        <CouponStep
+          customerId={customer?.id ?? null}
+          cartTotal={totals.finalTotal}
+          decimalPlaces={places}
+          money={money}
+          mayApply={hasRole(20) || isAdmin()}
+          onApplied={(applied) => {
+            setCoupon(applied)
+            setPayments([])
+            setAskingCoupon(false)
+          }}
+          onClose={() => {
+            setAskingCoupon(false)
           }}
         />
       ) : null}

@@ -18,6 +18,7 @@ export interface SaleParts {
   salesAgentId: number | string | null
   deliveryInfo: { name: string; address: string; phone: string; email: string } | null
   automaticDiscount?: unknown
+  coupon: { couponIds: (number | string)[]; authorizer: { id: number | string | null; username: string | null } } | null
 }
 
 const CashCustomer = { id: 0, name: 'CASH CUSTOMER' }
@@ -47,6 +48,7 @@ export function saleDraftOf(parts: SaleParts): SaleDraft {
     layawayIds: recalled?._layawayIds ?? [],
     uniqueReference: parts.uniqueReference,
     automaticDiscount: parts.automaticDiscount ?? null,
+    coupon: parts.coupon,
     deliveryInfo: parts.deliveryInfo,
     salesAgentId: parts.config.enableSalesAgent === true && recalled === null ? parts.salesAgentId : null,
   }
