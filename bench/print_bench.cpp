@@ -1,14 +1,20 @@
 // print_silent of a typical 80 mm receipt through the real program, per
 // provider, from the page's call to its answer (the spooler has the job
-// then), beside the bare cost of the same WebKit print operation and the
+// then), beside a bare WebKitGTK program printing the same receipt and the
 // same CUPS submissions without the pipeline around them. Starts a private
 // cupsd; needs a display (DISPLAY, e.g. Xvfb).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/linux/printing/cups_spoolers.h"
 #include "printing/cups_harness.h"
@@ -59,48 +65,97 @@ constexpr const char* kTimedPrint = R"js(
     function () { done(performance.now() - start); }, function (error) { done(String(error)); });
 )js";
 
-void BM_PrintSilent(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("needs a display");
-    const char* providers[] = {"webview2", "escpos", "windows-gdi"};
-    const std::string provider = providers[state.range(0)];
-    state.SetLabel(provider);
-    TempDir dir;
-    WebDriver driver(user_folders_env(dir.path(), true));
-    driver.start_session(QUILLMAR_PROGRAM);
-    const json args{{"html", provider == "webview2" ? kReceipt : kRasterReceipt}, {"operationId", "bench"},
-                    {"printProvider", provider}, {"printerName", provider == "escpos" ? "Kitchen" : "Receipt"}};
-    for (auto _ : state) {
-        const json ms = driver.execute_async(kTimedPrint, json::array({args}));
-        if (!ms.is_number()) return state.SkipWithError(ms.dump().c_str());
-        state.SetIterationTime(ms.get<double>() / 1000);
-    }
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(BM_PrintSilent)->DenseRange(0, 2)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// The same WebKit print operation in a bare offscreen web view.
-void BM_BareWebKitPrint(benchmark::State& state) {
-    if (!gtk_init_check(nullptr, nullptr)) return state.SkipWithError("needs a display");
-    GtkWidget* window = gtk_offscreen_window_new();
-    gtk_widget_set_size_request(window, 303, 567);
-    auto* view = WEBKIT_WEB_VIEW(webkit_web_view_new());
-    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    gtk_widget_show_all(window);
-    bool loaded = false;
-    g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer done) {
-                         if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(done) = true;
-                     }),
-                     &loaded);
-    webkit_web_view_load_html(view, kReceipt.c_str(), "about:blank");
-    while (!loaded) g_main_context_iteration(nullptr, TRUE);
+double ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
-    for (auto _ : state) {
+// The real program with automation; each print answers its milliseconds
+// from the page's call to the answer (the spooler has the job then).
+class ProgramPrinter {
+public:
+    ProgramPrinter() : driver_(user_folders_env(dir_.path(), true)) { driver_.start_session(QUILLMAR_PROGRAM); }
+
+    std::optional<double> print(json args, const std::string& operation_id) {
+        args["operationId"] = operation_id;
+        const json ms = driver_.execute_async(kTimedPrint, json::array({args}));
+        if (!ms.is_number()) return std::nullopt;
+        return ms.get<double>();
+    }
+
+    // The mean milliseconds from the start of the operation's prints to each
+    // of their stages, from the program's own stage lines.
+    std::map<std::string, double> stage_means(const std::string& operation_id) const {
+        std::ifstream log(dir_.path() / "local" / "Quillmar" / "logs" / "quillmar.jsonl");
+        std::map<std::string, std::pair<double, int>> sums;
+        for (std::string line; std::getline(log, line);) {
+            const json entry = json::parse(line, nullptr, false);
+            if (!entry.is_object() || entry.value("operationId", "") != operation_id) continue;
+            auto& [total, count] = sums[entry["stage"].get<std::string>()];
+            total += entry["elapsedMs"].get<double>();
+            ++count;
+        }
+        std::map<std::string, double> means;
+        for (const auto& [stage, sum] : sums) means[stage] = sum.first / sum.second;
+        return means;
+    }
+
+private:
+    TempDir dir_;
+    WebDriver driver_;
+};
+
+// What a bare WebKitGTK program does to print a receipt without a dialog:
+// an off-screen web view, the document loaded into it, one print operation
+// on the same queue with the same page setup as the program's (the page's
+// size, no margins, one copy).
+class BareWebKitPrinter {
+public:
+    BareWebKitPrinter() {
+        window_ = gtk_offscreen_window_new();
+        gtk_widget_set_size_request(window_, 303, 567);
+        view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+        gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+        gtk_widget_show_all(window_);
+        g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer done) {
+                             if (event == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(done) = true;
+                         }),
+                         &loaded_);
+    }
+    BareWebKitPrinter(const BareWebKitPrinter&) = delete;
+    BareWebKitPrinter& operator=(const BareWebKitPrinter&) = delete;
+    ~BareWebKitPrinter() { gtk_widget_destroy(window_); }
+
+    // Loads the document, then prints it: the milliseconds of both.
+    double load_and_print(const std::string& html, const char* printer, double width_mm, double height_mm) {
+        const auto start = std::chrono::steady_clock::now();
+        loaded_ = false;
+        webkit_web_view_load_html(view_, html.c_str(), "about:blank");
+        while (!loaded_) g_main_context_iteration(nullptr, TRUE);
+        print_loaded(printer, width_mm, height_mm);
+        return ms_since(start);
+    }
+
+    // Prints the document already loaded: the milliseconds of the print.
+    double print_loaded(const char* printer, double width_mm, double height_mm) {
+        const auto start = std::chrono::steady_clock::now();
         GtkPrintSettings* settings = gtk_print_settings_new();
-        gtk_print_settings_set_printer(settings, "Receipt");
+        gtk_print_settings_set_printer(settings, printer);
+        gtk_print_settings_set_n_copies(settings, 1);
         GtkPageSetup* setup = gtk_page_setup_new();
-        GtkPaperSize* paper = gtk_paper_size_new_custom("bench", "bench", 80, 150, GTK_UNIT_MM);
+        GtkPaperSize* paper = gtk_paper_size_new_custom("bench", "bench", width_mm, height_mm, GTK_UNIT_MM);
         gtk_page_setup_set_paper_size(setup, paper);
         gtk_paper_size_free(paper);
-        WebKitPrintOperation* operation = webkit_print_operation_new(view);
+        for (auto set_margin : {gtk_page_setup_set_top_margin, gtk_page_setup_set_bottom_margin,
+                                gtk_page_setup_set_left_margin, gtk_page_setup_set_right_margin}) {
+            set_margin(setup, 0, GTK_UNIT_MM);
+        }
+        WebKitPrintOperation* operation = webkit_print_operation_new(view_);
         webkit_print_operation_set_print_settings(operation, settings);
         webkit_print_operation_set_page_setup(operation, setup);
         bool finished = false;
@@ -113,10 +168,67 @@ void BM_BareWebKitPrint(benchmark::State& state) {
         g_object_unref(operation);
         g_object_unref(setup);
         g_object_unref(settings);
+        return ms_since(start);
     }
-    gtk_widget_destroy(window);
+
+private:
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* view_ = nullptr;
+    bool loaded_ = false;
+};
+
+// print_silent "webview2" of the receipt beside a bare WebKit program that
+// loads the same receipt and prints it, in turns; after one print of each
+// that is not counted, as the first print after start pays for loading the
+// print system. Writes where the program's time goes by its stage lines.
+void BM_DirectPrintBesideBareWebKit(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr || !gtk_init_check(nullptr, nullptr)) {
+        return state.SkipWithError("needs a display");
+    }
+    ProgramPrinter program;
+    BareWebKitPrinter bare;
+    const json args{{"html", kReceipt}, {"printerName", "Receipt"}};
+    const auto first = program.print(args, "bench-first");
+    if (!first) return state.SkipWithError("the program's print failed");
+    bare.load_and_print(kReceipt, "Receipt", 80, 150);
+
+    std::vector<double> program_ms, bare_ms, bare_print_ms;
+    for (auto _ : state) {
+        const auto ms = program.print(args, "bench");
+        if (!ms) return state.SkipWithError("the program's print failed");
+        program_ms.push_back(*ms);
+        bare_ms.push_back(bare.load_and_print(kReceipt, "Receipt", 80, 150));
+        bare_print_ms.push_back(bare.print_loaded("Receipt", 80, 150));
+        state.SetIterationTime(*ms / 1000);
+    }
+    // Medians: on a shared machine a few turns are held up by others' work.
+    state.counters["first_print_ms"] = *first;
+    state.counters["program_ms"] = median(program_ms);
+    state.counters["bare_ms"] = median(bare_ms);
+    state.counters["bare_print_only_ms"] = median(bare_print_ms);
+    state.counters["ratio"] = median(program_ms) / median(bare_ms);
+    state.counters["ratio_to_print_only"] = median(program_ms) / median(bare_print_ms);
+    for (const auto& [stage, ms] : program.stage_means("bench")) std::fprintf(stderr, "  %-18s %6.1f ms\n", stage.c_str(), ms);
 }
-BENCHMARK(BM_BareWebKitPrint)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectPrintBesideBareWebKit)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The raster providers through the real program; their bare baselines are
+// the CUPS jobs below.
+void BM_RasterPrintSilent(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("needs a display");
+    const std::string provider = state.range(0) == 0 ? "escpos" : "windows-gdi";
+    state.SetLabel(provider);
+    ProgramPrinter program;
+    const json args{{"html", kRasterReceipt}, {"printProvider", provider},
+                    {"printerName", provider == "escpos" ? "Kitchen" : "Receipt"}};
+    for (auto _ : state) {
+        const auto ms = program.print(args, "bench");
+        if (!ms) return state.SkipWithError("the program's print failed");
+        state.SetIterationTime(*ms / 1000);
+    }
+    for (const auto& [stage, ms] : program.stage_means("bench")) std::fprintf(stderr, "  %-18s %6.1f ms\n", stage.c_str(), ms);
+}
+BENCHMARK(BM_RasterPrintSilent)->DenseRange(0, 1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A 576 x 1000 raster, the receipt's size at 203 dpi.
 printing::PrintRaster receipt_raster() {

@@ -4,11 +4,15 @@
 // Needs a display (DISPLAY, e.g. Xvfb); prints each pair's ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "program/child_process.h"
 #include "program/web_driver.h"
@@ -29,6 +33,12 @@ struct Subject {
 const Subject kShell{QUILLMAR_PROGRAM, "Quillmar Business Solution"};
 const Subject kBare{BARE_WEBKIT_PAGE, "Bare WebKit page"};
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // Fresh user folders: every start is a cold one.
 std::map<std::string, std::string> fresh_env(const TempDir& dir, bool automation) {
     for (const char* folder : {"home", "local", "data", "cache"}) std::filesystem::create_directories(dir.path() / folder);
@@ -45,32 +55,50 @@ double start_to_first_render_ms(const Subject& subject) {
     TempDir dir;
     const auto start = Clock::now();
     ChildProcess program(subject.program, {}, fresh_env(dir, false));
+    int drawn = -1;
+    std::optional<int> exit_code;
     const bool rendered = eventually(
         [&] {
             auto window = X11Window::find(subject.title, program.pid());
-            return window && window->drawn_pixels() > 100;
+            drawn = window ? window->drawn_pixels() : -1;
+            if (drawn > 100) return true;
+            exit_code = program.wait_exit(std::chrono::milliseconds(0));
+            return exit_code.has_value();
         },
-        60s);
-    if (!rendered) return -1;
+        60s) && !exit_code;
+    if (!rendered) {
+        const std::string seen = drawn < 0 ? "no window" : "the window with " + std::to_string(drawn) + " drawn pixels";
+        std::fprintf(stderr, "%s: %s, %s\n", subject.program, seen.c_str(),
+                     exit_code ? ("ended with " + std::to_string(*exit_code)).c_str() : "still running after 60 s");
+        return -1;
+    }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A start whose window never shows the page is counted and written out, and
+// its pair left out of the medians.
 void BM_ColdStartToFirstRender(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("needs a display");
-    double shell_total = 0, bare_total = 0;
+    std::vector<double> shell_ms, bare_ms;
+    int failed = 0;
     for (auto _ : state) {
         const double shell = start_to_first_render_ms(kShell);
         const double bare = start_to_first_render_ms(kBare);
-        if (shell < 0 || bare < 0) return state.SkipWithError("a window never showed the page");
-        shell_total += shell;
-        bare_total += bare;
+        if (shell < 0 || bare < 0) {
+            ++failed;
+            continue;
+        }
+        shell_ms.push_back(shell);
+        bare_ms.push_back(bare);
         state.SetIterationTime(shell / 1000);
     }
-    state.counters["shell_ms"] = shell_total / state.iterations();
-    state.counters["bare_ms"] = bare_total / state.iterations();
-    state.counters["ratio"] = shell_total / bare_total;
+    if (shell_ms.empty()) return state.SkipWithError("a window never showed the page");
+    state.counters["failed_starts"] = failed;
+    state.counters["shell_ms"] = median(shell_ms);
+    state.counters["bare_ms"] = median(bare_ms);
+    state.counters["ratio"] = median(shell_ms) / median(bare_ms);
 }
-BENCHMARK(BM_ColdStartToFirstRender)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToFirstRender)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 constexpr int kCalls = 300;
 
@@ -85,12 +113,14 @@ constexpr const char* kShellCalls = R"js(
     })(0);
   });
 )js";
+// The echo carries the same message, written for each call as the bridge
+// writes it, and its reply is read as the bridge reads its own.
 constexpr const char* kBareCalls = R"js(
   var done = arguments[arguments.length - 1], calls = arguments[0], echo = window.webkit.messageHandlers.echo;
-  var message = JSON.stringify({ key: '0123456789abcdef0123456789abcdef', cmd: 'quillmar_get_value', args: { key: 'bench' } });
   var start = performance.now();
   (function next(i) {
     if (i === calls) return done(performance.now() - start);
+    var message = JSON.stringify({ key: '0123456789abcdef0123456789abcdef', cmd: 'quillmar_get_value', args: { key: 'bench' } });
     echo.postMessage(message).then(function (reply) { JSON.parse(reply); next(i + 1); });
   })(0);
 )js";
@@ -102,19 +132,19 @@ void BM_BridgeRoundTrip(benchmark::State& state) {
     WebDriver bare(fresh_env(bare_dir, true));
     shell.start_session(kShell.program);
     bare.start_session(kBare.program);
-    double shell_total = 0, bare_total = 0;
+    // In turns, so both meet the same load; medians, as a few turns are
+    // held up by other work on a shared machine.
+    std::vector<double> shell_us, bare_us;
     for (auto _ : state) {
-        const double shell_ms = shell.execute_async(kShellCalls, {kCalls}).get<double>();
-        const double bare_ms = bare.execute_async(kBareCalls, {kCalls}).get<double>();
-        shell_total += shell_ms;
-        bare_total += bare_ms;
-        state.SetIterationTime(shell_ms / 1000 / kCalls);
+        shell_us.push_back(shell.execute_async(kShellCalls, {kCalls}).get<double>() * 1000 / kCalls);
+        bare_us.push_back(bare.execute_async(kBareCalls, {kCalls}).get<double>() * 1000 / kCalls);
+        state.SetIterationTime(shell_us.back() / 1e6);
     }
-    state.counters["shell_us_per_call"] = shell_total * 1000 / kCalls / state.iterations();
-    state.counters["bare_us_per_call"] = bare_total * 1000 / kCalls / state.iterations();
-    state.counters["ratio"] = shell_total / bare_total;
+    state.counters["shell_us_per_call"] = median(shell_us);
+    state.counters["bare_us_per_call"] = median(bare_us);
+    state.counters["ratio"] = median(shell_us) / median(bare_us);
 }
-BENCHMARK(BM_BridgeRoundTrip)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BridgeRoundTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

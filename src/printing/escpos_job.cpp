@@ -21,22 +21,24 @@ std::string failure_text(const SpoolFailure& failure, std::uint64_t total) {
     return "Complete ESC/POS print job: Windows spooler rejected the document";
 }
 
+// Takes the raster by value, so its pixels are gone once the stream is built.
+Result<std::vector<std::uint8_t>> escpos_stream(const SilentPrintRequest& request, PrintRaster raster) {
+    auto checked = check_print_raster(raster);
+    if (!checked) return std::move(checked).take_error();
+    return build_escpos_raster(raster, {request.printableWidthMm, request.dpi, request.escPosFeedLines,
+                                        request.escPosCut});
+}
+
 } // namespace
 
-Result<std::string> print_escpos_job(const SilentPrintRequest& request, const RasterPayload& payload,
-                                     RawSpooler& spooler, const RasterJobContext& context) {
+Result<std::string> print_escpos_job(const SilentPrintRequest& request, PrintRaster raster, RawSpooler& spooler,
+                                     const RasterJobContext& context) {
     auto printer = resolve_spooler_printer(context.printers, request);
     if (!printer) return std::move(printer).take_error();
 
-    std::vector<std::uint8_t> stream;
-    {
-        auto raster = decode_raster_payload(payload);
-        if (!raster) return std::move(raster).take_error();
-        auto built = build_escpos_raster(
-            raster.value(), {request.printableWidthMm, request.dpi, request.escPosFeedLines, request.escPosCut});
-        if (!built) return std::move(built).take_error();
-        stream = std::move(built).value();
-    } // the decoded raster is released before the spooler is called
+    auto built = escpos_stream(request, std::move(raster));
+    if (!built) return std::move(built).take_error();
+    const std::vector<std::uint8_t>& stream = built.value();
 
     if (auto failure = spooler.send_raw(printer.value(), "Quillmar ESC/POS print job", stream, request.copies)) {
         return make_error(failure_text(*failure, static_cast<std::uint64_t>(stream.size()) * request.copies));

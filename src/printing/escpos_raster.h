@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/result.h"
-#include "printing/raster_payload.h"
+#include "printing/print_raster.h"
 
 namespace quillmar::printing {
 

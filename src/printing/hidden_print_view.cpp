@@ -88,9 +88,13 @@ Result<double> HiddenPrintView::render(const PrintJob& job) {
         return make_error("Render print WebView: content did not become ready before spooler submission");
     }
 
+    // The view is at the initial size now. Only a new size gives the page
+    // something to lay out again before it is printed.
     const double ready_height_px = std::clamp(mm_to_px(*ready_height_mm), 1.0, kMaxReadyHeightPx);
-    (void)host_.post([this, width_px, ready_height_px] { host_.resize(width_px, ready_height_px); });
-    std::this_thread::sleep_for(timeouts_.settle);
+    if (ready_height_px != initial_height_px) {
+        (void)host_.post([this, width_px, ready_height_px] { host_.resize(width_px, ready_height_px); });
+        std::this_thread::sleep_for(timeouts_.settle);
+    }
     return *ready_height_mm;
 }
 
@@ -175,15 +179,15 @@ Result<void> HiddenPrintView::direct_print(const PrintJob& job, double ready_hei
     return {};
 }
 
-Result<RasterPayload> HiddenPrintView::capture_raster(const PrintJob&) {
+Result<PrintRaster> HiddenPrintView::capture_raster(const PrintJob&) {
     // Only the posted work and the capture hold the slot: if both go without
     // a report, the wait ends at once.
-    auto created = PrintResultSlot<RasterPayload>::create();
+    auto created = PrintResultSlot<PrintRaster>::create();
     auto posted = host_.post([this, slot = std::move(created.first)] {
-        host_.capture_canvas([slot](Result<RasterPayload> raster) { slot->report(std::move(raster)); });
+        host_.capture_canvas([slot](Result<PrintRaster> raster) { slot->report(std::move(raster)); });
     });
     if (!posted) return make_error("Access print WebView for raster capture: " + posted.error());
-    Result<RasterPayload> raster = make_error("");
+    Result<PrintRaster> raster = make_error("");
     switch (wait_for_print_result(*created.second, timeouts_.raster_capture, raster)) {
     case WaitOutcome::ready:
         return raster;

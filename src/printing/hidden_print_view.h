@@ -31,7 +31,7 @@ public:
 
     Result<double> render(const PrintJob& job) override;
     Result<void> direct_print(const PrintJob& job, double ready_height_mm) override;
-    Result<RasterPayload> capture_raster(const PrintJob& job) override;
+    Result<PrintRaster> capture_raster(const PrintJob& job) override;
 
     // The prewarm's step: builds a 1 x 1 window unless one exists.
     Result<void> ensure_window();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "printing/raster_jobs.h"
 
@@ -15,14 +16,14 @@ int to_device_pixels(double value) {
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
-// The pixels as blue, green, red and a zero byte, alpha dropped.
-DeviceBitmap device_bitmap(const PrintRaster& raster) {
-    DeviceBitmap bitmap{raster.width, raster.height, std::vector<std::uint8_t>(raster.rgba.size())};
-    for (std::size_t i = 0; i + 3 < raster.rgba.size(); i += 4) {
-        bitmap.bgrx[i] = raster.rgba[i + 2];
-        bitmap.bgrx[i + 1] = raster.rgba[i + 1];
-        bitmap.bgrx[i + 2] = raster.rgba[i];
-        bitmap.bgrx[i + 3] = 0;
+// The pixels as blue, green, red and a zero byte, alpha dropped, turned
+// round in the raster's own bytes.
+DeviceBitmap device_bitmap(PrintRaster raster) {
+    DeviceBitmap bitmap{raster.width, raster.height, std::move(raster.rgba)};
+    std::vector<std::uint8_t>& pixels = bitmap.bgrx;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        std::swap(pixels[i], pixels[i + 2]);
+        pixels[i + 3] = 0;
     }
     return bitmap;
 }
@@ -55,11 +56,11 @@ PageDestination page_destination(std::uint32_t raster_width, std::uint32_t raste
     return {width, height};
 }
 
-Result<std::string> print_page_raster(const SilentPrintRequest& request, const RasterPayload& payload,
-                                      PageSpooler& spooler, const RasterJobContext& context) {
-    auto raster = decode_raster_payload(payload);
-    if (!raster) return std::move(raster).take_error();
-    const DeviceBitmap bitmap = device_bitmap(raster.value());
+Result<std::string> print_page_raster(const SilentPrintRequest& request, PrintRaster raster, PageSpooler& spooler,
+                                      const RasterJobContext& context) {
+    auto checked = check_print_raster(raster);
+    if (!checked) return std::move(checked).take_error();
+    const DeviceBitmap bitmap = device_bitmap(std::move(raster));
 
     auto printer = resolve_spooler_printer(context.printers, request);
     if (!printer) return std::move(printer).take_error();

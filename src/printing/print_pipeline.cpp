@@ -17,18 +17,19 @@ Result<void> check_route(const SilentPrintRequest& request) {
 }
 
 Result<std::string> run_raster_print_path(const PrintJob& job, PrintPlatform& platform, const PrintStageLog& log) {
-    auto payload = platform.view.capture_raster(job);
-    if (!payload) return std::move(payload).take_error();
+    auto raster = platform.view.capture_raster(job);
+    if (!raster) return std::move(raster).take_error();
     log(job.request.operationId, "raster-captured",
-        "Raster captured at " + std::to_string(payload.value().width) + "x" + std::to_string(payload.value().height) +
+        "Raster captured at " + std::to_string(raster.value().width) + "x" + std::to_string(raster.value().height) +
             " for " + job.request.printProvider,
         job.start);
 
+    // The job owns the pixels from here: no second copy of them is made.
     const RasterJobContext context{platform.printers, log, job.start};
     if (job.request.printProvider == "escpos") {
-        return print_escpos_job(job.request, payload.value(), platform.raw_spooler, context);
+        return print_escpos_job(job.request, std::move(raster).value(), platform.raw_spooler, context);
     }
-    return print_page_raster(job.request, payload.value(), platform.page_spooler, context);
+    return print_page_raster(job.request, std::move(raster).value(), platform.page_spooler, context);
 }
 
 } // namespace

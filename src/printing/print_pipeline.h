@@ -7,7 +7,7 @@
 #include "printing/print_result.h"
 #include "printing/print_stage_log.h"
 #include "printing/printer_inventory.h"
-#include "printing/raster_payload.h"
+#include "printing/print_raster.h"
 #include "printing/silent_print_request.h"
 #include "printing/spooler.h"
 
@@ -32,7 +32,7 @@ public:
     // Prints the rendered document on a page of the given height.
     virtual Result<void> direct_print(const PrintJob& job, double ready_height_mm) = 0;
     // The first canvas's pixels; the pipeline logs "raster-captured".
-    virtual Result<RasterPayload> capture_raster(const PrintJob& job) = 0;
+    virtual Result<PrintRaster> capture_raster(const PrintJob& job) = 0;
 };
 
 // Everything a print reaches outside the product's own logic.

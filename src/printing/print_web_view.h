@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/result.h"
-#include "printing/raster_payload.h"
+#include "printing/print_raster.h"
 
 namespace quillmar::printing {
 
@@ -54,7 +54,7 @@ public:
     // has the job, or with the failure text.
     virtual void print(const DirectPrintSettings& settings, std::function<void(Result<void>)> done) = 0;
     // The pixels of the document's first canvas at the canvas's own size.
-    virtual void capture_canvas(std::function<void(Result<RasterPayload>)> done) = 0;
+    virtual void capture_canvas(std::function<void(Result<PrintRaster>)> done) = 0;
 };
 
 } // namespace quillmar::printing

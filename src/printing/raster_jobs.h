@@ -6,7 +6,7 @@
 #include "common/result.h"
 #include "printing/print_stage_log.h"
 #include "printing/printer_inventory.h"
-#include "printing/raster_payload.h"
+#include "printing/print_raster.h"
 #include "printing/silent_print_request.h"
 #include "printing/spooler.h"
 
@@ -19,10 +19,11 @@ struct RasterJobContext {
     std::chrono::steady_clock::time_point start;
 };
 
-// Scales the raster to the printer's dots and sends it as ESC/POS bytes.
-// Yields the label "windows-escpos".
-Result<std::string> print_escpos_job(const SilentPrintRequest& request, const RasterPayload& payload,
-                                     RawSpooler& spooler, const RasterJobContext& context);
+// Scales the raster to the printer's dots and sends it as ESC/POS bytes;
+// the raster is released before the spooler is called. Yields the label
+// "windows-escpos".
+Result<std::string> print_escpos_job(const SilentPrintRequest& request, PrintRaster raster, RawSpooler& spooler,
+                                     const RasterJobContext& context);
 
 // The destination rectangle of the page job, in device pixels.
 struct PageDestination {
@@ -34,8 +35,9 @@ struct PageDestination {
 PageDestination page_destination(std::uint32_t raster_width, std::uint32_t raster_height, double printable_width_mm,
                                  DeviceCaps caps);
 
-// The raster as one page per copy of a printer document. Yields "windows-gdi".
-Result<std::string> print_page_raster(const SilentPrintRequest& request, const RasterPayload& payload,
-                                      PageSpooler& spooler, const RasterJobContext& context);
+// The raster as one page per copy of a printer document, its pixels turned
+// into the device bitmap in place. Yields "windows-gdi".
+Result<std::string> print_page_raster(const SilentPrintRequest& request, PrintRaster raster, PageSpooler& spooler,
+                                      const RasterJobContext& context);
 
 } // namespace quillmar::printing

@@ -32,8 +32,8 @@ public:
     std::optional<std::string> build_error;
     std::function<std::optional<std::string>()> probe = [] { return std::optional<std::string>("97"); };
     std::function<std::optional<Result<void>>()> print_result = [] { return std::optional<Result<void>>(Result<void>()); };
-    std::function<std::optional<Result<RasterPayload>>()> raster = [] {
-        return std::optional<Result<RasterPayload>>(RasterPayload{1, 1, "/wAA/w=="});
+    std::function<std::optional<Result<PrintRaster>>()> raster = [] {
+        return std::optional<Result<PrintRaster>>(PrintRaster{1, 1, {255, 0, 0, 255}});
     };
     bool keep_print_callback = false;
 
@@ -75,7 +75,7 @@ public:
         }
         if (auto result = print_result()) done(std::move(*result));
     }
-    void capture_canvas(std::function<void(Result<RasterPayload>)> done) override {
+    void capture_canvas(std::function<void(Result<PrintRaster>)> done) override {
         record("capture");
         if (auto result = raster()) done(std::move(*result));
     }

@@ -115,6 +115,19 @@ TEST_F(HiddenPrintViewTest, TheWindowIsBuiltAtThePageSizeThenResizedToTheReadyHe
                                         R"(variableHeight=false; strategy=exact-media)"));
 }
 
+TEST_F(HiddenPrintViewTest, AViewAlreadyAtTheReadyHeightIsNeitherResizedNorWaitedFor) {
+    PrintViewTimeouts patient = kQuick;
+    patient.settle = 10s;
+    HiddenPrintView view_at_page_size(host, printers, log, patient);
+    host.probe = [] { return std::optional<std::string>("200"); };
+    PrintPlatform platform{view_at_page_size, printers, raw, pages};
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run_print_pipeline(request, platform, log).ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "evaluate",
+                                                      "print Receipt x1 80x200"}));
+}
+
 TEST_F(HiddenPrintViewTest, TheSecondPrintReusesTheWindow) {
     ASSERT_TRUE(print("webview2").ok());
     request.operationId = "second";
@@ -224,17 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"capture_fails", "escpos",
                     [](auto& host, auto&, auto&) {
                         host.raster = [] {
-                            return std::optional<Result<RasterPayload>>(
+                            return std::optional<Result<PrintRaster>>(
                                 make_error("Parse raster script result: invalid type: null, expected a string at line 1 column 4"));
                         };
                     },
                     "Parse raster script result: invalid type: null, expected a string at line 1 column 4", false, kRenderStages},
         FailureCase{"capture_dropped", "windows-gdi",
-                    [](auto& host, auto&, auto&) { host.raster = [] { return std::optional<Result<RasterPayload>>(); }; },
+                    [](auto& host, auto&, auto&) { host.raster = [] { return std::optional<Result<PrintRaster>>(); }; },
                     "Raster capture callback closed", false, kRenderStages},
-        FailureCase{"raster_does_not_decode", "windows-gdi",
+        FailureCase{"raster_without_its_pixels", "windows-gdi",
                     [](auto& host, auto&, auto&) {
-                        host.raster = [] { return std::optional<Result<RasterPayload>>(RasterPayload{1, 1, ""}); };
+                        host.raster = [] { return std::optional<Result<PrintRaster>>(PrintRaster{1, 1, {}}); };
                     },
                     "Invalid print raster dimensions: 1x1 contains 0 bytes", false,
                     then(kRenderStages, {"raster-captured"})}),

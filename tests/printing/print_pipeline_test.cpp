@@ -99,7 +99,7 @@ class FakeView : public PrintView {
 public:
     std::vector<std::string> calls;
     std::optional<std::string> render_error;
-    RasterPayload payload{1, 1, "/wAA/w=="};
+    PrintRaster raster{1, 1, {255, 0, 0, 255}};
 
     Result<double> render(const PrintJob& job) override {
         calls.push_back("render " + std::to_string(job.page.width) + "x" + std::to_string(job.page.height));
@@ -110,9 +110,9 @@ public:
         calls.push_back("direct_print " + std::to_string(ready_height_mm));
         return {};
     }
-    Result<RasterPayload> capture_raster(const PrintJob&) override {
+    Result<PrintRaster> capture_raster(const PrintJob&) override {
         calls.push_back("capture_raster");
-        return payload;
+        return raster;
     }
 };
 

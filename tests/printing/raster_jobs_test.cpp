@@ -13,14 +13,13 @@ using testing::FakePageSpooler;
 using testing::FakeRawSpooler;
 using testing::StageRecorder;
 
-// "/wAA/w==" is one opaque red pixel.
-const RasterPayload kOnePixel{1, 1, "/wAA/w=="};
-const RasterPayload kBroken{1, 1, "!"};
+const PrintRaster kOnePixel{1, 1, {255, 0, 0, 255}}; // opaque red
+const PrintRaster kShort{1, 1, {255, 0, 0}};
 
 class EscPosJobTest : public ::testing::Test {
 protected:
-    Result<std::string> run(const RasterPayload& payload) {
-        return print_escpos_job(request, payload, spooler, RasterJobContext{printers, log, {}});
+    Result<std::string> run(PrintRaster raster) {
+        return print_escpos_job(request, std::move(raster), spooler, RasterJobContext{printers, log, {}});
     }
     SilentPrintRequest request = [] {
         SilentPrintRequest r;
@@ -43,18 +42,17 @@ TEST_F(EscPosJobTest, SendsOneStreamForAllCopiesAndLogsAcceptance) {
     EXPECT_EQ(spooler.printer, "Receipt");
     EXPECT_EQ(spooler.document, "Quillmar ESC/POS print job");
     EXPECT_EQ(spooler.copies, 3);
-    PrintRaster raster{1, 1, {255, 0, 0, 255}};
-    EXPECT_EQ(spooler.stream, build_escpos_raster(raster, {72, 203, 4, true}).value());
+    EXPECT_EQ(spooler.stream, build_escpos_raster(kOnePixel, {72, 203, 4, true}).value());
     ASSERT_EQ(recorder.lines().size(), 1u);
     EXPECT_EQ(recorder.lines()[0].stage, "spooler-accepted");
     EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-escpos pipeline");
 }
 
-TEST_F(EscPosJobTest, PrinterIsResolvedBeforeTheRasterIsDecoded) {
+TEST_F(EscPosJobTest, PrinterIsResolvedBeforeTheRasterIsChecked) {
     request.printerName.reset();
-    EXPECT_EQ(run(kBroken).error(), "No Windows printer is configured and there is no default printer");
+    EXPECT_EQ(run(kShort).error(), "No Windows printer is configured and there is no default printer");
     request.printerName = "Receipt";
-    EXPECT_EQ(run(kBroken).error(), "Decode print raster: Invalid byte 33, offset 0.");
+    EXPECT_EQ(run(kShort).error(), "Invalid print raster dimensions: 1x1 contains 3 bytes");
     EXPECT_EQ(spooler.calls, 0);
 }
 
@@ -123,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PageJobTest : public ::testing::Test {
 protected:
-    Result<std::string> run(const RasterPayload& payload) {
-        return print_page_raster(request, payload, spooler, RasterJobContext{printers, log, {}});
+    Result<std::string> run(PrintRaster raster) {
+        return print_page_raster(request, std::move(raster), spooler, RasterJobContext{printers, log, {}});
     }
     SilentPrintRequest request = [] {
         SilentPrintRequest r;
@@ -152,8 +150,8 @@ TEST_F(PageJobTest, OnePagePerCopyOfTheBitmapWithoutAlpha) {
     EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-gdi pipeline");
 }
 
-TEST_F(PageJobTest, RasterIsDecodedBeforeThePrinterIsResolved) {
-    EXPECT_EQ(run(kBroken).error(), "Decode print raster: Invalid byte 33, offset 0.");
+TEST_F(PageJobTest, RasterIsCheckedBeforeThePrinterIsResolved) {
+    EXPECT_EQ(run(kShort).error(), "Invalid print raster dimensions: 1x1 contains 3 bytes");
     EXPECT_EQ(run(kOnePixel).error(), "No Windows printer is configured and there is no default printer");
     EXPECT_TRUE(spooler.calls.empty());
 }

@@ -2,9 +2,9 @@
 // print backends and a private cupsd.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -258,6 +258,47 @@ TEST_F(PrintProgramTest, ACanvasWiderThanThePageIsCapturedWhole) {
     auto expected = printing::build_escpos_raster(halves(640, 16, false), {80, 203, 4, true});
     ASSERT_TRUE(expected.ok());
     EXPECT_EQ(next_job("Kitchen"), std::string(expected.value().begin(), expected.value().end()));
+}
+
+// Stripes of exact colours, some of them translucent, drawn straight into
+// the canvas: the printed dots follow each stripe's colour and alpha as the
+// page's script drew them.
+TEST_F(PrintProgramTest, TranslucentAndGreyPixelsArriveAsTheirOwnDots) {
+    struct Stripe {
+        const char* style;
+        std::array<std::uint8_t, 4> rgba;
+    };
+    const std::vector<Stripe> stripes{{"#000", {0, 0, 0, 255}},
+                                      {"rgba(0,0,0,0.2)", {0, 0, 0, 51}},
+                                      {"rgba(0,0,0,0.1)", {0, 0, 0, 26}},
+                                      {"#808080", {128, 128, 128, 255}},
+                                      {"#aaaaaa", {170, 170, 170, 255}},
+                                      {"rgba(128,128,128,0.5)", {128, 128, 128, 128}},
+                                      {"rgba(200,200,200,0.5)", {200, 200, 200, 128}},
+                                      {"#fff", {255, 255, 255, 255}},
+                                      {"rgba(0,0,0,0)", {0, 0, 0, 0}}};
+    constexpr std::uint32_t kStripe = 8, kHeight = 12;
+    std::string draw;
+    printing::PrintRaster expected{kStripe * static_cast<std::uint32_t>(stripes.size()), kHeight, {}};
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        draw += "c.fillStyle = '" + std::string(stripes[i].style) + "'; c.fillRect(" + std::to_string(i * kStripe) +
+                ", 0, " + std::to_string(kStripe) + ", " + std::to_string(kHeight) + ");";
+    }
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (const Stripe& stripe : stripes) {
+            for (std::uint32_t x = 0; x < kStripe; ++x) expected.rgba.insert(expected.rgba.end(), stripe.rgba.begin(), stripe.rgba.end());
+        }
+    }
+    const std::string html = "<style>@page { size: 80mm 40mm; margin: 0 } body { margin: 0 }</style><canvas width=\"" +
+                             std::to_string(expected.width) + "\" height=\"" + std::to_string(kHeight) +
+                             "\"></canvas><script>{ const c = document.querySelector('canvas').getContext('2d'); " +
+                             draw + " window.__quillmarRasterReady = true; }</script>";
+    const json answer = print("op-stripes", {{"html", html}, {"printProvider", "escpos"}, {"printerName", "kitchen"},
+                                             {"printableWidthMm", 16}});
+    ASSERT_EQ(answer["ok"], true) << answer << log();
+    auto bytes = printing::build_escpos_raster(expected, {16, 203, 4, true});
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(next_job("Kitchen"), std::string(bytes.value().begin(), bytes.value().end()));
 }
 
 TEST_F(PrintProgramTest, TheViewIsAsWideAsThePageAndAsHighAsItsReadyHeight) {

@@ -15,8 +15,8 @@ const ProductOne = 'Golden Rice 250g #1'
 const ProductTwo = 'Golden Beans 250g #2'
 
 beforeEach(async () => {
-  const { business, sales } = served.service
-  business.settings.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, offlineSalesMode: 2, showProductImages: false }
+  const { screens, sales } = served.service
+  screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, offlineSalesMode: 2, showProductImages: false }
   // Every case starts from the whole stock and no sales.
   sales.seed(40)
   sales.book.sales.length = 0

@@ -8,6 +8,7 @@ import { promisify } from 'node:util'
 import jsQR from 'jsqr'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
 import { fill, press, waitForText } from './pageActions.ts'
 import { openPath, saveReceiptProfile as saveProfile } from './printerProfile.ts'
 import { addressService, programEnvironment } from './programHome.ts'
@@ -95,6 +96,19 @@ afterAll(async () => {
 })
 
 describe('printing from the page in the desktop program', () => {
+  it('lists the spooler\'s printers in the Printers section of the settings page', async () => {
+    await open('/settings')
+    await waitForText(session, 'Profile Information')
+    await press(session, 'Printers')
+    await waitForText(session, 'printers detected')
+    const listed = await session.execute<string[]>(
+      'return [...new Set([...document.querySelectorAll(".settings-content select option")].map((option) => option.textContent.trim()))]',
+    )
+    expect(listed).toEqual(expect.arrayContaining([expect.stringContaining('Pages'), expect.stringContaining('Till')]))
+    expect(await session.execute<boolean>('return !!document.querySelector("nav[aria-label=\\"Settings sections\\"]")')).toBe(true)
+    await writeFile(join(await screenshotFolder('desktop'), 'settings-printers.png'), await session.screenshot())
+  })
+
   it('prints a test page from the printer panel and certifies the configuration', async () => {
     await saveReceiptProfile({ printerName: 'Pages', printProvider: 'webview2' })
     await press(session, 'Tests')

@@ -62,7 +62,7 @@ beforeAll(async () => {
   await cups.addPdfQueue('Pages')
   await cups.setDefault('Pages')
   service = await startFakeService([PageOrigin])
-  service.business.settings.config = { ...service.business.settings.config, showProductImages: false }
+  service.screens.settingsDocument.config = { ...service.screens.settingsDocument.config, showProductImages: false }
   await addressService(home, service.origin)
   driver = await startDriver(programEnvironment(home, cups.env))
   session = await startProgram(driver, Program)

@@ -42,8 +42,6 @@ export interface TokenTiming {
 
 export interface BusinessModel {
   businesses: Map<string, FakeBusiness>
-  // The outlet settings document every business is answered with.
-  settings: { config: Record<string, unknown>; currency: Record<string, unknown>; settingGroups: unknown[] }
   users: Map<string, FakeUser>
   approver: { username: string; password: string; otp: string }
   tokenTiming: TokenTiming
@@ -94,8 +92,7 @@ export function createBusinessModel(): BusinessModel {
         },
       ],
     ]),
-    settings: { config: { companyName: 'Acme Foods', authTimeout: 0, taxRate: 7.5 }, currency: { code: 'NGN', symbol: '₦', decimalPlaces: 2 }, settingGroups: [] },
-    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12'), user('refunder', '12, 49, 15'), user('cashier', '12, 49')]),
+    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12, 33, 16'), user('refunder', '12, 49, 15'), user('cashier', '12, 49')]),
     approver: { username: 'admin', password: 'admin-pass', otp: '246810' },
     tokenTiming: { ...DefaultTokenTiming },
     menu: [

@@ -51,7 +51,5 @@ export const businessRoutes: FakeRoute<BusinessModel>[] = [
   { method: 'POST', path: '/login', answer: login },
   { method: 'POST', path: '/change-expired-password', answer: changeExpiredPassword },
   { method: 'GET', path: '/user/menu', answer: (model) => envelope(model.menu) },
-  { method: 'GET', path: '/settings', answer: (model) => envelope(model.settings) },
-  { method: 'GET', path: '/settings/bootstrap', answer: (model) => envelope(model.settings) },
   { method: 'GET', path: '/system/integration-test/status', answer: () => envelope({ enabled: false }) },
 ]

@@ -23,8 +23,8 @@ export function addDemoBusiness(service: FakeService): void {
     roleString: '12, 20, 27, 30',
     passwordStatus: 1,
   })
-  service.business.settings.config = {
-    ...service.business.settings.config,
+  service.screens.settingsDocument.config = {
+    ...service.screens.settingsDocument.config,
     companyName: 'Quillmar Demo Shop',
     address: '1 Market Road',
     phoneNo: '0800 000 0000',

@@ -5,7 +5,7 @@ import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
-import { reportAnswer, reportFakeData, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
+import { reportFakeData, reportRoutes, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { fakeReceipts } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
@@ -129,6 +129,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const hub = createNotificationHub()
   const reports = reportFakeData()
+  const reportAnswer = mount(reportRoutes, reports)
   const sales = createSalesFake({ printedReceipts: fakeReceipts().map((receipt) => receipt.printData) })
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
@@ -209,22 +210,26 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, fault.status, fault.body, 'application/problem+json')
       return
     }
-    const report = reportAnswer(reports, { method, path, query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams, body: jsonBody(body) })
-    if (report) {
-      send(request, response, report.status, report.body)
-      return
-    }
-    if (await serveSales(sales, request, response, body, send)) return
     const asked: AskedRequest = {
       method,
       path,
+      query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
       body: jsonBody(body),
-      query: new URL(request.url ?? '/', 'http://127.0.0.1').searchParams,
     }
+    const report = reportAnswer(asked)
+    if (report) {
+      send(request, response, report.status, report.body, report.problem ? 'application/problem+json' : 'application/json')
+      return
+    }
+    if (await serveSales(sales, request, response, body, send)) return
     const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
     if (answer?.drop) {
-      request.socket.destroy()
+      // Cut after the headers: the browser may resend a request whose connection
+      // closed before any answer, but never one that was partly answered.
+      response.writeHead(200, { ...corsHeaders(request), 'Content-Type': 'application/json' })
+      response.write('{"success":')
+      setTimeout(() => request.socket.destroy(), 20)
     } else if (answer?.events) {
       sendEvents(request, response, answer.events)
     } else if (method === 'POST' && path === `${HubPath}/negotiate`) {

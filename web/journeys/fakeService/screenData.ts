@@ -1,6 +1,12 @@
+import { accountsData, accountsRoutes, type AccountsData } from '../../src/features/accounts/fakeRoutes.ts'
+import { accountingData, accountingRoutes, type AccountingData } from '../../src/features/accounting/fakeRoutes.ts'
+import { assetData, assetRoutes, type AssetData } from '../../src/features/assets/fakeRoutes.ts'
+import { cashData, cashRoutes, type CashData } from '../../src/features/cashManagement/fakeRoutes.ts'
 import { dashboardData, dashboardRoutes, type DashboardData } from '../../src/features/dashboard/fakeRoutes.ts'
 import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/devices/fakeRoutes.ts'
 import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
+import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../src/features/settings/fakeRoutes.ts'
+import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -12,10 +18,37 @@ import { verificationData, verificationRoutes, type VerificationData } from '../
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
 // What the fake service answers for the screens: each area's routes over its data.
-export type ScreenData = DeviceData & DashboardData & ApprovalData & DiscountData & RefundData & VerificationData & ServerQueueData
+export type ScreenData = DeviceData &
+  DashboardData &
+  ApprovalData &
+  DiscountData &
+  RefundData &
+  VerificationData &
+  ServerQueueData &
+  SettingsFakeData &
+  FulfilmentFakeData & {
+    accounts: AccountsData
+    cash: CashData
+    accounting: AccountingData
+    assets: AssetData
+  }
 
 export function screenData(): ScreenData {
-  return { ...deviceData(), ...dashboardData(), ...approvalData(), ...discountData(), ...refundData(), ...verificationData(), ...serverQueueData() }
+  return {
+    ...deviceData(),
+    ...dashboardData(),
+    ...approvalData(),
+    ...discountData(),
+    ...refundData(),
+    ...verificationData(),
+    ...serverQueueData(),
+    ...settingsFakeData(),
+    ...fulfilmentFakeData(),
+    accounts: accountsData(),
+    cash: cashData(),
+    accounting: accountingData(),
+    assets: assetData(),
+  }
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
@@ -29,5 +62,11 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(refundRoutes, data),
     mount(verificationRoutes, data),
     mount(serverQueueRoutes, data),
+    mount(settingsRoutes, data),
+    mount(fulfilmentRoutes, data),
+    mount(accountsRoutes, data.accounts),
+    mount(cashRoutes, data.cash),
+    mount(accountingRoutes, data.accounting),
+    mount(assetRoutes, data.assets),
   ]
 }

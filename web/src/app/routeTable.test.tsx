@@ -10,10 +10,8 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
-const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/sales/sales/index', '/sales/sales/pending']
+const Own = ['/', '/administrative', '/reporting', '/notifications', '/support/maintenance', '/administrative/devices/managedevices', '/settings', '/settings/printers', '/sales/fulfilment/invoices/42', '/sales/sales/index', '/sales/sales/pending']
 const Later = [
-  '/settings',
-  '/sales/fulfilment/invoices/42',
   '/operations/stocks/batches',
   '/administrative/products/products/edit/7',
   '/operations/attendance/free-days',

@@ -1,6 +1,11 @@
+import { accountScreens } from '../features/accounts/screens.tsx'
+import { accountingScreens } from '../features/accounting/screens.tsx'
+import { assetScreens } from '../features/assets/screens.tsx'
+import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
+import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -8,10 +13,12 @@ import { salesScreens } from '../features/sales/screens.tsx'
 import { guardedForBrowsers } from './browserSalesGuard.ts'
 import { salesCustomers } from './salesCustomers.ts'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
+import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import { RoleRules } from '../platform/auth/roles.ts'
 import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
+import { AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -24,41 +31,10 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Shell and support
   { path: '/support/security-audit', screen: Later, guard: 'host' },
   // Settings and assistant
-  { path: '/settings', screen: Later },
-  { path: '/settings/hotel', screen: Later, guard: roles(R.businessAdministration) },
-  { path: '/settings/mcp', screen: Later },
-  { path: '/settings/mcp-sales-test', screen: Later, guard: roles(R.businessAdministration) },
   { path: '/mcp/internal', screen: Later },
   // Selling
-  ...each(['/sales/fulfilment/invoices', '/sales/fulfilment/invoices/:invoiceId'], Later, roles(R.invoiceFulfilment)),
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   { path: '/administrative/approvals/pending', screen: Later },
-  // Accounts and money
-  ...each(
-    [
-      '/operations/accounts/transactoraccounts',
-      '/operations/transactors/manage',
-      '/administrative/accounts/operationalaccounts',
-      '/administrative/accounts/bankaccounts',
-      '/operations/accounts/operationalaccounts',
-      '/operations/accounts/bankaccounts',
-      '/operations/cashcontrol/bankpayments',
-      '/operations/accounts/cheques',
-      '/operations/accounts/posting',
-      '/operations/accounts/incomeentry',
-      '/operations/accounts/paymentjournals',
-      '/operations/cashcontrol/reconciliation',
-      '/operations/accounts/remittax',
-      '/operations/accounts/externalloans',
-      '/operations/accounts/assets',
-      '/operations/assets/assets',
-      '/administrative/assets/assetcategories',
-      '/operations/accounts/cashevacuation',
-      '/operations/accounts/evacuation',
-      '/operations/cashcontrol/evacuate',
-    ],
-    Later,
-  ),
   // Catalogue and stock
   ...each(
     [
@@ -115,7 +91,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
       '/reporting/salesreport/comparison',
       '/reporting/inventoryreport/stocksummary',
       '/reporting/inventoryreport/stocksummary/valuation',
-      '/reporting/accounts/evacuation',
     ],
     Later,
   ),
@@ -128,10 +103,16 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...shellScreens,
   ...supportScreens,
   ...deviceScreens,
+  ...accountScreens,
+  ...cashManagementScreens,
+  ...accountingScreens,
+  ...assetScreens,
   ...PrintingScreens,
   ...guardedForBrowsers(salesScreens(salesCustomers)),
   ...refundScreens,
   ...pendingSalesScreens,
+  ...settingsScreens(AppSettingsSections),
+  ...fulfilmentScreens,
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

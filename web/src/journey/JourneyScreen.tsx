@@ -1,7 +1,10 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useState, type ReactNode } from 'react'
+import { accountJourneyScreens } from '../features/accounts/journeyScreens.tsx'
 import { dashboardJourneyScreens } from '../features/dashboard/journeyScreens.tsx'
 import { deviceJourneyScreens } from '../features/devices/screens.tsx'
+import { posPanelJourneyScreens } from '../features/sales/panels/journeyScreens.tsx'
+import { documentJourneyScreens } from '../features/sales/documents/journeyScreens.tsx'
 import { supportJourneyScreens } from '../features/support/screens.tsx'
 import { updateJourneyScreens } from '../features/updates/journeyScreens.tsx'
 
@@ -12,6 +15,9 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
   ...deviceJourneyScreens,
   ...dashboardJourneyScreens,
   ...updateJourneyScreens,
+  ...posPanelJourneyScreens,
+  ...documentJourneyScreens,
+  ...accountJourneyScreens,
 }
 
 function screenName(): string | null {

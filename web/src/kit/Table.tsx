@@ -10,3 +10,18 @@ export function Table({ children, label }: { children: ReactNode; label?: string
     </div>
   )
 }
+
+// The head of a table whose columns are plain titles.
+export function TableHead({ titles }: { titles: readonly string[] }) {
+  return (
+    <thead>
+      <tr>
+        {titles.map((title) => (
+          <th key={title} scope="col">
+            {title}
+          </th>
+        ))}
+      </tr>
+    </thead>
+  )
+}

@@ -5,12 +5,12 @@ export interface FakeRequest {
   path: string
   // The path's named parts, already percent-decoded.
   params: Readonly<Record<string, string>>
+  // The query string's parameters.
+  query: URLSearchParams
   // Header names in lower case.
   header: (name: string) => string
   // The JSON body, {} when there is none.
   body: Record<string, unknown>
-  // The query string's parameters, when the server hands them on.
-  query?: URLSearchParams
 }
 
 export interface FakeAnswer {
@@ -19,7 +19,7 @@ export interface FakeAnswer {
   problem?: boolean
   // Server-sent event blocks, written one by one.
   events?: string[]
-  // The change is made but the connection is cut before the answer (a lost reply).
+  // The change is applied, then the connection is cut without an answer.
   drop?: boolean
 }
 
@@ -64,9 +64,9 @@ export function matchRoute<State>(
 export interface AskedRequest {
   method: string
   path: string
+  query: URLSearchParams
   header: (name: string) => string
   body: Record<string, unknown>
-  query?: URLSearchParams
 }
 
 // A route list bound to its state: the answer for a request, null when no

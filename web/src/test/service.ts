@@ -37,12 +37,11 @@ export function replyOf(answer: FakeAnswer): Response {
 // One msw handler serving every route of the list from one state.
 export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: State): HttpHandler {
   return http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
-    const url = new URL(request.url)
-    const path = url.pathname
+    const { pathname: path, searchParams: query } = new URL(request.url)
     const found = matchRoute(routes, request.method, path)
     if (!found) return undefined
     const text = await request.text()
     const body = (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
-    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, body, query: url.searchParams, header: (name) => request.headers.get(name) ?? '' }))
+    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, query, body, header: (name) => request.headers.get(name) ?? '' }))
   })
 }

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sodium.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,29 +23,25 @@ using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// Base64 of a w x h raster whose left half is black and right half white.
-printing::RasterPayload half_black(std::uint32_t width, std::uint32_t height, printing::PrintRaster* raster = nullptr) {
-    std::vector<std::uint8_t> rgba;
+// A w x h raster whose left half is black and right half white.
+printing::PrintRaster half_black(std::uint32_t width, std::uint32_t height) {
+    printing::PrintRaster raster{width, height, {}};
     for (std::uint32_t y = 0; y < height; ++y) {
         for (std::uint32_t x = 0; x < width; ++x) {
             const std::uint8_t v = x < width / 2 ? 0 : 255;
-            rgba.insert(rgba.end(), {v, v, v, 255});
+            raster.rgba.insert(raster.rgba.end(), {v, v, v, 255});
         }
     }
-    std::string text(sodium_base64_encoded_len(rgba.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), rgba.data(), rgba.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.pop_back();
-    if (raster != nullptr) *raster = {width, height, rgba};
-    return {width, height, text};
+    return raster;
 }
 
 // The web-view stages answer at once with a fixed canvas.
 class CanvasView : public printing::PrintView {
 public:
-    printing::RasterPayload payload;
+    printing::PrintRaster raster;
     Result<double> render(const printing::PrintJob& job) override { return job.page.height; }
     Result<void> direct_print(const printing::PrintJob&, double) override { return {}; }
-    Result<printing::RasterPayload> capture_raster(const printing::PrintJob&) override { return payload; }
+    Result<printing::PrintRaster> capture_raster(const printing::PrintJob&) override { return raster; }
 };
 
 using printing::testing::Answer;
@@ -109,8 +104,8 @@ TEST_F(CupsPrintingTest, ValidatesAgainstTheQueues) {
 }
 
 TEST_F(CupsPrintingTest, EscPosBytesArriveUnchangedWithEveryCopy) {
-    printing::PrintRaster raster;
-    view.payload = half_black(64, 40, &raster);
+    const printing::PrintRaster raster = half_black(64, 40);
+    view.raster = raster;
     auto answer = print_silent(*service, {{"html", "<canvas>"}, {"operationId", "op-escpos"},
                                           {"printProvider", "escpos"}, {"printerName", "kitchen"}, {"copies", 3},
                                           {"printableWidthMm", 48}});
@@ -128,7 +123,7 @@ TEST_F(CupsPrintingTest, EscPosBytesArriveUnchangedWithEveryCopy) {
 
 TEST_F(CupsPrintingTest, TenPrintsCalledTogetherReachTheSpoolerInCallOrder) {
     // Job i carries i + 1 copies of the same stream, so its length tells its call.
-    view.payload = half_black(16, 4);
+    view.raster = half_black(16, 4);
     shell::TaskRuntime tasks;
     std::vector<std::future<Answer>> answers;
     for (int i = 0; i < 10; ++i) {
@@ -152,7 +147,7 @@ TEST_F(CupsPrintingTest, TenPrintsCalledTogetherReachTheSpoolerInCallOrder) {
 }
 
 TEST_F(CupsPrintingTest, EscPosGoesToTheDefaultWithoutAName) {
-    view.payload = half_black(8, 8);
+    view.raster = half_black(8, 8);
     auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"}});
     ASSERT_TRUE(answer.ok) << answer.payload;
     auto jobs = cupsd->wait_for_jobs("Receipt");
@@ -161,7 +156,7 @@ TEST_F(CupsPrintingTest, EscPosGoesToTheDefaultWithoutAName) {
 }
 
 TEST_F(CupsPrintingTest, PageJobArrivesAsAPdfWithOnePagePerCopy) {
-    view.payload = half_black(300, 150);
+    view.raster = half_black(300, 150);
     auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op-page"}, {"printProvider", "windows-gdi"},
                                           {"printerName", "Office"}, {"copies", 2}, {"printableWidthMm", 72}});
     ASSERT_TRUE(answer.ok) << answer.payload;
@@ -187,7 +182,7 @@ TEST_F(CupsPrintingTest, PageJobArrivesAsAPdfWithOnePagePerCopy) {
 }
 
 TEST_F(CupsPrintingTest, PageJobOnAQueueWithoutMediaUsesA4At300Dpi) {
-    view.payload = half_black(300, 150);
+    view.raster = half_black(300, 150);
     auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
                                           {"printerName", "kitchen"}, {"printableWidthMm", 50.8}});
     ASSERT_TRUE(answer.ok) << answer.payload;
@@ -206,7 +201,7 @@ TEST_F(CupsPrintingTest, PageJobOnARawQueueWithOnlyAMediaKeywordUsesThatMedia) {
     ASSERT_TRUE(cupsd->add_capture_queue("Label").ok());
     auto set = cupsd->set_option("Label", "media-default=iso_a5_148x210mm");
     ASSERT_TRUE(set.ok()) << set.error();
-    view.payload = half_black(16, 8);
+    view.raster = half_black(16, 8);
     auto answer = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "windows-gdi"},
                                           {"printerName", "Label"}});
     ASSERT_TRUE(answer.ok) << answer.payload;
@@ -220,7 +215,7 @@ TEST_F(CupsPrintingTest, PageJobOnARawQueueWithOnlyAMediaKeywordUsesThatMedia) {
 }
 
 TEST_F(CupsPrintingTest, UnknownQueueFailsAtOpeningThePrinter) {
-    view.payload = half_black(8, 8);
+    view.raster = half_black(8, 8);
     auto escpos = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
                                           {"printerName", "Nowhere"}});
     EXPECT_FALSE(escpos.ok);
@@ -239,7 +234,7 @@ TEST_F(CupsPrintingTest, StoppedSpoolerGivesTheFailureTextsPromptly) {
     EXPECT_THAT(list_printers(*service).payload, StartsWith("Enumerate Windows printers: " + unreachable));
     EXPECT_THAT(validate_printer(*service, "Receipt").payload, StartsWith("Enumerate Windows printers: " + unreachable));
 
-    view.payload = half_black(8, 8);
+    view.raster = half_black(8, 8);
     auto named = print_silent(*service, {{"html", ""}, {"operationId", "op"}, {"printProvider", "escpos"},
                                          {"printerName", "Receipt"}});
     EXPECT_THAT(named.payload, StartsWith("Open ESC/POS printer: " + unreachable));

@@ -1,12 +1,13 @@
 import { useNavigate } from 'react-router-dom'
 import { useAuth } from '../../platform/auth/useAuth.ts'
+import type { SettingsSectionProps } from '../../platform/settings/settingsSection.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { PrinterPanel } from './PrinterPanel.tsx'
 import { ReprintReceiptDialog } from './ReprintReceiptDialog.tsx'
 
-export function PrinterPanelRoute() {
-  const { isAdmin } = useAuth()
-  return <PrinterPanel canManageCopies={isAdmin()} />
+// Only administrators may change the number of copies.
+export function PrinterPanelSection({ isAdministrator }: SettingsSectionProps) {
+  return <PrinterPanel canManageCopies={isAdministrator} />
 }
 
 export function ReprintReceiptRoute() {

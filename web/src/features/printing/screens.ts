@@ -1,9 +1,13 @@
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PrinterPanelRoute, ReprintReceiptRoute } from './PrintingRoutes.tsx'
+import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
+import { PrinterPanelSection, ReprintReceiptRoute } from './PrintingRoutes.tsx'
 
-// The printing area's screens. The printer panel moves into the settings page
-// once that page exists; until then it has a route of its own.
-export const PrintingScreens: readonly ScreenDeclaration[] = [
-  { path: '/settings/printers', screen: PrinterPanelRoute },
-  { path: '/sales/receipts/reprint', screen: ReprintReceiptRoute },
-]
+export const PrintingScreens: readonly ScreenDeclaration[] = [{ path: '/sales/receipts/reprint', screen: ReprintReceiptRoute }]
+
+// The device's printers, a section of the settings page.
+export const printerSettingsSection: SettingsSectionDeclaration = {
+  id: 'printers',
+  label: 'Printers',
+  audience: 'everyone',
+  content: PrinterPanelSection,
+}

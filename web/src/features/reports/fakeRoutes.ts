@@ -1,18 +1,8 @@
+import { envelope, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
+
 // The report calls of the fake business service: rows per report, served a
 // page at a time with a cursor, exports that finish after a few polls, and a
 // set of reports that answer empty.
-
-export interface ReportFakeRequest {
-  method: string
-  path: string
-  query: URLSearchParams
-  body: Record<string, unknown>
-}
-
-export interface ReportFakeAnswer {
-  status: number
-  body: unknown
-}
 
 export interface ReportFakeData {
   rows: Map<string, Record<string, unknown>[]>
@@ -20,8 +10,6 @@ export interface ReportFakeData {
   exports: Map<string, { report: string; polls: number }>
   exportPolls: number
 }
-
-const envelope = (data: unknown): ReportFakeAnswer => ({ status: 200, body: { success: true, data, message: 'OK', errors: null } })
 
 const day = (index: number): string => `2026-03-${String(1 + (index % 28)).padStart(2, '0')}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
 const outlets = ['Harbour', 'Main Street']
@@ -91,7 +79,7 @@ function generated(report: string, count: number): Record<string, unknown>[] {
 
 const PageSize = 100
 
-function paged(data: ReportFakeData, report: string, request: ReportFakeRequest, count = 40): ReportFakeAnswer {
+function paged(data: ReportFakeData, report: string, request: FakeRequest, count = 40): FakeAnswer {
   if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0, summary: { recordCount: 0 } })
   const all = data.rows.get(report) ?? generated(report, count)
   data.rows.set(report, all)
@@ -110,15 +98,15 @@ function paged(data: ReportFakeData, report: string, request: ReportFakeRequest,
   return envelope({ items, hasMore: next < rows.length, nextCursor: next < rows.length ? String(next) : null, totalCount: rows.length, summary })
 }
 
-function queueExport(data: ReportFakeData, request: ReportFakeRequest): ReportFakeAnswer {
+function queueExport(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const id = `export-${String(data.exports.size + 1)}`
   data.exports.set(id, { report: String(request.body.report), polls: 0 })
   return envelope({ id, status: 'queued', rowsWritten: 0, downloadUrl: null, error: null })
 }
 
-function exportStatus(data: ReportFakeData, id: string): ReportFakeAnswer {
+function exportStatus(data: ReportFakeData, id: string): FakeAnswer {
   const job = data.exports.get(id)
-  if (!job) return { status: 404, body: { status: 404, title: 'Export not found' } }
+  if (!job) return problem(404, 'Export not found')
   job.polls += 1
   const done = job.polls >= data.exportPolls
   return envelope({
@@ -139,7 +127,7 @@ const filterOptions: Record<string, unknown[]> = {
   'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
 }
 
-function groupSummary(data: ReportFakeData, report: string, request: ReportFakeRequest): ReportFakeAnswer {
+function groupSummary(data: ReportFakeData, report: string, request: FakeRequest): FakeAnswer {
   if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0 })
   const groupBy = request.query.get('groupBy') ?? 'store'
   const names = groupBy === 'staff' ? staff : groupBy === 'outlet' ? outlets : stores
@@ -164,33 +152,57 @@ function groupSummary(data: ReportFakeData, report: string, request: ReportFakeR
   return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
 }
 
-const matchers: [RegExp, string, (data: ReportFakeData, request: ReportFakeRequest, found: RegExpExecArray) => ReportFakeAnswer][] = [
-  [/^\/reports\/filter-options\/([a-z-]+)$/, 'GET', (_data, _request, found) => envelope(filterOptions[found[1]] ?? [])],
-  [/^\/reports\/exports$/, 'POST', (data, request) => queueExport(data, request)],
-  [/^\/reports\/exports\/([^/]+)$/, 'GET', (data, _request, found) => exportStatus(data, decodeURIComponent(found[1]))],
-  [/^\/reports\/(transactions|sales)-page$/, 'GET', (data, request, found) => groupSummary(data, found[1], request)],
-  [/^\/reports\/(transaction|sales)-details$/, 'GET', (data, request, found) => paged(data, `${found[1]}-details`, request)],
-  [/^\/reports\/transaction-breakdown\/(\d+)$/, 'GET', (_data, _request, found) =>
-    envelope({ journalId: Number(found[1]), type: 'Sale', receiptNo: `R-${found[1]}`, amount: 1500, salesItems: [{ description: 'Product 1', code: 'P100', quantity: 2, net: 1500 }], payments: [{ type: 'Cash', amount: 1500 }], ledgers: [] })],
-  [/^\/reports\/(payments|presales)-page$/, 'GET', (data, request, found) => groupSummary(data, found[1], request)],
-  [/^\/reports\/(payment|presale)-details$/, 'GET', (data, request, found) => paged(data, `${found[1]}-details`, request, 12)],
-  [/^\/reports\/activity\/([a-z-]+)-page$/, 'GET', (data, _request, found) =>
-    envelope(data.empty.has(`activity-${found[1]}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })],
-  [/^\/reports\/activity\/([a-z-]+)-details$/, 'GET', (data, request, found) => paged(data, `activity-${found[1]}`, request, 20)],
-  [/^\/reports\/(finance|staff|transactor|inventory)\/([a-z-]+)-page$/, 'GET', (data, request, found) => paged(data, `${found[1]}-${found[2]}`, request, 30)],
-  [/^\/stock-summary\/(reorder|position|transfers)$/, 'GET', (data, request, found) => paged(data, found[1], request, found[1] === 'position' ? 250 : 40)],
-  [/^\/stock-summary\/transfers\/(\d+)$/, 'GET', (_data, _request, found) =>
-    envelope({ id: Number(found[1]), movementNo: `TR-${found[1]}`, items: [{ productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 }] })],
+// The part of a call name before its suffix ("trial-balance-page" → "trial-balance").
+const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
+const notFound = problem(404, 'Report not found')
+
+const breakdown = (journalId: string) =>
+  envelope({ journalId: Number(journalId), type: 'Sale', receiptNo: `R-${journalId}`, amount: 1500, salesItems: [{ description: 'Product 1', code: 'P100', quantity: 2, net: 1500 }], payments: [{ type: 'Cash', amount: 1500 }], ledgers: [] })
+
+const activitySummary = (data: ReportFakeData, kind: string) =>
+  envelope(data.empty.has(`activity-${kind}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })
+
+const areaRoute = (area: string): FakeRoute<ReportFakeData> => ({
+  method: 'GET',
+  path: `/reports/${area}/:call`,
+  answer: (data, request) => {
+    const kind = kindOf(request.params.call, '-page')
+    return kind === null ? notFound : paged(data, `${area}-${kind}`, request, 30)
+  },
+})
+
+export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
+  { method: 'GET', path: '/reports/filter-options/:kind', answer: (_data, { params }) => envelope(filterOptions[params.kind] ?? []) },
+  { method: 'POST', path: '/reports/exports', answer: queueExport },
+  { method: 'GET', path: '/reports/exports/:id', answer: (data, { params }) => exportStatus(data, params.id) },
+  { method: 'GET', path: '/reports/transactions-page', answer: (data, request) => groupSummary(data, 'transactions', request) },
+  { method: 'GET', path: '/reports/sales-page', answer: (data, request) => groupSummary(data, 'sales', request) },
+  { method: 'GET', path: '/reports/transaction-details', answer: (data, request) => paged(data, 'transaction-details', request) },
+  { method: 'GET', path: '/reports/sales-details', answer: (data, request) => paged(data, 'sales-details', request) },
+  { method: 'GET', path: '/reports/transaction-breakdown/:journalId', answer: (_data, { params }) => breakdown(params.journalId) },
+  { method: 'GET', path: '/reports/payments-page', answer: (data, request) => groupSummary(data, 'payments', request) },
+  { method: 'GET', path: '/reports/presales-page', answer: (data, request) => groupSummary(data, 'presales', request) },
+  { method: 'GET', path: '/reports/payment-details', answer: (data, request) => paged(data, 'payment-details', request, 12) },
+  { method: 'GET', path: '/reports/presale-details', answer: (data, request) => paged(data, 'presale-details', request, 12) },
+  {
+    method: 'GET',
+    path: '/reports/activity/:call',
+    answer: (data, request) => {
+      const summary = kindOf(request.params.call, '-page')
+      if (summary !== null) return activitySummary(data, summary)
+      const details = kindOf(request.params.call, '-details')
+      return details === null ? notFound : paged(data, `activity-${details}`, request, 20)
+    },
+  },
+  ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
+  { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
+  { method: 'GET', path: '/stock-summary/position', answer: (data, request) => paged(data, 'position', request, 250) },
+  { method: 'GET', path: '/stock-summary/transfers', answer: (data, request) => paged(data, 'transfers', request, 40) },
+  {
+    method: 'GET',
+    path: '/stock-summary/transfers/:id',
+    answer: (_data, { params }) => envelope({ id: Number(params.id), movementNo: `TR-${params.id}`, items: [{ productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 }] }),
+  },
 ]
 
 export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2 })
-
-// The answer of a report call, null when the call is not a report's.
-export function reportAnswer(data: ReportFakeData, request: ReportFakeRequest): ReportFakeAnswer | null {
-  for (const [pattern, method, answer] of matchers) {
-    if (method !== request.method) continue
-    const found = pattern.exec(request.path)
-    if (found) return answer(data, request, found)
-  }
-  return null
-}

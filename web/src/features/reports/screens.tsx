@@ -1,7 +1,9 @@
-import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import { RoleRules } from '../../platform/auth/roles.ts'
+import { rolesOf, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './pages/KindReports.tsx'
 import { PositionReport, ReorderReport, TransfersReport } from './pages/InventoryReports.tsx'
 import { OperationalReport } from './pages/OperationalReport.tsx'
+import { SalesSummaryTester } from './pages/SalesSummaryTester.tsx'
 import { TradingReport } from './pages/TradingReport.tsx'
 import { SalesConfig, TransactionsConfig } from './pages/tradingConfig.ts'
 import { ActivityKinds } from './pages/reportKinds.ts'
@@ -23,4 +25,5 @@ export const reportScreens: readonly ScreenDeclaration[] = [
   { path: '/reporting/staff/reports', screen: StaffReport },
   { path: '/reporting/transactor/reports', screen: () => <CatalogueReport area="transactor" /> },
   { path: '/reporting/inventory/reports', screen: () => <CatalogueReport area="inventory" /> },
+  { path: '/settings/mcp-sales-test', screen: SalesSummaryTester, guard: rolesOf(RoleRules.businessAdministration) },
 ]

@@ -1,5 +1,6 @@
 import * as Dialog from '@radix-ui/react-dialog'
 import { useLayoutEffect, useRef, type ReactNode, type RefObject } from 'react'
+import { SearchBar as KitSearchBar } from '../SearchBar.tsx'
 
 // The offset of sticky table heads: the header's height plus the page's own top bar.
 const HeadOffsetPx = 35
@@ -52,36 +53,32 @@ interface SearchBarProps {
   sortButton?: ReactNode
 }
 
+// The kit's search bar with the page's sort control and filter toggle at its end.
 export function SearchBar({ value, onChange, placeholder = 'Search...', inputRef, filterActive, hasActiveFilters, onFilterToggle, sortButton }: SearchBarProps) {
   return (
     <div className="dp-search">
-      <input
-        ref={inputRef}
-        type="search"
+      <KitSearchBar
         value={value}
+        onChange={onChange}
         placeholder={placeholder}
-        aria-label={placeholder}
-        onChange={(event) => {
-          onChange(event.target.value)
-        }}
+        inputRef={inputRef}
+        trailing={
+          <>
+            {sortButton}
+            {onFilterToggle && (
+              <button
+                type="button"
+                className={['dp-filter-toggle', filterActive ? 'open' : '', hasActiveFilters ? 'marked' : ''].join(' ').trim()}
+                aria-label="Toggle filters"
+                aria-pressed={filterActive}
+                onClick={onFilterToggle}
+              >
+                Filters{hasActiveFilters ? ' •' : ''}
+              </button>
+            )}
+          </>
+        }
       />
-      {value !== '' && (
-        <button type="button" className="dp-icon-button" aria-label="Clear search" onClick={() => { onChange('') }}>
-          ×
-        </button>
-      )}
-      {sortButton}
-      {onFilterToggle && (
-        <button
-          type="button"
-          className={['dp-filter-toggle', filterActive ? 'open' : '', hasActiveFilters ? 'marked' : ''].join(' ').trim()}
-          aria-label="Toggle filters"
-          aria-pressed={filterActive}
-          onClick={onFilterToggle}
-        >
-          Filters{hasActiveFilters ? ' •' : ''}
-        </button>
-      )}
     </div>
   )
 }

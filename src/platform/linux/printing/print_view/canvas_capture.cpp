@@ -1,5 +1,3 @@
-#include <sodium.h>
-
 #include <cairo.h>
 
 #include <cstdint>
@@ -46,47 +44,53 @@ constexpr const char* kIsolateCanvasScript = R"((() => {
   return { width, height };
 })())";
 
-// The capture's result read as the JSON string the raster payload travels
-// in: a document without a canvas gives null instead.
+// What a print of a document without a usable canvas fails with: the text
+// the page knows for a capture script that gave no result.
 constexpr const char* kNoCanvasText = "Parse raster script result: invalid type: null, expected a string at line 1 column 4";
 
 struct CaptureCall {
-    std::function<void(Result<printing::RasterPayload>)> done;
-    int width = 0;
-    int height = 0;
+    std::function<void(Result<printing::PrintRaster>)> done;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
 };
 
-std::string base64(const std::vector<std::uint8_t>& bytes) {
-    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.pop_back(); // the terminating NUL
-    return text;
-}
+// Owns a cairo surface.
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-// The top-left width x height pixels of the snapshot as RGBA, not
-// premultiplied, rows top to bottom.
-Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int width, int height) {
-    // A snapshot that does not hold the whole canvas would print a cut one.
+// The snapshot itself when its pixels can be read as they are, else a copy
+// of its top-left width x height pixels that can.
+Result<Surface> readable_pixels(cairo_surface_t* snapshot, int width, int height) {
     if (cairo_surface_get_type(snapshot) == CAIRO_SURFACE_TYPE_IMAGE &&
-        (cairo_image_surface_get_width(snapshot) < width || cairo_image_surface_get_height(snapshot) < height)) {
-        return make_error("the document's snapshot of " + std::to_string(cairo_image_surface_get_width(snapshot)) + "x" +
-                          std::to_string(cairo_image_surface_get_height(snapshot)) + " does not hold the " +
-                          std::to_string(width) + "x" + std::to_string(height) + " canvas");
+        cairo_image_surface_get_format(snapshot) == CAIRO_FORMAT_ARGB32) {
+        // A snapshot that does not hold the whole canvas would print a cut one.
+        if (cairo_image_surface_get_width(snapshot) < width || cairo_image_surface_get_height(snapshot) < height) {
+            return make_error("the document's snapshot of " + std::to_string(cairo_image_surface_get_width(snapshot)) +
+                              "x" + std::to_string(cairo_image_surface_get_height(snapshot)) + " does not hold the " +
+                              std::to_string(width) + "x" + std::to_string(height) + " canvas");
+        }
+        cairo_surface_flush(snapshot);
+        return Surface(cairo_surface_reference(snapshot), cairo_surface_destroy);
     }
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(image);
+    Surface image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(image.get());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, snapshot, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(image);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        std::string text = cairo_status_to_string(cairo_surface_status(image));
-        cairo_surface_destroy(image);
-        return make_error(text);
+    cairo_surface_flush(image.get());
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
+        return make_error(cairo_status_to_string(cairo_surface_status(image.get())));
     }
-    const unsigned char* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
+    return image;
+}
+
+// The top-left width x height pixels of the snapshot as RGBA, not
+// premultiplied, rows top to bottom: the one copy of them the print makes.
+Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int width, int height) {
+    auto surface = readable_pixels(snapshot, width, height);
+    if (!surface) return std::move(surface).take_error();
+    const unsigned char* data = cairo_image_surface_get_data(surface.value().get());
+    const int stride = cairo_image_surface_get_stride(surface.value().get());
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     std::uint8_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {
@@ -104,7 +108,6 @@ Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int w
             *out++ = static_cast<std::uint8_t>(alpha);
         }
     }
-    cairo_surface_destroy(image);
     return rgba;
 }
 
@@ -117,16 +120,15 @@ void snapshot_taken(GObject* source, GAsyncResult* result, gpointer data) {
         if (error != nullptr) g_error_free(error);
         return;
     }
-    auto pixels = canvas_pixels(snapshot, call->width, call->height);
+    auto pixels = canvas_pixels(snapshot, static_cast<int>(call->width), static_cast<int>(call->height));
     cairo_surface_destroy(snapshot);
     if (!pixels) return call->done(make_error("Capture print raster failed: " + pixels.error()));
-    call->done(printing::RasterPayload{static_cast<std::uint32_t>(call->width),
-                                       static_cast<std::uint32_t>(call->height), base64(pixels.value())});
+    call->done(printing::PrintRaster{call->width, call->height, std::move(pixels).value()});
 }
 
 } // namespace
 
-void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printing::RasterPayload>)> done) {
+void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printing::PrintRaster>)> done) {
     g_object_ref(view);
     run_javascript(view, kIsolateCanvasScript, [view, done = std::move(done)](Result<JSCValue*> size) mutable {
         if (!size) {
@@ -148,11 +150,17 @@ void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printin
         }
         auto read = [&](const char* name) {
             JSCValue* member = jsc_value_object_get_property(size.value(), name);
-            const int value = jsc_value_to_int32(member);
+            const auto value = static_cast<std::uint32_t>(jsc_value_to_int32(member));
             g_object_unref(member);
             return value;
         };
-        auto* call = new CaptureCall{std::move(done), read("width"), read("height")};
+        const std::uint32_t width = read("width"), height = read("height");
+        // Refused before the snapshot takes memory for the pixels.
+        if (auto fits = printing::check_raster_limit(width, height); !fits) {
+            g_object_unref(view);
+            return done(make_error("Capture print raster failed: " + fits.error()));
+        }
+        auto* call = new CaptureCall{std::move(done), width, height};
         webkit_web_view_get_snapshot(view, WEBKIT_SNAPSHOT_REGION_FULL_DOCUMENT,
                                      WEBKIT_SNAPSHOT_OPTIONS_TRANSPARENT_BACKGROUND, nullptr, snapshot_taken, call);
         g_object_unref(view);

@@ -86,7 +86,7 @@ void GtkPrintWebView::print(const printing::DirectPrintSettings& settings, std::
     if (auto* found = window()) start_direct_print(found->view(), settings, std::move(done));
 }
 
-void GtkPrintWebView::capture_canvas(std::function<void(Result<printing::RasterPayload>)> done) {
+void GtkPrintWebView::capture_canvas(std::function<void(Result<printing::PrintRaster>)> done) {
     if (auto* found = window()) capture_first_canvas(found->view(), std::move(done));
 }
 

@@ -27,7 +27,7 @@ public:
     void evaluate(const std::string& script) override;
     void run_script(const std::string& script, std::function<void(Result<std::string>)> done) override;
     void print(const printing::DirectPrintSettings& settings, std::function<void(Result<void>)> done) override;
-    void capture_canvas(std::function<void(Result<printing::RasterPayload>)> done) override;
+    void capture_canvas(std::function<void(Result<printing::PrintRaster>)> done) override;
 
 private:
     linux_shell::WebViewWindow* window();

@@ -25,6 +25,6 @@ void start_direct_print(WebKitWebView* view, const printing::DirectPrintSettings
 
 // The first canvas's pixels, from a snapshot that shows the canvas alone at
 // one CSS pixel per canvas pixel.
-void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printing::RasterPayload>)> done);
+void capture_first_canvas(WebKitWebView* view, std::function<void(Result<printing::PrintRaster>)> done);
 
 } // namespace quillmar::platform::print_view

@@ -3,7 +3,7 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
-import { downloadCsv, isoDate } from '../services/csv.ts'
+import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 

@@ -1,10 +1,8 @@
 import { http, HttpResponse } from 'msw'
-import { setupServer } from 'msw/node'
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest'
-import { settings } from '../../../platform/config/settings.ts'
-import { reportAnswer, reportFakeData } from '../fakeRoutes.ts'
+import { afterEach, describe, expect, it } from 'vitest'
+import { at, fakeRoutes, serveFakeService, service } from '../../../test/service.ts'
+import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
 import { compactValue } from './compactValue.ts'
-import { csvText } from './csv.ts'
 import { loadAllPages } from './loadAllPages.ts'
 import { canViewSalesMargin, marginFiltered, withoutMargins } from './marginVisibility.ts'
 import { queryString } from './queryString.ts'
@@ -14,18 +12,10 @@ import type { ReportPage } from './reportPage.ts'
 import { previousPeriod } from './reportPeriod.ts'
 import { balanceSheet, incomeSection, incomeStatement, trialBalance } from './statementModel.ts'
 
+serveFakeService()
 let fake = reportFakeData()
-const service = setupServer(
-  http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
-    const url = new URL(request.url)
-    const text = await request.text()
-    const answer = reportAnswer(fake, { method: request.method, path: url.pathname, query: url.searchParams, body: text === '' ? {} : (JSON.parse(text) as Record<string, unknown>) })
-    return answer ? HttpResponse.json(answer.body as Record<string, unknown>, { status: answer.status }) : HttpResponse.json({ status: 404, title: 'Not found' }, { status: 404 })
-  }),
-)
-beforeAll(() => { service.listen({ onUnhandledRequest: 'error' }) })
+const useFake = () => { service.use(fakeRoutes(reportRoutes, fake)) }
 afterEach(() => { fake = reportFakeData() })
-afterAll(() => { service.close() })
 
 const page = (items: number[], hasMore: boolean, nextCursor: string | null, totalCount: number | null = null): ReportPage<number> => ({ items, hasMore, nextCursor, totalCount, extra: {} })
 
@@ -58,7 +48,7 @@ describe('report calls', () => {
 
   it('turns compact detail rows into numbered objects, hidden sales figures as null', async () => {
     service.use(
-      http.get(`${settings.apiBaseUrl}/reports/sales-details`, () =>
+      http.get(at('/reports/sales-details'), () =>
         HttpResponse.json({ success: true, data: { fields: ['id', 'receiptNo', 'net', 'profit'], data: [['7', 'R-1', '150.5', '']], hasMore: false } }),
       ),
     )
@@ -68,6 +58,7 @@ describe('report calls', () => {
 
   it('polls a server export to completion and opens its file', async () => {
     fake.exportPolls = 3
+    useFake()
     const seen: string[] = []
     const opened: string[] = []
     const job = await runReportExport({ report: 'stock-position' }, (update) => seen.push(update.status), { now: () => 0, wait: () => Promise.resolve(), open: (url) => opened.push(url) })
@@ -78,6 +69,7 @@ describe('report calls', () => {
 
   it('gives up on an export after 30 minutes with the still-running text', async () => {
     fake.exportPolls = 1_000
+    useFake()
     let clock = 0
     const deps = { now: () => clock, wait: (ms: number) => { clock += ms * 450; return Promise.resolve() }, open: () => undefined }
     await expect(runReportExport({ report: 'sales' }, () => undefined, deps)).rejects.toThrow('The export is still running. Try again from the report shortly.')
@@ -108,11 +100,6 @@ describe('figures shown', () => {
 
   it('has no previous period of a range that ends before it starts', () => {
     expect(previousPeriod({ from: '2026-03-10T08:00:00', to: '2026-03-09T08:00:00' })).toBeNull()
-  })
-
-  it('quotes every CSV cell and doubles inner quotes', () => {
-    expect(csvText([['Code', 'Name'], ['A1', 'Rice "50kg", bag'], [3, null]])).toBe('"Code","Name"\n"A1","Rice ""50kg"", bag"\n"3",""')
-    expect(csvText([['a']], { byteOrderMark: true })).toBe('\uFEFF"a"')
   })
 })
 

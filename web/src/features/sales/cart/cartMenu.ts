@@ -43,4 +43,5 @@ export const SalesRefundPath = '/sales/sales/refund'
 export const RefreshingProductsText = 'Refreshing products from server...'
 export const DepositCustomersFailedText = 'Failed to load customers for deposit.'
 export const DepositRecordedText = 'Customer deposit recorded successfully.'
+export const RemoveCustomerText = 'Remove Customer'
 export const selectedCustomerBalanceText = (balance: string): string => `Balance: ${balance}`

@@ -51,6 +51,24 @@ describe('the cart on the device', () => {
     expect(again.current.totals.finalTotal).toBe(450)
   })
 
+  it('a tier quantity adds the product, or sets its line with the manual price reset', async () => {
+    const cartKey = nextKey()
+    const { result } = renderHook(() => useCart(cartKey, options))
+    await waitFor(() => {
+      expect(result.current.hydrated).toBe(true)
+    })
+    act(() => {
+      result.current.setProductQuantity(rice, 6)
+    })
+    act(() => {
+      result.current.adjustPrice('p1', 200)
+    })
+    act(() => {
+      result.current.setProductQuantity(rice, 8)
+    })
+    expect(result.current.lines).toMatchObject([{ id: 'p1', quantity: 8, price: 250, priceAdjusted: false }])
+  })
+
   it('clearing empties what the device keeps, recalled document included', async () => {
     const cartKey = nextKey()
     const { result } = renderHook(() => useCart(cartKey, options))

@@ -85,6 +85,8 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
     pricing: () => pricing,
     setPricing(next) {
       pricing = next
+      // A new snapshot, so the screen reads the new pricing.
+      state = { ...state }
       if (options.draft && next) {
         const current = state
         writing = writing.then(() => saveDraft(cartKey, current.lines, next, current.recalled))

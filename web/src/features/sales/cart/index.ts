@@ -7,7 +7,8 @@
 //   cart.lines / cart.pricedLines (effective prices, bulk savings) / cart.totals
 //   (money cart totals, line discounts taken into the lines) / cart.itemCount /
 //   cart.recalled / cart.customer / cart.selection / cart.hydrated
-//   cart.add(product, n?, { announce? }) and cart.setQuantity(lineId, q, { resetPrice? })
+//   cart.add(product, n?, { announce? }), cart.setQuantity(lineId, q, { resetPrice? }) and
+//   cart.setProductQuantity(product, q) (the price-level dialog's "Use quantity")
 //   return { ok, message }; a refusal is also shown as a warning (notify, toasts by default).
 //   cart.remove, clear, setLineDiscount, applyTotalDiscount(amount, 'cart' | 'checkout'),
 //   clearDiscounts, adjustPrice, addCombo, replaceLines, recall(RecalledCart),
@@ -19,6 +20,7 @@
 // Recall: readDocument(reply, 'invoice' | 'layaway') → recallLayaway, mergeDocuments,
 // recallDocument (→ lines, recalled, customer, profile, message), redirectFor.
 // Catalogue beside the cart: filterCatalogue, sortOptions/sortProducts, categoriesWithProducts.
+// Pro-forma pricing per user: rememberPricing / rememberedPricing(scope, pricingUser(user), persist, listedIds).
 // Menu: salesMenuEntries(showPriceProfileSelector) and its texts.
 // Limits without the hook: checkAdd, checkSetQuantity, maxQuantity, remainingQuantity.
 
@@ -37,6 +39,7 @@ export {
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,
+  RemoveCustomerText,
   SalesRefundPath,
   salesMenuEntries,
   selectedCustomerBalanceText,
@@ -83,5 +86,6 @@ export {
   type RecalledCart,
   type RedirectTarget,
 } from './recall.ts'
+export { pricingUser, rememberedPricing, rememberPricing, type PricingChoice } from './proformaPricing.ts'
 export { dropRecalledPrices, repriceLines, type CatalogueReload } from './repricing.ts'
 export { EditModeClearedText, useCart, type CartApi, type CartOutcome, type UseCartOptions } from './useCart.ts'

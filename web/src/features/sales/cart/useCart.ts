@@ -26,7 +26,7 @@ import { cartStoreFor, type CartStore } from './cartStore.ts'
 import type { CartPricing } from './cartStorage.ts'
 import type { RecalledCart } from './recall.ts'
 import { dropRecalledPrices, repriceLines, type CatalogueReload } from './repricing.ts'
-import type { CartRules } from './quantityLimits.ts'
+import { quantityInCart, type CartRules } from './quantityLimits.ts'
 
 export interface UseCartOptions {
   rules: CartRules
@@ -54,6 +54,9 @@ export interface CartApi {
   pricing: CartPricing | null
   add: (product: SalesProduct, n?: number, options?: { announce?: boolean }) => CartOutcome
   setQuantity: (lineId: string, quantity: number, options?: { resetPrice?: boolean }) => CartOutcome
+  // The price-level dialog's "Use quantity": adds the product with that quantity,
+  // or sets its line to it with a manual price reset.
+  setProductQuantity: (product: SalesProduct, quantity: number) => CartOutcome
   remove: (lineId: string) => void
   clear: () => void
   setLineDiscount: (lineId: string, amount: number) => void
@@ -120,6 +123,11 @@ export function useCart(cartKey: string, { rules, levels = None, tax, draft = nu
         stepOn(store, (current) => setQuantity(current.lines, lineId, quantity, rules, options.resetPrice === true)),
         false,
       ),
+    setProductQuantity: (product, quantity) => {
+      const inCart = quantityInCart(store.getState().lines, product.id)
+      if (inCart === 0) return told(stepOn(store, (current) => addProduct(current.lines, product, quantity, rules)), false)
+      return told(stepOn(store, (current) => setQuantity(current.lines, product.id, quantity, rules, true)), false)
+    },
     remove: (lineId) => { lines((current) => removeLine(current, lineId)) },
     clear: () => { store.update((current) => ({ ...current, lines: [], recalled: null, customer: null, selection: [] })) },
     setLineDiscount: (lineId, amount) => { lines((current) => setLineDiscount(current, lineId, amount)) },

@@ -34,7 +34,7 @@ export const discountRoutes: FakeRoute<DiscountData>[] = [
     method: 'GET',
     path: '/sales/coupons/validate',
     answer: (data, { query }) => {
-      const code = query?.get('code') ?? ''
+      const code = query.get('code') ?? ''
       const coupon = data.coupons.find((candidate) => candidate.code === code && !candidate.redeemed)
       return coupon ? envelope(coupon) : problem(404, 'Coupon not found.')
     },

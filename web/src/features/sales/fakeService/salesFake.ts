@@ -156,7 +156,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       const reply =
         body === null
           ? problem(400, 'The request body is not valid JSON.')
-          : found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, header: (key) => headers[key.toLowerCase()] ?? '', body })
+          : found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, query: request.query, header: (key) => headers[key.toLowerCase()] ?? '', body })
       if (fault?.applyThenDrop) return { kind: 'drop', delayMs }
       return { kind: 'answer', status: reply.status, body: reply.body, problem: reply.problem === true, delayMs }
     },

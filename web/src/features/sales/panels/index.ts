@@ -6,7 +6,8 @@
 // CustomerPicker (customers and their creation come in as functions the screen
 // passes: loadCustomers, createCustomer), StoreSelectorModal (asks the approval
 // of a store switch itself), PriceProfileSwitch (confirmation and approval
-// itself; onApply gets the profile), ComboBuilder, FloatingCartButton and
+// itself; onApply gets the profile), PriceLevelDialog ("Use quantity" →
+// cart.setProductQuantity), ComboBuilder, FloatingCartButton and
 // CartDrawer. Money is written by the settings' currency formatter.
 import './panels.css'
 
@@ -19,6 +20,7 @@ export type { CreateCustomer, CreateCustomerReply, NewCustomer } from './Custome
 export { DiscountKeypad } from './DiscountKeypad.tsx'
 export { PriceKeypad } from './PriceKeypad.tsx'
 export { levelAboveText, pricingSetText, recalledKind, stockText, WholesaleProfile } from './panelTexts.ts'
+export { PriceLevelDialog, type StoreStock } from './PriceLevelDialog.tsx'
 export { PriceProfileSwitch } from './PriceProfileSwitch.tsx'
 export { ProductGrid, type ProductGridProps } from './ProductGrid.tsx'
 export { QuantityControls } from './QuantityControls.tsx'

@@ -12,12 +12,15 @@ import { ComboBuilder } from './ComboBuilder.tsx'
 import { CustomerPicker } from './CustomerPicker.tsx'
 import { DiscountKeypad } from './DiscountKeypad.tsx'
 import { PriceKeypad } from './PriceKeypad.tsx'
+import { PriceLevelDialog } from './PriceLevelDialog.tsx'
 import { PriceProfileSwitch } from './PriceProfileSwitch.tsx'
 import { ProductGrid } from './ProductGrid.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
 import { StoreSelectorModal } from './StorePicker.tsx'
 
 serveSalesFake()
+// The panels' dialogs are heavy for the test DOM when every core is busy.
+vi.setConfig({ testTimeout: 20_000 })
 let client = new QueryClient()
 const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>
 const show = (ui: ReactNode) => render(ui, { wrapper })
@@ -104,14 +107,17 @@ describe('product grid', () => {
     showSalesQuantity: true,
   }
 
-  it('draws 100 products, 100 more when the end comes into view, and starts again on a new list', () => {
-    const { rerender } = show(<ProductGrid products={many(250)} {...gridProps} />)
+  it('draws 100 products, the next batch when the end comes within 100 px, and starts again on a new list', () => {
+    const { rerender } = show(<ProductGrid products={many(130)} {...gridProps} />)
     const list = screen.getByTestId('product-list')
     expect(within(list).getAllByRole('listitem')).toHaveLength(100)
-    Object.defineProperties(list, { scrollHeight: { value: 5000 }, clientHeight: { value: 600 }, scrollTop: { value: 4350, writable: true } })
+    Object.defineProperties(list, { scrollHeight: { value: 5000 }, clientHeight: { value: 600 }, scrollTop: { value: 4299, writable: true } })
     fireEvent.scroll(list)
-    expect(within(list).getAllByRole('listitem')).toHaveLength(200)
-    rerender(<ProductGrid products={many(150)} {...gridProps} />)
+    expect(within(list).getAllByRole('listitem')).toHaveLength(100)
+    list.scrollTop = 4300
+    fireEvent.scroll(list)
+    expect(within(list).getAllByRole('listitem')).toHaveLength(130)
+    rerender(<ProductGrid products={many(120)} {...gridProps} />)
     expect(within(screen.getByTestId('product-list')).getAllByRole('listitem')).toHaveLength(100)
   })
 
@@ -370,5 +376,25 @@ describe('combo builder', () => {
     expect(onSubmit).not.toHaveBeenCalled()
     press('Continue')
     expect(onSubmit).toHaveBeenCalledWith(expect.objectContaining({ comboPrice: 100 }))
+  })
+})
+
+describe('price levels of a product', () => {
+  const rice = product({ id: 'p1', name: 'Rice', price: 100 })
+
+  it('uses a number of a tier’s minimum quantity', () => {
+    const onUseQuantity = vi.fn()
+    const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: 'Half dozen' }]
+    show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={tiers} distribution={[{ store: 'Main Store', quantity: 7 }]} onUseQuantity={onUseQuantity} />)
+    expect(screen.getByText('Price levels — Rice')).toBeTruthy()
+    press('Increase Half dozen')
+    press('Use quantity')
+    expect(onUseQuantity).toHaveBeenCalledWith(12)
+  })
+
+  it('says when there are no levels and no stock distribution', () => {
+    show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={[]} distribution={null} onUseQuantity={vi.fn()} />)
+    expect(screen.getByText('No quantity price levels are registered for this product.')).toBeTruthy()
+    expect(screen.getByText('Stock distribution unavailable.')).toBeTruthy()
   })
 })

@@ -8,10 +8,21 @@ import { PrintOperationalError } from '../printFailure.ts'
 import type { PrintPurpose } from '../printProfile.ts'
 import type { ReceiptData } from './receiptData.ts'
 import { normalizeReceiptFormat, receiptPurpose, type ReceiptFormat } from './receiptFormat.ts'
-import type { ReceiptRenderer } from './saleReceipt.ts'
 import { startSlowPrintWatch } from './slowPrintWatch.ts'
 
 export type PreparedReceipt = PreparedPrintDocument & { format: ReceiptFormat; purpose: PrintPurpose; receiptSettings: Record<string, unknown> }
+
+// What printing needs of any document it prints (a receipt, a pro-forma, a
+// pre-sale slip): its number for the logs, its lines, and room for the
+// receipt settings and the copy mark.
+export interface PrintableDocument {
+  receiptNo: string
+  items: readonly unknown[]
+  receiptSettings?: Record<string, unknown>
+  isDuplicate?: boolean
+}
+
+export type DocumentRenderer<Data> = (data: Data, format: ReceiptFormat) => string
 
 interface PrintJob {
   prepared: PreparedPrintDocument
@@ -26,10 +37,10 @@ const copiesOf = (value: unknown): number => {
 const withSingleCopy = (prepared: PreparedPrintDocument): PreparedPrintDocument => ({ ...prepared, profile: { ...prepared.profile, copies: 1 } })
 
 export const ReceiptService = {
-  async prepareReceiptDocument(
-    data: ReceiptData,
+  async prepareReceiptDocument<Data extends PrintableDocument = ReceiptData>(
+    data: Data,
     format: unknown,
-    renderer: ReceiptRenderer,
+    renderer: DocumentRenderer<Data>,
     operationId: string | null,
     profileOverride?: unknown,
   ): Promise<PreparedReceipt> {
@@ -50,7 +61,7 @@ export const ReceiptService = {
   // True when printed, false when printing is unavailable or the receipt could
   // not be rendered; a failed print rejects with the dispatcher's error and
   // leaves the remaining copies unprinted.
-  async printReceipt(data: ReceiptData, format: unknown, renderer: ReceiptRenderer): Promise<boolean> {
+  async printReceipt<Data extends PrintableDocument = ReceiptData>(data: Data, format: unknown, renderer: DocumentRenderer<Data>): Promise<boolean> {
     const operationId = createOperationId('print')
     const normalized = normalizeReceiptFormat(format)
     const context = { operationId, receiptNo: data.receiptNo, format: normalized, itemCount: data.items.length }

@@ -1,10 +1,11 @@
 import { renderA4Receipt } from './a4Receipt.ts'
 import type { ReceiptData } from './receiptData.ts'
-import { normalizeReceiptFormat, type ReceiptFormat } from './receiptFormat.ts'
+import { normalizeReceiptFormat } from './receiptFormat.ts'
+import type { DocumentRenderer } from './receiptService.ts'
 import { normalizeReceiptSettings } from './receiptSettings.ts'
 import { renderThermalReceipt } from './thermalReceipt.ts'
 
-export type ReceiptRenderer = (data: ReceiptData, format: ReceiptFormat) => string
+export type ReceiptRenderer = DocumentRenderer<ReceiptData>
 
 export const renderSaleReceipt: ReceiptRenderer = (data, format) => {
   const settings = normalizeReceiptSettings(data.receiptSettings)

@@ -1,0 +1,229 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { launchChromium } from '../support/chromium.ts'
+import { servedPage } from '../support/servedPage.ts'
+
+const served = servedPage()
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+const shot = async (name: string): Promise<void> => {
+  const folder = process.env.QUILLMAR_ACCOUNTS_SHOTS
+  if (folder) await page.screenshot({ path: `${folder}/${name}.png` })
+}
+
+beforeEach(async () => {
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(8_000)
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+// Every frame's print dialog records what it would print, or fails as a jammed printer would.
+async function stubPrinting(fails: boolean): Promise<void> {
+  await page.addInitScript((jammed) => {
+    window.print = () => {
+      if (jammed) throw new Error('The printer is jammed.')
+      const top = window.top as unknown as { __printed?: string[] }
+      top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
+    }
+  }, fails)
+}
+
+const printed = (): Promise<string[]> => page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed ?? [])
+
+async function recordDeposit(amount: string): Promise<void> {
+  await page.goto(`${served.site.origin}/?screen=customer-deposit`)
+  await page.getByRole('dialog', { name: 'Customer Deposit' }).waitFor()
+  await page.getByLabel('Amount').fill(amount)
+  await page.getByRole('button', { name: 'Post Customer Deposit' }).click()
+}
+
+describe('customer deposits in Chromium', () => {
+  it('records a deposit once and prints its receipt though the first reply was lost', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    accounts.dropNextPosting = true
+    await stubPrinting(false)
+    await recordDeposit('2500')
+    await page.getByRole('alert').or(page.locator('.kit-alert')).first().waitFor()
+    expect(accounts.postings).toHaveLength(1)
+    await page.getByRole('button', { name: 'Post Customer Deposit' }).click()
+    const journalId = accounts.postings[0].journalId
+    await page.getByText(`Deposit recorded successfully. Reference: ${String(journalId)}`).waitFor()
+    await expect.poll(async () => (await printed()).length).toBe(1)
+    expect(accounts.postings).toHaveLength(1)
+    const sent = served.service.requests.filter((request) => request.path === '/transactor-accounts/18/transactions')
+    expect(sent.length).toBeGreaterThanOrEqual(2)
+    expect(new Set(sent.map((request) => (JSON.parse(request.body) as { uniqueReference: string }).uniqueReference)).size).toBe(1)
+    const [receipt] = await printed()
+    expect(receipt).toContain('Customer Deposit Receipt')
+    expect(receipt).toContain('Amaka Obi')
+    await shot('deposit-recorded')
+    await page.getByRole('button', { name: 'Close', exact: true }).click()
+    await page.getByText(`Deposit dialog closed with ${String(journalId)}`).waitFor()
+  })
+
+  it('says the deposit is recorded and must not be recorded again when the receipt fails to print', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    await stubPrinting(true)
+    await recordDeposit('900')
+    await page.getByText('Deposit recorded. The browser print dialog could not be opened. Do not record the deposit again.').waitFor()
+    expect(accounts.postings).toHaveLength(1)
+    await shot('deposit-not-printed')
+  })
+})
+
+// Signed in with the shell settled, then at the address.
+async function openSignedIn(path: string): Promise<void> {
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  await page.goto(served.site.origin)
+  await page.getByPlaceholder('Business ID').fill('solo')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
+  await page.getByPlaceholder('Enter your username').fill('ada')
+  await page.getByPlaceholder('Enter your password').fill('ada-pass')
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await settled
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target)
+    window.dispatchEvent(new PopStateEvent('popstate'))
+  }, path)
+}
+
+describe('cash evacuation in Chromium', () => {
+  it('records an evacuation once, sends it once when the reply is lost, and warns of the server-held sales', async () => {
+    const cash = served.service.screens.cash
+    cash.evacuations.length = 0
+    await openSignedIn('/operations/accounts/cashevacuation')
+    await page.getByRole('heading', { name: 'Cash Evacuation' }).waitFor()
+    await page.getByText('Excluded from cash totals until posted. Posting date applies.').waitFor()
+    await page.getByText('1 server-held sale have missing cashier, capture-date or outlet details', { exact: false }).waitFor()
+    await page.getByRole('button', { name: /Ngozi Ade/ }).click()
+    await shot('cash-evacuation')
+    await page.getByRole('button', { name: 'Evacuate Cash' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Ngozi Ade' })
+    await dialog.getByText('Main Street / ').waitFor()
+    await dialog.getByLabel('Amount collected').fill('0')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    cash.dropNextEvacuation = true
+    await dialog.getByLabel('Amount collected').fill('20000')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    await dialog.getByText('Check the evacuation list before trying again.', { exact: false }).waitFor()
+    await page.waitForTimeout(500)
+    expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000, isPurchase: false })])
+    expect(served.service.requests.filter((request) => request.method === 'POST' && request.path === '/cash-control/evacuations')).toHaveLength(1)
+    await dialog.getByLabel('Amount collected').fill('5000')
+    await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
+    await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
+    await dialog.getByText('Cash evacuated').first().waitFor()
+    expect(cash.evacuations.map((entry) => entry.amount)).toEqual([20000, 5000])
+  })
+})
+
+describe('the accounting workspace in Chromium', () => {
+  it('posts a journal between accounts and then reverses it', async () => {
+    const accounting = served.service.screens.accounting
+    await openSignedIn('/operations/accounts/posting')
+    await page.getByRole('heading', { name: 'Post between accounts' }).waitFor()
+    await page.getByRole('button', { name: 'New posting' }).click()
+    const posting = page.getByRole('dialog', { name: 'New account posting' })
+    await posting.getByLabel('Debit account').selectOption({ label: 'Office Rent' })
+    await posting.getByLabel('Credit account').selectOption({ label: 'Harbour Bank' })
+    await posting.getByLabel('Amount').fill('750')
+    await posting.getByLabel('Reason / reference').fill('December rent')
+    await posting.getByRole('button', { name: 'Confirm and save' }).click()
+    await page.getByText('Saved successfully.').first().waitFor()
+    expect(accounting.journals).toEqual([expect.objectContaining({ remarks: 'December rent', debit: 750, reversed: false })])
+    const posted = accounting.journals[0].journalId
+
+    await page.evaluate(() => {
+      window.history.pushState({}, '', '/operations/accounts/paymentjournals')
+      window.dispatchEvent(new PopStateEvent('popstate'))
+    })
+    const row = page.getByRole('row', { name: /December rent/ })
+    await row.getByRole('button', { name: 'Reverse payment' }).click()
+    const reverse = page.getByRole('dialog', { name: 'Reverse payment' })
+    await reverse.getByText('This creates a compensating journal; the original remains in the audit trail.').waitFor()
+    await reverse.getByLabel('Reason / reference').fill('Posted twice')
+    await reverse.getByRole('button', { name: 'Confirm and save' }).click()
+    await page.getByText(`Reversal of #${String(posted)}`).waitFor()
+    await expect.poll(async () => row.getByRole('button', { name: 'Reverse payment' }).count()).toBe(0)
+    await row.getByRole('button', { name: 'View details' }).click()
+    await page.getByRole('dialog', { name: 'Accounting details' }).getByText(`Journal #${String(posted)} · `, { exact: false }).waitFor()
+    await shot('accounting-details')
+    await page.keyboard.press('Escape')
+    await shot('accounting-payments')
+    const bodies = accounting.writes
+    expect(bodies).toHaveLength(2)
+    expect(bodies[1]).toMatchObject({ remarks: 'Posted twice' })
+    expect(bodies[0].requestId).not.toBe(bodies[1].requestId)
+  })
+})
+
+describe('fixed assets in Chromium', () => {
+  it('registers an asset, approves its schedule and then keeps it from being edited or deleted', async () => {
+    const assets = served.service.screens.assets
+    await openSignedIn('/operations/accounts/assets')
+    await page.getByText('Register a new purchase or an existing asset.').waitFor()
+    await page.getByRole('button', { name: 'New purchase' }).click()
+    const form = page.getByRole('dialog', { name: 'Add asset purchase' })
+    await form.getByLabel('Description').fill('Office desk')
+    await form.getByLabel('Asset tag').fill('FA-001')
+    await form.getByLabel('Purchase value').fill('1200')
+    await form.getByLabel('Useful life', { exact: true }).fill('2')
+    await form.getByRole('button', { name: 'Register asset' }).click()
+    await form.getByText('Complete all required asset fields.').waitFor()
+    await form.getByLabel('Category').selectOption({ label: 'General' })
+    await form.getByLabel('Fixed asset account').selectOption({ label: 'Furniture and fittings' })
+    await form.getByLabel('Depreciation account').selectOption({ label: 'Depreciation expense' })
+    await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
+    await form.getByRole('button', { name: 'Register asset' }).click()
+    await page.getByText('Asset registered.').first().waitFor()
+    expect(assets.assets[0].body).toMatchObject({ usefulLifeDays: 730, amountPaid: 0, paymentAccountId: null })
+
+    const row = page.getByRole('row', { name: /FA-001/ })
+    await row.getByRole('button', { name: 'Edit' }).waitFor()
+    await row.getByRole('button', { name: 'Approve schedule' }).click()
+    await page.getByText('Approve this depreciation schedule? The asset can no longer be edited or deleted.').waitFor()
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Confirm' }).click()
+    await page.getByText('Schedule approved; 1 due entry posted.').first().waitFor()
+    await row.getByText('Approved').waitFor()
+    expect(await row.getByRole('button', { name: 'Edit' }).count()).toBe(0)
+    expect(await row.getByRole('button', { name: 'Delete' }).count()).toBe(0)
+    expect(await row.getByRole('button', { name: 'Approve schedule' }).count()).toBe(0)
+    await row.getByRole('button', { name: 'View details' }).click()
+    const details = page.getByRole('dialog', { name: 'FA-001 · Office desk' })
+    await details.getByText('Approved by ada on 2026-12-16').waitFor()
+    await details.getByText('Posted', { exact: true }).waitFor()
+    await shot('fixed-assets')
+  })
+})
+
+describe('transactors in Chromium', () => {
+  it('lists the accounts with their standing and receives money from one', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    await openSignedIn('/operations/accounts/transactoraccounts')
+    await page.getByText('We owe 150.00').waitFor()
+    await page.getByText('Owes 2500.00').waitFor()
+    await shot('transactors')
+    await page.getByRole('row', { name: /Amaka Obi/ }).getByRole('button', { name: 'Receive From' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Receive From' })
+    await dialog.getByLabel('Amount').fill('1000')
+    await dialog.getByLabel('Payment Mode').selectOption({ label: 'Bank Transfer' })
+    await dialog.getByRole('button', { name: 'Post Receive From' }).click()
+    await dialog.waitFor({ state: 'hidden' })
+    expect(accounts.postings).toHaveLength(1)
+    expect(accounts.postings[0]).toMatchObject({ transactorId: 18, kind: 'ReceiveFrom', body: { amount: 1000, paymentMode: 4, paymentAccountId: 5 } })
+  })
+})

@@ -1,0 +1,114 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { join } from 'node:path'
+import type { Page } from 'playwright-core'
+import { launchChromium } from '../support/chromium.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+
+const served = servedPage()
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+beforeEach(async () => {
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(8_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+    // The browser's print dialog only records what it would print.
+    window.print = () => {
+      const top = window.top as unknown as { __printed?: string[] }
+      top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
+    }
+  })
+  await page.goto(served.site.origin)
+  await page.getByPlaceholder('Business ID').fill('solo')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
+  await page.getByPlaceholder('Enter your username').fill('admin')
+  await page.getByPlaceholder('Enter your password').fill('admin-pass')
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await settled
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+async function open(path: string): Promise<void> {
+  await page.evaluate((target) => {
+    window.history.pushState({}, '', target)
+    window.dispatchEvent(new PopStateEvent('popstate'))
+  }, path)
+}
+
+const row = (name: string) => page.getByRole('row').filter({ hasText: name })
+
+async function pick(product: string, quantity: string, expected: string): Promise<void> {
+  await page.getByRole('spinbutton', { name: `Pick quantity for ${product}` }).fill(quantity)
+  await row(product).getByRole('button', { name: 'Record pick' }).click()
+  await page.getByText(expected).waitFor()
+}
+
+async function count(product: string, quantity: string): Promise<void> {
+  await page.getByRole('spinbutton', { name: `Physical count for ${product}` }).fill(quantity)
+  await row(product).getByRole('button', { name: 'Save count' }).click()
+  await row(product).getByText(/— counted/).waitFor()
+}
+
+describe('pro-forma fulfilment in Chromium', () => {
+  it('takes an invoice from the queue through picking, a changed invoice, checking and boxing to ready for sale', async () => {
+    const invoice = served.service.screens.fulfilmentInvoices.find((entry) => entry.invoiceId === 501)
+    if (!invoice) throw new Error('no invoice 501')
+    await open('/sales/fulfilment/invoices')
+    await page.getByRole('heading', { name: 'Proforma Invoices' }).waitFor()
+    await page.getByRole('group', { name: 'Fulfilment status' }).getByRole('button', { name: 'Picking' }).click()
+    await expect.poll(() => page.url()).toContain('statuses=0')
+    await expect.poll(() => page.getByRole('link', { name: /^PF-/ }).count()).toBe(1)
+    await row('PF-00501').getByRole('button', { name: 'Start Picking' }).click()
+
+    await page.getByRole('heading', { name: 'Proforma PF-00501' }).waitFor()
+    await pick('Rice 50kg', '4', 'Pick recorded. POS stock availability has not changed.')
+    // Another device records a pick meanwhile: the next step meets a newer revision.
+    invoice.items[1].picked = 2
+    invoice.revision += 1
+    await pick('Palm oil 5L', '6', 'This invoice changed. The latest version has been loaded. Review it before saving again.')
+    expect(invoice.items[1].picked).toBe(2)
+    await expect.poll(() => row('Palm oil 5L').getByRole('cell').nth(3).textContent()).toBe('4')
+    await pick('Palm oil 5L', '4', 'Pick recorded. POS stock availability has not changed.')
+    await pick('Sugar (loose)', '2.5', 'Pick recorded. POS stock availability has not changed.')
+    await page.getByRole('button', { name: 'Print picking batch' }).click()
+    await page.getByText('Print request sent. Confirm the document at the printer.').waitFor()
+    await page.getByRole('button', { name: 'Finish picking & send to checking' }).click()
+    await page.getByText('Picking finished. Open Checking & Boxing to count the physical goods.').waitFor()
+
+    await page.getByRole('link', { name: 'Check & Box' }).click()
+    await page.getByText('Blind check: enter each physical count before expected quantities are shown.', { exact: false }).waitFor()
+    await count('Rice 50kg', '4')
+    await page.getByRole('button', { name: 'New box' }).click()
+    await count('Palm oil 5L', '6')
+    await count('Sugar (loose)', '2')
+    await row('Sugar (loose)').getByText('Short — counted 2; required 2.5').waitFor()
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'fulfilment-checking.png') })
+    await page.getByRole('button', { name: 'Print box 2' }).click()
+    await page.getByText('Print request sent. Confirm the document at the printer.').waitFor()
+    const printed = await page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed ?? [])
+    expect(printed.at(-1)).toContain('FULBOX:501:2')
+
+    await page.getByRole('button', { name: 'Review shortages & complete' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adopt physical shortages' })
+    await dialog.getByText('Sugar (loose): 2.5 → 2 kg').waitFor()
+    expect(await dialog.getByRole('button', { name: 'Adopt shortages & complete' }).isDisabled()).toBe(true)
+    await dialog.getByRole('checkbox', { name: 'I confirm these shortages should change the invoice.' }).check()
+    await dialog.getByRole('button', { name: 'Adopt shortages & complete' }).click()
+    await page.getByText('Shortages adopted. Invoice is ready for sale.').waitFor()
+    expect(invoice.statusId).toBe(2)
+    const completes = served.service.requests.filter((request) => request.path === '/sales/fulfilment/invoices/501/complete')
+    expect(JSON.parse(completes.at(-1)?.body ?? '{}')).toEqual({ revision: invoice.revision - 1, adoptShortages: true })
+    await page.getByText('Ready for Sale').first().waitFor()
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'fulfilment-ready.png') })
+  })
+})

@@ -1,0 +1,109 @@
+import { useRef, useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { Field, Input, Select } from '../../kit/Field.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
+import { AccountingService, type TaxSchedule } from './accountingService.ts'
+import { utcToday } from './entryForm.ts'
+
+type TaxItem = TaxSchedule['items'][number]
+
+const Modes = [
+  { value: 0, label: 'Recorded transactions' },
+  { value: 1, label: 'Generated tax values' },
+]
+
+const canRemit = (schedule: TaxSchedule | null): boolean => schedule !== null && !schedule.isPaid && schedule.taxPayable > 0
+
+const columns: DataColumn<TaxItem>[] = [
+  { key: 'code', header: 'Code' },
+  { key: 'description', header: 'Item' },
+  ...(['net', 'inputTax', 'outputTax', 'taxPayable'] as const).map((key, index) => ({
+    key,
+    header: ['Net', 'Input tax', 'Output tax', 'Tax payable'][index],
+    className: 'num',
+    render: (item: TaxItem) => item[key].toFixed(2),
+  })),
+]
+
+// The month's tax schedule and its remittance. The remittance's requestId is
+// drawn with each calculated schedule and reused when the user tries again.
+export function TaxRemittance() {
+  const [month, setMonth] = useState(utcToday().slice(0, 7))
+  const [mode, setMode] = useState(0)
+  const [schedule, setSchedule] = useState<TaxSchedule | null>(null)
+  const [busy, setBusy] = useState(false)
+  const [message, setMessage] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
+  const requestId = useRef('')
+  const running = useRef(false)
+
+  const calculate = async (): Promise<void> => {
+    setBusy(true)
+    try {
+      setSchedule(await AccountingService.taxSchedule(month, mode))
+      requestId.current = crypto.randomUUID()
+    } catch (failure) {
+      setMessage({ tone: 'danger', text: describeError(failure, 'The tax schedule could not be loaded.') })
+    } finally {
+      setBusy(false)
+    }
+  }
+
+  const remit = async (): Promise<void> => {
+    if (running.current || !canRemit(schedule)) return
+    running.current = true
+    setBusy(true)
+    try {
+      await AccountingService.write('POST', '/accounting/tax-remittance', { requestId: requestId.current, month, mode, date: utcToday(), remarks: `Sales tax for ${month}` })
+      setMessage({ tone: 'success', text: 'Tax remittance posted.' })
+      await calculate()
+    } catch (failure) {
+      setMessage({ tone: 'danger', text: describeError(failure, 'The tax remittance could not be posted.') })
+    } finally {
+      running.current = false
+      setBusy(false)
+    }
+  }
+
+  return (
+    <section className="tax-remittance">
+      <div className="tax-remittance__form">
+        <Field label="Month">{({ id }) => <Input id={id} type="month" value={month} onChange={(event) => { setMonth(event.target.value); }} />}</Field>
+        <Field label="Calculation mode">
+          {({ id }) => (
+            <Select id={id} value={mode} onChange={(event) => { setMode(Number(event.target.value)); }}>
+              {Modes.map((entry) => (
+                <option key={entry.value} value={entry.value}>
+                  {entry.label}
+                </option>
+              ))}
+            </Select>
+          )}
+        </Field>
+        <Button onClick={() => void calculate()} disabled={busy}>
+          Calculate
+        </Button>
+        {canRemit(schedule) && (
+          <LoadingButton loading={busy} loadingText="Posting…" onClick={() => void remit()}>
+            Remit tax
+          </LoadingButton>
+        )}
+      </div>
+      {message && <Alert tone={message.tone}>{message.text}</Alert>}
+      {schedule && (
+        <>
+          <DataPage.Stats
+            stats={[
+              { key: 'payable', label: 'Tax payable', value: schedule.taxPayable.toFixed(2) },
+              { key: 'count', label: 'Transactions', value: schedule.items.length },
+              { key: 'status', label: 'Status', value: schedule.isPaid ? 'Remitted' : 'Outstanding' },
+            ]}
+          />
+          <DataPage.Table columns={columns} rows={schedule.items} getRowKey={(item, index) => `${item.code}:${String(index)}`} emptyTitle="No taxable transactions found" />
+        </>
+      )}
+    </section>
+  )
+}

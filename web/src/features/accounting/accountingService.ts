@@ -1,0 +1,85 @@
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+
+const Num = z.coerce.number().catch(0)
+const Text = z.string().nullish().transform((value) => value ?? '')
+const Flag = z.boolean().nullish().transform((value) => value === true)
+
+export const Capabilities = ['accounts', 'bank', 'bankPayments', 'cheques', 'journal', 'payments', 'tax', 'loans', 'authorize', 'reconcile'] as const
+export type Capability = (typeof Capabilities)[number]
+
+const CapabilityFlags = z.looseObject(Object.fromEntries(Capabilities.map((name) => [name, Flag])) as Record<Capability, typeof Flag>)
+
+const Account = z.looseObject({ accountId: z.coerce.number(), description: Text, nominalId: Num, typeId: Num, accountHeadId: Num })
+export type LedgerAccount = z.output<typeof Account>
+const Nominal = z.looseObject({ nominalId: z.coerce.number(), description: Text, typeId: Num })
+const Head = z.looseObject({ typeId: z.coerce.number(), description: Text })
+const Stage = z.looseObject({ value: z.coerce.number(), name: Text, allowedNextStages: z.array(z.coerce.number()).catch([]), requiresPaymentAuthorization: Flag })
+export type ChequeStage = z.output<typeof Stage>
+
+const Catalogue = z
+  .looseObject({
+    accounts: z.array(Account).catch([]),
+    nominals: z.array(Nominal).catch([]),
+    heads: z.array(Head).catch([]),
+    chequeStages: z.array(Stage).catch([]),
+    expenseItems: z.array(z.looseObject({ itemId: z.coerce.number(), description: Text })).catch([]),
+    postingEnabled: Flag,
+    capabilities: CapabilityFlags.optional(),
+    permissions: CapabilityFlags.optional(),
+  })
+  .transform(({ capabilities, permissions, ...rest }) => ({
+    ...rest,
+    capabilities: capabilities ?? permissions ?? (Object.fromEntries(Capabilities.map((name) => [name, false])) as Record<Capability, boolean>),
+  }))
+export type AccountingCatalogue = z.output<typeof Catalogue>
+
+const Journal = z.looseObject({
+  journalId: z.coerce.number(),
+  receiptNo: Text,
+  date: Text,
+  remarks: Text,
+  debit: Num,
+  credit: Num,
+  reversed: Flag,
+  reconciled: Flag,
+})
+export type JournalRow = z.output<typeof Journal>
+
+const JournalLine = z.looseObject({ account: Text, debit: Num, credit: Num })
+const JournalDetail = z.looseObject({ journalId: z.coerce.number(), date: Text, enteredBy: Text, remarks: Text, lines: z.array(JournalLine).catch([]) })
+export type JournalDetail = z.output<typeof JournalDetail>
+
+const BankDeposit = z.looseObject({ reference: Text, date: Text, paidBy: Text, account: Text, amount: Num, statusId: Num })
+export type BankDepositRow = z.output<typeof BankDeposit>
+const Cheque = z.looseObject({ id: z.coerce.number(), number: Text, direction: Num, amount: Num, stage: Num })
+export type ChequeRow = z.output<typeof Cheque>
+const Loan = z.looseObject({ journalId: z.coerce.number(), principal: Num, outstanding: Num, reversed: Flag })
+export type LoanRow = z.output<typeof Loan>
+
+const TaxItem = z.looseObject({ code: Text, description: Text, net: Num, inputTax: Num, outputTax: Num, taxPayable: Num })
+const TaxSchedule = z.looseObject({ taxPayable: Num, isPaid: Flag, items: z.array(TaxItem).catch([]) })
+export type TaxSchedule = z.output<typeof TaxSchedule>
+
+const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
+
+const list = async <Row extends z.ZodType>(path: string, row: Row, label: string): Promise<z.output<Row>[]> =>
+  readReply(z.array(row), (await ApiClient.get(path, call(label))).data, label)
+
+// The accounting endpoints. Every write carries the entry form's requestId so
+// the service recognises a repeated submission.
+export const AccountingService = {
+  catalogue: async (): Promise<AccountingCatalogue> => readReply(Catalogue, (await ApiClient.get('/accounting/catalogue', call('Get Accounting Catalogue'))).data, 'Get Accounting Catalogue'),
+  journals: () => list('/accounting/journals', Journal, 'Get Journals'),
+  bankDeposits: () => list('/accounting/bank-deposits', BankDeposit, 'Get Bank Deposits'),
+  cheques: () => list('/accounting/cheques', Cheque, 'Get Cheques'),
+  loans: () => list('/accounting/loans', Loan, 'Get Loans'),
+  journal: async (journalId: number): Promise<JournalDetail> =>
+    readReply(JournalDetail, (await ApiClient.get(`/accounting/journals/${encodeURIComponent(String(journalId))}`, call('Get Journal'))).data, 'Get Journal'),
+  taxSchedule: async (month: string, mode: number): Promise<TaxSchedule> =>
+    readReply(TaxSchedule, (await ApiClient.get(`/accounting/tax-schedule?month=${encodeURIComponent(month)}&mode=${String(mode)}`, call('Get Tax Schedule'))).data, 'Get Tax Schedule'),
+  write: async (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }): Promise<unknown> =>
+    (method === 'PUT' ? await ApiClient.put(path, body, call('Save Accounting Entry')) : await ApiClient.post(path, body, call('Save Accounting Entry'))).data,
+} as const

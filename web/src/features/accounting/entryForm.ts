@@ -1,0 +1,64 @@
+export type EntryKind = 'account' | 'posting' | 'reverse' | 'reconcile'
+
+export interface EntryValues {
+  requestId: string
+  id: string
+  date: string
+  firstDueDate: string
+  direction: number
+  method: number
+  months: number
+  annualRate: number
+  customerId: number
+  [field: string]: unknown
+}
+
+// "Today" of the accounting pages is the UTC date.
+export const utcToday = (now = new Date()): string => now.toISOString().slice(0, 10)
+
+// Drawn once when the form opens: a retry of the same form sends the same requestId.
+export function newEntryValues(row: Record<string, unknown> = {}, now = new Date()): EntryValues {
+  return {
+    requestId: crypto.randomUUID(),
+    id: crypto.randomUUID(),
+    date: utcToday(now),
+    firstDueDate: utcToday(now),
+    direction: 1,
+    method: 2,
+    months: 12,
+    annualRate: 0,
+    customerId: 0,
+    ...row,
+  }
+}
+
+export interface EntryRequest {
+  method: 'POST' | 'PUT'
+  path: string
+  body: Record<string, unknown> & { requestId: string }
+}
+
+const segment = (value: unknown): string => encodeURIComponent(String(value))
+
+export function entryRequest(kind: EntryKind, values: EntryValues): EntryRequest {
+  const { requestId } = values
+  switch (kind) {
+    case 'account': {
+      const body = { requestId, description: values.description, nominalId: Number(values.nominalId), typeId: Number(values.typeId) }
+      return values.accountId ? { method: 'PUT', path: `/accounting/accounts/${segment(values.accountId)}`, body } : { method: 'POST', path: '/accounting/accounts', body }
+    }
+    case 'posting':
+      return { method: 'POST', path: '/accounting/postings', body: { ...values, kind: typeof values.kind === 'string' ? values.kind : 'Journal', amount: Number(values.amount) } }
+    case 'reverse':
+      return { method: 'POST', path: `/accounting/journals/${segment(values.journalId)}/reverse`, body: { requestId, date: values.date, remarks: values.remarks ?? '' } }
+    case 'reconcile':
+      return { method: 'POST', path: `/accounting/journals/${segment(values.journalId)}/reconcile`, body: { requestId, remarks: values.remarks ?? '' } }
+  }
+}
+
+export const EntryTitles: Readonly<Record<EntryKind, (values: EntryValues) => string>> = {
+  account: (values) => (values.accountId ? 'Edit account' : 'Create account'),
+  posting: (values) => (typeof values.kind === 'string' && values.kind !== 'Journal' ? values.kind : 'New account posting'),
+  reverse: () => 'Reverse payment',
+  reconcile: () => 'Reconcile payment',
+}

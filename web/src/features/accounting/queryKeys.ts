@@ -1,0 +1,4 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+export const accountingCatalogueKeys = keyFamily('accountingCatalogue')
+export const accountingRowKeys = keyFamily('accountingRows')

@@ -1,0 +1,17 @@
+import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import type { PageName } from './accountingPages.ts'
+import { AccountingScreen } from './AccountingScreen.tsx'
+
+const at = (page: PageName, paths: string[]): ScreenDeclaration[] =>
+  screensAt(paths, function AccountingRoute() {
+    return <AccountingScreen page={page} />
+  })
+
+export const accountingScreens: readonly ScreenDeclaration[] = [
+  ...at('accounts', ['/administrative/accounts/operationalaccounts', '/administrative/accounts/bankaccounts', '/operations/accounts/operationalaccounts', '/operations/accounts/bankaccounts']),
+  ...at('bankPayments', ['/operations/cashcontrol/bankpayments', '/operations/accounts/cheques']),
+  ...at('posting', ['/operations/accounts/posting', '/operations/accounts/incomeentry']),
+  ...at('payments', ['/operations/accounts/paymentjournals', '/operations/cashcontrol/reconciliation']),
+  ...at('tax', ['/operations/accounts/remittax']),
+  ...at('loans', ['/operations/accounts/externalloans']),
+]

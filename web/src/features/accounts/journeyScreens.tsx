@@ -1,0 +1,5 @@
+import { CustomerDepositJourney } from './CustomerDepositJourney.tsx'
+
+export const accountJourneyScreens = {
+  'customer-deposit': () => <CustomerDepositJourney />,
+}

@@ -1,0 +1,128 @@
+import { useRef, useState, type ReactNode } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Field, Input, Select } from '../../kit/Field.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { assetBody, assetFormRefusal, LifeUnits, PaymentMethods, type AssetForm } from './assetForm.ts'
+import { assetFailureText, FixedAssetService, type AssetCatalogue, type Choice } from './assetService.ts'
+
+interface Props {
+  assetId: number | null
+  initial: AssetForm
+  catalogue: AssetCatalogue
+  onClose: () => void
+  onSaved: (message: string) => void
+}
+
+export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved }: Props) {
+  const [form, setForm] = useState(initial)
+  const [error, setError] = useState('')
+  const [busy, setBusy] = useState(false)
+  const running = useRef(false)
+  const kind = form.existing ? 'existing asset' : 'asset purchase'
+  const today = new Date().toISOString().slice(0, 10)
+  const set = (field: keyof AssetForm) => (event: { target: { value: string } }) => {
+    setForm((current) => ({ ...current, [field]: event.target.value }))
+  }
+
+  const save = async (): Promise<void> => {
+    if (running.current) return
+    const refusal = assetFormRefusal(form)
+    setError(refusal ?? '')
+    if (refusal !== null) return
+    running.current = true
+    setBusy(true)
+    try {
+      if (assetId === null) await FixedAssetService.create(assetBody(form))
+      else await FixedAssetService.update(assetId, assetBody(form))
+      onSaved(assetId === null ? 'Asset registered.' : 'Asset updated.')
+    } catch (failure) {
+      setError(assetFailureText(failure))
+    } finally {
+      running.current = false
+      setBusy(false)
+    }
+  }
+
+  const input = (label: string, field: keyof AssetForm, type = 'text', extra: Record<string, unknown> = {}): ReactNode => (
+    <Field label={label}>{({ id }) => <Input id={id} type={type} value={String(form[field])} onChange={set(field)} {...extra} />}</Field>
+  )
+  const select = (label: string, field: keyof AssetForm, choices: readonly { value: string | number; label: string }[]): ReactNode => (
+    <Field label={label}>
+      {({ id }) => (
+        <Select id={id} value={String(form[field])} onChange={set(field)}>
+          <option value="">Select…</option>
+          {choices.map((choice) => (
+            <option key={choice.value} value={choice.value}>
+              {choice.label}
+            </option>
+          ))}
+        </Select>
+      )}
+    </Field>
+  )
+  const options = (choices: readonly Choice[]) => choices.map((choice) => ({ value: choice.id, label: choice.description }))
+
+  return (
+    <Modal
+      open
+      onClose={onClose}
+      closable={!busy}
+      width="lg"
+      title={`${assetId === null ? 'Add' : 'Edit'} ${kind}`}
+      footer={
+        <>
+          <Button onClick={onClose} disabled={busy}>
+            Cancel
+          </Button>
+          <LoadingButton loading={busy} loadingText="Saving…" onClick={() => void save()}>
+            {assetId === null ? 'Register asset' : 'Save changes'}
+          </LoadingButton>
+        </>
+      }
+    >
+      <div className="asset-form">
+        <fieldset>
+          <legend>Asset details</legend>
+          {input('Description', 'description', 'text', { maxLength: 250 })}
+          {input('Asset tag', 'tagNo', 'text', { maxLength: 50 })}
+          {input('Purchase date', 'purchaseDate', 'date', { max: today })}
+          {input('Depreciation start', 'startDate', 'date')}
+        </fieldset>
+        <fieldset>
+          <legend>Valuation and depreciation</legend>
+          {input(form.existing ? 'Current value' : 'Purchase value', 'currentValue', 'number', { min: 0.01, step: 0.01 })}
+          {input('Scrap value', 'scrapValue', 'number', { min: 0, step: 0.01 })}
+          {input('Useful life', 'usefulLife', 'number', { min: 1, step: 1 })}
+          {select('Useful life unit', 'usefulLifeUnit', LifeUnits)}
+        </fieldset>
+        {!form.existing && (
+          <fieldset>
+            <legend>Purchase payment</legend>
+            {input('Amount paid', 'amountPaid', 'number', { min: 0, step: 0.01 })}
+            {Number(form.amountPaid) > 0 && (
+              <>
+                {input('Payment date', 'paymentDate', 'date', { max: today })}
+                {select('Payment method', 'paymentModeId', PaymentMethods)}
+                {select('Payment account', 'paymentAccountId', options(catalogue.paymentAccounts))}
+                {input('Payment reference', 'paymentReference', 'text', { maxLength: 150 })}
+              </>
+            )}
+          </fieldset>
+        )}
+        <fieldset>
+          <legend>Category and accounts</legend>
+          {select('Category', 'categoryId', options(catalogue.categories))}
+          {select('Fixed asset account', 'assetAccountId', options(catalogue.assetAccounts))}
+          {select('Depreciation account', 'depreciationAccountId', options(catalogue.depreciationAccounts))}
+        </fieldset>
+        <fieldset>
+          <legend>Supplier</legend>
+          {select('Vendor', 'supplierId', options(catalogue.suppliers))}
+        </fieldset>
+        {error !== '' && <Alert tone="danger">{error}</Alert>}
+      </div>
+    </Modal>
+  )
+}

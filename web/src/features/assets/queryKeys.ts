@@ -1,0 +1,4 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+export const assetKeys = keyFamily('fixedAssets')
+export const assetCatalogueKeys = keyFamily('fixedAssetCatalogue')

@@ -1,0 +1,130 @@
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+
+const Num = z.coerce.number().catch(0)
+const Text = z.string().nullish().transform((value) => value ?? '')
+const Id = z.coerce.number().nullish().transform((value) => value ?? null)
+
+const StaffSummary = z.looseObject({
+  staffId: z.coerce.number(),
+  staffName: Text,
+  outletId: Id,
+  outlet: Text,
+  date: Text,
+  status: Text,
+  netInflow: Num,
+  cashAmount: Num,
+  cardAmount: Num,
+  bankAmount: Num,
+  chequeAmount: Num,
+  webAmount: Num,
+  creditAmount: Num,
+  balance: Num,
+  evacuated: Num,
+  totalSales: Num,
+  totalRefund: Num,
+  totalDeposit: Num,
+  totalCoupon: Num,
+  totalTax: Num,
+})
+export type StaffSummary = z.output<typeof StaffSummary>
+
+const Summary = z.looseObject({
+  totalSales: Num,
+  totalRefunds: Num,
+  expectedCash: Num,
+  evacuated: Num,
+  totalShortage: Num,
+  accuracy: z.coerce.number().nullish().transform((value) => value ?? 100),
+  balance: Num,
+  staff: z.array(StaffSummary).catch([]),
+})
+export type EvacuationSummary = z.output<typeof Summary>
+
+const BreakdownItem = z.looseObject({
+  accountId: z.coerce.number(),
+  account: Text,
+  typeId: Num,
+  type: Text,
+  outletId: Id,
+  outlet: Text,
+  staffId: Id,
+  staffName: Text,
+  enteredBy: Text,
+  inflow: Num,
+  outflow: Num,
+  netMovement: Num,
+})
+export type BreakdownItem = z.output<typeof BreakdownItem>
+const Breakdown = z.looseObject({ totalInflow: Num, totalOutflow: Num, netMovement: Num, items: z.array(BreakdownItem).catch([]) })
+export type AccountBreakdown = z.output<typeof Breakdown>
+
+const DetailItem = z.looseObject({
+  evacuationId: z.coerce.number(),
+  description: Text,
+  enteredBy: Text,
+  debit: z.coerce.number().nullish(),
+  credit: z.coerce.number().nullish(),
+  balance: Num,
+})
+const Details = z.looseObject({ expectedCash: Num, evacuated: Num, balance: Num, items: z.array(DetailItem).catch([]) })
+export type EvacuationDetails = z.output<typeof Details>
+
+export interface CashQuery {
+  date: string
+  outletId: number | null
+  purchases: boolean
+}
+
+const query = ({ date, outletId, purchases }: CashQuery): string => {
+  const params = new URLSearchParams({ date })
+  if (outletId !== null) params.set('outletId', String(outletId))
+  if (purchases) params.set('isPurchase', 'true')
+  return params.toString()
+}
+
+export interface Evacuation {
+  staffId: number
+  date: string
+  amount: number
+  isPurchase: boolean
+}
+
+export interface CashToBank {
+  amount: number
+  cashAccountId: number
+  bankAccountId: number
+  date: string
+  voucher: string
+}
+
+// Cash collected from the tills and moved to the bank. The two writes carry
+// no attempt key, so they are sent once and never repeated on their own.
+export const CashControlService = {
+  async summary(filters: CashQuery): Promise<EvacuationSummary> {
+    const reply = await ApiClient.get(`/cash-control/evacuations/summary?${query(filters)}`, { ...signedIn(), reply: 'body', label: 'Get Evacuation Summary' })
+    return readReply(Summary, reply.data, 'Get Evacuation Summary')
+  },
+  async breakdown(filters: CashQuery): Promise<AccountBreakdown> {
+    const reply = await ApiClient.get(`/cash-control/accounts/breakdown?${query(filters)}`, { ...signedIn(), reply: 'body', label: 'Get Account Breakdown' })
+    return readReply(Breakdown, reply.data, 'Get Account Breakdown')
+  },
+  async details(staffId: number, date: string, purchases: boolean): Promise<EvacuationDetails> {
+    const params = new URLSearchParams({ date, isPurchase: String(purchases) })
+    const reply = await ApiClient.get(`/cash-control/evacuations/${encodeURIComponent(String(staffId))}/details?${params.toString()}`, {
+      ...signedIn(),
+      reply: 'body',
+      label: 'Get Evacuation Details',
+    })
+    return readReply(Details, reply.data, 'Get Evacuation Details')
+  },
+  async evacuate(evacuation: Evacuation): Promise<unknown> {
+    return (await ApiClient.post('/cash-control/evacuations', evacuation, { ...signedIn(), reply: 'body', label: 'Record Evacuation' })).data
+  },
+  async cashToBank(transfer: CashToBank): Promise<unknown> {
+    return (await ApiClient.post('/cash-control/cash-to-bank', { ...transfer, voucher: transfer.voucher.trim() }, { ...signedIn(), reply: 'body', label: 'Cash to Bank' }))
+      .data
+  },
+} as const

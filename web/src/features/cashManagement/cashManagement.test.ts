@@ -1,0 +1,48 @@
+import { describe, expect, it } from 'vitest'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { accountTotals } from './cashFigures.ts'
+import { cashWriteFailure } from './cashQueries.ts'
+import { amountSummary, isUnassigned, matchesFilters, readPendingSale } from './serverPendingSales.ts'
+
+const sale = (fields: Record<string, unknown>) => readPendingSale({ id: 'x', capturedAt: '2026-12-16T10:00:00', capturedById: 31, storeId: 1, ...fields })
+
+describe('server-held pending sales', () => {
+  it.each([
+    { amounts: [100, '', 'abc'], summary: { count: 3, amount: 100, unknown: 2 } },
+    { amounts: [undefined, null], summary: { count: 2, amount: 0, unknown: 2 } },
+    { amounts: [12.5, '7.5'], summary: { count: 2, amount: 20, unknown: 0 } },
+    { amounts: [], summary: { count: 0, amount: 0, unknown: 0 } },
+  ])('amounts $amounts sum to $summary', ({ amounts, summary }) => {
+    expect(amountSummary(amounts.map((amount) => sale({ amount })))).toEqual(summary)
+  })
+
+  it('matches the capture date, cashier and outlet, and finds the sales that cannot be assigned', () => {
+    const filters = { date: '2026-12-16', staffId: 31, outletId: 1 }
+    expect(matchesFilters(sale({}), filters)).toBe(true)
+    expect(matchesFilters(sale({ capturedAt: '2026-12-15T23:59:00' }), filters)).toBe(false)
+    expect(matchesFilters(sale({ capturedById: 32 }), filters)).toBe(false)
+    expect(matchesFilters(sale({ storeId: 2 }), { ...filters, staffId: null })).toBe(false)
+    expect([sale({}), sale({ capturedById: null }), sale({ capturedAt: null }), sale({ storeId: null })].map(isUnassigned)).toEqual([false, true, true, true])
+  })
+})
+
+describe('cash writes', () => {
+  it('after a lost reply tells the user to check the evacuation list before trying again', () => {
+    const lost = new ApiError({ title: 'Network error', status: 0 }, { kind: 'network' })
+    expect(cashWriteFailure(lost, 'Cash to Bank posting failed.')).toBe(
+      'The connection was lost before the service answered, so this may already be recorded. Check the evacuation list before trying again.',
+    )
+    expect(cashWriteFailure(new ApiError({ title: 'Amount exceeds the cash balance', status: 400 }), 'Cash to Bank posting failed.')).toBe('Amount exceeds the cash balance')
+  })
+})
+
+describe('account breakdown', () => {
+  it('sums per account, leaves out empty accounts and puts the largest net first', () => {
+    const row = (accountId: number, inflow: number, outflow: number) => ({ accountId, account: `A${String(accountId)}`, typeId: 1, type: 'Sales', outletId: 1, outlet: 'Main', staffId: 1, staffName: '', enteredBy: '', inflow, outflow, netMovement: inflow - outflow })
+    const totals = accountTotals([row(1, 100, 0), row(2, 0, 500), row(1, 50, 0), row(3, 0, 0)])
+    expect(totals.map((total) => [total.accountId, total.net])).toEqual([
+      [2, -500],
+      [1, 150],
+    ])
+  })
+})

@@ -1,0 +1,163 @@
+import { describe, expect, it, vi } from 'vitest'
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { MemoryRouter } from 'react-router-dom'
+import { http, HttpResponse } from 'msw'
+import { PrintDispatcher } from '../../shared/printing/printDispatcher.ts'
+import { PrintOperationalError } from '../../shared/printing/printFailure.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from './fakeRoutes.ts'
+import { FulfilmentInvoiceScreen } from './FulfilmentInvoiceScreen.tsx'
+import { FulfilmentInvoiceReply, type FulfilmentInvoice } from './fulfilmentReaders.ts'
+import { fulfilmentSheetHtml, printFulfilmentSheet } from './fulfilmentPrint.ts'
+import { acceptableQuantity, boxIdentifier, checkResult, completion, workingMode } from './fulfilmentRules.ts'
+
+serveFakeService()
+
+const invoiceOf = (data: FulfilmentFakeData, index: number): FulfilmentInvoice => FulfilmentInvoiceReply.parse(structuredClone(data.fulfilmentInvoices[index]))
+const sample = (): FulfilmentInvoice => invoiceOf(fulfilmentFakeData(), 0)
+
+describe('fulfilment rules', () => {
+  it.each([
+    { counted: 5, quantity: 4, result: 'Excess' },
+    { counted: 3, quantity: 4, result: 'Short' },
+    { counted: 4, quantity: 4, result: 'Match' },
+    { counted: null, quantity: 4, result: null },
+  ])('a count of $counted against $quantity is $result', ({ counted, quantity, result }) => {
+    expect(checkResult({ counted, quantity })).toBe(result)
+  })
+
+  it.each([
+    { text: '2', kind: 'pick', line: 0, fractions: true, accepted: 2 },
+    { text: '0', kind: 'pick', line: 0, fractions: true, accepted: null },
+    { text: '0', kind: 'count', line: 0, fractions: true, accepted: 0 },
+    { text: '-1', kind: 'count', line: 0, fractions: true, accepted: null },
+    { text: '2.5', kind: 'count', line: 0, fractions: true, accepted: null },
+    { text: '2.5', kind: 'count', line: 2, fractions: true, accepted: 2.5 },
+    { text: '2.5', kind: 'count', line: 2, fractions: false, accepted: null },
+    { text: 'abc', kind: 'pick', line: 0, fractions: true, accepted: null },
+    { text: '', kind: 'count', line: 0, fractions: true, accepted: null },
+  ] as const)('$kind "$text" on line $line (database fractions $fractions) gives $accepted', ({ text, kind, line, fractions, accepted }) => {
+    const invoice = { ...sample(), canCountFractions: fractions }
+    expect(acceptableQuantity(text, kind, invoice.items[line], invoice)).toBe(accepted)
+  })
+
+  it('opens a working mode only when the status allows it', () => {
+    const checking = { ...sample(), statusId: 1 }
+    expect(workingMode(checking, 'picking')).toBe('view')
+    expect(workingMode(checking, 'checking')).toBe('checking')
+    expect(workingMode(sample(), 'picking')).toBe('picking')
+  })
+
+  const counted = (lines: [number | null, number | null][]): FulfilmentInvoice => {
+    const invoice = sample()
+    return { ...invoice, items: invoice.items.map((line, index) => ({ ...line, quantity: 4, counted: lines[index][0], boxId: lines[index][1] })) }
+  }
+  it.each([
+    { name: 'counts equal to the required in boxes 1 and 2', lines: [[4, 1], [4, 2], [4, 2]], kind: 'ready', shortages: 0 },
+    { name: 'a count of 0 needs no box', lines: [[4, 1], [0, null], [4, 1]], kind: 'ready', shortages: 1 },
+    { name: 'a counted line without a box', lines: [[4, 1], [4, null], [4, 1]], kind: 'incomplete', shortages: 0 },
+    { name: 'a line not counted', lines: [[4, 1], [null, null], [4, 1]], kind: 'incomplete', shortages: 0 },
+    { name: 'an excess', lines: [[5, 1], [4, 1], [4, 1]], kind: 'excess', shortages: 0 },
+  ] as const)('completing: $name', ({ lines, kind, shortages }) => {
+    const state = completion(counted(lines.map(([count, box]) => [count, box])))
+    expect(state.kind).toBe(kind)
+    expect(state.kind === 'ready' ? state.shortages.length : 0).toBe(shortages)
+  })
+})
+
+describe('batch and box prints', () => {
+  it('names a box by invoice and number and prints its counted contents escaped', () => {
+    const invoice = { ...sample(), invoiceNo: 'PF<1>' }
+    expect(boxIdentifier(invoice, 2)).toBe('FULBOX:501:2')
+    const html = fulfilmentSheetHtml(invoice, {
+      heading: 'Box 2 contents',
+      identifier: 'FULBOX:501:2',
+      lines: [{ ...invoice.items[0], description: 'Rice & "beans"', counted: 3 }],
+      quantity: (line) => line.counted,
+    })
+    expect(html).toContain('<title>Box 2 contents</title>')
+    expect(html).toContain('Invoice: PF&lt;1&gt;')
+    expect(html).toContain('aria-label="FULBOX:501:2"')
+    expect(html).toContain('<td>Rice &amp; &quot;beans&quot;</td><td>3</td>')
+    expect(html).toContain('Picking records physical handling only. It does not reserve or deduct stock.')
+  })
+
+  const failure = (code: 'outcome-unknown' | 'printer-unavailable', duplicateRisk: boolean) =>
+    new PrintOperationalError({ code, message: 'x', retryable: false, autoRetryable: false, duplicateRisk, action: '' }, 'op', 1)
+  it.each([
+    { name: 'printed', outcome: () => Promise.resolve({ status: 'printed', provider: 'browser-dialog', operationId: 'op', attempts: 1 }), text: 'printed' },
+    { name: 'unsupported', outcome: () => Promise.resolve({ status: 'unsupported', provider: 'none', operationId: 'op', attempts: 1 }), text: 'unsupported' },
+    { name: 'outcome unknown', outcome: () => Promise.reject(failure('outcome-unknown', true)), text: 'outcome-unknown' },
+    { name: 'failed', outcome: () => Promise.reject(failure('printer-unavailable', false)), text: 'failed' },
+  ])('a print that is $name', async ({ outcome, text }) => {
+    const printHtml = vi.spyOn(PrintDispatcher, 'printHtml').mockImplementation(outcome)
+    expect(await printFulfilmentSheet(sample(), { heading: 'Picking batch', identifier: 'PB-501-1', lines: [], quantity: () => 1 })).toBe(text)
+    expect(printHtml.mock.calls[0][0]).toMatchObject({ purpose: 'office', operationId: expect.stringMatching(/^fulfilment-[0-9a-f-]{36}$/) as string })
+    printHtml.mockRestore()
+  })
+})
+
+function show(data: FulfilmentFakeData, invoiceId: string, mode: string | null) {
+  service.use(fakeRoutes(fulfilmentRoutes, data))
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
+  render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter>
+        <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} />
+      </MemoryRouter>
+    </QueryClientProvider>,
+  )
+}
+
+const pickRow = (name: string): HTMLElement => screen.getByRole('spinbutton', { name: `Pick quantity for ${name}` }).closest('tr') as HTMLElement
+
+describe('a fulfilment invoice', () => {
+  it('records a pick with the shown revision and clears the entry', async () => {
+    const data = fulfilmentFakeData()
+    show(data, '501', 'picking')
+    await screen.findByText('Rice 50kg')
+    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '3' } })
+    fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
+    await screen.findByText('Pick recorded. POS stock availability has not changed.')
+    expect(data.fulfilmentInvoices[0].items[0].picked).toBe(3)
+    expect(data.fulfilmentInvoices[0].revision).toBe(2)
+    expect(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' })).toHaveProperty('value', '')
+  })
+
+  it('reloads the latest version when a step meets a changed invoice', async () => {
+    const data = fulfilmentFakeData()
+    show(data, '501', 'picking')
+    await screen.findByText('Rice 50kg')
+    // Another device picked meanwhile.
+    data.fulfilmentInvoices[0].items[1].picked = 6
+    data.fulfilmentInvoices[0].revision = 5
+    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '2' } })
+    fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
+    await screen.findByText('This invoice changed. The latest version has been loaded. Review it before saving again.')
+    expect(data.fulfilmentInvoices[0].items[0].picked).toBe(0)
+    expect(within(pickRow('Palm oil 5L')).getAllByRole('cell')[2].textContent).toBe('6')
+    expect(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' })).toHaveProperty('value', '')
+  })
+
+  it('closes the invoice when the changed version cannot be loaded', async () => {
+    const data = fulfilmentFakeData()
+    show(data, '501', 'picking')
+    await screen.findByText('Rice 50kg')
+    data.fulfilmentInvoices[0].revision = 9
+    service.use(http.get(at('/sales/fulfilment/invoices/501'), () => HttpResponse.json({ status: 503, title: 'Down' }, { status: 503 })))
+    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '1' } })
+    fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
+    await screen.findByText('This invoice changed, but its latest version could not be loaded. Reopen the invoice before saving again.')
+    await waitFor(() => {
+      expect(screen.queryByText('Rice 50kg')).toBeNull()
+    })
+  })
+
+  it('shows an invoice waiting for checking read-only when picking is asked for', async () => {
+    show(fulfilmentFakeData(), '502', 'picking')
+    await screen.findByText('Flour 10kg')
+    expect(screen.queryByRole('button', { name: 'Record pick' })).toBeNull()
+    expect(screen.getByRole('link', { name: 'Check & Box' })).toBeTruthy()
+  })
+})

@@ -1,0 +1,5 @@
+import { SavedDocumentsJourney } from './SavedDocumentsJourney.tsx'
+
+export const documentJourneyScreens = {
+  'saved-documents': () => <SavedDocumentsJourney />,
+}

@@ -1,0 +1,5 @@
+import { PanelsPreview } from './PanelsPreview.tsx'
+
+export const posPanelJourneyScreens = {
+  'pos-panels': () => <PanelsPreview />,
+}

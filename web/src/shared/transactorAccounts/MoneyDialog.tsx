@@ -1,0 +1,233 @@
+import { useContext, useMemo, useRef, useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Field, Input, Select, TextArea, TextField } from '../../kit/Field.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
+import { SettingsContext } from '../../platform/settings/useSettings.ts'
+import { receiptAction, storedReceiptFormat, type ReceiptAction } from '../printing/receipts/receiptFormat.ts'
+import { printDepositReceipt, renderDepositReceipt, type DepositReceiptData, type ReceiptCompany } from './depositReceipt.ts'
+import { choosableTransactors, PaymentModes, postMoney, PostingTitles, type PaymentMode, type PostingMode } from './moneyPosting.ts'
+import { usePaymentAccounts } from './paymentAccounts.ts'
+import { localToday, placeOfPosting } from './placeOfPosting.ts'
+import { bankAccounts } from './transactorReaders.ts'
+import './transactorAccounts.css'
+
+export interface DialogTransactor {
+  transactorId: number
+  fullName: string
+  mobileNo: string
+  balance: number
+}
+
+interface MoneyDialogProps {
+  mode: PostingMode
+  transactors: readonly DialogTransactor[]
+  onClose: (journalId?: number) => void
+  onSuccess?: (reply: unknown) => void
+}
+
+
+const text = (value: unknown): string => (typeof value === 'string' ? value : '')
+
+interface Recorded {
+  journalId: number
+  receipt: DepositReceiptData
+}
+
+// Money received from or paid to a transactor, and a customer's deposit with its receipt.
+export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDialogProps) {
+  const settings = useContext(SettingsContext)
+  const config = settings?.config ?? {}
+  const format = (amount: number): string => settings?.formatCurrency(amount) ?? amount.toFixed(2)
+  const title = PostingTitles[mode]
+  const deposit = mode === 'CustomerDeposit'
+  const allowNone = config.disableNoReceipt !== true
+  const defaultAction = receiptAction(config.defaultReceipt)
+  const choosable = useMemo(() => choosableTransactors(transactors), [transactors])
+  const accounts = usePaymentAccounts()
+  const banks = bankAccounts(accounts.data ?? [])
+
+  const [search, setSearch] = useState('')
+  const [transactorId, setTransactorId] = useState<number | null>(choosable.length === 1 ? choosable[0].transactorId : null)
+  const [amount, setAmount] = useState('')
+  const [paymentMode, setPaymentMode] = useState<PaymentMode>(0)
+  const [pickedAccount, setAccountId] = useState<number | null>(null)
+  const [date, setDate] = useState(localToday())
+  const [remarks, setRemarks] = useState('')
+  const [receipt, setReceipt] = useState<ReceiptAction>(defaultAction === 'none' && !allowNone ? 'print' : defaultAction)
+  const [busy, setBusy] = useState(false)
+  const [error, setError] = useState('')
+  const [recorded, setRecorded] = useState<Recorded | null>(null)
+  const [printNote, setPrintNote] = useState('')
+  const [printing, setPrinting] = useState(false)
+  const running = useRef(false)
+
+  // The first bank account stands chosen until another is picked.
+  const accountId = pickedAccount ?? banks.at(0)?.accountId ?? null
+  const needle = search.trim().toLowerCase()
+  const matches = needle === '' ? choosable : choosable.filter((entry) => `${entry.fullName} ${entry.mobileNo}`.toLowerCase().includes(needle))
+  const chosen = choosable.find((entry) => entry.transactorId === transactorId) ?? null
+  const company: ReceiptCompany = { name: text(config.companyName), address: text(config.address), phone: text(config.phoneNo) }
+
+  const print = async (receiptData: DepositReceiptData): Promise<void> => {
+    setPrinting(true)
+    setPrintNote((await printDepositReceipt(receiptData, company, storedReceiptFormat(), config)) ?? '')
+    setPrinting(false)
+  }
+
+  const submit = async (): Promise<void> => {
+    if (running.current) return
+    const value = Number(amount)
+    const refusal = !chosen ? 'Select a transactor' : !Number.isFinite(value) || value < 0.01 ? 'Enter a valid amount' : paymentMode !== 0 && accountId === null ? 'Select a payment account' : ''
+    setError(refusal)
+    if (refusal !== '' || !chosen) return
+    running.current = true
+    setBusy(true)
+    setError('')
+    try {
+      const place = await placeOfPosting()
+      const { reply, uniqueReference } = await postMoney(mode, chosen.transactorId, { amount: value, paymentMode, paymentAccountId: accountId, date, remarks }, place)
+      if (!deposit) {
+        onSuccess?.(reply)
+        onClose()
+        return
+      }
+      const journalId = Number(reply)
+      if (receipt === 'none') {
+        onClose(journalId)
+        return
+      }
+      const receiptData: DepositReceiptData = {
+        journalId,
+        amount: value,
+        date,
+        transactor: chosen.fullName,
+        paymentMethod: PaymentModes.find((entry) => entry.value === paymentMode)?.label ?? 'Cash',
+        reference: uniqueReference,
+        remarks: remarks.trim() === '' ? null : remarks.trim(),
+        store: place.storeName,
+        pointOfSale: place.posName,
+        formattedAmount: format(value),
+      }
+      setRecorded({ journalId, receipt: receiptData })
+      if (receipt === 'print') await print(receiptData)
+    } catch (failure) {
+      setError(describeError(failure, 'Transaction failed. Please try again.'))
+    } finally {
+      running.current = false
+      setBusy(false)
+    }
+  }
+
+  const close = (): void => {
+    if (busy || printing) return
+    onClose(recorded?.journalId)
+  }
+
+  if (recorded) {
+    return (
+      <Modal
+        open
+        onClose={close}
+        title={title}
+        width="lg"
+        footer={
+          <>
+            <Button onClick={close} disabled={printing}>
+              Close
+            </Button>
+            <LoadingButton loading={printing} loadingText="Printing…" onClick={() => void print(recorded.receipt)}>
+              Print receipt
+            </LoadingButton>
+          </>
+        }
+      >
+        <Alert tone="success">Deposit recorded successfully. Reference: {recorded.journalId}</Alert>
+        {printNote !== '' && <Alert tone="warning">{printNote}</Alert>}
+        <iframe
+          title="Receipt preview"
+          className="money-dialog__preview"
+          srcDoc={renderDepositReceipt(recorded.receipt, company, storedReceiptFormat(), config)}
+        />
+      </Modal>
+    )
+  }
+
+  return (
+    <Modal
+      open
+      onClose={close}
+      title={title}
+      closable={!busy}
+      footer={
+        <>
+          <Button onClick={close} disabled={busy}>
+            Cancel
+          </Button>
+          <LoadingButton loading={busy} loadingText="Posting…" onClick={() => void submit()}>
+            Post {title}
+          </LoadingButton>
+        </>
+      }
+    >
+      <div className="money-dialog">
+        {choosable.length !== 1 && (
+          <>
+            <TextField label="Transactor" placeholder="Search by name or phone…" value={search} onChange={(event) => { setSearch(event.target.value); }} />
+            <ul className="money-dialog__matches" aria-label="Transactors">
+              {matches.slice(0, 8).map((entry) => (
+                <li key={entry.transactorId}>
+                  <Button size="sm" variant="ghost" selected={entry.transactorId === transactorId} onClick={() => { setTransactorId(entry.transactorId); }}>
+                    {entry.fullName} {entry.mobileNo} · {format(entry.balance)}
+                  </Button>
+                </li>
+              ))}
+            </ul>
+          </>
+        )}
+        {chosen && <p className="money-dialog__chosen">{chosen.fullName}</p>}
+        <TextField label="Amount" type="number" min={0.01} step={0.01} value={amount} onChange={(event) => { setAmount(event.target.value); }} />
+        <Field label="Payment Mode">
+          {({ id }) => (
+            <Select id={id} value={paymentMode} onChange={(event) => { setPaymentMode(Number(event.target.value) as PaymentMode); }}>
+              {PaymentModes.map((entry) => (
+                <option key={entry.value} value={entry.value}>
+                  {entry.label}
+                </option>
+              ))}
+            </Select>
+          )}
+        </Field>
+        {paymentMode !== 0 && (
+          <Field label="Account">
+            {({ id }) => (
+              <Select id={id} value={accountId ?? ''} onChange={(event) => { setAccountId(event.target.value === '' ? null : Number(event.target.value)); }}>
+                {banks.map((account) => (
+                  <option key={account.accountId} value={account.accountId}>
+                    {account.description}
+                  </option>
+                ))}
+              </Select>
+            )}
+          </Field>
+        )}
+        <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} onChange={(event) => { setDate(event.target.value); }} />}</Field>
+        <Field label="Remarks">{({ id }) => <TextArea id={id} placeholder="Optional notes…" value={remarks} onChange={(event) => { setRemarks(event.target.value); }} />}</Field>
+        {deposit && (
+          <Field label="Receipt">
+            {({ id }) => (
+              <Select id={id} value={receipt} onChange={(event) => { setReceipt(event.target.value as ReceiptAction); }}>
+                <option value="print">Print automatically</option>
+                <option value="preview">Preview receipt</option>
+                {allowNone && <option value="none">No receipt</option>}
+              </Select>
+            )}
+          </Field>
+        )}
+        {error !== '' && <Alert tone="danger">{error}</Alert>}
+      </div>
+    </Modal>
+  )
+}

@@ -1,0 +1,7 @@
+export { MoneyDialog, type DialogTransactor } from './MoneyDialog.tsx'
+export { choosableTransactors, PostingTitles, type PostingMode } from './moneyPosting.ts'
+export { usePaymentAccounts } from './paymentAccounts.ts'
+export { localToday } from './placeOfPosting.ts'
+export { transactorKeys } from './queryKeys.ts'
+export { TransactorAccountService } from './transactorAccountService.ts'
+export { bankAccounts, cashAccounts, type PaymentAccount, type TransactorAccount } from './transactorReaders.ts'

@@ -1,0 +1,8 @@
+import { useQuery } from '@tanstack/react-query'
+import { paymentAccountKeys } from './queryKeys.ts'
+import { TransactorAccountService } from './transactorAccountService.ts'
+
+// The cash and bank accounts money may move through; they seldom change.
+export function usePaymentAccounts() {
+  return useQuery({ queryKey: paymentAccountKeys.lists(), queryFn: TransactorAccountService.getPaymentAccounts, staleTime: 10 * 60_000 })
+}
