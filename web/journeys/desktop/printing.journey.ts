@@ -9,6 +9,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { press, waitForText } from './pageActions.ts'
 import { setProfileField, startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
+import { openPath, saveReceiptProfile as saveProfile } from './printerProfile.ts'
 
 // Printing from the page through the real program onto a private CUPS server:
 // "Till" takes raw ESC/POS bytes, "Pages" takes PDF.
@@ -19,19 +20,11 @@ let cups: CupsServer
 let program: PrintingProgram
 let session: Session
 
-async function open(path: string): Promise<void> {
-  await session.execute('window.history.pushState({}, "", arguments[0]); window.dispatchEvent(new PopStateEvent("popstate"))', [path])
-}
+const open = (path: string): Promise<void> => openPath(session, path)
 
 const setField = (field: string, value: string): Promise<void> => setProfileField(session, 'receipt', field, value)
 
-async function saveReceiptProfile(fields: Record<string, string>): Promise<void> {
-  await open('/settings/printers')
-  await waitForText(session, 'printers detected')
-  for (const [field, value] of Object.entries(fields)) await setField(field, value)
-  await session.execute('[...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Save").click()')
-  await waitForText(session, 'Receipt printer saved.')
-}
+const saveReceiptProfile = (fields: Record<string, string>): Promise<void> => saveProfile(session, fields)
 
 async function reprint(receiptNo: string): Promise<void> {
   await open('/sales/receipts/reprint')

@@ -19,13 +19,19 @@ export interface PrintingProgram {
 }
 
 // The journey program on a private CUPS server, signed in to the fake service.
-export async function startPrintingProgram(prefix: string, queues: (cups: CupsServer) => Promise<void>, username: string): Promise<PrintingProgram> {
+export async function startPrintingProgram(
+  prefix: string,
+  queues: (cups: CupsServer) => Promise<void>,
+  username: string,
+  prepare: (service: FakeService) => void = () => undefined,
+): Promise<PrintingProgram> {
   const program = process.env.QUILLMAR_JOURNEY_PROGRAM ?? ''
   if (!existsSync(program)) throw new Error(`the journey program is missing: "${program}"`)
   const home = await mkdtemp(join(tmpdir(), prefix))
   const cups = await startCupsServer()
   await queues(cups)
   const service = await startFakeService([PageOrigin])
+  prepare(service)
   await addressService(home, service.origin)
   const driver = await startDriver(programEnvironment(home, cups.env))
   const session = await startProgram(driver, program)

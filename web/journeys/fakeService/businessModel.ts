@@ -18,6 +18,8 @@ export interface FakeBusiness {
   hostName: string
   businessName: string
   isDemo: boolean
+  // The outlet a demonstration business always uses.
+  selectedOutletId?: number
   requiresDeviceRegistration: boolean
   allowsPasswordChanges: boolean
   outlets: FakeOutlet[]

@@ -4,8 +4,10 @@ import { issueToken, type BusinessModel, type FakeBusiness } from './businessMod
 // The business service's set-up, sign-in, menu and settings calls, answered
 // from the model.
 
+// A business that registers no devices knows every device as a till of its own.
 function businessRecord(business: FakeBusiness, deviceId: string) {
-  const device = business.outlets.flatMap((outlet) => outlet.devices).find((candidate) => candidate.id === deviceId)
+  const registered = business.outlets.flatMap((outlet) => outlet.devices).find((candidate) => candidate.id === deviceId)
+  const device = registered ?? (business.requiresDeviceRegistration || deviceId === '' ? undefined : { id: deviceId, description: 'Front till', pointOfSaleId: 1 })
   return { ...business, ...(device ? { device } : {}) }
 }
 

@@ -6,7 +6,7 @@ import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
-import { fakeReceiptAnswer, fakeReceipts, type FakeReceipt } from '../../src/features/printing/fakeReceiptRoutes.ts'
+import { fakeReceipts } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
 import { serveSales } from './salesRoutes.ts'
@@ -91,8 +91,8 @@ export interface FakeService {
   business: BusinessModel
   reports: ReportFakeData
   hub: NotificationHub
+  // The sales and their receipts, with the printing journeys' receipts printed before.
   sales: SalesFake
-  receipts: FakeReceipt[]
   setFault: (route: string, fault: Fault | null) => void
   stop: () => Promise<void>
 }
@@ -133,8 +133,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const hub = createNotificationHub()
   const reports = reportFakeData()
   const reportAnswer = mount(reportRoutes, reports)
-  const sales = createSalesFake()
-  const receipts = fakeReceipts()
+  const sales = createSalesFake({ printedReceipts: fakeReceipts().map((receipt) => receipt.printData) })
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',
@@ -226,12 +225,8 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       send(request, response, report.status, report.body, report.problem ? 'application/problem+json' : 'application/json')
       return
     }
-    // The printing journeys' seeded receipts answer the receipt calls, before the sales made here.
-    const receipt = fakeReceiptAnswer(receipts, method, new URL(request.url ?? '/', 'http://127.0.0.1'))
-    if (!receipt && (await serveSales(sales, request, response, body, send))) return
-    const answer =
-      receipt ??
-      routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
+    if (await serveSales(sales, request, response, body, send)) return
+    const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
     if (answer?.drop) {
       // Cut after the headers: the browser may resend a request whose connection
       // closed before any answer, but never one that was partly answered.
@@ -276,7 +271,6 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     screens,
     hub,
     sales,
-    receipts,
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)

@@ -39,6 +39,11 @@ export function screenData(): ScreenData {
   return {
     ...deviceData(),
     ...dashboardData(),
+    ...approvalData(),
+    ...discountData(),
+    ...refundData(),
+    ...verificationData(),
+    ...serverQueueData(),
     ...settingsFakeData(),
     ...fulfilmentFakeData(),
     accounts: accountsData(),

@@ -20,6 +20,7 @@ import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
 import { InventoryCatchUpProvider } from '../features/sales/InventoryCatchUpProvider.tsx'
+import { PriceLevelProvider } from '../features/sales/PriceLevelProvider.tsx'
 
 // Set-up, then sign-in, then the application shell.
 export function AppRoot() {
@@ -41,11 +42,13 @@ export function AppRoot() {
               <SettingsProvider>
                 <NotificationProvider>
                 <SignInGate DiagnosticsDialog={SupportDiagnosticsDialog} SupportConsole={SupportConsoleDialog}>
+                  <PriceLevelProvider>
                   <InventoryCatchUpProvider>
                   <BrowserAccessFromSettings>
                     <AppRoutes />
                   </BrowserAccessFromSettings>
                   </InventoryCatchUpProvider>
+                  </PriceLevelProvider>
                 </SignInGate>
                 </NotificationProvider>
               </SettingsProvider>

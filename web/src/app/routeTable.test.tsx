@@ -27,9 +27,9 @@ const Own = [
   '/sales/sales/refund',
   '/administrative/approvals/pending',
   '/administrative/products/products/edit/7',
+  '/sales/sales/index',
 ]
 const Later = [
-  '/sales/sales/index',
   '/operations/stocks/batches',
   '/operations/attendance/free-days',
   '/support/security-audit',

@@ -11,6 +11,9 @@ import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
+import { salesScreens } from '../features/sales/screens.tsx'
+import { guardedForBrowsers } from './browserSalesGuard.ts'
+import { salesCustomers } from './salesCustomers.ts'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
@@ -32,7 +35,6 @@ const LaterScreens: readonly ScreenDeclaration[] = [
   // Settings and assistant
   { path: '/mcp/internal', screen: Later },
   // Selling
-  ...each(['/sales/sales/index', '/sales/sales/wholesales', '/sales/sales/presales', '/sales/sales/generateinvoice', '/sales/sales/labsales'], Later),
   { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
   // Catalogue and stock
   ...each(
@@ -99,6 +101,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...assetScreens,
   ...catalogueScreens,
   ...PrintingScreens,
+  ...guardedForBrowsers(salesScreens(salesCustomers)),
   ...refundScreens,
   ...pendingSalesScreens,
   ...approvalScreens,

@@ -52,6 +52,12 @@ export interface SalesFake {
   priceProfiles: Record<string, unknown>[]
   agents: Record<string, unknown>[]
   priceLevels: { id: number; itemId: number; description: string; quantity: number; price: number }[]
+  bankAccounts: Record<string, unknown>[]
+  bankDeposits: Record<string, unknown>[]
+  // Who may authorise a bank or card payment.
+  supervisors: { username: string; password: string }[]
+  // Receipts printed before this fake started, as the service prints them.
+  printedReceipts: Record<string, unknown>[]
   requests: LoggedSalesRequest[]
   // The service's clock, epoch milliseconds.
   now: () => number
@@ -73,6 +79,7 @@ function parsedBody(text: string): Record<string, unknown> | null {
 
 export interface SalesFakeOptions {
   productCount?: number
+  printedReceipts?: Record<string, unknown>[]
   now?: () => number
 }
 
@@ -108,6 +115,16 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       { id: 1, itemId: 1, description: 'Carton', quantity: 10, price: 90 },
       { id: 2, itemId: 1, description: '', quantity: 5, price: 95 },
     ],
+    bankAccounts: [
+      { id: 31, description: 'GTBank Current 0123' },
+      { id: 32, description: 'Access Savings 4567' },
+    ],
+    bankDeposits: [
+      { id: 501, amount: 448, reference: 'TRF/2026/0001', paidBy: 'Bola Ade', account: 'GTBank Current 0123', accountId: 31, date: '2026-05-01T09:30:00' },
+      { id: 502, amount: 12000, reference: 'TRF/2026/0002', paidBy: 'Chidi Eze', account: 'Suspense', accountId: 5, date: '2026-05-01T10:05:00' },
+    ],
+    supervisors: [{ username: 'supervisor', password: 'approve-41' }],
+    printedReceipts: options.printedReceipts ?? [],
     requests: [],
     now: () => now(),
     seed(count) {

@@ -61,16 +61,43 @@ function receiptSummary(sale: FakeSale): Record<string, unknown> {
   }
 }
 
+const PaymentFields: Readonly<Record<number, string>> = { 0: 'cashPayment', 2: 'cardPayment', 3: 'creditPayment', 4: 'bankPayment' }
+
+// The receipt of a stored sale as the service prints it.
 function printData(sale: FakeSale): Record<string, unknown> {
+  const items = ((sale.request.items ?? []) as { description?: string; quantity?: number; price?: number; percentDiscount?: number; tax?: number }[]).map((item) => {
+    const gross = (item.quantity ?? 0) * (item.price ?? 0)
+    return { description: item.description ?? '', quantity: item.quantity ?? 0, price: item.price ?? 0, discount: (gross * (item.percentDiscount ?? 0)) / 100, tax: item.tax ?? 0 }
+  })
+  const subtotal = items.reduce((sum, item) => sum + item.quantity * item.price, 0)
+  const discount = items.reduce((sum, item) => sum + item.discount, 0)
+  const tax = items.reduce((sum, item) => sum + item.tax, 0)
+  const payments: Record<string, number> = {}
+  for (const payment of (sale.request.payments ?? []) as { type?: number; amount?: number }[]) {
+    const field = PaymentFields[payment.type ?? 0] ?? 'cashPayment'
+    payments[field] = (payments[field] ?? 0) + (payment.amount ?? 0)
+  }
+  const customer = (sale.request.customer ?? {}) as { id?: unknown; name?: unknown }
   return {
     ...receiptSummary(sale),
+    ...payments,
     uniqueReference: sale.uniqueReference,
+    verificationReference: sale.uniqueReference,
     journalId: sale.journalId,
-    customer: sale.request.customer,
-    items: sale.request.items,
-    payments: sale.request.payments,
+    customerId: customer.id ?? 0,
+    customerName: customer.name ?? 'CASH CUSTOMER',
+    items,
+    subtotal,
+    discount,
+    tax,
+    grandTotal: subtotal - discount + tax,
+    generatedFromSavedTransaction: true,
+    documentVersion: 1,
   }
 }
+
+const textOf = (value: unknown): string => (typeof value === 'string' || typeof value === 'number' ? String(value) : '')
+const receiptNoOf = (receipt: Record<string, unknown>): string => textOf(receipt.receiptNo)
 
 function withinDates(sale: FakeSale, query: URLSearchParams): boolean {
   const from = query.get('dateFrom')
@@ -97,6 +124,14 @@ const Routes: readonly Route[] = [
   { method: 'GET', path: '/stores', handler: (fake) => envelope(fake.stores) },
   { method: 'GET', path: '/sales/price-profiles', handler: (fake) => envelope(fake.priceProfiles) },
   { method: 'GET', path: '/sales/agents', handler: (fake) => envelope(fake.agents) },
+  { method: 'GET', path: '/sales/bank-accounts', handler: (fake) => envelope(fake.bankAccounts) },
+  { method: 'GET', path: '/sales/bank-deposits', handler: (fake) => envelope(fake.bankDeposits) },
+  {
+    method: 'POST',
+    path: '/authorize',
+    handler: (fake, _request, _params, body) =>
+      envelope(fake.supervisors.some((supervisor) => supervisor.username === body.username && supervisor.password === body.password)),
+  },
   {
     method: 'GET',
     path: '/sales/categories',
@@ -142,7 +177,10 @@ const Routes: readonly Route[] = [
       const found = fake.book.sales.filter(
         (sale) => (q === '' || sale.receiptNo.toLowerCase().includes(q) || (sale.offlineReceiptNo ?? '').toLowerCase().includes(q)) && withinDates(sale, request.query),
       )
-      return envelope(found.map(receiptSummary))
+      const printed = fake.printedReceipts
+        .filter((receipt) => `${receiptNoOf(receipt)} ${textOf(receipt.customerName)}`.toLowerCase().includes(q))
+        .map((receipt) => ({ receiptNo: receipt.receiptNo, customerName: receipt.customerName ?? null, date: receipt.date ?? null }))
+      return envelope([...printed, ...found.map(receiptSummary)])
     },
   },
   {
@@ -150,7 +188,9 @@ const Routes: readonly Route[] = [
     path: '/sales/receipts/:receiptNo/print-data',
     handler: (fake, _request, params) => {
       const sale = fake.book.find(params.receiptNo)
-      return sale ? envelope(printData(sale)) : notFound('Receipt not found.')
+      const printed = fake.printedReceipts.find((receipt) => receiptNoOf(receipt) === params.receiptNo)
+      if (sale) return envelope(printData(sale))
+      return printed ? envelope(printed) : notFound('Receipt not found.')
     },
   },
   {

@@ -71,4 +71,6 @@ export interface ReceiptData {
   verificationUrl?: string | null
   documentVersion?: number | null
   approvalSessionId?: string | null
+  // A completed sale whose committed receipt could not be loaded.
+  authoritativeReceiptUnavailable?: boolean
 }

@@ -1,0 +1,129 @@
+import { useMemo, useState } from 'react'
+import { SearchBar } from '../../../kit/SearchBar.tsx'
+import { useAuth } from '../../../platform/auth/useAuth.ts'
+import { BusinessContext, identityHeaders } from '../../../platform/api/requestIdentity.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom } from '../cart/index.ts'
+import { CartPanel, CustomerPicker, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
+import type { SalesStore } from '../salesModel.ts'
+import { getCurrentStore, setCurrentStore } from '../selections.ts'
+import { usePriceLevels } from '../usePriceLevels.ts'
+import { useSalesCatalogue } from '../useSalesCatalogue.ts'
+import type { CustomerSource } from './customerSource.ts'
+import type { TerminalPanelsProps } from './SalesTerminal.tsx'
+
+const outletIdOf = (headers: Record<string, string>): string | null => ('OutletId' in headers ? headers.OutletId : null)
+
+const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock: 12 }
+
+// The catalogue and the cart side by side, with the customer and store pickers.
+export function terminalPanels(customers: CustomerSource) {
+  return function TerminalPanels({ settings, cart, onCheckout }: TerminalPanelsProps) {
+    const { config } = useSettings()
+    const { hasRole, isAdmin } = useAuth()
+    const { priceLevels } = usePriceLevels()
+    const [store, setStore] = useState<SalesStore | null>(getCurrentStore)
+    const [choosingStore, setChoosingStore] = useState(store === null)
+    const [choosingCustomer, setChoosingCustomer] = useState(false)
+    const [search, setSearch] = useState('')
+    const { products } = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
+    const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(Roles.viewStock)), [config, settings.checkStock, hasRole])
+    const levels = settings.allowPriceLevels ? priceLevels : []
+    const shown = useMemo(() => {
+      const needle = search.trim().toLowerCase()
+      return needle === '' ? products : products.filter((product) => `${product.description} ${product.code}`.toLowerCase().includes(needle))
+    }, [products, search])
+    const lineOf = (productId: string) => cart.lines.find((line) => (line.productKey ?? line.id) === productId)
+    return (
+      <div className="terminal__body">
+        <section className="terminal__catalogue" aria-label="Products">
+          <SearchBar value={search} onChange={setSearch} placeholder="Search products..." />
+          <div className="terminal__grid">
+            <ProductGrid
+              products={shown}
+              onAdd={(product) => cart.add(product)}
+              quantityInCart={(product) => quantityInCart(cart.lines, product.id)}
+              onUpdateQuantity={(product, quantity) => {
+                const line = lineOf(product.id)
+                if (!line) return
+                if (quantity <= 0) cart.remove(line.id)
+                else cart.setQuantity(line.id, quantity)
+              }}
+              maxQuantity={(product) => maxQuantity(product, rules)}
+              onOpenKeypad={() => undefined}
+              showSalesQuantity={rules.showStock}
+              showImages={config.showProductImages !== false}
+            />
+          </div>
+        </section>
+        <aside className="terminal__cart" aria-label="Cart">
+          <CartPanel
+            lines={cart.pricedLines}
+            customer={cart.customer}
+            recalled={cart.recalled}
+            terminalMode={settings.mode}
+            total={cart.totals.finalTotal}
+            nextTier={(line) => getNextPriceTier(line, levels)}
+            canAdjustPrice={hasRole(Roles.adjustPrice) && config.enableSalesPriceAdjustment === true}
+            canDiscount={hasRole(Roles.discount) || isAdmin()}
+            seesCost={Roles.seesCost.some(hasRole)}
+            onSetQuantity={(line, quantity, options) => {
+              if (quantity <= 0) cart.remove(line.id)
+              else cart.setQuantity(line.id, quantity, options)
+            }}
+            onRemove={(line) => {
+              cart.remove(line.id)
+            }}
+            onAdjustPrice={(line, price) => {
+              cart.adjustPrice(line.id, price)
+            }}
+            onLineDiscount={(line, amount) => {
+              cart.setLineDiscount(line.id, amount)
+            }}
+            onTotalDiscount={(amount) => {
+              cart.applyTotalDiscount(amount)
+            }}
+            onClearDiscounts={cart.clearDiscounts}
+            onClearCart={cart.clear}
+            onAddToLayaway={() => undefined}
+            onRetrieveLayaway={() => undefined}
+            onSelectCustomer={() => {
+              setChoosingCustomer(true)
+            }}
+            onClearCustomer={() => {
+              cart.setCustomer(null)
+            }}
+            onStartNew={cart.clearRecalled}
+            onCheckout={onCheckout}
+          />
+        </aside>
+        <StoreSelectorModal
+          open={choosingStore}
+          onClose={() => {
+            setChoosingStore(false)
+          }}
+          onSelect={(chosen) => {
+            setCurrentStore(chosen)
+            setStore(chosen)
+            setChoosingStore(false)
+          }}
+          current={store}
+          outlet={{ id: outletIdOf(identityHeaders(true)), names: [BusinessContext.getCurrentOutletName()] }}
+          isAdmin={isAdmin()}
+        />
+        <CustomerPicker
+          open={choosingCustomer}
+          onClose={() => {
+            setChoosingCustomer(false)
+          }}
+          onSelect={(customer) => {
+            cart.setCustomer(customer)
+            setChoosingCustomer(false)
+          }}
+          loadCustomers={customers.loadCustomers}
+          createCustomer={customers.createCustomer}
+        />
+      </div>
+    )
+  }
+}

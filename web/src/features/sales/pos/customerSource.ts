@@ -1,0 +1,8 @@
+import type { CartCustomer } from '../cart/index.ts'
+import type { CreateCustomer } from '../panels/index.ts'
+
+// Where the till finds and creates customers; the application hands it in.
+export interface CustomerSource {
+  loadCustomers: () => Promise<CartCustomer[]>
+  createCustomer: CreateCustomer
+}

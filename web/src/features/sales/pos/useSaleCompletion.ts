@@ -1,0 +1,118 @@
+import { useCallback, useRef, useState } from 'react'
+import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
+import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
+import { receiptAction } from '../../../shared/printing/receipts/receiptFormat.ts'
+import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
+import { printCompletedReceipt, receiptNotLoadedText, type PrintState } from './afterSale.ts'
+import type { SaleCustomer } from './checkoutLine.ts'
+import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
+import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type SaleParts } from './saleDraftOf.ts'
+import { completeSale, placeOfSale, type CompletedSale } from './saleFlow.ts'
+import { takeSaleAttempt } from './saleAttempt.ts'
+import type { CheckoutTotals } from './checkoutTotals.ts'
+
+export interface Completion extends CompletedSale {
+  customer: SaleCustomer | null
+  total: number
+  print: PrintState
+}
+
+export interface CompletionRequest {
+  cartKey: string
+  facts: Omit<CompletionFacts, 'completed'>
+  parts: Omit<SaleParts, 'uniqueReference'>
+  totals: CheckoutTotals
+  receiptFormat: string
+  money: (amount: number) => string
+}
+
+export interface SaleCompletionApi {
+  submitting: boolean
+  completion: Completion | null
+  complete: (request: CompletionRequest) => Promise<{ ok: true } | { ok: false; message: string | null; warning?: boolean }>
+  // "New Sale": the attempt is over.
+  close: () => void
+}
+
+const nextTurn = (work: () => void): void => {
+  setTimeout(work, 0)
+}
+
+// Completing a sale once: the checks, the attempt key, the routing, the
+// receipt and its printing; the dialog stays until "New Sale".
+export function useSaleCompletion(): SaleCompletionApi {
+  const [submitting, setSubmitting] = useState(false)
+  const [completion, setCompletion] = useState<Completion | null>(null)
+  const attempt = useRef<{ complete: () => void } | null>(null)
+  const busy = useRef(false)
+
+  const printNow = useCallback((receipt: ReceiptData, format: string) => {
+    setCompletion((current) => (current ? { ...current, print: { kind: 'printing' } } : current))
+    void printCompletedReceipt(receipt, format).then((print) => {
+      setCompletion((current) => (current && current.receipt === receipt ? { ...current, print } : current))
+    })
+  }, [])
+
+  const complete = useCallback<SaleCompletionApi['complete']>(
+    async (request) => {
+      const refusal = completionRefusal({ ...request.facts, completed: completion !== null || busy.current }, request.money)
+      if (refusal !== null) return { ok: false, message: refusal.silent ? null : refusal.message }
+      const key = takeSaleAttempt(request.cartKey)
+      if (!key.ok) return { ok: false, message: key.message }
+      busy.current = true
+      setSubmitting(true)
+      try {
+        const parts = { ...request.parts, uniqueReference: key.key.uniqueReference }
+        const place = await placeOfSale(parts.config)
+        const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
+          config: parts.config,
+          receiptDraft: {
+            ...place,
+            timestamp: new Date().toISOString(),
+            customer: parts.customer ? { id: parts.customer.id, name: parts.customer.name } : null,
+            items: receiptLinesOf(parts.lines),
+            payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
+            totals: receiptTotalsOf(request.totals, null),
+          },
+          keep: {},
+        })
+        if ('refused' in answer) return { ok: false, message: answer.refused }
+        attempt.current = key.key
+        key.key.complete()
+        const autoPrint = answer.receiptLoaded && receiptAction(parts.config.defaultReceipt) === 'print'
+        setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
+        if (autoPrint) {
+          TelemetryLogger.info('sale.print.dispatch.ready', 'Completed sale is ready for receipt printing', {
+            receiptNo: answer.receipt.receiptNo,
+            completionSource: answer.outcome.source,
+            onlineAtCompletion: ConnectionMonitor.getStatus(),
+            asyncSalesEnabled: parts.config.enableAsyncMode === true,
+            receiptFormat: request.receiptFormat,
+          })
+          nextTurn(() => {
+            printNow(answer.receipt, request.receiptFormat)
+          })
+        }
+        if (!answer.receiptLoaded) return { ok: false, message: receiptNotLoadedText(answer.receipt.receiptNo), warning: true }
+        return { ok: true }
+      } catch (error) {
+        return { ok: false, message: `Sale failed: ${error instanceof Error ? error.message : String(error)}` }
+      } finally {
+        busy.current = false
+        setSubmitting(false)
+      }
+    },
+    [completion, printNow],
+  )
+
+  return {
+    submitting,
+    completion,
+    complete,
+    close: () => {
+      attempt.current?.complete()
+      attempt.current = null
+      setCompletion(null)
+    },
+  }
+}

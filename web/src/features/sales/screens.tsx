@@ -1,0 +1,21 @@
+import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import { SalesTerminal } from './pos/SalesTerminal.tsx'
+import type { CustomerSource } from './pos/customerSource.ts'
+import { terminalPanels } from './pos/TerminalPanels.tsx'
+import { TerminalScreens, type TerminalScreenName } from './pos/terminalModes.ts'
+
+const terminalAt = (name: TerminalScreenName, Panels: ReturnType<typeof terminalPanels>): ScreenDeclaration => {
+  const { path, ...settings } = TerminalScreens[name]
+  return {
+    path,
+    screen: function SellingScreen() {
+      return <SalesTerminal key={settings.cartStorageKey} settings={settings} Panels={Panels} />
+    },
+  }
+}
+
+// The five selling screens; the application hands in where customers come from.
+export function salesScreens(customers: CustomerSource): ScreenDeclaration[] {
+  const Panels = terminalPanels(customers)
+  return (['sales', 'wholesale', 'presale', 'proforma', 'selltest'] as const).map((name) => terminalAt(name, Panels))
+}
