@@ -7,7 +7,7 @@ import jsQR from 'jsqr'
 import type { CupsServer } from '../support/cupsServer.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { press, waitForText } from './pageActions.ts'
-import { setProfileField, startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
 import { openPath, saveReceiptProfile as saveProfile } from './printerProfile.ts'
 
@@ -21,8 +21,6 @@ let program: PrintingProgram
 let session: Session
 
 const open = (path: string): Promise<void> => openPath(session, path)
-
-const setField = (field: string, value: string): Promise<void> => setProfileField(session, 'receipt', field, value)
 
 const saveReceiptProfile = (fields: Record<string, string>): Promise<void> => saveProfile(session, fields)
 
