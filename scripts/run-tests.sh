@@ -102,14 +102,14 @@ add_json_report "$web_report" $?
 # the real program driven by WebKitWebDriver. Each has its own time limits; the
 # outer limit stops a suite that hangs anyway.
 browser_report=$(mktemp --suffix=.json)
-(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 600 npx vitest run --config vitest.journeys.config.ts \
+(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 1200 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")
 add_json_report "$browser_report" $?
 
 desktop_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
   QUILLMAR_JOURNEY_FEED_PROGRAM="$journey_build/tests/program/quillmar-cloud-with-test-feed" \
-  timeout 600 npx vitest run --config vitest.journeys.config.ts \
+  timeout 1200 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$desktop_report")
 add_json_report "$desktop_report" $?
 

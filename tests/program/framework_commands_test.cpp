@@ -248,11 +248,14 @@ TEST_F(UpdateThroughTheProgramTest, ChecksInstallsASignedUpdateAndRestartsIntoIt
                                       {"date", "2026-12-01T10:00:00Z"},
                                       {"body", ""}}));
 
+    // The install ends the program: started after this script has answered, so
+    // the driver is not left waiting on a window that is gone.
     driver.execute(R"js(
       var bridge = window.__QUILLMAR_INTERNALS__;
       window.__downloadEvents = [];
       var channel = bridge.transformCallback(function (event) { window.__downloadEvents.push(event.event); });
-      bridge.invoke('plugin:updater|download_and_install', { rid: arguments[0], onEvent: channel });
+      var rid = arguments[0];
+      setTimeout(function () { bridge.invoke('plugin:updater|download_and_install', { rid: rid, onEvent: channel }); }, 100);
     )js", json::array({rid}));
     EXPECT_EQ(program.wait_exit(60s), 0);
     driver.forget_session();

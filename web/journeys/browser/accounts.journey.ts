@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -85,19 +86,8 @@ async function openSignedIn(path: string): Promise<void> {
   await page.addInitScript(() => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByPlaceholder('Enter your username').fill('ada')
-  await page.getByPlaceholder('Enter your password').fill('ada-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
-  await page.evaluate((target) => {
-    window.history.pushState({}, '', target)
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  }, path)
+  await signInToSolo(page, served.site.origin, 'ada')
+  await openPath(page, path)
 }
 
 describe('cash evacuation in Chromium', () => {

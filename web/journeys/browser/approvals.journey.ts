@@ -5,6 +5,7 @@ import { DefaultTokenTiming, issueToken } from '../fakeService/businessModel.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 // Approvals, coupons, refunds, the pending-sales queue and receipt
 // verification in Chromium against the fake business service.
@@ -36,24 +37,9 @@ afterEach(async () => {
   chromium = null
 })
 
-async function signInAs(username: string): Promise<void> {
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  await page.getByPlaceholder('Enter your username').fill(username)
-  await page.getByPlaceholder('Enter your password').fill(`${username}-pass`)
-  const signedInSettings = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await signedInSettings
-  await page.getByRole('navigation', { name: 'Sections' }).waitFor()
-}
+const signInAs = (username: string): Promise<void> => signInToSolo(page, served.site.origin, username)
 
-async function open(path: string): Promise<void> {
-  await page.evaluate((to) => {
-    window.history.pushState({}, '', to)
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  }, path)
-}
+const open = (path: string): Promise<void> => openPath(page, path)
 
 // A journey screen as a signed-in cashier without the discount role.
 async function journeyScreen(name: string): Promise<void> {

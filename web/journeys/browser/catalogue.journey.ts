@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -21,19 +22,8 @@ beforeEach(async () => {
       top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
     }
   })
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByPlaceholder('Enter your username').fill('cataloguer')
-  await page.getByPlaceholder('Enter your password').fill('cataloguer-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
-  await page.evaluate(() => {
-    window.history.pushState({}, '', '/administrative/products/products')
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  })
+  await signInToSolo(page, served.site.origin, 'cataloguer')
+  await openPath(page, '/administrative/products/products')
   await page.getByRole('heading', { name: 'Products & Services' }).waitFor()
   await page.getByText('Milk 1L').first().waitFor()
 })

@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -22,15 +23,7 @@ beforeEach(async () => {
       top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
     }
   })
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByPlaceholder('Enter your username').fill('admin')
-  await page.getByPlaceholder('Enter your password').fill('admin-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await signInToSolo(page, served.site.origin, 'admin')
 })
 
 afterEach(async () => {
@@ -38,12 +31,7 @@ afterEach(async () => {
   chromium = null
 })
 
-async function open(path: string): Promise<void> {
-  await page.evaluate((target) => {
-    window.history.pushState({}, '', target)
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  }, path)
-}
+const open = (path: string): Promise<void> => openPath(page, path)
 
 const row = (name: string) => page.getByRole('row').filter({ hasText: name })
 

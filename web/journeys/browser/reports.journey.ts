@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -16,15 +17,7 @@ beforeEach(async () => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   // Signed in with the shell settled.
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByPlaceholder('Enter your username').fill('ada')
-  await page.getByPlaceholder('Enter your password').fill('ada-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await signInToSolo(page, served.site.origin, 'ada')
 })
 
 afterEach(async () => {
@@ -34,12 +27,7 @@ afterEach(async () => {
   chromium = null
 })
 
-async function open(path: string): Promise<void> {
-  await page.evaluate((target) => {
-    window.history.pushState({}, '', target)
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  }, path)
-}
+const open = (path: string): Promise<void> => openPath(page, path)
 
 const failure = { status: 500, body: { status: 500, title: 'Report store unavailable' } }
 

@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -17,15 +18,7 @@ beforeEach(async () => {
   await page.addInitScript(() => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('solo')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
-  await page.getByPlaceholder('Enter your username').fill('admin')
-  await page.getByPlaceholder('Enter your password').fill('admin-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await signInToSolo(page, served.site.origin, 'admin')
 })
 
 afterEach(async () => {
@@ -35,12 +28,7 @@ afterEach(async () => {
   chromium = null
 })
 
-async function open(path: string): Promise<void> {
-  await page.evaluate((target) => {
-    window.history.pushState({}, '', target)
-    window.dispatchEvent(new PopStateEvent('popstate'))
-  }, path)
-}
+const open = (path: string): Promise<void> => openPath(page, path)
 
 const patches = (path: string) => served.service.requests.filter((request) => request.method === 'PATCH' && request.path === path).map((request) => JSON.parse(request.body) as unknown)
 
