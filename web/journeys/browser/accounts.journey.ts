@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -132,7 +133,7 @@ describe('the accounting workspace in Chromium', () => {
     await posting.getByLabel('Amount').fill('750')
     await posting.getByLabel('Reason / reference').fill('December rent')
     await posting.getByRole('button', { name: 'Confirm and save' }).click()
-    await page.getByText('Saved successfully.').first().waitFor()
+    await toast(page, 'Saved successfully.').waitFor()
     expect(accounting.journals).toEqual([expect.objectContaining({ remarks: 'December rent', debit: 750, reversed: false })])
     const posted = accounting.journals[0].journalId
 
@@ -186,7 +187,7 @@ describe('fixed assets in Chromium', () => {
     await row.getByRole('button', { name: 'Approve schedule' }).click()
     await page.getByText('Approve this depreciation schedule? The asset can no longer be edited or deleted.').waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Confirm' }).click()
-    await page.getByText('Schedule approved; 1 due entry posted.').first().waitFor()
+    await toast(page, 'Schedule approved; 1 due entry posted.').waitFor()
     await row.getByText('Approved').waitFor()
     expect(await row.getByRole('button', { name: 'Edit' }).count()).toBe(0)
     expect(await row.getByRole('button', { name: 'Delete' }).count()).toBe(0)

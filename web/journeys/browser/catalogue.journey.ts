@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -83,7 +84,7 @@ describe('the product catalogue in Chromium', () => {
     await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Settings' }).click()
     await page.getByRole('group', { name: 'Online' }).getByLabel('Apply ON').check()
     await page.getByRole('button', { name: 'Apply' }).click()
-    await page.getByText('Settings updated on 2 products (online ON).').waitFor()
+    await toast(page, 'Settings updated on 2 products (online ON).').waitFor()
     const online = catalogue().products.filter((product) => product.online).map((product) => product.description)
     expect(online.sort()).toEqual(['Bread loaf', 'Sugar 1kg'])
     expect(catalogue().writes.filter((write) => write.path === '/products/bulk/settings')).toHaveLength(1)
@@ -106,7 +107,7 @@ describe('the product catalogue in Chromium', () => {
     await page.getByRole('menuitem', { name: 'Delete Product' }).click()
     await page.getByText('Are you sure you want to delete "Rice 50kg "bag""?').waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click()
-    await page.getByText('"Rice 50kg "bag"" deleted.').waitFor()
+    await toast(page, '"Rice 50kg "bag"" deleted.').waitFor()
     expect(catalogue().products.find((product) => product.code === 'RCE50')?.active).toBe(false)
     await page.getByRole('tab', { name: /^Inactive/ }).click()
     await page.getByRole('button', { name: 'Actions for Rice 50kg "bag"' }).click()

@@ -5,6 +5,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -41,7 +42,7 @@ describe('the settings page in Chromium', () => {
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'settings-sales.png') })
 
     await page.getByRole('switch', { name: 'Allow negative stock' }).click()
-    await page.getByText('Allow negative stock enabled').waitFor()
+    await toast(page, 'Allow negative stock enabled').waitFor()
     expect(patches('/settings/config').at(-1)).toEqual({ values: { allowNegative: true } })
     expect(served.service.screens.settingsDocument.config.allowNegative).toBe(true)
 
@@ -49,19 +50,19 @@ describe('the settings page in Chromium', () => {
     const discount = page.getByRole('spinbutton', { name: 'Maximum discount (%)' })
     await discount.fill('25')
     await discount.press('Enter')
-    await page.getByText('Failed to save Maximum discount (%)').waitFor()
+    await toast(page, 'Failed to save Maximum discount (%)').waitFor()
     await expect.poll(() => discount.inputValue()).toBe('10')
 
     await sections.getByRole('button', { name: 'Security' }).click()
     const mode = page.getByRole('combobox', { name: 'Offline Sales Availability' })
     await mode.selectOption({ label: 'Disabled' })
-    await page.getByText('Offline sales mode updated to Disabled').waitFor()
+    await toast(page, 'Offline sales mode updated to Disabled').waitFor()
     expect(patches('/settings/offline-sales-mode').at(-1)).toEqual({ offlineSalesMode: 0 })
     await page.getByText('Offline sales are not allowed. Sales require a live backend connection.').waitFor()
 
     served.service.screens.failingOfflineMode.on = true
     await mode.selectOption({ label: 'Browser and installed app' })
-    await page.getByText('Failed to save offline sales mode').waitFor()
+    await toast(page, 'Failed to save offline sales mode').waitFor()
     await expect.poll(() => mode.inputValue()).toBe('0')
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'settings-security.png') })
   })
