@@ -1,11 +1,13 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { useEffect, useMemo, useState, type ReactNode } from 'react'
+import { useNavigate } from 'react-router-dom'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { decimalPlacesOf } from '../../../shared/money/index.ts'
 import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
 import { cartRulesFrom, useCart, type CartApi } from '../cart/index.ts'
+import { SaveDocumentFlow } from '../documents/SaveDocumentFlow.tsx'
 import { paymentConfigOf } from '../payments/paymentConfig.ts'
 import { outstandingBalance } from '../../../shared/money/index.ts'
 import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
@@ -50,7 +52,8 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
 }
 
 export function SalesTerminal({ settings, Panels }: Props) {
-  const { config, currency, formatCurrency } = useSettings()
+  const { config, currency, formatCurrency, getCurrencyInfo } = useSettings()
+  const navigate = useNavigate()
   const { hasRole, user, isAdmin } = useAuth()
   const queryClient = useQueryClient()
   const places = decimalPlacesOf(currency?.decimalPlaces)
@@ -66,6 +69,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
   const [askingCoupon, setAskingCoupon] = useState(false)
+  const [saving, setSaving] = useState(false)
   const sale = useSaleCompletion()
 
   const customer: SaleCustomer | null = cart.customer
@@ -87,6 +91,10 @@ export function SalesTerminal({ settings, Panels }: Props) {
     )
     if (refusal !== null) {
       showToast(refusal, 'warning')
+      return
+    }
+    if (settings.mode === 'save') {
+      setSaving(true)
       return
     }
     setPayments([])
@@ -234,6 +242,43 @@ export function SalesTerminal({ settings, Panels }: Props) {
           }}
           onClose={() => {
             setAskingCoupon(false)
+          }}
+        />
+      ) : null}
+      {saving && settings.invoiceType !== null ? (
+        <SaveDocumentFlow
+          kind={settings.invoiceType}
+          lines={lines}
+          customer={cart.customer}
+          recalled={cart.recalled}
+          pricing={{ allowPriceLevels: settings.allowPriceLevels, wholesale: settings.wholesaleMode, tax }}
+          config={config}
+          currency={{ code: getCurrencyInfo().code, locale: getCurrencyInfo().locale }}
+          cashierName={[user?.firstName, user?.lastName].filter(Boolean).join(' ') || user?.username || 'Cashier'}
+          money={money}
+          onViewInvoice={
+            settings.invoiceType === 'Proforma'
+              ? (saved) => {
+                  if (saved.id === null) return false
+                  navigate(`/sales/fulfilment/invoices/${encodeURIComponent(String(saved.id))}`)
+                  return true
+                }
+              : undefined
+          }
+          onBackToInvoices={
+            settings.invoiceType === 'Proforma'
+              ? () => {
+                  navigate('/sales/fulfilment/invoices')
+                  return true
+                }
+              : undefined
+          }
+          onClose={() => {
+            setSaving(false)
+          }}
+          onDone={() => {
+            cart.clear()
+            setSaving(false)
           }}
         />
       ) : null}
