@@ -141,7 +141,7 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
         open
         onClose={props.onDone}
         title={`${word} saved`}
-        width="md"
+        width="lg"
         footer={
           <>
             <Button busy={printing} busyText="Printing…" onClick={() => void print(saved)}>
