@@ -5,9 +5,15 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { decimalPlacesOf } from '../../../shared/money/index.ts'
-import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
+import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat, receiptAction } from '../../../shared/printing/receipts/receiptFormat.ts'
 import { cartRulesFrom, useCart, type CartApi } from '../cart/index.ts'
+import { SalesAgentSelect } from '../agents/SalesAgentSelect.tsx'
+import type { SalesAgent } from '../agents/salesAgents.ts'
 import { SaveDocumentFlow } from '../documents/SaveDocumentFlow.tsx'
+import { deliveryInfoOf, waybillDetailsMissing, waybillFor, type WaybillChoice } from '../documents/waybill.ts'
+import type { WaybillRecipient } from '../documents/waybillDocument.ts'
+import { WaybillOption } from '../documents/WaybillOption.tsx'
+import { WaybillPrint } from '../documents/WaybillPrint.tsx'
 import { paymentConfigOf } from '../payments/paymentConfig.ts'
 import { outstandingBalance } from '../../../shared/money/index.ts'
 import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
@@ -70,6 +76,10 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
   const [askingCoupon, setAskingCoupon] = useState(false)
   const [saving, setSaving] = useState(false)
+  const [agent, setAgent] = useState<SalesAgent | null>(null)
+  const [waybill, setWaybill] = useState<WaybillChoice>(() => waybillFor(null))
+  const [soldDelivery, setSoldDelivery] = useState<WaybillRecipient | null>(null)
+  const agentsShown = config.enableSalesAgent === true && cart.recalled === null
   const sale = useSaleCompletion()
 
   const customer: SaleCustomer | null = cart.customer
@@ -99,6 +109,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
     }
     setPayments([])
     setCoupon(null)
+    setWaybill(waybillFor(cart.customer))
     setCheckoutOpen(true)
   }
 
@@ -120,18 +131,19 @@ export function SalesTerminal({ settings, Panels }: Props) {
   }
 
   const complete = async (): Promise<void> => {
+    const deliveryInfo = config.enableWaybill === true ? deliveryInfoOf(waybill) : null
     const answer = await sale.complete({
       cartKey: settings.cartStorageKey,
       facts: {
-        printWaybill: false,
-        recipientName: '',
-        recipientAddress: '',
+        printWaybill: deliveryInfo !== null,
+        recipientName: deliveryInfo?.name ?? '',
+        recipientAddress: deliveryInfo?.address ?? '',
         lineCount: lines.length,
         requireCustomer: config.enforceCustomer === true,
         customerId: customer?.id ?? null,
-        salesAgentEnabled: false,
-        salesAgentEnforced: false,
-        salesAgentChosen: false,
+        salesAgentEnabled: config.enableSalesAgent === true,
+        salesAgentEnforced: config.enforceSalesAgent === true,
+        salesAgentChosen: agent !== null,
         documentRecalled: cart.recalled !== null,
         outstanding: totals.outstanding,
         asyncSales: config.enableAsyncMode === true,
@@ -146,8 +158,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
         config,
         recalled: cart.recalled,
         profileId: getPriceProfile().id,
-        salesAgentId: null,
-        deliveryInfo: null,
+        salesAgentId: agent?.id ?? null,
+        deliveryInfo,
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
@@ -155,6 +167,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
       money,
     })
     if (answer.ok || answer.warning === true) {
+      setSoldDelivery(deliveryInfo)
+      setAgent(null)
       setCheckoutOpen(false)
       setPayments([])
       setCoupon(null)
@@ -168,6 +182,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
     queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.list() }, (products) => subtractSold(products, sold))
     cart.clear()
     setPayments([])
+    setSoldDelivery(null)
     sale.close()
   }
 
@@ -209,6 +224,13 @@ export function SalesTerminal({ settings, Panels }: Props) {
             setPayments((current) => current.filter((payment) => payment.type !== type))
           }}
           onComplete={() => void complete()}
+          extras={
+            <>
+              {agentsShown ? <SalesAgentSelect value={agent} required={config.enforceSalesAgent === true} onChange={setAgent} /> : null}
+              {config.enableWaybill === true ? <WaybillOption value={waybill} onChange={setWaybill} /> : null}
+            </>
+          }
+          completeBlocked={config.enableWaybill === true && waybillDetailsMissing(waybill)}
           onClose={() => {
             setCheckoutOpen(false)
           }}
@@ -282,7 +304,19 @@ export function SalesTerminal({ settings, Panels }: Props) {
           }}
         />
       ) : null}
-      {sale.completion !== null ? <CompletionDialog completion={sale.completion} money={money} onNewSale={newSale} /> : null}
+      {sale.completion !== null ? (
+        <CompletionDialog completion={sale.completion} money={money} onNewSale={newSale}>
+          {config.enableWaybill === true && soldDelivery !== null ? (
+            <WaybillPrint
+              receipt={sale.completion.receipt}
+              recipient={soldDelivery}
+              config={config}
+              receiptFormat={receiptFormat}
+              auto={sale.completion.receiptLoaded && receiptAction(config.defaultReceipt) === 'print'}
+            />
+          ) : null}
+        </CompletionDialog>
+      ) : null}
     </div>
   )
 }

@@ -8,9 +8,9 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
-// A pro-forma invoice made on the real selling screen: saved, printed through
-// the browser dialog, recalled by its code, and previewed against the stock
-// of the Sales screen.
+// The documents of the real selling screens: a pro-forma saved, printed
+// through the browser dialog, recalled by its code and previewed against the
+// stock of the Sales screen; a sale with its sales agent and waybill.
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
@@ -23,6 +23,7 @@ beforeEach(async () => {
   screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   sales.seed(40)
   sales.documents.invoices.length = 0
+  sales.book.sales.length = 0
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1200, height: 820 })
@@ -106,5 +107,43 @@ describe('a pro-forma invoice at the till', () => {
     await preview.getByRole('button', { name: 'Retrieve Available (1 of 2)' }).click()
     await toast(page, `Loaded 1 item(s) from ${code}`).waitFor()
     expect(await cartLines().allTextContents()).toEqual([expect.stringContaining(Beans)])
+  })
+
+  it('credits a sale to its sales agent and prints its waybill from the completed sale', async () => {
+    served.service.screens.settingsDocument.config = {
+      ...served.service.screens.settingsDocument.config,
+      enableSalesAgent: true,
+      enforceSalesAgent: true,
+      enableWaybill: true,
+    }
+    await signInToSolo(page, served.site.origin, 'ada')
+    await openTill('/sales/sales/index')
+    await page.getByRole('button', { name: `Add ${Beans}` }).click()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    const checkout = page.getByRole('dialog', { name: 'Checkout' })
+    await checkout.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('174')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+
+    await checkout.getByLabel('Print waybill').check()
+    await checkout.getByText('Enter the recipient name and delivery address to continue.').waitFor()
+    expect(await checkout.getByRole('button', { name: 'Complete Sale' }).isDisabled()).toBe(true)
+    await checkout.getByLabel('Recipient name').fill('Kemi <Obi>')
+    await checkout.getByLabel('Delivery address').fill('2 Dock Lane, Apapa')
+    await checkout.getByRole('button', { name: 'Complete Sale' }).click()
+    await toast(page, 'Please select a sales agent before completing the sale.').waitFor()
+    await checkout.getByLabel('Sales agent (required)').selectOption({ label: 'Tolu Adeyemi' })
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'checkout-agent-waybill.png') })
+    await checkout.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request).toMatchObject({ salesAgentId: 7, deliveryInfo: { name: 'Kemi <Obi>', address: '2 Dock Lane, Apapa', phone: '', email: '' } })
+    await page.getByRole('button', { name: 'Print Waybill' }).click()
+    await page.getByText('Waybill printed.').waitFor()
+    const [sheet] = await printedPages(page)
+    expect(sheet).toContain(`Waybill ${sale.receiptNo}`)
+    expect(sheet).toContain('Kemi &lt;Obi&gt;')
+    expect(sheet).toContain(Beans)
   })
 })
