@@ -7,7 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 
 // The saved-documents dialogs on their journey screen, over a cart of their
-// own, until a selling screen hosts them.
+// own (tillDocuments.journey.ts takes them through the selling screens).
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page

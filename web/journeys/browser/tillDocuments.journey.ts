@@ -23,6 +23,7 @@ beforeEach(async () => {
   screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   sales.seed(40)
   sales.documents.invoices.length = 0
+  sales.documents.layaways.length = 0
   sales.book.sales.length = 0
   chromium = await launchChromium()
   page = await chromium.context.newPage()
@@ -55,7 +56,7 @@ async function openTill(path: string): Promise<void> {
 const cartLines = () => page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem')
 
 describe('a pro-forma invoice at the till', () => {
-  it('is saved from the Proforma screen, printed, recalled by its code and previewed against the Sales screen stock', async () => {
+  it('is saved from the Proforma screen, printed, recalled by its code, previewed against the Sales screen stock and merged with a layaway', async () => {
     await signInToSolo(page, served.site.origin, 'ada')
     await openTill('/sales/sales/generateinvoice')
     await page.getByRole('button', { name: `Add ${Rice}` }).click()
@@ -107,6 +108,24 @@ describe('a pro-forma invoice at the till', () => {
     await preview.getByRole('button', { name: 'Retrieve Available (1 of 2)' }).click()
     await toast(page, `Loaded 1 item(s) from ${code}`).waitFor()
     expect(await cartLines().allTextContents()).toEqual([expect.stringContaining(Beans)])
+
+    // The beans kept as a layaway, then merged with the pro-forma.
+    await page.getByRole('button', { name: 'Cart options' }).click()
+    await page.getByRole('menuitem', { name: 'Add to Layaway' }).click()
+    await toast(page, 'Layaway saved (LY0001).').waitFor()
+    await page.getByText('Your cart is empty').waitFor()
+    await page.getByRole('button', { name: 'Cart options' }).click()
+    await page.getByRole('menuitem', { name: 'Retrieve Layaway' }).click()
+    const layaways = page.getByRole('dialog', { name: 'Select Invoice' })
+    await layaways.getByText('LY0001', { exact: true }).waitFor()
+    await layaways.getByRole('button', { name: 'All', exact: true }).click()
+    await layaways.getByLabel(`Select ${code}`).check()
+    await layaways.getByLabel('Select LY0001').check()
+    await layaways.getByRole('button', { name: 'Retrieve Selected' }).click()
+    const combined = page.getByRole('dialog', { name: 'Invoice Preview — 2 invoices combined' })
+    await combined.getByRole('button', { name: 'Retrieve Available (1 of 2)' }).click()
+    await toast(page, `Loaded 1 item(s) from ${code} + LY0001`).waitFor()
+    expect(await cartLines().allTextContents()).toEqual([expect.stringMatching(new RegExp(`${Beans}.*2`))])
   })
 
   it('credits a sale to its sales agent and prints its waybill from the completed sale', async () => {
