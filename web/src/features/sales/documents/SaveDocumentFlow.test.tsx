@@ -1,12 +1,11 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { useToasts } from '../../../kit/toastStore.ts'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { lineFromProduct } from '../cart/index.ts'
 import { product } from '../cart/cartFixture.ts'
 import { serveSalesFake } from '../fakeService/serveSalesFake.ts'
-import { forgetCurrentStore, setCurrentStore } from '../selections.ts'
+import { atMainStore } from './atMainStore.ts'
 import { SaveDocumentFlow } from './SaveDocumentFlow.tsx'
 
 const fake = serveSalesFake()
@@ -44,18 +43,7 @@ function renderFlow(lines = [lineFromProduct(product({ id: 'p-1', name: 'Rice', 
   return onDone
 }
 
-beforeEach(() => {
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  setCurrentStore({ id: 1, description: 'Main Store' })
-  vi.spyOn(console, 'error').mockImplementation(() => undefined)
-})
-
-afterEach(() => {
-  vi.restoreAllMocks()
-  forgetCurrentStore()
-  BusinessContext.clearCurrentState()
-})
+atMainStore()
 
 describe('saving the cart as a pre-sale', () => {
   it('refuses to save an empty cart', async () => {

@@ -1,12 +1,11 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
+import { describe, expect, it } from 'vitest'
 import { lineFromProduct, type CartLine } from '../cart/index.ts'
 import { product } from '../cart/cartFixture.ts'
 import { serveSalesFake } from '../fakeService/serveSalesFake.ts'
+import { atMainStore } from './atMainStore.ts'
 import { LayawayClient } from '../layaways.ts'
 import { buildInvoiceRequest } from '../salesRequests.ts'
 import { SalesService } from '../salesService.ts'
-import { forgetCurrentStore, setCurrentStore } from '../selections.ts'
 import { invoiceDraftOf, invoicePriceOf } from './invoiceDraft.ts'
 import { mergeSelected, saveCartLayaway } from './recallAtTill.ts'
 import type { SavedDocumentEntry } from './savedDocument.ts'
@@ -65,18 +64,7 @@ describe('documents brought back at the till', () => {
     ...changes,
   })
 
-  beforeEach(() => {
-    BusinessContext.setCurrentTenant('acme')
-    BusinessContext.setCurrentOutletId(1)
-    setCurrentStore({ id: 1, description: 'Main Store' })
-    vi.spyOn(console, 'error').mockImplementation(() => undefined)
-  })
-
-  afterEach(() => {
-    vi.restoreAllMocks()
-    forgetCurrentStore()
-    BusinessContext.clearCurrentState()
-  })
+  atMainStore()
 
   it('merges a pro-forma and a layaway sharing a product into one line, skipping one that fails to load', async () => {
     const [rice, beans] = fake().products
