@@ -56,6 +56,13 @@ export const accountingData = (): AccountingData => ({
   dropNext: false,
 })
 
+const ChequeStages = [
+  { value: 0, name: 'Received', allowedNextStages: [1], requiresPaymentAuthorization: false },
+  { value: 1, name: 'Lodged', allowedNextStages: [2, 3], requiresPaymentAuthorization: false },
+  { value: 2, name: 'Cleared', allowedNextStages: [], requiresPaymentAuthorization: true },
+  { value: 3, name: 'Bounced', allowedNextStages: [], requiresPaymentAuthorization: false },
+]
+
 // One write per requestId: a repeat answers what the first did.
 // A `refusal` is answered as a 400 without keeping the requestId, as the service's checks do.
 function once(data: AccountingData, body: Record<string, unknown>, apply: () => unknown, refusal?: string): FakeAnswer {
@@ -117,12 +124,7 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
           { typeId: 5, description: 'Expenses' },
           { typeId: 6, description: 'Liabilities' },
         ],
-        chequeStages: [
-          { value: 0, name: 'Received', allowedNextStages: [1], requiresPaymentAuthorization: false },
-          { value: 1, name: 'Lodged', allowedNextStages: [2, 3], requiresPaymentAuthorization: false },
-          { value: 2, name: 'Cleared', allowedNextStages: [], requiresPaymentAuthorization: true },
-          { value: 3, name: 'Bounced', allowedNextStages: [], requiresPaymentAuthorization: false },
-        ],
+        chequeStages: ChequeStages,
         expenseItems: [{ itemId: 41, description: 'Loan interest' }],
         postingEnabled: data.postingEnabled,
         capabilities: data.capabilities,
@@ -175,7 +177,7 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
       if (!cheque) return problem(404, 'Cheque not found.')
       return once(data, body, () => {
         cheque.stage = Number(body.stage)
-        auditOf(data, cheque.id, `Stage ${String(cheque.stage)}`, String(body.date))
+        auditOf(data, cheque.id, ChequeStages.find((stage) => stage.value === cheque.stage)?.name ?? 'Pending', cheque.number)
         return cheque.id
       })
     },
