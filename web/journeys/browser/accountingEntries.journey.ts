@@ -1,43 +1,27 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Locator, Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { describe, expect, it } from 'vitest'
+import type { Locator } from 'playwright-core'
 import { servedPage } from '../support/servedPage.ts'
-import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { openPath } from '../support/signedIn.ts'
+import { signedInChromium } from '../support/signedInChromium.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
+const browser = signedInChromium(served, 'ada')
 
 const shot = async (name: string): Promise<void> => {
   const folder = process.env.QUILLMAR_ACCOUNTING_SHOTS
-  if (folder) await page.screenshot({ path: `${folder}/${name}.png` })
+  if (folder) await browser.current().screenshot({ path: `${folder}/${name}.png` })
 }
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  await signInToSolo(page, served.site.origin, 'ada')
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
 
 async function save(dialog: Locator): Promise<void> {
   await dialog.getByRole('button', { name: 'Confirm and save' }).click()
-  await toast(page, 'Saved successfully.').first().waitFor()
+  await toast(browser.current(), 'Saved successfully.').first().waitFor()
   await dialog.waitFor({ state: 'detached' })
 }
 
 describe('accounting entries in Chromium', () => {
   it('records a bank payment once though its first reply was lost', async () => {
+    const page = browser.current()
     const accounting = served.service.screens.accounting
     accounting.dropNext = true
     await openPath(page, '/operations/cashcontrol/bankpayments')
@@ -59,6 +43,7 @@ describe('accounting entries in Chromium', () => {
   })
 
   it('receives a cheque, moves it on and shows its audit trail', async () => {
+    const page = browser.current()
     await openPath(page, '/operations/accounts/cheques')
     await page.getByRole('tab', { name: 'Cheques' }).click()
     await page.getByRole('button', { name: 'Receive cheque' }).click()
@@ -83,6 +68,7 @@ describe('accounting entries in Chromium', () => {
   })
 
   it('records a loan, repays part of it and shows the schedule beside the repayment', async () => {
+    const page = browser.current()
     const accounting = served.service.screens.accounting
     await openPath(page, '/operations/accounts/externalloans')
     await page.getByText('No external loans found').waitFor()
