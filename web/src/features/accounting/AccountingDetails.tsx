@@ -84,6 +84,13 @@ function LoanView({ loan }: { loan: LoanRow }) {
       <Table label="Actual repayments">
         <TableHead titles={['Journal', 'Principal', 'Interest expense']} />
         <tbody>
+          {loan.repayments.length === 0 && (
+            <tr>
+              <td colSpan={3} className="accounting-details__none">
+                No repayments yet.
+              </td>
+            </tr>
+          )}
           {loan.repayments.map((repayment) => (
             <tr key={repayment.id}>
               <td>
