@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest'
+import { join } from 'node:path'
 import type { Locator } from 'playwright-core'
+import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath } from '../support/signedIn.ts'
 import { signedInChromium } from '../support/signedInChromium.ts'
@@ -9,8 +11,7 @@ const served = servedPage()
 const browser = signedInChromium(served, 'ada')
 
 const shot = async (name: string): Promise<void> => {
-  const folder = process.env.QUILLMAR_ACCOUNTING_SHOTS
-  if (folder) await browser.current().screenshot({ path: `${folder}/${name}.png` })
+  await browser.current().screenshot({ path: join(await screenshotFolder('chromium'), `accounting-${name}.png`) })
 }
 
 async function save(dialog: Locator): Promise<void> {
