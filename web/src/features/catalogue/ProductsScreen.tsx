@@ -24,6 +24,11 @@ export interface CatalogueAccess {
   inactive: boolean
   // Roles 187 or 250: cost prices.
   cost: boolean
+  // Role 11: stock adjustments.
+  adjustStock: boolean
+  // Role 4: selling prices; role 250: cost changes.
+  prices: boolean
+  costChange: boolean
 }
 
 export interface ProductsScreenProps {

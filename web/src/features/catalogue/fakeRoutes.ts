@@ -1,4 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -40,6 +41,7 @@ export interface CatalogueData {
   // Price requests running at once, and the most seen.
   pricesRunning: number
   pricesPeak: number
+  stock: StockData
 }
 
 const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
@@ -98,6 +100,7 @@ export const catalogueData = (): CatalogueData => ({
   writes: [],
   pricesRunning: 0,
   pricesPeak: 0,
+  stock: stockData(),
 })
 
 const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
@@ -323,4 +326,5 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
         data: data.services.map((item) => [item.id, item.code, item.description, item.departmentId, nameOf(data.departments, item.departmentId), item.cost, item.price, item.active ? 'True' : 'False', flag(item.taxable), flag(item.online)]),
       }),
   },
+  ...stockRoutes.map((route): FakeRoute<CatalogueData> => ({ ...route, answer: (data, request) => route.answer(data.stock, request) })),
 ]

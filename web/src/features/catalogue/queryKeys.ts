@@ -23,3 +23,9 @@ export const serviceKeys = keyFamily('serviceCatalogue')
 
 // Cached stock entries of every kind, removed after a merge moves stock.
 export const stockKeyPrefixes = [['stock'], ['stocks'], ['stockSummary']] as const
+
+export const stockKeys = {
+  all: ['stocks'] as const,
+  list: (advance: boolean) => ['stocks', 'list', { advance }] as const,
+  adjustmentTypes: () => ['stocks', 'adjustment-types'] as const,
+}
