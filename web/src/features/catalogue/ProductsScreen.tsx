@@ -180,7 +180,9 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
     { key: 'price', header: 'Price', sortable: true, className: 'num', render: (row) => money(row.price) },
   ]
   const loading = tab === 'services' ? services.isLoading : products.isLoading
-  const failure = tab === 'services' ? services.error : products.error
+  // A failed refetch keeps the rows already shown; the failure replaces the table only when nothing was loaded.
+  const shown = tab === 'services' ? services : products
+  const failure = shown.data === undefined ? shown.error : null
 
   return (
     <DataPage className="catalogue-page">
