@@ -95,7 +95,7 @@ export const catalogueData = (): CatalogueData => ({
     { id: 1, name: 'Food' },
     { id: 2, name: 'Apparel' },
   ],
-  services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [] }],
+  services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [{ productId: 102, quantity: 1 }] }],
   universal: [{ id: 9001, code: 'U-MLK', description: 'Milk 1 litre', unit: 'L', manufacturer: 'Dornvale Foods' }],
   writes: [],
   pricesRunning: 0,
@@ -150,6 +150,19 @@ function found(data: CatalogueData, id: string): FakeProduct | undefined {
 const recorded = (data: CatalogueData, path: string, body: unknown): void => {
   data.writes.push({ path, body })
 }
+
+// The service body as the fake keeps it.
+const serviceOf = (body: Record<string, unknown>): Omit<CatalogueData['services'][number], 'id'> => ({
+  code: String(body.code),
+  description: String(body.description),
+  departmentId: Number(body.departmentId),
+  cost: Number(body.cost),
+  price: Number(body.price),
+  active: body.active === true,
+  taxable: body.taxable === true,
+  online: body.online === true,
+  products: Array.isArray(body.products) ? (body.products as { productId?: unknown; quantity?: unknown }[]).map((entry) => ({ productId: Number(entry.productId), quantity: Number(entry.quantity) })) : [],
+})
 
 const classification = (rows: readonly { id: number; name: string }[], idField: string) => envelope({ fields: [idField, 'Description'], data: rows.map((row) => [row.id, row.name]) })
 
@@ -325,6 +338,44 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
         fields: ['Id', 'Code', 'Description', 'DepartmentId', 'Department', 'Cost', 'Price', 'Active', 'Taxable', 'Online'],
         data: data.services.map((item) => [item.id, item.code, item.description, item.departmentId, nameOf(data.departments, item.departmentId), item.cost, item.price, item.active ? 'True' : 'False', flag(item.taxable), flag(item.online)]),
       }),
+  },
+  {
+    method: 'GET',
+    path: '/services/:id',
+    answer: (data, { params }) => {
+      const item = data.services.find((entry) => entry.id === Number(params.id))
+      if (!item) return problem(404, 'Service not found')
+      return envelope({
+        ...item,
+        department: nameOf(data.departments, item.departmentId),
+        products: item.products.map((attached) => {
+          const stocked = found(data, String(attached.productId))
+          return { ...attached, code: stocked?.code ?? '', description: stocked?.description ?? '', allowFractions: flag(stocked?.allowFractions ?? false) }
+        }),
+      })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/services',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      if (data.services.some((item) => item.code === body.code)) return problem(409, 'A service with this code already exists.')
+      const id = Math.max(0, ...data.services.map((item) => item.id)) + 1
+      data.services.push({ id, ...serviceOf(body) })
+      return envelope(id)
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/services/:id',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = data.services.find((entry) => entry.id === Number(params.id))
+      if (!item) return problem(404, 'Service not found')
+      Object.assign(item, serviceOf(body))
+      return envelope(item.id)
+    },
   },
   ...stockRoutes.map((route): FakeRoute<CatalogueData> => ({ ...route, answer: (data, request) => route.answer(data.stock, request) })),
 ]

@@ -1,0 +1,74 @@
+import { describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { browserPage } from '../support/browserPage.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { toast } from '../support/toasts.ts'
+
+const served = servedPage()
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'))
+
+const ProductsPath = '/administrative/products/products'
+const catalogue = () => served.service.screens.catalogue
+
+const shot = async (page: Page, name: string) => {
+  const folder = process.env.QUILLMAR_CATALOGUE_SHOTS
+  if (folder) await page.screenshot({ path: `${folder}/${name}.png` })
+}
+
+describe('the service form in Chromium', () => {
+  it('creates a service with an attached product after showing the validation texts', async () => {
+    const { page } = browser
+    await openPath(page, `${ProductsPath}/services/create`)
+    await page.getByRole('heading', { name: 'New Service' }).waitFor()
+    await page.getByRole('button', { name: 'Save Service' }).click()
+    for (const text of ['Code is required', 'Description is required', 'Department is required']) await page.getByText(text).waitFor()
+    await page.getByRole('button', { name: 'Generate code' }).click()
+    expect(await page.getByLabel('Code', { exact: true }).inputValue()).toMatch(/^78277\d+$/)
+    await page.getByLabel('Description').fill('Gift box')
+    await page.getByRole('combobox', { name: 'Department' }).selectOption({ label: 'Food' })
+    await page.getByLabel('Price', { exact: true }).fill('1500')
+    await page.getByRole('listbox', { name: 'Products to attach' }).getByRole('button', { name: /Milk 1L/ }).click()
+    await page.getByLabel('Quantity').fill('2')
+    expect(await page.getByText('Code is required').count()).toBe(0)
+    await shot(page, 'service-form')
+    await page.getByRole('button', { name: 'Save Service' }).click()
+    await toast(page, '"Gift box" saved.').waitFor()
+    const created = catalogue().services.find((service) => service.description === 'Gift box')
+    expect(created).toMatchObject({ departmentId: 1, price: 1500, cost: 0, active: true, products: [{ productId: 101, quantity: 2 }] })
+    expect(catalogue().writes.filter((write) => write.path === '/services')).toHaveLength(1)
+  })
+
+  it('edits a service from the Services tab and keeps its attached products', async () => {
+    const { page } = browser
+    await openPath(page, ProductsPath)
+    await page.getByRole('tab', { name: /^Services/ }).click()
+    await page.getByText('Gift wrapping').click()
+    await page.getByRole('heading', { name: 'Edit Service' }).waitFor()
+    await page.getByRole('button', { name: 'Remove Bread loaf' }).waitFor()
+    await page.getByLabel('Price', { exact: true }).fill('600')
+    await page.getByRole('button', { name: 'Save Service' }).click()
+    await toast(page, '"Gift wrapping" saved.').waitFor()
+    expect(catalogue().services[0]).toMatchObject({ code: 'SVC1', price: 600, products: [{ productId: 102, quantity: 1 }] })
+  })
+})
+
+describe('current stock on the product detail in Chromium', () => {
+  it('adjusts a store to a final count once although the reply is lost', async () => {
+    const { page } = browser
+    catalogue().stock.dropReplies.push('POST /stocks/adjustments')
+    await openPath(page, `${ProductsPath}/details/101`)
+    await page.getByRole('tab', { name: 'Current Stock' }).waitFor()
+    await page.getByRole('button', { name: 'Adjust for this store: Back Store' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
+    await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
+    await dialog.getByLabel('Final Count').fill('7.25')
+    expect(await dialog.getByLabel('Adjust By').inputValue()).toBe('-2.75')
+    await shot(page, 'adjust-stock')
+    await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
+    await toast(page, 'Stock of "Milk 1L" adjusted by -2.75.').waitFor()
+    expect(catalogue().stock.adjustments).toHaveLength(1)
+    expect(catalogue().stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: -2.75 })
+    await page.getByRole('row', { name: /Back Store\s+7\.25/ }).waitFor()
+  })
+})
