@@ -72,3 +72,49 @@ describe('current stock on the product detail in Chromium', () => {
     await page.getByRole('row', { name: /Back Store\s+7\.25/ }).waitFor()
   })
 })
+
+describe('prices in Chromium', () => {
+  it('changes the selling price through its markup from the row menu and saves one change list', async () => {
+    const { page } = browser
+    await openPath(page, ProductsPath)
+    await page.getByRole('tab', { name: /^All/ }).click()
+    await page.getByRole('button', { name: 'Actions for Bread loaf' }).click()
+    await page.getByRole('menuitem', { name: 'Change Prices' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Prices — Bread loaf' })
+    await dialog.getByLabel('Markup').fill('50')
+    expect(await dialog.getByLabel('Selling Price').inputValue()).toBe('900.00')
+    expect(await dialog.getByLabel('Cost').getAttribute('readonly')).not.toBeNull()
+    await dialog.getByLabel('Override of Wholesale').fill('700')
+    await shot(page, 'price-editor')
+    await dialog.getByRole('button', { name: 'Save Prices' }).click()
+    await toast(page, 'Prices of "Bread loaf" saved.').waitFor()
+    const saved = catalogue().writes.filter((write) => write.path === '/products/102/prices')
+    expect(saved).toHaveLength(1)
+    expect(saved[0].body).toEqual({
+      outletId: expect.any(Number) as number,
+      prices: [
+        { type: 1, priceId: 102, label: 'Selling Price', oldPrice: 800, newPrice: 900, markup: 50 },
+        { type: 3, priceId: 0, label: 'Wholesale', oldPrice: 720, newPrice: 700, profileId: 3 },
+      ],
+    })
+    expect(catalogue().products.find((product) => product.id === 102)?.price).toBe(900)
+  })
+
+  it('sets a fixed price on two selected products', async () => {
+    const { page } = browser
+    await openPath(page, ProductsPath)
+    await page.getByRole('tab', { name: /^All/ }).click()
+    await page.getByLabel('Select Milk 1L').check()
+    await page.getByLabel('Select Sugar 1kg').check()
+    await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Adjust Prices' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adjust Prices — 2' })
+    // The cataloguer may change selling prices but not costs.
+    expect(await dialog.getByRole('radio').count()).toBe(3)
+    await dialog.getByLabel(/Fixed Price/).check()
+    await dialog.getByLabel('Selling Price', { exact: true }).fill('1999')
+    await dialog.getByRole('button', { name: 'Apply' }).click()
+    await toast(page, 'Prices adjusted on 2 products.').waitFor()
+    const sent = catalogue().writes.filter((write) => write.path === '/products/bulk/markup')
+    expect(sent.map((write) => write.body)).toEqual([{ productIds: [101, 104], markupType: 'Fixed', value: 1999 }])
+  })
+})

@@ -170,7 +170,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
             <MenuItem onSelect={() => { onOpen(`variants/${String(row.brandId)}`) }}>Edit Brand</MenuItem>
           </Menu>
         ) : (
-          <ProductRowMenu product={row} canDelete={access.inactive} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
+          <ProductRowMenu product={row} canDelete={access.inactive} prices={access.prices ? { seeCost: access.cost, cost: access.costChange, prices: true } : null} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
         ),
     },
   ]
@@ -249,7 +249,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         />
         <RoleTabs state={tabState} label="Catalogue views" />
         {selectedProducts.length > 0 && (
-          <BulkBar selected={selectedProducts} canDelete={access.inactive} onDone={() => { setSelected(new Set()) }} onPrintLabels={() => { setLabelsFor(selectedProducts) }} />
+          <BulkBar selected={selectedProducts} canDelete={access.inactive} prices={{ prices: access.prices, cost: access.costChange }} onDone={() => { setSelected(new Set()) }} onPrintLabels={() => { setLabelsFor(selectedProducts) }} />
         )}
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>

@@ -245,7 +245,37 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
     path: '/products/:id/all-prices',
     answer: (data, { params }) => {
       const item = found(data, params.id)
-      return item ? envelope({ productId: item.id, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+      return item ? envelope({ productId: item.id, costPrice: item.costPrice, markup: item.markup, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+    },
+  },
+  {
+    method: 'PATCH',
+    path: '/products/:id/prices',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      if (!item) return problem(404, 'Product not found')
+      for (const change of Array.isArray(body.prices) ? (body.prices as { type?: unknown; newPrice?: unknown; markup?: unknown; profileId?: unknown; label?: unknown }[]) : []) {
+        if (change.type === 0) item.costPrice = Number(change.newPrice)
+        if (change.type === 1) Object.assign(item, { price: Number(change.newPrice), markup: Number(change.markup) })
+        const profile = change.type === 3 ? item.profiles.find((entry) => entry.profileId === Number(change.profileId) || entry.description === change.label) : undefined
+        if (profile) profile.price = Number(change.newPrice)
+      }
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/bulk/markup',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      const value = Number(body.value)
+      for (const item of data.products.filter((candidate) => idsOf(body).includes(candidate.id))) {
+        if (body.markupType === 'Percentage') item.price = Math.round(item.costPrice * (1 + value / 100) * 100) / 100
+        if (body.markupType === 'Fixed') item.price = value
+        if (body.markupType === 'PercentagePrice') item.price = Math.round(item.price * (1 + value / 100) * 100) / 100
+      }
+      return envelope(null)
     },
   },
   { method: 'GET', path: '/products/:id/tracker', answer: () => envelope([]) },
