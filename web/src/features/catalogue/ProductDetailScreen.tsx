@@ -15,6 +15,8 @@ import type { ProductDetail } from './productRecords.ts'
 import { ProductService } from './productService.ts'
 import { productKeys } from './queryKeys.ts'
 import { CurrentStock } from './stock/CurrentStock.tsx'
+import { ImageManagerDialog } from './images/ImageManagerDialog.tsx'
+import { ProductHeaderImage, ProductImagesCard } from './images/ProductImagesCard.tsx'
 
 const Switches: readonly { key: 'taxable' | 'watched' | 'online' | 'produce' | 'rawMaterial' | 'roomConsumable'; wire: string; label: string }[] = [
   { key: 'taxable', wire: 'Taxable', label: 'Item is taxable' },
@@ -75,6 +77,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
   const client = useQueryClient()
   const [printing, setPrinting] = useState(false)
   const [stockTab, setStockTab] = useState<'current' | 'tracker'>('current')
+  const [managingImages, setManagingImages] = useState(false)
   const canSeeCost = access.cost
   if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
   if (detail.isError || !detail.data) return <StateMessage kind="failed" title={describeError(detail.error, 'Failed to load product details')} action={<Button onClick={() => void detail.refetch()}>Retry</Button>} />
@@ -106,10 +109,12 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
   return (
     <div className="catalogue-detail">
       <PageHeader
+        icon={<ProductHeaderImage productId={id} />}
         title={product.description}
         subtitle={`SKU: ${product.code} · Updated: ${dayTimeText(product.updatedOn)}${product.updatedBy ? ` By ${product.updatedBy}` : ''}`}
         tools={
           <>
+            <Button onClick={() => { setManagingImages(true) }}>Images</Button>
             <Button onClick={() => { setPrinting(true) }}>Print</Button>
             <Button variant="primary" onClick={onEdit}>Edit Details</Button>
           </>
@@ -133,6 +138,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
           ))}
         </Card>
       </div>
+      <ProductImagesCard productId={id} />
       <Card title="Stocks">
         <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>
           <TabPanel value="current">
@@ -143,6 +149,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
           </TabPanel>
         </Tabs>
       </Card>
+      {managingImages && <ImageManagerDialog productId={id} onClose={() => { setManagingImages(false) }} />}
       {printing && <PrintLabelsDialog isOpen onClose={() => { setPrinting(false) }} products={[{ id: product.id, description: product.description, code: product.code, price: product.price }]} />}
     </div>
   )

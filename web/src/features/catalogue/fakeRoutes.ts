@@ -1,5 +1,6 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
+import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -42,6 +43,7 @@ export interface CatalogueData {
   pricesRunning: number
   pricesPeak: number
   stock: StockData
+  images: ImageData
 }
 
 const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
@@ -101,6 +103,7 @@ export const catalogueData = (): CatalogueData => ({
   pricesRunning: 0,
   pricesPeak: 0,
   stock: stockData(),
+  images: imageData(),
 })
 
 const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
@@ -176,6 +179,10 @@ const bulkAssign = (path: string, member: 'categoryId' | 'manufacturerId'): Fake
     return envelope(null)
   },
 })
+
+// Routes over one part of the catalogue's state.
+const scoped = <Part,>(routes: readonly FakeRoute<Part>[], part: (data: CatalogueData) => Part): FakeRoute<CatalogueData>[] =>
+  routes.map((route) => ({ ...route, answer: (data, request) => route.answer(part(data), request) }))
 
 export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
   { method: 'GET', path: '/products', answer: (data) => envelope({ fields: ListFields, data: data.products.map((item) => listRow(data, item)) }) },
@@ -407,5 +414,6 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
       return envelope(item.id)
     },
   },
-  ...stockRoutes.map((route): FakeRoute<CatalogueData> => ({ ...route, answer: (data, request) => route.answer(data.stock, request) })),
+  ...scoped(stockRoutes, (data) => data.stock),
+  ...scoped(imageRoutes, (data) => data.images),
 ]

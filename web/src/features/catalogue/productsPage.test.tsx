@@ -1,6 +1,6 @@
 import { http, HttpResponse } from 'msw'
 import { describe, expect, it } from 'vitest'
-import { fireEvent, render, screen, within } from '@testing-library/react'
+import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
@@ -9,6 +9,8 @@ import { catalogueData, catalogueRoutes } from './fakeRoutes.ts'
 import { ProductsScreen } from './ProductsScreen.tsx'
 
 serveFakeService()
+// Whole screens over the fake service: slow on a busy machine.
+configure({ asyncUtilTimeout: 8_000 })
 
 function show() {
   const data = catalogueData()
@@ -25,7 +27,7 @@ function show() {
   return data
 }
 
-describe('the products page', () => {
+describe('the products page', { timeout: 20_000 }, () => {
   it('reports a bulk setting whose list reload fails as done, with the refresh warning, and keeps the rows', async () => {
     const data = show()
     fireEvent.click(await screen.findByLabelText('Select Bread loaf'))

@@ -29,3 +29,8 @@ export const stockKeys = {
   list: (advance: boolean) => ['stocks', 'list', { advance }] as const,
   adjustmentTypes: () => ['stocks', 'adjustment-types'] as const,
 }
+
+export const imageKeys = {
+  of: (id: number) => ['productManagement', 'products', 'images', id] as const,
+  reusable: (id: number, search: string) => ['productManagement', 'products', 'images', id, 'reusable', { search }] as const,
+}

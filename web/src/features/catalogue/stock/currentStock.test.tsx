@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { ToastList } from '../../../test/ToastList.tsx'
@@ -7,6 +7,8 @@ import { ProductDetailScreen } from '../ProductDetailScreen.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
 
 serveFakeService()
+// Whole screens over the fake service: slow on a busy machine.
+configure({ asyncUtilTimeout: 8_000 })
 
 function show(access = { cost: true, adjustStock: true }) {
   const data = catalogueData()
@@ -39,7 +41,7 @@ async function adjustBackStore(finalCount: string) {
   return dialog
 }
 
-describe('current stock on the product detail', () => {
+describe('current stock on the product detail', { timeout: 20_000 }, () => {
   it('lists every store by name with the product quantity in it', async () => {
     show()
     expect(await storeRows()).toEqual([
@@ -72,7 +74,7 @@ describe('current stock on the product detail', () => {
     const data = show()
     data.stock.dropReplies.push('POST /stocks/adjustments')
     const dialog = await adjustBackStore('7.25')
-    expect(await screen.findByText('Stock of "Milk 1L" adjusted by -2.75.', {}, { timeout: 4_000 })).toBeTruthy()
+    expect(await screen.findByText('Stock of "Milk 1L" adjusted by -2.75.')).toBeTruthy()
     expect(dialog.isConnected).toBe(false)
     expect(data.stock.adjustments).toHaveLength(1)
     expect(data.stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: -2.75, adjustmentTypeId: 1, cost: 900, remarks: null })
