@@ -15,6 +15,7 @@ import type { ProductDetail } from './productRecords.ts'
 import { ProductService } from './productService.ts'
 import { productKeys } from './queryKeys.ts'
 import { CurrentStock } from './stock/CurrentStock.tsx'
+import { PriceCards } from './pricing/PriceCards.tsx'
 import { ImageManagerDialog } from './images/ImageManagerDialog.tsx'
 import { ProductHeaderImage, ProductImagesCard } from './images/ProductImagesCard.tsx'
 
@@ -70,6 +71,8 @@ function Tracker({ id }: { id: number }) {
 export interface DetailAccess {
   cost: boolean
   adjustStock: boolean
+  prices: boolean
+  costChange: boolean
 }
 
 export function ProductDetailScreen({ id, access, money, onEdit }: { id: number; access: DetailAccess; money: (amount: number) => string; onEdit: () => void }) {
@@ -139,6 +142,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
         </Card>
       </div>
       <ProductImagesCard productId={id} />
+      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} money={money} />
       <Card title="Stocks">
         <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>
           <TabPanel value="current">

@@ -35,7 +35,7 @@ function ServiceRoute({ onDone }: { onDone: () => void }) {
 function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
   const id = Number(useParams().id)
   const navigate = useNavigate()
-  return <ProductDetailScreen id={id} access={{ cost: access.cost, adjustStock: access.adjustStock }} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
+  return <ProductDetailScreen id={id} access={access} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
 }
 
 // The products page: the list stays mounted (hidden) while a sub-route is

@@ -76,6 +76,8 @@ export const ProductService = {
     logged('Get Product Prices', async () => readReply(ProductPrices, (await ApiClient.get(`/products/${String(id)}/all-prices`, call('Get Product Prices'))).data, 'Get Product Prices')),
   updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) =>
     send('Update Product Prices', () => ApiClient.patch(`/products/${String(id)}/prices`, { outletId, prices }, call('Update Product Prices'))),
+  deletePriceLevel: (priceId: number) => send('Delete Price Level', () => ApiClient.delete(`/price-levels/${String(priceId)}`, call('Delete Price Level'))),
+  deleteWholesale: (wholeSaleId: number) => send('Delete Wholesale', () => ApiClient.delete(`/wholesales/${String(wholeSaleId)}`, call('Delete Wholesale'))),
   // Members without a value are left out of the body.
   bulkApplyMarkup: (productIds: readonly number[], markupType: MarkupType, amounts: { value?: number; costAdjustment?: number; priceAdjustment?: number }) =>
     send('Bulk Apply Markup', () => ApiClient.post('/products/bulk/markup', { productIds, markupType, ...amounts }, call('Bulk Apply Markup'))),

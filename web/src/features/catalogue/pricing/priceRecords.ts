@@ -39,9 +39,11 @@ export interface PriceChange {
 const FormulaNames: Record<number, string> = { 0: 'Fixed', 1: 'Markup on Cost', 2: 'Markup on Retail', 3: 'Margin on Cost' }
 
 // "Fixed", or the formula's name with its rate; a kind outside the four reads
-// "Mode " and its number.
-export function formulaText(profile: Pick<PriceProfileEntry, 'pricing' | 'rate'>): string {
+// "Mode " and its number in the editor, `unknown` where it is given.
+export function formulaText(profile: Pick<PriceProfileEntry, 'pricing' | 'rate'>, unknown?: string): string {
   if (profile.pricing === 0) return 'Fixed'
-  const name = FormulaNames[profile.pricing] ?? `Mode ${String(profile.pricing)}`
+  const known = FormulaNames[profile.pricing] as string | undefined
+  if (known === undefined && unknown !== undefined) return unknown
+  const name = known ?? `Mode ${String(profile.pricing)}`
   return `${name} @ ${String(profile.rate)}%`
 }

@@ -10,13 +10,13 @@ serveFakeService()
 // Whole screens over the fake service: slow on a busy machine.
 configure({ asyncUtilTimeout: 8_000 })
 
-function show(access = { cost: true, adjustStock: true }) {
+function show(access: { cost: boolean; adjustStock: boolean } = { cost: true, adjustStock: true }) {
   const data = catalogueData()
   service.use(fakeRoutes(catalogueRoutes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
-      <ProductDetailScreen id={101} access={access} money={(amount) => amount.toFixed(2)} onEdit={() => undefined} />
+      <ProductDetailScreen id={101} access={{ ...access, prices: false, costChange: false }} money={(amount) => amount.toFixed(2)} onEdit={() => undefined} />
       <ToastList />
     </QueryClientProvider>,
   )
@@ -24,7 +24,7 @@ function show(access = { cost: true, adjustStock: true }) {
 }
 
 const storeRows = async () => {
-  const table = await screen.findByRole('table')
+  const table = await within(await screen.findByRole('tabpanel', { name: 'Current Stock' })).findByRole('table')
   return within(table)
     .getAllByRole('row')
     .slice(1)
