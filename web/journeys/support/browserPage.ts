@@ -1,0 +1,32 @@
+import { afterEach, beforeEach } from 'vitest'
+import type { Page } from 'playwright-core'
+import { launchChromium } from './chromium.ts'
+
+// A fresh Chromium page for every test of a file, at the window's size, with
+// the browser-app prompt dismissed and `prepare` run on it (a sign-in) before
+// the test; the browser is closed after it.
+export function browserPage(prepare: (page: Page) => Promise<void>): { readonly page: Page } {
+  let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+  let page: Page | null = null
+  beforeEach(async () => {
+    chromium = await launchChromium()
+    page = await chromium.context.newPage()
+    await page.setViewportSize({ width: 1200, height: 820 })
+    page.setDefaultTimeout(8_000)
+    await page.addInitScript(() => {
+      localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+    })
+    await prepare(page)
+  })
+  afterEach(async () => {
+    await chromium?.close()
+    chromium = null
+    page = null
+  })
+  return {
+    get page() {
+      if (page === null) throw new Error('The page exists only while a test runs.')
+      return page
+    },
+  }
+}
