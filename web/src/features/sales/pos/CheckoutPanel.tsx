@@ -4,6 +4,7 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { ReceiptFormatChoices } from './ReceiptFormatChoices.tsx'
 import { PaymentMethods, paymentButtonDisabled, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
+import { NeedsValidationText, PreviewNoteText, type CouponPreview } from './couponPreview.ts'
 import './pos.css'
 
 interface Props {
@@ -19,6 +20,10 @@ interface Props {
   // Shown while the outlet runs loyalty and no coupon is applied.
   onCoupon: (() => void) | null
   couponCode: string | null
+  couponPreview: CouponPreview | null
+  // "% Discount": refused while a line has a discount of its own.
+  onDiscount: () => void
+  lineDiscounted: boolean
   onPayment: (type: PaymentType) => void
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
@@ -73,11 +78,21 @@ export function CheckoutPanel(props: Props) {
           ))}
           <Row label="Total:" strong testId="checkout-total" value={payments.length > 0 ? `${money(outstanding)} / ${money(totals.total)}` : money(totals.total)} />
         </section>
-        {props.onCoupon !== null ? (
-          <Button onClick={props.onCoupon} disabled={submitting}>
-            🏷 Coupon
+        {props.couponPreview !== null ? <CouponAllocation preview={props.couponPreview} money={money} /> : null}
+        <div className="checkout__discounts">
+          <Button
+            onClick={props.onDiscount}
+            disabled={submitting || props.lineDiscounted}
+            title={props.lineDiscounted ? 'Remove item discounts first' : undefined}
+          >
+            % Discount
           </Button>
-        ) : null}
+          {props.onCoupon !== null ? (
+            <Button onClick={props.onCoupon} disabled={submitting}>
+              🏷 Coupon
+            </Button>
+          ) : null}
+        </div>
         <div className="payment-buttons" role="group" aria-label="Payments">
           {PaymentMethods.map((method) => (
             <button
@@ -100,5 +115,36 @@ export function CheckoutPanel(props: Props) {
         </Button>
       </div>
     </Modal>
+  )
+}
+
+function CouponAllocation({ preview, money }: { preview: CouponPreview; money: (amount: number) => string }) {
+  return (
+    <section className="checkout__coupon" aria-label="Coupon allocation">
+      <table className="checkout__coupon-table">
+        <thead>
+          <tr>
+            <th scope="col">Item</th>
+            <th scope="col">Coupon share</th>
+            <th scope="col">Discount</th>
+            <th scope="col">Tax</th>
+            <th scope="col">Payable</th>
+          </tr>
+        </thead>
+        <tbody>
+          {preview.lines.map((line, index) => (
+            <tr key={index}>
+              <td>{line.name}</td>
+              <td>{money(line.couponShare)}</td>
+              <td>{money(line.discount)}</td>
+              <td>{money(line.tax)}</td>
+              <td>{money(line.payable)}</td>
+            </tr>
+          ))}
+        </tbody>
+      </table>
+      <p className="checkout__note">{PreviewNoteText}</p>
+      {preview.exact ? null : <p className="checkout__note checkout__note--warning">{NeedsValidationText}</p>}
+    </section>
   )
 }

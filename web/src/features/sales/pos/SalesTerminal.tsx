@@ -1,5 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useEffect, useMemo, useState, type ReactNode } from 'react'
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
@@ -23,6 +23,17 @@ import { PaymentDialogs } from './PaymentDialogs.tsx'
 import { dropSaleAttempt } from './saleAttempt.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useSaleCompletion } from './useSaleCompletion.ts'
+import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
+import { ApprovalActionType } from '../../../shared/approvals/index.ts'
+import type { AutomaticDiscountQuote } from '../discounts/index.ts'
+import { offlineWindowMinutes } from '../outletSettings.ts'
+import { DiscountKeypad } from '../panels/index.ts'
+import { automaticDiscountStep } from './automaticDiscountStep.ts'
+import type { CheckoutLine } from './checkoutLine.ts'
+import { couponPreview } from './couponPreview.ts'
+import type { PendingCouponStore } from './postSale.ts'
+import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, NoApprovals, watchlistApproval, type SaleApprovals } from './saleApprovals.ts'
+import { useApprovalAsk } from './useApprovalAsk.tsx'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -36,6 +47,7 @@ export interface TerminalPanelsProps {
 interface Props {
   settings: TerminalSettings
   Panels: (props: TerminalPanelsProps) => ReactNode
+  pendingCoupons?: PendingCouponStore
 }
 
 const SellerRoles = { seesCost: [187, 250] }
@@ -49,7 +61,7 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
   })
 }
 
-export function SalesTerminal({ settings, Panels }: Props) {
+export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
   const { config, currency, formatCurrency } = useSettings()
   const { hasRole, user, isAdmin } = useAuth()
   const queryClient = useQueryClient()
@@ -66,12 +78,19 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
   const [askingCoupon, setAskingCoupon] = useState(false)
-  const sale = useSaleCompletion()
+  const sale = useSaleCompletion(pendingCoupons ?? null)
+  const approval = useApprovalAsk()
+  const [approvals, setApprovals] = useState<SaleApprovals>(NoApprovals)
+  // The automatic discount of this checkout, over the cart lines it was quoted for.
+  const [autoDiscount, setAutoDiscount] = useState<{ quote: AutomaticDiscountQuote; from: CheckoutLine[]; lines: CheckoutLine[] } | null>(null)
+  const [discounting, setDiscounting] = useState(false)
+  const starting = useRef(false)
+  const rights = { hasRole, isAdmin: isAdmin() }
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
     : null
-  const lines = cart.pricedLines
+  const lines = autoDiscount !== null && autoDiscount.from === cart.pricedLines ? autoDiscount.lines : cart.pricedLines
   const totals = checkoutTotals(lines, customer, tax, coupon?.coupon.value ?? 0, payments)
 
   // An emptied cart with no sale in flight ends its attempt.
@@ -89,16 +108,88 @@ export function SalesTerminal({ settings, Panels }: Props) {
       showToast(refusal, 'warning')
       return
     }
+    if (starting.current) return
+    starting.current = true
+    void openCheckout().finally(() => {
+      starting.current = false
+    })
+  }
+
+  const openCheckout = async (): Promise<void> => {
+    const from = cart.pricedLines
+    const step = settings.allowPromos
+      ? await automaticDiscountStep(from, {
+          online: ConnectionMonitor.getStatus(),
+          autoApplyDiscounts: config.autoApplyDiscounts === true,
+          allowAutomaticDiscountOffline: config.allowAutomaticDiscountOffline === true,
+          offlineWindowMinutes: offlineWindowMinutes(),
+          tax,
+        })
+      : ({ kind: 'skipped' } as const)
+    if (step.kind === 'refused') {
+      showToast(step.message, 'error')
+      return
+    }
+    setAutoDiscount(step.kind === 'quoted' ? { quote: step.quote, from, lines: step.lines } : null)
+    if (step.kind === 'quoted' && step.message !== null) showToast(step.message, 'success')
     setPayments([])
     setCoupon(null)
-    setCheckoutOpen(true)
+    setApprovals((current) => ({ ...NoApprovals, discount: current.discount }))
+    const watchlist = watchlistApproval(from, rights)
+    if (watchlist === null) setCheckoutOpen(true)
+    else
+      approval.ask({
+        actionType: ApprovalActionType.watchlistSale,
+        payload: watchlist,
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, watchlist: result }))
+          setCheckoutOpen(true)
+        },
+      })
+  }
+
+  const applyCheckoutDiscount = (amount: number): void => {
+    setDiscounting(false)
+    const apply = (): void => {
+      cart.applyTotalDiscount(amount, 'checkout')
+      setPayments([])
+    }
+    if (givesDiscounts(rights)) apply()
+    else
+      approval.ask({
+        actionType: ApprovalActionType.discount,
+        payload: { amount, total: totals.finalTotal },
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, discount: result }))
+          apply()
+        },
+      })
   }
 
   const addPayment = (type: PaymentType, amount: number, fields: Partial<PaymentEntry> = {}): void => {
     const without = payments.filter((payment) => payment.type !== type)
     const owed = outstandingBalance(totals.finalTotal, totals.coupon, without, places)
-    setPayments(withPayment(payments, type, amount, owed, fields, places))
     setPaying(null)
+    const credit =
+      type === 'credit'
+        ? creditApproval(
+            { customer: isCashCustomer(customer) ? null : customer, creditAmount: Math.min(amount, owed), outstandingAfter: Math.max(0, owed - amount), itemCount: lines.length, payments: without },
+            config.authorizeCreditSales === true,
+            rights,
+          )
+        : null
+    if (credit !== null) {
+      approval.ask({
+        actionType: ApprovalActionType.creditSale,
+        payload: credit,
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, credit: result }))
+          setPayments((current) => withPayment(current, type, amount, owed, fields, places))
+        },
+      })
+      return
+    }
+    setPayments(withPayment(payments, type, amount, owed, fields, places))
     if (type === 'bank' || type === 'card') {
       const label = type === 'bank' ? 'Bank' : 'Card'
       showToast(`${label} payment of ${money(Math.min(amount, owed))} added successfully`, 'success')
@@ -112,7 +203,9 @@ export function SalesTerminal({ settings, Panels }: Props) {
   }
 
   const complete = async (): Promise<void> => {
+    const inUse = approvalsInUse(approvals, { lines, payments })
     const answer = await sale.complete({
+      approvalSessions: [inUse.discount?.sessionId, coupon?.approval?.sessionId, inUse.watchlist?.sessionId, inUse.credit?.sessionId],
       cartKey: settings.cartStorageKey,
       facts: {
         printWaybill: false,
@@ -140,6 +233,9 @@ export function SalesTerminal({ settings, Panels }: Props) {
         profileId: getPriceProfile().id,
         salesAgentId: null,
         deliveryInfo: null,
+        automaticDiscount: autoDiscount?.quote ?? null,
+        watchlistAuthorizer: authorizerOf(inUse.watchlist),
+        creditAuthorizer: authorizerOf(inUse.credit),
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
@@ -150,6 +246,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
       setCheckoutOpen(false)
       setPayments([])
       setCoupon(null)
+      setAutoDiscount(null)
+      setApprovals(NoApprovals)
     }
     if (!answer.ok && answer.message !== null) showToast(answer.message, answer.warning === true ? 'warning' : 'error')
   }
@@ -190,6 +288,11 @@ export function SalesTerminal({ settings, Panels }: Props) {
           }}
           onPayment={openPayment}
           couponCode={coupon?.coupon.code ?? null}
+          couponPreview={coupon !== null ? couponPreview(lines, coupon.coupon.value, tax) : null}
+          lineDiscounted={lines.some((line) => (line.discountAmount ?? 0) > 0)}
+          onDiscount={() => {
+            setDiscounting(true)
+          }}
           onCoupon={
             config.enableLoyalty === true && coupon === null
               ? () => {
@@ -203,9 +306,22 @@ export function SalesTerminal({ settings, Panels }: Props) {
           onComplete={() => void complete()}
           onClose={() => {
             setCheckoutOpen(false)
+            setAutoDiscount(null)
           }}
         />
       ) : null}
+      <DiscountKeypad
+        open={discounting}
+        label="Cart total"
+        gross={lines.reduce((sum, line) => sum + (line.effectivePrice ?? line.sellingPrice ?? line.price) * line.quantity, 0)}
+        onApply={({ discountAmount }) => {
+          applyCheckoutDiscount(discountAmount)
+        }}
+        onClose={() => {
+          setDiscounting(false)
+        }}
+      />
+      {approval.dialog}
       {paying !== null ? (
         <PaymentDialogs
           open={paying}
