@@ -5,6 +5,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
+import { customerData } from '../../src/features/customers/fakeRoutes.ts'
 
 // Selling at the till in Chromium against the fake business service.
 
@@ -22,6 +23,7 @@ beforeEach(async () => {
   sales.seed(40)
   sales.book.sales.length = 0
   sales.setFault('POST /sales', null)
+  Object.assign(screens.customers, customerData())
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1200, height: 820 })
@@ -258,6 +260,62 @@ describe('the checkout’s automatic discount and approvals', () => {
     expect(sale.request.coupon).toMatchObject({ couponIds: [501] })
     const session = served.service.screens.approvalSessions.at(-1)
     expect(session).toMatchObject({ actionType: 0, payload: '{"couponCode":"SAVE100","value":100}' })
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('asks a supervisor before a credit payment where the outlet requires it, and names the approver in the sale', async () => {
+    served.service.screens.settingsDocument.config = { ...served.service.screens.settingsDocument.config, authorizeCreditSales: true }
+    served.service.screens.customers.fields = ['Id', 'FullName', 'CreditLimit', 'IsCredit']
+    served.service.screens.customers.rows = [[7, 'Tolu Adeyemi', 5000, 1]]
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: 'Select customer' }).click()
+    await page.getByRole('button', { name: /Tolu Adeyemi/ }).click()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: 'Credit', exact: true }).click()
+    await page.getByRole('dialog', { name: 'Credit Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await approveInPlace('Credit Sale')
+    await page.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(JSON.parse(session?.payload ?? '{}')).toEqual({
+      customer: { id: '7', name: 'Tolu Adeyemi' },
+      creditAmount: 448,
+      totalAmount: 448,
+      itemCount: 2,
+      payments: [],
+    })
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.creditAuthorizer).toEqual({ id: '41', username: 'Ada Supervisor' })
+    expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 448, accountId: 2 })])
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('gives the checkout’s % Discount after a supervisor’s approval, over the lines, and clears the payments entered before', async () => {
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('448')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await page.getByRole('button', { name: '% Discount' }).click()
+    const keypad = page.getByRole('dialog', { name: 'Discount' })
+    await keypad.getByRole('button', { name: '1', exact: true }).click()
+    await keypad.getByRole('button', { name: '0', exact: true }).click()
+    await keypad.getByRole('button', { name: 'Apply Discount' }).click()
+    await approveInPlace('Discount')
+    // No "<outstanding> / <total>": the cash entered before the discount is gone.
+    await expect.poll(() => page.getByTestId('checkout-total').textContent()).toBe('₦403.20')
+    await payAndComplete('403.20')
+
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(session).toMatchObject({ actionType: 0, payload: '{"amount":44.8,"total":448}' })
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.items).toEqual([expect.objectContaining({ percentDiscount: 10 }), expect.objectContaining({ percentDiscount: 10 })])
+    expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 403.2 })])
     await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
   })
 
