@@ -25,10 +25,10 @@ import type { TerminalSettings } from './terminalModes.ts'
 import { useSaleCompletion } from './useSaleCompletion.ts'
 import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
 import { ApprovalActionType } from '../../../shared/approvals/index.ts'
-import type { AutomaticDiscountQuote } from '../discounts/index.ts'
+import { useAutomaticDiscountRuleRefresh, type AutomaticDiscountQuote } from '../discounts/index.ts'
 import { offlineWindowMinutes } from '../outletSettings.ts'
 import { DiscountKeypad } from '../panels/index.ts'
-import { automaticDiscountStep } from './automaticDiscountStep.ts'
+import { automaticDiscountStep, sameLines } from './automaticDiscountStep.ts'
 import type { CheckoutLine } from './checkoutLine.ts'
 import { couponPreview } from './couponPreview.ts'
 import type { PendingCouponStore } from './postSale.ts'
@@ -86,11 +86,13 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
   const [discounting, setDiscounting] = useState(false)
   const starting = useRef(false)
   const rights = { hasRole, isAdmin: isAdmin() }
+  useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
     : null
-  const lines = autoDiscount !== null && autoDiscount.from === cart.pricedLines ? autoDiscount.lines : cart.pricedLines
+  const quoted = autoDiscount !== null && sameLines(autoDiscount.from, cart.pricedLines) ? autoDiscount : null
+  const lines = quoted?.lines ?? cart.pricedLines
   const totals = checkoutTotals(lines, customer, tax, coupon?.coupon.value ?? 0, payments)
 
   // An emptied cart with no sale in flight ends its attempt.
@@ -233,7 +235,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
         profileId: getPriceProfile().id,
         salesAgentId: null,
         deliveryInfo: null,
-        automaticDiscount: autoDiscount?.quote ?? null,
+        automaticDiscount: quoted?.quote ?? null,
         watchlistAuthorizer: authorizerOf(inUse.watchlist),
         creditAuthorizer: authorizerOf(inUse.credit),
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
@@ -288,6 +290,9 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
           }}
           onPayment={openPayment}
           couponCode={coupon?.coupon.code ?? null}
+          onClearCoupon={() => {
+            setCoupon(null)
+          }}
           couponPreview={coupon !== null ? couponPreview(lines, coupon.coupon.value, tax) : null}
           lineDiscounted={lines.some((line) => (line.discountAmount ?? 0) > 0)}
           onDiscount={() => {

@@ -48,6 +48,12 @@ export function withQuote(lines: readonly CheckoutLine[], quote: AutomaticDiscou
   })
 }
 
+// A quote holds only for the lines it was asked for: the same lines, prices and discounts.
+const lineKey = (line: CheckoutLine): string =>
+  JSON.stringify([line.id, line.quantity, line.effectivePrice ?? line.price, line.discountAmount ?? 0])
+export const sameLines = (a: readonly CheckoutLine[], b: readonly CheckoutLine[]): boolean =>
+  a.length === b.length && a.every((line, index) => lineKey(line) === lineKey(b[index]))
+
 const appliedText = (quote: AutomaticDiscountQuote): string =>
   `${typeof quote.description === 'string' && quote.description.trim() !== '' ? quote.description : 'Automatic discount'} applied.`
 

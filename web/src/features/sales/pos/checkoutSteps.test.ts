@@ -3,7 +3,7 @@ import { linkApprovals } from '../../../shared/approvals/index.ts'
 import { discountData } from '../discounts/fakeRoutes.ts'
 import { evaluateAutomaticDiscount, type AutomaticDiscountRule, type QuoteItem } from '../discounts/index.ts'
 import type { SaleResult } from '../submitSale.ts'
-import { automaticDiscountStep, type DiscountStepSettings } from './automaticDiscountStep.ts'
+import { automaticDiscountStep, sameLines, type DiscountStepSettings } from './automaticDiscountStep.ts'
 import type { CheckoutLine } from './checkoutLine.ts'
 import { couponPreview } from './couponPreview.ts'
 import { afterSale, type PendingCouponStore, type PostSale } from './postSale.ts'
@@ -44,6 +44,14 @@ describe('the automatic discount when the checkout opens', () => {
     expect(below).toMatchObject({ kind: 'quoted', message: null, lines: [line('a', 400, 1)] })
     const unnamed = await automaticDiscountStep([line('a', 6000, 1)], online, quoting({ ...rule, description: '' }))
     expect(unnamed).toMatchObject({ message: 'Automatic discount applied.' })
+  })
+
+  it('holds only for the lines it was asked for', () => {
+    const asked = [line('a', 3000, 1), line('b', 1250, 2)]
+    expect(sameLines(asked, asked.map((each) => ({ ...each })))).toBe(true)
+    expect(sameLines(asked, [asked[0], { ...asked[1], quantity: 3 }])).toBe(false)
+    expect(sameLines(asked, [asked[0], { ...asked[1], discountAmount: 25 }])).toBe(false)
+    expect(sameLines(asked, [asked[0]])).toBe(false)
   })
 
   it.each([
