@@ -212,6 +212,34 @@ describe('the checkout’s automatic discount and approvals', () => {
     expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 5400 })])
   })
 
+  it('offline, discounts the sale by the rule it took while online, and queues it with the quote', async () => {
+    served.service.screens.settingsDocument.config = {
+      ...served.service.screens.settingsDocument.config,
+      autoApplyDiscounts: true,
+      allowAutomaticDiscountOffline: true,
+    }
+    served.service.sales.products[0].sellingPrice = 3000
+    const rulesBefore = served.service.requests.filter((request) => request.path === '/sales/automatic-discount/rule').length
+    await atTheTill()
+    // The rule is taken while online.
+    await expect.poll(() => served.service.requests.filter((request) => request.path === '/sales/automatic-discount/rule').length).toBeGreaterThan(rulesBefore)
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    const quotes = () => served.service.requests.filter((request) => request.method === 'POST' && request.path === '/sales/automatic-discount').length
+    const quotedBefore = quotes()
+    await chromium?.context.setOffline(true)
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await toast(page, '10% off above 5,000 applied.').waitFor()
+    await payAndComplete('5400')
+    await page.getByText('Offline Sale').waitFor()
+    expect(quotes()).toBe(quotedBefore)
+
+    await chromium?.context.setOffline(false)
+    await expect.poll(() => served.service.sales.book.sales.length, { timeout: 40_000 }).toBe(1)
+    const upload = served.service.sales.requests.find((request) => request.route.startsWith('POST /sales/submit-offline'))
+    expect(JSON.stringify(upload?.body)).toContain('"promoId":31')
+  })
+
   async function approveInPlace(action: string): Promise<void> {
     await page.getByRole('dialog', { name: 'Approval Required' }).getByRole('button', { name: /Approve Now/ }).click()
     await page.getByText(`Enter the credentials of an authorised user to approve the ${action}.`).waitFor()
