@@ -291,10 +291,12 @@ describe('the checkout’s automatic discount and approvals', () => {
     await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
   })
 
-  it('asks a supervisor before a credit payment where the outlet requires it, and names the approver in the sale', async () => {
+  it('asks a supervisor before a credit payment where the outlet requires it, names the approver and the customer’s pending coupon in the sale', async () => {
     served.service.screens.settingsDocument.config = { ...served.service.screens.settingsDocument.config, authorizeCreditSales: true }
     served.service.screens.customers.fields = ['Id', 'FullName', 'CreditLimit', 'IsCredit']
     served.service.screens.customers.rows = [[7, 'Tolu Adeyemi', 5000, 1]]
+    // A coupon the customer has not yet been told of: the sale tells them.
+    served.service.screens.customers.coupons = [{ couponId: 601, customerId: 7, code: 'NOTE7', value: 50 }]
     served.service.screens.approvalLinks.length = 0
     await atTheTill()
     await fillCart()
@@ -317,6 +319,7 @@ describe('the checkout’s automatic discount and approvals', () => {
     })
     const [sale] = served.service.sales.book.sales
     expect(sale.request.creditAuthorizer).toEqual({ id: '41', username: 'Ada Supervisor' })
+    expect(sale.request.couponNotification).toEqual({ couponIds: [601] })
     expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 448, accountId: 2 })])
     await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
   })

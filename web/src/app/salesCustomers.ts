@@ -13,6 +13,8 @@ export const salesCustomers: CustomerSource = {
     return reply.success ? { success: true, data: forTheCart(reply.data) } : { success: false, error: reply.error }
   },
   pendingCoupons: {
+    load: () => PendingCouponService.fetchPendingCoupons(),
+    handleNotification: (notification) => PendingCouponService.handleNotification(notification),
     forCustomer: (customerId) => PendingCouponService.getForCustomer(customerId),
     syncAfterSale: (change) => PendingCouponService.syncAfterSale(change),
   },

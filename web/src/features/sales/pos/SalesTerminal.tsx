@@ -34,6 +34,8 @@ import { couponPreview } from './couponPreview.ts'
 import type { PendingCouponStore } from './postSale.ts'
 import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, NoApprovals, watchlistApproval, type SaleApprovals } from './saleApprovals.ts'
 import { useApprovalAsk } from './useApprovalAsk.tsx'
+import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
+import { useNotifications } from '../../../shared/notifications/useNotifications.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -87,6 +89,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
   const starting = useRef(false)
   const rights = { hasRole, isAdmin: isAdmin() }
   useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
+  usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }

@@ -1,3 +1,4 @@
+import { renderHook, waitFor } from '@testing-library/react'
 import { describe, expect, it, vi } from 'vitest'
 import { linkApprovals } from '../../../shared/approvals/index.ts'
 import { discountData } from '../discounts/fakeRoutes.ts'
@@ -9,6 +10,7 @@ import { couponPreview } from './couponPreview.ts'
 import { afterSale, type PendingCouponStore, type PostSale } from './postSale.ts'
 import { approvalsInUse, creditApproval, watchlistApproval } from './saleApprovals.ts'
 import { saleDraftOf, type SaleParts } from './saleDraftOf.ts'
+import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
 
 const line = (id: string, price: number, quantity: number, changes: Partial<CheckoutLine> = {}): CheckoutLine => ({
   id,
@@ -156,6 +158,8 @@ describe('after the sale', () => {
       }),
     }
     const coupons: PendingCouponStore = {
+      load: () => Promise.resolve([]),
+      handleNotification: () => Promise.resolve(0),
       forCustomer: () => Promise.resolve([]),
       syncAfterSale: vi.fn(() => (fails.sync === true ? Promise.reject(new Error('Disk full')) : Promise.resolve([]))),
     }
@@ -191,6 +195,42 @@ describe('after the sale', () => {
     expect(logged).toHaveBeenCalledWith('Post-sale pending coupon sync failed:', expect.any(Error))
     logged.mockRestore()
     warned.mockRestore()
+  })
+})
+
+describe('the pending coupons at the till', () => {
+  it('loads them once when the till opens and hands each change the service announces to the store', () => {
+    const listeners = new Map<string, (notification: { data?: unknown }) => void>()
+    const notifications = {
+      subscribe: vi.fn((type: string, callback: (notification: { data?: unknown }) => void) => {
+        listeners.set(type, callback)
+        return () => listeners.delete(type)
+      }),
+    }
+    const store = { load: vi.fn(() => Promise.resolve([])), handleNotification: vi.fn(() => Promise.resolve(1)), forCustomer: vi.fn(), syncAfterSale: vi.fn() }
+    const { rerender, unmount } = renderHook(() => {
+      usePendingCouponUpkeep(store, notifications)
+    })
+    rerender()
+    expect(store.load).toHaveBeenCalledTimes(1)
+    const change = { data: { changeType: 'redeemed', couponIds: [601] } }
+    listeners.get('coupons.changed')?.(change)
+    expect(store.handleNotification).toHaveBeenCalledWith(change)
+    unmount()
+    expect(listeners.size).toBe(0)
+  })
+
+  it('sells on when they cannot be loaded', async () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const failure = new Error('Failed to fetch pending coupons: 503')
+    const store = { load: () => Promise.reject(failure), handleNotification: vi.fn(), forCustomer: vi.fn(), syncAfterSale: vi.fn() }
+    renderHook(() => {
+      usePendingCouponUpkeep(store, { subscribe: () => () => undefined })
+    })
+    await waitFor(() => {
+      expect(logged).toHaveBeenCalledWith('Pending coupons could not be loaded:', failure)
+    })
+    logged.mockRestore()
   })
 })
 

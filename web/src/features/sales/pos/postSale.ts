@@ -7,6 +7,10 @@ import type { SaleOutcome } from './saleRouting.ts'
 
 // The customers' pending coupons kept on the device; the application hands it in.
 export interface PendingCouponStore {
+  // From the service, once when the till opens.
+  load: () => Promise<unknown>
+  // A "coupons.changed" notification.
+  handleNotification: (notification: { data?: unknown }) => Promise<unknown>
   forCustomer: (customerId: string | number) => Promise<readonly { couponId: number }[]>
   syncAfterSale: (change: { removeIds: unknown[]; availableCoupons: unknown[] }) => Promise<unknown>
 }
