@@ -4,6 +4,8 @@ import { join } from 'node:path'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { toast } from '../support/toasts.ts'
+import { customerData } from '../../src/features/customers/fakeRoutes.ts'
 
 // Selling at the till in Chromium against the fake business service.
 
@@ -21,6 +23,7 @@ beforeEach(async () => {
   sales.seed(40)
   sales.book.sales.length = 0
   sales.setFault('POST /sales', null)
+  Object.assign(screens.customers, customerData())
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1200, height: 820 })
@@ -178,5 +181,184 @@ describe('selling at the till', () => {
     await page.reload()
     await page.getByRole('heading', { name: 'Sales', exact: true }).waitFor()
     await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('448')
+  })
+})
+
+describe('the checkout’s automatic discount and approvals', () => {
+  async function payAndComplete(amount: string): Promise<void> {
+    await page.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type(amount)
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await page.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+  }
+
+  it('takes the outlet’s automatic discount when the checkout opens and sends its quote with the sale', async () => {
+    // Two of the first product make 6,000: above the fake's 10 % rule from 5,000.
+    served.service.sales.products[0].sellingPrice = 3000
+    await atTheTill()
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await toast(page, '10% off above 5,000 applied.').waitFor()
+    await expect.poll(() => page.getByTestId('checkout-total').textContent()).toContain('5,400')
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'checkout-automatic-discount.png') })
+    expect(await page.getByRole('button', { name: '% Discount' }).getAttribute('title')).toBe('Remove item discounts first')
+    await payAndComplete('5400')
+
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.automaticDiscount).toMatchObject({ applied: true, promoId: 31, discountAmount: 600 })
+    expect(sale.request.items).toEqual([expect.objectContaining({ quantity: 2, price: 3000, percentDiscount: 10 })])
+    expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 5400 })])
+  })
+
+  it('offline, discounts the sale by the rule it took while online, and queues it with the quote', async () => {
+    served.service.screens.settingsDocument.config = {
+      ...served.service.screens.settingsDocument.config,
+      autoApplyDiscounts: true,
+      allowAutomaticDiscountOffline: true,
+    }
+    served.service.sales.products[0].sellingPrice = 3000
+    const rulesBefore = served.service.requests.filter((request) => request.path === '/sales/automatic-discount/rule').length
+    await atTheTill()
+    // The rule is taken while online.
+    await expect.poll(() => served.service.requests.filter((request) => request.path === '/sales/automatic-discount/rule').length).toBeGreaterThan(rulesBefore)
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    const quotes = () => served.service.requests.filter((request) => request.method === 'POST' && request.path === '/sales/automatic-discount').length
+    const quotedBefore = quotes()
+    await chromium?.context.setOffline(true)
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await toast(page, '10% off above 5,000 applied.').waitFor()
+    await payAndComplete('5400')
+    await page.getByText('Offline Sale').waitFor()
+    expect(quotes()).toBe(quotedBefore)
+
+    await chromium?.context.setOffline(false)
+    await expect.poll(() => served.service.sales.book.sales.length, { timeout: 40_000 }).toBe(1)
+    const upload = served.service.sales.requests.find((request) => request.route.startsWith('POST /sales/submit-offline'))
+    expect(JSON.stringify(upload?.body)).toContain('"promoId":31')
+  })
+
+  async function approveInPlace(action: string): Promise<void> {
+    await page.getByRole('dialog', { name: 'Approval Required' }).getByRole('button', { name: /Approve Now/ }).click()
+    await page.getByText(`Enter the credentials of an authorised user to approve the ${action}.`).waitFor()
+    await page.getByLabel('Username').fill('supervisor')
+    await page.getByLabel('Password').fill('approve-41')
+    await page.getByRole('button', { name: 'Approve' }).click()
+    await page.getByText('Approved by Ada Supervisor.').waitFor()
+    await page.getByRole('button', { name: 'Continue' }).click()
+  }
+
+  it('asks a supervisor before selling a watch-listed line, names the approver and links the approval to the sale’s journal', async () => {
+    served.service.sales.products[1].watched = true
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await approveInPlace('Watchlist Sale')
+    await payAndComplete('448')
+
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(session).toMatchObject({ actionType: 7, payload: '{"watchlistItems":1}', status: 1 })
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.watchlistAuthorizer).toEqual({ id: '41', username: 'Ada Supervisor' })
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('previews an approved coupon over the lines, sends it online and links its approval', async () => {
+    served.service.screens.settingsDocument.config = { ...served.service.screens.settingsDocument.config, enableLoyalty: true }
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: /Coupon/ }).click()
+    await page.getByRole('textbox', { name: 'Coupon code' }).fill('SAVE100')
+    await page.getByRole('button', { name: 'Validate' }).click()
+    await page.getByRole('button', { name: 'Apply Coupon' }).click()
+    await approveInPlace('Discount')
+    const preview = page.getByRole('region', { name: 'Coupon allocation' })
+    await preview.getByText('Preview — final amounts are confirmed when the sale is saved. Line amounts are rounded for display.').waitFor()
+    expect(await preview.getByRole('row').count()).toBe(3)
+    await expect.poll(() => page.getByTestId('checkout-total').textContent()).toContain('348')
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'checkout-coupon-preview.png') })
+    await payAndComplete('348')
+
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.coupon).toMatchObject({ couponIds: [501] })
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(session).toMatchObject({ actionType: 0, payload: '{"couponCode":"SAVE100","value":100}' })
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('asks a supervisor before a credit payment where the outlet requires it, names the approver and the customer’s pending coupon in the sale', async () => {
+    served.service.screens.settingsDocument.config = { ...served.service.screens.settingsDocument.config, authorizeCreditSales: true }
+    served.service.screens.customers.fields = ['Id', 'FullName', 'CreditLimit', 'IsCredit']
+    served.service.screens.customers.rows = [[7, 'Tolu Adeyemi', 5000, 1]]
+    // A coupon the customer has not yet been told of: the sale tells them.
+    served.service.screens.customers.coupons = [{ couponId: 601, customerId: 7, code: 'NOTE7', value: 50 }]
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: 'Select customer' }).click()
+    await page.getByRole('button', { name: /Tolu Adeyemi/ }).click()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: 'Credit', exact: true }).click()
+    await page.getByRole('dialog', { name: 'Credit Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await approveInPlace('Credit Sale')
+    await page.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(JSON.parse(session?.payload ?? '{}')).toEqual({
+      customer: { id: '7', name: 'Tolu Adeyemi' },
+      creditAmount: 448,
+      totalAmount: 448,
+      itemCount: 2,
+      payments: [],
+    })
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.creditAuthorizer).toEqual({ id: '41', username: 'Ada Supervisor' })
+    expect(sale.request.couponNotification).toEqual({ couponIds: [601] })
+    expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 448, accountId: 2 })])
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('gives the checkout’s % Discount after a supervisor’s approval, over the lines, and clears the payments entered before', async () => {
+    served.service.screens.approvalLinks.length = 0
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    await page.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('448')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await page.getByRole('button', { name: '% Discount' }).click()
+    const keypad = page.getByRole('dialog', { name: 'Discount' })
+    await keypad.getByRole('button', { name: '1', exact: true }).click()
+    await keypad.getByRole('button', { name: '0', exact: true }).click()
+    await keypad.getByRole('button', { name: 'Apply Discount' }).click()
+    await approveInPlace('Discount')
+    // No "<outstanding> / <total>": the cash entered before the discount is gone.
+    await expect.poll(() => page.getByTestId('checkout-total').textContent()).toBe('₦403.20')
+    await payAndComplete('403.20')
+
+    const session = served.service.screens.approvalSessions.at(-1)
+    expect(session).toMatchObject({ actionType: 0, payload: '{"amount":44.8,"total":448}' })
+    const [sale] = served.service.sales.book.sales
+    expect(sale.request.items).toEqual([expect.objectContaining({ percentDiscount: 10 }), expect.objectContaining({ percentDiscount: 10 })])
+    expect(sale.request.payments).toEqual([expect.objectContaining({ amount: 403.2 })])
+    await expect.poll(() => served.service.screens.approvalLinks).toEqual([{ sessionId: session?.sessionId, referenceId: sale.journalId, referenceType: 0 }])
+  })
+
+  it('opens no checkout when the watch-list approval is refused', async () => {
+    served.service.sales.products[1].watched = true
+    await atTheTill()
+    await fillCart()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    const dialog = page.getByRole('dialog', { name: 'Approval Required' })
+    await dialog.getByRole('button', { name: 'Cancel' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    expect(await page.getByRole('button', { name: 'Complete Sale' }).count()).toBe(0)
+    expect(served.service.sales.book.sales).toHaveLength(0)
   })
 })

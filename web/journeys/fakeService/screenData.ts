@@ -4,7 +4,7 @@ import { assetData, assetRoutes, type AssetData } from '../../src/features/asset
 import { cashData, cashRoutes, type CashData } from '../../src/features/cashManagement/fakeRoutes.ts'
 import { dashboardData, dashboardRoutes, type DashboardData } from '../../src/features/dashboard/fakeRoutes.ts'
 import { deviceData, deviceRoutes, type DeviceData } from '../../src/features/devices/fakeRoutes.ts'
-import { customerData, customerRoutes } from '../../src/features/customers/fakeRoutes.ts'
+import { customerData, customerRoutes, type CustomerData } from '../../src/features/customers/fakeRoutes.ts'
 import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../src/features/settings/fakeRoutes.ts'
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
@@ -33,6 +33,7 @@ export type ScreenData = DeviceData &
     cash: CashData
     accounting: AccountingData
     assets: AssetData
+    customers: CustomerData
   }
 
 export function screenData(): ScreenData {
@@ -50,6 +51,7 @@ export function screenData(): ScreenData {
     cash: cashData(),
     accounting: accountingData(),
     assets: assetData(),
+    customers: customerData(),
     ...approvalData(),
     ...discountData(),
     ...refundData(),
@@ -64,7 +66,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(deviceRoutes, data),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
-    mount(customerRoutes, customerData()),
+    mount(customerRoutes, data.customers),
     mount(settingsRoutes, data),
     mount(fulfilmentRoutes, data),
     mount(accountsRoutes, data.accounts),

@@ -1,5 +1,6 @@
 import { CustomerService } from '../features/customers/customerService.ts'
 import type { Customer } from '../features/customers/customerRecord.ts'
+import { PendingCouponService } from '../features/customers/pendingCouponService.ts'
 import type { CustomerSource } from '../features/sales/pos/customerSource.ts'
 
 // The selling screens choose and create customers through the customers service.
@@ -10,5 +11,11 @@ export const salesCustomers: CustomerSource = {
   createCustomer: async (customer) => {
     const reply = await CustomerService.createCustomer(customer)
     return reply.success ? { success: true, data: forTheCart(reply.data) } : { success: false, error: reply.error }
+  },
+  pendingCoupons: {
+    load: () => PendingCouponService.fetchPendingCoupons(),
+    handleNotification: (notification) => PendingCouponService.handleNotification(notification),
+    forCustomer: (customerId) => PendingCouponService.getForCustomer(customerId),
+    syncAfterSale: (change) => PendingCouponService.syncAfterSale(change),
   },
 }

@@ -4,12 +4,12 @@ import type { CustomerSource } from './pos/customerSource.ts'
 import { terminalPanels } from './pos/TerminalPanels.tsx'
 import { TerminalScreens, type TerminalScreenName } from './pos/terminalModes.ts'
 
-const terminalAt = (name: TerminalScreenName, Panels: ReturnType<typeof terminalPanels>): ScreenDeclaration => {
+const terminalAt = (name: TerminalScreenName, Panels: ReturnType<typeof terminalPanels>, customers: CustomerSource): ScreenDeclaration => {
   const { path, ...settings } = TerminalScreens[name]
   return {
     path,
     screen: function SellingScreen() {
-      return <SalesTerminal key={settings.cartStorageKey} settings={settings} Panels={Panels} />
+      return <SalesTerminal key={settings.cartStorageKey} settings={settings} Panels={Panels} pendingCoupons={customers.pendingCoupons} />
     },
   }
 }
@@ -17,5 +17,5 @@ const terminalAt = (name: TerminalScreenName, Panels: ReturnType<typeof terminal
 // The five selling screens; the application hands in where customers come from.
 export function salesScreens(customers: CustomerSource): ScreenDeclaration[] {
   const Panels = terminalPanels(customers)
-  return (['sales', 'wholesale', 'presale', 'proforma', 'selltest'] as const).map((name) => terminalAt(name, Panels))
+  return (['sales', 'wholesale', 'presale', 'proforma', 'selltest'] as const).map((name) => terminalAt(name, Panels, customers))
 }

@@ -14,6 +14,7 @@
 //   offline from the cached rule at the trusted time; null offline without a usable rule.
 //   Items: {price (effective unit price), quantity, percentDiscount (of the gross)}.
 // - `evaluateAutomaticDiscount(items, rule, decimalPlaces)`: the offline evaluation alone.
+// - `useAutomaticDiscountRuleRefresh(offlineAllowed)`: the till takes the rule while online.
 // - `DiscountService`: the quote, the rule refresh and cache, and the preset calls.
 // Tests: `discountRoutes` over `discountData()` (coupons SAVE100, LOYAL7 for customer 7,
 // BIG5000; a whole-cart 10 % rule above 5,000).
@@ -33,3 +34,4 @@ export { CouponDialog, type CouponDialogProps } from './CouponDialog.tsx'
 export { couponRefusal, type CouponSale } from './couponCheck.ts'
 export { DiscountService, type AutomaticDiscountPreset, type ValidatedCoupon } from './discountService.ts'
 export { AutomaticDiscountRuleCache } from './ruleCache.ts'
+export { useAutomaticDiscountRuleRefresh } from './useRuleRefresh.ts'

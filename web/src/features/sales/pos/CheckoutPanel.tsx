@@ -5,6 +5,7 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { ReceiptFormatChoices } from './ReceiptFormatChoices.tsx'
 import { PaymentMethods, paymentButtonDisabled, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
+import { NeedsValidationText, PreviewNoteText, type CouponPreview } from './couponPreview.ts'
 import './pos.css'
 
 interface Props {
@@ -20,6 +21,11 @@ interface Props {
   // Shown while the outlet runs loyalty and no coupon is applied.
   onCoupon: (() => void) | null
   couponCode: string | null
+  onClearCoupon: () => void
+  couponPreview: CouponPreview | null
+  // "% Discount": refused while a line has a discount of its own.
+  onDiscount: () => void
+  lineDiscounted: boolean
   onPayment: (type: PaymentType) => void
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
@@ -32,11 +38,14 @@ interface Props {
 
 const TaxModes = { INCLUSIVE: 1, NO_TAX: 0 }
 
-function Row({ label, value, strong = false, testId }: { label: string; value: string; strong?: boolean; testId?: string }) {
+function Row({ label, value, strong = false, testId, onRemove }: { label: string; value: string; strong?: boolean; testId?: string; onRemove?: { label: string; run: () => void } }) {
   return (
-    <div className={`checkout__row ${strong ? 'checkout__row--total' : ''}`}>
+    <div className={`checkout__row ${strong ? 'checkout__row--total' : ''} ${onRemove ? 'checkout__payment' : ''}`}>
       <span>{label}</span>
-      <span data-testid={testId}>{value}</span>
+      <span>
+        <span data-testid={testId}>{value}</span>
+        {onRemove ? <IconButton label={onRemove.label} variant="ghost" size="sm" icon={<Trash2 size={14} aria-hidden="true" />} onClick={onRemove.run} /> : null}
+      </span>
     </div>
   )
 }
@@ -52,37 +61,46 @@ export function CheckoutPanel(props: Props) {
         <section className="checkout__figures" aria-label="Sale totals">
           <Row label="Subtotal:" value={money(totals.subtotal + totals.lineDiscounts + totals.bulkSavings)} />
           <Row label="Discount:" value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)} />
-          {props.couponCode !== null ? <Row label={`Coupon (${props.couponCode}) — included in discounts:`} value={money(totals.coupon)} /> : null}
+          {props.couponCode !== null ? (
+            <Row
+              label={`Coupon (${props.couponCode}) — included in discounts:`}
+              value={money(totals.coupon)}
+              onRemove={submitting ? undefined : { label: 'Remove coupon', run: props.onClearCoupon }}
+            />
+          ) : null}
           {showTax ? <Row label={`Tax (${String(tax.rate)}%${tax.mode === TaxModes.INCLUSIVE ? ' incl.' : ''}):`} value={money(totals.tax)} /> : null}
           {payments.map((payment) => (
-            <div key={payment.type} className="checkout__row checkout__payment">
-              <span>
-                {PaymentMethods.find((method) => method.id === payment.type)?.label}
-                {payment.type === 'cash' && (payment.changeAmount ?? 0) > 0
-                  ? ` Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}`
-                  : ''}
-              </span>
-              <span>
-                {money(payment.amount)}
-                <IconButton
-                  label={`Remove ${payment.type} payment`}
-                  variant="ghost"
-                  size="sm"
-                  icon={<Trash2 size={14} aria-hidden="true" />}
-                  onClick={() => {
-                    props.onRemovePayment(payment.type)
-                  }}
-                />
-              </span>
-            </div>
+            <Row
+              key={payment.type}
+              label={`${PaymentMethods.find((method) => method.id === payment.type)?.label ?? ''}${
+                payment.type === 'cash' && (payment.changeAmount ?? 0) > 0 ? ` Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}` : ''
+              }`}
+              value={money(payment.amount)}
+              onRemove={{
+                label: `Remove ${payment.type} payment`,
+                run: () => {
+                  props.onRemovePayment(payment.type)
+                },
+              }}
+            />
           ))}
           <Row label="Total:" strong testId="checkout-total" value={payments.length > 0 ? `${money(outstanding)} / ${money(totals.total)}` : money(totals.total)} />
         </section>
-        {props.onCoupon !== null ? (
-          <Button onClick={props.onCoupon} disabled={submitting}>
-            🏷 Coupon
+        {props.couponPreview !== null ? <CouponAllocation preview={props.couponPreview} money={money} /> : null}
+        <div className="checkout__discounts">
+          <Button
+            onClick={props.onDiscount}
+            disabled={submitting || props.lineDiscounted}
+            title={props.lineDiscounted ? 'Remove item discounts first' : undefined}
+          >
+            % Discount
           </Button>
-        ) : null}
+          {props.onCoupon !== null ? (
+            <Button onClick={props.onCoupon} disabled={submitting}>
+              🏷 Coupon
+            </Button>
+          ) : null}
+        </div>
         <div className="payment-buttons" role="group" aria-label="Payments">
           {PaymentMethods.map((method) => (
             <button
@@ -106,5 +124,36 @@ export function CheckoutPanel(props: Props) {
         </Button>
       </div>
     </Modal>
+  )
+}
+
+function CouponAllocation({ preview, money }: { preview: CouponPreview; money: (amount: number) => string }) {
+  return (
+    <section className="checkout__coupon" aria-label="Coupon allocation">
+      <table className="checkout__coupon-table">
+        <thead>
+          <tr>
+            <th scope="col">Item</th>
+            <th scope="col">Coupon share</th>
+            <th scope="col">Discount</th>
+            <th scope="col">Tax</th>
+            <th scope="col">Payable</th>
+          </tr>
+        </thead>
+        <tbody>
+          {preview.lines.map((line, index) => (
+            <tr key={index}>
+              <td>{line.name}</td>
+              <td>{money(line.couponShare)}</td>
+              <td>{money(line.discount)}</td>
+              <td>{money(line.tax)}</td>
+              <td>{money(line.payable)}</td>
+            </tr>
+          ))}
+        </tbody>
+      </table>
+      <p className="checkout__note">{PreviewNoteText}</p>
+      {preview.exact ? null : <p className="checkout__note checkout__note--warning">{NeedsValidationText}</p>}
+    </section>
   )
 }

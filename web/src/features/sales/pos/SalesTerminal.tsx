@@ -1,5 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useEffect, useMemo, useState, type ReactNode } from 'react'
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
@@ -31,6 +31,19 @@ import { PaymentDialogs } from './PaymentDialogs.tsx'
 import { dropSaleAttempt } from './saleAttempt.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useSaleCompletion } from './useSaleCompletion.ts'
+import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
+import { ApprovalActionType } from '../../../shared/approvals/index.ts'
+import { useAutomaticDiscountRuleRefresh, type AutomaticDiscountQuote } from '../discounts/index.ts'
+import { offlineWindowMinutes } from '../outletSettings.ts'
+import { DiscountKeypad } from '../panels/index.ts'
+import { automaticDiscountStep, sameLines } from './automaticDiscountStep.ts'
+import type { CheckoutLine } from './checkoutLine.ts'
+import { couponPreview } from './couponPreview.ts'
+import type { PendingCouponStore } from './postSale.ts'
+import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, NoApprovals, watchlistApproval, type SaleApprovals } from './saleApprovals.ts'
+import { useApprovalAsk } from './useApprovalAsk.tsx'
+import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
+import { useNotifications } from '../../../shared/notifications/useNotifications.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -44,6 +57,7 @@ export interface TerminalPanelsProps {
 interface Props {
   settings: TerminalSettings
   Panels: (props: TerminalPanelsProps) => ReactNode
+  pendingCoupons?: PendingCouponStore
 }
 
 const SellerRoles = { seesCost: [187, 250] }
@@ -57,7 +71,7 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
   })
 }
 
-export function SalesTerminal({ settings, Panels }: Props) {
+export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
   const { config, currency, formatCurrency, getCurrencyInfo } = useSettings()
   const navigate = useNavigate()
   const { hasRole, user, isAdmin } = useAuth()
@@ -80,12 +94,22 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [waybill, setWaybill] = useState<WaybillChoice>(() => waybillFor(null))
   const [soldDelivery, setSoldDelivery] = useState<WaybillRecipient | null>(null)
   const agentsShown = config.enableSalesAgent === true && cart.recalled === null
-  const sale = useSaleCompletion()
+  const sale = useSaleCompletion(pendingCoupons ?? null)
+  const approval = useApprovalAsk()
+  const [approvals, setApprovals] = useState<SaleApprovals>(NoApprovals)
+  // The automatic discount of this checkout, over the cart lines it was quoted for.
+  const [autoDiscount, setAutoDiscount] = useState<{ quote: AutomaticDiscountQuote; from: CheckoutLine[]; lines: CheckoutLine[] } | null>(null)
+  const [discounting, setDiscounting] = useState(false)
+  const starting = useRef(false)
+  const rights = { hasRole, isAdmin: isAdmin() }
+  useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
+  usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
     : null
-  const lines = cart.pricedLines
+  const quoted = autoDiscount !== null && sameLines(autoDiscount.from, cart.pricedLines) ? autoDiscount : null
+  const lines = quoted?.lines ?? cart.pricedLines
   const totals = checkoutTotals(lines, customer, tax, coupon?.coupon.value ?? 0, payments)
 
   // An emptied cart with no sale in flight ends its attempt.
@@ -107,17 +131,89 @@ export function SalesTerminal({ settings, Panels }: Props) {
       setSaving(true)
       return
     }
+    if (starting.current) return
+    starting.current = true
+    void openCheckout().finally(() => {
+      starting.current = false
+    })
+  }
+
+  const openCheckout = async (): Promise<void> => {
+    const from = cart.pricedLines
+    const step = settings.allowPromos
+      ? await automaticDiscountStep(from, {
+          online: ConnectionMonitor.getStatus(),
+          autoApplyDiscounts: config.autoApplyDiscounts === true,
+          allowAutomaticDiscountOffline: config.allowAutomaticDiscountOffline === true,
+          offlineWindowMinutes: offlineWindowMinutes(),
+          tax,
+        })
+      : ({ kind: 'skipped' } as const)
+    if (step.kind === 'refused') {
+      showToast(step.message, 'error')
+      return
+    }
+    setAutoDiscount(step.kind === 'quoted' ? { quote: step.quote, from, lines: step.lines } : null)
+    if (step.kind === 'quoted' && step.message !== null) showToast(step.message, 'success')
     setPayments([])
     setCoupon(null)
     setWaybill(waybillFor(cart.customer))
-    setCheckoutOpen(true)
+    setApprovals((current) => ({ ...NoApprovals, discount: current.discount }))
+    const watchlist = watchlistApproval(from, rights)
+    if (watchlist === null) setCheckoutOpen(true)
+    else
+      approval.ask({
+        actionType: ApprovalActionType.watchlistSale,
+        payload: watchlist,
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, watchlist: result }))
+          setCheckoutOpen(true)
+        },
+      })
+  }
+
+  const applyCheckoutDiscount = (amount: number): void => {
+    setDiscounting(false)
+    const apply = (): void => {
+      cart.applyTotalDiscount(amount, 'checkout')
+      setPayments([])
+    }
+    if (givesDiscounts(rights)) apply()
+    else
+      approval.ask({
+        actionType: ApprovalActionType.discount,
+        payload: { amount, total: totals.finalTotal },
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, discount: result }))
+          apply()
+        },
+      })
   }
 
   const addPayment = (type: PaymentType, amount: number, fields: Partial<PaymentEntry> = {}): void => {
     const without = payments.filter((payment) => payment.type !== type)
     const owed = outstandingBalance(totals.finalTotal, totals.coupon, without, places)
-    setPayments(withPayment(payments, type, amount, owed, fields, places))
     setPaying(null)
+    const credit =
+      type === 'credit'
+        ? creditApproval(
+            { customer: isCashCustomer(customer) ? null : customer, creditAmount: Math.min(amount, owed), outstandingAfter: Math.max(0, owed - amount), itemCount: lines.length, payments: without },
+            config.authorizeCreditSales === true,
+            rights,
+          )
+        : null
+    if (credit !== null) {
+      approval.ask({
+        actionType: ApprovalActionType.creditSale,
+        payload: credit,
+        onApproved: (result) => {
+          setApprovals((current) => ({ ...current, credit: result }))
+          setPayments((current) => withPayment(current, type, amount, owed, fields, places))
+        },
+      })
+      return
+    }
+    setPayments(withPayment(payments, type, amount, owed, fields, places))
     if (type === 'bank' || type === 'card') {
       const label = type === 'bank' ? 'Bank' : 'Card'
       showToast(`${label} payment of ${money(Math.min(amount, owed))} added successfully`, 'success')
@@ -131,8 +227,10 @@ export function SalesTerminal({ settings, Panels }: Props) {
   }
 
   const complete = async (): Promise<void> => {
+    const inUse = approvalsInUse(approvals, { lines, payments })
     const deliveryInfo = config.enableWaybill === true ? deliveryInfoOf(waybill) : null
     const answer = await sale.complete({
+      approvalSessions: [inUse.discount?.sessionId, coupon?.approval?.sessionId, inUse.watchlist?.sessionId, inUse.credit?.sessionId],
       cartKey: settings.cartStorageKey,
       facts: {
         printWaybill: deliveryInfo !== null,
@@ -160,6 +258,9 @@ export function SalesTerminal({ settings, Panels }: Props) {
         profileId: getPriceProfile().id,
         salesAgentId: agent?.id ?? null,
         deliveryInfo,
+        automaticDiscount: quoted?.quote ?? null,
+        watchlistAuthorizer: authorizerOf(inUse.watchlist),
+        creditAuthorizer: authorizerOf(inUse.credit),
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
@@ -172,6 +273,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
       setCheckoutOpen(false)
       setPayments([])
       setCoupon(null)
+      setAutoDiscount(null)
+      setApprovals(NoApprovals)
     }
     if (!answer.ok && answer.message !== null) showToast(answer.message, answer.warning === true ? 'warning' : 'error')
   }
@@ -213,6 +316,14 @@ export function SalesTerminal({ settings, Panels }: Props) {
           }}
           onPayment={openPayment}
           couponCode={coupon?.coupon.code ?? null}
+          onClearCoupon={() => {
+            setCoupon(null)
+          }}
+          couponPreview={coupon !== null ? couponPreview(lines, coupon.coupon.value, tax) : null}
+          lineDiscounted={lines.some((line) => (line.discountAmount ?? 0) > 0)}
+          onDiscount={() => {
+            setDiscounting(true)
+          }}
           onCoupon={
             config.enableLoyalty === true && coupon === null
               ? () => {
@@ -233,9 +344,22 @@ export function SalesTerminal({ settings, Panels }: Props) {
           completeBlocked={config.enableWaybill === true && waybillDetailsMissing(waybill)}
           onClose={() => {
             setCheckoutOpen(false)
+            setAutoDiscount(null)
           }}
         />
       ) : null}
+      <DiscountKeypad
+        open={discounting}
+        label="Cart total"
+        gross={lines.reduce((sum, line) => sum + (line.effectivePrice ?? line.sellingPrice ?? line.price) * line.quantity, 0)}
+        onApply={({ discountAmount }) => {
+          applyCheckoutDiscount(discountAmount)
+        }}
+        onClose={() => {
+          setDiscounting(false)
+        }}
+      />
+      {approval.dialog}
       {paying !== null ? (
         <PaymentDialogs
           open={paying}
@@ -270,7 +394,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
       {saving && settings.invoiceType !== null ? (
         <SaveDocumentFlow
           kind={settings.invoiceType}
-          lines={lines}
+          lines={cart.pricedLines}
           customer={cart.customer}
           recalled={cart.recalled}
           pricing={{ allowPriceLevels: settings.allowPriceLevels, wholesale: settings.wholesaleMode, tax }}

@@ -1,5 +1,5 @@
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
-import type { SaleDraft } from '../saleDraft.ts'
+import type { Party, SaleDraft } from '../saleDraft.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { saleLine, type CheckoutTotals, type TaxSettings } from './checkoutTotals.ts'
 import type { PaymentEntry } from '../payments/paymentRules.ts'
@@ -19,6 +19,10 @@ export interface SaleParts {
   deliveryInfo: { name: string; address: string; phone: string; email: string } | null
   automaticDiscount?: unknown
   coupon: { couponIds: (number | string)[]; authorizer: { id: number | string | null; username: string | null } } | null
+  // The customer's pending coupons the sale tells the service of.
+  notifiedCouponIds?: readonly number[]
+  watchlistAuthorizer?: Party | null
+  creditAuthorizer?: Party | null
 }
 
 const CashCustomer = { id: 0, name: 'CASH CUSTOMER' }
@@ -49,6 +53,9 @@ export function saleDraftOf(parts: SaleParts): SaleDraft {
     uniqueReference: parts.uniqueReference,
     automaticDiscount: parts.automaticDiscount ?? null,
     coupon: parts.coupon,
+    couponNotification: parts.notifiedCouponIds && parts.notifiedCouponIds.length > 0 ? { couponIds: parts.notifiedCouponIds } : null,
+    watchlistAuthorizer: parts.watchlistAuthorizer ?? null,
+    creditAuthorizer: parts.creditAuthorizer ?? null,
     deliveryInfo: parts.deliveryInfo,
     salesAgentId: parts.config.enableSalesAgent === true && recalled === null ? parts.salesAgentId : null,
   }

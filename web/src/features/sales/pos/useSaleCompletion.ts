@@ -9,6 +9,8 @@ import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
 import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type SaleParts } from './saleDraftOf.ts'
 import { completeSale, placeOfSale, type CompletedSale } from './saleFlow.ts'
 import { takeSaleAttempt } from './saleAttempt.ts'
+import { afterSale, type PendingCouponStore } from './postSale.ts'
+import { linkApprovals } from '../../../shared/approvals/index.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
 
 export interface Completion extends CompletedSale {
@@ -20,7 +22,9 @@ export interface Completion extends CompletedSale {
 export interface CompletionRequest {
   cartKey: string
   facts: Omit<CompletionFacts, 'completed'>
-  parts: Omit<SaleParts, 'uniqueReference'>
+  parts: Omit<SaleParts, 'uniqueReference' | 'notifiedCouponIds'>
+  // The approval sessions the sale rests on, linked to its journal once it is taken.
+  approvalSessions: readonly (string | null | undefined)[]
   totals: CheckoutTotals
   receiptFormat: string
   money: (amount: number) => string
@@ -40,7 +44,17 @@ const nextTurn = (work: () => void): void => {
 
 // Completing a sale once: the checks, the attempt key, the routing, the
 // receipt and its printing; the dialog stays until "New Sale".
-export function useSaleCompletion(): SaleCompletionApi {
+async function pendingCouponIds(coupons: PendingCouponStore | null, customer: SaleCustomer | null): Promise<number[]> {
+  if (coupons === null || customer === null) return []
+  try {
+    return (await coupons.forCustomer(customer.id)).map((coupon) => coupon.couponId)
+  } catch (error) {
+    console.error('Pending coupons could not be read for the sale:', error)
+    return []
+  }
+}
+
+export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = null): SaleCompletionApi {
   const [submitting, setSubmitting] = useState(false)
   const [completion, setCompletion] = useState<Completion | null>(null)
   const attempt = useRef<{ complete: () => void } | null>(null)
@@ -62,7 +76,8 @@ export function useSaleCompletion(): SaleCompletionApi {
       busy.current = true
       setSubmitting(true)
       try {
-        const parts = { ...request.parts, uniqueReference: key.key.uniqueReference }
+        const notifiedCouponIds = await pendingCouponIds(pendingCoupons, request.parts.customer)
+        const parts = { ...request.parts, uniqueReference: key.key.uniqueReference, notifiedCouponIds }
         const place = await placeOfSale(parts.config)
         const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
           config: parts.config,
@@ -81,6 +96,7 @@ export function useSaleCompletion(): SaleCompletionApi {
         key.key.complete()
         const autoPrint = answer.receiptLoaded && receiptAction(parts.config.defaultReceipt) === 'print'
         setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
+        void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals })
         if (autoPrint) {
           TelemetryLogger.info('sale.print.dispatch.ready', 'Completed sale is ready for receipt printing', {
             receiptNo: answer.receipt.receiptNo,
@@ -102,7 +118,7 @@ export function useSaleCompletion(): SaleCompletionApi {
         setSubmitting(false)
       }
     },
-    [completion, printNow],
+    [completion, printNow, pendingCoupons],
   )
 
   return {
