@@ -1,5 +1,6 @@
 import { DataPage } from '../../kit/dataPage/index.ts'
 import type { Classification } from './productRecords.ts'
+import type { TagWithItems } from './tagRecords.ts'
 import { FlagFilters, type ProductFilters } from './productList.ts'
 
 interface Props {
@@ -8,6 +9,7 @@ interface Props {
   categories: readonly Classification[]
   manufacturers: readonly Classification[]
   departments: readonly Classification[]
+  tags: readonly TagWithItems[]
 }
 
 const toggled = (list: readonly number[], id: number): number[] => (list.includes(id) ? list.filter((entry) => entry !== id) : [...list, id])
@@ -34,7 +36,7 @@ function Choices({ label, options, chosen, onToggle }: { label: string; options:
 }
 
 // The filter drawer's fields; every change applies at once.
-export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments }: Props) {
+export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments, tags }: Props) {
   const set = (patch: Partial<ProductFilters>) => {
     onChange({ ...filters, ...patch })
   }
@@ -43,6 +45,15 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
       <Choices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
       <Choices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
       <Choices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
+      {tags.map((tag) => (
+        <Choices
+          key={tag.id}
+          label={`Attribute: ${tag.description}`}
+          options={tag.items.map((item) => ({ id: item.id, name: item.description, departmentId: 0 }))}
+          chosen={filters.tagItemIds}
+          onToggle={(id) => { set({ tagItemIds: toggled(filters.tagItemIds, id) }) }}
+        />
+      ))}
       <DataPage.FilterGroup label="Flags">
         <div className="catalogue-choices">
           {FlagFilters.map((flag) => (

@@ -14,6 +14,7 @@ import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
 import { catalogueLists, filterGrouped, filterProducts, nextSort, NoFilters, ProductsCsvName, productsCsvRows, sortRows, type CatalogueRow, type ProductFilters, type Sort, type SortKey } from './productList.ts'
 import { ProductFiltersPanel } from './ProductFiltersPanel.tsx'
+import { useTagChoices } from './choiceQueries.ts'
 import { useClassification, useProducts, useServices } from './productQueries.ts'
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
@@ -40,6 +41,7 @@ const chipsOf = (filters: ProductFilters): { field: string; label: string; value
     filters.categoryIds.length ? { field: 'categoryIds', label: 'Category', value: String(filters.categoryIds.length) } : null,
     filters.manufacturerIds.length ? { field: 'manufacturerIds', label: 'Manufacturer', value: String(filters.manufacturerIds.length) } : null,
     filters.departmentIds.length ? { field: 'departmentIds', label: 'Department', value: String(filters.departmentIds.length) } : null,
+    filters.tagItemIds.length ? { field: 'tagItemIds', label: 'Attribute', value: String(filters.tagItemIds.length) } : null,
     filters.flags.length ? { field: 'flags', label: 'Flags', value: String(filters.flags.length) } : null,
     filters.pricing ? { field: 'pricing', label: 'Pricing', value: filters.pricing } : null,
     filters.duplicates ? { field: 'duplicates', label: 'Duplicates', value: filters.duplicates === 'only' ? 'Duplicates only' : 'Hide duplicates' } : null,
@@ -51,6 +53,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const categories = useClassification('categories')
   const manufacturers = useClassification('manufacturers')
   const departments = useClassification('departments')
+  const tagChoices = useTagChoices()
   const [filters, setFilters] = useState<ProductFilters>(NoFilters)
   const [sort, setSort] = useState<Sort | null>(null)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -246,7 +249,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         )}
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>
-        <ProductFiltersPanel filters={filters} onChange={setFilters} categories={categories.data ?? []} manufacturers={manufacturers.data ?? []} departments={departments.data ?? []} />
+        <ProductFiltersPanel filters={filters} onChange={setFilters} categories={categories.data ?? []} manufacturers={manufacturers.data ?? []} departments={departments.data ?? []} tags={tagChoices.tags} />
       </DataPage.FilterDrawer>
       {tab === 'services' ? (
         <DataPage.Table

@@ -3,9 +3,9 @@ import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { ProductPayload } from './productPayload.ts'
-import { ClassificationList, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
+import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
-import { listRows } from './wireRecord.ts'
+import { listRows, NewId, replyRows } from './wireRecord.ts'
 
 const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
 
@@ -70,5 +70,12 @@ export const ProductService = {
     logged('Bulk Update Settings', async () => readReply(Count('affected'), (await ApiClient.post('/products/bulk/settings', { productIds, ...flags }, call('Bulk Update Settings'))).data, 'Bulk Update Settings')),
   mergeProducts: (sourceProductIds: readonly number[], targetProductId: number) =>
     logged('Merge Products', async () => readReply(Count('stockTransferred'), (await ApiClient.post('/products/merge', { sourceProductIds, targetProductId }, call('Merge Products'))).data, 'Merge Products')),
+  // Both creates answer the new id (null when the reply names none).
+  createCategory: (description: string, departmentId: number, margin = 0): Promise<number | null> =>
+    logged('Create Category', async () => readReply(NewId, (await ApiClient.post('/categories', { description, departmentId, margin }, call('Create Category'))).data, 'Create Category')),
+  createManufacturer: (name: string): Promise<number | null> =>
+    logged('Create Manufacturer', async () => readReply(NewId, (await ApiClient.post('/manufacturers', { name }, call('Create Manufacturer'))).data, 'Create Manufacturer')),
+  getExpenseCategories: (): Promise<ExpenseCategory[]> =>
+    logged('Get Expense Categories', async () => readReply(ExpenseCategoryList, replyRows((await ApiClient.get('/expenses/categories', call('Get Expense Categories', 'json'))).data), 'Get Expense Categories')),
   getAllPrices: (id: number) => send('Get All Prices', () => ApiClient.get(`/products/${String(id)}/all-prices`, call('Get All Prices'))),
 }

@@ -23,3 +23,16 @@ export const serviceKeys = keyFamily('serviceCatalogue')
 
 // Cached stock entries of every kind, removed after a merge moves stock.
 export const stockKeyPrefixes = [['stock'], ['stocks'], ['stockSummary']] as const
+
+export const tagKeys = {
+  ...keyFamily('customTags'),
+  items: () => ['customTags', 'items'] as const,
+}
+
+export const brandKeys = {
+  ...keyFamily('brands'),
+  images: (id: number) => ['brands', 'images', id] as const,
+  nextCode: () => ['brands', 'next-code'] as const,
+}
+
+export const expenseCategoryKeys = keyFamily('expenseCategories')
