@@ -14,9 +14,12 @@ interface Props {
 
 const toggled = (list: readonly number[], id: number): number[] => (list.includes(id) ? list.filter((entry) => entry !== id) : [...list, id])
 
+// A group of check boxes: a fieldset, since a label holding several boxes
+// would toggle the first of them when its title is clicked.
 function Choices({ label, options, chosen, onToggle }: { label: string; options: readonly Classification[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
   return (
-    <DataPage.FilterGroup label={label}>
+    <fieldset className="dp-filter-group catalogue-filter-set">
+      <legend>{label}</legend>
       <div className="catalogue-choices">
         {options.map((option) => (
           <label key={option.id}>
@@ -31,7 +34,7 @@ function Choices({ label, options, chosen, onToggle }: { label: string; options:
           </label>
         ))}
       </div>
-    </DataPage.FilterGroup>
+    </fieldset>
   )
 }
 
@@ -41,7 +44,7 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
     onChange({ ...filters, ...patch })
   }
   return (
-    <div className="dp-filter-grid">
+    <>
       <Choices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
       <Choices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
       <Choices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
@@ -106,6 +109,6 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
       <DataPage.FilterGroup label="Maximum validity (days)">
         <input type="number" min={0} value={filters.maxValidity} onChange={(event) => { set({ maxValidity: event.target.value }) }} />
       </DataPage.FilterGroup>
-    </div>
+    </>
   )
 }

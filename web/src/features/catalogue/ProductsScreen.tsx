@@ -207,6 +207,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
                 ))}
               </Menu>
               <Button onClick={() => { onOpen('services/create') }}>New Service</Button>
+              <Button onClick={() => { onOpen('variants') }}>Product with Variants</Button>
               <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen('create') }}>
                 New Product
               </Button>
