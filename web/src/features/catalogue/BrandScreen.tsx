@@ -1,3 +1,4 @@
+import { useState } from 'react'
 import { Plus } from 'lucide-react'
 import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
@@ -7,6 +8,7 @@ import { StateMessage } from '../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
+import { BrandEditorDialog } from './BrandEditorDialog.tsx'
 import { useBrand, useBrandImages } from './brandQueries.ts'
 import { useProducts } from './productQueries.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
@@ -22,6 +24,7 @@ interface Props {
 // "Brand Details": the brand, its variants' images and its variant products.
 export function BrandScreen({ id, access, money, onOpen }: Props) {
   const brand = useBrand(id)
+  const [editing, setEditing] = useState(false)
   const images = useBrandImages(id)
   // The variants' rows come from the product list, so delete and restore
   // show at once after the list is refetched.
@@ -44,9 +47,12 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
         title="Brand Details"
         subtitle={`${detail.description} · Last updated by ${detail.updatedBy || '—'}${detail.updatedOn ? ` on ${dayTimeText(detail.updatedOn)}` : ''}`}
         tools={
-          <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen(`variants/${String(id)}`) }}>
-            Add Variants
-          </Button>
+          <>
+            <Button onClick={() => { setEditing(true) }}>Edit Brand</Button>
+            <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen(`variants/${String(id)}`) }}>
+              Add Variants
+            </Button>
+          </>
         }
       />
       <Card title={detail.description}>
@@ -103,6 +109,7 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
           </Table>
         )}
       </Card>
+      {editing && <BrandEditorDialog id={id} onClose={() => { setEditing(false) }} />}
     </div>
   )
 }

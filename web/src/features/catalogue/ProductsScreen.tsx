@@ -9,6 +9,7 @@ import { useRoleTabs, type GatedTab } from '../../kit/useRoleTabs.ts'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { downloadCsv } from '../../platform/export/csv.ts'
+import { BrandEditorDialog } from './BrandEditorDialog.tsx'
 import { BulkBar } from './BulkBar.tsx'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
@@ -59,6 +60,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const [filtersOpen, setFiltersOpen] = useState(false)
   const [selected, setSelected] = useState<ReadonlySet<number>>(new Set())
   const [labelsFor, setLabelsFor] = useState<ProductSummary[] | null>(null)
+  const [editingBrand, setEditingBrand] = useState<number | null>(null)
   const [visible, setVisible] = useState<OptionalColumnKey[]>(readVisibleColumns)
   const searchInput = useRef<HTMLInputElement>(null)
   const setSearch = (search: string) => {
@@ -165,7 +167,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         row.kind === 'brand' ? (
           <Menu trigger={<Button size="sm" variant="ghost">Brand</Button>}>
             <MenuItem onSelect={() => { onOpen(`brand/${String(row.brandId)}`) }}>View Brand</MenuItem>
-            <MenuItem onSelect={() => { onOpen(`variants/${String(row.brandId)}`) }}>Edit Brand</MenuItem>
+            <MenuItem onSelect={() => { setEditingBrand(row.brandId) }}>Edit Brand</MenuItem>
           </Menu>
         ) : (
           <ProductRowMenu product={row} canDelete={access.inactive} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
@@ -283,6 +285,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         />
       )}
       <DataPage.ScrollSentinel sentinelRef={increments.endMarker} hasMore={increments.hasMore} />
+      {editingBrand !== null && <BrandEditorDialog id={editingBrand} onClose={() => { setEditingBrand(null) }} />}
       {labelsFor && <PrintLabelsDialog isOpen onClose={() => { setLabelsFor(null) }} products={labelsFor.map(({ id, description, code, price }) => ({ id, description, code, price }))} />}
     </DataPage>
   )

@@ -21,16 +21,7 @@ import { InlineCreateDialog, type InlineKind } from './InlineCreateDialog.tsx'
 import { generateProductCode } from './productCode.ts'
 import { useClassification } from './productQueries.ts'
 import type { TagWithItems } from './tagRecords.ts'
-import { allPricingPrice, applyToAll, combinations, variantRows, withRowPricing, type AllPricing, type VariantRow } from './variantPlan.ts'
-
-const FlagLabels: Readonly<Record<VariantFlag, string>> = {
-  taxable: 'Taxable',
-  watched: 'Watched',
-  online: 'Online',
-  allowFractions: 'Allow Fractions',
-  rawMaterial: 'Raw Material',
-  produce: 'Produce',
-}
+import { allPricingPrice, applyToAll, combinations, FlagLabels, validateBrand, variantRows, withRowPricing, type AllPricing, type BrandErrors, type VariantRow } from './variantPlan.ts'
 
 const Steps = ['Select Attributes', 'Review Variants', 'Set Pricing'] as const
 
@@ -41,17 +32,6 @@ interface BrandValues {
   categoryId: string
   unit: string
   flags: Partial<Record<VariantFlag, boolean>>
-}
-
-type BrandErrors = Partial<Record<'code' | 'description' | 'manufacturerId' | 'categoryId', string>>
-
-const validateBrand = (values: BrandValues): BrandErrors => {
-  const errors: BrandErrors = {}
-  if (values.code.trim() === '') errors.code = 'Code is required'
-  if (values.description.trim() === '') errors.description = 'Name is required'
-  if (values.manufacturerId === '') errors.manufacturerId = 'Manufacturer is required'
-  if (values.categoryId === '') errors.categoryId = 'Category is required'
-  return errors
 }
 
 // An existing brand's fields, with the unit and flags of its first variant.

@@ -1,10 +1,15 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../platform/query/writeRetry.ts'
-import { BrandService, type BrandFields, type VariantBatch } from './brandService.ts'
+import { BrandService, type BrandFields, type BrandUpdate, type VariantBatch } from './brandService.ts'
 import { CustomTagService } from './customTagService.ts'
 import { brandKeys, productKeys, tagKeys } from './queryKeys.ts'
 
 const Minute = 60_000
+
+// A brand's change reaches the brands, that brand and the product lists.
+const brandChanged = async (client: QueryClient, id: number) => {
+  await Promise.all([client.invalidateQueries({ queryKey: brandKeys.all }), client.invalidateQueries({ queryKey: brandKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.lists() })])
+}
 
 export function useBrand(id: number) {
   return useQuery({ queryKey: brandKeys.detail(id), queryFn: () => BrandService.getBrand(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
@@ -23,14 +28,11 @@ export function useNextProductCode(enabled: boolean) {
 export function useVariantWrites() {
   const client = useQueryClient()
   const once = writeRetry()
-  const changed = async (brandId: number) => {
-    await Promise.all([client.invalidateQueries({ queryKey: brandKeys.all }), client.invalidateQueries({ queryKey: brandKeys.detail(brandId) }), client.invalidateQueries({ queryKey: productKeys.lists() })])
-  }
   return {
     submit: useMutation({
       ...once,
       mutationFn: ({ brandId, brand, batch }: { brandId: number | null; brand: BrandFields; batch: VariantBatch }) => (brandId === null ? BrandService.createBrandWithVariants(brand, batch) : BrandService.addVariantsToBrand(brandId, batch)),
-      onSuccess: (created) => changed(created.brandId),
+      onSuccess: (created) => brandChanged(client, created.brandId),
     }),
     addOption: useMutation({
       ...once,
@@ -38,4 +40,14 @@ export function useVariantWrites() {
       onSuccess: () => client.invalidateQueries({ queryKey: tagKeys.all }),
     }),
   }
+}
+
+// A brand update changes its variants too: sent once.
+export function useUpdateBrand() {
+  const client = useQueryClient()
+  return useMutation({
+    ...writeRetry(),
+    mutationFn: ({ id, update }: { id: number; update: BrandUpdate }) => BrandService.updateBrand(id, update),
+    onSuccess: (_, { id }) => brandChanged(client, id),
+  })
 }

@@ -118,3 +118,12 @@ export const VariantsCreated = z.preprocess(
   camelFirst,
   z.looseObject({ brandId: number0, productIds: z.array(z.unknown()).catch([]) }).transform((row) => ({ brandId: row.brandId, productIds: row.productIds.map(Number).filter(Number.isFinite) })),
 )
+
+export interface RenamePreviewRow {
+  productId: number
+  code: string
+  currentDescription: string
+  proposedDescription: string
+}
+
+export const RenamePreviewList = z.array(z.preprocess(camelFirst, z.object({ productId: number0, code: text, currentDescription: text, proposedDescription: text })))

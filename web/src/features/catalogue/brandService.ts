@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
-import { BrandDetailRecord, BrandImageList, VariantsCreated, type BrandDetail, type BrandImage, type TagPair } from './brandRecords.ts'
+import { BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
 import { loggedCall } from './loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
 
@@ -42,7 +42,19 @@ const NextCode = z.unknown().transform((value) => {
   return typeof code === 'string' || typeof code === 'number' ? String(code) : ''
 })
 
+export interface BrandUpdate extends BrandFields {
+  productDescriptionUpdates?: { productId: number; description: string }[]
+  // Only the flags the user changed.
+  flags: Partial<Record<VariantFlag, boolean>>
+}
+
 export const BrandService = {
+  updateBrand: (id: number, { flags, ...fields }: BrandUpdate) =>
+    logged('Update Brand', async () => (await ApiClient.put(`/brands/${String(id)}`, { ...fields, ...flags }, call('Update Brand'))).data),
+  getRenamePreview: (id: number, newName: string): Promise<RenamePreviewRow[]> =>
+    logged('Preview Brand Rename', async () =>
+      readReply(RenamePreviewList, replyRows((await ApiClient.get(`/brands/${String(id)}/rename-preview?newName=${encodeURIComponent(newName)}`, call('Preview Brand Rename', 'json'))).data), 'Preview Brand Rename'),
+    ),
   getBrand: (id: number): Promise<BrandDetail> =>
     logged('Fetch Brand Detail', async () => readReply(BrandDetailRecord, (await ApiClient.get(`/brands/${String(id)}`, call('Fetch Brand Detail'))).data, 'Fetch Brand Detail')),
   getBrandImages: (id: number): Promise<BrandImage[]> =>

@@ -96,11 +96,43 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
           updatedOn: brand.updatedOn,
           variants: data.products
             .filter((item) => item.brandId === brand.id)
-            .map((item) => ({ productId: item.id, code: item.code, description: item.description, unit: item.unit, costPrice: item.costPrice, price: item.price, active: item.active, taxable: item.taxable, tagPairs: tagPairsOf(data, item) })),
+            .map((item) => ({ productId: item.id, code: item.code, description: item.description, unit: item.unit, costPrice: item.costPrice, price: item.price, active: item.active, ...Object.fromEntries(SettingFlags.map((key) => [key, item[key]])), tagPairs: tagPairsOf(data, item) })),
         })
       },
     },
     { method: 'GET', path: '/brands/:id/images', answer: () => envelope([]) },
+    {
+      method: 'GET',
+      path: '/brands/:id/rename-preview',
+      answer: (data, { params, query }) => {
+        const brand = data.brands.find((entry) => entry.id === Number(params.id))
+        if (!brand) return problem(404, 'Brand not found')
+        const newName = query.get('newName') ?? ''
+        return envelope(
+          data.products
+            .filter((item) => item.brandId === brand.id && item.description.startsWith(brand.description))
+            .map((item) => ({ productId: item.id, code: item.code, currentDescription: item.description, proposedDescription: newName + item.description.slice(brand.description.length) })),
+        )
+      },
+    },
+    {
+      method: 'PUT',
+      path: '/brands/:id',
+      answer: (data, { params, body, path }) => {
+        data.writes.push({ path, body })
+        const brand = data.brands.find((entry) => entry.id === Number(params.id))
+        if (!brand) return problem(404, 'Brand not found')
+        Object.assign(brand, { code: String(body.code), description: String(body.description), manufacturerId: Number(body.manufacturerId), categoryId: Number(body.categoryId) })
+        const renames = Array.isArray(body.productDescriptionUpdates) ? (body.productDescriptionUpdates as { productId: unknown; description: unknown }[]) : []
+        for (const item of data.products.filter((candidate) => candidate.brandId === brand.id)) {
+          item.brand = brand.description
+          const rename = renames.find((entry) => Number(entry.productId) === item.id)
+          if (rename) item.description = String(rename.description)
+          for (const key of SettingFlags) if (typeof body[key] === 'boolean') item[key] = body[key]
+        }
+        return envelope(null)
+      },
+    },
     {
       method: 'POST',
       path: '/brands/with-variants',

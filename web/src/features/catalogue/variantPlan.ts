@@ -1,4 +1,5 @@
 import type { TagPair } from './brandRecords.ts'
+import type { VariantFlag } from './brandService.ts'
 
 // The items chosen of one attribute, in the attribute's own order.
 export interface ChosenTag {
@@ -112,4 +113,25 @@ export function applyToAll(rows: readonly VariantRow[], pricing: AllPricing, rou
     }
     return { ...row, cost, markup, price }
   })
+}
+
+export const FlagLabels: Readonly<Record<VariantFlag, string>> = {
+  taxable: 'Taxable',
+  watched: 'Watched',
+  online: 'Online',
+  allowFractions: 'Allow Fractions',
+  rawMaterial: 'Raw Material',
+  produce: 'Produce',
+}
+
+export type BrandErrors = Partial<Record<'code' | 'description' | 'manufacturerId' | 'categoryId', string>>
+
+// The brand fields the wizard (for a new brand) and the editor require.
+export const validateBrand = (values: { code: string; description: string; manufacturerId: string; categoryId: string }): BrandErrors => {
+  const errors: BrandErrors = {}
+  if (values.code.trim() === '') errors.code = 'Code is required'
+  if (values.description.trim() === '') errors.description = 'Name is required'
+  if (values.manufacturerId === '') errors.manufacturerId = 'Manufacturer is required'
+  if (values.categoryId === '') errors.categoryId = 'Category is required'
+  return errors
 }
