@@ -113,6 +113,14 @@ describe('brands, attributes and inline choices in Chromium', () => {
     await page.getByRole('button', { name: 'Product with Variants' }).click()
     await page.getByRole('group', { name: 'Colour' }).getByLabel('Red').check()
     await page.getByRole('group', { name: 'Colour' }).getByLabel('Blue').check()
+    await page.getByRole('button', { name: 'Create Attribute' }).click()
+    const attribute = page.getByRole('dialog', { name: 'Create Attribute' })
+    await attribute.getByLabel('Attribute Name').fill('Fit')
+    await attribute.getByLabel('Values').fill('Slim\nRegular')
+    await attribute.getByRole('button', { name: 'Create Attribute' }).click()
+    await attribute.waitFor({ state: 'hidden' })
+    // Every value of the new attribute is chosen.
+    expect(await page.getByRole('group', { name: 'Fit' }).getByLabel('Regular').isChecked()).toBe(true)
     await expect.poll(() => page.getByLabel('Code', { exact: true }).inputValue()).toBe('B02')
     await page.getByRole('button', { name: 'Next' }).click()
     for (const text of ['Name is required', 'Manufacturer is required', 'Category is required']) await page.getByText(text).waitFor()
@@ -120,14 +128,22 @@ describe('brands, attributes and inline choices in Chromium', () => {
     await page.getByRole('combobox', { name: 'Manufacturer', exact: true }).selectOption({ label: 'Dornvale Foods' })
     await page.getByRole('combobox', { name: 'Category', exact: true }).selectOption({ label: 'Clothing' })
     await page.getByRole('button', { name: 'Next' }).click()
-    await page.getByText('Cap - Blue').waitFor()
+    await page.getByText('Cap - Blue / Regular').waitFor()
     await page.getByRole('button', { name: 'Next' }).click()
-    await page.getByRole('button', { name: 'Create 2 Variants' }).click()
+    await page.getByRole('button', { name: 'Create 4 Variants' }).click()
     await page.getByRole('heading', { name: 'Brand Details' }).waitFor()
-    await page.getByText('Variant Products (2)').waitFor()
+    await page.getByText('Variant Products (4)').waitFor()
     const sent = catalogue().writes.filter((write) => write.path === '/brands/with-variants')
     expect(sent).toHaveLength(1)
-    expect(sent[0]?.body).toMatchObject({ brand: { code: 'B02', description: 'Cap', manufacturerId: 1, categoryId: 3 }, variants: [{ code: 'B021', description: 'Cap - Red' }, { code: 'B022', description: 'Cap - Blue' }] })
+    expect(sent[0]?.body).toMatchObject({
+      brand: { code: 'B02', description: 'Cap', manufacturerId: 1, categoryId: 3 },
+      variants: [
+        { code: 'B021', description: 'Cap - Red / Slim' },
+        { code: 'B022', description: 'Cap - Red / Regular' },
+        { code: 'B023', description: 'Cap - Blue / Slim' },
+        { code: 'B024', description: 'Cap - Blue / Regular' },
+      ],
+    })
   })
 
   it('renames a brand after the review of its product names and confirms a changed flag', async () => {

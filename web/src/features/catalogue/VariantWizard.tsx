@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { RefreshCw, Trash2 } from 'lucide-react'
 import { Alert } from '../../kit/Alert.tsx'
+import { AttributeDialog } from './AttributeDialog.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
@@ -117,6 +118,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
   const [prefix, setPrefix] = useState(() => (brand ? generateProductCode() : ''))
   const [all, setAll] = useState<AllPricing>({ cost: '', markup: '', price: '' })
   const [adding, setAdding] = useState<InlineKind | null>(null)
+  const [creatingAttribute, setCreatingAttribute] = useState(false)
   const [failure, setFailure] = useState<string | null>(null)
 
   const existingPairs = brand?.variants.map((variant) => variant.tagPairs) ?? []
@@ -215,7 +217,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
               </>
             )}
           </Card>
-          <Card title="Attributes">
+          <Card title="Attributes" actions={<Button size="sm" onClick={() => { setCreatingAttribute(true) }}>Create Attribute</Button>}>
             {tagChoices.isLoading && <p className="catalogue-sub">Loading attributes…</p>}
             {!tagChoices.isLoading && tagChoices.tags.length === 0 && <p className="catalogue-sub">No attributes with options yet.</p>}
             {tagChoices.tags.map((tag) => (
@@ -320,6 +322,12 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
           </Button>
         )}
       </div>
+      {creatingAttribute && (
+        <AttributeDialog
+          onClose={() => { setCreatingAttribute(false) }}
+          onCreated={(tagId, itemIds) => { setSelected((current) => new Map(current).set(tagId, itemIds)) }}
+        />
+      )}
       {adding && <InlineCreateDialog kind={adding} onClose={() => { setAdding(null) }} onCreated={(id) => { set(adding === 'category' ? { categoryId: String(id) } : { manufacturerId: String(id) }) }} />}
     </div>
   )

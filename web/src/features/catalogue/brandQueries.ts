@@ -34,6 +34,11 @@ export function useVariantWrites() {
       mutationFn: ({ brandId, brand, batch }: { brandId: number | null; brand: BrandFields; batch: VariantBatch }) => (brandId === null ? BrandService.createBrandWithVariants(brand, batch) : BrandService.addVariantsToBrand(brandId, batch)),
       onSuccess: (created) => brandChanged(client, created.brandId),
     }),
+    addAttribute: useMutation({
+      ...once,
+      mutationFn: ({ description, values }: { description: string; values: readonly string[] }) => CustomTagService.createTagWithItems(description, values),
+      onSuccess: () => client.invalidateQueries({ queryKey: tagKeys.all }),
+    }),
     addOption: useMutation({
       ...once,
       mutationFn: ({ tagId, description }: { tagId: number; description: string }) => CustomTagService.createTagItem(tagId, description),

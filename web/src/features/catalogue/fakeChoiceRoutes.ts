@@ -53,6 +53,22 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
     },
     {
       method: 'POST',
+      path: '/custom-tags/with-items',
+      answer: (data, { body, path }) => {
+        data.writes.push({ path, body })
+        const id = nextId(data.tags.map((tag) => tag.id))
+        data.tags.push({ id, description: String(body.description), multi: body.multi === true })
+        const values = Array.isArray(body.values) ? body.values.map(String) : []
+        const items = values.map((description) => {
+          const item = { id: nextId(data.tagItems.map((entry) => entry.id)), tagId: id, description }
+          data.tagItems.push(item)
+          return item
+        })
+        return envelope({ id, items })
+      },
+    },
+    {
+      method: 'POST',
       path: '/categories',
       answer: (data, { body, path }) => {
         data.writes.push({ path, body })

@@ -41,3 +41,10 @@ export function withTagItems(current: readonly number[], tag: TagWithItems, chos
   const own = new Set(tag.items.map((item) => item.id))
   return [...current.filter((id) => !own.has(id)), ...chosen.filter((id) => own.has(id))]
 }
+
+// The values typed one a line (or separated by commas), blanks dropped.
+export const attributeValues = (text: string): string[] =>
+  text
+    .split(/[\n,]/)
+    .map((value) => value.trim())
+    .filter((value) => value !== '')
