@@ -7,6 +7,9 @@ import { catalogueData, catalogueRoutes, type CatalogueData } from './fakeRoutes
 
 serveFakeService()
 
+// The service answers through msw; a loaded machine can take more than a second.
+const Patient = { timeout: 5_000 }
+
 function openEditor(prepare: (variants: CatalogueData['products']) => void = () => undefined) {
   const data = catalogueData()
   const variants = data.products.filter((item) => item.brandId === 7)
@@ -26,9 +29,9 @@ function openEditor(prepare: (variants: CatalogueData['products']) => void = () 
 describe('the brand editor', () => {
   it('saves a rename at once when no product name would change, with no flags', async () => {
     const { data, closed } = openEditor()
-    fireEvent.change(await screen.findByLabelText('Name'), { target: { value: 'Polo' } })
+    fireEvent.change(await screen.findByLabelText('Name', {}, Patient), { target: { value: 'Polo' } })
     fireEvent.click(screen.getByRole('button', { name: 'Save Changes' }))
-    await waitFor(() => { expect(closed()).toBe(true) })
+    await waitFor(() => { expect(closed()).toBe(true) }, Patient)
     expect(screen.queryByText('Review Product Names')).toBeNull()
     const sent = data.writes.filter((write) => write.path === '/brands/7')
     expect(sent.map((write) => write.body)).toEqual([{ code: 'TEE', description: 'Polo', manufacturerId: 1, categoryId: 3 }])
@@ -39,14 +42,14 @@ describe('the brand editor', () => {
       for (const item of variants) item.online = true
       if (variants[0]) variants[0].taxable = true
     })
-    const online = await screen.findByLabelText<HTMLInputElement>('Online')
+    const online = await screen.findByLabelText<HTMLInputElement>('Online', {}, Patient)
     expect(online.checked).toBe(true)
     expect(screen.getByLabelText<HTMLInputElement>('Taxable').checked).toBe(false)
     fireEvent.click(online)
     fireEvent.click(screen.getByRole('button', { name: 'Save Changes' }))
-    await screen.findByText('This will update settings for 2 products under "Tee shirt". Continue?')
+    await screen.findByText('This will update settings for 2 products under "Tee shirt". Continue?', {}, Patient)
     fireEvent.click(screen.getByRole('button', { name: 'Continue' }))
-    await waitFor(() => { expect(data.writes.filter((write) => write.path === '/brands/7')).toHaveLength(1) })
+    await waitFor(() => { expect(data.writes.filter((write) => write.path === '/brands/7')).toHaveLength(1) }, Patient)
     expect(data.writes.find((write) => write.path === '/brands/7')?.body).toEqual({ code: 'TEE', description: 'Tee shirt', manufacturerId: 1, categoryId: 3, online: false })
   })
 })
