@@ -1,32 +1,22 @@
 import { readFile } from 'node:fs/promises'
 import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { catalogueShot, openCataloguePage, type Chromium } from '../support/cataloguePage.ts'
 import { servedPage } from '../support/servedPage.ts'
-import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let chromium: Chromium | null = null
 let page: Page
 
 beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  ;({ chromium, page } = await openCataloguePage(served.site.origin, () => {
     // The browser's print dialog only records the document it would print.
     window.print = () => {
       const top = window.top as unknown as { __printed?: string[] }
       top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
     }
-  })
-  await signInToSolo(page, served.site.origin, 'cataloguer')
-  await openPath(page, '/administrative/products/products')
-  await page.getByRole('heading', { name: 'Products & Services' }).waitFor()
-  await page.getByText('Milk 1L').first().waitFor()
+  }))
 })
 
 afterEach(async () => {
@@ -35,11 +25,7 @@ afterEach(async () => {
 })
 
 const catalogue = () => served.service.screens.catalogue
-
-const shot = async (name: string) => {
-  const folder = process.env.QUILLMAR_CATALOGUE_SHOTS
-  if (folder) await page.screenshot({ path: `${folder}/${name}.png` })
-}
+const shot = (name: string) => catalogueShot(page, name)
 
 describe('the product catalogue in Chromium', () => {
   it('takes keys typed outside inputs into the search and Escape clears it', async () => {

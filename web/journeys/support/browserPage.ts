@@ -2,20 +2,28 @@ import { afterEach, beforeEach } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from './chromium.ts'
 
+export type Chromium = Awaited<ReturnType<typeof launchChromium>>
+
+// Chromium with one page at the window's size, the browser-app prompt dismissed.
+export async function openWindowPage(): Promise<{ chromium: Chromium; page: Page }> {
+  const chromium = await launchChromium()
+  const page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(8_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  return { chromium, page }
+}
+
 // A fresh Chromium page for every test of a file, at the window's size, with
 // the browser-app prompt dismissed and `prepare` run on it (a sign-in) before
 // the test; the browser is closed after it.
 export function browserPage(prepare: (page: Page) => Promise<void>): { readonly page: Page } {
-  let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+  let chromium: Chromium | null = null
   let page: Page | null = null
   beforeEach(async () => {
-    chromium = await launchChromium()
-    page = await chromium.context.newPage()
-    await page.setViewportSize({ width: 1200, height: 820 })
-    page.setDefaultTimeout(8_000)
-    await page.addInitScript(() => {
-      localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-    })
+    ;({ chromium, page } = await openWindowPage())
     await prepare(page)
   })
   afterEach(async () => {

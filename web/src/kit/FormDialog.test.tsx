@@ -27,4 +27,19 @@ describe('form dialog frame', () => {
     expect(screen.getByText('Code already exists')).toBeTruthy()
     expect(screen.getByLabelText<HTMLInputElement>('Code').value).toBe('A1')
   })
+
+  it('does not submit the form of the screen that opened it', () => {
+    const dialogSubmit = vi.fn()
+    const screenSubmit = vi.fn()
+    render(
+      <form onSubmit={screenSubmit}>
+        <FormDialog open onClose={() => undefined} title="Add Category" onSubmit={dialogSubmit}>
+          <input aria-label="Category Name" defaultValue="Snacks" />
+        </FormDialog>
+      </form>,
+    )
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    expect(dialogSubmit).toHaveBeenCalledTimes(1)
+    expect(screenSubmit).not.toHaveBeenCalled()
+  })
 })

@@ -41,6 +41,9 @@ export function FormDialog({
   const formId = useId()
   const submit = (event: FormEvent): void => {
     event.preventDefault()
+    // The dialog is portalled, but React passes its submit up to any form the
+    // opener sits in; that form must not submit too.
+    event.stopPropagation()
     if (!busy && !submitDisabled) onSubmit()
   }
   return (

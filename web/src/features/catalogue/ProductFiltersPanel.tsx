@@ -1,5 +1,6 @@
 import { DataPage } from '../../kit/dataPage/index.ts'
 import type { Classification } from './productRecords.ts'
+import type { TagWithItems } from './tagRecords.ts'
 import { FlagFilters, type ProductFilters } from './productList.ts'
 
 interface Props {
@@ -8,13 +9,17 @@ interface Props {
   categories: readonly Classification[]
   manufacturers: readonly Classification[]
   departments: readonly Classification[]
+  tags: readonly TagWithItems[]
 }
 
 const toggled = (list: readonly number[], id: number): number[] => (list.includes(id) ? list.filter((entry) => entry !== id) : [...list, id])
 
+// A group of check boxes: a fieldset, since a label holding several boxes
+// would toggle the first of them when its title is clicked.
 function Choices({ label, options, chosen, onToggle }: { label: string; options: readonly Classification[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
   return (
-    <DataPage.FilterGroup label={label}>
+    <fieldset className="dp-filter-group catalogue-filter-set">
+      <legend>{label}</legend>
       <div className="catalogue-choices">
         {options.map((option) => (
           <label key={option.id}>
@@ -29,20 +34,29 @@ function Choices({ label, options, chosen, onToggle }: { label: string; options:
           </label>
         ))}
       </div>
-    </DataPage.FilterGroup>
+    </fieldset>
   )
 }
 
 // The filter drawer's fields; every change applies at once.
-export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments }: Props) {
+export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments, tags }: Props) {
   const set = (patch: Partial<ProductFilters>) => {
     onChange({ ...filters, ...patch })
   }
   return (
-    <div className="dp-filter-grid">
+    <>
       <Choices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
       <Choices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
       <Choices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
+      {tags.map((tag) => (
+        <Choices
+          key={tag.id}
+          label={`Attribute: ${tag.description}`}
+          options={tag.items.map((item) => ({ id: item.id, name: item.description, departmentId: 0 }))}
+          chosen={filters.tagItemIds}
+          onToggle={(id) => { set({ tagItemIds: toggled(filters.tagItemIds, id) }) }}
+        />
+      ))}
       <DataPage.FilterGroup label="Flags">
         <div className="catalogue-choices">
           {FlagFilters.map((flag) => (
@@ -95,6 +109,6 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
       <DataPage.FilterGroup label="Maximum validity (days)">
         <input type="number" min={0} value={filters.maxValidity} onChange={(event) => { set({ maxValidity: event.target.value }) }} />
       </DataPage.FilterGroup>
-    </div>
+    </>
   )
 }

@@ -2,8 +2,12 @@ import { useState } from 'react'
 import { RefreshCw } from 'lucide-react'
 import { IconButton } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
-import { Field, TextArea, TextField } from '../../kit/Field.tsx'
+import { Field, Select, TextArea, TextField } from '../../kit/Field.tsx'
 import { ChoiceField } from './ChoiceField.tsx'
+import { useExpenseCategories, useTagChoices } from './choiceQueries.ts'
+import { InlineCreateDialog, type InlineKind } from './InlineCreateDialog.tsx'
+import { TagItemsField } from './TagItemsField.tsx'
+import { withTagItems } from './tagRecords.ts'
 import { FormPage } from './FormPage.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
@@ -50,6 +54,11 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
   const [values, setValues] = useState<ProductFormValues>(product ? valuesOf(product) : NewProductValues)
   const [errors, setErrors] = useState<ProductErrors>({})
   const [failure, setFailure] = useState<string | null>(null)
+  const [tagItemIds, setTagItemIds] = useState<readonly number[]>(product?.tagItemIds ?? [])
+  const [expenseCategoryId, setExpenseCategoryId] = useState(product?.expenseCategoryId ? String(product.expenseCategoryId) : '')
+  const [adding, setAdding] = useState<InlineKind | null>(null)
+  const tagChoices = useTagChoices()
+  const expenseCategories = useExpenseCategories()
   const writes = useProductWrites()
   const flight = useSingleFlight()
   const categories = useClassification('categories')
@@ -62,7 +71,8 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
     setErrors(found)
     if (Object.keys(found).length > 0) return
     setFailure(null)
-    const payload = productPayload({ ...values, tagItemIds: product?.tagItemIds })
+    // The brand travels back unchanged: an edit must not take a variant out of its brand.
+    const payload = productPayload({ ...values, tagItemIds, expenseCategoryId, brandId: product?.brandId ?? null })
     const outcome = await flight.start(
       {
         run: () => (product ? writes.update.mutateAsync({ id: product.id, payload }) : writes.create.mutateAsync(payload)),
@@ -90,8 +100,20 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
           {text('description', 'Description')}
           {text('genericName', 'Generic Name')}
           {text('unit', 'Unit')}
-          <ChoiceField label="Category" empty="Choose a category" value={values.categoryId} error={errors.categoryId} options={categories.data ?? []} onChange={(categoryId) => { set({ categoryId }) }} />
-          <ChoiceField label="Manufacturer" empty="Choose a manufacturer" value={values.manufacturerId} error={errors.manufacturerId} options={manufacturers.data ?? []} onChange={(manufacturerId) => { set({ manufacturerId }) }} />
+          <ChoiceField label="Category" empty="Choose a category" value={values.categoryId} error={errors.categoryId} options={categories.data ?? []} onChange={(categoryId) => { set({ categoryId }) }} onAdd={() => { setAdding('category') }} />
+          <ChoiceField label="Manufacturer" empty="Choose a manufacturer" value={values.manufacturerId} error={errors.manufacturerId} options={manufacturers.data ?? []} onChange={(manufacturerId) => { set({ manufacturerId }) }} onAdd={() => { setAdding('manufacturer') }} />
+          <Field label="Expense Category">
+            {({ id }) => (
+              <Select id={id} value={expenseCategoryId} onChange={(event) => { setExpenseCategoryId(event.target.value) }}>
+                <option value="">None</option>
+                {(expenseCategories.data ?? []).map((entry) => (
+                  <option key={entry.id} value={String(entry.id)}>
+                    {entry.description}
+                  </option>
+                ))}
+              </Select>
+            )}
+          </Field>
           <Field label="Product Details">
             {({ id }) => <TextArea id={id} maxLength={5000} value={values.productDetails} onChange={(event) => { set({ productDetails: event.target.value }) }} />}
           </Field>
@@ -109,6 +131,13 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
             {text('orderQuantity', 'Order Quantity', { type: 'number' })}
             {text('recurringQty', 'Refill Qty (days)', { type: 'number' })}
           </Card>
+          {tagChoices.tags.length > 0 && (
+            <Card title="Attributes">
+              {tagChoices.tags.map((tag) => (
+                <TagItemsField key={tag.id} tag={tag} chosen={tagItemIds.filter((id) => tag.items.some((item) => item.id === id))} onChange={(chosen) => { setTagItemIds((current) => withTagItems(current, tag, chosen)) }} />
+              ))}
+            </Card>
+          )}
           <Card title="Properties">
             {Flags.map((flag) => (
               <label key={flag.key} className="catalogue-check">
@@ -118,6 +147,7 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
             ))}
           </Card>
         </div>
+        {adding && <InlineCreateDialog kind={adding} onClose={() => { setAdding(null) }} onCreated={(id) => { set(adding === 'category' ? { categoryId: String(id) } : { manufacturerId: String(id) }) }} />}
     </FormPage>
   )
 }

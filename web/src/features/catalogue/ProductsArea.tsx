@@ -3,11 +3,13 @@ import { Button } from '../../kit/Button.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
+import { BrandScreen } from './BrandScreen.tsx'
 import { ProductDetailScreen } from './ProductDetailScreen.tsx'
 import { ProductForm } from './ProductForm.tsx'
 import { ServiceForm } from './ServiceForm.tsx'
 import { useProduct, useService } from './productQueries.ts'
 import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
+import { VariantWizard } from './VariantWizard.tsx'
 
 export const ProductsPath = '/administrative/products/products'
 
@@ -38,6 +40,29 @@ function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amoun
   return <ProductDetailScreen id={id} access={access} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
 }
 
+function BrandRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
+  const id = Number(useParams().id)
+  const navigate = useNavigate()
+  const here = `${ProductsPath}/brand/${String(id)}`
+  return (
+    <BrandScreen
+      id={id}
+      access={access}
+      money={money}
+      onOpen={(path) => {
+        navigate(`${ProductsPath}/${path}`, { state: path.startsWith('edit/') ? { product: Number(path.slice(5)), from: here } : { from: here } })
+      }}
+    />
+  )
+}
+
+// The wizard returns to the brand it made or added to, else to where it was opened.
+function VariantsRoute({ back }: { back: () => void }) {
+  const { brandId } = useParams()
+  const navigate = useNavigate()
+  return <VariantWizard key={brandId ?? 'new'} brandId={brandId === undefined ? null : Number(brandId)} onDone={(made) => { if (made === null) back(); else navigate(`${ProductsPath}/brand/${String(made)}`, { replace: true }) }} />
+}
+
 // The products page: the list stays mounted (hidden) while a sub-route is
 // open, so its filters and scroll survive.
 export function ProductsArea({ access }: { access: CatalogueAccess }) {
@@ -65,6 +90,9 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
         <Route path="create" element={<ProductForm onDone={back} />} />
         <Route path="edit/:id" element={<EditRoute onDone={back} />} />
         <Route path="details/:id" element={<DetailRoute access={access} money={money} />} />
+        <Route path="brand/:id" element={<BrandRoute access={access} money={money} />} />
+        <Route path="variants" element={<VariantsRoute back={back} />} />
+        <Route path="variants/:brandId" element={<VariantsRoute back={back} />} />
         <Route path="services/create" element={<ServiceForm onDone={back} />} />
         <Route path="services/:id" element={<ServiceRoute onDone={back} />} />
         <Route path="*" element={null} />

@@ -9,14 +9,17 @@ import { useRoleTabs, type GatedTab } from '../../kit/useRoleTabs.ts'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { downloadCsv } from '../../platform/export/csv.ts'
+import { BrandEditorDialog } from './BrandEditorDialog.tsx'
 import { BulkBar } from './BulkBar.tsx'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
 import { catalogueLists, filterGrouped, filterProducts, nextSort, NoFilters, ProductsCsvName, productsCsvRows, sortRows, type CatalogueRow, type ProductFilters, type Sort, type SortKey } from './productList.ts'
 import { ProductFiltersPanel } from './ProductFiltersPanel.tsx'
+import { useTagChoices } from './choiceQueries.ts'
 import { useClassification, useProducts, useServices } from './productQueries.ts'
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
+import { rowPriceAccess } from './rowPriceAccess.ts'
 import './catalogue.css'
 
 export interface CatalogueAccess {
@@ -45,6 +48,7 @@ const chipsOf = (filters: ProductFilters): { field: string; label: string; value
     filters.categoryIds.length ? { field: 'categoryIds', label: 'Category', value: String(filters.categoryIds.length) } : null,
     filters.manufacturerIds.length ? { field: 'manufacturerIds', label: 'Manufacturer', value: String(filters.manufacturerIds.length) } : null,
     filters.departmentIds.length ? { field: 'departmentIds', label: 'Department', value: String(filters.departmentIds.length) } : null,
+    filters.tagItemIds.length ? { field: 'tagItemIds', label: 'Attribute', value: String(filters.tagItemIds.length) } : null,
     filters.flags.length ? { field: 'flags', label: 'Flags', value: String(filters.flags.length) } : null,
     filters.pricing ? { field: 'pricing', label: 'Pricing', value: filters.pricing } : null,
     filters.duplicates ? { field: 'duplicates', label: 'Duplicates', value: filters.duplicates === 'only' ? 'Duplicates only' : 'Hide duplicates' } : null,
@@ -56,11 +60,13 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const categories = useClassification('categories')
   const manufacturers = useClassification('manufacturers')
   const departments = useClassification('departments')
+  const tagChoices = useTagChoices()
   const [filters, setFilters] = useState<ProductFilters>(NoFilters)
   const [sort, setSort] = useState<Sort | null>(null)
   const [filtersOpen, setFiltersOpen] = useState(false)
   const [selected, setSelected] = useState<ReadonlySet<number>>(new Set())
   const [labelsFor, setLabelsFor] = useState<ProductSummary[] | null>(null)
+  const [editingBrand, setEditingBrand] = useState<number | null>(null)
   const [visible, setVisible] = useState<OptionalColumnKey[]>(readVisibleColumns)
   const searchInput = useRef<HTMLInputElement>(null)
   const setSearch = (search: string) => {
@@ -167,10 +173,10 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         row.kind === 'brand' ? (
           <Menu trigger={<Button size="sm" variant="ghost">Brand</Button>}>
             <MenuItem onSelect={() => { onOpen(`brand/${String(row.brandId)}`) }}>View Brand</MenuItem>
-            <MenuItem onSelect={() => { onOpen(`variants/${String(row.brandId)}`) }}>Edit Brand</MenuItem>
+            <MenuItem onSelect={() => { setEditingBrand(row.brandId) }}>Edit Brand</MenuItem>
           </Menu>
         ) : (
-          <ProductRowMenu product={row} canDelete={access.inactive} prices={access.prices ? { seeCost: access.cost, cost: access.costChange, prices: true } : null} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
+          <ProductRowMenu product={row} canDelete={access.inactive} prices={rowPriceAccess(access)} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
         ),
     },
   ]
@@ -211,6 +217,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
                 ))}
               </Menu>
               <Button onClick={() => { onOpen('services/create') }}>New Service</Button>
+              <Button onClick={() => { onOpen('variants') }}>Product with Variants</Button>
               <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen('create') }}>
                 New Product
               </Button>
@@ -253,7 +260,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         )}
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>
-        <ProductFiltersPanel filters={filters} onChange={setFilters} categories={categories.data ?? []} manufacturers={manufacturers.data ?? []} departments={departments.data ?? []} />
+        <ProductFiltersPanel filters={filters} onChange={setFilters} categories={categories.data ?? []} manufacturers={manufacturers.data ?? []} departments={departments.data ?? []} tags={tagChoices.tags} />
       </DataPage.FilterDrawer>
       {tab === 'services' ? (
         <DataPage.Table
@@ -286,6 +293,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         />
       )}
       <DataPage.ScrollSentinel sentinelRef={increments.endMarker} hasMore={increments.hasMore} />
+      {editingBrand !== null && <BrandEditorDialog id={editingBrand} onClose={() => { setEditingBrand(null) }} />}
       {labelsFor && <PrintLabelsDialog isOpen onClose={() => { setLabelsFor(null) }} products={labelsFor.map(({ id, description, code, price }) => ({ id, description, code, price }))} />}
     </DataPage>
   )

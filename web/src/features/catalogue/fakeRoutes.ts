@@ -1,6 +1,7 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
 import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
+import { choiceRoutes } from './fakeChoiceRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -27,6 +28,7 @@ export interface FakeProduct {
   genericName: string
   tagItemIds: number[]
   quillmarId: number
+  expenseCategoryId: number | null
   profiles: { profileId: number; description: string; price: number }[]
 }
 
@@ -37,6 +39,10 @@ export interface CatalogueData {
   departments: { id: number; name: string }[]
   services: { id: number; code: string; description: string; departmentId: number; cost: number; price: number; active: boolean; taxable: boolean; online: boolean; products: { productId: number; quantity: number }[] }[]
   universal: { id: number; code: string; description: string; unit: string; manufacturer: string }[]
+  brands: { id: number; code: string; description: string; manufacturerId: number; categoryId: number; updatedBy: string; updatedOn: string }[]
+  tags: { id: number; description: string; multi: boolean }[]
+  tagItems: { id: number; tagId: number; description: string }[]
+  expenseCategories: { itemId: number; description: string }[]
   // Every write the fake took, in order, for the journeys to count.
   writes: { path: string; body: unknown }[]
   // Price requests running at once, and the most seen.
@@ -46,7 +52,7 @@ export interface CatalogueData {
   images: ImageData
 }
 
-const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
+export const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
   id,
   code,
   description,
@@ -70,6 +76,7 @@ const product = (id: number, code: string, description: string, price: number, c
   genericName: '',
   tagItemIds: [],
   quillmarId: 0,
+  expenseCategoryId: null,
   profiles: [{ profileId: 3, description: 'Wholesale', price: Math.round(price * 0.9) }],
   ...more,
 })
@@ -80,8 +87,8 @@ export const catalogueData = (): CatalogueData => ({
     product(102, 'BRD', 'Bread loaf', 800, 600, { categoryId: 2 }),
     product(103, 'RCE50', 'Rice 50kg "bag"', 65000, 58000, { manufacturerId: 2 }),
     product(104, 'SUG', 'Sugar 1kg', 1500, 1500),
-    product(105, 'TEE-S', 'Tee shirt S', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3 }),
-    product(106, 'TEE-M', 'Tee shirt M', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3 }),
+    product(105, 'TEE-S', 'Tee shirt S', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3, tagItemIds: [11, 21] }),
+    product(106, 'TEE-M', 'Tee shirt M', 5000, 3000, { brandId: 7, brand: 'Tee shirt', categoryId: 3, tagItemIds: [12, 21] }),
     product(107, 'OLD', 'Old soap', 300, 250, { active: false }),
   ],
   categories: [
@@ -98,6 +105,20 @@ export const catalogueData = (): CatalogueData => ({
     { id: 2, name: 'Apparel' },
   ],
   services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [{ productId: 102, quantity: 1 }] }],
+  brands: [{ id: 7, code: 'TEE', description: 'Tee shirt', manufacturerId: 1, categoryId: 3, updatedBy: 'admin', updatedOn: '2026-03-02T10:15:00' }],
+  tags: [
+    { id: 1, description: 'Size', multi: false },
+    { id: 2, description: 'Colour', multi: false },
+    { id: 3, description: 'Material', multi: true },
+  ],
+  tagItems: [
+    { id: 11, tagId: 1, description: 'S' },
+    { id: 12, tagId: 1, description: 'M' },
+    { id: 13, tagId: 1, description: 'L' },
+    { id: 21, tagId: 2, description: 'Red' },
+    { id: 22, tagId: 2, description: 'Blue' },
+  ],
+  expenseCategories: [{ itemId: 5, description: 'Cleaning supplies' }],
   universal: [{ id: 9001, code: 'U-MLK', description: 'Milk 1 litre', unit: 'L', manufacturer: 'Dornvale Foods' }],
   writes: [],
   pricesRunning: 0,
@@ -106,10 +127,10 @@ export const catalogueData = (): CatalogueData => ({
   images: imageData(),
 })
 
-const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
+export const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
 
 // The list as the service sends it: PascalCase columns, flags as "1"/"0" texts.
-const ListFields = ['ProductId', 'Code', 'Description', 'Price', 'CostPrice', 'Markup', 'Unit', 'CategoryId', 'Category', 'ManufacturerId', 'Manufacturer', 'DepartmentId', 'Department', 'BrandId', 'Brand', 'Active', 'Taxable', 'Watched', 'Online', 'AllowFractions', 'RawMaterial', 'Produce', 'RoomConsumable', 'GenericName', 'TagItemIds', 'QuillmarId']
+const ListFields = ['ProductId', 'Code', 'Description', 'Price', 'CostPrice', 'Markup', 'Unit', 'CategoryId', 'Category', 'ManufacturerId', 'Manufacturer', 'DepartmentId', 'Department', 'BrandId', 'Brand', 'Active', 'Taxable', 'Watched', 'Online', 'AllowFractions', 'RawMaterial', 'Produce', 'RoomConsumable', 'GenericName', 'Tags', 'TagItemIds', 'QuillmarId']
 
 const flag = (value: boolean): string => (value ? '1' : '0')
 
@@ -138,6 +159,7 @@ const listRow = (data: CatalogueData, item: FakeProduct): unknown[] => [
   flag(item.produce),
   flag(item.roomConsumable),
   item.genericName,
+  data.tagItems.filter((entry) => item.tagItemIds.includes(entry.id)).map((entry) => entry.description).join(', '),
   item.tagItemIds.join(','),
   item.quillmarId,
 ]
@@ -184,7 +206,7 @@ const bulkAssign = (path: string, member: 'categoryId' | 'manufacturerId'): Fake
 const scoped = <Part,>(routes: readonly FakeRoute<Part>[], part: (data: CatalogueData) => Part): FakeRoute<CatalogueData>[] =>
   routes.map((route) => ({ ...route, answer: (data, request) => route.answer(part(data), request) }))
 
-export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
+const productRoutes: FakeRoute<CatalogueData>[] = [
   { method: 'GET', path: '/products', answer: (data) => envelope({ fields: ListFields, data: data.products.map((item) => listRow(data, item)) }) },
   { method: 'GET', path: '/categories', answer: (data) => classification(data.categories, 'CategoryId') },
   { method: 'GET', path: '/manufacturers', answer: (data) => classification(data.manufacturers, 'ManufacturerId') },
@@ -242,6 +264,9 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
           manufacturerId: Number(body.manufacturerId),
           taxable: body.taxable === true,
           markup: Number(body.markup),
+          tagItemIds: Array.isArray(body.tagItemIds) ? body.tagItemIds.map(Number) : [],
+          expenseCategoryId: body.expenseCategoryId === null ? null : Number(body.expenseCategoryId),
+          brandId: Number(body.brandId ?? 0),
         }),
       )
       return envelope(id)
@@ -311,7 +336,16 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
       recorded(data, path, body)
       const item = found(data, params.id)
       if (!item) return problem(404, 'Product not found')
-      Object.assign(item, { code: String(body.code), description: String(body.description), unit: String(body.unit), categoryId: Number(body.categoryId), manufacturerId: Number(body.manufacturerId) })
+      Object.assign(item, {
+        code: String(body.code),
+        description: String(body.description),
+        unit: String(body.unit),
+        categoryId: Number(body.categoryId),
+        manufacturerId: Number(body.manufacturerId),
+        brandId: Number(body.brandId ?? 0),
+        expenseCategoryId: body.expenseCategoryId === null ? null : Number(body.expenseCategoryId),
+        ...(Array.isArray(body.tagItemIds) ? { tagItemIds: body.tagItemIds.map(Number) } : {}),
+      })
       return envelope(item.id)
     },
   },
@@ -417,3 +451,5 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
   ...scoped(stockRoutes, (data) => data.stock),
   ...scoped(imageRoutes, (data) => data.images),
 ]
+
+export const catalogueRoutes: FakeRoute<CatalogueData>[] = [...choiceRoutes(product), ...productRoutes]

@@ -264,3 +264,13 @@ export const ClassificationList = (idMember: 'categoryId' | 'manufacturerId' | '
         .transform((row): Classification => ({ id: row[idMember] ?? row.id ?? 0, name: row.description || row.name, departmentId: row.departmentId ?? 0 })),
     ),
   )
+
+// An expense category a product's consumable use is booked to.
+export interface ExpenseCategory {
+  id: number
+  description: string
+}
+
+export const ExpenseCategoryList = z.array(
+  z.preprocess(camelFirst, z.looseObject({ itemId: number0, description: text }).transform((row): ExpenseCategory => ({ id: row.itemId, description: row.description }))),
+)

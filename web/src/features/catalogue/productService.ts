@@ -3,11 +3,11 @@ import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { ProductPayload } from './productPayload.ts'
-import { ClassificationList, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
+import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
 import { ProductPrices, type PriceChange } from './pricing/priceRecords.ts'
 import type { MarkupType } from './pricing/bulkMarkup.ts'
-import { listRows } from './wireRecord.ts'
+import { listRows, NewId, replyRows } from './wireRecord.ts'
 
 const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
 
@@ -81,4 +81,11 @@ export const ProductService = {
   // Members without a value are left out of the body.
   bulkApplyMarkup: (productIds: readonly number[], markupType: MarkupType, amounts: { value?: number; costAdjustment?: number; priceAdjustment?: number }) =>
     send('Bulk Apply Markup', () => ApiClient.post('/products/bulk/markup', { productIds, markupType, ...amounts }, call('Bulk Apply Markup'))),
+  // Both creates answer the new id (null when the reply names none).
+  createCategory: (description: string, departmentId: number, margin = 0): Promise<number | null> =>
+    logged('Create Category', async () => readReply(NewId, (await ApiClient.post('/categories', { description, departmentId, margin }, call('Create Category'))).data, 'Create Category')),
+  createManufacturer: (name: string): Promise<number | null> =>
+    logged('Create Manufacturer', async () => readReply(NewId, (await ApiClient.post('/manufacturers', { name }, call('Create Manufacturer'))).data, 'Create Manufacturer')),
+  getExpenseCategories: (): Promise<ExpenseCategory[]> =>
+    logged('Get Expense Categories', async () => readReply(ExpenseCategoryList, replyRows((await ApiClient.get('/expenses/categories', call('Get Expense Categories', 'json'))).data), 'Get Expense Categories')),
 }

@@ -34,3 +34,16 @@ export const imageKeys = {
   of: (id: number) => ['productManagement', 'products', 'images', id] as const,
   reusable: (id: number, search: string) => ['productManagement', 'products', 'images', id, 'reusable', { search }] as const,
 }
+
+export const tagKeys = {
+  ...keyFamily('customTags'),
+  items: () => ['customTags', 'items'] as const,
+}
+
+export const brandKeys = {
+  ...keyFamily('brands'),
+  images: (id: number) => ['brands', 'images', id] as const,
+  nextCode: () => ['brands', 'next-code'] as const,
+}
+
+export const expenseCategoryKeys = keyFamily('expenseCategories')

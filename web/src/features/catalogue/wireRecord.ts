@@ -49,3 +49,18 @@ export function listRows(reply: unknown): unknown[] {
   const found = set(reply) ?? set((reply as { data?: unknown } | null)?.data)
   return found === null ? [] : rebuildRows(found.fields, found.data)
 }
+
+// The id a create answers, bare or as `id`; null when it names none.
+export const NewId = z.unknown().transform((value): number | null => {
+  const found = typeof value === 'object' && value !== null ? ((value as Record<string, unknown>).id ?? (value as Record<string, unknown>).Id) : value
+  const id = typeof found === 'number' || typeof found === 'string' ? Number(found) : NaN
+  return Number.isFinite(id) && id > 0 ? id : null
+})
+
+// The rows of a list reply that may also come as a plain array, at the top
+// or in `data`.
+export const replyRows = (reply: unknown): unknown[] => {
+  if (Array.isArray(reply)) return reply
+  const data = (reply as { data?: unknown } | null)?.data
+  return Array.isArray(data) ? data : listRows(reply)
+}

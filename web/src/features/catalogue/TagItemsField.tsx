@@ -1,0 +1,23 @@
+import type { TagWithItems } from './tagRecords.ts'
+
+// The items of one attribute to choose from; a single-select attribute keeps
+// at most one of its items.
+export function TagItemsField({ tag, chosen, onChange }: { tag: TagWithItems; chosen: readonly number[]; onChange: (chosen: number[]) => void }) {
+  const toggle = (id: number) => {
+    if (chosen.includes(id)) onChange(chosen.filter((entry) => entry !== id))
+    else onChange(tag.multi ? [...chosen, id] : [id])
+  }
+  return (
+    <fieldset className="catalogue-tag-field">
+      <legend>{tag.description}</legend>
+      <div className="catalogue-choices">
+        {tag.items.map((item) => (
+          <label key={item.id}>
+            <input type="checkbox" checked={chosen.includes(item.id)} onChange={() => { toggle(item.id) }} />
+            {item.description}
+          </label>
+        ))}
+      </div>
+    </fieldset>
+  )
+}

@@ -1,0 +1,38 @@
+import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { writeRetry } from '../../platform/query/writeRetry.ts'
+import { CustomTagService } from './customTagService.ts'
+import { ProductService } from './productService.ts'
+import { expenseCategoryKeys, productKeys, tagKeys } from './queryKeys.ts'
+import { tagsWithItems } from './tagRecords.ts'
+
+const Minute = 60_000
+
+// The attributes that have items, each with its items.
+export function useTagChoices() {
+  const tags = useQuery({ queryKey: tagKeys.list({ type: 0 }), queryFn: () => CustomTagService.getTags(0), staleTime: 2 * Minute, gcTime: 10 * Minute })
+  const items = useQuery({ queryKey: tagKeys.items(), queryFn: CustomTagService.getAllItems, staleTime: 2 * Minute, gcTime: 10 * Minute })
+  return { tags: tagsWithItems(tags.data ?? [], items.data ?? []), isLoading: tags.isLoading || items.isLoading }
+}
+
+export function useExpenseCategories() {
+  return useQuery({ queryKey: expenseCategoryKeys.lists(), queryFn: ProductService.getExpenseCategories, staleTime: 5 * Minute })
+}
+
+// Creating a category or a manufacturer from a form's choice; the list is
+// refetched so the new entry can be selected at once.
+export function useCreateClassification() {
+  const client = useQueryClient()
+  const once = writeRetry()
+  return {
+    category: useMutation({
+      ...once,
+      mutationFn: ({ description, departmentId }: { description: string; departmentId: number }) => ProductService.createCategory(description, departmentId),
+      onSuccess: () => client.invalidateQueries({ queryKey: productKeys.classifications('categories') }),
+    }),
+    manufacturer: useMutation({
+      ...once,
+      mutationFn: (name: string) => ProductService.createManufacturer(name),
+      onSuccess: () => client.invalidateQueries({ queryKey: productKeys.classifications('manufacturers') }),
+    }),
+  }
+}

@@ -1,0 +1,6 @@
+import type { PriceAccess } from './pricing/PriceEditorDialog.tsx'
+import type { CatalogueAccess } from './ProductsScreen.tsx'
+
+// What a row menu's price editor may do, or null when it is not offered.
+export const rowPriceAccess = (access: CatalogueAccess): PriceAccess | null =>
+  access.prices ? { seeCost: access.cost, cost: access.costChange, prices: true } : null
