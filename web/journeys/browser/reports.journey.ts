@@ -22,7 +22,7 @@ beforeEach(async () => {
 
 afterEach(async () => {
   served.service.reports.empty.clear()
-  for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page']) served.service.setFault(route, null)
+  for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page', 'GET /reports/activity/refunds-details']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
 })
@@ -247,5 +247,20 @@ describe('finance, staff and catalogue reports in Chromium', () => {
     served.service.setFault('GET /reports/finance/trial-balance-page', failure)
     await open('/reporting/accounts/statements?kind=trial-balance')
     await page.getByText('Failed to load trial balance.', { exact: false }).waitFor()
+  })
+
+  it('shows an activity report\'s cards on its Summary tab and its records on the Details tab, then a failure of the details', async () => {
+    await open('/reporting/transactionsreport/discounts')
+    await page.getByRole('heading', { name: 'Discounts Report' }).waitFor()
+    await page.getByText('RECORDS').waitFor()
+    await page.getByRole('tab', { name: 'Details (20)' }).click()
+    await page.getByRole('cell', { name: 'R-5000' }).waitFor()
+    expect(await page.getByText('RECORDS').count()).toBe(0)
+    await page.getByRole('tab', { name: 'Summary' }).click()
+    await page.getByText('DISCOUNT', { exact: true }).waitFor()
+    expect(await page.getByRole('cell', { name: 'R-5000' }).count()).toBe(0)
+    served.service.setFault('GET /reports/activity/refunds-details', failure)
+    await open('/reporting/transactionsreport/refunds')
+    await page.getByText('Failed to load refunds report details.', { exact: false }).waitFor()
   })
 })
