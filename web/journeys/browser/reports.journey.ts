@@ -22,6 +22,7 @@ beforeEach(async () => {
 
 afterEach(async () => {
   served.service.reports.empty.clear()
+  served.service.reports.userStoreId = 0
   for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page', 'GET /reports/activity/refunds-details']) served.service.setFault(route, null)
   await chromium?.close()
   chromium = null
@@ -155,6 +156,32 @@ describe('sales and transaction reports in Chromium', () => {
     expect(details.at(-1)?.query.getAll('staffIds')).toEqual(['1', '3'])
     await page.getByRole('button', { name: 'Remove Payment type filter' }).click()
     expect(await page.getByText('Payment type: Card').count()).toBe(0)
+  })
+
+  it('keeps a user bound to one store to it, takes a period of its own and hands both to the analyst', async () => {
+    served.service.reports.userStoreId = 2
+    await open('/reporting/transactionsreport/summary')
+    await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
+    await page.getByText('Store: Back Store').waitFor()
+    expect(await page.getByRole('button', { name: 'Remove Store filter' }).count()).toBe(0)
+    await expect.poll(() => served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.get('storeId') === '2' && request.query.getAll('storeIds').join() === '2')).toBe(true)
+    await page.getByRole('button', { name: 'Report filters' }).click()
+    const stores = page.getByRole('dialog', { name: 'Filters' }).getByRole('listbox', { name: /^Store/ })
+    expect(await stores.locator('option').allTextContents()).toEqual(['Back Store'])
+    await page.keyboard.press('Escape')
+    await page.getByLabel('From', { exact: true }).fill('2026-03-01T08:00')
+    await page.getByText(/^Period: 01\/03\/2026 08:00 – /).waitFor()
+    await expect.poll(() => served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.get('from') === '2026-03-01T08:00:00')).toBe(true)
+    await page.getByRole('button', { name: 'Analyze with AI' }).click()
+    await page.getByPlaceholder('Ask AI...').fill('Which payment leads?')
+    await page.keyboard.press('Enter')
+    await page.getByText('Card payments lead this period.').waitFor()
+    const asked = served.service.requests.filter((request) => request.path === '/ai/chat/transactions').at(-1)
+    const body = JSON.parse(asked?.body ?? '{}') as { from: string; storeId: string; storeNames: string[]; pageContext: { filters: { storeNames: string[]; from: string } } }
+    expect(body).toMatchObject({ from: '2026-03-01T08:00:00', storeId: '2', storeNames: ['Back Store'] })
+    expect(body.pageContext.filters).toMatchObject({ from: '2026-03-01T08:00:00', storeNames: ['Back Store'] })
+    await page.getByRole('button', { name: 'Remove Period filter' }).click()
+    expect(await page.getByText(/^Period: /).count()).toBe(0)
   })
 
   it('shows the sales report empty and failed', async () => {

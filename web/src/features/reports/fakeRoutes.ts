@@ -9,6 +9,8 @@ export interface ReportFakeData {
   empty: Set<string>
   exports: Map<string, { report: string; polls: number }>
   exportPolls: number
+  // Above 0: the signed-in user is bound to that store.
+  userStoreId: number
 }
 
 const day = (index: number): string => `2026-03-${String(1 + (index % 28)).padStart(2, '0')}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
@@ -153,7 +155,7 @@ function groupSummary(data: ReportFakeData, report: string, request: FakeRequest
     net: 13500 + index * 1000,
     profit: 3000 + index * 200,
   }))
-  return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
+  return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length, ...(data.userStoreId > 0 ? { userStoreId: data.userStoreId } : {}) })
 }
 
 // Products with stock movements: sales, supply, transfers, an adjustment, a forwarding balance and one without activity.
@@ -297,6 +299,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   },
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
   { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
+  { method: 'POST', path: '/ai/chat/transactions', answer: () => envelope({ reply: 'Card payments lead this period.', summary: null }) },
   { method: 'GET', path: '/stock-summary', answer: stockSummary },
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
@@ -312,4 +315,4 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   },
 ]
 
-export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2 })
+export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })

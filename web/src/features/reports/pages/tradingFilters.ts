@@ -144,3 +144,47 @@ export function withoutChoice(choices: TradingChoices, field: string): TradingCh
   if (field === 'discountedOnly') return { ...choices, discountedOnly: false }
   return { ...choices, lists: { ...choices.lists, [field]: [] } }
 }
+
+// The store a user bound to one store (a positive `userStoreId`) is limited to.
+export function boundStore(...candidates: unknown[]): string | null {
+  for (const candidate of candidates) {
+    const id = typeof candidate === 'number' || typeof candidate === 'string' ? Number(candidate) : NaN
+    if (Number.isSafeInteger(id) && id > 0) return String(id)
+  }
+  return null
+}
+
+// Only the bound store is offered and asked for; without one, nothing changes.
+export function limitedToStore(choices: TradingChoices, options: Partial<Record<ChoiceList, ReportRow[]>>, store: string | null) {
+  if (store === null) return { choices, options }
+  const own = (options.storeIds ?? []).filter((option) => optionId(option) === store)
+  return { choices: { ...choices, lists: { ...choices.lists, storeIds: [store] } }, options: { ...options, storeIds: own } }
+}
+
+const AnalystNames: Partial<Record<ChoiceList, string>> = {
+  storeIds: 'storeNames',
+  transactorIds: 'transactors',
+  staffIds: 'staffs',
+  typeIds: 'types',
+  outletIds: 'outlets',
+  devices: 'devices',
+  departmentIds: 'departments',
+  categoryIds: 'categories',
+  manufacturerIds: 'manufacturers',
+}
+
+// The choices as the analyst reads them: names rather than ids, "all" as null.
+export function analystChoices(choices: TradingChoices, options: Partial<Record<ChoiceList, ReportRow[]>>): Record<string, unknown> {
+  const names = Object.fromEntries(
+    (Object.keys(AnalystNames) as ChoiceList[]).map((list) => [
+      AnalystNames[list],
+      (choices.lists[list] ?? []).map((id) => optionName(options[list]?.find((option) => optionId(option) === id) ?? { id })),
+    ]),
+  )
+  return {
+    ...names,
+    txFilter: choices.txFilter === 'all' ? null : choices.txFilter,
+    discountedOnly: choices.discountedOnly,
+    paymentTypes: choices.paymentTypes.map((type) => PaymentTypes.find((entry) => entry.value === type)?.label ?? type),
+  }
+}
