@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { useEffect, useState } from 'react'
+import { useState } from 'react'
 import { DataPage, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
@@ -84,11 +84,9 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const before = useSummary(config, previous?.previous ?? null, groupBy, sentChoices)
   const week = useSummary(config, previous?.trailingWeek ?? null, groupBy, sentChoices)
   const groups = current.data?.items ?? []
-  const summaryStore = current.data?.extra.userStoreId
-  useEffect(() => {
-    const bound = boundStore(summaryStore)
-    if (bound !== null) setStore(bound)
-  }, [summaryStore])
+  // The summary says when the user is bound to one store; from then on only that store is asked for.
+  const summaryStore = boundStore(current.data?.extra.userStoreId)
+  if (summaryStore !== null && summaryStore !== store) setStore(summaryStore)
   const money = (amount: number) => formatCurrency(amount)
 
   const narrowed = drill !== null || pills.length > 0 || choices.paymentTypes.length > 0

@@ -161,7 +161,7 @@ export function limitedToStore(choices: TradingChoices, options: Partial<Record<
   return { choices: { ...choices, lists: { ...choices.lists, storeIds: [store] } }, options: { ...options, storeIds: own } }
 }
 
-const AnalystNames: Partial<Record<ChoiceList, string>> = {
+const AnalystNames: Record<ChoiceList, string> = {
   storeIds: 'storeNames',
   transactorIds: 'transactors',
   staffIds: 'staffs',
@@ -175,8 +175,8 @@ const AnalystNames: Partial<Record<ChoiceList, string>> = {
 
 // The choices as the analyst reads them: names rather than ids, "all" as null.
 export function analystChoices(choices: TradingChoices, options: Partial<Record<ChoiceList, ReportRow[]>>): Record<string, unknown> {
-  const names = Object.fromEntries(
-    (Object.keys(AnalystNames) as ChoiceList[]).map((list) => [
+  const names: Record<string, string[]> = Object.fromEntries(
+    (Object.keys(AnalystNames) as ChoiceList[]).map((list): [string, string[]] => [
       AnalystNames[list],
       (choices.lists[list] ?? []).map((id) => optionName(options[list]?.find((option) => optionId(option) === id) ?? { id })),
     ]),
