@@ -171,6 +171,8 @@ function stockProducts(data: ReportFakeData, request: FakeRequest): { store: str
   if (data.empty.has('stock-summary')) return []
   const store = request.query.get('storeId') ?? ''
   const category = request.query.get('categoryId') ?? ''
+  // Supplier 1 supplied the even rows.
+  const supplier = request.query.get('supplierId') ?? ''
   const names = ['Rice 50kg', 'Palm Oil 5L', 'Sugar 1kg', 'Salt 500g', 'Milk Tin']
   return names
     .map((name, index) => ({
@@ -197,7 +199,7 @@ function stockProducts(data: ReportFakeData, request: FakeRequest): { store: str
               ...(index === 3 ? [{ typeId: 24, totalIn: 5, totalOut: 0, totalValue: 0, isOut: false }] : []),
             ],
     }))
-    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')))
+    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')) && (supplier === '' || (supplier === '1') === (row.productId % 2 === 1)))
 }
 
 function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
@@ -221,6 +223,7 @@ const productTransactions = (productId: string) =>
   envelope([
     { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
     { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 1000 },
+    { date: '2026-03-04T09:00:00', reference: 'TR-700', type: 'Str Tr Out', store: 'Front Store', quantityIn: 0, quantityOut: 5, balance: 30, transferId: 700 },
   ])
 
 const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
@@ -301,6 +304,8 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
   { method: 'POST', path: '/ai/chat/transactions', answer: () => envelope({ reply: 'Card payments lead this period.', summary: null }) },
   { method: 'GET', path: '/stock-summary', answer: stockSummary },
+  // The purchases' supplier list, in both spellings it comes in.
+  { method: 'GET', path: '/supplies/suppliers', answer: () => envelope([{ SupplierId: 1, Name: 'Acme Ltd' }, { id: 2, fullName: 'Bisi Foods' }]) },
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
@@ -311,7 +316,19 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   {
     method: 'GET',
     path: '/stock-summary/transfers/:id',
-    answer: (_data, { params }) => envelope({ id: Number(params.id), movementNo: `TR-${params.id}`, items: [{ productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 }] }),
+    answer: (_data, { params }) =>
+      envelope({
+        id: Number(params.id),
+        movementNo: `TR-${params.id}`,
+        fromStore: 'Front Store',
+        toStore: 'Back Store',
+        transferStatus: 0,
+        createdBy: 'Ada Obi',
+        items: [
+          { productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 },
+          { productName: 'Product 2', unit: 'pcs', quantityIn: 2, quantityOut: 0, sellPrice: 400, net: 800 },
+        ],
+      }),
   },
 ]
 
