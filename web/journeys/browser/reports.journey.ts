@@ -117,6 +117,31 @@ describe('inventory reports in Chromium', () => {
     await page.getByText('As at:', { exact: false }).first().waitFor()
   })
 
+  it('opens a product\'s store rows, drills into a group and back, and narrows the valuation by brand', async () => {
+    await open('/reporting/inventoryreport/stocksummary/valuation')
+    await page.getByRole('cell', { name: '▸ Rice 50kg' }).click()
+    await page.getByRole('cell', { name: '↳ Harbour — Front Store' }).waitFor()
+    await page.getByRole('cell', { name: '↳ Harbour — Back Store' }).waitFor()
+    await page.getByRole('button', { name: 'Outlet', exact: true }).click()
+    await page.getByRole('cell', { name: 'Harbour', exact: true }).click()
+    await page.getByText('Outlet: Harbour').waitFor()
+    await page.getByRole('cell', { name: /Rice 50kg/ }).waitFor()
+    expect(await page.getByRole('cell', { name: /Palm Oil 5L/ }).count()).toBe(0)
+    // The drilled group's own figures, not the server's totals of every product.
+    expect(await page.getByText('PRODUCTS').locator('..').textContent()).toMatch(/PRODUCTS\s*1(?!\d)/)
+    await page.getByRole('button', { name: 'Back', exact: true }).click()
+    await page.getByRole('cell', { name: 'Main Street' }).waitFor()
+    await page.getByRole('button', { name: 'Outlet', exact: true }).click()
+    await page.getByRole('button', { name: 'Report filters' }).click()
+    await page.getByRole('dialog', { name: 'Filters' }).getByRole('listbox', { name: /^Brand/ }).selectOption({ label: 'Mama Gold' })
+    await page.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Brand: Mama Gold').waitFor()
+    await expect.poll(() => page.getByRole('cell', { name: /Palm Oil 5L/ }).count()).toBe(0)
+    const asked = (path: string) => served.service.requests.filter((request) => request.path === path).at(-1)?.query.getAll('brandIds')
+    expect(asked('/stock-summary/valuation/details')).toEqual(['1'])
+    expect(asked('/stock-summary/valuation/totals')).toEqual(['1'])
+  })
+
   it('loads the position report completely, filters by search and exports through the server', async () => {
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()

@@ -233,16 +233,23 @@ const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
 }
 
 // Store rows of the valuation as a compact page; the second store of rice has no cost.
-const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
+const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brandId', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
 const valuationRows: unknown[][] = [
-  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
-  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
-  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', '', 12, 60_000, 66_000, 84_000, 90_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 1, 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 1, 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
+  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', 0, '', 12, 60_000, 66_000, 84_000, 90_000],
 ]
+
+// The chosen stores (by their place in the store list) and brands narrow the rows.
+const chosenValuationRow = (request: FakeRequest) => (row: unknown[]): boolean => {
+  const storeIds = request.query.getAll('storeIds').map((id) => stores[Number(id) - 1])
+  const brandIds = request.query.getAll('brandIds').map(Number)
+  return (storeIds.length === 0 || storeIds.includes(String(row[4]))) && (brandIds.length === 0 || brandIds.includes(Number(row[6])))
+}
 
 function valuationDetails(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const search = (request.query.get('search') ?? '').toLowerCase()
-  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search))
+  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search)).filter(chosenValuationRow(request))
   return envelope({ fields: ValuationFields, data: rows, hasMore: false, nextCursor: null, totalCount: rows.length })
 }
 

@@ -98,6 +98,7 @@ describe('the choices as the analyst reads them', () => {
       departments: [],
       categories: [],
       manufacturers: [],
+      brands: [],
       txFilter: null,
       discountedOnly: true,
       paymentTypes: ['Card'],

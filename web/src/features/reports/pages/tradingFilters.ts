@@ -14,11 +14,15 @@ export const ChoiceLists = {
   departmentIds: { label: 'Department', options: 'departments' },
   categoryIds: { label: 'Category', options: 'categories' },
   manufacturerIds: { label: 'Manufacturer', options: 'manufacturers' },
+  // No service list: the page offers the brands its rows carry.
+  brandIds: { label: 'Brand', options: null },
 } as const
 export type ChoiceList = keyof typeof ChoiceLists
+// The lists the service's filter options answer.
+export type ServedChoiceList = { [List in ChoiceList]: (typeof ChoiceLists)[List]['options'] extends null ? never : List }[ChoiceList]
 
-export const TransactionChoices: readonly ChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'typeIds']
-export const SalesChoices: readonly ChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'departmentIds', 'categoryIds', 'manufacturerIds']
+export const TransactionChoices: readonly ServedChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'typeIds']
+export const SalesChoices: readonly ServedChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'departmentIds', 'categoryIds', 'manufacturerIds']
 
 export const TxFilters = [
   { value: 'all', label: 'All Transactions' },
@@ -171,6 +175,7 @@ const AnalystNames: Record<ChoiceList, string> = {
   departmentIds: 'departments',
   categoryIds: 'categories',
   manufacturerIds: 'manufacturers',
+  brandIds: 'brands',
 }
 
 // The choices as the analyst reads them: names rather than ids, "all" as null.
