@@ -179,7 +179,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
         kind={config.kind}
         lists={config.choiceLists}
         options={options}
-        value={limited.choices}
+        value={choices}
         isOpen={choosing}
         onClose={() => { setChoosing(false) }}
         onApply={(next) => {
