@@ -7,6 +7,7 @@ import { reportKeys } from '../queryKeys.ts'
 import { JournalBreakdown } from '../pages/JournalBreakdown.tsx'
 import { cellText, numberText, type ReportColumn } from '../pages/reportFormat.ts'
 import { StockSummaryClient } from '../services/reportClients.ts'
+import type { QueryParams } from '../services/queryString.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { movementTotals, stockNumber as num, stockText, type ProductRow } from './stockMovements.ts'
 import { TransferDetailsDialog } from './TransferDetailsDialog.tsx'
@@ -37,12 +38,12 @@ const openedBy = (row: ReportRow): Opened => {
 }
 
 // One product's movements over the period, with its opening, flows and closing.
-export function ProductDrillDown({ product, period, storeId }: { product: ProductRow; period: { from: string; to: string }; storeId: string }) {
+// The report's own choices narrow the movements too (dates, store, category, manufacturer, department, search).
+export function ProductDrillDown({ product, params }: { product: ProductRow; params: QueryParams }) {
   const [opened, setOpened] = useState<Opened>(null)
   const { formatCurrency } = useSettings()
   const { hasRole } = useAuth()
   const productId = num(product.productId ?? product.id)
-  const params = { startDate: period.from, endDate: period.to, storeId }
   const transactions = useQuery({
     queryKey: reportKeys.stockSummary({ productId, ...params }),
     queryFn: ({ signal }) => StockSummaryClient.productTransactions(productId, params, signal),

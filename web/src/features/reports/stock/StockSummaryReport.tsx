@@ -267,7 +267,7 @@ export function StockSummaryReport() {
           else setNoProduct(true)
         }}
       />
-      {tab === 'details' && shownProduct && <ProductDrillDown product={shownProduct} period={{ from: period.from, to: period.to }} storeId={filters.storeId} />}
+      {tab === 'details' && shownProduct && <ProductDrillDown product={shownProduct} params={{ startDate: params.startDate, endDate: params.endDate, storeId: params.storeId, categoryId: params.categoryId, manufacturerId: params.manufacturerId, departmentId: params.departmentId, searchTerm: filters.search }} />}
       {tab === 'summary' && report.isSuccess && <DataPage.Stats stats={stats} />}
       {tab === 'summary' && filters.view === 'product' && (
         <DataPage.Table
