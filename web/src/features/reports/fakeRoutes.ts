@@ -9,6 +9,8 @@ export interface ReportFakeData {
   empty: Set<string>
   exports: Map<string, { report: string; polls: number }>
   exportPolls: number
+  // Above 0: the signed-in user is bound to that store.
+  userStoreId: number
 }
 
 const day = (index: number): string => `2026-03-${String(1 + (index % 28)).padStart(2, '0')}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
@@ -153,7 +155,7 @@ function groupSummary(data: ReportFakeData, report: string, request: FakeRequest
     net: 13500 + index * 1000,
     profit: 3000 + index * 200,
   }))
-  return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length })
+  return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length, ...(data.userStoreId > 0 ? { userStoreId: data.userStoreId } : {}) })
 }
 
 // Products with stock movements: sales, supply, transfers, an adjustment, a forwarding balance and one without activity.
@@ -169,6 +171,8 @@ function stockProducts(data: ReportFakeData, request: FakeRequest): { store: str
   if (data.empty.has('stock-summary')) return []
   const store = request.query.get('storeId') ?? ''
   const category = request.query.get('categoryId') ?? ''
+  // Supplier 1 supplied the even rows.
+  const supplier = request.query.get('supplierId') ?? ''
   const names = ['Rice 50kg', 'Palm Oil 5L', 'Sugar 1kg', 'Salt 500g', 'Milk Tin']
   return names
     .map((name, index) => ({
@@ -195,7 +199,7 @@ function stockProducts(data: ReportFakeData, request: FakeRequest): { store: str
               ...(index === 3 ? [{ typeId: 24, totalIn: 5, totalOut: 0, totalValue: 0, isOut: false }] : []),
             ],
     }))
-    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')))
+    .filter((row) => (store === '' || row.store === stores[Number(store) - 1]) && (category === '' || row.category === (category === '1' ? 'Grocery' : 'Drinks')) && (supplier === '' || (supplier === '1') === (row.productId % 2 === 1)))
 }
 
 function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
@@ -219,6 +223,7 @@ const productTransactions = (productId: string) =>
   envelope([
     { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
     { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 1000 },
+    { date: '2026-03-04T09:00:00', reference: 'TR-700', type: 'Str Tr Out', store: 'Front Store', quantityIn: 0, quantityOut: 5, balance: 30, transferId: 700 },
   ])
 
 const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
@@ -228,16 +233,23 @@ const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
 }
 
 // Store rows of the valuation as a compact page; the second store of rice has no cost.
-const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
+const ValuationFields = ['productId', 'code', 'description', 'outlet', 'store', 'category', 'brandId', 'brand', 'quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
 const valuationRows: unknown[][] = [
-  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
-  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
-  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', '', 12, 60_000, 66_000, 84_000, 90_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Front Store', 'Grocery', 1, 'Mama Gold', 10, 250_000, 260_000, 320_000, 330_000],
+  [1, 'P100', 'Rice 50kg', 'Harbour', 'Back Store', 'Grocery', 1, 'Mama Gold', 4, '', 104_000, 128_000, 132_000],
+  [2, 'P101', 'Palm Oil 5L', 'Main Street', 'Front Store', 'Drinks', 0, '', 12, 60_000, 66_000, 84_000, 90_000],
 ]
+
+// The chosen stores (by their place in the store list) and brands narrow the rows.
+const chosenValuationRow = (request: FakeRequest) => (row: unknown[]): boolean => {
+  const storeIds = request.query.getAll('storeIds').map((id) => stores[Number(id) - 1])
+  const brandIds = request.query.getAll('brandIds').map(Number)
+  return (storeIds.length === 0 || storeIds.includes(String(row[4]))) && (brandIds.length === 0 || brandIds.includes(Number(row[6])))
+}
 
 function valuationDetails(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const search = (request.query.get('search') ?? '').toLowerCase()
-  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search))
+  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search)).filter(chosenValuationRow(request))
   return envelope({ fields: ValuationFields, data: rows, hasMore: false, nextCursor: null, totalCount: rows.length })
 }
 
@@ -297,7 +309,10 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   },
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),
   { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
+  { method: 'POST', path: '/ai/chat/transactions', answer: () => envelope({ reply: 'Card payments lead this period.', summary: null }) },
   { method: 'GET', path: '/stock-summary', answer: stockSummary },
+  // The purchases' supplier list, in both spellings it comes in.
+  { method: 'GET', path: '/supplies/suppliers', answer: () => envelope([{ SupplierId: 1, Name: 'Acme Ltd' }, { id: 2, fullName: 'Bisi Foods' }]) },
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
@@ -308,8 +323,20 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   {
     method: 'GET',
     path: '/stock-summary/transfers/:id',
-    answer: (_data, { params }) => envelope({ id: Number(params.id), movementNo: `TR-${params.id}`, items: [{ productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 }] }),
+    answer: (_data, { params }) =>
+      envelope({
+        id: Number(params.id),
+        movementNo: `TR-${params.id}`,
+        fromStore: 'Front Store',
+        toStore: 'Back Store',
+        transferStatus: 0,
+        createdBy: 'Ada Obi',
+        items: [
+          { productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 },
+          { productName: 'Product 2', unit: 'pcs', quantityIn: 2, quantityOut: 0, sellPrice: 400, net: 800 },
+        ],
+      }),
   },
 ]
 
-export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2 })
+export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })

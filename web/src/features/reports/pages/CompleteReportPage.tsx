@@ -35,6 +35,8 @@ export interface CompleteReportPageProps {
   rowFilter?: (rows: readonly ReportRow[]) => readonly ReportRow[]
   // Shown instead of the rows' table when it gives something (the rows grouped).
   replaceTable?: (rows: readonly ReportRow[]) => ReactNode
+  // The cards on a "Summary" tab and the rows on a "Details (<n>)" tab beside it.
+  tabbed?: boolean
 }
 
 const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
@@ -43,10 +45,11 @@ const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
 // A report of one kind: its period and search, a complete load with progress,
 // cards, a fixed column set and the page's own texts.
 export function CompleteReportPage(props: CompleteReportPageProps) {
-  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad, rowFilter, replaceTable } = props
+  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad, rowFilter, replaceTable, tabbed = false } = props
   const { formatCurrency } = useSettings()
   const [filters, setFilters] = useState(initial)
   const [filtersOpen, setFiltersOpen] = useState(false)
+  const [tab, setTab] = useState<'summary' | 'details'>('summary')
   const [typed, setTyped] = useState(initial.search)
   const report = useCompleteReport<ReportRow>()
   const { load } = report
@@ -99,6 +102,8 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   const rows = rowFilter ? rowFilter(report.rows) : report.rows
   const shownRows = rowFilter ? rowFilter(report.shownRows) : report.shownRows
   const replaced = report.error || loadingFirst ? null : (replaceTable?.(rows) ?? null)
+  const showStats = !tabbed || tab === 'summary'
+  const showRows = !tabbed || tab === 'details' || report.error !== null
   return (
     <DataPage className="report-page">
       <DataPage.StickyHeader>
@@ -138,10 +143,17 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
           setFilters(next)
         }}
       />
+      {tabbed && (
+        <DataPage.Tabs
+          tabs={[{ key: 'summary', label: 'Summary' }, { key: 'details', label: `Details (${String(report.progress.totalCount ?? rows.length)})` }]}
+          activeKey={tab}
+          onChange={(key) => { setTab(key === 'details' ? 'details' : 'summary') }}
+        />
+      )}
       {above}
       {report.loading && !loadingFirst && <ReportProgress progress={report.progress} />}
-      {!report.error && !loadingFirst && stats && <DataPage.Stats stats={stats(rows, report.firstPage)} />}
-      {replaced ?? <DataPage.Table
+      {showStats && !report.error && !loadingFirst && stats && <DataPage.Stats stats={stats(rows, report.firstPage)} />}
+      {showRows && (replaced ?? <DataPage.Table
         columns={tableColumns}
         rows={shownRows}
         isLoading={loadingFirst}
@@ -153,8 +165,8 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
         emptyTitle={emptyTitle}
         emptyDescription={emptyDescription}
         onRowClick={onRowClick}
-      />}
-      {report.hasMoreShown && <DataPage.ScrollSentinel sentinelRef={report.endMarker} hasMore />}
+      />)}
+      {showRows && report.hasMoreShown && <DataPage.ScrollSentinel sentinelRef={report.endMarker} hasMore />}
       {!report.error && below?.(rows, report.firstPage)}
     </DataPage>
   )

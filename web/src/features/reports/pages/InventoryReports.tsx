@@ -1,15 +1,14 @@
 import { Link } from 'react-router-dom'
 import { useState } from 'react'
-import { Modal } from '../../../kit/Modal.tsx'
-import { useQuery } from '@tanstack/react-query'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
 import { StockSummaryClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { monthToDateInputs } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
 import { numberText, total, type ReportColumn } from './reportFormat.ts'
+import { TransferDetailsDialog } from '../stock/TransferDetailsDialog.tsx'
+import { transferStatusText } from '../stock/transferItems.ts'
 
 const Base = '/reporting/inventoryreport/stocksummary'
 const noPeriod = { from: '', to: '', search: '' }
@@ -99,39 +98,6 @@ const TransferColumns: ReportColumn[] = [
   { key: 'totalValue', header: 'Value', kind: 'money' },
 ]
 
-const transferStatusText = (status: unknown): string => (Number(status) === 1 ? 'Completed' : 'In Transit')
-
-function TransferDetails({ transfer, onClose }: { transfer: ReportRow; onClose: () => void }) {
-  const { formatCurrency } = useSettings()
-  const id = String(transfer.id)
-  const details = useQuery({ queryKey: reportKeys.transferDetails(id), queryFn: ({ signal }) => StockSummaryClient.transferDetails(id, signal) })
-  const items = Array.isArray(details.data?.items) ? (details.data.items as ReportRow[]) : []
-  return (
-    <Modal open title={`Transfer ${String(transfer.movementNo)}`} onClose={onClose}>
-      {details.isPending && <p>Loading transfer details…</p>}
-      {details.isError && <p role="alert">Failed to load transfer details.</p>}
-      {details.data && (
-        <>
-          <p>{`${String(transfer.fromStore)} → ${String(transfer.toStore)} · ${transferStatusText(transfer.transferStatus)} · ${String(transfer.createdBy)}`}</p>
-          <table className="dp-table">
-            <thead><tr><th>Product</th><th>Unit</th><th className="num">Qty Out</th><th className="num">Sell Price</th><th className="num">Net</th></tr></thead>
-            <tbody>
-              {items.map((item, index) => (
-                <tr key={index}>
-                  <td>{String(item.productName)}</td><td>{String(item.unit)}</td>
-                  <td className="num">{numberText(Number(item.quantityOut))}</td>
-                  <td className="num">{formatCurrency(Number(item.sellPrice))}</td>
-                  <td className="num">{formatCurrency(Number(item.net))}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </>
-      )}
-    </Modal>
-  )
-}
-
 export function TransfersReport() {
   const { formatCurrency } = useSettings()
   const [chosen, setChosen] = useState<ReportRow | null>(null)
@@ -161,7 +127,7 @@ export function TransfersReport() {
         onRowClick={setChosen}
         actions={(filters) => <ExportButton request={() => ({ report: 'transfers', from: filters.from, to: filters.to, search: filters.search })} failureText="Failed to export the transfers report." />}
       />
-      {chosen && <TransferDetails transfer={chosen} onClose={() => { setChosen(null) }} />}
+      {chosen && <TransferDetailsDialog transferId={String(chosen.id)} known={chosen} title={() => `Transfer ${String(chosen.movementNo)}`} onClose={() => { setChosen(null) }} />}
     </>
   )
 }

@@ -10,8 +10,8 @@ import type { ReportRow } from '../services/reportPage.ts'
 const listOf = (value: unknown): ReportRow[] => (Array.isArray(value) ? (value as ReportRow[]) : [])
 const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
 
-// One journal's items, payments and ledgers.
-export function JournalBreakdown({ journalId, onClose }: { journalId: number; onClose: () => void }) {
+// One journal's items, payments and ledgers; as a receipt, its sold and stock items only.
+export function JournalBreakdown({ journalId, asReceipt = false, onClose }: { journalId: number; asReceipt?: boolean; onClose: () => void }) {
   const { formatCurrency } = useSettings()
   const breakdown = useQuery({ queryKey: reportKeys.transactionBreakdown(journalId), queryFn: ({ signal }) => ReportsClient.transactionBreakdown(journalId, signal) })
   const data = breakdown.data
@@ -19,10 +19,10 @@ export function JournalBreakdown({ journalId, onClose }: { journalId: number; on
     ? [
         ['Sales Items', 'Sales', listOf(data.salesItems)],
         ['Stock Items', 'Stock', listOf(data.stockItems)],
-        ['Expense Items', 'Expense', listOf(data.expenseItems)],
+        ...(asReceipt ? [] : [['Expense Items', 'Expense', listOf(data.expenseItems)] as [string, string, ReportRow[]]]),
       ]
     : []
-  const payments = listOf(data?.payments)
+  const payments = asReceipt ? [] : listOf(data?.payments)
   const empty = data !== undefined && sections.every(([, , rows]) => rows.length === 0) && payments.length === 0
   const exportCsv = () => {
     const rows = sections.flatMap(([, section, items]) =>
@@ -31,13 +31,13 @@ export function JournalBreakdown({ journalId, onClose }: { journalId: number; on
     downloadCsv(`transaction-breakdown-${String(journalId)}-${isoDate()}.csv`, [['Section', 'Description', 'Code', 'Category', 'Department', 'Qty', 'Gross', 'Discount', 'Net'], ...rows])
   }
   return (
-    <Modal open title={data ? text(data.receiptNo) || `Journal ${String(journalId)}` : `Journal ${String(journalId)}`} onClose={onClose}>
+    <Modal open title={asReceipt ? 'Receipt Details' : (data ? text(data.receiptNo) : '') || `Journal ${String(journalId)}`} onClose={onClose}>
       {breakdown.isPending && <p>Loading...</p>}
       {breakdown.isError && <p role="alert">{describeError(breakdown.error)}</p>}
       {empty && <p>No breakdown details were found for this transaction.</p>}
       {data && !empty && (
         <>
-          <p>{`${text(data.type)} · ${formatCurrency(Number(data.amount ?? 0))} · ${text(data.transactor) || 'Cash Customer'}`}</p>
+          <p>{`${asReceipt ? `${text(data.receiptNo) || `Journal ${String(journalId)}`} · ` : ''}${text(data.type)} · ${formatCurrency(Number(data.amount ?? 0))} · ${text(data.transactor) || 'Cash Customer'}`}</p>
           {sections
             .filter(([, , rows]) => rows.length > 0)
             .map(([title, , rows]) => (
@@ -52,7 +52,7 @@ export function JournalBreakdown({ journalId, onClose }: { journalId: number; on
               <ul>{payments.map((payment, index) => <li key={index}>{`${text(payment.type)} — ${formatCurrency(Number(payment.amount ?? 0))}`}</li>)}</ul>
             </section>
           )}
-          <button type="button" className="kit-button" onClick={exportCsv}>Export CSV</button>
+          {!asReceipt && <button type="button" className="kit-button" onClick={exportCsv}>Export CSV</button>}
         </>
       )}
     </Modal>

@@ -296,6 +296,7 @@ export function ActivityReport({ route }: { route: string }) {
       emptyTitle={`No ${title}`}
       emptyDescription="Try adjusting the date range"
       failureText={`Failed to load ${title} details.`}
+      tabbed
       actions={(filters) => <ExportButton request={() => ({ report: report.kind, from: filters.from, to: filters.to })} />}
     />
   )

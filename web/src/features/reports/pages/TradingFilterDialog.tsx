@@ -4,7 +4,8 @@ import type { ReportRow } from '../services/reportPage.ts'
 import { ChoiceLists, choiceChips, NoChoices, optionId as idOf, optionName as nameOf, PaymentTypes, TxFilters, type ChoiceList, type TradingChoices } from './tradingFilters.ts'
 
 interface DialogProps {
-  kind: 'transactions' | 'sales'
+  // Lists only, or with the trading reports' own choices.
+  kind: 'transactions' | 'sales' | 'lists'
   lists: readonly ChoiceList[]
   options: Partial<Record<ChoiceList, ReportRow[]>>
   value: TradingChoices
@@ -43,7 +44,7 @@ export function TradingFilterDialog({ kind, lists, options, value, isOpen, onClo
           </select>
         </DataPage.FilterGroup>
       ))}
-      {kind === 'sales' ? (
+      {kind === 'lists' ? null : kind === 'sales' ? (
         <DataPage.FilterGroup label="Transaction filter">
           <select value={draft.txFilter} onChange={(event) => { setDraft({ ...draft, txFilter: event.target.value }) }}>
             {TxFilters.map((entry) => <option key={entry.value} value={entry.value}>{entry.label}</option>)}
@@ -60,11 +61,13 @@ export function TradingFilterDialog({ kind, lists, options, value, isOpen, onClo
           </span>
         </DataPage.FilterGroup>
       )}
-      <DataPage.FilterGroup label="Discounted">
-        <label>
-          <input type="checkbox" checked={draft.discountedOnly} onChange={(event) => { setDraft({ ...draft, discountedOnly: event.target.checked }) }} /> Discounted only
-        </label>
-      </DataPage.FilterGroup>
+      {kind !== 'lists' && (
+        <DataPage.FilterGroup label="Discounted">
+          <label>
+            <input type="checkbox" checked={draft.discountedOnly} onChange={(event) => { setDraft({ ...draft, discountedOnly: event.target.checked }) }} /> Discounted only
+          </label>
+        </DataPage.FilterGroup>
+      )}
     </DataPage.FilterModal>
   )
 }

@@ -10,7 +10,7 @@ import { compactValue } from '../services/compactValue.ts'
 import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
 import { canViewSalesMargin, marginFiltered } from '../services/marginVisibility.ts'
 import type { ReportRow } from '../services/reportPage.ts'
-import { previousPeriod, sentPeriod, sevenDayAverage, todayInputs, trendOf, type Period } from '../services/reportPeriod.ts'
+import { displayDateTime, previousPeriod, sentPeriod, sevenDayAverage, todayInputs, trendOf, type Period } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
@@ -18,7 +18,7 @@ import { cellText, numberText, total } from './reportFormat.ts'
 import type { TradingConfig } from './tradingConfig.ts'
 import { GroupPills } from './GroupPills.tsx'
 import { TradingFilterDialog } from './TradingFilterDialog.tsx'
-import { choiceChips, choiceParams, groupDetails, NoChoices, withoutChoice, withPaymentTypes, type DetailGroup, type TradingChoices } from './tradingFilters.ts'
+import { analystChoices, boundStore, choiceChips, choiceParams, groupDetails, limitedToStore, NoChoices, withoutChoice, withPaymentTypes, type DetailGroup, type TradingChoices } from './tradingFilters.ts'
 import { useChoiceOptions } from './useChoiceOptions.ts'
 import { TradingVisuals } from './TradingVisuals.tsx'
 import type { QueryParams } from '../services/queryString.ts'
@@ -33,20 +33,48 @@ function useSummary(config: TradingConfig, period: Period | null, groupBy: strin
   })
 }
 
+// The summary's own period; an end before the start is not taken.
+function PeriodInputs({ period, onChange }: { period: Period; onChange: (period: Period) => void }) {
+  const [typed, setTyped] = useState(period)
+  const [shown, setShown] = useState(period)
+  if (shown !== period) {
+    setShown(period)
+    setTyped(period)
+  }
+  const edit = (member: keyof Period) => (event: { target: { value: string } }) => {
+    const next = { ...typed, [member]: event.target.value }
+    setTyped(next)
+    if (next.from !== '' && next.to !== '' && next.from <= next.to) onChange(next)
+  }
+  return (
+    <>
+      <label>
+        From <input type="datetime-local" value={typed.from} onChange={edit('from')} />
+      </label>
+      <label>
+        To <input type="datetime-local" value={typed.to} onChange={edit('to')} />
+      </label>
+    </>
+  )
+}
+
 // The trading reports: a summary by a dimension with trends, a drill-down into
 // the complete details, exports and the analyst.
 export function TradingReport({ config }: { config: TradingConfig }) {
   const { formatCurrency } = useSettings()
-  const { hasRole, isAdmin } = useAuth()
+  const { hasRole, isAdmin, user } = useAuth()
   const margins = config.kind === 'transactions' || canViewSalesMargin(hasRole, isAdmin())
-  const [period] = useState(() => todayInputs())
+  const [today] = useState(() => todayInputs())
+  const [period, setPeriod] = useState(today)
   const [groupBy, setGroupBy] = useState(config.groupBy[0].value)
   const [view, setView] = useState<'summary' | 'details' | 'visuals'>('summary')
   const [choices, setChoices] = useState<TradingChoices>(NoChoices)
   const [choosing, setChoosing] = useState(false)
   const [pills, setPills] = useState<readonly string[]>([])
-  const options = useChoiceOptions(config.choiceLists)
-  const sentChoices = choiceParams(choices)
+  const [store, setStore] = useState<string | null>(() => boundStore(user?.userStoreId))
+  const limited = limitedToStore(choices, useChoiceOptions(config.choiceLists), store)
+  const options = limited.options
+  const sentChoices = { ...choiceParams(limited.choices), ...(store === null ? {} : { storeId: store }) }
   const [drill, setDrill] = useState<string | null>(null)
   const [journal, setJournal] = useState<number | null>(null)
   const [panelWidth, setPanelWidth] = useState<number | null>(null)
@@ -56,6 +84,9 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const before = useSummary(config, previous?.previous ?? null, groupBy, sentChoices)
   const week = useSummary(config, previous?.trailingWeek ?? null, groupBy, sentChoices)
   const groups = current.data?.items ?? []
+  // The summary says when the user is bound to one store; from then on only that store is asked for.
+  const summaryStore = boundStore(current.data?.extra.userStoreId)
+  if (summaryStore !== null && summaryStore !== store) setStore(summaryStore)
   const money = (amount: number) => formatCurrency(amount)
 
   const narrowed = drill !== null || pills.length > 0 || choices.paymentTypes.length > 0
@@ -75,13 +106,18 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const groupColumns = marginFiltered(config.groupColumns, margins)
   const detailColumns = marginFiltered(config.detailColumns, margins)
   const groupLabel = config.groupBy.find((option) => option.value === groupBy)?.label ?? groupBy
-  const chosenChips = choiceChips(choices, options)
+  // The bound store is no choice: it shows beside the period, not as a removable chip.
+  const allChips = choiceChips(limited.choices, options)
+  const boundChip = store === null ? undefined : allChips.find((chip) => chip.field === 'storeIds')
+  const chosenChips = store === null ? allChips : allChips.filter((chip) => chip.field !== 'storeIds')
+  const periodChip: FilterChip[] = period.from === today.from && period.to === today.to ? [] : [{ field: 'period', label: 'Period', value: `${displayDateTime(period.from)} – ${displayDateTime(period.to)}` }]
   const pinned: FilterChip[] = [...(drill === null ? [] : [{ field: 'drill', label: groupLabel, value: drill, pinned: true }]), ...chosenChips]
   const removeChip = (field: string) => {
     if (field === 'drill') {
       setDrill(null)
       setView('summary')
-    } else setChoices(withoutChoice(choices, field))
+    } else if (field === 'period') setPeriod(today)
+    else setChoices(withoutChoice(choices, field))
   }
   const detailParams = { ...sentPeriod(period), groupBy, ...sentChoices, filterField: drill === null ? null : groupBy, filterValue: drill }
   const failureText = `Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`
@@ -109,7 +145,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
     page: config.kind,
     title: config.title,
     view,
-    filters: { ...sentPeriod(period), groupBy, drill },
+    filters: { ...sentPeriod(period), groupBy, drill, storeId: store, ...analystChoices(limited.choices, options) },
     columns: (view === 'summary' ? groupColumns : detailColumns).map((column) => ({ key: column.key, header: column.header })),
     rows: view === 'summary' ? groups : detailRows.slice(0, 500),
     totals: Object.fromEntries(stats.map((stat) => [stat.key, stat.value])),
@@ -120,7 +156,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
     config.aiPath === '/ai/chat'
       ? generalChat
       : (message: string, history: unknown, summary: unknown, pageContext: unknown) =>
-          askAnalyst('/ai/chat/transactions', { message, history, summary, pageContext, transactions: detailRows.slice(0, 500), ...sentPeriod(period), txFilter: null })
+          askAnalyst('/ai/chat/transactions', { message, history, summary, pageContext, transactions: detailRows.slice(0, 500), ...sentPeriod(period), storeId: store, ...analystChoices(limited.choices, options) })
 
   const tabs = (
     <DataPage.Tabs
@@ -162,9 +198,11 @@ export function TradingReport({ config }: { config: TradingConfig }) {
                   {config.groupBy.map((option) => <option key={option.value} value={option.value}>{option.label}</option>)}
                 </select>
               </label>
+              <PeriodInputs period={period} onChange={setPeriod} />
+              {boundChip && <span className="report-period">{`Store: ${boundChip.value}`}</span>}
               {tabs}
             </div>
-            <DataPage.FilterChips chips={pinned} onRemove={removeChip} onClearAll={() => { setDrill(null); setChoices(NoChoices) }} />
+            <DataPage.FilterChips chips={[...pinned, ...periodChip]} onRemove={removeChip} onClearAll={() => { setDrill(null); setChoices(NoChoices); setPeriod(today) }} />
           </DataPage.StickyHeader>
           {!current.isError && !current.isPending && <DataPage.Stats stats={stats} />}
           {view === 'visuals' ? (

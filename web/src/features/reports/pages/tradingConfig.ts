@@ -2,7 +2,7 @@ import { ReportsClient } from '../services/reportClients.ts'
 import type { QueryParams } from '../services/queryString.ts'
 import type { ReportPage } from '../services/reportPage.ts'
 import type { ReportColumn } from './reportFormat.ts'
-import { SalesChoices, TransactionChoices, type ChoiceList } from './tradingFilters.ts'
+import { SalesChoices, TransactionChoices, type ServedChoiceList } from './tradingFilters.ts'
 
 export interface TradingConfig {
   kind: 'transactions' | 'sales'
@@ -17,7 +17,7 @@ export interface TradingConfig {
   csvName: string
   aiPath: '/ai/chat' | '/ai/chat/transactions'
   emptyChat: string
-  choiceLists: readonly ChoiceList[]
+  choiceLists: readonly ServedChoiceList[]
   pills: readonly { value: string; label: string }[]
   // The summed members of a detail group and the amount the visuals rank by.
   totalKeys: readonly string[]

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { choiceParams, groupDetails, groupLabel, NoChoices, paymentMix, topFive, withPaymentTypes } from './tradingFilters.ts'
+import { analystChoices, boundStore, choiceParams, groupDetails, groupLabel, limitedToStore, NoChoices, paymentMix, topFive, withPaymentTypes } from './tradingFilters.ts'
 
 describe('trading report filters', () => {
   it.each([
@@ -55,5 +55,54 @@ describe('visuals', () => {
     const top = topFive(rows, 'label', 'amount')
     expect(top.map((entry) => entry.label)).toEqual(['A', 'Unspecified', 'E', 'D', 'C'])
     expect(top[0]).toEqual({ label: 'A', amount: 80, count: 2 })
+  })
+})
+
+describe('a user bound to one store', () => {
+  it.each([
+    { name: 'a positive id', candidates: [3], store: '3' },
+    { name: 'a positive id as text', candidates: ['7'], store: '7' },
+    { name: '0, then the next candidate', candidates: [0, 5], store: '5' },
+    { name: 'nothing usable', candidates: [0, -2, 'x', undefined, 1.5], store: null },
+  ])('is bound by $name', ({ candidates, store }) => {
+    expect(boundStore(...candidates)).toBe(store)
+  })
+
+  const options = { storeIds: [{ id: 1, name: 'Front Store' }, { id: 2, name: 'Back Store' }], staffIds: [{ id: 1, name: 'Ada Obi' }] }
+
+  it('is offered and asked for its own store only, whatever was chosen', () => {
+    const chosen = { ...NoChoices, lists: { storeIds: ['1'], staffIds: ['1'] } }
+    const limited = limitedToStore(chosen, options, '2')
+    expect(limited.options.storeIds).toEqual([{ id: 2, name: 'Back Store' }])
+    expect(limited.options.staffIds).toBe(options.staffIds)
+    expect(choiceParams(limited.choices)).toEqual({ storeIds: ['2'], staffIds: ['1'] })
+  })
+
+  it('leaves an unbound user\'s choices alone', () => {
+    const chosen = { ...NoChoices, lists: { storeIds: ['1'] } }
+    expect(limitedToStore(chosen, options, null)).toEqual({ choices: chosen, options })
+  })
+})
+
+describe('the choices as the analyst reads them', () => {
+  it('names the chosen records, keeps an unknown id as it is and sends "all" as null', () => {
+    const choices = { lists: { storeIds: ['2'], staffIds: ['1', '9'] }, paymentTypes: ['cardAmount'], txFilter: 'all', discountedOnly: true }
+    const options = { storeIds: [{ id: 2, name: 'Back Store' }], staffIds: [{ id: 1, name: 'Ada Obi' }] }
+    expect(analystChoices(choices, options)).toEqual({
+      storeNames: ['Back Store'],
+      transactors: [],
+      staffs: ['Ada Obi', '9'],
+      types: [],
+      outlets: [],
+      devices: [],
+      departments: [],
+      categories: [],
+      manufacturers: [],
+      brands: [],
+      txFilter: null,
+      discountedOnly: true,
+      paymentTypes: ['Card'],
+    })
+    expect(analystChoices({ ...NoChoices, txFilter: 'refundOnly' }, {}).txFilter).toBe('refundOnly')
   })
 })

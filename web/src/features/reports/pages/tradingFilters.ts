@@ -14,11 +14,15 @@ export const ChoiceLists = {
   departmentIds: { label: 'Department', options: 'departments' },
   categoryIds: { label: 'Category', options: 'categories' },
   manufacturerIds: { label: 'Manufacturer', options: 'manufacturers' },
+  // No service list: the page offers the brands its rows carry.
+  brandIds: { label: 'Brand', options: null },
 } as const
 export type ChoiceList = keyof typeof ChoiceLists
+// The lists the service's filter options answer.
+export type ServedChoiceList = { [List in ChoiceList]: (typeof ChoiceLists)[List]['options'] extends null ? never : List }[ChoiceList]
 
-export const TransactionChoices: readonly ChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'typeIds']
-export const SalesChoices: readonly ChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'departmentIds', 'categoryIds', 'manufacturerIds']
+export const TransactionChoices: readonly ServedChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'typeIds']
+export const SalesChoices: readonly ServedChoiceList[] = ['storeIds', 'outletIds', 'devices', 'transactorIds', 'staffIds', 'departmentIds', 'categoryIds', 'manufacturerIds']
 
 export const TxFilters = [
   { value: 'all', label: 'All Transactions' },
@@ -143,4 +147,49 @@ export function withoutChoice(choices: TradingChoices, field: string): TradingCh
   if (field === 'txFilter') return { ...choices, txFilter: 'all' }
   if (field === 'discountedOnly') return { ...choices, discountedOnly: false }
   return { ...choices, lists: { ...choices.lists, [field]: [] } }
+}
+
+// The store a user bound to one store (a positive `userStoreId`) is limited to.
+export function boundStore(...candidates: unknown[]): string | null {
+  for (const candidate of candidates) {
+    const id = typeof candidate === 'number' || typeof candidate === 'string' ? Number(candidate) : NaN
+    if (Number.isSafeInteger(id) && id > 0) return String(id)
+  }
+  return null
+}
+
+// Only the bound store is offered and asked for; without one, nothing changes.
+export function limitedToStore(choices: TradingChoices, options: Partial<Record<ChoiceList, ReportRow[]>>, store: string | null) {
+  if (store === null) return { choices, options }
+  const own = (options.storeIds ?? []).filter((option) => optionId(option) === store)
+  return { choices: { ...choices, lists: { ...choices.lists, storeIds: [store] } }, options: { ...options, storeIds: own } }
+}
+
+const AnalystNames: Record<ChoiceList, string> = {
+  storeIds: 'storeNames',
+  transactorIds: 'transactors',
+  staffIds: 'staffs',
+  typeIds: 'types',
+  outletIds: 'outlets',
+  devices: 'devices',
+  departmentIds: 'departments',
+  categoryIds: 'categories',
+  manufacturerIds: 'manufacturers',
+  brandIds: 'brands',
+}
+
+// The choices as the analyst reads them: names rather than ids, "all" as null.
+export function analystChoices(choices: TradingChoices, options: Partial<Record<ChoiceList, ReportRow[]>>): Record<string, unknown> {
+  const names: Record<string, string[]> = Object.fromEntries(
+    (Object.keys(AnalystNames) as ChoiceList[]).map((list): [string, string[]] => [
+      AnalystNames[list],
+      (choices.lists[list] ?? []).map((id) => optionName(options[list]?.find((option) => optionId(option) === id) ?? { id })),
+    ]),
+  )
+  return {
+    ...names,
+    txFilter: choices.txFilter === 'all' ? null : choices.txFilter,
+    discountedOnly: choices.discountedOnly,
+    paymentTypes: choices.paymentTypes.map((type) => PaymentTypes.find((entry) => entry.value === type)?.label ?? type),
+  }
 }

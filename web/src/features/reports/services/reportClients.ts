@@ -1,7 +1,7 @@
 import { z } from 'zod'
 import { ApiClient } from '../../../platform/api/apiClient.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
-import { mapProductRow, type ProductRow } from '../stock/stockMovements.ts'
+import { mapProductRow, stockText, type ProductRow } from '../stock/stockMovements.ts'
 import { queryString, type QueryParams } from './queryString.ts'
 import { readReportPage, salesDetailNumbers, transactionDetailNumbers, valuationDetailNumbers, type NumericRule, type ReportPage, type ReportRow } from './reportPage.ts'
 
@@ -55,6 +55,12 @@ export const StockSummaryClient = {
   transfers: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/transfers`, { pageSize: 100, ...params }, 'Get Transfers Report', undefined, signal),
   transferDetails: (transferId: string | number, signal?: AbortSignal) => getRecord(`${StockBase}/transfers/${String(transferId)}`, {}, 'Get Transfer Details', signal),
   filterStores: (signal?: AbortSignal) => getList(`${ReportsBase}/filter-options/stores`, 'Get Filter Stores', signal),
+  // The supplier choice reads the purchases' supplier list, as {id, name}.
+  suppliers: async (signal?: AbortSignal): Promise<ReportRow[]> =>
+    (await getList('/supplies/suppliers', 'Fetch Suppliers', signal)).map((row) => ({
+      id: row.id ?? row.supplierId ?? row.SupplierId,
+      name: stockText(row.name, row.Name, row.fullName, row.FullName),
+    })),
 }
 
 export type FilterOptionKind = 'stores' | 'transaction-types' | 'transactors' | 'staff' | 'categories' | 'departments' | 'manufacturers' | 'outlets' | 'devices' | 'sales-summary-keys'

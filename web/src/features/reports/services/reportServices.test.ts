@@ -6,7 +6,7 @@ import { compactValue } from './compactValue.ts'
 import { loadAllPages } from './loadAllPages.ts'
 import { canViewSalesMargin, marginFiltered, withoutMargins } from './marginVisibility.ts'
 import { queryString } from './queryString.ts'
-import { ReportsClient } from './reportClients.ts'
+import { ReportsClient, StockSummaryClient } from './reportClients.ts'
 import { runReportExport } from './reportExport.ts'
 import type { ReportPage } from './reportPage.ts'
 import { previousPeriod } from './reportPeriod.ts'
@@ -54,6 +54,11 @@ describe('report calls', () => {
     )
     const result = await ReportsClient.salesDetails({ from: '2026-03-01' })
     expect(result.items).toEqual([{ id: 7, receiptNo: 'R-1', net: 150.5, profit: null }])
+  })
+
+  it('reads the supplier choices in either spelling of the supplier list', async () => {
+    useFake()
+    expect(await StockSummaryClient.suppliers()).toEqual([{ id: 1, name: 'Acme Ltd' }, { id: 2, name: 'Bisi Foods' }])
   })
 
   it('polls a server export to completion and opens its file', async () => {

@@ -31,7 +31,8 @@ const Choices = [
   { field: 'categoryId', label: 'Category', options: 'categories' },
   { field: 'manufacturerId', label: 'Manufacturer', options: 'manufacturers' },
   { field: 'departmentId', label: 'Department', options: 'departments' },
-] as const satisfies readonly { field: string; label: string; options: FilterOptionKind }[]
+  { field: 'supplierId', label: 'Supplier', options: 'suppliers' },
+] as const satisfies readonly { field: string; label: string; options: FilterOptionKind | 'suppliers' }[]
 type ChoiceField = (typeof Choices)[number]['field']
 
 interface Filters extends Record<ChoiceField, string> {
@@ -41,12 +42,15 @@ interface Filters extends Record<ChoiceField, string> {
   view: View
 }
 
-const initialFilters = (): Filters => ({ ...monthToDateInputs(), storeId: '', categoryId: '', manufacturerId: '', departmentId: '', search: '', view: 'product' })
+const initialFilters = (): Filters => ({ ...monthToDateInputs(), storeId: '', categoryId: '', manufacturerId: '', departmentId: '', supplierId: '', search: '', view: 'product' })
 const optionName = (option: ReportRow): string => stockText(option.name, option.description, option.label, option.id)
 
-function useChoices(kind: FilterOptionKind) {
+function useChoices(kind: FilterOptionKind | 'suppliers') {
   // A list that fails to load leaves its choice empty.
-  const list = useQuery({ queryKey: reportKeys.filterOptions(kind), queryFn: ({ signal }) => ReportsClient.filterOptions(kind, signal) })
+  const list = useQuery({
+    queryKey: reportKeys.filterOptions(kind),
+    queryFn: ({ signal }) => (kind === 'suppliers' ? StockSummaryClient.suppliers(signal) : ReportsClient.filterOptions(kind, signal)),
+  })
   return list.data ?? []
 }
 
@@ -73,7 +77,9 @@ export function StockSummaryReport() {
   const [activeOnly, setActiveOnly] = useState(true)
   const [breakdown, setBreakdown] = useState<BreakdownKind | null>(null)
   const [product, setProduct] = useState<ProductRow | null>(null)
-  const options = { stores: useChoices('stores'), categories: useChoices('categories'), manufacturers: useChoices('manufacturers'), departments: useChoices('departments') }
+  const [tab, setTab] = useState<'summary' | 'details'>('summary')
+  const [noProduct, setNoProduct] = useState(false)
+  const options = { stores: useChoices('stores'), categories: useChoices('categories'), manufacturers: useChoices('manufacturers'), departments: useChoices('departments'), suppliers: useChoices('suppliers') }
 
   useEffect(() => {
     const timer = setTimeout(() => {
@@ -85,7 +91,7 @@ export function StockSummaryReport() {
   }, [typed])
 
   const period = sentPeriod(filters)
-  const params = { startDate: period.from, endDate: period.to, storeId: filters.storeId, categoryId: filters.categoryId, manufacturerId: filters.manufacturerId, departmentId: filters.departmentId }
+  const params = { startDate: period.from, endDate: period.to, storeId: filters.storeId, categoryId: filters.categoryId, manufacturerId: filters.manufacturerId, departmentId: filters.departmentId, supplierId: filters.supplierId }
   const report = useQuery({
     queryKey: reportKeys.stockSummary(params),
     queryFn: async ({ signal }) => {
@@ -157,6 +163,8 @@ export function StockSummaryReport() {
   ]
 
   const active = (report.data?.products ?? []).filter(hasActivity)
+  // The chosen product as the latest load has it.
+  const shownProduct = product && (report.data?.products.find((row) => stockText(row.productId, row.code) === stockText(product.productId, product.code)) ?? product)
   const fileBase = `stock-summary-${filters.from.slice(0, 10)}-to-${filters.to.slice(0, 10)}`
   const shownPeriod = [dateText(filters.from, true), dateText(filters.to, true)] as const
   const printDocument = () => {
@@ -250,11 +258,32 @@ export function StockSummaryReport() {
           <input type="search" value={draft.search} onChange={(event) => { setDraft({ ...draft, search: event.target.value }) }} />
         </DataPage.FilterGroup>
       </DataPage.FilterModal>
-      {report.isSuccess && <DataPage.Stats stats={stats} />}
-      {filters.view === 'product' && (
-        <DataPage.Table columns={productColumns} rows={searched} isLoading={report.isPending} {...failed} {...empty} onRowClick={setProduct} getRowKey={(row) => stockText(row.productId, row.code)} />
+      <DataPage.Tabs
+        tabs={[{ key: 'summary', label: 'Summary' }, { key: 'details', label: 'Details' }]}
+        activeKey={tab}
+        onChange={(key) => {
+          if (key !== 'details') setTab('summary')
+          else if (product) setTab('details')
+          else setNoProduct(true)
+        }}
+      />
+      {tab === 'details' && shownProduct && <ProductDrillDown product={shownProduct} params={{ startDate: params.startDate, endDate: params.endDate, storeId: params.storeId, categoryId: params.categoryId, manufacturerId: params.manufacturerId, departmentId: params.departmentId, searchTerm: filters.search }} />}
+      {tab === 'summary' && report.isSuccess && <DataPage.Stats stats={stats} />}
+      {tab === 'summary' && filters.view === 'product' && (
+        <DataPage.Table
+          columns={productColumns}
+          rows={searched}
+          isLoading={report.isPending}
+          {...failed}
+          {...empty}
+          onRowClick={(row) => {
+            setProduct(row)
+            setTab('details')
+          }}
+          getRowKey={(row) => stockText(row.productId, row.code)}
+        />
       )}
-      {(filters.view === 'category' || filters.view === 'department') && (
+      {tab === 'summary' && (filters.view === 'category' || filters.view === 'department') && (
         <DataPage.Table
           columns={groupColumns(filters.view)}
           rows={groupStockRows(searched, filters.view)}
@@ -269,7 +298,7 @@ export function StockSummaryReport() {
           }}
         />
       )}
-      {filters.view === 'store' && (
+      {tab === 'summary' && filters.view === 'store' && (
         <DataPage.Table
           columns={storeColumns}
           rows={stores.data ?? []}
@@ -282,7 +311,15 @@ export function StockSummaryReport() {
         />
       )}
       {breakdown && <BreakdownDialog kind={breakdown} rows={searched} money={money} onClose={() => { setBreakdown(null) }} />}
-      {product && <ProductDrillDown product={product} period={{ from: period.from, to: period.to }} storeId={filters.storeId} onClose={() => { setProduct(null) }} />}
+      <Modal
+        open={noProduct}
+        role="alertdialog"
+        title="No product selected"
+        onClose={() => { setNoProduct(false) }}
+        footer={<button type="button" className="kit-button" onClick={() => { setNoProduct(false) }}>Got it</button>}
+      >
+        <p>Select a product row from the Summary tab first to view its transaction details.</p>
+      </Modal>
     </DataPage>
   )
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { isValidAsAt, valuationByProduct, valuationGroups } from './valuationRows.ts'
+import { brandChoices, drillInto, inDrill, isValidAsAt, valuationByProduct, valuationGroups, withStoreRows } from './valuationRows.ts'
 
 describe('historical stock valuation', () => {
   const today = new Date(2026, 2, 10, 12)
@@ -30,5 +30,31 @@ describe('historical stock valuation', () => {
       ['Harbour / Grocery', 1, 5],
       ['Main / Unspecified', 1, 2],
     ])
+  })
+
+  it('shows an opened product\'s store rows under it, with their own figures', () => {
+    const lines = withStoreRows(rows, new Set(['2']))
+    expect(lines.map((line) => [line.label, line.quantity, line.costValue])).toEqual([
+      ['Rice', 2, 200],
+      ['rice', 5, null],
+      ['↳ Harbour — Front', 4, 400],
+      ['↳ Harbour — Back', 1, null],
+    ])
+    expect(lines.slice(2).every((line) => line.productKey === '2')).toBe(true)
+    expect(withStoreRows(rows, new Set())).toHaveLength(2)
+  })
+
+  it('drills into a group by each of its dimensions, "Unspecified" matching an empty one', () => {
+    const [main] = valuationGroups(rows, ['outlet', 'category']).filter((line) => line.label === 'Main / Unspecified')
+    const drill = drillInto(main, ['outlet', 'category'])
+    expect(drill).toEqual([{ dimension: 'outlet', value: 'Main' }, { dimension: 'category', value: 'Unspecified' }])
+    expect(inDrill(rows, drill).map((row) => row.productId)).toEqual([1])
+    expect(inDrill(rows, [])).toBe(rows)
+  })
+
+  it('offers the brands the rows carry once each, keeping those already known', () => {
+    const branded = [{ brandId: 2, brand: 'Zest' }, { brandId: 1, brand: 'Mama Gold' }, { brandId: 2, brand: 'Zest' }, { brandId: 0, brand: '' }]
+    expect(brandChoices(branded)).toEqual([{ id: 1, name: 'Mama Gold' }, { id: 2, name: 'Zest' }])
+    expect(brandChoices([{ brandId: 1, brand: 'Mama Gold' }], [{ id: 2, name: 'Zest' }]).map((brand) => brand.name)).toEqual(['Mama Gold', 'Zest'])
   })
 })

@@ -22,6 +22,9 @@ export interface ValuationLine {
   currentCostValue: number | null
   retailValue: number
   currentRetailValue: number
+  // A group's label per dimension; a store row's product.
+  labels?: readonly string[]
+  productKey?: string
 }
 
 function add(line: ValuationLine, row: ReportRow): void {
@@ -35,11 +38,13 @@ function add(line: ValuationLine, row: ReportRow): void {
 const newLine = (key: string, label: string, code: string): ValuationLine => ({ key, label, code, products: 0, quantity: 0, costValue: 0, currentCostValue: 0, retailValue: 0, currentRetailValue: 0 })
 const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' })
 
+const productKeyOf = (row: ReportRow): string => text(row.productId) || text(row.code)
+
 // The store rows merged per product, sorted by description, then code, then product id.
 export function valuationByProduct(rows: readonly ReportRow[]): ValuationLine[] {
   const lines = new Map<string, ValuationLine & { id: number }>()
   for (const row of rows) {
-    const key = text(row.productId) || text(row.code)
+    const key = productKeyOf(row)
     const line = lines.get(key) ?? { ...newLine(key, text(row.description), text(row.code)), id: num(row.productId), products: 1 }
     add(line, row)
     lines.set(key, line)
@@ -62,11 +67,48 @@ export function valuationGroups(rows: readonly ReportRow[], dimensions: readonly
   for (const row of rows) {
     const labels = dimensions.map((dimension) => text(row[dimension]) || 'Unspecified')
     const key = labels.join(' / ')
-    const line = lines.get(key) ?? { ...newLine(key, key, ''), seen: new Set<string>() }
-    line.seen.add(text(row.productId) || text(row.code))
+    const line = lines.get(key) ?? { ...newLine(key, key, ''), labels, seen: new Set<string>() }
+    line.seen.add(productKeyOf(row))
     line.products = line.seen.size
     add(line, row)
     lines.set(key, line)
   }
   return [...lines.values()].sort((a, b) => collator.compare(a.label, b.label))
+}
+
+// The products, each opened one followed by its store rows ("↳ <outlet> — <store>").
+export function withStoreRows(rows: readonly ReportRow[], opened: ReadonlySet<string>): ValuationLine[] {
+  return valuationByProduct(rows).flatMap((product) => {
+    if (!opened.has(product.key)) return [product]
+    const stores = rows
+      .filter((row) => productKeyOf(row) === product.key)
+      .map((row, index) => {
+        const line = { ...newLine(`${product.key}:${String(index)}`, `↳ ${text(row.outlet) || 'Unspecified'} — ${text(row.store) || 'Unspecified'}`, ''), productKey: product.key }
+        add(line, row)
+        return line
+      })
+    return [product, ...stores]
+  })
+}
+
+export interface DrillStep {
+  dimension: string
+  value: string
+}
+
+// The group a drill-down chose, as one step per dimension.
+export const drillInto = (group: ValuationLine, dimensions: readonly string[]): DrillStep[] => dimensions.map((dimension, index) => ({ dimension, value: group.labels?.[index] ?? 'Unspecified' }))
+
+// The rows of the group drilled into.
+export const inDrill = (rows: readonly ReportRow[], drill: readonly DrillStep[]): readonly ReportRow[] =>
+  drill.length === 0 ? rows : rows.filter((row) => drill.every((step) => (text(row[step.dimension]) || 'Unspecified') === step.value))
+
+// The brands the rows carry, as choices; rows without a brand id offer none.
+export function brandChoices(rows: readonly ReportRow[], known: readonly ReportRow[] = []): ReportRow[] {
+  const brands = new Map(known.map((brand) => [text(brand.id), brand]))
+  for (const row of rows) {
+    const id = num(row.brandId)
+    if (id > 0 && text(row.brand) !== '' && !brands.has(String(id))) brands.set(String(id), { id, name: text(row.brand) })
+  }
+  return [...brands.values()].sort((a, b) => collator.compare(text(a.name), text(b.name)))
 }
