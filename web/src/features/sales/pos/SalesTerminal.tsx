@@ -23,6 +23,8 @@ import { PaymentDialogs } from './PaymentDialogs.tsx'
 import { dropSaleAttempt } from './saleAttempt.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useSaleCompletion } from './useSaleCompletion.ts'
+import { OfflineBanner } from './OfflineBanner.tsx'
+import { useTillConnection } from './useTillConnection.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -67,6 +69,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
   const [askingCoupon, setAskingCoupon] = useState(false)
   const sale = useSaleCompletion()
+  const connection = useTillConnection()
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
@@ -172,6 +175,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
           {settings.salesLabel} <strong>{store?.description ?? store?.name ?? 'no store selected'}</strong>
         </span>
       </header>
+      {connection.status !== null && <OfflineBanner status={connection.status} />}
       <Panels settings={settings} cart={cart} money={money} onCheckout={startCheckout} />
       {checkoutOpen ? (
         <CheckoutPanel

@@ -1,0 +1,96 @@
+import { useQueryClient } from '@tanstack/react-query'
+import { useEffect, useRef, useState } from 'react'
+import { showToast } from '../../../kit/toastStore.ts'
+import { TrustedServerClock } from '../../../platform/clock/trustedServerClock.ts'
+import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
+import { is_native_shell } from '../../../platform/runtime/runtime.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { catalogueMetadata } from '../inventoryCatchUp.ts'
+import { DiscountService } from '../discounts/discountService.ts'
+import { offlineWindowMinutes } from '../outletSettings.ts'
+import { BankService } from '../payments/bankService.ts'
+import { productKeys } from '../queryKeys.ts'
+import { offlineCaptureAllowed } from './saleRouting.ts'
+import { revalidateSalesData } from './revalidation.ts'
+import { ConnectionToastMs, connectionToast, offlineStatus, OfflineStatusRecheckMs, revalidationDue, type OfflineStatus } from './tillConnection.ts'
+
+// How often the till looks whether its trusted clock needs renewing; the
+// renewal itself is spaced by a minute.
+const RevalidationCheckMs = 10_000
+
+// The till's side of the connection: a toast at each report (the first one
+// too), fresh settings, bank accounts and catalogue whenever it is online,
+// the trusted clock renewed before it runs out, and while offline what can
+// still be sold.
+export function useTillConnection(): { online: boolean; status: OfflineStatus | null } {
+  const { config, refreshSettings } = useSettings()
+  const queryClient = useQueryClient()
+  const [online, setOnline] = useState(ConnectionMonitor.getStatus)
+  const [status, setStatus] = useState<OfflineStatus | null>(null)
+  const latest = useRef({ config, refreshSettings })
+  useEffect(() => {
+    latest.current = { config, refreshSettings }
+  }, [config, refreshSettings])
+  const lastRevalidation = useRef<number | null>(null)
+
+  useEffect(() => {
+    let first = true
+    return ConnectionMonitor.subscribe((report) => {
+      const isOnline = report === 'online'
+      const current = latest.current.config
+      setOnline(isOnline)
+      const toast = connectionToast(isOnline, offlineCaptureAllowed(current.offlineSalesMode, is_native_shell()))
+      showToast(toast.text, toast.type, ConnectionToastMs)
+      if (isOnline) {
+        latest.current.refreshSettings().catch((error: unknown) => {
+          console.warn('SalesTerminal: Settings refresh failed:', error)
+        })
+        void BankService.prefetchBankAccounts({ forceRefresh: true })
+        void queryClient.invalidateQueries({ queryKey: productKeys.list() })
+        if (first && current.autoApplyDiscounts === true && current.allowAutomaticDiscountOffline === true) {
+          DiscountService.refreshAutomaticDiscountRule().catch((error: unknown) => {
+            console.warn('Automatic discount cache refresh failed:', error)
+          })
+        }
+      }
+      first = false
+    })
+  }, [queryClient])
+
+  useEffect(() => {
+    if (!online) return
+    const check = (): void => {
+      const windowMinutes = offlineWindowMinutes()
+      const now = Date.now()
+      if (!revalidationDue(TrustedServerClock.validate(windowMinutes), windowMinutes, lastRevalidation.current, now)) return
+      lastRevalidation.current = now
+      revalidateSalesData().catch((error: unknown) => {
+        console.warn('Offline sales data revalidation failed:', error)
+      })
+    }
+    check()
+    const timer = setInterval(check, RevalidationCheckMs)
+    return () => {
+      clearInterval(timer)
+    }
+  }, [online])
+
+  useEffect(() => {
+    if (online) return
+    let live = true
+    const recompute = async (): Promise<void> => {
+      const metadata = await catalogueMetadata().catch(() => null)
+      const windowMinutes = offlineWindowMinutes()
+      const downloadedAt = typeof metadata?.timestamp === 'number' ? metadata.timestamp : null
+      if (live) setStatus(offlineStatus(downloadedAt, windowMinutes, TrustedServerClock.validate(windowMinutes), Date.now()))
+    }
+    void recompute()
+    const timer = setInterval(() => void recompute(), OfflineStatusRecheckMs)
+    return () => {
+      live = false
+      clearInterval(timer)
+    }
+  }, [online])
+
+  return { online, status: online ? null : status }
+}
