@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { ClockValidation } from '../../../platform/clock/trustedServerClock.ts'
-import { connectionToast, offlineStatus, revalidationDue, revalidationMarginMs } from './tillConnection.ts'
+import { connectionStep, connectionToast, offlineStatus, revalidationDue, revalidationMarginMs } from './tillConnection.ts'
 
 const minute = 60_000
 const valid = (remainingMs: number): ClockValidation => ({
@@ -20,6 +20,24 @@ describe('the connection toasts', () => {
     { online: false, capture: false, text: 'Connection lost. Sales are unavailable while offline.' },
   ])('online $online, offline capture $capture: "$text"', ({ online, capture, text }) => {
     expect(connectionToast(online, capture).text).toBe(text)
+  })
+})
+
+describe('the connection reports', () => {
+  it('toasts each change, the first report too, but not the same state again when the screen mounts again', () => {
+    const reports = [
+      { report: 'online', at: 0, toast: true, refresh: true },
+      { report: 'online', at: 5_000, toast: false, refresh: false },
+      { report: 'offline', at: 10_000, toast: true, refresh: false },
+      { report: 'online', at: 20_000, toast: true, refresh: true },
+      { report: 'online', at: 80_000, toast: false, refresh: true },
+    ] as const
+    let memory = { announced: null, refreshedAt: null } as Parameters<typeof connectionStep>[0]
+    for (const { report, at, toast, refresh } of reports) {
+      const step = connectionStep(memory, report, at)
+      expect({ report, at, toast: step.toast, refresh: step.refresh }).toEqual({ report, at, toast, refresh })
+      memory = step.memory
+    }
   })
 })
 

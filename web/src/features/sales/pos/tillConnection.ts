@@ -58,3 +58,17 @@ export function offlineStatus(downloadedAt: number | null | undefined, windowMin
     clockLine: time === null ? null : `Trusted sales time: ${time}${clockLeft === null ? '' : ` · valid for ${clockLeft}.`}`,
   }
 }
+
+// What the till last did about the connection, kept for the page's life: the
+// selling screen is mounted again as the application settles, and neither the
+// toast nor the refresh should repeat for the same state.
+export interface ConnectionMemory {
+  announced: 'online' | 'offline' | null
+  refreshedAt: number | null
+}
+
+export function connectionStep(memory: ConnectionMemory, report: 'online' | 'offline', now: number): { toast: boolean; refresh: boolean; memory: ConnectionMemory } {
+  const changed = memory.announced !== report
+  const refresh = report === 'online' && (changed || memory.refreshedAt === null || now - memory.refreshedAt >= RevalidationSpacingMs)
+  return { toast: changed, refresh, memory: { announced: report, refreshedAt: refresh ? now : memory.refreshedAt } }
+}

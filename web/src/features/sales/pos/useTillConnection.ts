@@ -12,14 +12,17 @@ import { BankService } from '../payments/bankService.ts'
 import { productKeys } from '../queryKeys.ts'
 import { offlineCaptureAllowed } from './saleRouting.ts'
 import { revalidateSalesData } from './revalidation.ts'
-import { ConnectionToastMs, connectionToast, offlineStatus, OfflineStatusRecheckMs, revalidationDue, type OfflineStatus } from './tillConnection.ts'
+import { connectionStep, ConnectionToastMs, connectionToast, offlineStatus, OfflineStatusRecheckMs, revalidationDue, type ConnectionMemory, type OfflineStatus } from './tillConnection.ts'
 
 // How often the till looks whether its trusted clock needs renewing; the
 // renewal itself is spaced by a minute.
 const RevalidationCheckMs = 10_000
 
-// The till's side of the connection: a toast at each report (the first one
-// too), fresh settings, bank accounts and catalogue whenever it is online,
+let memory: ConnectionMemory = { announced: null, refreshedAt: null }
+let lastRevalidationAt: number | null = null
+
+// The till's side of the connection: a toast at each change (the first report
+// too), fresh settings, bank accounts and catalogue whenever it comes online,
 // the trusted clock renewed before it runs out, and while offline what can
 // still be sold.
 export function useTillConnection(): { online: boolean; status: OfflineStatus | null } {
@@ -31,17 +34,20 @@ export function useTillConnection(): { online: boolean; status: OfflineStatus | 
   useEffect(() => {
     latest.current = { config, refreshSettings }
   }, [config, refreshSettings])
-  const lastRevalidation = useRef<number | null>(null)
 
   useEffect(() => {
     let first = true
     return ConnectionMonitor.subscribe((report) => {
       const isOnline = report === 'online'
       const current = latest.current.config
+      const step = connectionStep(memory, report, Date.now())
+      memory = step.memory
       setOnline(isOnline)
-      const toast = connectionToast(isOnline, offlineCaptureAllowed(current.offlineSalesMode, is_native_shell()))
-      showToast(toast.text, toast.type, ConnectionToastMs)
-      if (isOnline) {
+      if (step.toast) {
+        const toast = connectionToast(isOnline, offlineCaptureAllowed(current.offlineSalesMode, is_native_shell()))
+        showToast(toast.text, toast.type, ConnectionToastMs)
+      }
+      if (step.refresh) {
         latest.current.refreshSettings().catch((error: unknown) => {
           console.warn('SalesTerminal: Settings refresh failed:', error)
         })
@@ -62,8 +68,8 @@ export function useTillConnection(): { online: boolean; status: OfflineStatus | 
     const check = (): void => {
       const windowMinutes = offlineWindowMinutes()
       const now = Date.now()
-      if (!revalidationDue(TrustedServerClock.validate(windowMinutes), windowMinutes, lastRevalidation.current, now)) return
-      lastRevalidation.current = now
+      if (!revalidationDue(TrustedServerClock.validate(windowMinutes), windowMinutes, lastRevalidationAt, now)) return
+      lastRevalidationAt = now
       revalidateSalesData().catch((error: unknown) => {
         console.warn('Offline sales data revalidation failed:', error)
       })
