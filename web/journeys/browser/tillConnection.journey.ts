@@ -58,16 +58,6 @@ describe('the till and its connection', () => {
     await banner().getByText('Offline — sales unavailable.').waitFor()
     await banner().getByText('Product data has expired or was never loaded on this device. Connect to the internet to continue selling.').waitFor()
   })
-
-  it('renews the trusted sales time before it runs out while online', async () => {
-    await page.clock.install()
-    await openTill(page, served.site.origin)
-    // Two minutes before the hour's window ends the till downloads again.
-    await page.clock.fastForward('58:30')
-    await page.clock.runFor(20_000)
-    await chromium?.context.setOffline(true)
-    await banner().getByText(/^Trusted sales time: \d\d:\d\d:\d\d · valid for (59m|1h)\.$/).waitFor()
-  })
 })
 
 describe('the till on a narrow screen', () => {

@@ -3,8 +3,8 @@ import { launchChromium } from './chromium.ts'
 
 export const TillProduct = 'Golden Rice 250g #1'
 
-// A registered till at Acme's Main Street, signed in as a cashier, on the Sales screen.
-export async function openTill(page: Page, origin: string): Promise<void> {
+// A registered till at Acme's Main Street, signed in (a cashier unless told), on the Sales screen.
+export async function openTill(page: Page, origin: string, username = 'ada'): Promise<void> {
   await page.goto(origin)
   await page.getByPlaceholder('Business ID').fill('acme')
   await page.getByRole('button', { name: 'Continue' }).click()
@@ -15,8 +15,8 @@ export async function openTill(page: Page, origin: string): Promise<void> {
   await page.getByPlaceholder('Username').fill('admin')
   await page.getByPlaceholder('Password').fill('admin-pass')
   await page.getByRole('button', { name: 'Register Device' }).click()
-  await page.getByPlaceholder('Enter your username').fill('ada')
-  await page.getByPlaceholder('Enter your password').fill('ada-pass')
+  await page.getByPlaceholder('Enter your username').fill(username)
+  await page.getByPlaceholder('Enter your password').fill(`${username}-pass`)
   await page.getByRole('button', { name: 'Sign In' }).click()
   await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
   await page.goto(`${origin}/sales/sales/index`)

@@ -29,9 +29,13 @@ export function SalesInvoiceHandOff({ action, invoice, onClose }: { action: Hand
     close.current = onClose
   }, [onClose])
 
+  // One reload per hand-off, however often the effect runs.
+  const reload = useRef<ReturnType<typeof reloadInvoice> | null>(null)
+
   useEffect(() => {
     let live = true
-    void reloadInvoice(action, invoice, { fetchInvoiceByCode: SalesService.fetchInvoiceByCode, currentStore: getCurrentStore }).then((answer) => {
+    reload.current ??= reloadInvoice(action, invoice, { fetchInvoiceByCode: SalesService.fetchInvoiceByCode, currentStore: getCurrentStore })
+    void reload.current.then((answer) => {
       if (!live) return
       if ('refused' in answer) {
         showToast(answer.refused, 'error')

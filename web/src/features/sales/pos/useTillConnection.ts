@@ -26,7 +26,7 @@ let lastRevalidationAt: number | null = null
 // the trusted clock renewed before it runs out, and while offline what can
 // still be sold.
 export function useTillConnection(): { online: boolean; status: OfflineStatus | null } {
-  const { config, refreshSettings } = useSettings()
+  const { apiSettings, config, refreshSettings } = useSettings()
   const queryClient = useQueryClient()
   const [online, setOnline] = useState(ConnectionMonitor.getStatus)
   const [status, setStatus] = useState<OfflineStatus | null>(null)
@@ -34,34 +34,39 @@ export function useTillConnection(): { online: boolean; status: OfflineStatus | 
   useEffect(() => {
     latest.current = { config, refreshSettings }
   }, [config, refreshSettings])
+  const settingsReady = apiSettings !== null
 
+  useEffect(
+    () =>
+      ConnectionMonitor.subscribe((report) => {
+        setOnline(report === 'online')
+      }),
+    [],
+  )
+
+  // Each report is acted on once the outlet's settings are known, since they
+  // decide whether sales are queued while offline.
   useEffect(() => {
-    let first = true
-    return ConnectionMonitor.subscribe((report) => {
-      const isOnline = report === 'online'
-      const current = latest.current.config
-      const step = connectionStep(memory, report, Date.now())
-      memory = step.memory
-      setOnline(isOnline)
-      if (step.toast) {
-        const toast = connectionToast(isOnline, offlineCaptureAllowed(current.offlineSalesMode, is_native_shell()))
-        showToast(toast.text, toast.type, ConnectionToastMs)
-      }
-      if (step.refresh) {
-        latest.current.refreshSettings().catch((error: unknown) => {
-          console.warn('SalesTerminal: Settings refresh failed:', error)
-        })
-        void BankService.prefetchBankAccounts({ forceRefresh: true })
-        void queryClient.invalidateQueries({ queryKey: productKeys.list() })
-        if (first && current.autoApplyDiscounts === true && current.allowAutomaticDiscountOffline === true) {
-          DiscountService.refreshAutomaticDiscountRule().catch((error: unknown) => {
-            console.warn('Automatic discount cache refresh failed:', error)
-          })
-        }
-      }
-      first = false
+    if (!settingsReady) return
+    const current = latest.current.config
+    const step = connectionStep(memory, online ? 'online' : 'offline', Date.now())
+    memory = step.memory
+    if (step.toast) {
+      const toast = connectionToast(online, offlineCaptureAllowed(current.offlineSalesMode, is_native_shell()))
+      showToast(toast.text, toast.type, ConnectionToastMs)
+    }
+    if (!step.refresh) return
+    latest.current.refreshSettings().catch((error: unknown) => {
+      console.warn('SalesTerminal: Settings refresh failed:', error)
     })
-  }, [queryClient])
+    void BankService.prefetchBankAccounts({ forceRefresh: true })
+    void queryClient.invalidateQueries({ queryKey: productKeys.list() })
+    if (current.autoApplyDiscounts === true && current.allowAutomaticDiscountOffline === true) {
+      DiscountService.refreshAutomaticDiscountRule().catch((error: unknown) => {
+        console.warn('Automatic discount cache refresh failed:', error)
+      })
+    }
+  }, [online, settingsReady, queryClient])
 
   useEffect(() => {
     if (!online) return
