@@ -11,6 +11,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { FulfilmentInvoiceScreen } from './FulfilmentInvoiceScreen.tsx'
 import { FulfilmentQueueScreen } from './FulfilmentQueueScreen.tsx'
 import type { InvoiceActionsHost, InvoiceHandOffProps } from './invoiceHandOff.ts'
+import { savedInvoiceAddress } from './savedInvoice.ts'
 import { FulfilmentInvoiceReply, type FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { fulfilmentSheetHtml, printFulfilmentSheet } from './fulfilmentPrint.ts'
 import { acceptableQuantity, boxIdentifier, checkResult, completion, workingMode } from './fulfilmentRules.ts'
@@ -203,5 +204,15 @@ describe('handing an invoice to the selling side', () => {
     fireEvent.click(within(row).getByRole('button', { name: 'Edit Invoice' }))
     await screen.findByText('Handed over')
     expect(host.handed).toEqual([{ action: 'edit', invoice: { invoiceId: '502', invoiceNo: 'PF-00502', storeId: '2', statusId: 1 } }])
+  })
+})
+
+describe('a saved pro-forma invoice opened by its code', () => {
+  it('opens the invoice the code resolves to, and says so in plain words when none or no answer comes', async () => {
+    service.use(fakeRoutes(fulfilmentRoutes, fulfilmentFakeData()))
+    expect(await savedInvoiceAddress('PF-00502')).toEqual({ path: '/sales/fulfilment/invoices/502' })
+    expect(await savedInvoiceAddress('PF-09999')).toEqual({ failure: 'The saved invoice could not be found. Open Proforma Invoices and refresh the list.' })
+    service.use(http.get(at('/sales/fulfilment/resolve'), () => HttpResponse.json({ title: 'Boom' }, { status: 500 })))
+    expect(await savedInvoiceAddress('PF-00502')).toEqual({ failure: 'The saved invoice could not be opened.' })
   })
 })
