@@ -60,8 +60,11 @@ describe('a pro-forma invoice leaving fulfilment', () => {
   })
 
   it('is opened on the pro-forma screen to edit, from the queue', async () => {
-    await openPath(page, '/sales/fulfilment/invoices?statuses=2')
-    await page.getByRole('row').filter({ hasText: 'PF-00503' }).getByRole('button', { name: 'Edit Invoice' }).click()
+    await openPath(page, '/sales/fulfilment/invoices')
+    const row = page.getByRole('row').filter({ hasText: 'PF-00503' })
+    await row.getByRole('button', { name: 'Edit Invoice' }).waitFor()
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'fulfilment-queue-actions.png') })
+    await row.getByRole('button', { name: 'Edit Invoice' }).click()
     await expect.poll(() => new URL(page.url()).pathname).toBe('/sales/sales/generateinvoice')
     await cartLine().waitFor()
   })
