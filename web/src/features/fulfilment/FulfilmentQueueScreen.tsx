@@ -42,7 +42,7 @@ export function FulfilmentQueueScreen({ actions }: { actions: InvoiceActionsHost
   }
 
   const columns: DataColumn<QueueEntry>[] = [
-    { key: 'invoiceNo', header: 'Invoice', render: (row) => <Link to={invoicePath(row.invoiceId)}>{row.invoiceNo}</Link> },
+    { key: 'invoiceNo', header: 'Invoice', render: (row) => <Link className="fulfilment-invoice-link" to={invoicePath(row.invoiceId)}>{row.invoiceNo}</Link> },
     { key: 'customer', header: 'Customer' },
     { key: 'itemCount', header: 'Lines', className: 'num', width: '80px' },
     { key: 'statusId', header: 'Status', render: (row) => <Badge>{statusLabel(row.statusId)}</Badge> },
