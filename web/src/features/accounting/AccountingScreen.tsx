@@ -1,15 +1,18 @@
-import { useState, type ReactNode } from 'react'
+import { useRef, useState, type ReactNode } from 'react'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import { AccountingPages, AccountTypes, isEditableAccount, permittedTab, type PageName, type TabName } from './accountingPages.ts'
+import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
+import { AccountingPages, AccountTypes, isEditableAccount, nextChequeStages, permittedTab, type PageName, type TabName } from './accountingPages.ts'
 import type { BankDepositRow, ChequeRow, JournalRow, LedgerAccount, LoanRow } from './accountingService.ts'
 import { useAccountingCatalogue, useTabRows } from './accountingQueries.ts'
 import { EntryDialog } from './EntryDialog.tsx'
-import { JournalDetails } from './JournalDetails.tsx'
+import { AccountingDetails, type DetailsSubject } from './AccountingDetails.tsx'
+import { AccountFilterDrawer } from './AccountFilterDrawer.tsx'
+import { accountFilterChips, filterAccounts, NoAccountFilter, withoutFilter, type AccountFilter } from './accountFilter.ts'
 import { TaxRemittance } from './TaxRemittance.tsx'
 import { newEntryValues, type EntryKind, type EntryValues } from './entryForm.ts'
 import { searchRows, sortRows } from './listRows.ts'
@@ -30,7 +33,11 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState<{ field: string | null; ascending: boolean }>({ field: null, ascending: true })
   const [entry, setEntry] = useState<OpenEntry | null>(null)
-  const [details, setDetails] = useState<number | null>(null)
+  const [details, setDetails] = useState<DetailsSubject | null>(null)
+  const [accountFilter, setAccountFilter] = useState<AccountFilter>(NoAccountFilter)
+  const [filtersOpen, setFiltersOpen] = useState(false)
+  const searchInput = useRef<HTMLInputElement>(null)
+  useTypeToSearch(searchInput, { value: search, onChange: setSearch, enabled: entry === null && details === null && !filtersOpen })
   const capabilities = catalogue.data?.capabilities
   const tab = capabilities ? permittedTab(page, chosenTab, capabilities) : null
   const rows = useTabRows<Record<string, unknown>>(tab)
@@ -44,6 +51,8 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
     return <StateMessage kind="failed" title={describeError(catalogue.error, 'The accounting catalogue could not be loaded.')} action={<Button onClick={() => void catalogue.refetch()}>Retry</Button>} />
   if (tab === null) return <StateMessage kind="failed" title="You do not have permission to use this page." />
   const data = catalogue.data
+  const accountTab = tab === 'accounts' || tab === 'bank'
+  const chips = accountTab ? accountFilterChips(data, accountFilter) : []
 
   const typeName = (typeId: number): string => AccountTypes[typeId] ?? 'Operational'
   const nominalName = (nominalId: number): string => data.nominals.find((nominal) => nominal.nominalId === nominalId)?.description ?? ''
@@ -53,7 +62,7 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
   let table: ReactNode
   let toolbar: ReactNode = null
   if (tab === 'accounts' || tab === 'bank') {
-    const accounts = tab === 'bank' ? data.accounts.filter((account) => account.typeId === 1 || account.typeId === 2) : data.accounts
+    const accounts = filterAccounts(tab === 'bank' ? data.accounts.filter((account) => account.typeId === 1 || account.typeId === 2) : data.accounts, accountFilter)
     const columns: DataColumn<LedgerAccount>[] = [
       ...sortable<LedgerAccount>([
         { key: 'description', header: 'Account', render: (row) => <>{row.description} <small>{typeName(row.typeId)}</small></> },
@@ -101,7 +110,7 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
           <Button
             size="sm"
             onClick={() => {
-              setDetails(row.journalId)
+              setDetails({ kind: 'journal', journalId: row.journalId })
             }}
           >
             View details
@@ -154,22 +163,65 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
       { key: 'statusId', header: 'Status', render: (row) => (row.statusId === 0 ? 'Available' : 'Used') },
     ])
     table = <DataPage.Table columns={columns} rows={sortRows(searchRows((rows.data ?? []) as unknown as BankDepositRow[], search), sort.field, sort.ascending)} getRowKey={(row, index) => `${row.reference}:${String(index)}`} {...sorting()} {...loading()} emptyTitle="No bank payments found" emptyDescription="Bank payments recorded for customers will appear here." />
+    toolbar = (
+      <Button variant="primary" onClick={() => { open('bankPayment'); }}>
+        Add bank payment
+      </Button>
+    )
   } else if (tab === 'cheques') {
     const stageName = (stage: number): string => data.chequeStages.find((entry) => entry.value === stage)?.name ?? 'Pending'
-    const columns = sortable<ChequeRow>([
-      { key: 'number', header: 'Cheque' },
-      { key: 'direction', header: 'Direction', render: (row) => (row.direction === 2 ? 'Issued' : 'Received') },
-      { key: 'amount', header: 'Amount', className: 'num', render: (row) => two(row.amount) },
-      { key: 'stage', header: 'Status', render: (row) => stageName(row.stage) },
-    ])
+    const columns: DataColumn<ChequeRow>[] = [
+      ...sortable<ChequeRow>([
+        { key: 'number', header: 'Cheque' },
+        { key: 'direction', header: 'Direction', render: (row) => (row.direction === 2 ? 'Issued' : 'Received') },
+        { key: 'amount', header: 'Amount', className: 'num', render: (row) => two(row.amount) },
+        { key: 'stage', header: 'Status', render: (row) => stageName(row.stage) },
+      ]),
+      actions((row: ChequeRow) => (
+        <span className="row-actions">
+          {nextChequeStages(data.chequeStages, row.stage, can('authorize')).length > 0 && (
+            <Button size="sm" onClick={() => { open('chequeStatus', { id: row.id, stage: row.stage, amount: row.amount }); }}>
+              Update status
+            </Button>
+          )}
+          <Button size="sm" onClick={() => { setDetails({ kind: 'audit', chequeId: row.id }); }}>
+            View audit
+          </Button>
+        </span>
+      )),
+    ]
     table = <DataPage.Table columns={columns} rows={sortRows(searchRows((rows.data ?? []) as unknown as ChequeRow[], search), sort.field, sort.ascending)} getRowKey={(row) => row.id} {...sorting()} {...loading()} emptyTitle="No cheques found" emptyDescription="Received and issued cheques will appear here." />
+    toolbar = (
+      <Button variant="primary" onClick={() => { open('cheque'); }}>
+        Receive cheque
+      </Button>
+    )
   } else if (tab === 'loans') {
-    const columns = sortable<LoanRow>([
-      { key: 'journalId', header: 'Loan', render: (row) => <>#{row.journalId}{row.reversed && <small> Reversed</small>}</> },
-      { key: 'principal', header: 'Principal', className: 'num', render: (row) => two(row.principal) },
-      { key: 'outstanding', header: 'Outstanding', className: 'num', render: (row) => two(row.outstanding) },
-    ])
+    const columns: DataColumn<LoanRow>[] = [
+      ...sortable<LoanRow>([
+        { key: 'journalId', header: 'Loan', render: (row) => <>#{row.journalId}{row.reversed && <small> Reversed</small>}</> },
+        { key: 'principal', header: 'Principal', className: 'num', render: (row) => two(row.principal) },
+        { key: 'outstanding', header: 'Outstanding', className: 'num', render: (row) => two(row.outstanding) },
+      ]),
+      actions((row: LoanRow) => (
+        <span className="row-actions">
+          {!row.reversed && (
+            <Button size="sm" onClick={() => { open('repayment', { journalId: row.journalId }); }}>
+              Repay
+            </Button>
+          )}
+          <Button size="sm" onClick={() => { setDetails({ kind: 'loan', loan: row }); }}>
+            View schedule
+          </Button>
+        </span>
+      )),
+    ]
     table = <DataPage.Table columns={columns} rows={sortRows(searchRows((rows.data ?? []) as unknown as LoanRow[], search), sort.field, sort.ascending)} getRowKey={(row) => row.journalId} {...sorting()} {...loading()} emptyTitle="No external loans found" emptyDescription="External loans and their outstanding balances will appear here." />
+    toolbar = (
+      <Button variant="primary" onClick={() => { open('loan'); }}>
+        Record loan
+      </Button>
+    )
   } else {
     table = <TaxRemittance />
   }
@@ -191,7 +243,20 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
     <DataPage className="accounting">
       <DataPage.StickyHeader>
         <DataPage.Title title={page.title} actions={toolbar} />
-        <DataPage.SearchBar value={search} onChange={setSearch} placeholder={`Search ${page.title}…`} />
+        <DataPage.SearchBar
+          value={search}
+          onChange={setSearch}
+          placeholder={`Search ${page.title}…`}
+          inputRef={searchInput}
+          {...(accountTab && { onFilterToggle: () => { setFiltersOpen(true) }, filterActive: filtersOpen, hasActiveFilters: chips.length > 0 })}
+        />
+        {accountTab && (
+          <DataPage.FilterChips
+            chips={chips}
+            onRemove={(field) => { setAccountFilter(withoutFilter(accountFilter, field)) }}
+            onClearAll={() => { setAccountFilter(NoAccountFilter) }}
+          />
+        )}
         {page.tabs.length > 1 && (
           <DataPage.Tabs
             tabs={page.tabs.filter((entry) => can(entry.capability)).map((entry) => ({ key: entry.tab, label: entry.label }))}
@@ -203,10 +268,11 @@ export function AccountingScreen({ page: pageName }: { page: PageName }) {
           />
         )}
       </DataPage.StickyHeader>
+      {accountTab && <AccountFilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} catalogue={data} filter={accountFilter} onChange={setAccountFilter} />}
       {table}
       {details !== null && (
-        <JournalDetails
-          journalId={details}
+        <AccountingDetails
+          subject={details}
           onClose={() => {
             setDetails(null)
           }}

@@ -1,4 +1,5 @@
 import { useRef, useState } from 'react'
+import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
@@ -34,37 +35,37 @@ export function TaxRemittance() {
   const [month, setMonth] = useState(utcToday().slice(0, 7))
   const [mode, setMode] = useState(0)
   const [schedule, setSchedule] = useState<TaxSchedule | null>(null)
-  const [busy, setBusy] = useState(false)
+  const [calculating, setCalculating] = useState(false)
+  const flight = useSingleFlight()
   const [message, setMessage] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const requestId = useRef('')
-  const running = useRef(false)
 
   const calculate = async (): Promise<void> => {
-    setBusy(true)
+    setCalculating(true)
     try {
       setSchedule(await AccountingService.taxSchedule(month, mode))
       requestId.current = crypto.randomUUID()
     } catch (failure) {
       setMessage({ tone: 'danger', text: describeError(failure, 'The tax schedule could not be loaded.') })
     } finally {
-      setBusy(false)
+      setCalculating(false)
     }
   }
 
   const remit = async (): Promise<void> => {
-    if (running.current || !canRemit(schedule)) return
-    running.current = true
-    setBusy(true)
-    try {
-      await AccountingService.write('POST', '/accounting/tax-remittance', { requestId: requestId.current, month, mode, date: utcToday(), remarks: `Sales tax for ${month}` })
-      setMessage({ tone: 'success', text: 'Tax remittance posted.' })
-      await calculate()
-    } catch (failure) {
-      setMessage({ tone: 'danger', text: describeError(failure, 'The tax remittance could not be posted.') })
-    } finally {
-      running.current = false
-      setBusy(false)
-    }
+    if (!canRemit(schedule)) return
+    const outcome = await flight.start(
+      {
+        run: () => AccountingService.write('POST', '/accounting/tax-remittance', { requestId: requestId.current, month, mode, date: utcToday(), remarks: `Sales tax for ${month}` }),
+        success: () => 'Tax remittance posted.',
+        failure: 'The tax remittance could not be posted.',
+      },
+      { quiet: true },
+    )
+    if (outcome.kind === 'failed') setMessage({ tone: 'danger', text: outcome.message })
+    if (outcome.kind !== 'done') return
+    setMessage({ tone: 'success', text: outcome.message })
+    await calculate()
   }
 
   return (
@@ -82,11 +83,11 @@ export function TaxRemittance() {
             </Select>
           )}
         </Field>
-        <Button onClick={() => void calculate()} disabled={busy}>
+        <Button onClick={() => void calculate()} disabled={calculating || flight.busy}>
           Calculate
         </Button>
         {canRemit(schedule) && (
-          <LoadingButton loading={busy} loadingText="Posting…" onClick={() => void remit()}>
+          <LoadingButton loading={flight.busy} disabled={calculating} loadingText="Posting…" onClick={() => void remit()}>
             Remit tax
           </LoadingButton>
         )}

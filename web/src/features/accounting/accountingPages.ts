@@ -1,4 +1,4 @@
-import type { Capability } from './accountingService.ts'
+import type { Capability, ChequeStage } from './accountingService.ts'
 
 export type PageName = 'accounts' | 'bankPayments' | 'posting' | 'payments' | 'tax' | 'loans'
 export type TabName = 'accounts' | 'bank' | 'bankPayments' | 'cheques' | 'journal' | 'payments' | 'tax' | 'loans'
@@ -40,3 +40,10 @@ export const LastLockedAccountId = 20
 export const isEditableAccount = (accountId: number): boolean => accountId > LastLockedAccountId
 
 export const AccountTypes = ['Operational', 'Cash', 'Bank'] as const
+
+// The stages a cheque may move to next; a stage that needs payment
+// authorisation only for users allowed to authorise.
+export function nextChequeStages(stages: readonly ChequeStage[], current: number, canAuthorize: boolean): ChequeStage[] {
+  const allowed = stages.find((stage) => stage.value === current)?.allowedNextStages ?? []
+  return stages.filter((stage) => allowed.includes(stage.value) && (canAuthorize || !stage.requiresPaymentAuthorization))
+}

@@ -56,8 +56,27 @@ const BankDeposit = z.looseObject({ reference: Text, date: Text, paidBy: Text, a
 export type BankDepositRow = z.output<typeof BankDeposit>
 const Cheque = z.looseObject({ id: z.coerce.number(), number: Text, direction: Num, amount: Num, stage: Num })
 export type ChequeRow = z.output<typeof Cheque>
-const Loan = z.looseObject({ journalId: z.coerce.number(), principal: Num, outstanding: Num, reversed: Flag })
+const ScheduleLine = z.looseObject({ number: Num, dueDate: Text, principal: Num, interest: Num, total: Num, remainingPrincipal: Num })
+const Repayment = z.looseObject({ id: Num, journalId: Num, reversed: Flag, principal: Num, interest: Num })
+const Loan = z.looseObject({
+  journalId: z.coerce.number(),
+  principal: Num,
+  outstanding: Num,
+  reversed: Flag,
+  schedule: z.array(ScheduleLine).catch([]),
+  repayments: z.array(Repayment).catch([]),
+})
 export type LoanRow = z.output<typeof Loan>
+
+const AuditEntry = z.looseObject({ when: Text, who: Text, action: Text, reference: Text })
+export type AuditEntry = z.output<typeof AuditEntry>
+
+// A customer or supplier the entry may name; the service's own records come
+// with either id and either name.
+const Transactor = z
+  .looseObject({ transactorId: z.coerce.number().optional(), id: z.coerce.number().optional(), name: Text, description: Text })
+  .transform((row) => ({ transactorId: row.transactorId ?? row.id ?? 0, name: row.name !== '' ? row.name : row.description }))
+export type Transactor = z.output<typeof Transactor>
 
 const TaxItem = z.looseObject({ code: Text, description: Text, net: Num, inputTax: Num, outputTax: Num, taxPayable: Num })
 const TaxSchedule = z.looseObject({ taxPayable: Num, isPaid: Flag, items: z.array(TaxItem).catch([]) })
@@ -76,6 +95,8 @@ export const AccountingService = {
   bankDeposits: () => list('/accounting/bank-deposits', BankDeposit, 'Get Bank Deposits'),
   cheques: () => list('/accounting/cheques', Cheque, 'Get Cheques'),
   loans: () => list('/accounting/loans', Loan, 'Get Loans'),
+  audit: (chequeId: number) => list(`/accounting/audit/${encodeURIComponent(String(chequeId))}`, AuditEntry, 'Get Audit Trail'),
+  transactors: (text: string) => list(`/accounting/transactors?q=${encodeURIComponent(text)}`, Transactor, 'Find Transactors'),
   journal: async (journalId: number): Promise<JournalDetail> =>
     readReply(JournalDetail, (await ApiClient.get(`/accounting/journals/${encodeURIComponent(String(journalId))}`, call('Get Journal'))).data, 'Get Journal'),
   taxSchedule: async (month: string, mode: number): Promise<TaxSchedule> =>

@@ -1,4 +1,4 @@
-export type EntryKind = 'account' | 'posting' | 'reverse' | 'reconcile'
+export type EntryKind = 'account' | 'posting' | 'reverse' | 'reconcile' | 'bankPayment' | 'cheque' | 'chequeStatus' | 'loan' | 'repayment'
 
 export interface EntryValues {
   requestId: string
@@ -39,6 +39,16 @@ export interface EntryRequest {
 }
 
 const segment = (value: unknown): string => encodeURIComponent(String(value))
+const textOf = (value: unknown): string => (typeof value === 'string' ? value : '')
+
+// The body of an entry: its requestId, the named numbers as numbers and the named texts as texts.
+function bodyOf(values: EntryValues, numbers: readonly string[], texts: readonly string[]): EntryRequest['body'] {
+  return {
+    requestId: values.requestId,
+    ...Object.fromEntries(numbers.map((field) => [field, Number(values[field] ?? 0)])),
+    ...Object.fromEntries(texts.map((field) => [field, textOf(values[field])])),
+  }
+}
 
 export function entryRequest(kind: EntryKind, values: EntryValues): EntryRequest {
   const { requestId } = values
@@ -53,6 +63,20 @@ export function entryRequest(kind: EntryKind, values: EntryValues): EntryRequest
       return { method: 'POST', path: `/accounting/journals/${segment(values.journalId)}/reverse`, body: { requestId, date: values.date, remarks: values.remarks ?? '' } }
     case 'reconcile':
       return { method: 'POST', path: `/accounting/journals/${segment(values.journalId)}/reconcile`, body: { requestId, remarks: values.remarks ?? '' } }
+    case 'bankPayment':
+      return { method: 'POST', path: '/accounting/bank-deposits', body: bodyOf(values, ['customerId', 'bankAccountId', 'amount'], ['reference', 'paidBy', 'date', 'remarks']) }
+    case 'cheque':
+      return { method: 'POST', path: '/accounting/cheques', body: bodyOf(values, ['customerId', 'bankAccountId', 'direction', 'amount'], ['number', 'bank', 'date']) }
+    case 'chequeStatus':
+      return { method: 'POST', path: `/accounting/cheques/${segment(values.id)}/stage`, body: { ...bodyOf(values, [], ['date']), stage: Number(values.newStage) } }
+    case 'loan':
+      return {
+        method: 'POST',
+        path: '/accounting/loans',
+        body: bodyOf(values, ['customerId', 'bankAccountId', 'liabilityAccountId', 'interestAccountId', 'expenseItemId', 'principal', 'annualRate', 'months', 'method'], ['firstDueDate', 'date', 'remarks']),
+      }
+    case 'repayment':
+      return { method: 'POST', path: `/accounting/loans/${segment(values.journalId)}/repay`, body: bodyOf(values, ['bankAccountId', 'principal', 'interest'], ['date', 'remarks']) }
   }
 }
 
@@ -61,4 +85,9 @@ export const EntryTitles: Readonly<Record<EntryKind, (values: EntryValues) => st
   posting: (values) => (typeof values.kind === 'string' && values.kind !== 'Journal' ? values.kind : 'New account posting'),
   reverse: () => 'Reverse payment',
   reconcile: () => 'Reconcile payment',
+  bankPayment: () => 'Add bank payment',
+  cheque: () => 'Receive cheque',
+  chequeStatus: () => 'Update cheque status',
+  loan: () => 'Record loan received',
+  repayment: () => 'Record loan repayment',
 }

@@ -1,17 +1,33 @@
 import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../test/fakeRoute.ts'
 
 // The accounting endpoints of the fake business service. Each write is kept
-// once per requestId; `conflictNext` answers the next write with a 409.
+// once per requestId; `conflictNext` answers the next write with a 409 and
+// `dropNext` applies the next write and then cuts the connection.
 export interface AccountingData {
   capabilities: Record<string, boolean>
   postingEnabled: boolean
   accounts: { accountId: number; description: string; nominalId: number; typeId: number; accountHeadId: number }[]
   journals: { journalId: number; receiptNo: string; date: string; remarks: string; debit: number; credit: number; reversed: boolean; reconciled: boolean }[]
+  bankDeposits: { reference: string; date: string; paidBy: string; account: string; amount: number; statusId: number }[]
+  cheques: { id: number; number: string; direction: number; amount: number; stage: number }[]
+  loans: FakeLoan[]
+  audit: Record<number, { when: string; who: string; action: string; reference: string }[]>
+  transactors: { transactorId: number; name: string }[]
   requests: Map<string, unknown>
   writes: Record<string, unknown>[]
   // The requestId of every write that arrived, refused ones too.
   seen: unknown[]
   conflictNext: boolean
+  dropNext: boolean
+}
+
+interface FakeLoan {
+  journalId: number
+  principal: number
+  outstanding: number
+  reversed: boolean
+  schedule: { number: number; dueDate: string; principal: number; interest: number; total: number; remainingPrincipal: number }[]
+  repayments: { id: number; journalId: number; reversed: boolean; principal: number; interest: number }[]
 }
 
 export const accountingData = (): AccountingData => ({
@@ -22,16 +38,34 @@ export const accountingData = (): AccountingData => ({
     { accountId: 20, description: 'Sales', nominalId: 2, typeId: 0, accountHeadId: 4 },
     { accountId: 21, description: 'Harbour Bank', nominalId: 1, typeId: 2, accountHeadId: 1 },
     { accountId: 22, description: 'Office Rent', nominalId: 3, typeId: 0, accountHeadId: 5 },
+    { accountId: 23, description: 'Harbour Loan', nominalId: 4, typeId: 0, accountHeadId: 6 },
   ],
   journals: [],
+  bankDeposits: [],
+  cheques: [],
+  loans: [],
+  audit: {},
+  transactors: [
+    { transactorId: 301, name: 'Brightway Stores' },
+    { transactorId: 302, name: 'Kestrel Supplies' },
+  ],
   requests: new Map(),
   writes: [],
   seen: [],
   conflictNext: false,
+  dropNext: false,
 })
 
+const ChequeStages = [
+  { value: 0, name: 'Received', allowedNextStages: [1], requiresPaymentAuthorization: false },
+  { value: 1, name: 'Lodged', allowedNextStages: [2, 3], requiresPaymentAuthorization: false },
+  { value: 2, name: 'Cleared', allowedNextStages: [], requiresPaymentAuthorization: true },
+  { value: 3, name: 'Bounced', allowedNextStages: [], requiresPaymentAuthorization: false },
+]
+
 // One write per requestId: a repeat answers what the first did.
-function once(data: AccountingData, body: Record<string, unknown>, apply: () => unknown): FakeAnswer {
+// A `refusal` is answered as a 400 without keeping the requestId, as the service's checks do.
+function once(data: AccountingData, body: Record<string, unknown>, apply: () => unknown, refusal?: string): FakeAnswer {
   data.seen.push(body.requestId)
   if (data.conflictNext) {
     data.conflictNext = false
@@ -39,14 +73,37 @@ function once(data: AccountingData, body: Record<string, unknown>, apply: () => 
   }
   const requestId = body.requestId
   if (typeof requestId !== 'string' || requestId === '') return problem(400, 'A requestId is required.')
+  if (refusal !== undefined) return problem(400, refusal)
   if (!data.requests.has(requestId)) {
     data.writes.push(body)
     data.requests.set(requestId, apply())
   }
+  if (data.dropNext) {
+    data.dropNext = false
+    return { status: 200, drop: true }
+  }
   return envelope(data.requests.get(requestId))
 }
 
-const nextJournalId = (data: AccountingData): number => 9000 + data.journals.length + 1
+const nextJournalId = (data: AccountingData): number =>
+  Math.max(9000, ...data.journals.map((entry) => entry.journalId), ...data.loans.flatMap((loan) => [loan.journalId, ...loan.repayments.map((repayment) => repayment.journalId)])) + 1
+const accountName = (data: AccountingData, accountId: unknown): string => data.accounts.find((account) => account.accountId === Number(accountId))?.description ?? ''
+const auditOf = (data: AccountingData, chequeId: number, action: string, reference: string): void => {
+  data.audit[chequeId] = [...(data.audit[chequeId] ?? []), { when: '2026-12-16 10:00', who: 'ada', action, reference }]
+}
+
+// Equal monthly principal with flat interest on the whole principal.
+function scheduleOf(principal: number, months: number, annualRate: number, firstDueDate: string): FakeLoan['schedule'] {
+  const count = Math.max(1, Math.round(months))
+  const share = Math.round((principal / count) * 100) / 100
+  const interest = Math.round(((principal * annualRate) / 100 / 12) * 100) / 100
+  const first = new Date(`${firstDueDate}T00:00:00Z`)
+  return Array.from({ length: count }, (_, index) => {
+    const due = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + index, first.getUTCDate()))
+    const remainingPrincipal = index === count - 1 ? 0 : Math.round((principal - share * (index + 1)) * 100) / 100
+    return { number: index + 1, dueDate: due.toISOString().slice(0, 10), principal: share, interest, total: share + interest, remainingPrincipal }
+  })
+}
 
 export const accountingRoutes: FakeRoute<AccountingData>[] = [
   {
@@ -59,14 +116,16 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
           { nominalId: 1, description: 'Current assets', typeId: 1 },
           { nominalId: 2, description: 'Revenue', typeId: 4 },
           { nominalId: 3, description: 'Expenses', typeId: 5 },
+          { nominalId: 4, description: 'Long-term loans', typeId: 6 },
         ],
         heads: [
           { typeId: 1, description: 'Assets' },
           { typeId: 4, description: 'Income' },
           { typeId: 5, description: 'Expenses' },
+          { typeId: 6, description: 'Liabilities' },
         ],
-        chequeStages: [],
-        expenseItems: [],
+        chequeStages: ChequeStages,
+        expenseItems: [{ itemId: 41, description: 'Loan interest' }],
         postingEnabled: data.postingEnabled,
         capabilities: data.capabilities,
       }),
@@ -81,9 +140,73 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
       return envelope({ ...journal, enteredBy: 'ada', lines: [{ account: 'Office Rent', debit: journal.debit, credit: 0 }, { account: 'Harbour Bank', debit: 0, credit: journal.credit }] })
     },
   },
-  { method: 'GET', path: '/accounting/bank-deposits', answer: () => envelope([]) },
-  { method: 'GET', path: '/accounting/cheques', answer: () => envelope([]) },
-  { method: 'GET', path: '/accounting/loans', answer: () => envelope([]) },
+  { method: 'GET', path: '/accounting/bank-deposits', answer: (data) => envelope(data.bankDeposits) },
+  { method: 'GET', path: '/accounting/cheques', answer: (data) => envelope(data.cheques) },
+  { method: 'GET', path: '/accounting/loans', answer: (data) => envelope(data.loans) },
+  { method: 'GET', path: '/accounting/audit/:chequeId', answer: (data, { params }) => envelope(data.audit[Number(params.chequeId)] ?? []) },
+  {
+    method: 'GET',
+    path: '/accounting/transactors',
+    answer: (data, { query }) => envelope(data.transactors.filter((entry) => entry.name.toLowerCase().includes((query.get('q') ?? '').toLowerCase()))),
+  },
+  {
+    method: 'POST',
+    path: '/accounting/bank-deposits',
+    answer: (data, { body }) =>
+      once(data, body, () => {
+        data.bankDeposits.push({ reference: String(body.reference), date: String(body.date), paidBy: String(body.paidBy), account: accountName(data, body.bankAccountId), amount: Number(body.amount), statusId: 0 })
+        return body.reference
+      }, accountName(data, body.bankAccountId) === '' ? 'Choose the bank account.' : undefined),
+  },
+  {
+    method: 'POST',
+    path: '/accounting/cheques',
+    answer: (data, { body }) =>
+      once(data, body, () => {
+        const id = 700 + data.cheques.length + 1
+        data.cheques.push({ id, number: String(body.number), direction: Number(body.direction), amount: Number(body.amount), stage: 0 })
+        auditOf(data, id, 'Received', String(body.number))
+        return id
+      }),
+  },
+  {
+    method: 'POST',
+    path: '/accounting/cheques/:id/stage',
+    answer: (data, { params, body }) => {
+      const cheque = data.cheques.find((entry) => String(entry.id) === params.id)
+      if (!cheque) return problem(404, 'Cheque not found.')
+      return once(data, body, () => {
+        cheque.stage = Number(body.stage)
+        auditOf(data, cheque.id, ChequeStages.find((stage) => stage.value === cheque.stage)?.name ?? 'Pending', cheque.number)
+        return cheque.id
+      })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/accounting/loans',
+    answer: (data, { body }) =>
+      once(data, body, () => {
+        const journalId = nextJournalId(data)
+        const principal = Number(body.principal)
+        data.loans.push({ journalId, principal, outstanding: principal, reversed: false, schedule: scheduleOf(principal, Number(body.months), Number(body.annualRate), String(body.firstDueDate)), repayments: [] })
+        return journalId
+      }),
+  },
+  {
+    method: 'POST',
+    path: '/accounting/loans/:journalId/repay',
+    answer: (data, { params, body }) => {
+      const loan = data.loans.find((entry) => String(entry.journalId) === params.journalId)
+      if (!loan) return problem(404, 'Loan not found.')
+      return once(data, body, () => {
+        const journalId = nextJournalId(data)
+        loan.repayments.push({ id: loan.repayments.length + 1, journalId, reversed: false, principal: Number(body.principal), interest: Number(body.interest) })
+        loan.outstanding = Math.round((loan.outstanding - Number(body.principal)) * 100) / 100
+        return journalId
+      })
+    },
+  },
   {
     method: 'GET',
     path: '/accounting/tax-schedule',

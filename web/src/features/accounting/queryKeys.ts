@@ -2,3 +2,4 @@ import { keyFamily } from '../../platform/query/keyFamily.ts'
 
 export const accountingCatalogueKeys = keyFamily('accountingCatalogue')
 export const accountingRowKeys = keyFamily('accountingRows')
+export const accountingTransactorKeys = keyFamily('accountingTransactors')
