@@ -5,7 +5,8 @@ import type { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath } from '../support/signedIn.ts'
-import { launchTillPage, openTill, TillProduct } from '../support/till.ts'
+import { launchPage } from '../support/signedInChromium.ts'
+import { openTill, TillProduct } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // A prepared pro-forma invoice leaving fulfilment: recalled into the point of
@@ -32,7 +33,7 @@ beforeEach(async () => {
   invoices.length = 0
   // 503 is ready for sale; the number of 502 now names another invoice.
   invoices.push(savedInvoice(503, 'PF-00503'), savedInvoice(777, 'PF-00502'))
-  const launched = await launchTillPage()
+  const launched = await launchPage()
   chromium = launched.chromium
   page = launched.page
   await openTill(page, served.site.origin, 'admin')

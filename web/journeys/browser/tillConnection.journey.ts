@@ -4,7 +4,8 @@ import { join } from 'node:path'
 import type { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
-import { launchTillPage, openTill, TillProduct } from '../support/till.ts'
+import { launchPage } from '../support/signedInChromium.ts'
+import { openTill, TillProduct } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The till as the connection comes and goes, and on a narrow screen.
@@ -16,7 +17,7 @@ let page: Page
 beforeEach(async () => {
   served.service.screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, offlineSalesMode: 2, showProductImages: false }
   served.service.sales.seed(40)
-  const launched = await launchTillPage()
+  const launched = await launchPage()
   chromium = launched.chromium
   page = launched.page
 })

@@ -1,5 +1,4 @@
 import type { Page } from 'playwright-core'
-import { launchChromium } from './chromium.ts'
 
 export const TillProduct = 'Golden Rice 250g #1'
 
@@ -24,16 +23,4 @@ export async function openTill(page: Page, origin: string, username = 'ada'): Pr
   await page.getByRole('radio', { name: /Main Store/ }).click()
   await page.getByRole('button', { name: 'Confirm Selection' }).click()
   await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
-}
-
-// Chromium with one page at the till's window size, the browser-app prompt dismissed.
-export async function launchTillPage(): Promise<{ chromium: Awaited<ReturnType<typeof launchChromium>>; page: Page }> {
-  const chromium = await launchChromium()
-  const page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  return { chromium, page }
 }
