@@ -2,11 +2,12 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
 import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
+import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 
 // The saved-documents dialogs on their journey screen, over a cart of their
-// own, until a selling screen hosts them.
+// own (tillDocuments.journey.ts takes them through the selling screens).
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
@@ -18,11 +19,8 @@ beforeEach(async () => {
   page.setDefaultTimeout(8_000)
   await page.addInitScript(() => {
     localStorage.setItem('receiptFormat', 'thermal')
-    window.print = () => {
-      const top = window.top as unknown as { __printed?: string[] }
-      top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
-    }
   })
+  await capturePrints(page)
 })
 
 afterEach(async () => {
@@ -65,8 +63,8 @@ describe('saved sales documents in Chromium', () => {
     await preview.getByText('Only 3 available (requested 5)').waitFor()
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'invoice-preview.png') })
     await preview.getByRole('button', { name: 'Print saved document' }).click()
-    await expect.poll(() => page.evaluate(() => (window as unknown as { __printed?: string[] }).__printed?.length ?? 0)).toBe(1)
-    const printed = await page.evaluate(() => (window as unknown as { __printed: string[] }).__printed[0])
+    await expect.poll(async () => (await printedPages(page)).length).toBe(1)
+    const [printed] = await printedPages(page)
     expect(printed).toContain(`Proforma ${code}`)
     expect(printed).toContain('Ade &lt;Stores&gt;')
     expect(printed).toContain('This is a proforma invoice and does not represent a final sale.')

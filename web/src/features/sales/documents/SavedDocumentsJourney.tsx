@@ -14,7 +14,7 @@ const Context: DocumentContext = {
 const Tax = { rate: 0, mode: 0 }
 const NoProfile = { id: 0, description: 'None' }
 
-// The saved-documents dialogs over a cart of their own, until a selling screen hosts them.
+// The saved-documents dialogs over a cart of their own, apart from the selling screens.
 export function SavedDocumentsJourney() {
   const cart = useCart('journey-documents', { rules: Context.rules, tax: Tax })
   const [open, setOpen] = useState<'select' | 'recall' | null>(null)

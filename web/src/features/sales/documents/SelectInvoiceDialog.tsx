@@ -26,13 +26,14 @@ const badgeOf = (typeId: number | null): string => (typeId === null || typeId > 
 
 interface SelectInvoiceProps extends DocumentContext {
   storeId: number | string
+  initialFilter?: TypeFilter
   onClose: () => void
   onRetrieve: (document: FullDocument, items: DocumentItem[]) => void
   onRetrieveSelected: (entries: SavedDocumentEntry[]) => void
 }
 
-export function SelectInvoiceDialog({ storeId, onClose, onRetrieve, onRetrieveSelected, ...context }: SelectInvoiceProps) {
-  const [filter, setFilter] = useState<TypeFilter>('all')
+export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, onRetrieve, onRetrieveSelected, ...context }: SelectInvoiceProps) {
+  const [filter, setFilter] = useState<TypeFilter>(initialFilter)
   const [search, setSearch] = useState('')
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [deleting, setDeleting] = useState<SavedDocumentEntry | null>(null)

@@ -1,4 +1,4 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { salesKeys } from '../queryKeys.ts'
 import { SalesService } from '../salesService.ts'
@@ -38,6 +38,14 @@ export function useDeleteSavedDocument() {
     ...writeRetry(),
     mutationFn: (entry: SavedDocumentEntry) =>
       entry.isLayaway && entry.layawayId !== null ? SalesService.deleteLayaway(entry.layawayId) : SalesService.deleteInvoice(entry.id),
-    onSuccess: () => queryClient.invalidateQueries({ queryKey: salesKeys.all }),
+    onSuccess: () => savedDocumentsChanged(queryClient),
   })
+}
+
+// A document saved or deleted: the lists read it again.
+export async function savedDocumentsChanged(queryClient: QueryClient): Promise<void> {
+  await Promise.all([
+    queryClient.invalidateQueries({ queryKey: [...salesKeys.all, 'invoices'] }),
+    queryClient.invalidateQueries({ queryKey: [...salesKeys.all, 'layaways'] }),
+  ])
 }

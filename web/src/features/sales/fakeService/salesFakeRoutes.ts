@@ -213,7 +213,7 @@ const Routes: readonly Route[] = [
       const found = fake.documents.invoices.filter(
         (invoice) => !invoice.completed && (typeId === null || String(invoice.typeId) === typeId) && invoice.code.toLowerCase().includes(search),
       )
-      return envelope(found.map(invoiceRecord))
+      return envelope(found.map((invoice) => invoiceRecord(fake, invoice)))
     },
   },
   {
@@ -221,7 +221,7 @@ const Routes: readonly Route[] = [
     path: '/sales/invoices/:code',
     handler: (fake, _request, params) => {
       const invoice = fake.documents.invoices.find((candidate) => candidate.code === params.code && !candidate.completed)
-      return invoice ? envelope(invoiceRecord(invoice)) : notFound('Invoice not found.')
+      return invoice ? envelope(invoiceRecord(fake, invoice)) : notFound('Invoice not found.')
     },
   },
   {
@@ -274,8 +274,22 @@ function pick(invoice: { id: number; code: string }): Record<string, unknown> {
   return { id: invoice.id, code: invoice.code }
 }
 
-function invoiceRecord(invoice: Documents['invoices'][number]): Record<string, unknown> {
-  return { ...invoice.request, id: invoice.id, invoiceNo: invoice.code, code: invoice.code, typeId: invoice.typeId }
+// The stored request, each line completed from its product, as the service reads an invoice back.
+function invoiceRecord(fake: SalesFake, invoice: Documents['invoices'][number]): Record<string, unknown> {
+  const items = Array.isArray(invoice.request.items) ? (invoice.request.items as Record<string, unknown>[]) : []
+  return {
+    ...invoice.request,
+    id: invoice.id,
+    invoiceNo: invoice.code,
+    code: invoice.code,
+    typeId: invoice.typeId,
+    items: items.map((item, index) => {
+      const product = fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === Number(item.type))
+      return product
+        ? { id: index + 1, productKey: product.id, description: product.description, code: product.code, unit: product.unit, currentStock: product.quantity, totalStock: product.totalQuantity, ...item }
+        : { id: index + 1, ...item }
+    }),
+  }
 }
 
 const SalesRoutes: readonly FakeRoute<SalesCall>[] = Routes.map(({ method, path, handler }) => ({

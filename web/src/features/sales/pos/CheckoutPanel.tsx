@@ -1,4 +1,5 @@
 import { Trash2 } from 'lucide-react'
+import type { ReactNode } from 'react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { ReceiptFormatChoices } from './ReceiptFormatChoices.tsx'
@@ -23,6 +24,10 @@ interface Props {
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
   onClose: () => void
+  // The sales agent and waybill choices, where the outlet uses them.
+  extras?: ReactNode
+  // Details the sale still needs before it can complete (a waybill's recipient).
+  completeBlocked?: boolean
 }
 
 const TaxModes = { INCLUSIVE: 1, NO_TAX: 0 }
@@ -94,8 +99,9 @@ export function CheckoutPanel(props: Props) {
             </button>
           ))}
         </div>
+        {props.extras}
         <ReceiptFormatChoices value={props.receiptFormat} onChange={props.onReceiptFormat} />
-        <Button variant="primary" size="lg" className="checkout__complete" disabled={props.lineCount === 0 || outstanding > 0 || submitting} onClick={props.onComplete}>
+        <Button variant="primary" size="lg" className="checkout__complete" disabled={props.lineCount === 0 || outstanding > 0 || submitting || props.completeBlocked === true} onClick={props.onComplete}>
           {label}
         </Button>
       </div>

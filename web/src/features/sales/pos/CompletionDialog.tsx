@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react'
+import { useEffect, useState, type ReactNode } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
@@ -12,6 +12,8 @@ interface Props {
   completion: Completion
   money: (amount: number) => string
   onNewSale: () => void
+  // More for the completed sale (its waybill).
+  children?: ReactNode
 }
 
 function PrintNotice({ print }: { print: PrintState }) {
@@ -99,7 +101,7 @@ function EmailReceipt({ completion }: { completion: Completion }) {
   )
 }
 
-export function CompletionDialog({ completion, money, onNewSale }: Props) {
+export function CompletionDialog({ completion, money, onNewSale, children }: Props) {
   const queued = completion.outcome.kind === 'queued'
   const receiptNo = queued ? (completion.receipt.offlineReceiptNo ?? completion.receipt.receiptNo) : completion.receipt.receiptNo
   const recoveryWarning = completion.outcome.kind === 'queued' ? completion.outcome.recoveryWarning : null
@@ -139,6 +141,7 @@ export function CompletionDialog({ completion, money, onNewSale }: Props) {
           ))}
         </dl>
         <EmailReceipt completion={completion} />
+        {children}
       </div>
     </Modal>
   )

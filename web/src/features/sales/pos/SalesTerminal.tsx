@@ -1,11 +1,19 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { useEffect, useMemo, useState, type ReactNode } from 'react'
+import { useNavigate } from 'react-router-dom'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { decimalPlacesOf } from '../../../shared/money/index.ts'
-import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
+import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat, receiptAction } from '../../../shared/printing/receipts/receiptFormat.ts'
 import { cartRulesFrom, useCart, type CartApi } from '../cart/index.ts'
+import { SalesAgentSelect } from '../agents/SalesAgentSelect.tsx'
+import type { SalesAgent } from '../agents/salesAgents.ts'
+import { SaveDocumentFlow } from '../documents/SaveDocumentFlow.tsx'
+import { deliveryInfoOf, waybillDetailsMissing, waybillFor, type WaybillChoice } from '../documents/waybill.ts'
+import type { WaybillRecipient } from '../documents/waybillDocument.ts'
+import { WaybillOption } from '../documents/WaybillOption.tsx'
+import { WaybillPrint } from '../documents/WaybillPrint.tsx'
 import { paymentConfigOf } from '../payments/paymentConfig.ts'
 import { outstandingBalance } from '../../../shared/money/index.ts'
 import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
@@ -52,7 +60,8 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
 }
 
 export function SalesTerminal({ settings, Panels }: Props) {
-  const { config, currency, formatCurrency } = useSettings()
+  const { config, currency, formatCurrency, getCurrencyInfo } = useSettings()
+  const navigate = useNavigate()
   const { hasRole, user, isAdmin } = useAuth()
   const queryClient = useQueryClient()
   const places = decimalPlacesOf(currency?.decimalPlaces)
@@ -68,6 +77,11 @@ export function SalesTerminal({ settings, Panels }: Props) {
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const [coupon, setCoupon] = useState<AppliedCoupon | null>(null)
   const [askingCoupon, setAskingCoupon] = useState(false)
+  const [saving, setSaving] = useState(false)
+  const [agent, setAgent] = useState<SalesAgent | null>(null)
+  const [waybill, setWaybill] = useState<WaybillChoice>(() => waybillFor(null))
+  const [soldDelivery, setSoldDelivery] = useState<WaybillRecipient | null>(null)
+  const agentsShown = config.enableSalesAgent === true && cart.recalled === null
   const sale = useSaleCompletion()
   const connection = useTillConnection()
 
@@ -92,8 +106,13 @@ export function SalesTerminal({ settings, Panels }: Props) {
       showToast(refusal, 'warning')
       return
     }
+    if (settings.mode === 'save') {
+      setSaving(true)
+      return
+    }
     setPayments([])
     setCoupon(null)
+    setWaybill(waybillFor(cart.customer))
     setCheckoutOpen(true)
   }
 
@@ -115,18 +134,19 @@ export function SalesTerminal({ settings, Panels }: Props) {
   }
 
   const complete = async (): Promise<void> => {
+    const deliveryInfo = config.enableWaybill === true ? deliveryInfoOf(waybill) : null
     const answer = await sale.complete({
       cartKey: settings.cartStorageKey,
       facts: {
-        printWaybill: false,
-        recipientName: '',
-        recipientAddress: '',
+        printWaybill: deliveryInfo !== null,
+        recipientName: deliveryInfo?.name ?? '',
+        recipientAddress: deliveryInfo?.address ?? '',
         lineCount: lines.length,
         requireCustomer: config.enforceCustomer === true,
         customerId: customer?.id ?? null,
-        salesAgentEnabled: false,
-        salesAgentEnforced: false,
-        salesAgentChosen: false,
+        salesAgentEnabled: config.enableSalesAgent === true,
+        salesAgentEnforced: config.enforceSalesAgent === true,
+        salesAgentChosen: agent !== null,
         documentRecalled: cart.recalled !== null,
         outstanding: totals.outstanding,
         asyncSales: config.enableAsyncMode === true,
@@ -141,8 +161,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
         config,
         recalled: cart.recalled,
         profileId: getPriceProfile().id,
-        salesAgentId: null,
-        deliveryInfo: null,
+        salesAgentId: agent?.id ?? null,
+        deliveryInfo,
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
@@ -150,6 +170,8 @@ export function SalesTerminal({ settings, Panels }: Props) {
       money,
     })
     if (answer.ok || answer.warning === true) {
+      setSoldDelivery(deliveryInfo)
+      setAgent(null)
       setCheckoutOpen(false)
       setPayments([])
       setCoupon(null)
@@ -163,6 +185,7 @@ export function SalesTerminal({ settings, Panels }: Props) {
     queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.list() }, (products) => subtractSold(products, sold))
     cart.clear()
     setPayments([])
+    setSoldDelivery(null)
     sale.close()
   }
 
@@ -205,6 +228,13 @@ export function SalesTerminal({ settings, Panels }: Props) {
             setPayments((current) => current.filter((payment) => payment.type !== type))
           }}
           onComplete={() => void complete()}
+          extras={
+            <>
+              {agentsShown ? <SalesAgentSelect value={agent} required={config.enforceSalesAgent === true} onChange={setAgent} /> : null}
+              {config.enableWaybill === true ? <WaybillOption value={waybill} onChange={setWaybill} /> : null}
+            </>
+          }
+          completeBlocked={config.enableWaybill === true && waybillDetailsMissing(waybill)}
           onClose={() => {
             setCheckoutOpen(false)
           }}
@@ -241,7 +271,56 @@ export function SalesTerminal({ settings, Panels }: Props) {
           }}
         />
       ) : null}
-      {sale.completion !== null ? <CompletionDialog completion={sale.completion} money={money} onNewSale={newSale} /> : null}
+      {saving && settings.invoiceType !== null ? (
+        <SaveDocumentFlow
+          kind={settings.invoiceType}
+          lines={lines}
+          customer={cart.customer}
+          recalled={cart.recalled}
+          pricing={{ allowPriceLevels: settings.allowPriceLevels, wholesale: settings.wholesaleMode, tax }}
+          config={config}
+          currency={{ code: getCurrencyInfo().code, locale: getCurrencyInfo().locale }}
+          cashierName={[user?.firstName, user?.lastName].filter(Boolean).join(' ') || user?.username || 'Cashier'}
+          money={money}
+          onViewInvoice={
+            settings.invoiceType === 'Proforma'
+              ? (saved) => {
+                  if (saved.id === null) return false
+                  navigate(`/sales/fulfilment/invoices/${encodeURIComponent(String(saved.id))}`)
+                  return true
+                }
+              : undefined
+          }
+          onBackToInvoices={
+            settings.invoiceType === 'Proforma'
+              ? () => {
+                  navigate('/sales/fulfilment/invoices')
+                  return true
+                }
+              : undefined
+          }
+          onClose={() => {
+            setSaving(false)
+          }}
+          onDone={() => {
+            cart.clear()
+            setSaving(false)
+          }}
+        />
+      ) : null}
+      {sale.completion !== null ? (
+        <CompletionDialog completion={sale.completion} money={money} onNewSale={newSale}>
+          {config.enableWaybill === true && soldDelivery !== null ? (
+            <WaybillPrint
+              receipt={sale.completion.receipt}
+              recipient={soldDelivery}
+              config={config}
+              receiptFormat={receiptFormat}
+              auto={sale.completion.receiptLoaded && receiptAction(config.defaultReceipt) === 'print'}
+            />
+          ) : null}
+        </CompletionDialog>
+      ) : null}
     </div>
   )
 }

@@ -1,9 +1,14 @@
-import { useMemo, useState } from 'react'
+import { useEffect, useMemo, useState } from 'react'
+import { Menu as MenuIcon } from 'lucide-react'
+import { IconButton } from '../../../kit/Button.tsx'
+import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { BusinessContext, identityHeaders } from '../../../platform/api/requestIdentity.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom } from '../cart/index.ts'
+import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, salesMenuEntries, type SalesMenuEntry } from '../cart/index.ts'
+import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
+import { useLayawaySave } from '../documents/useLayawaySave.ts'
 import { CartPanel, CustomerPicker, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
 import type { SalesStore } from '../salesModel.ts'
 import { getCurrentStore, setCurrentStore } from '../selections.ts'
@@ -21,7 +26,7 @@ const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock:
 // drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource) {
   return function TerminalPanels({ settings, cart, onCheckout }: TerminalPanelsProps) {
-    const { config } = useSettings()
+    const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
     const { priceLevels } = usePriceLevels()
     const [store, setStore] = useState<SalesStore | null>(getCurrentStore)
@@ -29,6 +34,26 @@ export function terminalPanels(customers: CustomerSource) {
     const [choosingCustomer, setChoosingCustomer] = useState(false)
     const [search, setSearch] = useState('')
     const { products } = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
+    const [documents, setDocuments] = useState<TillDocumentDialog>(null)
+    const saveLayaway = useLayawaySave(cart)
+    const currency = getCurrencyInfo()
+    // The menu entries this screen wires up so far.
+    const menuActions: Partial<Record<SalesMenuEntry, () => void>> = {
+      selectCustomer: () => { setChoosingCustomer(true) },
+      switchStore: () => { setChoosingStore(true) },
+      enterPresaleCode: () => { setDocuments('recallInvoice') },
+      selectInvoice: () => { setDocuments('selectInvoice') },
+    }
+    useEffect(() => {
+      const onKey = (event: KeyboardEvent): void => {
+        if (event.key === 'F9') {
+          event.preventDefault()
+          setDocuments('recallInvoice')
+        }
+      }
+      window.addEventListener('keydown', onKey)
+      return () => { window.removeEventListener('keydown', onKey) }
+    }, [])
     const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(Roles.viewStock)), [config, settings.checkStock, hasRole])
     const levels = settings.allowPriceLevels ? priceLevels : []
     const shown = useMemo(() => {
@@ -39,7 +64,15 @@ export function terminalPanels(customers: CustomerSource) {
     return (
       <div className="terminal__body">
         <section className="terminal__catalogue" aria-label="Products">
-          <SearchBar value={search} onChange={setSearch} placeholder="Search products..." />
+          <div className="terminal__search">
+            <SearchBar value={search} onChange={setSearch} placeholder="Search products..." />
+            <Menu trigger={<IconButton label="Sales menu" icon={<MenuIcon aria-hidden="true" size={18} />} />}>
+              {salesMenuEntries(settings.showPriceProfileSelector).flatMap((entry) => {
+                const action = menuActions[entry.id]
+                return action ? [<MenuItem key={entry.id} onSelect={action}>{entry.shortcut ? `${entry.label} (${entry.shortcut})` : entry.label}</MenuItem>] : []
+              })}
+            </Menu>
+          </div>
           <div className="terminal__grid">
             <ProductGrid
               products={shown}
@@ -88,8 +121,10 @@ export function terminalPanels(customers: CustomerSource) {
             }}
             onClearDiscounts={cart.clearDiscounts}
             onClearCart={cart.clear}
-            onAddToLayaway={() => undefined}
-            onRetrieveLayaway={() => undefined}
+            onAddToLayaway={saveLayaway}
+            onRetrieveLayaway={() => {
+              setDocuments('layaways')
+            }}
             onSelectCustomer={() => {
               setChoosingCustomer(true)
             }}
@@ -104,6 +139,19 @@ export function terminalPanels(customers: CustomerSource) {
           />
           )}
         </CartPlace>
+        <TillDocuments
+          open={documents}
+          onClose={() => {
+            setDocuments(null)
+          }}
+          cart={cart}
+          catalogue={products}
+          screen={{ mode: settings.mode, wholesaleScreen: settings.wholesaleMode, invoiceType: settings.invoiceType, checkStock: settings.checkStock }}
+          storeId={store?.id ?? null}
+          rules={rules}
+          config={config}
+          currency={{ code: currency.code, locale: currency.locale }}
+        />
         <StoreSelectorModal
           open={choosingStore}
           onClose={() => {

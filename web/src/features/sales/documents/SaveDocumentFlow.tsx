@@ -1,0 +1,243 @@
+import { useMutation, useQueryClient } from '@tanstack/react-query'
+import { useState } from 'react'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { TextField } from '../../../kit/Field.tsx'
+import { Modal } from '../../../kit/Modal.tsx'
+import { showToast } from '../../../kit/toastStore.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { writeRetry } from '../../../platform/query/writeRetry.ts'
+import { cartItemCount, lineName, type CartCustomer, type CartLine, type RecalledDocument } from '../cart/index.ts'
+import type { InvoiceDraft, InvoiceKind } from '../salesRequests.ts'
+import { SalesService } from '../salesService.ts'
+import { invoiceDraftOf, reviewTotalOf, savedTotalOf, type InvoicePricing } from './invoiceDraft.ts'
+import { JustSavedTexts, printSavedDocument } from './printSavedDocument.ts'
+import { businessInfoFrom, type SalesDocumentData } from './salesDocumentData.ts'
+import { savedDocumentsChanged } from './savedDocumentsQueries.ts'
+import './documents.css'
+
+export const EmptyCartText = 'Cannot save with empty cart'
+
+export interface SavedInvoice {
+  code: string
+  id: number | string | null
+}
+
+interface SaveDocumentFlowProps {
+  kind: InvoiceKind
+  // The lines with their effective prices.
+  lines: readonly CartLine[]
+  customer: CartCustomer | null
+  recalled: RecalledDocument | null
+  pricing: InvoicePricing
+  config: Record<string, unknown>
+  currency: { code: string; locale: string }
+  cashierName: string
+  money: (amount: number) => string
+  // The pro-forma screen's ways on after saving.
+  onViewInvoice?: (saved: SavedInvoice) => boolean
+  onBackToInvoices?: () => boolean
+  onClose: () => void
+  // After the saved dialog: the cart is cleared.
+  onDone: () => void
+}
+
+interface Saved extends SavedInvoice {
+  total: number
+  itemCount: number
+  customer: string
+  lines: CartLine[]
+}
+
+const isCash = (customer: CartCustomer | null): boolean => customer === null || String(customer.id) === '0'
+
+function readSaved(reply: { code: string | null; data: unknown }): SavedInvoice {
+  const data = reply.data as { id?: unknown } | null
+  const id = typeof data?.id === 'number' || typeof data?.id === 'string' ? data.id : null
+  return { code: reply.code ?? '', id }
+}
+
+// Review → save → the saved code with its print and ways on.
+export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
+  const { kind, lines, customer, money } = props
+  const word = kind === 'PreSales' ? 'Pre-Sale' : 'Proforma'
+  const [customerName, setCustomerName] = useState('')
+  const [saved, setSaved] = useState<Saved | null>(null)
+  const [printName, setPrintName] = useState('')
+  const [printing, setPrinting] = useState(false)
+  const [printError, setPrintError] = useState<string | null>(null)
+  // A save is sent once: a repeat would store a second document.
+  const queryClient = useQueryClient()
+  const save = useMutation({ ...writeRetry(), mutationFn: (draft: InvoiceDraft) => SalesService.submitInvoice(draft, kind) })
+
+  const submit = (): void => {
+    if (lines.length === 0) {
+      showToast(EmptyCartText, 'warning')
+      return
+    }
+    const draft = invoiceDraftOf({ lines, customer, customerName, recalled: props.recalled }, props.pricing)
+    save.mutate(draft, {
+      onSuccess: (reply) => {
+        void savedDocumentsChanged(queryClient)
+        setSaved({
+          ...readSaved(reply),
+          total: savedTotalOf(lines, props.pricing.wholesale),
+          itemCount: cartItemCount(lines),
+          customer: isCash(customer) ? customerName.trim() || 'Cash Customer' : (customer?.name ?? ''),
+          lines: [...lines],
+        })
+        setPrintName(isCash(customer) ? customerName.trim() : '')
+      },
+      onError: (error) => {
+        showToast(`Save failed: ${describeError(error)}`, 'error')
+      },
+    })
+  }
+
+  const print = async (held: Saved): Promise<void> => {
+    setPrinting(true)
+    const data: SalesDocumentData = {
+      receiptNo: held.code,
+      code: held.code,
+      customerName: isCash(customer) ? printName.trim() || 'Cash Customer' : held.customer,
+      items: held.lines.map((line, index) => ({
+        index,
+        key: line.productKey ?? line.id,
+        itemId: line.itemId ?? null,
+        description: lineName(line),
+        code: line.code ?? '',
+        unit: line.unit ?? '',
+        type: line.type,
+        quantity: line.quantity,
+        price: props.pricing.wholesale ? line.price : (line.effectivePrice ?? line.price),
+        currentStock: line.currentStock ?? null,
+        totalStock: line.totalStock ?? null,
+      })),
+      totalAmount: held.total,
+      businessInfo: businessInfoFrom(props.config),
+      currency: props.currency,
+      cashierName: props.cashierName,
+      timestamp: new Date().toISOString(),
+      documentTitle: 'Proforma Invoice',
+      isPreSale: kind === 'PreSales',
+    }
+    setPrintError(await printSavedDocument(data, JustSavedTexts))
+    setPrinting(false)
+  }
+
+  const wayOn = (go: (() => boolean) | undefined, failure: string) =>
+    go === undefined
+      ? null
+      : () => {
+          if (go()) props.onDone()
+          else showToast(failure, 'error')
+        }
+  const viewInvoice = saved !== null && props.onViewInvoice ? wayOn(() => props.onViewInvoice?.(saved) === true, 'The saved invoice could not be opened.') : null
+  const backToInvoices = wayOn(props.onBackToInvoices, 'The invoice list could not be opened.')
+
+  if (saved !== null) {
+    return (
+      <Modal
+        open
+        onClose={props.onDone}
+        title={`${word} saved`}
+        width="lg"
+        footer={
+          <>
+            <Button busy={printing} busyText="Printing…" onClick={() => void print(saved)}>
+              {kind === 'PreSales' ? 'Print Slip' : 'Print Proforma'}
+            </Button>
+            {viewInvoice && <Button onClick={viewInvoice}>View Invoice</Button>}
+            {backToInvoices && <Button onClick={backToInvoices}>Back to Invoices</Button>}
+            <Button variant="primary" onClick={props.onDone}>
+              Done
+            </Button>
+          </>
+        }
+      >
+        <p className="muted">Use this code to retrieve the invoice later.</p>
+        <div className="documents-saved-code">
+          <span>{`${word} Code`}</span>
+          <strong data-testid="saved-code">{saved.code}</strong>
+        </div>
+        <dl className="documents-facts">
+          <div>
+            <dt>Total Amount</dt>
+            <dd>{money(saved.total)}</dd>
+          </div>
+          <div>
+            <dt>Items</dt>
+            <dd>{saved.itemCount}</dd>
+          </div>
+          <div>
+            <dt>Customer</dt>
+            <dd>{saved.customer}</dd>
+          </div>
+        </dl>
+        {isCash(customer) && (
+          <TextField
+            label="Customer Name (for printout)"
+            maxLength={100}
+            value={printName}
+            onChange={(event) => {
+              setPrintName(event.target.value)
+            }}
+          />
+        )}
+        {printError !== null && <Alert>{printError}</Alert>}
+      </Modal>
+    )
+  }
+
+  return (
+    <Modal
+      open
+      onClose={props.onClose}
+      closable={!save.isPending}
+      title={`Save ${word}`}
+      width="md"
+      footer={
+        <>
+          <Button onClick={props.onClose} disabled={save.isPending}>
+            Cancel
+          </Button>
+          <Button variant="primary" busy={save.isPending} busyText="Saving..." onClick={submit}>
+            {`Save ${word}`}
+          </Button>
+        </>
+      }
+    >
+      <p className="muted">Review cart before saving</p>
+      <p>{kind === 'PreSales' ? 'A pre-sale code will be generated for later retrieval.' : 'A proforma code will be generated for the customer.'}</p>
+      <ul className="documents-review" aria-label="Lines to save">
+        {lines.map((line) => (
+          <li key={line.id}>
+            <span>{`${lineName(line)} × ${String(line.quantity)}`}</span>
+            <span>{money((line.sellingPrice || line.price) * line.quantity)}</span>
+          </li>
+        ))}
+      </ul>
+      <dl className="documents-facts">
+        <div>
+          <dt>Items</dt>
+          <dd>{cartItemCount(lines)}</dd>
+        </div>
+        <div>
+          <dt>Total</dt>
+          <dd>{money(reviewTotalOf(lines))}</dd>
+        </div>
+      </dl>
+      {isCash(customer) && (
+        <TextField
+          label="Customer name"
+          help="Optional. Leave blank to use Cash Customer."
+          maxLength={100}
+          value={customerName}
+          onChange={(event) => {
+            setCustomerName(event.target.value)
+          }}
+        />
+      )}
+    </Modal>
+  )
+}
