@@ -3,26 +3,26 @@ import { join } from 'node:path'
 import type { Locator } from 'playwright-core'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
-import { openPath } from '../support/signedIn.ts'
-import { signedInChromium } from '../support/signedInChromium.ts'
+import { browserPage } from '../support/browserPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
-const browser = signedInChromium(served, 'ada')
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'))
 
 const shot = async (name: string): Promise<void> => {
-  await browser.current().screenshot({ path: join(await screenshotFolder('chromium'), `accounting-${name}.png`) })
+  await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), `accounting-${name}.png`) })
 }
 
 async function save(dialog: Locator): Promise<void> {
   await dialog.getByRole('button', { name: 'Confirm and save' }).click()
-  await toast(browser.current(), 'Saved successfully.').first().waitFor()
+  await toast(browser.page, 'Saved successfully.').first().waitFor()
   await dialog.waitFor({ state: 'detached' })
 }
 
 describe('accounting entries in Chromium', () => {
   it('records a bank payment once though its first reply was lost', async () => {
-    const page = browser.current()
+    const page = browser.page
     const accounting = served.service.screens.accounting
     accounting.dropNext = true
     await openPath(page, '/operations/cashcontrol/bankpayments')
@@ -44,7 +44,7 @@ describe('accounting entries in Chromium', () => {
   })
 
   it('receives a cheque, moves it on and shows its audit trail', async () => {
-    const page = browser.current()
+    const page = browser.page
     await openPath(page, '/operations/accounts/cheques')
     await page.getByRole('tab', { name: 'Cheques' }).click()
     await page.getByRole('button', { name: 'Receive cheque' }).click()
@@ -69,7 +69,7 @@ describe('accounting entries in Chromium', () => {
   })
 
   it('records a loan, repays part of it and shows the schedule beside the repayment', async () => {
-    const page = browser.current()
+    const page = browser.page
     const accounting = served.service.screens.accounting
     await openPath(page, '/operations/accounts/externalloans')
     await page.getByText('No external loans found').waitFor()

@@ -83,11 +83,11 @@ describe('customer deposits in Chromium', () => {
 })
 
 // Signed in with the shell settled, then at the address.
-async function openSignedIn(path: string): Promise<void> {
+async function openSignedIn(path: string, username = 'ada'): Promise<void> {
   await page.addInitScript(() => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
-  await signInToSolo(page, served.site.origin, 'ada')
+  await signInToSolo(page, served.site.origin, username)
   await openPath(page, path)
 }
 
@@ -205,10 +205,11 @@ describe('transactors in Chromium', () => {
     const accounts = served.service.screens.accounts
     accounts.postings.length = 0
     await openSignedIn('/operations/accounts/transactoraccounts')
-    await page.getByText('We owe 150.00').waitFor()
-    await page.getByText('Owes 2500.00').waitFor()
+    await page.getByText('We owe 150.00').first().waitFor()
+    await page.getByText('Owes 2500.00').first().waitFor()
     await shot('transactors')
-    await page.getByRole('row', { name: /Amaka Obi/ }).getByRole('button', { name: 'Receive From' }).click()
+    await page.getByRole('button', { name: 'Actions for Amaka Obi' }).click()
+    await page.getByRole('menuitem', { name: 'Receive From' }).click()
     const dialog = page.getByRole('dialog', { name: 'Receive From' })
     await dialog.getByLabel('Amount').fill('1000')
     await dialog.getByLabel('Payment Mode').selectOption({ label: 'Bank Transfer' })
@@ -216,5 +217,66 @@ describe('transactors in Chromium', () => {
     await dialog.waitFor({ state: 'hidden' })
     expect(accounts.postings).toHaveLength(1)
     expect(accounts.postings[0]).toMatchObject({ transactorId: 18, kind: 'ReceiveFrom', body: { amount: 1000, paymentMode: 4, paymentAccountId: 5 } })
+  })
+})
+
+describe('transactor profiles in Chromium', () => {
+  const rowMenu = async (name: string, item: string): Promise<void> => {
+    await page.getByRole('button', { name: `Actions for ${name}` }).click()
+    await page.getByRole('menuitem', { name: item }).click()
+  }
+
+  it('edits a customer with its tags, reads its reports and saves a guest profile with its document', async () => {
+    const accounts = served.service.screens.accounts
+    accounts.savedProfiles.length = 0
+    await openSignedIn('/operations/accounts/transactoraccounts', 'bookkeeper')
+    await page.getByText('2 used / 3 available').waitFor()
+    await rowMenu('Amaka Obi', 'Edit Customer')
+    const editor = page.getByRole('dialog', { name: 'Edit customer' })
+    await expect.poll(async () => editor.getByLabel('Segment').inputValue()).toBe('31')
+    await editor.getByLabel('Segment').selectOption({ label: 'VIP' })
+    await editor.getByLabel('Interests').selectOption([{ label: 'Grains' }])
+    await editor.getByLabel('Price profile').selectOption({ label: 'Wholesale' })
+    await shot('customer-editor')
+    await editor.getByRole('button', { name: 'Save' }).click()
+    await toast(page, 'Customer saved.').waitFor()
+    expect(accounts.savedProfiles).toEqual([expect.objectContaining({ kind: 'customer', id: 18, firstName: 'Amaka Obi', priceProfileId: 1, tagItemIds: [32, 41] })])
+
+    await rowMenu('Amaka Obi', 'View Details')
+    const details = page.getByRole('dialog', { name: 'Amaka Obi' })
+    await details.getByText('Segment: Regular').waitFor()
+    const firstRow = details.getByRole('table', { name: 'Transactions' }).getByRole('row').nth(1)
+    await firstRow.getByText('INV-3').waitFor()
+    await details.getByRole('tab', { name: 'Ledger', exact: true }).click()
+    await details.getByText('Opening balance:', { exact: false }).waitFor()
+
+    await details.getByRole('button', { name: 'Add guest profile' }).click()
+    const guest = page.getByRole('dialog', { name: 'Guest information' })
+    await guest.getByRole('button', { name: 'Save' }).click()
+    await guest.getByText('Select an ID type.').waitFor()
+    await guest.getByLabel('ID type').selectOption({ label: 'Passport' })
+    await guest.getByLabel('ID number').fill('A1234567')
+    await guest.getByLabel('Issue date').fill('2022-01-10')
+    await guest.getByLabel('Expiry date').fill('2032-01-09')
+    await guest.getByLabel('Identification document').setInputFiles({ name: 'passport.png', mimeType: 'image/png', buffer: Buffer.from('png') })
+    await guest.getByRole('button', { name: 'Save' }).click()
+    await toast(page, 'The guest profile was saved.').waitFor()
+    expect(accounts.uploads).toBe(1)
+    expect(accounts.extensionProfiles['18/guest']).toMatchObject({ idTypeId: 1, idNo: 'A1234567', issueDate: '2022-01-10', idFileName: 'guests/18/id-1.png' })
+    await details.getByRole('button', { name: 'Download document' }).waitFor()
+    await shot('transactor-detail')
+  })
+
+  it("ticks a supplier's products and saves them", async () => {
+    const accounts = served.service.screens.accounts
+    await openSignedIn('/operations/accounts/transactoraccounts', 'bookkeeper')
+    await rowMenu('Bayo Stores', 'View Details')
+    await page.getByRole('dialog', { name: 'Bayo Stores' }).getByRole('button', { name: 'Manage products' }).click()
+    const products = page.getByRole('dialog', { name: 'Products supplied by Bayo Stores' })
+    await products.getByRole('button', { name: 'Save 1 products' }).waitFor()
+    await products.getByLabel('Bread loaf').check()
+    await products.getByRole('button', { name: 'Save 2 products' }).click()
+    await toast(page, 'Supplier products saved.').waitFor()
+    expect(accounts.supplierProducts['19']).toEqual([101, 102])
   })
 })

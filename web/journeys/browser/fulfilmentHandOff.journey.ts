@@ -5,7 +5,7 @@ import type { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath } from '../support/signedIn.ts'
-import { launchPage } from '../support/signedInChromium.ts'
+import { launchPage } from '../support/browserPage.ts'
 import { openTill, TillProduct } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 

@@ -4,7 +4,7 @@ import { join } from 'node:path'
 import type { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
-import { launchPage } from '../support/signedInChromium.ts'
+import { launchPage } from '../support/browserPage.ts'
 import { openTill, TillProduct } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 

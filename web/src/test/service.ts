@@ -34,6 +34,15 @@ export function replyOf(answer: FakeAnswer): Response {
   })
 }
 
+// A body that is not JSON (a multipart form) reaches the routes as {}.
+function jsonBody(text: string): Record<string, unknown> {
+  try {
+    return (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
+  } catch {
+    return {}
+  }
+}
+
 // One msw handler serving every route of the list from one state.
 export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: State): HttpHandler {
   return http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
@@ -41,7 +50,7 @@ export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: St
     const found = matchRoute(routes, request.method, path)
     if (!found) return undefined
     const text = await request.text()
-    const body = (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
+    const body = jsonBody(text)
     return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, query, body, header: (name) => request.headers.get(name) ?? '' }))
   })
 }

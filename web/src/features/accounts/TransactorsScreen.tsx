@@ -1,14 +1,26 @@
-import { useContext, useEffect, useState } from 'react'
-import { Download } from 'lucide-react'
+import { useContext, useEffect, useRef, useState } from 'react'
+import { useNavigate } from 'react-router-dom'
+import { Download, MoreHorizontal, Plus } from 'lucide-react'
 import { Badge } from '../../kit/Badge.tsx'
-import { Button } from '../../kit/Button.tsx'
+import { Button, IconButton } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
+import { useIncrementalRows } from '../../kit/useIncrementalRows.ts'
+import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { downloadCsv, isoDate } from '../../platform/export/csv.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
+import { dayText } from '../../shared/format/formatters.ts'
 import { NotificationContext } from '../../shared/notifications/useNotifications.ts'
 import { choosableTransactors, MoneyDialog, type PostingMode, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
+import { accountAgeText, ageInYears, daysAgoText } from './accountAges.ts'
+import { useAccountExtras } from './accountExtras.ts'
 import { usePartialAccountsReload, useTransactorAccounts } from './accountQueries.ts'
 import { standingText } from './accountStanding.ts'
+import { customerReportPath, ledgerReportPath } from './reportLinks.ts'
+import { TransactorDetail } from './TransactorDetail.tsx'
+import { TransactorProfileDialog } from './TransactorProfileDialog.tsx'
+import './accounts.css'
+import type { ProfileKind } from './transactorProfile.ts'
 import { csvRows, rolesOf, searchAccounts, sortAccounts, tabAccounts, visibleTab, type RoleSight, type TransactorSort, type TransactorTab } from './transactorRows.ts'
 
 const PageSize = 50
@@ -18,8 +30,13 @@ interface Posting {
   account: TransactorAccount
 }
 
+interface Editing {
+  kind: ProfileKind
+  account: TransactorAccount | null
+}
+
 // sight: whether the user may see guests (role 193) and patients (role 133).
-export function TransactorsScreen({ sight }: { sight: RoleSight }) {
+export function TransactorsScreen({ sight, hasRole }: { sight: RoleSight; hasRole: (role: number) => boolean }) {
   const accounts = useTransactorAccounts()
   const reloadChanged = usePartialAccountsReload()
   const notifications = useContext(NotificationContext)
@@ -28,8 +45,14 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
   const [tab, setTab] = useState<TransactorTab>('all')
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState<{ field: TransactorSort; ascending: boolean }>({ field: 'name', ascending: true })
-  const [shown, setShown] = useState(PageSize)
   const [posting, setPosting] = useState<Posting | null>(null)
+  const [editing, setEditing] = useState<Editing | null>(null)
+  const [viewing, setViewing] = useState<number | null>(null)
+  const navigate = useNavigate()
+  const extrasOf = useAccountExtras()
+  const searchInput = useRef<HTMLInputElement>(null)
+  useTypeToSearch(searchInput, { value: search, onChange: setSearch })
+  const today = new Date()
 
   const subscribe = notifications?.subscribe
   useEffect(() => subscribe?.('accounts.changed', () => void reloadChanged()), [subscribe, reloadChanged])
@@ -37,7 +60,9 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
   const all = accounts.data ?? []
   const searched = searchAccounts(all, search)
   const openTab = visibleTab(tab, sight)
-  const rows = sortAccounts(tabAccounts(searched, openTab), sort.field, sort.ascending)
+  const rows = sortAccounts(tabAccounts(searched, openTab), sort.field, sort.ascending, extrasOf)
+  const increments = useIncrementalRows(rows.length, `${openTab}|${search}|${sort.field}|${String(sort.ascending)}`, PageSize, 120)
+  const viewed = all.find((account) => account.transactorId === viewing) ?? null
   const tabs = [
     { key: 'all', label: 'All' },
     { key: 'customers', label: 'Customers' },
@@ -47,10 +72,16 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
     { key: 'loyalty', label: 'Loyalty' },
   ].map((entry) => ({ ...entry, count: tabAccounts(searched, entry.key as TransactorTab).length }))
 
+  const lastPurchaseText = (transactorId: number): string => {
+    const last = extrasOf(transactorId).extras?.lastPurchaseDate
+    return last ? `${dayText(last)} (${daysAgoText(last, today)})` : ''
+  }
+
   const columns: DataColumn<TransactorAccount>[] = [
     {
       key: 'name',
       header: 'Name',
+      width: '15rem',
       sortable: true,
       render: (account) => (
         <div className="transactor-name">
@@ -63,6 +94,7 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
             ))}
           </span>
           <small>{[account.mobileNo, account.emailAddress, account.customerCode].filter(Boolean).join(' · ')}</small>
+          <small>{[account.address, account.isLoyal && `${String(account.loyaltyBalance)} points`, lastPurchaseText(account.transactorId), standingText(account)].filter(Boolean).join(' · ')}</small>
         </div>
       ),
     },
@@ -80,24 +112,67 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
       ),
     },
     { key: 'loyaltyBalance', header: 'Loyalty Balance', className: 'num' },
+    {
+      key: 'coupons',
+      header: 'Coupons',
+      render: (account) => {
+        const coupons = extrasOf(account.transactorId).coupons
+        return coupons ? `${String(coupons.usedCount)} used / ${String(coupons.unusedCount)} available` : ''
+      },
+    },
     { key: 'priceProfile', header: 'Price Profile' },
     { key: 'tax', header: 'Tax', render: (account) => `${account.exemptTax ? 'Exempt' : 'Taxable'}${account.taxNumber ? ` (${account.taxNumber})` : ''}` },
+    {
+      key: 'birthday',
+      header: 'Birthday',
+      render: (account) => {
+        const age = ageInYears(account.birthday, today)
+        return account.birthday === '' ? '' : `${dayText(account.birthday)}${age === null ? '' : ` (${String(age)} yrs)`}`
+      },
+    },
     { key: 'supplierRepresentative', header: 'Representative' },
+    { key: 'lastPurchase', header: 'Last Purchase', sortable: true, render: (account) => lastPurchaseText(account.transactorId) },
+    {
+      key: 'created',
+      header: 'Created',
+      sortable: true,
+      render: (account) => {
+        const extras = extrasOf(account.transactorId).extras
+        if (!extras?.createdOn) return ''
+        return (
+          <>
+            <div>
+              {dayText(extras.createdOn)} ({accountAgeText(extras.createdOn, today)})
+            </div>
+            {extras.createdOutlet && <small>{extras.createdOutlet}</small>}
+          </>
+        )
+      },
+    },
     {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
       className: 'cell-action',
-      // The service's own accounts (ids below 18) take no money postings.
-      render: (account) =>
-        choosableTransactors([account]).length > 0 && (
-        <span className="row-actions">
-          <Button size="sm" onClick={() => { setPosting({ mode: 'ReceiveFrom', account }); }}>
-            Receive From
-          </Button>
-          <Button size="sm" onClick={() => { setPosting({ mode: 'PayTo', account }); }}>
-            Pay To
-          </Button>
-        </span>
+      render: (account) => (
+        <Menu trigger={<IconButton size="sm" label={`Actions for ${account.fullName}`} icon={<MoreHorizontal aria-hidden="true" size={16} />} />}>
+          {/* The service's own accounts (ids below 18) take no money postings. */}
+          {choosableTransactors([account]).length > 0 && (
+            <>
+              <MenuItem onSelect={() => { setPosting({ mode: 'ReceiveFrom', account }) }}>Receive From</MenuItem>
+              <MenuItem onSelect={() => { setPosting({ mode: 'PayTo', account }) }}>Pay To</MenuItem>
+            </>
+          )}
+          <MenuItem onSelect={() => { setViewing(account.transactorId) }}>View Details</MenuItem>
+          {account.isCustomer && (
+            <>
+              <MenuItem onSelect={() => { navigate(customerReportPath('coupons', account)) }}>View Coupons</MenuItem>
+              <MenuItem onSelect={() => { navigate(customerReportPath('loyalty-ledger', account)) }}>Loyalty Ledger</MenuItem>
+              <MenuItem onSelect={() => { navigate(ledgerReportPath(account)) }}>Transaction Ledger</MenuItem>
+              <MenuItem onSelect={() => { setEditing({ kind: 'customer', account }) }}>Edit Customer</MenuItem>
+            </>
+          )}
+          {account.isSupplier && <MenuItem onSelect={() => { setEditing({ kind: 'supplier', account }) }}>Edit Supplier</MenuItem>}
+        </Menu>
       ),
     },
   ]
@@ -108,17 +183,25 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
         <DataPage.Title
           title="Transactors"
           actions={
-            <Button icon={<Download size={16} aria-hidden="true" />} onClick={() => { downloadCsv(`transactors-${isoDate()}.csv`, csvRows(rows, sight)); }}>
-              Download CSV
-            </Button>
+            <>
+              <Button icon={<Plus size={16} aria-hidden="true" />} onClick={() => { setEditing({ kind: 'customer', account: null }) }}>
+                New customer
+              </Button>
+              <Button icon={<Plus size={16} aria-hidden="true" />} onClick={() => { setEditing({ kind: 'supplier', account: null }) }}>
+                New supplier
+              </Button>
+              <Button icon={<Download size={16} aria-hidden="true" />} onClick={() => { downloadCsv(`transactors-${isoDate()}.csv`, csvRows(rows, sight, extrasOf)) }}>
+                Download CSV
+              </Button>
+            </>
           }
         />
-        <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search by name or phone…" />
+        <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search by name or phone…" inputRef={searchInput} />
         <DataPage.Tabs tabs={tabs} activeKey={openTab} onChange={(key) => { setTab(key as TransactorTab); }} label="Transactor kind" />
       </DataPage.StickyHeader>
       <DataPage.Table
         columns={columns}
-        rows={rows.slice(0, shown)}
+        rows={rows.slice(0, increments.shown)}
         getRowKey={(account) => account.transactorId}
         sortField={sort.field}
         sortDirection={sort.ascending ? 'asc' : 'desc'}
@@ -129,11 +212,7 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
         onRetry={() => void accounts.refetch()}
         emptyTitle="No transactor accounts found."
       />
-      {rows.length > shown && (
-        <DataPage.TableFooter>
-          <Button onClick={() => { setShown((count) => count + PageSize); }}>Show more</Button>
-        </DataPage.TableFooter>
-      )}
+      <DataPage.ScrollSentinel sentinelRef={increments.endMarker} hasMore={increments.hasMore} />
       {posting && (
         <MoneyDialog
           mode={posting.mode}
@@ -142,6 +221,8 @@ export function TransactorsScreen({ sight }: { sight: RoleSight }) {
           onSuccess={() => void accounts.refetch()}
         />
       )}
+      {editing && <TransactorProfileDialog kind={editing.kind} account={editing.account} onClose={() => { setEditing(null) }} />}
+      {viewed && <TransactorDetail account={viewed} sight={sight} hasRole={hasRole} onClose={() => { setViewing(null) }} />}
     </DataPage>
   )
 }

@@ -6,6 +6,6 @@ export const accountScreens: readonly ScreenDeclaration[] = screensAt(
   ['/operations/accounts/transactoraccounts', '/operations/transactors/manage'],
   function TransactorsRoute() {
     const { hasRole } = useAuth()
-    return <TransactorsScreen sight={{ guests: hasRole(193), patients: hasRole(133) }} />
+    return <TransactorsScreen sight={{ guests: hasRole(193), patients: hasRole(133) }} hasRole={hasRole} />
   },
 )

@@ -2,7 +2,7 @@ import type { TransactorAccount } from '../../shared/transactorAccounts/index.ts
 import { standingText, standingValue } from './accountStanding.ts'
 
 export type TransactorTab = 'all' | 'customers' | 'suppliers' | 'guests' | 'patients' | 'loyalty'
-export type TransactorSort = 'name' | 'standing'
+export type TransactorSort = 'name' | 'standing' | 'lastPurchase' | 'created'
 
 export interface RoleSight {
   guests: boolean
@@ -40,8 +40,22 @@ export function searchAccounts(accounts: readonly TransactorAccount[], search: s
   return accounts.filter((account) => [account.fullName, account.mobileNo, account.emailAddress, account.customerCode].some((field) => field.toLowerCase().includes(needle)))
 }
 
-export function sortAccounts(accounts: readonly TransactorAccount[], sort: TransactorSort, ascending: boolean): TransactorAccount[] {
+const dayValue = (value: string | undefined): number | null => {
+  const time = value ? Date.parse(value) : Number.NaN
+  return Number.isNaN(time) ? null : time
+}
+
+// Accounts without the date sorted on stay at the end either way.
+export function sortAccounts(accounts: readonly TransactorAccount[], sort: TransactorSort, ascending: boolean, extrasOf: (id: number) => AccountExtras = () => ({})): TransactorAccount[] {
   const direction = ascending ? 1 : -1
+  if (sort === 'lastPurchase' || sort === 'created') {
+    const key = (account: TransactorAccount) => dayValue(sort === 'created' ? extrasOf(account.transactorId).extras?.createdOn : extrasOf(account.transactorId).extras?.lastPurchaseDate)
+    return [...accounts].sort((a, b) => {
+      const [left, right] = [key(a), key(b)]
+      if (left === null || right === null) return left === right ? 0 : left === null ? 1 : -1
+      return direction * (left - right)
+    })
+  }
   const compare =
     sort === 'standing'
       ? (a: TransactorAccount, b: TransactorAccount) => standingValue(a) - standingValue(b)

@@ -9,19 +9,22 @@ import { bulkDeleteQuestion, chosenFlags, MergeFailedText, mergedText, SettingCh
 import { reloadCatalogue, useClassification, useProductWrites } from './productQueries.ts'
 import type { Classification, ProductSummary } from './productRecords.ts'
 import type { SettingFlag } from './productService.ts'
+import { AdjustPricesDialog } from './pricing/AdjustPricesDialog.tsx'
 
-type Open = null | 'category' | 'manufacturer' | 'settings' | 'merge' | 'delete'
+type Open = null | 'category' | 'manufacturer' | 'settings' | 'merge' | 'delete' | 'prices'
 
 interface Props {
   selected: readonly ProductSummary[]
   canDelete: boolean
+  // Role 4 changes selling prices, 250 costs.
+  prices: { prices: boolean; cost: boolean }
   onDone: () => void
   onPrintLabels: () => void
 }
 
 // The bar over a selection: each action runs one at a time; a failure keeps
 // the dialog and what was chosen in it.
-export function BulkBar({ selected, canDelete, onDone, onPrintLabels }: Props) {
+export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: Props) {
   const writes = useProductWrites()
   const flight = useSingleFlight()
   const [open, setOpen] = useState<Open>(null)
@@ -66,6 +69,7 @@ export function BulkBar({ selected, canDelete, onDone, onPrintLabels }: Props) {
       <strong>{selectedText(selected.length)}</strong>
       <Button size="sm" onClick={() => { setOpen('category') }}>Category</Button>
       <Button size="sm" onClick={() => { setOpen('manufacturer') }}>Manufacturer</Button>
+      {(prices.prices || prices.cost) && <Button size="sm" onClick={() => { setOpen('prices') }}>Adjust Prices</Button>}
       <Button size="sm" onClick={() => { setOpen('settings') }}>Settings</Button>
       {selected.length >= 2 && <Button size="sm" onClick={() => { setOpen('merge') }}>Merge</Button>}
       {canDelete && <Button size="sm" variant="danger" onClick={() => { setOpen('delete') }}>Delete</Button>}
@@ -84,6 +88,18 @@ export function BulkBar({ selected, canDelete, onDone, onPrintLabels }: Props) {
         </FormDialog>
       )}
 
+      {open === 'prices' && (
+        <AdjustPricesDialog
+          ids={ids}
+          may={prices}
+          reload={() => reloadCatalogue(writes.client)}
+          onClose={close}
+          onDone={() => {
+            setOpen(null)
+            onDone()
+          }}
+        />
+      )}
       {open === 'settings' && (
         <FormDialog
           open

@@ -5,6 +5,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
+import { TabPanel, Tabs } from '../../kit/Tabs.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText, quantityText } from '../../shared/format/formatters.ts'
@@ -13,6 +14,10 @@ import { useInventoryTracker, useProduct } from './productQueries.ts'
 import type { ProductDetail } from './productRecords.ts'
 import { ProductService } from './productService.ts'
 import { productKeys } from './queryKeys.ts'
+import { CurrentStock } from './stock/CurrentStock.tsx'
+import { PriceCards } from './pricing/PriceCards.tsx'
+import { ImageManagerDialog } from './images/ImageManagerDialog.tsx'
+import { ProductHeaderImage, ProductImagesCard } from './images/ProductImagesCard.tsx'
 
 const Switches: readonly { key: 'taxable' | 'watched' | 'online' | 'produce' | 'rawMaterial' | 'roomConsumable'; wire: string; label: string }[] = [
   { key: 'taxable', wire: 'Taxable', label: 'Item is taxable' },
@@ -33,7 +38,7 @@ function Tracker({ id }: { id: number }) {
   const stores = new Map<string, NonNullable<typeof tracker.data>>()
   for (const row of tracker.data ?? []) stores.set(row.store, [...(stores.get(row.store) ?? []), row])
   return (
-    <Card title="Tracker">
+    <>
       <div className="catalogue-ratio">
         <label>
           From <input type="date" value={from} onChange={(event) => { setFrom(event.target.value) }} />
@@ -59,14 +64,24 @@ function Tracker({ id }: { id: number }) {
           </tbody>
         </table>
       ))}
-    </Card>
+    </>
   )
 }
 
-export function ProductDetailScreen({ id, canSeeCost, money, onEdit }: { id: number; canSeeCost: boolean; money: (amount: number) => string; onEdit: () => void }) {
+export interface DetailAccess {
+  cost: boolean
+  adjustStock: boolean
+  prices: boolean
+  costChange: boolean
+}
+
+export function ProductDetailScreen({ id, access, money, onEdit }: { id: number; access: DetailAccess; money: (amount: number) => string; onEdit: () => void }) {
   const detail = useProduct(id)
   const client = useQueryClient()
   const [printing, setPrinting] = useState(false)
+  const [stockTab, setStockTab] = useState<'current' | 'tracker'>('current')
+  const [managingImages, setManagingImages] = useState(false)
+  const canSeeCost = access.cost
   if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
   if (detail.isError || !detail.data) return <StateMessage kind="failed" title={describeError(detail.error, 'Failed to load product details')} action={<Button onClick={() => void detail.refetch()}>Retry</Button>} />
   const product = detail.data
@@ -97,10 +112,12 @@ export function ProductDetailScreen({ id, canSeeCost, money, onEdit }: { id: num
   return (
     <div className="catalogue-detail">
       <PageHeader
+        icon={<ProductHeaderImage productId={id} />}
         title={product.description}
         subtitle={`SKU: ${product.code} · Updated: ${dayTimeText(product.updatedOn)}${product.updatedBy ? ` By ${product.updatedBy}` : ''}`}
         tools={
           <>
+            <Button onClick={() => { setManagingImages(true) }}>Images</Button>
             <Button onClick={() => { setPrinting(true) }}>Print</Button>
             <Button variant="primary" onClick={onEdit}>Edit Details</Button>
           </>
@@ -124,8 +141,20 @@ export function ProductDetailScreen({ id, canSeeCost, money, onEdit }: { id: num
           ))}
         </Card>
       </div>
-      <Tracker id={id} />
-      <PrintLabelsDialog isOpen={printing} onClose={() => { setPrinting(false) }} products={[{ id: product.id, description: product.description, code: product.code, price: product.price }]} />
+      <ProductImagesCard productId={id} />
+      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} money={money} />
+      <Card title="Stocks">
+        <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>
+          <TabPanel value="current">
+            <CurrentStock product={product} canAdjust={access.adjustStock} canSeeCost={canSeeCost} />
+          </TabPanel>
+          <TabPanel value="tracker">
+            <Tracker id={id} />
+          </TabPanel>
+        </Tabs>
+      </Card>
+      {managingImages && <ImageManagerDialog productId={id} onClose={() => { setManagingImages(false) }} />}
+      {printing && <PrintLabelsDialog isOpen onClose={() => { setPrinting(false) }} products={[{ id: product.id, description: product.description, code: product.code, price: product.price }]} />}
     </div>
   )
 }

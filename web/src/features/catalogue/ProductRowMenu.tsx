@@ -7,17 +7,20 @@ import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { reloadCatalogue, useProductWrites } from './productQueries.ts'
 import type { ProductSummary } from './productRecords.ts'
 import { UniversalLinkDialog } from './UniversalLinkDialog.tsx'
+import { PriceEditorDialog, type PriceAccess } from './pricing/PriceEditorDialog.tsx'
 
 interface Props {
   product: ProductSummary
   canDelete: boolean
+  // Null without the selling-price role.
+  prices: PriceAccess | null
   onView: () => void
   onEdit: () => void
 }
 
-type Asking = null | 'delete' | 'restore' | 'unlink' | 'link'
+type Asking = null | 'delete' | 'restore' | 'unlink' | 'link' | 'prices'
 
-export function ProductRowMenu({ product, canDelete, onView, onEdit }: Props) {
+export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: Props) {
   const writes = useProductWrites()
   const flight = useSingleFlight()
   const [asking, setAsking] = useState<Asking>(null)
@@ -32,6 +35,7 @@ export function ProductRowMenu({ product, canDelete, onView, onEdit }: Props) {
       <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${product.description}`} size="sm" variant="ghost" />}>
         <MenuItem onSelect={onView}>View Details</MenuItem>
         <MenuItem onSelect={onEdit}>Edit Product</MenuItem>
+        {prices && <MenuItem onSelect={() => { setAsking('prices') }}>Change Prices</MenuItem>}
         <MenuItem onSelect={() => { setAsking('link') }}>{linked ? 'Change Universal Link' : 'Link Universal Product'}</MenuItem>
         {linked && <MenuItem onSelect={() => { setAsking('unlink') }}>Unlink Universal Product</MenuItem>}
         {canDelete && product.active && <MenuItem onSelect={() => { setAsking('delete') }}>Delete Product</MenuItem>}
@@ -65,6 +69,7 @@ export function ProductRowMenu({ product, canDelete, onView, onEdit }: Props) {
         loading={flight.busy}
         onConfirm={() => void act(() => writes.unlink.mutateAsync(product.id), 'Universal product link removed.', 'Unable to remove the universal product link.')}
       />
+      {asking === 'prices' && prices && <PriceEditorDialog product={product} access={prices} reload={() => reloadCatalogue(writes.client)} onClose={() => { setAsking(null) }} />}
       {asking === 'link' && <UniversalLinkDialog product={product} onClose={() => { setAsking(null) }} />}
     </>
   )

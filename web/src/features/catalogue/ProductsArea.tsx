@@ -1,10 +1,12 @@
 import { Navigate, Route, Routes, useLocation, useNavigate, useParams } from 'react-router-dom'
+import { Button } from '../../kit/Button.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ProductDetailScreen } from './ProductDetailScreen.tsx'
 import { ProductForm } from './ProductForm.tsx'
 import { ServiceForm } from './ServiceForm.tsx'
-import { useProduct, useServices } from './productQueries.ts'
+import { useProduct, useService } from './productQueries.ts'
 import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
 
 export const ProductsPath = '/administrative/products/products'
@@ -20,19 +22,20 @@ function EditRoute({ onDone }: { onDone: () => void }) {
   return <ProductForm product={detail.data} onDone={onDone} />
 }
 
+// The service's own record: the list rows carry no attached products, and a
+// form filled from them would save the service without its products.
 function ServiceRoute({ onDone }: { onDone: () => void }) {
   const id = Number(useParams().id)
-  const services = useServices(true)
-  const service = services.data?.find((entry) => entry.id === id)
-  if (services.isLoading) return <StateMessage kind="empty" title="Loading service…" />
-  if (!service) return <StateMessage kind="failed" title="Failed to load the service" />
-  return <ServiceForm service={service} onDone={onDone} />
+  const service = useService(id)
+  if (service.isLoading) return <StateMessage kind="empty" title="Loading service…" />
+  if (!service.data) return <StateMessage kind="failed" title={describeError(service.error, 'Failed to load the service')} action={<Button onClick={() => void service.refetch()}>Retry</Button>} />
+  return <ServiceForm service={service.data} onDone={onDone} />
 }
 
 function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
   const id = Number(useParams().id)
   const navigate = useNavigate()
-  return <ProductDetailScreen id={id} canSeeCost={access.cost} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
+  return <ProductDetailScreen id={id} access={access} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
 }
 
 // The products page: the list stays mounted (hidden) while a sub-route is

@@ -24,6 +24,11 @@ export interface CatalogueAccess {
   inactive: boolean
   // Roles 187 or 250: cost prices.
   cost: boolean
+  // Role 11: stock adjustments.
+  adjustStock: boolean
+  // Role 4: selling prices; role 250: cost changes.
+  prices: boolean
+  costChange: boolean
 }
 
 export interface ProductsScreenProps {
@@ -165,7 +170,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
             <MenuItem onSelect={() => { onOpen(`variants/${String(row.brandId)}`) }}>Edit Brand</MenuItem>
           </Menu>
         ) : (
-          <ProductRowMenu product={row} canDelete={access.inactive} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
+          <ProductRowMenu product={row} canDelete={access.inactive} prices={access.prices ? { seeCost: access.cost, cost: access.costChange, prices: true } : null} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
         ),
     },
   ]
@@ -175,7 +180,9 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
     { key: 'price', header: 'Price', sortable: true, className: 'num', render: (row) => money(row.price) },
   ]
   const loading = tab === 'services' ? services.isLoading : products.isLoading
-  const failure = tab === 'services' ? services.error : products.error
+  // A failed refetch keeps the rows already shown; the failure replaces the table only when nothing was loaded.
+  const shown = tab === 'services' ? services : products
+  const failure = shown.data === undefined ? shown.error : null
 
   return (
     <DataPage className="catalogue-page">
@@ -242,7 +249,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
         />
         <RoleTabs state={tabState} label="Catalogue views" />
         {selectedProducts.length > 0 && (
-          <BulkBar selected={selectedProducts} canDelete={access.inactive} onDone={() => { setSelected(new Set()) }} onPrintLabels={() => { setLabelsFor(selectedProducts) }} />
+          <BulkBar selected={selectedProducts} canDelete={access.inactive} prices={{ prices: access.prices, cost: access.costChange }} onDone={() => { setSelected(new Set()) }} onPrintLabels={() => { setLabelsFor(selectedProducts) }} />
         )}
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>

@@ -37,8 +37,10 @@ export function ServiceForm({ service, onDone }: { service?: ServiceItem; onDone
   const departments = useClassification('departments')
   const products = useProducts(false)
   const attachable = useMemo(() => (products.data ?? []).filter((product) => product.active && !values.products.some((attached) => attached.productId === product.id)), [products.data, values.products])
+  // A field the user changes loses its stale error.
   const set = (patch: Partial<ServiceFormValues>) => {
     setValues((current) => ({ ...current, ...patch }))
+    setErrors((current) => Object.fromEntries(Object.entries(current).filter(([field]) => !(field in patch))))
   }
   const save = async () => {
     const found = validateService(values)

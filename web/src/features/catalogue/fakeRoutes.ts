@@ -1,4 +1,6 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
+import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -40,6 +42,8 @@ export interface CatalogueData {
   // Price requests running at once, and the most seen.
   pricesRunning: number
   pricesPeak: number
+  stock: StockData
+  images: ImageData
 }
 
 const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
@@ -93,11 +97,13 @@ export const catalogueData = (): CatalogueData => ({
     { id: 1, name: 'Food' },
     { id: 2, name: 'Apparel' },
   ],
-  services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [] }],
+  services: [{ id: 1, code: 'SVC1', description: 'Gift wrapping', departmentId: 1, cost: 0, price: 500, active: true, taxable: false, online: false, products: [{ productId: 102, quantity: 1 }] }],
   universal: [{ id: 9001, code: 'U-MLK', description: 'Milk 1 litre', unit: 'L', manufacturer: 'Dornvale Foods' }],
   writes: [],
   pricesRunning: 0,
   pricesPeak: 0,
+  stock: stockData(),
+  images: imageData(),
 })
 
 const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
@@ -148,6 +154,19 @@ const recorded = (data: CatalogueData, path: string, body: unknown): void => {
   data.writes.push({ path, body })
 }
 
+// The service body as the fake keeps it.
+const serviceOf = (body: Record<string, unknown>): Omit<CatalogueData['services'][number], 'id'> => ({
+  code: String(body.code),
+  description: String(body.description),
+  departmentId: Number(body.departmentId),
+  cost: Number(body.cost),
+  price: Number(body.price),
+  active: body.active === true,
+  taxable: body.taxable === true,
+  online: body.online === true,
+  products: Array.isArray(body.products) ? (body.products as { productId?: unknown; quantity?: unknown }[]).map((entry) => ({ productId: Number(entry.productId), quantity: Number(entry.quantity) })) : [],
+})
+
 const classification = (rows: readonly { id: number; name: string }[], idField: string) => envelope({ fields: [idField, 'Description'], data: rows.map((row) => [row.id, row.name]) })
 
 // A bulk call that gives every listed product the one chosen id.
@@ -160,6 +179,10 @@ const bulkAssign = (path: string, member: 'categoryId' | 'manufacturerId'): Fake
     return envelope(null)
   },
 })
+
+// Routes over one part of the catalogue's state.
+const scoped = <Part,>(routes: readonly FakeRoute<Part>[], part: (data: CatalogueData) => Part): FakeRoute<CatalogueData>[] =>
+  routes.map((route) => ({ ...route, answer: (data, request) => route.answer(part(data), request) }))
 
 export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
   { method: 'GET', path: '/products', answer: (data) => envelope({ fields: ListFields, data: data.products.map((item) => listRow(data, item)) }) },
@@ -229,7 +252,37 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
     path: '/products/:id/all-prices',
     answer: (data, { params }) => {
       const item = found(data, params.id)
-      return item ? envelope({ productId: item.id, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+      return item ? envelope({ productId: item.id, costPrice: item.costPrice, markup: item.markup, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+    },
+  },
+  {
+    method: 'PATCH',
+    path: '/products/:id/prices',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = found(data, params.id)
+      if (!item) return problem(404, 'Product not found')
+      for (const change of Array.isArray(body.prices) ? (body.prices as { type?: unknown; newPrice?: unknown; markup?: unknown; profileId?: unknown; label?: unknown }[]) : []) {
+        if (change.type === 0) item.costPrice = Number(change.newPrice)
+        if (change.type === 1) Object.assign(item, { price: Number(change.newPrice), markup: Number(change.markup) })
+        const profile = change.type === 3 ? item.profiles.find((entry) => entry.profileId === Number(change.profileId) || entry.description === change.label) : undefined
+        if (profile) profile.price = Number(change.newPrice)
+      }
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/products/bulk/markup',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      const value = Number(body.value)
+      for (const item of data.products.filter((candidate) => idsOf(body).includes(candidate.id))) {
+        if (body.markupType === 'Percentage') item.price = Math.round(item.costPrice * (1 + value / 100) * 100) / 100
+        if (body.markupType === 'Fixed') item.price = value
+        if (body.markupType === 'PercentagePrice') item.price = Math.round(item.price * (1 + value / 100) * 100) / 100
+      }
+      return envelope(null)
     },
   },
   { method: 'GET', path: '/products/:id/tracker', answer: () => envelope([]) },
@@ -323,4 +376,44 @@ export const catalogueRoutes: FakeRoute<CatalogueData>[] = [
         data: data.services.map((item) => [item.id, item.code, item.description, item.departmentId, nameOf(data.departments, item.departmentId), item.cost, item.price, item.active ? 'True' : 'False', flag(item.taxable), flag(item.online)]),
       }),
   },
+  {
+    method: 'GET',
+    path: '/services/:id',
+    answer: (data, { params }) => {
+      const item = data.services.find((entry) => entry.id === Number(params.id))
+      if (!item) return problem(404, 'Service not found')
+      return envelope({
+        ...item,
+        department: nameOf(data.departments, item.departmentId),
+        products: item.products.map((attached) => {
+          const stocked = found(data, String(attached.productId))
+          return { ...attached, code: stocked?.code ?? '', description: stocked?.description ?? '', allowFractions: flag(stocked?.allowFractions ?? false) }
+        }),
+      })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/services',
+    answer: (data, { body, path }) => {
+      recorded(data, path, body)
+      if (data.services.some((item) => item.code === body.code)) return problem(409, 'A service with this code already exists.')
+      const id = Math.max(0, ...data.services.map((item) => item.id)) + 1
+      data.services.push({ id, ...serviceOf(body) })
+      return envelope(id)
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/services/:id',
+    answer: (data, { params, body, path }) => {
+      recorded(data, path, body)
+      const item = data.services.find((entry) => entry.id === Number(params.id))
+      if (!item) return problem(404, 'Service not found')
+      Object.assign(item, serviceOf(body))
+      return envelope(item.id)
+    },
+  },
+  ...scoped(stockRoutes, (data) => data.stock),
+  ...scoped(imageRoutes, (data) => data.images),
 ]

@@ -25,6 +25,10 @@ export function useServices(includeInactive: boolean) {
   return useQuery({ queryKey: serviceKeys.list({ includeInactive }), queryFn: () => ServiceCatalogueService.getServices(includeInactive), staleTime: 5 * Minute })
 }
 
+export function useService(id: number) {
+  return useQuery({ queryKey: serviceKeys.detail(id), queryFn: () => ServiceCatalogueService.getService(id), enabled: id > 0 })
+}
+
 const classification = {
   categories: ProductService.getCategories,
   departments: ProductService.getDepartments,

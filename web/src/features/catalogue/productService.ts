@@ -5,6 +5,8 @@ import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
+import { ProductPrices, type PriceChange } from './pricing/priceRecords.ts'
+import type { MarkupType } from './pricing/bulkMarkup.ts'
 import { listRows } from './wireRecord.ts'
 
 const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
@@ -70,5 +72,13 @@ export const ProductService = {
     logged('Bulk Update Settings', async () => readReply(Count('affected'), (await ApiClient.post('/products/bulk/settings', { productIds, ...flags }, call('Bulk Update Settings'))).data, 'Bulk Update Settings')),
   mergeProducts: (sourceProductIds: readonly number[], targetProductId: number) =>
     logged('Merge Products', async () => readReply(Count('stockTransferred'), (await ApiClient.post('/products/merge', { sourceProductIds, targetProductId }, call('Merge Products'))).data, 'Merge Products')),
-  getAllPrices: (id: number) => send('Get All Prices', () => ApiClient.get(`/products/${String(id)}/all-prices`, call('Get All Prices'))),
+  getProductPrices: (id: number): Promise<ProductPrices> =>
+    logged('Get Product Prices', async () => readReply(ProductPrices, (await ApiClient.get(`/products/${String(id)}/all-prices`, call('Get Product Prices'))).data, 'Get Product Prices')),
+  updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) =>
+    send('Update Product Prices', () => ApiClient.patch(`/products/${String(id)}/prices`, { outletId, prices }, call('Update Product Prices'))),
+  deletePriceLevel: (priceId: number) => send('Delete Price Level', () => ApiClient.delete(`/price-levels/${String(priceId)}`, call('Delete Price Level'))),
+  deleteWholesale: (wholeSaleId: number) => send('Delete Wholesale', () => ApiClient.delete(`/wholesales/${String(wholeSaleId)}`, call('Delete Wholesale'))),
+  // Members without a value are left out of the body.
+  bulkApplyMarkup: (productIds: readonly number[], markupType: MarkupType, amounts: { value?: number; costAdjustment?: number; priceAdjustment?: number }) =>
+    send('Bulk Apply Markup', () => ApiClient.post('/products/bulk/markup', { productIds, markupType, ...amounts }, call('Bulk Apply Markup'))),
 }

@@ -11,7 +11,7 @@ export const productKeys = {
   detail: (id: number) => [...products, 'detail', id] as const,
   universal: (search: string) => ['productManagement', 'universal-products', search] as const,
   classifications: (kind: 'categories' | 'departments' | 'manufacturers') => ['productManagement', kind] as const,
-  prices: (id: number) => ['productManagement', 'prices', id] as const,
+  prices: (id: number) => [...products, 'prices', id] as const,
 }
 
 export const trackerKeys = {
@@ -23,3 +23,14 @@ export const serviceKeys = keyFamily('serviceCatalogue')
 
 // Cached stock entries of every kind, removed after a merge moves stock.
 export const stockKeyPrefixes = [['stock'], ['stocks'], ['stockSummary']] as const
+
+export const stockKeys = {
+  all: ['stocks'] as const,
+  list: (advance: boolean) => ['stocks', 'list', { advance }] as const,
+  adjustmentTypes: () => ['stocks', 'adjustment-types'] as const,
+}
+
+export const imageKeys = {
+  of: (id: number) => ['productManagement', 'products', 'images', id] as const,
+  reusable: (id: number, search: string) => ['productManagement', 'products', 'images', id, 'reusable', { search }] as const,
+}

@@ -8,7 +8,7 @@ export const catalogueScreens: readonly ScreenDeclaration[] = [
     path: `${ProductsPath}/*`,
     screen: function ProductsRoute() {
       const { hasRole } = useAuth()
-      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView) }} />
+      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView), adjustStock: hasAnyRole(hasRole, RoleRules.stockAdjustment), prices: hasAnyRole(hasRole, RoleRules.productPrices), costChange: hasAnyRole(hasRole, RoleRules.costChange) }} />
     },
   },
 ]

@@ -78,6 +78,27 @@ describe('ApiClient requests', () => {
     expect([headers.has('businessid'), headers.has('outletid')]).toEqual([true, false])
   })
 
+  it('sends a form as multipart with the identity headers and reads the envelope', async () => {
+    localStorage.setItem('quillmar_access_token', 'tok')
+    BusinessContext.setCurrentTenant('acme')
+    const seen: { headers?: Headers; body?: string } = {}
+    service.use(
+      http.post(at('/upload'), async ({ request }) => {
+        seen.headers = request.headers
+        seen.body = await request.text()
+        return HttpResponse.json({ success: true, data: { fileName: 'ids/7.png' } })
+      }),
+    )
+    const form = new FormData()
+    // A text part: Node's fetch under jsdom cannot read jsdom's File contents.
+    form.append('file', 'png-bytes')
+    const reply = await ApiClient.post('/upload', form, { operationId: 'op-2' })
+    expect(reply.data).toEqual({ fileName: 'ids/7.png' })
+    expect(seen.headers?.get('content-type')).toMatch(/^multipart\/form-data; boundary=/)
+    expect(Object.fromEntries(seen.headers ?? [])).toMatchObject({ accept: 'application/json', businessid: 'acme', authorization: 'Bearer tok', 'x-correlation-id': 'op-2' })
+    expect(seen.body).toContain('Content-Disposition: form-data; name="file"\r\n\r\npng-bytes\r\n')
+  })
+
   it('rebuilds compressed rows, dropping a row that is not a list', async () => {
     answer(() => HttpResponse.json({ success: true, isCompressed: true, fields: ['id', 'name'], data: [[1, 'a'], 'x', [2, 'b']] }))
     const envelope = await ApiClient.get('/x')

@@ -46,12 +46,19 @@ function identityOf(choice: ApiRequestOptions['identity']): Record<string, strin
 }
 
 const JsonContent = { 'Content-Type': 'application/json', Accept: 'application/json' }
+// The browser writes a form's Content-Type itself, with the part boundary.
+const FormContent = { Accept: 'application/json' }
 
-function headersFor(operationId: string, options: ApiRequestOptions): Record<string, string> {
+function contentHeaders(content: ApiRequestOptions['content'], body: unknown): Record<string, string> {
+  if (content === 'none') return {}
+  return body instanceof FormData ? FormContent : JsonContent
+}
+
+function headersFor(operationId: string, options: ApiRequestOptions, body: unknown): Record<string, string> {
   if (options.headerSet === 'caller') return { ...options.headers }
   const token = options.authorization === 'none' ? null : storedAccessToken()
   return {
-    ...(options.content === 'none' ? {} : JsonContent),
+    ...contentHeaders(options.content, body),
     ...getClientHeaders(),
     ...identityOf(options.identity),
     ...(token ? { Authorization: `Bearer ${token}` } : {}),
@@ -120,8 +127,8 @@ async function exchange<T>(
       ...init,
       method,
       signal: deadline.signal,
-      headers: headersFor(operationId, { headers, identity, authorization, content, headerSet }),
-      ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+      headers: headersFor(operationId, { headers, identity, authorization, content, headerSet }, body),
+      ...(body === undefined ? {} : { body: body instanceof FormData ? body : JSON.stringify(body) }),
     })
     VersionService.updateFromResponseHeaders(response.headers)
     onResponse?.(response)
@@ -147,6 +154,7 @@ function request(method: string, path: string, body: unknown, options: ApiReques
 // The one client of the business service.
 export const ApiClient = {
   get: (path: string, options?: ApiRequestOptions) => request('GET', path, undefined, options),
+  // A FormData body goes as a multipart form; any other body as JSON.
   post: (path: string, body?: unknown, options?: ApiRequestOptions) => request('POST', path, body, options),
   put: (path: string, body?: unknown, options?: ApiRequestOptions) => request('PUT', path, body, options),
   patch: (path: string, body?: unknown, options?: ApiRequestOptions) => request('PATCH', path, body, options),

@@ -35,7 +35,7 @@ export function csvText(rows: readonly CsvRow[], options: CsvOptions = {}): stri
   return options.byteOrderMark ? `${ByteOrderMark}${text}` : text
 }
 
-export function downloadBlob(fileName: string, content: string, type: string): void {
+export function downloadBlob(fileName: string, content: string | Blob, type: string): void {
   const url = URL.createObjectURL(new Blob([content], { type }))
   const link = document.createElement('a')
   link.href = url

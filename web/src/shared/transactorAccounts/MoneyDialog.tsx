@@ -1,10 +1,12 @@
-import { useContext, useMemo, useRef, useState } from 'react'
+import { useContext, useMemo, useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select, TextArea, TextField } from '../../kit/Field.tsx'
+import { FormDialog } from '../../kit/FormDialog.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { describeError } from '../../platform/api/describeError.ts'
+import { RecordPicker } from '../../kit/RecordPicker.tsx'
+import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { receiptAction, storedReceiptFormat, type ReceiptAction } from '../printing/receipts/receiptFormat.ts'
 import { printDepositReceipt, renderDepositReceipt, type DepositReceiptData, type ReceiptCompany } from './depositReceipt.ts'
@@ -49,7 +51,6 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const accounts = usePaymentAccounts()
   const banks = bankAccounts(accounts.data ?? [])
 
-  const [search, setSearch] = useState('')
   const [transactorId, setTransactorId] = useState<number | null>(choosable.length === 1 ? choosable[0].transactorId : null)
   const [amount, setAmount] = useState('')
   const [paymentMode, setPaymentMode] = useState<PaymentMode>(0)
@@ -57,72 +58,75 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const [date, setDate] = useState(localToday())
   const [remarks, setRemarks] = useState('')
   const [receipt, setReceipt] = useState<ReceiptAction>(defaultAction === 'none' && !allowNone ? 'print' : defaultAction)
-  const [busy, setBusy] = useState(false)
   const [error, setError] = useState('')
   const [recorded, setRecorded] = useState<Recorded | null>(null)
   const [printNote, setPrintNote] = useState('')
-  const [printing, setPrinting] = useState(false)
-  const running = useRef(false)
+  const posting = useSingleFlight()
+  const printing = useSingleFlight()
+  const busy = posting.busy
 
   // The first bank account stands chosen until another is picked.
   const accountId = pickedAccount ?? banks.at(0)?.accountId ?? null
-  const needle = search.trim().toLowerCase()
-  const matches = needle === '' ? choosable : choosable.filter((entry) => `${entry.fullName} ${entry.mobileNo}`.toLowerCase().includes(needle))
   const chosen = choosable.find((entry) => entry.transactorId === transactorId) ?? null
   const company: ReceiptCompany = { name: text(config.companyName), address: text(config.address), phone: text(config.phoneNo) }
 
+  // A second press while the receipt prints is ignored, so one press is one print.
   const print = async (receiptData: DepositReceiptData): Promise<void> => {
-    setPrinting(true)
-    setPrintNote((await printDepositReceipt(receiptData, company, storedReceiptFormat(), config)) ?? '')
-    setPrinting(false)
+    const outcome = await printing.start(
+      { run: () => printDepositReceipt(receiptData, company, storedReceiptFormat(), config), success: () => '', failure: '' },
+      { quiet: true },
+    )
+    if (outcome.kind === 'done') setPrintNote(outcome.result ?? '')
   }
 
   const submit = async (): Promise<void> => {
-    if (running.current) return
+    if (busy) return
     const value = Number(amount)
     const refusal = !chosen ? 'Select a transactor' : !Number.isFinite(value) || value < 0.01 ? 'Enter a valid amount' : paymentMode !== 0 && accountId === null ? 'Select a payment account' : ''
     setError(refusal)
     if (refusal !== '' || !chosen) return
-    running.current = true
-    setBusy(true)
-    setError('')
-    try {
-      const place = await placeOfPosting()
-      const { reply, uniqueReference } = await postMoney(mode, chosen.transactorId, { amount: value, paymentMode, paymentAccountId: accountId, date, remarks }, place)
-      if (!deposit) {
-        onSuccess?.(reply)
-        onClose()
-        return
-      }
-      const journalId = Number(reply)
-      if (receipt === 'none') {
-        onClose(journalId)
-        return
-      }
-      const receiptData: DepositReceiptData = {
-        journalId,
-        amount: value,
-        date,
-        transactor: chosen.fullName,
-        paymentMethod: PaymentModes.find((entry) => entry.value === paymentMode)?.label ?? 'Cash',
-        reference: uniqueReference,
-        remarks: remarks.trim() === '' ? null : remarks.trim(),
-        store: place.storeName,
-        pointOfSale: place.posName,
-        formattedAmount: format(value),
-      }
-      setRecorded({ journalId, receipt: receiptData })
-      if (receipt === 'print') await print(receiptData)
-    } catch (failure) {
-      setError(describeError(failure, 'Transaction failed. Please try again.'))
-    } finally {
-      running.current = false
-      setBusy(false)
+    const outcome = await posting.start(
+      {
+        run: async () => {
+          const place = await placeOfPosting()
+          return { place, ...(await postMoney(mode, chosen.transactorId, { amount: value, paymentMode, paymentAccountId: accountId, date, remarks }, place)) }
+        },
+        success: () => '',
+        failure: 'Transaction failed. Please try again.',
+      },
+      { quiet: true },
+    )
+    if (outcome.kind === 'failed') setError(outcome.message)
+    if (outcome.kind !== 'done') return
+    const { place, reply, uniqueReference } = outcome.result
+    if (!deposit) {
+      onSuccess?.(reply)
+      onClose()
+      return
     }
+    const journalId = Number(reply)
+    if (receipt === 'none') {
+      onClose(journalId)
+      return
+    }
+    const receiptData: DepositReceiptData = {
+      journalId,
+      amount: value,
+      date,
+      transactor: chosen.fullName,
+      paymentMethod: PaymentModes.find((entry) => entry.value === paymentMode)?.label ?? 'Cash',
+      reference: uniqueReference,
+      remarks: remarks.trim() === '' ? null : remarks.trim(),
+      store: place.storeName,
+      pointOfSale: place.posName,
+      formattedAmount: format(value),
+    }
+    setRecorded({ journalId, receipt: receiptData })
+    if (receipt === 'print') await print(receiptData)
   }
 
   const close = (): void => {
-    if (busy || printing) return
+    if (busy || printing.busy) return
     onClose(recorded?.journalId)
   }
 
@@ -135,10 +139,10 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
         width="lg"
         footer={
           <>
-            <Button onClick={close} disabled={printing}>
+            <Button onClick={close} disabled={printing.busy}>
               Close
             </Button>
-            <LoadingButton loading={printing} loadingText="Printing…" onClick={() => void print(recorded.receipt)}>
+            <LoadingButton loading={printing.busy} loadingText="Printing…" onClick={() => void print(recorded.receipt)}>
               Print receipt
             </LoadingButton>
           </>
@@ -156,36 +160,21 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   }
 
   return (
-    <Modal
-      open
-      onClose={close}
-      title={title}
-      closable={!busy}
-      footer={
-        <>
-          <Button onClick={close} disabled={busy}>
-            Cancel
-          </Button>
-          <LoadingButton loading={busy} loadingText="Posting…" onClick={() => void submit()}>
-            Post {title}
-          </LoadingButton>
-        </>
-      }
-    >
+    <FormDialog open onClose={close} title={title} onSubmit={() => void submit()} busy={busy} error={error} submitLabel={`Post ${title}`} busyLabel="Posting…">
       <div className="money-dialog">
         {choosable.length !== 1 && (
-          <>
-            <TextField label="Transactor" placeholder="Search by name or phone…" value={search} onChange={(event) => { setSearch(event.target.value); }} />
-            <ul className="money-dialog__matches" aria-label="Transactors">
-              {matches.slice(0, 8).map((entry) => (
-                <li key={entry.transactorId}>
-                  <Button size="sm" variant="ghost" selected={entry.transactorId === transactorId} onClick={() => { setTransactorId(entry.transactorId); }}>
-                    {entry.fullName} {entry.mobileNo} · {format(entry.balance)}
-                  </Button>
-                </li>
-              ))}
-            </ul>
-          </>
+          <RecordPicker
+            label="Transactors"
+            records={choosable}
+            keyOf={(entry) => entry.transactorId}
+            labelOf={(entry) => entry.fullName}
+            searchTextOf={(entry) => entry.mobileNo}
+            detailOf={(entry) => `${entry.mobileNo} · ${format(entry.balance)}`}
+            selected={transactorId}
+            onPick={(entry) => { setTransactorId(entry.transactorId); }}
+            placeholder="Search by name or phone…"
+            limit={8}
+          />
         )}
         {chosen && <p className="money-dialog__chosen">{chosen.fullName}</p>}
         <TextField label="Amount" type="number" min={0.01} step={0.01} value={amount} onChange={(event) => { setAmount(event.target.value); }} />
@@ -226,8 +215,7 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
             )}
           </Field>
         )}
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
       </div>
-    </Modal>
+    </FormDialog>
   )
 }

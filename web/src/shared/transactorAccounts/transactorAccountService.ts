@@ -9,6 +9,7 @@ import {
   ProfileOptionsSchema,
   ReportPageSchema,
   TransactorAccountList,
+  UploadedFile,
   type PaymentAccount,
   type TransactorAccount,
 } from './transactorReaders.ts'
@@ -127,6 +128,15 @@ export const TransactorAccountService = {
 
   removeExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> =>
     logged(`Remove ${kind} profile`, async () => (await ApiClient.delete(`/transactor-accounts/${id(transactorId)}/${kind}`, call(`Remove ${kind} profile`))).data),
+
+  // The identification file as a multipart form; the reply names the stored file.
+  uploadGuestId: (transactorId: number, file: File): Promise<string> =>
+    logged('Upload Guest Identification', async () => {
+      const form = new FormData()
+      form.append('file', file)
+      const reply = await ApiClient.post(`/transactor-accounts/${id(transactorId)}/guest/document`, form, call('Upload Guest Identification'))
+      return readReply(UploadedFile, reply.data, 'Upload Guest Identification').fileName
+    }),
 
   // The saved identification file as it came.
   getGuestDocument: (transactorId: number): Promise<Blob> =>

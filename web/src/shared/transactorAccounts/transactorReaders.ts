@@ -57,3 +57,5 @@ export const ReportPageSchema = z.looseObject({
   page: z.looseObject({ items: z.array(z.unknown()), hasMore: z.boolean().catch(false), nextCursor: z.string().nullish() }),
   summary: z.looseObject({ recordCount: Num, openingBalance: Num, closingBalance: Num }).optional(),
 })
+
+export const UploadedFile = z.looseObject({ fileName: z.string().min(1) })

@@ -1,7 +1,4 @@
-import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
 import { ProductService } from '../productService.ts'
-import { camelFirst, number0, text } from '../wireRecord.ts'
 
 export interface LabelProduct {
   id: number
@@ -21,15 +18,6 @@ export interface LoadedPrices {
   failed: boolean
   profiles: ProfilePrice[]
 }
-
-const Profiles = z.preprocess(
-  camelFirst,
-  z.looseObject({
-    profiles: z
-      .array(z.preprocess(camelFirst, z.looseObject({ profileId: number0, description: text, price: number0 }).transform(({ profileId, description, price }): ProfilePrice => ({ profileId, description, price }))))
-      .catch([]),
-  }),
-)
 
 export const MaxPriceRequests = 6
 
@@ -51,7 +39,7 @@ export async function limited<T, R>(items: readonly T[], limit: number, work: (i
 export async function loadLabelPrices(products: readonly LabelProduct[]): Promise<Map<number, LoadedPrices>> {
   const loaded = await limited(products, MaxPriceRequests, async (product): Promise<LoadedPrices> => {
     try {
-      return { failed: false, profiles: readReply(Profiles, await ProductService.getAllPrices(product.id), 'Get Product Prices').profiles }
+      return { failed: false, profiles: (await ProductService.getProductPrices(product.id)).profiles.map(({ profileId, description, price }) => ({ profileId, description, price })) }
     } catch {
       return { failed: true, profiles: [] }
     }

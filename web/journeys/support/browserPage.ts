@@ -1,10 +1,8 @@
 import { afterEach, beforeEach } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from './chromium.ts'
-import type { ServedPage } from './servedPage.ts'
-import { signInToSolo } from './signedIn.ts'
 
-// Chromium with one page at the program's window size, the browser-app prompt put off.
+// Chromium with one page at the window's size, the browser-app prompt dismissed.
 export async function launchPage(): Promise<{ chromium: Awaited<ReturnType<typeof launchChromium>>; page: Page }> {
   const chromium = await launchChromium()
   const page = await chromium.context.newPage()
@@ -16,17 +14,17 @@ export async function launchPage(): Promise<{ chromium: Awaited<ReturnType<typeo
   return { chromium, page }
 }
 
-// A fresh Chromium page at the program's window size for each test, signed in
-// to the served page as `username` with the browser-app prompt put off.
-// `current()` is the test's page.
-export function signedInChromium(served: ServedPage, username: string): { current: () => Page } {
+// A fresh Chromium page for every test of a file, at the window's size, with
+// the browser-app prompt dismissed and `prepare` run on it (a sign-in) before
+// the test; the browser is closed after it.
+export function browserPage(prepare: (page: Page) => Promise<void>): { readonly page: Page } {
   let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
   let page: Page | null = null
   beforeEach(async () => {
     const launched = await launchPage()
     chromium = launched.chromium
     page = launched.page
-    await signInToSolo(page, served.site.origin, username)
+    await prepare(page)
   })
   afterEach(async () => {
     await chromium?.close()
@@ -34,8 +32,8 @@ export function signedInChromium(served: ServedPage, username: string): { curren
     page = null
   })
   return {
-    current: () => {
-      if (!page) throw new Error('No page outside a test.')
+    get page() {
+      if (page === null) throw new Error('The page exists only while a test runs.')
       return page
     },
   }

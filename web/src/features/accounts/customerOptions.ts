@@ -1,0 +1,56 @@
+import { useQuery } from '@tanstack/react-query'
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
+import { customerOptionKeys } from './queryKeys.ts'
+
+const Text = z.string().nullish().transform((value) => value ?? '')
+const Id = z.coerce.number()
+const Flag = z.boolean().nullish().transform((value) => value === true)
+
+const PriceProfiles = z.array(z.looseObject({ id: Id, description: Text }))
+const Tags = z.array(z.looseObject({ id: Id, description: Text, multi: Flag }))
+const TagItems = z.array(z.looseObject({ id: Id, tagId: Id, description: Text }))
+// A customer's tags come as item ids or as records naming the item.
+const CustomerTags = z.array(z.union([Id, z.looseObject({ tagItemId: Id }).transform((entry) => entry.tagItemId), z.looseObject({ id: Id }).transform((entry) => entry.id)]))
+
+export interface CustomerTag {
+  id: number
+  description: string
+  multi: boolean
+  items: { id: number; description: string }[]
+}
+
+export interface CustomerOptions {
+  priceProfiles: { id: number; description: string }[]
+  tags: CustomerTag[]
+  chosenItemIds: number[]
+}
+
+const read = async <Schema extends z.ZodType>(path: string, schema: Schema, label: string): Promise<z.output<Schema>> => {
+  const reply = await ApiClient.get(path, { ...signedIn(), reply: 'body', label })
+  return readReply(schema, reply.data, label)
+}
+
+// Custom tags of kind 2 are the customers' own.
+const CustomerTagKind = 2
+
+async function loadOptions(customerId: number | null): Promise<CustomerOptions> {
+  const [priceProfiles, tags, items, chosen] = await Promise.all([
+    read('/sales/price-profiles', PriceProfiles, 'Get Price Profiles'),
+    read(`/custom-tags?type=${String(CustomerTagKind)}`, Tags, 'Fetch Custom Tags'),
+    read('/custom-tags/items', TagItems, 'Fetch All Custom Tag Items'),
+    customerId === null ? Promise.resolve([]) : TransactorAccountService.getCustomerTags(customerId).then((reply) => readReply(CustomerTags, reply ?? [], 'Get Customer Tags')),
+  ])
+  return {
+    priceProfiles,
+    tags: tags.map((tag) => ({ ...tag, items: items.filter((item) => item.tagId === tag.id) })),
+    chosenItemIds: chosen,
+  }
+}
+
+export function useCustomerOptions(customerId: number | null, enabled: boolean) {
+  return useQuery({ queryKey: customerOptionKeys.detail(customerId ?? 'new'), queryFn: () => loadOptions(customerId), enabled, staleTime: 0 })
+}

@@ -1,0 +1,49 @@
+import { useQuery } from '@tanstack/react-query'
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { rebuildRows } from '../../platform/api/compressedRows.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
+import { supplierProductKeys } from './queryKeys.ts'
+
+const pick = (row: Record<string, unknown>, ...names: string[]): string => {
+  const value = names.map((name) => row[name]).find((entry) => typeof entry === 'string' || typeof entry === 'number')
+  return typeof value === 'string' || typeof value === 'number' ? String(value) : ''
+}
+
+const RowSet = z.object({ fields: z.array(z.unknown()), data: z.array(z.unknown()) })
+
+// Catalogue rows come camelCase or PascalCase, as records or as a compressed row set in `data`.
+const CatalogueProducts = z.preprocess((value) => {
+  const set = RowSet.safeParse(value)
+  return set.success ? rebuildRows(set.data.fields, set.data.data) : value
+}, z.array(
+  z.record(z.string(), z.unknown()).transform((row) => ({
+    id: Number(pick(row, 'productId', 'ProductId', 'id', 'Id') || Number.NaN),
+    code: pick(row, 'code', 'Code'),
+    description: pick(row, 'description', 'Description'),
+  })),
+))
+export type CatalogueProduct = z.output<typeof CatalogueProducts>[number]
+
+const ProductIds = z.union([
+  z.array(z.coerce.number()),
+  z.looseObject({ productIds: z.array(z.coerce.number()) }).transform((reply) => reply.productIds),
+])
+
+async function loadSupplierProducts(supplierId: number): Promise<{ products: CatalogueProduct[]; chosen: number[] }> {
+  const [catalogue, chosen] = await Promise.all([
+    ApiClient.get('/products', { ...signedIn(), label: 'Fetch Products' }).then((reply) => readReply(CatalogueProducts, reply.data, 'Fetch Products')),
+    TransactorAccountService.getSupplierProducts(supplierId).then((reply) => readReply(ProductIds, reply ?? [], 'Get Supplier Products')),
+  ])
+  return { products: catalogue.filter((product) => Number.isFinite(product.id)), chosen }
+}
+
+export const useSupplierProducts = (supplierId: number) =>
+  useQuery({ queryKey: supplierProductKeys.detail(supplierId), queryFn: () => loadSupplierProducts(supplierId) })
+
+export function matchingProducts(products: readonly CatalogueProduct[], search: string): CatalogueProduct[] {
+  const needle = search.trim().toLowerCase()
+  return needle === '' ? [...products] : products.filter((product) => `${product.description} ${product.code}`.toLowerCase().includes(needle))
+}

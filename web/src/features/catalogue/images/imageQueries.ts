@@ -1,0 +1,25 @@
+import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { writeRetry } from '../../../platform/query/writeRetry.ts'
+import { imageKeys, productKeys } from '../queryKeys.ts'
+import { ProductImageService } from './productImages.ts'
+
+export function useProductImages(id: number) {
+  return useQuery({ queryKey: imageKeys.of(id), queryFn: () => ProductImageService.getProductImages(id) })
+}
+
+export function useReusableImages(id: number, search: string, enabled: boolean) {
+  return useQuery({ queryKey: imageKeys.reusable(id, search), queryFn: () => ProductImageService.getReusableProductImages(id, search), staleTime: 30_000, enabled })
+}
+
+// Each image write is sent once; afterwards the product's detail, its images
+// and its reusable images are refetched.
+export function useImageWrites(id: number) {
+  const client = useQueryClient()
+  const once = writeRetry()
+  const changed = () => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: imageKeys.of(id) })])
+  return {
+    setDefault: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.setDefaultProductImage(id, recordId), onSuccess: changed }),
+    remove: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.deleteProductImage(id, recordId), onSuccess: changed }),
+    attach: useMutation({ ...once, mutationFn: (imageIds: readonly number[]) => ProductImageService.attachProductImages(id, imageIds), onSuccess: changed }),
+  }
+}

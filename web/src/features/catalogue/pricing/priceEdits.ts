@@ -1,0 +1,103 @@
+import { PriceChangeType, type PriceChange, type ProductPrices } from './priceRecords.ts'
+
+const round4 = (value: number): number => Math.round(value * 10_000) / 10_000
+const differs = (left: number, right: number): boolean => Math.abs(left - right) >= 0.005
+const numberOf = (typed: string): number => (typed.trim() === '' ? NaN : Number(typed))
+
+// The selling price a cost and markup give, with two decimals.
+export const pricedAt = (cost: number, markup: number): string => (cost * (1 + markup / 100)).toFixed(2)
+
+// A typed cost reprices only when it is above 0; a typed markup always does.
+export function afterCost(cost: string, markup: string, price: string): string {
+  const value = numberOf(cost)
+  const rate = numberOf(markup)
+  return value > 0 && Number.isFinite(rate) ? pricedAt(value, rate) : price
+}
+
+export function afterMarkup(cost: string, markup: string, price: string): string {
+  const rate = numberOf(markup)
+  if (!Number.isFinite(rate)) return price
+  const value = numberOf(cost)
+  return pricedAt(Number.isFinite(value) ? value : 0, rate)
+}
+
+export interface WholesaleEdit {
+  quantity: string
+  unit: string
+  pack: string
+}
+
+export const unitPriceOf = (pack: number, quantity: number): number => (quantity > 0 ? round4(pack / quantity) : pack)
+
+// A new pack quantity or unit price sets the pack price; a new pack price sets
+// the unit price when there is a quantity.
+export function editWholesale(row: WholesaleEdit, field: keyof WholesaleEdit, typed: string): WholesaleEdit {
+  const next = { ...row, [field]: typed }
+  const quantity = numberOf(next.quantity)
+  if (field === 'pack') {
+    const pack = numberOf(typed)
+    return quantity > 0 && Number.isFinite(pack) ? { ...next, unit: String(round4(pack / quantity)) } : next
+  }
+  const unit = numberOf(next.unit)
+  return Number.isFinite(unit) && Number.isFinite(quantity) ? { ...next, pack: String(round4(unit * quantity)) } : next
+}
+
+export interface PriceEdits {
+  cost: string
+  markup: string
+  price: string
+  levels: { price: string; quantity: string }[]
+  wholesales: WholesaleEdit[]
+  // The entered override of each profile.
+  profiles: string[]
+}
+
+export const editsOf = (stored: ProductPrices): PriceEdits => ({
+  cost: String(stored.costPrice),
+  markup: String(stored.markup),
+  price: stored.price.toFixed(2),
+  levels: stored.priceLevels.map((level) => ({ price: String(level.price), quantity: String(level.quantity) })),
+  wholesales: stored.wholesales.map((row) => ({ quantity: String(row.quantity), pack: String(row.price), unit: String(unitPriceOf(row.price, row.quantity)) })),
+  profiles: stored.profiles.map((profile) => profile.price.toFixed(2)),
+})
+
+// The change list of a save, in the service's order: cost, selling price,
+// levels, wholesale rows, profiles. Unreadable entries are left unchanged.
+export function priceChanges(stored: ProductPrices, edits: PriceEdits, may: { prices: boolean; cost: boolean }): PriceChange[] {
+  const changes: PriceChange[] = []
+  const read = (typed: string, fallback: number): number => {
+    const value = numberOf(typed)
+    return Number.isFinite(value) ? value : fallback
+  }
+  const cost = read(edits.cost, stored.costPrice)
+  if (may.cost && differs(cost, stored.costPrice)) changes.push({ type: PriceChangeType.Cost, priceId: stored.productId, label: 'Cost Price', oldPrice: stored.costPrice, newPrice: cost })
+  if (!may.prices) return changes
+  const price = read(edits.price, stored.price)
+  const markup = read(edits.markup, stored.markup)
+  if (differs(price, stored.price) || differs(markup, stored.markup)) changes.push({ type: PriceChangeType.Retail, priceId: stored.productId, label: 'Selling Price', oldPrice: stored.price, newPrice: price, markup })
+  stored.priceLevels.forEach((level, index) => {
+    const edit = edits.levels[index]
+    const newPrice = read(edit.price, level.price)
+    const quantity = read(edit.quantity, level.quantity)
+    if (differs(newPrice, level.price) || quantity !== level.quantity) changes.push({ type: PriceChangeType.PriceLevel, priceId: level.priceId, label: level.description, oldPrice: level.price, newPrice, quantity })
+  })
+  stored.wholesales.forEach((row, index) => {
+    const edit = edits.wholesales[index]
+    const newPrice = read(edit.pack, row.price)
+    const quantity = read(edit.quantity, row.quantity)
+    if (differs(newPrice, row.price) || quantity !== row.quantity) changes.push({ type: PriceChangeType.Wholesale, priceId: row.wholeSaleId, label: row.description, oldPrice: row.price, newPrice, quantity })
+  })
+  stored.profiles.forEach((profile, index) => {
+    const newPrice = read(edits.profiles[index], profile.price)
+    if (!differs(newPrice, profile.price)) return
+    changes.push({
+      type: PriceChangeType.Profile,
+      priceId: profile.isExplicit ? profile.recordId : 0,
+      label: profile.description,
+      oldPrice: profile.price,
+      newPrice,
+      ...(profile.isExplicit ? {} : { profileId: profile.profileId }),
+    })
+  })
+  return changes
+}

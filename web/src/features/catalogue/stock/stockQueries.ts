@@ -1,0 +1,25 @@
+import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { stockKeys, trackerKeys } from '../queryKeys.ts'
+import { StockService, type StockAdjustment } from './stockService.ts'
+
+const Minute = 60_000
+
+export function useStocks() {
+  return useQuery({ queryKey: stockKeys.list(false), queryFn: () => StockService.getStocks(false), staleTime: 5 * Minute, gcTime: 15 * Minute })
+}
+
+export function useAdjustmentTypes(enabled: boolean) {
+  return useQuery({ queryKey: stockKeys.adjustmentTypes(), queryFn: StockService.getAdjustmentTypes, staleTime: 30 * Minute, enabled })
+}
+
+// Refetches every stock entry and the movements; a failed refetch is thrown so
+// the caller can say the figures may be stale.
+export const reloadStock = (client: QueryClient): Promise<unknown> =>
+  Promise.all([client.refetchQueries({ queryKey: stockKeys.all }, { throwOnError: true }), client.invalidateQueries({ queryKey: trackerKeys.all })])
+
+// Every adjustment carries its attempt key, so a repeat after a lost reply is
+// recognised by the service: it may be retried once.
+export function useAdjustStock() {
+  const client = useQueryClient()
+  return { client, adjust: useMutation({ retry: 1, mutationFn: (adjustment: StockAdjustment) => StockService.adjustStock(adjustment) }) }
+}
