@@ -6,6 +6,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
 import { customerData } from '../../src/features/customers/fakeRoutes.ts'
+import { openTill, TillProduct } from '../support/till.ts'
 
 // Selling at the till in Chromium against the fake business service.
 
@@ -13,7 +14,7 @@ const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
 
-const ProductOne = 'Golden Rice 250g #1'
+const ProductOne = TillProduct
 const ProductTwo = 'Golden Beans 250g #2'
 
 beforeEach(async () => {
@@ -41,28 +42,7 @@ afterEach(async () => {
   chromium = null
 })
 
-// A registered till at Acme's Main Street, signed in as a cashier, on the Sales screen.
-async function atTheTill(): Promise<void> {
-  await page.goto(served.site.origin)
-  await page.getByPlaceholder('Business ID').fill('acme')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  await page.getByRole('button', { name: 'Main Street' }).click()
-  await page.getByRole('button', { name: 'Select Outlet' }).click()
-  await page.getByPlaceholder("e.g., Front Counter, Manager's Laptop, Back Office").fill('Till 1')
-  await page.getByRole('button', { name: 'Continue' }).click()
-  await page.getByPlaceholder('Username').fill('admin')
-  await page.getByPlaceholder('Password').fill('admin-pass')
-  await page.getByRole('button', { name: 'Register Device' }).click()
-  await page.getByPlaceholder('Enter your username').fill('ada')
-  await page.getByPlaceholder('Enter your password').fill('ada-pass')
-  await page.getByRole('button', { name: 'Sign In' }).click()
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
-  await page.goto(`${served.site.origin}/sales/sales/index`)
-  // The till asks for its store first.
-  await page.getByRole('radio', { name: /Main Store/ }).click()
-  await page.getByRole('button', { name: 'Confirm Selection' }).click()
-  await page.getByRole('button', { name: `Add ${ProductOne}` }).waitFor()
-}
+const atTheTill = (): Promise<void> => openTill(page, served.site.origin)
 
 async function fillCart(): Promise<void> {
   await page.getByRole('button', { name: `Add ${ProductOne}` }).click()

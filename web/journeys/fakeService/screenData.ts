@@ -13,7 +13,7 @@ import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
 import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
-import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/features/pendingSales/fakeRoutes.ts'
+import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/shared/offlineSales/fakeRoutes.ts'
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'

@@ -8,6 +8,7 @@ import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
 import { approvalScreens } from '../features/approvals/screens.tsx'
 import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
+import { SalesInvoiceHandOff } from '../features/sales/fulfilmentHandOff/SalesInvoiceHandOff.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
@@ -106,7 +107,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...pendingSalesScreens,
   ...approvalScreens,
   ...settingsScreens(AppSettingsSections),
-  ...fulfilmentScreens,
+  ...fulfilmentScreens(SalesInvoiceHandOff),
   ...LaterScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,

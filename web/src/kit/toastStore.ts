@@ -16,10 +16,10 @@ export function dismissToast(id: string): void {
   publish(toasts.filter((toast) => toast.id !== id))
 }
 
-export function showToast(message: string, type: ToastType = 'info'): void {
+export function showToast(message: string, type: ToastType = 'info', duration?: number): void {
   counter += 1
   const id = `toast-${String(counter)}`
-  publish([...toasts, { id, message, type }])
+  publish([...toasts, { id, message, type, ...(duration === undefined ? {} : { duration }) }])
 }
 
 export function useToasts(): readonly ToastItem[] {

@@ -1,13 +1,13 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 
 // The cash control of the fake business service: one cashier's day, the
-// evacuations recorded against it and the service's queue of offline sales.
+// evacuations recorded against it (the service's queue of offline sales is
+// shared/offlineSales' fake).
 // `dropNextEvacuation` records the next evacuation and then cuts the connection.
 export interface CashData {
   cashier: { staffId: number; staffName: string; outletId: number; outlet: string; cash: number; card: number }
   evacuations: { staffId: number; date: string; amount: number; isPurchase: boolean }[]
   transfers: Record<string, unknown>[]
-  pendingSales: Record<string, unknown>[]
   dropNextEvacuation: boolean
 }
 
@@ -15,10 +15,6 @@ export const cashData = (): CashData => ({
   cashier: { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street', cash: 45000, card: 12000 },
   evacuations: [],
   transfers: [],
-  pendingSales: [
-    { id: 'q1', capturedAt: 'TODAY', capturedBy: 'Ngozi Ade', capturedById: 31, storeId: 1, amount: 1500, receiptNumber: 'O1765-AB12', attemptCount: 2, lastError: 'Stock changed' },
-    { id: 'q2', capturedAt: null, capturedBy: null, capturedById: null, storeId: 1, amount: '', attemptCount: 0, lastError: null },
-  ],
   dropNextEvacuation: false,
 })
 
@@ -114,10 +110,5 @@ export const cashRoutes: FakeRoute<CashData>[] = [
       data.transfers.push(body)
       return envelope({ voucher: body.voucher === '' ? `CB-${String(data.transfers.length)}` : body.voucher })
     },
-  },
-  {
-    method: 'GET',
-    path: '/sales/offline-queue',
-    answer: (data) => envelope(data.pendingSales.map((entry) => ({ ...entry, capturedAt: entry.capturedAt === 'TODAY' ? `${today()}T09:15:00` : entry.capturedAt }))),
   },
 ]

@@ -10,6 +10,8 @@ import { PickingPanel } from './PickingPanel.tsx'
 import { invoicePath, QueuePath, statusLabel, workingMode, type WorkingMode } from './fulfilmentRules.ts'
 import { useFulfilmentInvoice } from './useFulfilmentInvoice.ts'
 import { useSheetPrint } from './useSheetPrint.ts'
+import { InvoiceActions } from './InvoiceActions.tsx'
+import { refOf, type InvoiceActionsHost } from './invoiceHandOff.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import './fulfilment.css'
 
@@ -53,7 +55,7 @@ function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mod
 }
 
 // One pro-forma invoice on its way from picking through checking to sale.
-export function FulfilmentInvoiceScreen({ invoiceId, askedMode }: { invoiceId: string; askedMode: string | null }) {
+export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { invoiceId: string; askedMode: string | null; actions: InvoiceActionsHost }) {
   const state = useFulfilmentInvoice(invoiceId)
   const { invoice, query, notice } = state
   const mode = invoice ? workingMode(invoice, askedMode) : 'view'
@@ -75,6 +77,7 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode }: { invoiceId: s
             <Link className="kit-button kit-button--secondary" to={QueuePath}>
               Back to Invoices
             </Link>
+            {invoice && <InvoiceActions load={() => Promise.resolve(refOf(invoice))} statusId={invoice.statusId} offered={['edit', 'reprint', 'recall']} {...actions} />}
           </div>
         }
       />

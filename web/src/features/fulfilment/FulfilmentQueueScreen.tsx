@@ -6,7 +6,9 @@ import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { FulfilmentStatuses, invoicePath, statusLabel } from './fulfilmentRules.ts'
 import type { QueueEntry } from './fulfilmentReaders.ts'
-import { QueuePageSize } from './fulfilmentService.ts'
+import { FulfilmentService, QueuePageSize } from './fulfilmentService.ts'
+import { InvoiceActions } from './InvoiceActions.tsx'
+import { refOf, type InvoiceActionsHost } from './invoiceHandOff.ts'
 import { useFulfilmentQueue } from './useFulfilmentQueue.ts'
 import './fulfilment.css'
 
@@ -16,7 +18,7 @@ const dateText = (value: string): string => {
 }
 
 // The pro-forma invoices by fulfilment status, a page of 50 at a time.
-export function FulfilmentQueueScreen() {
+export function FulfilmentQueueScreen({ actions }: { actions: InvoiceActionsHost }) {
   const [params, setParams] = useSearchParams()
   const navigate = useNavigate()
   const statuses = params.getAll('statuses').map(Number).filter((status) => FulfilmentStatuses.some((known) => known.id === status))
@@ -40,7 +42,7 @@ export function FulfilmentQueueScreen() {
   }
 
   const columns: DataColumn<QueueEntry>[] = [
-    { key: 'invoiceNo', header: 'Invoice', render: (row) => <Link to={invoicePath(row.invoiceId)}>{row.invoiceNo}</Link> },
+    { key: 'invoiceNo', header: 'Invoice', render: (row) => <Link className="fulfilment-invoice-link" to={invoicePath(row.invoiceId)}>{row.invoiceNo}</Link> },
     { key: 'customer', header: 'Customer' },
     { key: 'itemCount', header: 'Lines', className: 'num', width: '80px' },
     { key: 'statusId', header: 'Status', render: (row) => <Badge>{statusLabel(row.statusId)}</Badge> },
@@ -63,6 +65,13 @@ export function FulfilmentQueueScreen() {
               Check & Box
             </Button>
           )}
+          <InvoiceActions
+            load={async () => refOf(await FulfilmentService.invoice(row.invoiceId))}
+            statusId={row.statusId}
+            offered={['edit', 'reprint']}
+            {...actions}
+            size="sm"
+          />
         </div>
       ),
     },

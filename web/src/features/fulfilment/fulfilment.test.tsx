@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react'
 import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
@@ -8,6 +9,9 @@ import { PrintOperationalError } from '../../shared/printing/printFailure.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from './fakeRoutes.ts'
 import { FulfilmentInvoiceScreen } from './FulfilmentInvoiceScreen.tsx'
+import { FulfilmentQueueScreen } from './FulfilmentQueueScreen.tsx'
+import type { InvoiceActionsHost, InvoiceHandOffProps } from './invoiceHandOff.ts'
+import { savedInvoiceAddress } from './savedInvoice.ts'
 import { FulfilmentInvoiceReply, type FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { fulfilmentSheetHtml, printFulfilmentSheet } from './fulfilmentPrint.ts'
 import { acceptableQuantity, boxIdentifier, checkResult, completion, workingMode } from './fulfilmentRules.ts'
@@ -98,16 +102,31 @@ describe('batch and box prints', () => {
   })
 })
 
-function show(data: FulfilmentFakeData, invoiceId: string, mode: string | null) {
+// The selling side as a record of what it was handed.
+function handOffHost(canEdit = false) {
+  const handed: Omit<InvoiceHandOffProps, 'onClose'>[] = []
+  const actions: InvoiceActionsHost = {
+    canEdit,
+    HandOff: ({ action, invoice }) => {
+      handed.push({ action, invoice })
+      return <p>Handed over</p>
+    },
+  }
+  return { handed, actions }
+}
+
+function showScreen(data: FulfilmentFakeData, screenElement: ReactNode) {
   service.use(fakeRoutes(fulfilmentRoutes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
-      <MemoryRouter>
-        <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} />
-      </MemoryRouter>
+      <MemoryRouter>{screenElement}</MemoryRouter>
     </QueryClientProvider>,
   )
+}
+
+const show = (data: FulfilmentFakeData, invoiceId: string, mode: string | null, actions: InvoiceActionsHost = handOffHost().actions) => {
+  showScreen(data, <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} actions={actions} />)
 }
 
 const pickRow = (name: string): HTMLElement => screen.getByRole('spinbutton', { name: `Pick quantity for ${name}` }).closest('tr') as HTMLElement
@@ -159,5 +178,41 @@ describe('a fulfilment invoice', () => {
     await screen.findByText('Flour 10kg')
     expect(screen.queryByRole('button', { name: 'Record pick' })).toBeNull()
     expect(screen.getByRole('link', { name: 'Check & Box' })).toBeTruthy()
+  })
+})
+
+describe('handing an invoice to the selling side', () => {
+  it.each([
+    { invoiceId: '501', recall: 'Recall into POS without completing fulfilment' },
+    { invoiceId: '503', recall: 'Recall into POS' },
+  ])('invoice $invoiceId offers "$recall", and Edit Invoice only to role 16', async ({ invoiceId, recall }) => {
+    const host = handOffHost(false)
+    show(fulfilmentFakeData(), invoiceId, null, host.actions)
+    fireEvent.click(await screen.findByRole('button', { name: recall }))
+    await screen.findByText('Handed over')
+    expect(host.handed).toEqual([{ action: 'recall', invoice: expect.objectContaining({ invoiceId, storeId: '1' }) as unknown }])
+    expect(screen.queryByRole('button', { name: 'Edit Invoice' })).toBeNull()
+  })
+
+  it('from the queue reads the invoice first, so the selling side gets its store', async () => {
+    const data = fulfilmentFakeData()
+    data.fulfilmentInvoices[1].storeId = 2
+    const host = handOffHost(true)
+    showScreen(data, <FulfilmentQueueScreen actions={host.actions} />)
+    const row = (await screen.findByRole('link', { name: 'PF-00502' })).closest('tr') as HTMLElement
+    expect(within(row).queryByRole('button', { name: /Recall into POS/ })).toBeNull()
+    fireEvent.click(within(row).getByRole('button', { name: 'Edit Invoice' }))
+    await screen.findByText('Handed over')
+    expect(host.handed).toEqual([{ action: 'edit', invoice: { invoiceId: '502', invoiceNo: 'PF-00502', storeId: '2', statusId: 1 } }])
+  })
+})
+
+describe('a saved pro-forma invoice opened by its code', () => {
+  it('opens the invoice the code resolves to, and says so in plain words when none or no answer comes', async () => {
+    service.use(fakeRoutes(fulfilmentRoutes, fulfilmentFakeData()))
+    expect(await savedInvoiceAddress('PF-00502')).toEqual({ path: '/sales/fulfilment/invoices/502' })
+    expect(await savedInvoiceAddress('PF-09999')).toEqual({ failure: 'The saved invoice could not be found. Open Proforma Invoices and refresh the list.' })
+    service.use(http.get(at('/sales/fulfilment/resolve'), () => HttpResponse.json({ title: 'Boom' }, { status: 500 })))
+    expect(await savedInvoiceAddress('PF-00502')).toEqual({ failure: 'The saved invoice could not be opened.' })
   })
 })

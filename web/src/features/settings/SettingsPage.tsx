@@ -1,8 +1,9 @@
-import { useCallback, useMemo, useRef, useState } from 'react'
+import { useMemo, useRef, useState } from 'react'
 import { Link } from 'react-router-dom'
 import { Button } from '../../kit/Button.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { SearchBar } from '../../kit/SearchBar.tsx'
+import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
 import { catalogueSections } from './catalogueModel.ts'
@@ -11,7 +12,6 @@ import { CatalogueSectionView } from './CatalogueSectionView.tsx'
 import { AllSettingsSectionId, hasSaveBar, ProfileSectionId, visibleSections, type Viewer, type VisibleSection } from './sectionVisibility.ts'
 import { SettingsSearchContext } from './settingsSearch.ts'
 import { CatalogueEditorContext, useCatalogueEditorState } from './useCatalogueEditor.ts'
-import { useFocusSearchOnType } from './useFocusSearchOnType.ts'
 import './settings.css'
 
 export const HousekeepingPath = '/operations/hotelfrontdesk/housekeeping'
@@ -36,10 +36,7 @@ export function SettingsPage({ sections, viewer, initialSection = ProfileSection
   const [chosen, setChosen] = useState(initialSection)
   const [search, setSearch] = useState('')
   const searchInput = useRef<HTMLInputElement>(null)
-  const clearSearch = useCallback(() => {
-    setSearch('')
-  }, [])
-  useFocusSearchOnType(searchInput, viewer.isAdministrator, clearSearch)
+  useTypeToSearch(searchInput, { value: search, onChange: setSearch, enabled: viewer.isAdministrator })
 
   const catalogue = useMemo(() => catalogueSections(editor.groups), [editor.groups])
   const visible = visibleSections(sections, catalogue, viewer)

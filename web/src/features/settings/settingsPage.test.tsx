@@ -115,7 +115,7 @@ describe('the settings page writes each change at once', () => {
     })
   })
 
-  it('searches the catalogue from a key typed anywhere, and Escape leaves the search', async () => {
+  it('searches the catalogue from a key typed anywhere, and Escape clears the search', async () => {
     await show(settingsFakeData(), 'help')
     act(() => {
       fireEvent.keyDown(document.body, { key: 'c' })

@@ -3,6 +3,7 @@
 export const RoleRules = {
   businessAdministration: [33],
   invoiceFulfilment: [49, 16, 121],
+  proformaEditing: [16],
   salesRefunds: [49],
   refundsWithoutApproval: [15],
   brisklaneOrders: [264],

@@ -80,6 +80,7 @@ export {
   mergeDocuments,
   recallDocument,
   recallLayaway,
+  withRecalled,
   redirectFor,
   redirectingText,
   type DocumentRecallContext,

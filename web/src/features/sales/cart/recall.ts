@@ -1,6 +1,7 @@
 import type { PriceProfile } from '../salesModel.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { isService, RecalledType, type CartLine, type RecalledDocument } from './cartLine.ts'
+import type { CartState } from './cartState.ts'
 import type { DocumentLine, LoadedDocument } from './recalledDocument.ts'
 
 // Saved documents recalled into the cart, one or several merged.
@@ -15,6 +16,15 @@ export interface RecalledCart {
   // The catalogue's multi-selection after loading (a layaway selects its lines).
   selection?: string[]
 }
+
+// The cart after a recall: the document's lines, its header and customer.
+export const withRecalled = (current: CartState, result: RecalledCart): CartState => ({
+  ...current,
+  lines: result.lines,
+  recalled: result.recalled,
+  customer: result.customer ?? current.customer,
+  selection: result.selection ?? [],
+})
 
 interface CatalogueMatch {
   byKey: Map<string, SalesProduct>

@@ -24,7 +24,7 @@ import {
 } from './cartState.ts'
 import { cartStoreFor, type CartStore } from './cartStore.ts'
 import type { CartPricing } from './cartStorage.ts'
-import type { RecalledCart } from './recall.ts'
+import { withRecalled, type RecalledCart } from './recall.ts'
 import { dropRecalledPrices, repriceLines, type CatalogueReload } from './repricing.ts'
 import { quantityInCart, type CartRules } from './quantityLimits.ts'
 
@@ -143,7 +143,7 @@ export function useCart(cartKey: string, { rules, levels = None, tax, draft = nu
     },
     replaceLines: (next) => { lines(() => next) },
     recall: (result) => {
-      store.update((current) => ({ ...current, lines: result.lines, recalled: result.recalled, customer: result.customer ?? current.customer, selection: result.selection ?? [] }))
+      store.update((current) => withRecalled(current, result))
       notify(result.message, 'success')
     },
     clearRecalled: () => {

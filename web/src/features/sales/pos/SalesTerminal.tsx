@@ -44,6 +44,8 @@ import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, NoApprova
 import { useApprovalAsk } from './useApprovalAsk.tsx'
 import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
 import { useNotifications } from '../../../shared/notifications/useNotifications.ts'
+import { OfflineBanner } from './OfflineBanner.tsx'
+import { useTillConnection } from './useTillConnection.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -104,6 +106,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
   const rights = { hasRole, isAdmin: isAdmin() }
   useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
+  const connection = useTillConnection()
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
@@ -298,6 +301,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
           {settings.salesLabel} <strong>{store?.description ?? store?.name ?? 'no store selected'}</strong>
         </span>
       </header>
+      {connection.status !== null && <OfflineBanner status={connection.status} />}
       <Panels settings={settings} cart={cart} money={money} onCheckout={startCheckout} />
       {checkoutOpen ? (
         <CheckoutPanel

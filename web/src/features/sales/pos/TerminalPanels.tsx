@@ -15,13 +15,15 @@ import { getCurrentStore, setCurrentStore } from '../selections.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { useSalesCatalogue } from '../useSalesCatalogue.ts'
 import type { CustomerSource } from './customerSource.ts'
+import { CartPlace } from './CartPlace.tsx'
 import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
 const outletIdOf = (headers: Record<string, string>): string | null => ('OutletId' in headers ? headers.OutletId : null)
 
 const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock: 12 }
 
-// The catalogue and the cart side by side, with the customer and store pickers.
+// The catalogue and the cart side by side (on a narrow screen the cart in a
+// drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource) {
   return function TerminalPanels({ settings, cart, onCheckout }: TerminalPanelsProps) {
     const { config, getCurrencyInfo } = useSettings()
@@ -89,7 +91,8 @@ export function terminalPanels(customers: CustomerSource) {
             />
           </div>
         </section>
-        <aside className="terminal__cart" aria-label="Cart">
+        <CartPlace itemCount={cart.itemCount}>
+          {(closeDrawer) => (
           <CartPanel
             lines={cart.pricedLines}
             customer={cart.customer}
@@ -129,9 +132,13 @@ export function terminalPanels(customers: CustomerSource) {
               cart.setCustomer(null)
             }}
             onStartNew={cart.clearRecalled}
-            onCheckout={onCheckout}
+            onCheckout={() => {
+              closeDrawer()
+              onCheckout()
+            }}
           />
-        </aside>
+          )}
+        </CartPlace>
         <TillDocuments
           open={documents}
           onClose={() => {

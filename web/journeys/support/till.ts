@@ -1,0 +1,26 @@
+import type { Page } from 'playwright-core'
+
+export const TillProduct = 'Golden Rice 250g #1'
+
+// A registered till at Acme's Main Street, signed in (a cashier unless told), on the Sales screen.
+export async function openTill(page: Page, origin: string, username = 'ada'): Promise<void> {
+  await page.goto(origin)
+  await page.getByPlaceholder('Business ID').fill('acme')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  await page.getByRole('button', { name: 'Main Street' }).click()
+  await page.getByRole('button', { name: 'Select Outlet' }).click()
+  await page.getByPlaceholder("e.g., Front Counter, Manager's Laptop, Back Office").fill('Till 1')
+  await page.getByRole('button', { name: 'Continue' }).click()
+  await page.getByPlaceholder('Username').fill('admin')
+  await page.getByPlaceholder('Password').fill('admin-pass')
+  await page.getByRole('button', { name: 'Register Device' }).click()
+  await page.getByPlaceholder('Enter your username').fill(username)
+  await page.getByPlaceholder('Enter your password').fill(`${username}-pass`)
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  await page.goto(`${origin}/sales/sales/index`)
+  // The till asks for its store first.
+  await page.getByRole('radio', { name: /Main Store/ }).click()
+  await page.getByRole('button', { name: 'Confirm Selection' }).click()
+  await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
+}

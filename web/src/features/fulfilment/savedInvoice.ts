@@ -1,0 +1,16 @@
+import { FulfilmentService } from './fulfilmentService.ts'
+import { invoicePath } from './fulfilmentRules.ts'
+
+export const SavedInvoiceNotFoundText = 'The saved invoice could not be found. Open Proforma Invoices and refresh the list.'
+export const SavedInvoiceFailedText = 'The saved invoice could not be opened.'
+
+// Where a just-saved pro-forma invoice opens in fulfilment, found by its code;
+// the pro-forma screen's "View Invoice" goes there.
+export async function savedInvoiceAddress(code: string): Promise<{ path: string } | { failure: string }> {
+  try {
+    const invoiceId = await FulfilmentService.resolve(code)
+    return invoiceId === null ? { failure: SavedInvoiceNotFoundText } : { path: invoicePath(invoiceId) }
+  } catch {
+    return { failure: SavedInvoiceFailedText }
+  }
+}
