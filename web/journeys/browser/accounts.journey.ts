@@ -247,6 +247,9 @@ describe('transactor profiles in Chromium', () => {
     await details.getByText('Segment: Regular').waitFor()
     const firstRow = details.getByRole('table', { name: 'Transactions' }).getByRole('row').nth(1)
     await firstRow.getByText('INV-3').waitFor()
+    // The report service's transaction types narrow the transactions report.
+    await details.getByLabel('Type').selectOption({ label: 'Refund' })
+    await expect.poll(() => accounts.reportRequests.at(-1)?.get('typeId')).toBe('2')
     await details.getByRole('tab', { name: 'Ledger', exact: true }).click()
     await details.getByText('Opening balance:', { exact: false }).waitFor()
 

@@ -99,7 +99,7 @@ describe('the product catalogue in Chromium', () => {
     await page.getByRole('button', { name: 'Actions for Rice 50kg "bag"' }).click()
     await page.getByRole('menuitem', { name: 'Restore Product' }).click()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Restore' }).click()
-    await page.getByText('"Rice 50kg "bag"" restored.').waitFor()
+    await toast(page, '"Rice 50kg "bag"" restored.').waitFor()
     expect(catalogue().products.find((product) => product.code === 'RCE50')?.active).toBe(true)
   })
 

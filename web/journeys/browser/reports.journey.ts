@@ -73,6 +73,9 @@ describe('inventory reports in Chromium', () => {
     await transfer.getByText('Front Store → Back Store · In Transit · Ada Obi').waitFor()
     if (shots) await page.screenshot({ path: `${shots}/quillmar-stock-transfer-details.png` })
     await transfer.getByText('Product 1').waitFor()
+    // Its totals are of the line shown.
+    await transfer.getByText('Weekly top-up').waitFor()
+    expect(await transfer.locator('.reports-facts').innerText()).toMatch(/Total Items\s+1\s+Total Qty\s+3\s+Net Value\s+\S*1,?500/)
     // Only the line that left the store.
     expect(await transfer.getByText('Product 2').count()).toBe(0)
     await page.keyboard.press('Escape')

@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
 import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
@@ -63,6 +64,7 @@ export function screenData(): ScreenData {
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
   return [
+    mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),

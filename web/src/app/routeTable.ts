@@ -8,6 +8,7 @@ import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
 import { approvalScreens } from '../features/approvals/screens.tsx'
 import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
+import { savedInvoiceAddress } from '../features/fulfilment/savedInvoice.ts'
 import { SalesInvoiceHandOff } from '../features/sales/fulfilmentHandOff/SalesInvoiceHandOff.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
@@ -102,7 +103,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...assetScreens,
   ...catalogueScreens,
   ...PrintingScreens,
-  ...guardedForBrowsers(salesScreens(salesCustomers)),
+  ...guardedForBrowsers(salesScreens(salesCustomers, savedInvoiceAddress)),
   ...refundScreens,
   ...pendingSalesScreens,
   ...approvalScreens,

@@ -1,8 +1,8 @@
 import { useContext, useState, type FormEvent } from 'react'
-import { useInfiniteQuery } from '@tanstack/react-query'
+import { useInfiniteQuery, useQuery } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
-import { Input } from '../../kit/Field.tsx'
+import { Input, Select } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { Tabs, TabPanel } from '../../kit/Tabs.tsx'
@@ -11,13 +11,14 @@ import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { InvalidReportPageText } from '../../shared/transactorAccounts/transactorReaders.ts'
-import { transactorReportKeys } from './queryKeys.ts'
+import { transactionTypeKeys, transactorReportKeys } from './queryKeys.ts'
 import { hasBalances, initialPeriod, member, pointsText, ReportColumns, ReportRow, sortedRows, type ReportColumn, type ReportKind, type ReportTab } from './reportKinds.ts'
 
 interface Filters {
   from: string
   to: string
   search: string
+  typeId?: string
 }
 
 // The reports of one transactor, a tab for each the user may open.
@@ -41,6 +42,8 @@ function ReportView({ transactorId, tab }: { transactorId: number; tab: ReportTa
   const money = (value: number) => settings?.formatCurrency(value) ?? value.toFixed(2)
   const [filters, setFilters] = useState<Filters>(() => ({ ...initialPeriod(tab.kind, new Date()), search: '' }))
   const [typed, setTyped] = useState('')
+  // Only the transactions report is narrowed by type; a list that fails to load offers none.
+  const types = useQuery({ queryKey: transactionTypeKeys.lists(), queryFn: ({ signal }) => TransactorAccountService.getTransactionTypes(signal), enabled: tab.kind === 'transactions', retry: false })
   // A new key drops the request in flight (its signal aborts) and starts again.
   const report = useInfiniteQuery({
     queryKey: transactorReportKeys.list({ transactorId, kind: tab.kind, ...filters }),
@@ -79,6 +82,17 @@ function ReportView({ transactorId, tab }: { transactorId: number; tab: ReportTa
         <label>
           To <Input type="date" value={filters.to} onChange={(event) => { setFilters((current) => ({ ...current, to: event.target.value })) }} />
         </label>
+        {tab.kind === 'transactions' && (types.data ?? []).length > 0 && (
+          <label>
+            Type{' '}
+            <Select value={filters.typeId ?? ''} onChange={(event) => { setFilters((current) => ({ ...current, typeId: event.target.value || undefined })) }}>
+              <option value="">All types</option>
+              {(types.data ?? []).map((type) => (
+                <option key={type.id} value={type.id}>{type.name}</option>
+              ))}
+            </Select>
+          </label>
+        )}
         <Input type="search" aria-label="Search this report" placeholder="Search this report" value={typed} onChange={(event) => { setTyped(event.target.value) }} />
         <Button type="submit">Search</Button>
       </form>

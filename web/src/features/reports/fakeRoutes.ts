@@ -331,6 +331,8 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
         toStore: 'Back Store',
         transferStatus: 0,
         createdBy: 'Ada Obi',
+        transferDate: '2026-12-10T09:30:00',
+        remarks: 'Weekly top-up',
         items: [
           { productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 },
           { productName: 'Product 2', unit: 'pcs', quantityIn: 2, quantityOut: 0, sellPrice: 400, net: 800 },

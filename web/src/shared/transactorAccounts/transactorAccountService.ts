@@ -8,8 +8,10 @@ import {
   PaymentAccountList,
   ProfileOptionsSchema,
   ReportPageSchema,
+  TransactionTypeList,
   TransactorAccountList,
   UploadedFile,
+  type TransactionType,
   type PaymentAccount,
   type TransactorAccount,
 } from './transactorReaders.ts'
@@ -58,6 +60,13 @@ export const TransactorAccountService = {
     logged('Get Payment Accounts', async () => {
       const reply = await ApiClient.get('/transactor-accounts/payment-accounts', call('Get Payment Accounts'))
       return readReply(PaymentAccountList, reply.data, 'Get Payment Accounts')
+    }),
+
+  // The types the transactions report can be narrowed to, from the report service.
+  getTransactionTypes: (signal?: AbortSignal): Promise<TransactionType[]> =>
+    logged('Get Transaction Types', async () => {
+      const reply = await ApiClient.get('/reports/filter-options/transaction-types', call('Get Transaction Types', { signal }))
+      return readReply(TransactionTypeList, reply.data, 'Get Transaction Types')
     }),
 
   getTransactorReport: (transactorId: number, kind: string, filters: ReportFilters, signal?: AbortSignal) =>

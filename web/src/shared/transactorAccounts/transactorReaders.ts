@@ -59,3 +59,13 @@ export const ReportPageSchema = z.looseObject({
 })
 
 export const UploadedFile = z.looseObject({ fileName: z.string().min(1) })
+
+// The report service's transaction types; an entry without an id or a name is left out.
+const TransactionTypeEntry = z.looseObject({ id: z.union([z.number(), z.string().min(1)]), name: z.string().min(1) })
+export const TransactionTypeList = z.array(z.unknown()).transform((entries) =>
+  entries.flatMap((entry) => {
+    const read = TransactionTypeEntry.safeParse(entry)
+    return read.success ? [{ id: String(read.data.id), name: read.data.name }] : []
+  }),
+)
+export type TransactionType = z.infer<typeof TransactionTypeList>[number]

@@ -1,12 +1,13 @@
 import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../../kit/Modal.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { numberText } from '../pages/reportFormat.ts'
+import { dateText, numberText } from '../pages/reportFormat.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { StockSummaryClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { stockText } from './stockMovements.ts'
-import { transferStatusText } from './transferItems.ts'
+import { transferStatusText, transferTotals } from './transferItems.ts'
+import '../pages/reports.css'
 
 interface TransferDetailsDialogProps {
   transferId: string
@@ -25,13 +26,23 @@ export function TransferDetailsDialog({ transferId, title, known = {}, pick = (i
   const about: ReportRow = { ...known, ...details.data }
   const items = pick(Array.isArray(details.data?.items) ? (details.data.items as ReportRow[]) : [])
   const status = about.transferStatus ?? about.statusId ?? about.status
+  const totals = transferTotals(items)
+  const date = about.transferDate ?? about.date ?? about.enteredOn
+  const remarks = stockText(about.remarks, about.notes)
   return (
     <Modal open title={title(details.data)} onClose={onClose}>
       {details.isPending && <p>Loading transfer details…</p>}
       {details.isError && <p role="alert">Failed to load transfer details.</p>}
       {details.data && (
         <>
+          <p>{`${stockText(about.movementNo, transferId)} · ${dateText(date, true)}`}</p>
           <p>{`${stockText(about.fromStore, about.from) || '—'} → ${stockText(about.toStore, about.to) || '—'} · ${transferStatusText(status)} · ${stockText(about.createdBy) || '—'}`}</p>
+          <dl className="reports-facts">
+            <div><dt>Total Items</dt><dd>{numberText(totals.items)}</dd></div>
+            <div><dt>Total Qty</dt><dd>{numberText(totals.quantity)}</dd></div>
+            <div><dt>Net Value</dt><dd>{formatCurrency(totals.net)}</dd></div>
+          </dl>
+          {remarks && <p>{remarks}</p>}
           <table className="dp-table">
             <thead><tr><th>Product</th><th>Unit</th><th className="num">Qty Out</th><th className="num">Sell Price</th><th className="num">Net</th></tr></thead>
             <tbody>

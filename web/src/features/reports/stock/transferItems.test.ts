@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { transferItems, transferStatusText } from './transferItems.ts'
+import { transferItems, transferStatusText, transferTotals } from './transferItems.ts'
 
 describe('the items of a transfer opened from a product movement', () => {
   it.each([
@@ -13,5 +13,14 @@ describe('the items of a transfer opened from a product movement', () => {
 
   it.each([[1, 'Completed'], [0, 'In Transit'], ['1', 'Completed'], [undefined, 'In Transit']])('reads status %s as "%s"', (status, text) => {
     expect(transferStatusText(status)).toBe(text)
+  })
+})
+
+describe('the totals of a transfer', () => {
+  it.each([
+    { name: 'no lines', items: [], totals: { items: 0, quantity: 0, net: 0 } },
+    { name: 'lines with quantities and values as numbers or texts', items: [{ quantityOut: 2, net: 300 }, { stockOut: '1.5', net: '150.25' }, { quantityOut: 1 }], totals: { items: 3, quantity: 4.5, net: 450.25 } },
+  ])('adds up $name', ({ items, totals }) => {
+    expect(transferTotals(items)).toEqual(totals)
   })
 })

@@ -13,3 +13,14 @@ export function transferItems(items: readonly ReportRow[]): readonly ReportRow[]
 }
 
 export const transferStatusText = (status: unknown): string => (Number(status) === 1 ? 'Completed' : 'In Transit')
+
+// A transfer's totals over the lines shown: how many, the quantity out and its net value.
+export function transferTotals(items: readonly ReportRow[]): { items: number; quantity: number; net: number } {
+  let quantity = 0
+  let net = 0
+  for (const item of items) {
+    quantity += num(item.quantityOut ?? item.stockOut)
+    net += num(item.net)
+  }
+  return { items: items.length, quantity, net }
+}

@@ -20,7 +20,9 @@ function Toasts() {
   )
 }
 
-function renderFlow(lines = [lineFromProduct(product({ id: 'p-1', name: 'Rice', sellingPrice: 150 }), 2)]) {
+type FlowProps = Partial<Parameters<typeof SaveDocumentFlow>[0]>
+
+function renderFlow(lines = [lineFromProduct(product({ id: 'p-1', name: 'Rice', sellingPrice: 150 }), 2)], more: FlowProps = {}) {
   const onDone = vi.fn()
   render(
     <QueryClientProvider client={new QueryClient()}>
@@ -36,6 +38,7 @@ function renderFlow(lines = [lineFromProduct(product({ id: 'p-1', name: 'Rice', 
         money={(amount) => `₦${amount.toFixed(2)}`}
         onClose={() => undefined}
         onDone={onDone}
+        {...more}
       />
       <Toasts />
     </QueryClientProvider>,
@@ -74,5 +77,22 @@ describe('saving the cart as a pre-sale', () => {
     expect(screen.queryByRole('button', { name: 'View Invoice' })).toBeNull()
     fireEvent.click(screen.getByRole('button', { name: 'Done' }))
     expect(onDone).toHaveBeenCalledOnce()
+  })
+})
+
+describe('opening a saved pro-forma from its saved dialog', () => {
+  it.each([
+    { found: true as const, done: 1, shown: null },
+    { found: 'The saved invoice could not be found. Open Proforma Invoices and refresh the list.', done: 0, shown: 'The saved invoice could not be found. Open Proforma Invoices and refresh the list.' },
+  ])('View Invoice answered $found', async ({ found, done, shown }) => {
+    const onViewInvoice = vi.fn<(saved: { code: string }) => Promise<true | string>>(() => Promise.resolve(found))
+    const onDone = renderFlow(undefined, { kind: 'Proforma', onViewInvoice })
+    fireEvent.click(screen.getByRole('button', { name: 'Save Proforma' }))
+    await screen.findByRole('dialog', { name: 'Proforma saved' })
+    fireEvent.click(screen.getByRole('button', { name: 'View Invoice' }))
+    await vi.waitFor(() => { expect(onViewInvoice).toHaveBeenCalledOnce() })
+    expect(onViewInvoice.mock.calls[0][0].code).toMatch(/\S/)
+    if (shown) await screen.findByText(shown)
+    await vi.waitFor(() => { expect(onDone).toHaveBeenCalledTimes(done) })
   })
 })

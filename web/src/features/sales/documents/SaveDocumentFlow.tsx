@@ -23,6 +23,9 @@ export interface SavedInvoice {
   id: number | string | null
 }
 
+// Where a saved document opens, found by its code, or the words of why not.
+export type SavedInvoiceFinder = (code: string) => Promise<{ path: string } | { failure: string }>
+
 interface SaveDocumentFlowProps {
   kind: InvoiceKind
   // The lines with their effective prices.
@@ -35,7 +38,8 @@ interface SaveDocumentFlowProps {
   cashierName: string
   money: (amount: number) => string
   // The pro-forma screen's ways on after saving.
-  onViewInvoice?: (saved: SavedInvoice) => boolean
+  // True once it opened; otherwise the words of why not.
+  onViewInvoice?: (saved: SavedInvoice) => Promise<true | string>
   onBackToInvoices?: () => boolean
   onClose: () => void
   // After the saved dialog: the cart is cleared.
@@ -132,7 +136,15 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
           if (go()) props.onDone()
           else showToast(failure, 'error')
         }
-  const viewInvoice = saved !== null && props.onViewInvoice ? wayOn(() => props.onViewInvoice?.(saved) === true, 'The saved invoice could not be opened.') : null
+  const openInvoice = props.onViewInvoice
+  const viewInvoice =
+    saved !== null && openInvoice
+      ? async () => {
+          const opened = await openInvoice(saved)
+          if (opened === true) props.onDone()
+          else showToast(opened, 'error')
+        }
+      : null
   const backToInvoices = wayOn(props.onBackToInvoices, 'The invoice list could not be opened.')
 
   if (saved !== null) {
@@ -147,7 +159,7 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
             <Button busy={printing} busyText="Printing…" onClick={() => void print(saved)}>
               {kind === 'PreSales' ? 'Print Slip' : 'Print Proforma'}
             </Button>
-            {viewInvoice && <Button onClick={viewInvoice}>View Invoice</Button>}
+            {viewInvoice && <Button onClick={() => { void viewInvoice() }}>View Invoice</Button>}
             {backToInvoices && <Button onClick={backToInvoices}>Back to Invoices</Button>}
             <Button variant="primary" onClick={props.onDone}>
               Done

@@ -9,7 +9,7 @@ import { storedReceiptFormat, storeReceiptFormat, normalizeReceiptFormat, receip
 import { cartRulesFrom, useCart, type CartApi } from '../cart/index.ts'
 import { SalesAgentSelect } from '../agents/SalesAgentSelect.tsx'
 import type { SalesAgent } from '../agents/salesAgents.ts'
-import { SaveDocumentFlow } from '../documents/SaveDocumentFlow.tsx'
+import { SaveDocumentFlow, type SavedInvoiceFinder } from '../documents/SaveDocumentFlow.tsx'
 import { deliveryInfoOf, waybillDetailsMissing, waybillFor, type WaybillChoice } from '../documents/waybill.ts'
 import type { WaybillRecipient } from '../documents/waybillDocument.ts'
 import { WaybillOption } from '../documents/WaybillOption.tsx'
@@ -60,6 +60,7 @@ interface Props {
   settings: TerminalSettings
   Panels: (props: TerminalPanelsProps) => ReactNode
   pendingCoupons?: PendingCouponStore
+  findSavedInvoice: SavedInvoiceFinder
 }
 
 const SellerRoles = { seesCost: [187, 250] }
@@ -73,7 +74,7 @@ function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<st
   })
 }
 
-export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
+export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoice }: Props) {
   const { config, currency, formatCurrency, getCurrencyInfo } = useSettings()
   const navigate = useNavigate()
   const { hasRole, user, isAdmin } = useAuth()
@@ -408,9 +409,10 @@ export function SalesTerminal({ settings, Panels, pendingCoupons }: Props) {
           money={money}
           onViewInvoice={
             settings.invoiceType === 'Proforma'
-              ? (saved) => {
-                  if (saved.id === null) return false
-                  navigate(`/sales/fulfilment/invoices/${encodeURIComponent(String(saved.id))}`)
+              ? async (saved) => {
+                  const found = await findSavedInvoice(saved.code)
+                  if ('failure' in found) return found.failure
+                  navigate(found.path)
                   return true
                 }
               : undefined
