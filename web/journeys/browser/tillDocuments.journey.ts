@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
 import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
@@ -12,7 +12,7 @@ import { toast } from '../support/toasts.ts'
 // through the browser dialog, recalled by its code and previewed against the
 // stock of the Sales screen; a sale with its sales agent and waybill.
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let chromium: Chromium | null = null
 let page: Page
 
 const Rice = 'Golden Rice 250g #1'
@@ -25,12 +25,8 @@ beforeEach(async () => {
   sales.documents.invoices.length = 0
   sales.documents.layaways.length = 0
   sales.book.sales.length = 0
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
+  ;({ chromium, page } = await openWindowPage())
   await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
     localStorage.setItem('receiptFormat', 'thermal')
   })
   await capturePrints(page)
