@@ -9,7 +9,9 @@ import { useRoleTabs, type GatedTab } from '../../kit/useRoleTabs.ts'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { downloadCsv } from '../../platform/export/csv.ts'
+import { AddressThumb } from './AddressThumb.tsx'
 import { BrandEditorDialog } from './BrandEditorDialog.tsx'
+import { useBrandDefaultImageMap } from './brandQueries.ts'
 import { BulkBar } from './BulkBar.tsx'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
@@ -61,6 +63,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const manufacturers = useClassification('manufacturers')
   const departments = useClassification('departments')
   const tagChoices = useTagChoices()
+  const brandImages = useBrandDefaultImageMap()
   const [filters, setFilters] = useState<ProductFilters>(NoFilters)
   const [sort, setSort] = useState<Sort | null>(null)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -147,10 +150,13 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
       sortable: true,
       render: (row) =>
         row.kind === 'brand' ? (
-          <span className="catalogue-name">
-            <strong>{row.description}</strong>
-            <span className="catalogue-sub">
-              {row.activeCount} active of {row.variantCount} variants
+          <span className="catalogue-brand-name">
+            <AddressThumb address={brandImages.data?.get(row.brandId) ?? ''} name={row.description} />
+            <span className="catalogue-name">
+              <strong>{row.description}</strong>
+              <span className="catalogue-sub">
+                {row.activeCount} active of {row.variantCount} variants
+              </span>
             </span>
           </span>
         ) : (

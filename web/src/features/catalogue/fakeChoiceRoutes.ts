@@ -90,7 +90,6 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
     },
     { method: 'GET', path: '/expenses/categories', answer: (data) => envelope(data.expenseCategories.map((entry) => ({ ...entry, typeId: 1 }))) },
     { method: 'GET', path: '/products/next-code', answer: (data) => envelope({ code: `B${String(data.brands.length + 1).padStart(2, '0')}` }) },
-    { method: 'GET', path: '/brands/default-images', answer: () => envelope({}) },
     {
       method: 'GET',
       path: '/brands/:id',
@@ -116,7 +115,6 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
         })
       },
     },
-    { method: 'GET', path: '/brands/:id/images', answer: () => envelope([]) },
     {
       method: 'GET',
       path: '/brands/:id/rename-preview',
