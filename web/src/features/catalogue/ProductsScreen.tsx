@@ -38,6 +38,8 @@ export interface CatalogueAccess {
 
 export interface ProductsScreenProps {
   access: CatalogueAccess
+  // False while a sub-page covers the list: its keys are not the list's.
+  active?: boolean
   money: (amount: number) => string
   onOpen: (path: string) => void
 }
@@ -56,7 +58,7 @@ const chipsOf = (filters: ProductFilters): { field: string; label: string; value
     filters.duplicates ? { field: 'duplicates', label: 'Duplicates', value: filters.duplicates === 'only' ? 'Duplicates only' : 'Hide duplicates' } : null,
   ].filter((chip) => chip !== null)
 
-export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
+export function ProductsScreen({ access, active = true, money, onOpen }: ProductsScreenProps) {
   const products = useProducts(access.inactive)
   const services = useServices(access.inactive)
   const categories = useClassification('categories')
@@ -75,7 +77,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const setSearch = (search: string) => {
     setFilters((current) => ({ ...current, search }))
   }
-  useTypeToSearch(searchInput, { value: filters.search, onChange: setSearch })
+  useTypeToSearch(searchInput, { value: filters.search, onChange: setSearch, enabled: active })
 
   const all = useMemo(() => products.data ?? [], [products.data])
   const lists = useMemo(() => catalogueLists(all), [all])
@@ -223,6 +225,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
                 ))}
               </Menu>
               <Button onClick={() => { onOpen('services/create') }}>New Service</Button>
+              <Button onClick={() => { onOpen('attributes') }}>Attributes</Button>
               <Button onClick={() => { onOpen('variants') }}>Product with Variants</Button>
               <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen('create') }}>
                 New Product

@@ -3,6 +3,7 @@ import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.
 import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
 import { choiceRoutes } from './fakeChoiceRoutes.ts'
 import { brandImageRoutes } from './brandImageFakeRoutes.ts'
+import { tagRoutes } from './tagFakeRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -454,5 +455,6 @@ const productRoutes: FakeRoute<CatalogueData>[] = [
   ...scoped(imageRoutes, (data) => data.images),
 ]
 
-// The brand image routes come first: `/brands/default-images` is not a brand id.
-export const catalogueRoutes: FakeRoute<CatalogueData>[] = [...brandImageRoutes, ...choiceRoutes(product), ...productRoutes]
+// The brand image routes come first: `/brands/default-images` is not a brand
+// id; the tag routes after the choices: `/custom-tags/items` is not a tag id.
+export const catalogueRoutes: FakeRoute<CatalogueData>[] = [...brandImageRoutes, ...choiceRoutes(product), ...tagRoutes, ...productRoutes]
