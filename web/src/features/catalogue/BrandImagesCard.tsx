@@ -22,6 +22,8 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
   const [failure, setFailure] = useState<string | null>(null)
   const list = images.data ?? []
   const isBrandDefault = (image: BrandImage) => brandDefault.data === image.productImageId
+  // Until the default is known, nothing may be removed: it might be the default.
+  const locked = flight.busy || brandDefault.data === undefined
   const askRemove = (image: BrandImage) => {
     if (isBrandDefault(image)) showToast(BrandDefaultKept, 'warning')
     else {
@@ -40,6 +42,7 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
   return (
     <Card title={`Brand Images (${String(list.length)})`}>
       {images.isError && <p className="catalogue-sub">{describeError(images.error)}</p>}
+      {brandDefault.isError && <p className="catalogue-sub">{describeError(brandDefault.error)}</p>}
       {images.data?.length === 0 && <p className="catalogue-sub">No images uploaded for this brand&apos;s products yet.</p>}
       <ul className="catalogue-brand-images">
         {list.map((image) => (
@@ -50,11 +53,11 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
               {isBrandDefault(image) ? (
                 <Badge tone="brand">Brand default image</Badge>
               ) : (
-                <Button size="sm" disabled={flight.busy} onClick={() => void flight.start({ run: () => writes.setDefault.mutateAsync(image.productImageId), success: () => 'Brand default image set.', failure: 'Failed to set brand default image' })}>
+                <Button size="sm" disabled={locked} onClick={() => void flight.start({ run: () => writes.setDefault.mutateAsync(image.productImageId), success: () => 'Brand default image set.', failure: 'Failed to set brand default image' })}>
                   Set as brand default
                 </Button>
               )}
-              <Button size="sm" variant="ghost" disabled={flight.busy} onClick={() => { askRemove(image) }}>
+              <Button size="sm" variant="ghost" disabled={locked} onClick={() => { askRemove(image) }}>
                 Remove
               </Button>
             </div>

@@ -1,4 +1,4 @@
-import { http, HttpResponse } from 'msw'
+import { http, HttpResponse, type HttpHandler } from 'msw'
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
@@ -12,7 +12,7 @@ serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
 // The Tee shirt brand (7) with an image on each variant; the small one is its default.
-function show() {
+function show(...overrides: HttpHandler[]) {
   const data = catalogueData()
   data.images.images.push(
     { id: 31, productId: 105, imageId: 41, originalFileName: 'tee-s.png', isDefault: true, cloudPath: 'images/tee-s.png' },
@@ -20,7 +20,7 @@ function show() {
   )
   const brand = data.brands.find((entry) => entry.id === 7)
   if (brand) brand.defaultImageId = 31
-  service.use(fakeRoutes(catalogueRoutes, data))
+  service.use(...overrides, fakeRoutes(catalogueRoutes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <BrandImagesCard brandId={7} />
@@ -74,6 +74,14 @@ describe('the brand images', { timeout: 20_000 }, () => {
     expect(screen.getByText('Brand Images (1)')).toBeTruthy()
     expect(data.images.images.map((image) => image.id)).not.toContain(32)
     expect(data.images.images.map((image) => image.id)).toContain(31)
+  })
+
+  it('removes nothing while the brand default is unknown', async () => {
+    show(http.get(at('/brands/7/default-image'), () => HttpResponse.json({ status: 503, title: 'Service unavailable' }, { status: 503 })))
+    const medium = await imageOf('TEE-M')
+    expect(await screen.findByText('Service unavailable')).toBeTruthy()
+    expect(within(medium).getByRole<HTMLButtonElement>('button', { name: 'Remove' }).disabled).toBe(true)
+    expect(within(medium).getByRole<HTMLButtonElement>('button', { name: 'Set as brand default' }).disabled).toBe(true)
   })
 
   it('keeps the question open with the fallback text when the removal is lost', async () => {
