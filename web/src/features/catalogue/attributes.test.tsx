@@ -72,6 +72,23 @@ describe('the attributes page', { timeout: 30_000 }, () => {
     expect(sent(data, '/custom-tags')).toEqual([{ type: 0, description: 'Fit', multi: true }])
   })
 
+  it('edits an attribute, and keeps the dialog with the service\'s words when it refuses the name', async () => {
+    const data = show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Edit Size' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Edit Attribute' })
+    const description = within(dialog).getByLabelText<HTMLInputElement>('Description')
+    expect(description.value).toBe('Size')
+    fireEvent.change(description, { target: { value: 'colour' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save Changes' }))
+    expect(await within(dialog).findByText('An attribute with this name already exists.')).toBeTruthy()
+    expect(description.value).toBe('colour')
+    fireEvent.change(description, { target: { value: 'Shoe size' } })
+    fireEvent.click(within(dialog).getByLabelText('Allow multiple selections'))
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save Changes' }))
+    expect(await screen.findByText('Shoe size')).toBeTruthy()
+    expect(sent(data, '/custom-tags/1')).toEqual([{ description: 'colour', multi: false }, { description: 'Shoe size', multi: true }])
+  })
+
   it('adds an item with Enter, cancels with Escape, and asks before renaming an item that products carry', async () => {
     const data = show()
     await expand('Size')
