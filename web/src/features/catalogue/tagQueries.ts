@@ -1,12 +1,28 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useMutation, useQueries, useQuery, useQueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../platform/query/writeRetry.ts'
+import { useAttributeTags } from './choiceQueries.ts'
 import { CustomTagService } from './customTagService.ts'
 import { productKeys, tagKeys } from './queryKeys.ts'
+import type { TagWithItems } from './tagRecords.ts'
 
 const Minute = 60_000
 
+const tagDetail = (id: number) => ({ queryKey: tagKeys.detail(id), queryFn: () => CustomTagService.getTag(id), staleTime: Minute, gcTime: 5 * Minute })
+
 export function useTagDetail(id: number) {
-  return useQuery({ queryKey: tagKeys.detail(id), queryFn: () => CustomTagService.getTag(id), staleTime: Minute, gcTime: 5 * Minute })
+  return useQuery(tagDetail(id))
+}
+
+// The attributes that have items, each with the items of its own detail.
+export function useTagDetails(): { tags: TagWithItems[]; isLoading: boolean } {
+  const list = useAttributeTags()
+  const withItems = (list.data ?? []).filter((tag) => tag.itemCount > 0)
+  const details = useQueries({ queries: withItems.map((tag) => tagDetail(tag.id)) })
+  const tags = withItems.flatMap((tag, index) => {
+    const items = details[index]?.data?.items ?? []
+    return items.length > 0 ? [{ ...tag, items }] : []
+  })
+  return { tags, isLoading: list.isLoading || details.some((detail) => detail.isLoading) }
 }
 
 // The attributes page's writes, each sent once. Every one refetches the
