@@ -39,6 +39,7 @@ describe('the attributes page in Chromium', () => {
     const form = page.getByRole('dialog', { name: 'New Attribute' })
     await form.getByRole('button', { name: 'Create Attribute' }).click()
     await form.getByText('Description is required').waitFor()
+    await catalogueShot(page, 'attribute-form')
     await form.getByLabel('Description').fill('Fit')
     await form.getByLabel('Allow multiple selections').check()
     await form.getByRole('button', { name: 'Create Attribute' }).click()
