@@ -1,4 +1,4 @@
-import { http, HttpResponse } from 'msw'
+import { http, HttpResponse, type HttpHandler } from 'msw'
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
@@ -13,9 +13,9 @@ configure({ asyncUtilTimeout: 8_000 })
 
 // Size (S, M, L) and Colour (Red, Blue) single-select, Material multi-select;
 // the two tee shirts carry S / Red and M / Red.
-function show() {
+function show(...overrides: HttpHandler[]) {
   const data = catalogueData()
-  service.use(fakeRoutes(catalogueRoutes, data))
+  service.use(...overrides, fakeRoutes(catalogueRoutes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <AttributesScreen onBack={() => undefined} />
@@ -131,13 +131,48 @@ describe('the attributes page', { timeout: 30_000 }, () => {
   })
 
   it('keeps the question open with the fallback text when deleting an attribute is lost', async () => {
-    const data = show()
-    service.use(http.delete(at('/custom-tags/2'), () => HttpResponse.error()))
+    const data = show(http.delete(at('/custom-tags/2'), () => HttpResponse.error()))
     fireEvent.click(await screen.findByRole('button', { name: 'Delete Colour' }))
     const ask = await screen.findByRole('alertdialog')
     expect(within(ask).getByText('Delete attribute "Colour" and all its items? This will remove it from 2 products.')).toBeTruthy()
     fireEvent.click(within(ask).getByRole('button', { name: 'Delete' }))
     expect(await within(ask).findByText('Failed to delete attribute')).toBeTruthy()
     expect(data.tags.map((tag) => tag.description)).toContain('Colour')
+  })
+
+  const lost = () => HttpResponse.error()
+  it.each([
+    [
+      'Failed to save attribute',
+      http.post(at('/custom-tags'), lost),
+      async () => {
+        fireEvent.click(await screen.findByRole('button', { name: 'New Attribute' }))
+        fireEvent.change(await screen.findByLabelText('Description'), { target: { value: 'Fit' } })
+        fireEvent.click(screen.getByRole('button', { name: 'Create Attribute' }))
+      },
+    ],
+    [
+      'Failed to save item',
+      http.post(at('/custom-tags/1/items'), lost),
+      async () => {
+        await expand('Size')
+        fireEvent.click(screen.getByRole('button', { name: 'Add Item' }))
+        fireEvent.change(screen.getByLabelText('New item of Size'), { target: { value: 'XL' } })
+        fireEvent.keyDown(screen.getByLabelText('New item of Size'), { key: 'Enter' })
+      },
+    ],
+    [
+      'Failed to delete item',
+      http.delete(at('/custom-tags/1/items/13'), lost),
+      async () => {
+        await expand('Size')
+        fireEvent.click(await screen.findByRole('button', { name: 'Delete L' }))
+        fireEvent.click(within(await screen.findByRole('alertdialog')).getByRole('button', { name: 'Delete' }))
+      },
+    ],
+  ])('says "%s" when the reply is lost', async (text, override, act) => {
+    show(override)
+    await act()
+    expect(await screen.findByText(text)).toBeTruthy()
   })
 })
