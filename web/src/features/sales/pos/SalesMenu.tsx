@@ -20,7 +20,7 @@ import { depositCustomers } from './depositCustomers.ts'
 import type { TillTools } from './tillTools.ts'
 
 export const RefreshFailedText = 'Products could not be refreshed.'
-export const NoRefundRightText = 'Your role does not open Sales Refund.'
+export const NoRefundRightText = 'You do not have access to Sales Refund.'
 
 interface SalesMenuProps {
   showPriceProfileSelector: boolean

@@ -101,6 +101,7 @@ describe('the sales menu', () => {
     openMenu()
     const refund = screen.getByRole('menuitem', { name: 'Sales Refund' })
     expect(refund.getAttribute('aria-disabled')).toBe('true')
+    expect(refund.title).toBe('You do not have access to Sales Refund.')
     fireEvent.click(refund)
     expect(screen.getByTestId('where').textContent).toBe('/sales/sales/index')
   })
