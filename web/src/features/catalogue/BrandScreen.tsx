@@ -6,10 +6,13 @@ import { Card } from '../../kit/Card.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
+import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
 import { BrandEditorDialog } from './BrandEditorDialog.tsx'
-import { useBrand, useBrandImages } from './brandQueries.ts'
+import { useBrand, useBrandDefaultImage, useBrandImages, useBrandImagesChanged, useSetBrandDefaultImage } from './brandQueries.ts'
+import type { BrandImage } from './brandRecords.ts'
+import { BrandImageEdit } from './images/BrandImageEdit.tsx'
 import { useProducts } from './productQueries.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import type { CatalogueAccess } from './ProductsScreen.tsx'
@@ -27,6 +30,15 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
   const brand = useBrand(id)
   const [editing, setEditing] = useState(false)
   const images = useBrandImages(id)
+  const brandDefault = useBrandDefaultImage(id)
+  const imagesChanged = useBrandImagesChanged(id)
+  const setBrandDefault = useSetBrandDefaultImage(id)
+  const [editingImage, setEditingImage] = useState<BrandImage | null>(null)
+  const edited = (failure: string | null) => {
+    setEditingImage(null)
+    void imagesChanged()
+    if (failure !== null) showToast(failure, 'error')
+  }
   // The variants' rows come from the product list, so delete and restore
   // show at once after the list is refetched.
   const products = useProducts(access.inactive)
@@ -71,9 +83,17 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
             <figure key={image.productImageId}>
               <img src={image.cloudUrl} alt={image.productDescription} loading="lazy" />
               <figcaption>{image.productCode || image.productDescription}</figcaption>
+              <Button size="sm" disabled={editingImage !== null} onClick={() => { setEditingImage(image) }}>Edit</Button>
             </figure>
           ))}
         </div>
+        {editingImage && (
+          <BrandImageEdit
+            image={editingImage}
+            makeBrandDefault={brandDefault.data === editingImage.productImageId ? setBrandDefault.mutateAsync : null}
+            onDone={edited}
+          />
+        )}
       </Card>
       <Card title={`Variant Products (${String(variants.length)})`}>
         {variants.length === 0 ? (

@@ -19,6 +19,21 @@ export function useBrandImages(id: number) {
   return useQuery({ queryKey: brandKeys.images(id), queryFn: () => BrandService.getBrandImages(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
 }
 
+export function useBrandDefaultImage(id: number) {
+  return useQuery({ queryKey: brandKeys.defaultImage(id), queryFn: () => BrandService.getBrandDefaultImage(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
+}
+
+// A brand's images changed (an image edited, or the default moved).
+export function useBrandImagesChanged(id: number) {
+  const client = useQueryClient()
+  return () => Promise.all([client.invalidateQueries({ queryKey: brandKeys.images(id) }), client.invalidateQueries({ queryKey: brandKeys.defaultImage(id) })])
+}
+
+export function useSetBrandDefaultImage(id: number) {
+  const changed = useBrandImagesChanged(id)
+  return useMutation({ ...writeRetry(), mutationFn: (productImageId: number) => BrandService.setBrandDefaultImage(id, productImageId), onSuccess: changed })
+}
+
 // A new brand's code: asked afresh each time, never taken from the cache.
 export function useNextProductCode(enabled: boolean) {
   return useQuery({ queryKey: brandKeys.nextCode(), queryFn: BrandService.getNextProductCode, staleTime: 0, gcTime: 0, enabled })

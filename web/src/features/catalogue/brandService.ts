@@ -6,6 +6,11 @@ import { BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, 
 import { loggedCall } from './loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
 
+// The brand's default image: a product-image id, or none.
+const DefaultImageId = z.unknown().transform((value) => {
+  const id = Number(value)
+  return value === null || value === undefined || value === '' || !Number.isFinite(id) || id <= 0 ? null : id
+})
 const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
 const logged = loggedCall('BrandService')
 
@@ -59,6 +64,10 @@ export const BrandService = {
     logged('Fetch Brand Detail', async () => readReply(BrandDetailRecord, (await ApiClient.get(`/brands/${String(id)}`, call('Fetch Brand Detail'))).data, 'Fetch Brand Detail')),
   getBrandImages: (id: number): Promise<BrandImage[]> =>
     logged('Fetch Brand Images', async () => readReply(BrandImageList, replyRows((await ApiClient.get(`/brands/${String(id)}/images`, call('Fetch Brand Images', 'json'))).data), 'Fetch Brand Images')),
+  getBrandDefaultImage: (id: number): Promise<number | null> =>
+    logged('Fetch Brand Default Image', async () => readReply(DefaultImageId, (await ApiClient.get(`/brands/${String(id)}/default-image`, call('Fetch Brand Default Image'))).data, 'Fetch Brand Default Image')),
+  setBrandDefaultImage: (id: number, productImageId: number) =>
+    logged('Set Brand Default Image', () => ApiClient.post(`/brands/${String(id)}/default-image`, { productImageId }, call('Set Brand Default Image'))),
   getNextProductCode: (): Promise<string> =>
     logged('Fetch Next Product Code', async () => readReply(NextCode, (await ApiClient.get('/products/next-code', call('Fetch Next Product Code'))).data, 'Fetch Next Product Code')),
   createBrandWithVariants: (brand: BrandFields, batch: VariantBatch) =>

@@ -1,4 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { brandImageRoutes } from './images/brandImageFakeRoutes.ts'
 import type { CatalogueData, FakeProduct } from './fakeRoutes.ts'
 
 type NewProduct = (id: number, code: string, description: string, price: number, costPrice: number, more?: Partial<FakeProduct>) => FakeProduct
@@ -116,7 +117,7 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
         })
       },
     },
-    { method: 'GET', path: '/brands/:id/images', answer: () => envelope([]) },
+    ...brandImageRoutes,
     {
       method: 'GET',
       path: '/brands/:id/rename-preview',

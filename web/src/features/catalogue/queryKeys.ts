@@ -43,6 +43,7 @@ export const tagKeys = {
 export const brandKeys = {
   ...keyFamily('brands'),
   images: (id: number) => ['brands', 'images', id] as const,
+  defaultImage: (id: number) => ['brands', 'default-image', id] as const,
   nextCode: () => ['brands', 'next-code'] as const,
 }
 

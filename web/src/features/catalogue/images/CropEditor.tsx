@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type KeyboardEvent, type PointerEvent } from 'react'
+import { useContext, useEffect, useRef, useState, type KeyboardEvent, type PointerEvent } from 'react'
 import { Minus, Plus, RotateCcw, RotateCw } from 'lucide-react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
@@ -6,19 +6,13 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { coverScale, encodingOf, initialView, moved, paintPlan, Renditions, turned, zoomTo, ZoomRange, ZoomStep, type RenditionSpec, type View } from './cropGeometry.ts'
-import { browserPictures, type LoadedPicture, type PictureLoader } from './pictureLoader.ts'
+import { CropToolsContext } from './cropTools.ts'
+import type { LoadedPicture, PictureLoader } from './pictureLoader.ts'
 import type { Rendition } from './productImages.ts'
-import { paintRendition, type MakeCanvas } from './renditionPainter.ts'
+import { paintRendition } from './renditionPainter.ts'
 
 export type RenditionFiles = Record<Rendition, Blob>
 
-// How pictures are decoded and drawn; tests hand in their own.
-export interface CropTools {
-  pictures: PictureLoader
-  makeCanvas?: MakeCanvas
-}
-
-const browserTools: CropTools = { pictures: browserPictures }
 const KeyStep = 10
 const KeySteps = new Map<string, [number, number]>([['ArrowLeft', [-KeyStep, 0]], ['ArrowRight', [KeyStep, 0]], ['ArrowUp', [0, -KeyStep]], ['ArrowDown', [0, KeyStep]]])
 
@@ -28,7 +22,6 @@ interface Props {
   // Rejects with the failure to show; the editor then stays open.
   onSave: (renditions: RenditionFiles) => Promise<void>
   onClose: () => void
-  tools?: CropTools
 }
 
 type Views = Record<Rendition, View>
@@ -93,7 +86,8 @@ function Stage({ spec, picture, view, degrees, onMove }: { spec: RenditionSpec; 
 
 // "Crop Product Image": one picture cut into both renditions. Each keeps its
 // own zoom and position; the rotation is shared.
-export function CropEditor({ file, title, onSave, onClose, tools = browserTools }: Props) {
+export function CropEditor({ file, title, onSave, onClose }: Props) {
+  const tools = useContext(CropToolsContext)
   const loaded = usePicture(file, tools.pictures)
   const picture = loaded?.picture ?? null
   const [tab, setTab] = useState<Rendition>('cloud')

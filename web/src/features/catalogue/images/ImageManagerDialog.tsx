@@ -6,7 +6,6 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import type { CropTools } from './CropEditor.tsx'
 import { EditImageFlow } from './EditImageFlow.tsx'
 import { ImageThumb } from './ImageThumb.tsx'
 import { useImageWrites, useProductImages, useReusableImages } from './imageQueries.ts'
@@ -15,7 +14,7 @@ import { UploadImages } from './UploadImages.tsx'
 
 const DebounceMs = 250
 
-function Existing({ productId, onError, tools }: { productId: number; onError: (error: unknown) => void; tools?: CropTools }) {
+function Existing({ productId, onError }: { productId: number; onError: (error: unknown) => void }) {
   const images = useProductImages(productId)
   const writes = useImageWrites(productId)
   const [editing, setEditing] = useState<ProductImage | null>(null)
@@ -39,7 +38,7 @@ function Existing({ productId, onError, tools }: { productId: number; onError: (
           removeOld: () => writes.remove.mutateAsync(editing.id),
         })}
         onDone={edited}
-        tools={tools}
+       
       />
     )}
     <ul className="catalogue-gallery">
@@ -100,7 +99,7 @@ function Reuse({ productId, onError }: { productId: number; onError: (error: unk
 }
 
 // "Manage Product Images": the attached images and the pictures other products already have.
-export function ImageManagerDialog({ productId, onClose, tools }: { productId: number; onClose: () => void; tools?: CropTools }) {
+export function ImageManagerDialog({ productId, onClose }: { productId: number; onClose: () => void }) {
   const [tab, setTab] = useState<'existing' | 'upload' | 'reuse'>('existing')
   const [error, setError] = useState<string | null>(null)
   const failed = useCallback((cause: unknown) => { setError(describeError(cause)) }, [])
@@ -109,10 +108,10 @@ export function ImageManagerDialog({ productId, onClose, tools }: { productId: n
       {error && <Alert tone="danger">{error}</Alert>}
       <Tabs value={tab} onChange={(next) => { setError(null); setTab(next) }} label="Product images" items={[{ value: 'existing', label: 'Existing Images' }, { value: 'upload', label: 'Upload Images' }, { value: 'reuse', label: 'Use Existing' }]}>
         <TabPanel value="existing">
-          <Existing productId={productId} onError={failed} tools={tools} />
+          <Existing productId={productId} onError={failed} />
         </TabPanel>
         <TabPanel value="upload">
-          <UploadImages productId={productId} tools={tools} />
+          <UploadImages productId={productId} />
         </TabPanel>
         <TabPanel value="reuse">
           <Reuse productId={productId} onError={failed} />

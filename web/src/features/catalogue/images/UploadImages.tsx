@@ -2,14 +2,14 @@ import { useRef, useState, type ChangeEvent } from 'react'
 import { Upload } from 'lucide-react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { CropEditor, type CropTools } from './CropEditor.tsx'
+import { CropEditor } from './CropEditor.tsx'
 import { batchTitle } from './cropTitle.ts'
 import { useImageWrites, useProductImages } from './imageQueries.ts'
 
 const isPicture = (file: File) => file.type.startsWith('image/')
 
 // "Upload Images": the chosen pictures cropped and uploaded one after another.
-export function UploadImages({ productId, tools }: { productId: number; tools?: CropTools }) {
+export function UploadImages({ productId }: { productId: number }) {
   const input = useRef<HTMLInputElement>(null)
   const images = useProductImages(productId)
   const writes = useImageWrites(productId)
@@ -47,7 +47,7 @@ export function UploadImages({ productId, tools }: { productId: number; tools?: 
           title={batchTitle(batch.position + 1, batch.files.length)}
           onSave={({ cloud, ecommerce }) => save(cloud, ecommerce)}
           onClose={() => { setBatch(null) }}
-          tools={tools}
+         
         />
       )}
     </div>

@@ -29,6 +29,8 @@ export interface ImageData {
   failWrites: boolean
   failNextUpload?: boolean
   failDeletes?: boolean
+  // Brand id → the product-image id of its default.
+  brandDefaults: Record<number, number>
 }
 
 export const imageData = (): ImageData => ({
@@ -40,6 +42,7 @@ export const imageData = (): ImageData => ({
     { id: 5, productId: 103, imageId: 11, originalFileName: 'milk-front.png', isDefault: true, cloudPath: 'images/milk-front.png' },
   ],
   failWrites: false,
+  brandDefaults: {},
 })
 
 const of = (data: ImageData, productId: string) => data.images.filter((image) => image.productId === Number(productId))

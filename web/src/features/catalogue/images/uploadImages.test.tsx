@@ -3,8 +3,10 @@ import { configure, fireEvent, render, screen, waitFor, within } from '@testing-
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
-import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
-import type { CropTools } from './CropEditor.tsx'
+import { ToastList } from '../../../test/ToastList.tsx'
+import { catalogueData, catalogueRoutes, type CatalogueData } from '../fakeRoutes.ts'
+import { BrandScreen } from '../BrandScreen.tsx'
+import { CropToolsContext, type CropTools } from './cropTools.ts'
 import { ImageManagerDialog } from './ImageManagerDialog.tsx'
 
 serveFakeService()
@@ -22,16 +24,20 @@ const tools: CropTools = {
 // Where the shop's rendition of an image is kept.
 const PictureAddress = 'https://pictures.example/milk-large.png'
 
-function manage(productId: number) {
+function serve(screen: React.ReactElement, prepare: (data: CatalogueData) => void = () => undefined) {
   const data = catalogueData()
+  prepare(data)
   service.use(fakeRoutes(catalogueRoutes, data), http.get(PictureAddress, () => new HttpResponse(new Uint8Array([137, 80, 78, 71]), { headers: { 'Content-Type': 'image/png' } })))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <ImageManagerDialog productId={productId} onClose={() => undefined} tools={tools} />
+      <CropToolsContext.Provider value={tools}>{screen}</CropToolsContext.Provider>
+      <ToastList />
     </QueryClientProvider>,
   )
   return data.images
 }
+
+const manage = (productId: number) => serve(<ImageManagerDialog productId={productId} onClose={() => undefined} />)
 
 const picture = (name: string, type: string) => new File(['picture'], name, { type })
 const of = (images: ReturnType<typeof manage>, productId: number) => images.images.filter((image) => image.productId === productId)
@@ -113,5 +119,37 @@ describe('editing an image', { timeout: 30_000 }, () => {
     // Its only address is a path the page cannot fetch here.
     fireEvent.click(within((await within(manager).findAllByRole('listitem'))[1]).getByRole('button', { name: 'Edit' }))
     expect(await within(manager).findByText('Unable to load image for editing.')).toBeTruthy()
+  })
+})
+
+describe('editing a brand image', { timeout: 30_000 }, () => {
+  const access = { inactive: false, cost: false, adjustStock: false, prices: false, costChange: false }
+  // One picture on each of the brand's two variants; the second is the brand's default.
+  const brandPictures = (brandDefault: number) => (data: CatalogueData) => {
+    data.images.images.push(
+      { id: 21, productId: 105, imageId: 31, originalFileName: 'tee-s.png', isDefault: true, cloudPath: '', cloudUrl: PictureAddress },
+      { id: 22, productId: 106, imageId: 32, originalFileName: 'tee-m.png', isDefault: false, cloudPath: '', cloudUrl: PictureAddress },
+    )
+    data.images.brandDefaults[7] = brandDefault
+  }
+
+  it.each([
+    ['the brand default passes to the new image', 22, 106, 'TEE-M-image.jpg', false, 'new'],
+    ['another image leaves the brand default alone', 22, 105, 'TEE-S-image.jpg', true, 22],
+  ] as const)('%s', async (_case, brandDefault, productId, fileName, isDefault, expectedDefault) => {
+    const images = serve(<BrandScreen id={7} access={access} money={String} onOpen={() => undefined} />, brandPictures(brandDefault))
+    const card = (await screen.findByRole('heading', { name: 'Brand Images (2)' })).closest('section')
+    if (!card) throw new Error('no card')
+    const variant = productId === 105 ? 'TEE-S' : 'TEE-M'
+    fireEvent.click(within((await within(card).findByText(variant)).closest('figure') as HTMLElement).getByRole('button', { name: 'Edit' }))
+    fireEvent.click(within(await editor('Crop Product Image')).getByRole('button', { name: 'Save' }))
+    await waitFor(() => {
+      expect(of(images, productId).map((image) => image.originalFileName)).toEqual([fileName])
+    })
+    const created = of(images, productId)[0]
+    expect(created.isDefault).toBe(isDefault)
+    await waitFor(() => {
+      expect(images.brandDefaults[7]).toBe(expectedDefault === 'new' ? created.id : expectedDefault)
+    })
   })
 })
