@@ -7,11 +7,14 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'))
-const images = () => served.service.screens.catalogue.images.images.filter((image) => image.productId === 101)
+const imageData = () => served.service.screens.catalogue.images
+const images = (productId = 101) => imageData().images.filter((image) => image.productId === productId)
 
 // A 600 × 300 PNG drawn by the browser itself: red on the left, blue on the right.
-async function drawnPicture(page: Page): Promise<Buffer> {
-  const address = await page.evaluate(() => {
+const drawnPicture = async (page: Page): Promise<Buffer> => Buffer.from((await drawnAddress(page)).split(',')[1] ?? '', 'base64')
+
+function drawnAddress(page: Page): Promise<string> {
+  return page.evaluate(() => {
     const canvas = document.createElement('canvas')
     canvas.width = 600
     canvas.height = 300
@@ -23,7 +26,6 @@ async function drawnPicture(page: Page): Promise<Buffer> {
     surface.fillRect(300, 0, 300, 300)
     return canvas.toDataURL('image/png')
   })
-  return Buffer.from(address.split(',')[1] ?? '', 'base64')
 }
 
 // The size of a picture the fake holds, decoded by the browser.
@@ -46,6 +48,8 @@ describe('product images in Chromium', () => {
     const { page } = browser
     const manager = await openManager(page)
     await manager.getByRole('tab', { name: 'Upload Images' }).click()
+    await manager.getByText('Select multiple files to crop and upload them one after another.').waitFor()
+    await catalogueShot(page, 'upload-images')
     await manager.getByLabel('Image files').setInputFiles([{ name: 'shelf.png', mimeType: 'image/png', buffer: await drawnPicture(page) }])
     const editor = page.getByRole('dialog', { name: 'Crop Product Image' })
     const stage = editor.getByRole('application', { name: 'Picture position' })
@@ -89,5 +93,23 @@ describe('product images in Chromium', () => {
     expect(shelves).toHaveLength(1)
     expect(shelves[0]?.id).not.toBe(old?.id)
     expect(shelves[0]?.renditions?.cloud.fileName).toBe('shelf.png')
+  })
+  it('edits a brand image on the brand details page: the new cut becomes the brand default', async () => {
+    const { page } = browser
+    const address = await drawnAddress(page)
+    imageData().images.push({ id: 40, productId: 105, imageId: 40, originalFileName: 'tee-s.png', isDefault: true, cloudPath: '', cloudUrl: address })
+    imageData().brandDefaults[7] = 40
+    await openPath(page, '/administrative/products/products/brand/7')
+    await page.getByRole('heading', { name: 'Brand Images (1)' }).waitFor()
+    await page.getByRole('figure').filter({ hasText: 'TEE-S' }).getByRole('button', { name: 'Edit' }).click()
+    const editor = page.getByRole('dialog', { name: 'Crop Product Image' })
+    await editor.getByRole('button', { name: 'Zoom in' }).click()
+    await editor.getByRole('button', { name: 'Save' }).click()
+    await editor.waitFor({ state: 'detached' })
+    await page.getByRole('heading', { name: 'Brand Images (1)' }).waitFor()
+    await catalogueShot(page, 'brand-images')
+    const replaced = images(105)
+    expect(replaced).toMatchObject([{ originalFileName: 'TEE-S-image.jpg', isDefault: true, renditions: { cloud: { fileName: 'TEE-S-image.jpg', type: 'image/png' } } }])
+    expect(imageData().brandDefaults[7]).toBe(replaced[0]?.id)
   })
 })
