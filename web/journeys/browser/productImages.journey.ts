@@ -37,6 +37,14 @@ const sizeOf = (page: Page, address: string) =>
     return [picture.naturalWidth, picture.naturalHeight]
   }, address)
 
+// The open editor: one control pressed, then saved.
+async function recut(page: Page, control: string) {
+  const editor = page.getByRole('dialog', { name: 'Crop Product Image' })
+  await editor.getByRole('button', { name: control }).click()
+  await editor.getByRole('button', { name: 'Save' }).click()
+  await editor.waitFor({ state: 'detached' })
+}
+
 async function openManager(page: Page) {
   await openPath(page, '/administrative/products/products/details/101')
   await page.getByRole('button', { name: 'Images', exact: true }).click()
@@ -84,16 +92,14 @@ describe('product images in Chromium', () => {
     const old = images().find((image) => image.originalFileName === 'shelf.png')
     const manager = await openManager(page)
     await manager.getByRole('listitem').filter({ hasText: 'shelf.png' }).getByRole('button', { name: 'Edit' }).click()
-    const editor = page.getByRole('dialog', { name: 'Crop Product Image' })
-    await editor.getByRole('button', { name: 'Rotate left' }).click()
-    await editor.getByRole('button', { name: 'Save' }).click()
-    await editor.waitFor({ state: 'detached' })
+    await recut(page, 'Rotate left')
     await manager.getByRole('img', { name: 'shelf.png' }).waitFor()
     const shelves = images().filter((image) => image.originalFileName === 'shelf.png')
     expect(shelves).toHaveLength(1)
     expect(shelves[0]?.id).not.toBe(old?.id)
     expect(shelves[0]?.renditions?.cloud.fileName).toBe('shelf.png')
   })
+
   it('edits a brand image on the brand details page: the new cut becomes the brand default', async () => {
     const { page } = browser
     const address = await drawnAddress(page)
@@ -102,10 +108,7 @@ describe('product images in Chromium', () => {
     await openPath(page, '/administrative/products/products/brand/7')
     await page.getByRole('heading', { name: 'Brand Images (1)' }).waitFor()
     await page.getByRole('figure').filter({ hasText: 'TEE-S' }).getByRole('button', { name: 'Edit' }).click()
-    const editor = page.getByRole('dialog', { name: 'Crop Product Image' })
-    await editor.getByRole('button', { name: 'Zoom in' }).click()
-    await editor.getByRole('button', { name: 'Save' }).click()
-    await editor.waitFor({ state: 'detached' })
+    await recut(page, 'Zoom in')
     await page.getByRole('heading', { name: 'Brand Images (1)' }).waitFor()
     await catalogueShot(page, 'brand-images')
     const replaced = images(105)
