@@ -17,7 +17,8 @@ const KeyStep = 10
 const KeySteps = new Map<string, [number, number]>([['ArrowLeft', [-KeyStep, 0]], ['ArrowRight', [KeyStep, 0]], ['ArrowUp', [0, -KeyStep]], ['ArrowDown', [0, KeyStep]]])
 
 interface Props {
-  file: File
+  // Null while the picture is still being fetched.
+  file: File | null
   title: string
   // Rejects with the failure to show; the editor then stays open.
   onSave: (renditions: RenditionFiles) => Promise<void>
@@ -26,9 +27,10 @@ interface Props {
 
 type Views = Record<Rendition, View>
 
-function usePicture(file: File, pictures: PictureLoader) {
+function usePicture(file: File | null, pictures: PictureLoader) {
   const [state, setState] = useState<{ file: File; picture: LoadedPicture | null; failed: boolean } | null>(null)
   useEffect(() => {
+    if (file === null) return
     let current = true
     let loaded: LoadedPicture | null = null
     void pictures.load(file).then((picture) => {
@@ -41,7 +43,7 @@ function usePicture(file: File, pictures: PictureLoader) {
       if (loaded) pictures.release(loaded)
     }
   }, [file, pictures])
-  return state?.file === file ? state : null
+  return state !== null && state.file === file ? state : null
 }
 
 function Stage({ spec, picture, view, degrees, onMove }: { spec: RenditionSpec; picture: LoadedPicture; view: View; degrees: number; onMove: (dx: number, dy: number) => void }) {
@@ -109,7 +111,7 @@ export function CropEditor({ file, title, onSave, onClose }: Props) {
 
   const save = async () => {
     setError(null)
-    if (picture === null || views === null) {
+    if (file === null || picture === null || views === null) {
       setError('Image is not ready.')
       return
     }

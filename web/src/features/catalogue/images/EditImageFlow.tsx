@@ -33,8 +33,8 @@ export function EditImageFlow({ address, fileName, replacement, onDone }: Props)
       current = false
     }
   }, [address, fileName])
-  if (file === null) return null
   const save = async (renditions: RenditionFiles) => {
+    if (file === null) return
     const { afterUpload } = await replaceImage(replacement(renditions, file))
     onDone(afterUpload === null ? null : describeError(afterUpload))
   }
