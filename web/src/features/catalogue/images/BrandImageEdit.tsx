@@ -2,6 +2,9 @@ import type { BrandImage } from '../brandRecords.ts'
 import { EditImageFlow } from './EditImageFlow.tsx'
 import { useImageWrites } from './imageQueries.ts'
 
+// The upload's reply did not name the new image, so the brand default stays on the old one.
+const UnknownNewImage = 'The new image could not be made the brand default; the old image was kept.'
+
 interface Props {
   image: BrandImage
   // Set when the edited image is the brand's default: the new one takes its place.
@@ -19,7 +22,7 @@ export function BrandImageEdit({ image, makeBrandDefault, onDone }: Props) {
       fileName={`${image.productCode || 'product'}-image.jpg`}
       replacement={(renditions, file) => ({
         upload: () => writes.upload.mutateAsync({ ...renditions, fileName: file.name, isDefault: image.isDefaultForProduct }),
-        ...(makeBrandDefault ? { adopt: (created) => makeBrandDefault(created.id) } : {}),
+        ...(makeBrandDefault ? { adopt: (created) => (created.id > 0 ? makeBrandDefault(created.id) : Promise.reject(new Error(UnknownNewImage))) } : {}),
         removeOld: () => writes.remove.mutateAsync(image.productImageId),
       })}
       onDone={onDone}

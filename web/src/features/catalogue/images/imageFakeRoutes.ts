@@ -29,6 +29,8 @@ export interface ImageData {
   failWrites: boolean
   failNextUpload?: boolean
   failDeletes?: boolean
+  // The upload is kept but its reply does not name the new image.
+  silentUploads?: boolean
   // Brand id → the product-image id of its default.
   brandDefaults: Record<number, number>
 }
@@ -86,7 +88,7 @@ export const imageRoutes: FakeRoute<ImageData>[] = [
         renditions: { cloud, ecommerce },
       }
       data.images.push(record)
-      return envelope(record)
+      return envelope(data.silentUploads ? null : record)
     },
   },
   {

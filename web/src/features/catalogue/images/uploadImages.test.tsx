@@ -152,4 +152,17 @@ describe('editing a brand image', { timeout: 30_000 }, () => {
       expect(images.brandDefaults[7]).toBe(expectedDefault === 'new' ? created.id : expectedDefault)
     })
   })
+  it('keeps the old brand default and its image when the upload does not name the new image', async () => {
+    const images = serve(<BrandScreen id={7} access={access} money={String} onOpen={() => undefined} />, (data) => {
+      brandPictures(22)(data)
+      data.images.silentUploads = true
+    })
+    const card = (await screen.findByRole('heading', { name: 'Brand Images (2)' })).closest('section')
+    if (!card) throw new Error('no card')
+    fireEvent.click(within((await within(card).findByText('TEE-M')).closest('figure') as HTMLElement).getByRole('button', { name: 'Edit' }))
+    fireEvent.click(within(await editor('Crop Product Image')).getByRole('button', { name: 'Save' }))
+    expect(await screen.findByText('The new image could not be made the brand default; the old image was kept.')).toBeTruthy()
+    expect(of(images, 106).map((image) => image.id)).toEqual([22, 23])
+    expect(images.brandDefaults[7]).toBe(22)
+  })
 })
