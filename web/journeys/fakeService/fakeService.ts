@@ -5,6 +5,7 @@ import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
+import { formBody } from '../../src/test/formBody.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { fakeReceipts } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
@@ -97,12 +98,12 @@ export interface FakeService {
   stop: () => Promise<void>
 }
 
-function readBody(request: IncomingMessage): Promise<string> {
+function readBody(request: IncomingMessage): Promise<Buffer> {
   return new Promise((resolve, reject) => {
     const chunks: Buffer[] = []
     request.on('data', (chunk: Buffer) => chunks.push(chunk))
     request.on('end', () => {
-      resolve(Buffer.concat(chunks).toString('utf8'))
+      resolve(Buffer.concat(chunks))
     })
     request.on('error', reject)
   })
@@ -202,7 +203,8 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       response.end()
       return
     }
-    const body = await readBody(request)
+    const bytes = await readBody(request)
+    const body = bytes.toString('utf8')
     requests.push({ method, path, query, headers: request.headers, body })
     const fault = faults.get(routeOf(method, path))
     if (fault?.drop) {
@@ -218,7 +220,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       path,
       query,
       header: (name) => String(request.headers[name.toLowerCase()] ?? ''),
-      body: jsonBody(body),
+      body: (await formBody(request.headers['content-type'] ?? '', new Uint8Array(bytes))) ?? jsonBody(body),
     }
     const report = reportAnswer(asked)
     if (report) {

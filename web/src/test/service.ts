@@ -3,6 +3,7 @@ import { setupServer } from 'msw/node'
 import { afterAll, afterEach, beforeAll } from 'vitest'
 import { settings } from '../platform/config/settings.ts'
 import { matchRoute, type FakeAnswer, type FakeRoute } from './fakeRoute.ts'
+import { formBody } from './formBody.ts'
 
 // The business service as the unit tests see it: msw answering at the page's
 // service address, from the features' fake routes or a test's own handlers.
@@ -34,7 +35,7 @@ export function replyOf(answer: FakeAnswer): Response {
   })
 }
 
-// A body that is not JSON (a multipart form) reaches the routes as {}.
+// A body that is neither JSON nor a multipart form reaches the routes as {}.
 function jsonBody(text: string): Record<string, unknown> {
   try {
     return (text === '' ? {} : JSON.parse(text)) as Record<string, unknown>
@@ -49,8 +50,8 @@ export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: St
     const { pathname: path, searchParams: query } = new URL(request.url)
     const found = matchRoute(routes, request.method, path)
     if (!found) return undefined
-    const text = await request.text()
-    const body = jsonBody(text)
+    const bytes = new Uint8Array(await request.arrayBuffer())
+    const body = (await formBody(request.headers.get('content-type') ?? '', bytes)) ?? jsonBody(new TextDecoder().decode(bytes))
     return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, query, body, header: (name) => request.headers.get(name) ?? '' }))
   })
 }

@@ -9,6 +9,7 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { AddressThumb } from './AddressThumb.tsx'
 import { useBrandDefaultImage, useBrandImages, useBrandImageWrites } from './brandQueries.ts'
 import type { BrandImage } from './brandRecords.ts'
+import { BrandImageEdit } from './images/BrandImageEdit.tsx'
 
 export const BrandDefaultKept = 'This is the brand default image. Set another image as the brand default before deleting this one.'
 
@@ -20,10 +21,16 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
   const flight = useSingleFlight()
   const [removing, setRemoving] = useState<BrandImage | null>(null)
   const [failure, setFailure] = useState<string | null>(null)
+  const [editing, setEditing] = useState<BrandImage | null>(null)
+  const edited = (problem: string | null) => {
+    setEditing(null)
+    void writes.changed()
+    if (problem !== null) showToast(problem, 'error')
+  }
   const list = images.data ?? []
   const isBrandDefault = (image: BrandImage) => brandDefault.data === image.productImageId
   // Until the default is known, nothing may be removed: it might be the default.
-  const locked = flight.busy || brandDefault.data === undefined
+  const locked = flight.busy || editing !== null || brandDefault.data === undefined
   const askRemove = (image: BrandImage) => {
     if (isBrandDefault(image)) showToast(BrandDefaultKept, 'warning')
     else {
@@ -57,6 +64,9 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
                   Set as brand default
                 </Button>
               )}
+              <Button size="sm" disabled={locked} onClick={() => { setEditing(image) }}>
+                Edit
+              </Button>
               <Button size="sm" variant="ghost" disabled={locked} onClick={() => { askRemove(image) }}>
                 Remove
               </Button>
@@ -64,6 +74,13 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
           </li>
         ))}
       </ul>
+      {editing && (
+        <BrandImageEdit
+          image={editing}
+          makeBrandDefault={isBrandDefault(editing) ? writes.setDefault.mutateAsync : null}
+          onDone={edited}
+        />
+      )}
       <ConfirmDialog
         open={removing !== null}
         onClose={() => { setRemoving(null) }}

@@ -141,7 +141,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
           ))}
         </Card>
       </div>
-      <ProductImagesCard productId={id} />
+      <ProductImagesCard productId={id} onManage={() => { setManagingImages(true) }} />
       <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} money={money} />
       <Card title="Stocks">
         <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>

@@ -26,14 +26,14 @@ export const brandImageRoutes: FakeRoute<CatalogueData>[] = [
     answer: (data) =>
       envelope(Object.fromEntries(data.brands.flatMap((brand) => {
         const image = defaultOf(data, brand.id)
-        return image ? [[String(brand.id), `/${image.cloudPath}`]] : []
+        return image ? [[String(brand.id), image.cloudUrl ?? `/${image.cloudPath}`]] : []
       }))),
   },
   {
     method: 'GET',
     path: '/brands/:id/images',
     answer: (data, { params }) =>
-      envelope(brandImages(data, Number(params.id)).map(({ image, variant }) => ({ ProductImageId: image.id, ProductId: variant.id, ProductCode: variant.code, ProductDescription: variant.description, IsDefaultForProduct: image.isDefault, CloudUrl: `/${image.cloudPath}` }))),
+      envelope(brandImages(data, Number(params.id)).map(({ image, variant }) => ({ ProductImageId: image.id, ProductId: variant.id, ProductCode: variant.code, ProductDescription: variant.description, IsDefaultForProduct: image.isDefault, CloudUrl: image.cloudUrl ?? `/${image.cloudPath}` }))),
   },
   { method: 'GET', path: '/brands/:id/default-image', answer: (data, { params }) => envelope(defaultOf(data, Number(params.id))?.id ?? null) },
   {

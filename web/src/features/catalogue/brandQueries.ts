@@ -37,6 +37,8 @@ export function useBrandImageWrites(brandId: number) {
   const once = writeRetry()
   const brandImagesChanged = () => Promise.all([client.invalidateQueries({ queryKey: brandKeys.images(brandId) }), client.invalidateQueries({ queryKey: brandKeys.defaultImageMap() })])
   return {
+    // An image edited elsewhere (the crop editor) changed them too.
+    changed: brandImagesChanged,
     setDefault: useMutation({ ...once, mutationFn: (productImageId: number) => BrandService.setBrandDefaultImage(brandId, productImageId), onSuccess: brandImagesChanged }),
     remove: useMutation({
       ...once,

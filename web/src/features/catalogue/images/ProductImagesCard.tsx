@@ -1,5 +1,5 @@
 import { MoreVertical } from 'lucide-react'
-import { IconButton } from '../../../kit/Button.tsx'
+import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { Menu, MenuItem, MenuText } from '../../../kit/Menu.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
@@ -8,7 +8,7 @@ import { useImageWrites, useProductImages } from './imageQueries.ts'
 import { shownImage } from './productImages.ts'
 
 // The detail page's gallery: each image with its own menu.
-export function ProductImagesCard({ productId }: { productId: number }) {
+export function ProductImagesCard({ productId, onManage }: { productId: number; onManage: () => void }) {
   const images = useProductImages(productId)
   const writes = useImageWrites(productId)
   const act = (work: () => Promise<unknown>) => {
@@ -17,7 +17,7 @@ export function ProductImagesCard({ productId }: { productId: number }) {
     })
   }
   return (
-    <Card title="Product Images">
+    <Card title="Product Images" actions={<Button size="sm" onClick={onManage}>Manage</Button>}>
       {(images.data ?? []).length === 0 ? (
         <p className="catalogue-sub">{images.isLoading ? 'Loading images…' : 'No images attached'}</p>
       ) : (

@@ -1,7 +1,7 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { imageKeys, productKeys } from '../queryKeys.ts'
-import { ProductImageService } from './productImages.ts'
+import { ProductImageService, type ImageUpload } from './productImages.ts'
 
 export function useProductImages(id: number) {
   return useQuery({ queryKey: imageKeys.of(id), queryFn: () => ProductImageService.getProductImages(id) })
@@ -20,6 +20,7 @@ export function useImageWrites(id: number) {
   return {
     setDefault: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.setDefaultProductImage(id, recordId), onSuccess: changed }),
     remove: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.deleteProductImage(id, recordId), onSuccess: changed }),
+    upload: useMutation({ ...once, mutationFn: (upload: ImageUpload) => ProductImageService.uploadProductImage(id, upload), onSuccess: changed }),
     attach: useMutation({ ...once, mutationFn: (imageIds: readonly number[]) => ProductImageService.attachProductImages(id, imageIds), onSuccess: changed }),
   }
 }

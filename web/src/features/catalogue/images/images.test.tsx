@@ -42,7 +42,7 @@ describe('image addresses', { timeout: 20_000 }, () => {
 
 describe('product images', { timeout: 20_000 }, () => {
   it('says so when an image change fails, and changes nothing', async () => {
-    const data = show(<ProductImagesCard productId={101} />)
+    const data = show(<ProductImagesCard productId={101} onManage={() => undefined} />)
     data.images.failWrites = true
     fireEvent.keyDown(await screen.findByRole('button', { name: 'Actions for milk-back.png' }), { key: 'Enter' })
     fireEvent.click(await screen.findByRole('menuitem', { name: 'Set default' }))

@@ -66,6 +66,27 @@ const imageList = (label: string, path: string): Promise<ProductImage[]> =>
     return readReply(ProductImageList, Array.isArray(reply.data) ? reply.data : [], label)
   })
 
+// Both renditions of one cut picture, sent together.
+export interface ImageUpload {
+  cloud: Blob
+  ecommerce: Blob
+  // The chosen file's name, "" when it had none.
+  fileName: string
+  isDefault: boolean
+}
+
+export const UnnamedImage = 'product-image.jpg'
+
+function uploadForm(upload: ImageUpload): FormData {
+  const form = new FormData()
+  const name = upload.fileName || UnnamedImage
+  form.append('cloudImage', upload.cloud, name)
+  form.append('ecommerceImage', upload.ecommerce, name)
+  form.append('originalFileName', upload.fileName)
+  form.append('isDefault', String(upload.isDefault))
+  return form
+}
+
 export const ProductImageService = {
   getProductImages: (id: number): Promise<ProductImage[]> => imageList('Get Product Images', images(id)),
   getReusableProductImages: (id: number, search: string): Promise<ProductImage[]> => {
@@ -73,6 +94,11 @@ export const ProductImageService = {
     if (search.trim() !== '') query.set('search', search.trim())
     return imageList('Get Reusable Product Images', `${images(id)}/reusable${query.size > 0 ? `?${query.toString()}` : ''}`)
   },
+  uploadProductImage: (id: number, upload: ImageUpload): Promise<ProductImage> =>
+    logged('Upload Product Image', async () => {
+      const reply = await ApiClient.post(`${images(id)}/upload`, uploadForm(upload), call('Upload Product Image'))
+      return readReply(ProductImage, reply.data ?? {}, 'Upload Product Image')
+    }),
   attachProductImages: (id: number, imageIds: readonly number[]) => logged('Attach Product Images', () => ApiClient.post(`${images(id)}/attach`, { imageIds }, call('Attach Product Images'))),
   setDefaultProductImage: (id: number, recordId: number) => logged('Set Default Product Image', () => ApiClient.post(`${images(id)}/${String(recordId)}/default`, undefined, call('Set Default Product Image'))),
   deleteProductImage: (id: number, recordId: number) => logged('Delete Product Image', () => ApiClient.delete(`${images(id)}/${String(recordId)}`, call('Delete Product Image'))),
