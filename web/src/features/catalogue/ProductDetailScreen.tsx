@@ -15,7 +15,7 @@ import type { ProductDetail } from './productRecords.ts'
 import { ProductService } from './productService.ts'
 import { productKeys } from './queryKeys.ts'
 import { CurrentStock } from './stock/CurrentStock.tsx'
-import { PriceCards } from './pricing/PriceCards.tsx'
+import { PriceCards, type PriceDefinitionAccess } from './pricing/PriceCards.tsx'
 import { ImageManagerDialog } from './images/ImageManagerDialog.tsx'
 import { ProductHeaderImage, ProductImagesCard } from './images/ProductImagesCard.tsx'
 
@@ -73,6 +73,7 @@ export interface DetailAccess {
   adjustStock: boolean
   prices: boolean
   costChange: boolean
+  priceDefinitions?: PriceDefinitionAccess
 }
 
 export function ProductDetailScreen({ id, access, money, onEdit }: { id: number; access: DetailAccess; money: (amount: number) => string; onEdit: () => void }) {
@@ -142,7 +143,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
         </Card>
       </div>
       <ProductImagesCard productId={id} />
-      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} money={money} />
+      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} define={access.priceDefinitions} money={money} />
       <Card title="Stocks">
         <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>
           <TabPanel value="current">
