@@ -38,8 +38,10 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
   }
   const rowActions = (onDelete: () => void) => (
     <td>
-      {access.prices && <Button size="sm" onClick={() => { setEditing(true) }}>Edit</Button>}
-      <Button size="sm" variant="danger" disabled={deletion.busy} onClick={onDelete}>Delete</Button>
+      <div className="pricing-row-actions">
+        {access.prices && <Button size="sm" onClick={() => { setEditing(true) }}>Edit</Button>}
+        <Button size="sm" variant="danger" disabled={deletion.busy} onClick={onDelete}>Delete</Button>
+      </div>
     </td>
   )
   const data = prices.data
