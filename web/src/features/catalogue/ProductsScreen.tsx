@@ -20,7 +20,7 @@ import { useClassification, useProducts, useServices } from './productQueries.ts
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { rowPriceAccess } from './rowPriceAccess.ts'
-import type { PriceDefinitionAccess } from './pricing/PriceCards.tsx'
+import type { PriceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
 import './catalogue.css'
 
 export interface CatalogueAccess {

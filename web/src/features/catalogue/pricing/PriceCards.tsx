@@ -8,17 +8,11 @@ import { AddPriceLevelDialog } from './AddPriceLevelDialog.tsx'
 import { AddPriceProfileDialog } from './AddPriceProfileDialog.tsx'
 import { AddWholesaleDialog } from './AddWholesaleDialog.tsx'
 import { PriceEditorDialog, type PriceAccess } from './PriceEditorDialog.tsx'
+import type { PriceDefinitionAccess } from './priceDefinitionAccess.ts'
 import { unitPriceOf } from './priceEdits.ts'
 import { usePriceWrites, useProductPrices } from './priceQueries.ts'
 import { formulaText } from './priceRecords.ts'
 import './pricing.css'
-
-// Who may add levels (role 122), wholesale rows (6) and price profiles (101).
-export interface PriceDefinitionAccess {
-  levels: boolean
-  wholesales: boolean
-  profiles: boolean
-}
 
 const NoDefinitions: PriceDefinitionAccess = { levels: false, wholesales: false, profiles: false }
 

@@ -4,7 +4,8 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { ToastList } from '../../../test/ToastList.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
-import { PriceCards, type PriceDefinitionAccess } from './PriceCards.tsx'
+import { PriceCards } from './PriceCards.tsx'
+import { priceDefinitionAccess, type PriceDefinitionAccess } from './priceDefinitionAccess.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -33,6 +34,17 @@ async function open(button: string) {
   fireEvent.click(await screen.findByRole('button', { name: button }))
   return screen.findByRole('dialog', { name: button })
 }
+
+describe('who may add price definitions', () => {
+  it.each([
+    [[122], { levels: true, wholesales: false, profiles: false }],
+    [[6], { levels: false, wholesales: true, profiles: false }],
+    [[101], { levels: false, wholesales: false, profiles: true }],
+    [[4, 187, 250], { levels: false, wholesales: false, profiles: false }],
+  ])('roles %o may add %o', (roles, access) => {
+    expect(priceDefinitionAccess((role) => roles.includes(role))).toEqual(access)
+  })
+})
 
 describe('adding price definitions on the product detail', { timeout: 20_000 }, () => {
   it('shows the reference prices and margin, checks the level, and adds it', async () => {
