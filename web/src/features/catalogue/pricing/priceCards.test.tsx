@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { http, HttpResponse, type HttpHandler } from 'msw'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { ToastList } from '../../../test/ToastList.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
 import { PriceCards } from './PriceCards.tsx'
@@ -12,9 +13,10 @@ configure({ asyncUtilTimeout: 8_000 })
 
 const Everything: PriceDefinitionAccess = { levels: true, wholesales: true, profiles: true }
 
-function show({ define = Everything, seeCost = true }: { define?: PriceDefinitionAccess; seeCost?: boolean } = {}) {
+function show({ define = Everything, seeCost = true, before }: { define?: PriceDefinitionAccess; seeCost?: boolean; before?: HttpHandler } = {}) {
   const data = catalogueData()
   service.use(fakeRoutes(catalogueRoutes, data))
+  if (before) service.use(before)
   // The query client retries writes only when told to; the pages' own default.
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
@@ -127,6 +129,15 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
     fireEvent.click(screen.getByRole('button', { name: 'Add Wholesale' }))
     const dialog = await screen.findByRole('dialog', { name: 'Add Wholesale' })
     expect(within(dialog).getByRole('group', { name: 'Reference prices' }).textContent).toBe(bar)
+  })
+
+  it('says the prices failed to load rather than that there are none, and offers no additions', async () => {
+    show({ before: http.get(at('/products/101/all-prices'), () => HttpResponse.json({ status: 503, title: 'Prices are unavailable.' }, { status: 503, headers: { 'Content-Type': 'application/problem+json' } })) })
+    await waitFor(() => {
+      expect(screen.getAllByText('Prices are unavailable.')).toHaveLength(3)
+    })
+    expect(screen.queryByText('No price levels defined for this product.')).toBeNull()
+    expect(screen.queryByRole('button', { name: /^Add / })).toBeNull()
   })
 
   it('deletes a level at once and keeps a wholesale row whose delete fails', async () => {
