@@ -30,11 +30,11 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
     const outcome = await deletion.start({ run: work, success: () => '', failure: 'Unable to delete the price.' }, { quiet: true })
     if (outcome.kind === 'failed') showToast(outcome.message, 'error')
   }
-  const rowActions = (onDelete: () => void) => (
+  const rowActions = (description: string, onDelete: () => void) => (
     <td>
       <div className="pricing-row-actions">
-        {access.prices && <Button size="sm" onClick={() => { setEditing(true) }}>Edit</Button>}
-        <Button size="sm" variant="danger" disabled={deletion.busy} onClick={onDelete}>Delete</Button>
+        {access.prices && <Button size="sm" aria-label={`Edit ${description}`} onClick={() => { setEditing(true) }}>Edit</Button>}
+        <Button size="sm" variant="danger" aria-label={`Delete ${description}`} disabled={deletion.busy} onClick={onDelete}>Delete</Button>
       </div>
     </td>
   )
@@ -56,7 +56,7 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
               {data.priceLevels.map((level) => (
                 <tr key={level.priceId}>
                   <td>{level.description}</td><td>{level.quantity}</td><td>{money(level.price)}</td><td>{money(level.quantity * level.price)}</td>
-                  {rowActions(() => void remove(() => writes.removeLevel.mutateAsync({ id: product.id, priceId: level.priceId })))}
+                  {rowActions(level.description, () => void remove(() => writes.removeLevel.mutateAsync({ id: product.id, priceId: level.priceId })))}
                 </tr>
               ))}
             </tbody>
@@ -73,7 +73,7 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
               {data.wholesales.map((row) => (
                 <tr key={row.wholeSaleId}>
                   <td>{row.code}</td><td>{row.description}</td><td>{row.quantity}</td><td>{money(unitPriceOf(row.price, row.quantity))}</td><td>{money(row.price)}</td>
-                  {rowActions(() => void remove(() => writes.removeWholesale.mutateAsync({ id: product.id, wholeSaleId: row.wholeSaleId })))}
+                  {rowActions(row.description, () => void remove(() => writes.removeWholesale.mutateAsync({ id: product.id, wholeSaleId: row.wholeSaleId })))}
                 </tr>
               ))}
             </tbody>

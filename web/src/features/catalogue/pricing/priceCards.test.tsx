@@ -142,14 +142,13 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
 
   it('deletes a level at once and keeps a wholesale row whose delete fails', async () => {
     const data = show()
-    const levelRow = await screen.findByRole('row', { name: /Crate of 12/ })
-    fireEvent.click(within(levelRow).getByRole('button', { name: 'Delete' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Delete Crate of 12' }))
     await waitFor(() => {
       expect(screen.queryByRole('row', { name: /Crate of 12/ })).toBeNull()
     })
     expect(data.pricing.levels).toEqual([])
     data.pricing.wholesales[0].wholeSaleId = 99
-    fireEvent.click(within(screen.getByRole('row', { name: /Carton of 24/ })).getByRole('button', { name: 'Delete' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Delete Carton of 24' }))
     expect(await screen.findByText('Wholesale definition not found')).toBeTruthy()
     expect(screen.getByRole('row', { name: /Carton of 24/ })).toBeTruthy()
   })
