@@ -16,6 +16,7 @@ import { ProductService } from './productService.ts'
 import { productKeys } from './queryKeys.ts'
 import { CurrentStock } from './stock/CurrentStock.tsx'
 import { PriceCards } from './pricing/PriceCards.tsx'
+import type { PriceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
 import { ImageManagerDialog } from './images/ImageManagerDialog.tsx'
 import { ProductHeaderImage, ProductImagesCard } from './images/ProductImagesCard.tsx'
 
@@ -73,6 +74,7 @@ export interface DetailAccess {
   adjustStock: boolean
   prices: boolean
   costChange: boolean
+  priceDefinitions?: PriceDefinitionAccess
 }
 
 export function ProductDetailScreen({ id, access, money, onEdit }: { id: number; access: DetailAccess; money: (amount: number) => string; onEdit: () => void }) {
@@ -142,7 +144,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
         </Card>
       </div>
       <ProductImagesCard productId={id} onManage={() => { setManagingImages(true) }} />
-      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} money={money} />
+      <PriceCards product={product} access={{ seeCost: canSeeCost, cost: access.costChange, prices: access.prices }} define={access.priceDefinitions} money={money} />
       <Card title="Stocks">
         <Tabs value={stockTab} onChange={setStockTab} label="Stocks" items={[{ value: 'current', label: 'Current Stock' }, { value: 'tracker', label: 'Tracker' }]}>
           <TabPanel value="current">

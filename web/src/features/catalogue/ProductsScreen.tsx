@@ -22,6 +22,7 @@ import { useClassification, useProducts, useServices } from './productQueries.ts
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { rowPriceAccess } from './rowPriceAccess.ts'
+import type { PriceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
 import './catalogue.css'
 
 export interface CatalogueAccess {
@@ -34,6 +35,8 @@ export interface CatalogueAccess {
   // Role 4: selling prices; role 250: cost changes.
   prices: boolean
   costChange: boolean
+  // Roles 122, 6 and 101: adding price levels, wholesale rows and price profiles.
+  priceDefinitions?: PriceDefinitionAccess
 }
 
 export interface ProductsScreenProps {

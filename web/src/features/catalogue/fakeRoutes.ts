@@ -2,6 +2,7 @@ import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
 import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
 import { choiceRoutes } from './fakeChoiceRoutes.ts'
+import { definitionsOf, pricingData, pricingRoutes, type PricingData } from './pricing/pricingFakeRoutes.ts'
 import { brandImageRoutes } from './brandImageFakeRoutes.ts'
 import { tagRoutes } from './tagFakeRoutes.ts'
 
@@ -53,6 +54,7 @@ export interface CatalogueData {
   pricesPeak: number
   stock: StockData
   images: ImageData
+  pricing: PricingData
 }
 
 export const product = (id: number, code: string, description: string, price: number, costPrice: number, more: Partial<FakeProduct> = {}): FakeProduct => ({
@@ -128,6 +130,7 @@ export const catalogueData = (): CatalogueData => ({
   pricesPeak: 0,
   stock: stockData(),
   images: imageData(),
+  pricing: pricingData(),
 })
 
 export const nameOf = (list: readonly { id: number; name: string }[], id: number): string => list.find((entry) => entry.id === id)?.name ?? ''
@@ -280,7 +283,9 @@ const productRoutes: FakeRoute<CatalogueData>[] = [
     path: '/products/:id/all-prices',
     answer: (data, { params }) => {
       const item = found(data, params.id)
-      return item ? envelope({ productId: item.id, costPrice: item.costPrice, markup: item.markup, price: item.price, profiles: item.profiles }) : problem(404, 'Product not found')
+      if (!item) return problem(404, 'Product not found')
+      const defined = definitionsOf(data.pricing, item)
+      return envelope({ productId: item.id, costPrice: item.costPrice, markup: item.markup, price: item.price, ...defined, profiles: [...item.profiles, ...defined.profiles] })
     },
   },
   {
@@ -453,6 +458,7 @@ const productRoutes: FakeRoute<CatalogueData>[] = [
   },
   ...scoped(stockRoutes, (data) => data.stock),
   ...scoped(imageRoutes, (data) => data.images),
+  ...scoped(pricingRoutes, (data) => data.pricing),
 ]
 
 // The brand image routes come first: `/brands/default-images` is not a brand

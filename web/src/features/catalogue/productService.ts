@@ -7,6 +7,9 @@ import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductD
 import { loggedCall } from './loggedCall.ts'
 import { ProductPrices, type PriceChange } from './pricing/priceRecords.ts'
 import type { MarkupType } from './pricing/bulkMarkup.ts'
+import type { NewPriceLevel } from './pricing/levelDraft.ts'
+import type { NewPriceProfile } from './pricing/profileDraft.ts'
+import type { NewWholesale } from './pricing/wholesaleDraft.ts'
 import { listRows, NewId, replyRows } from './wireRecord.ts'
 
 const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
@@ -76,6 +79,9 @@ export const ProductService = {
     logged('Get Product Prices', async () => readReply(ProductPrices, (await ApiClient.get(`/products/${String(id)}/all-prices`, call('Get Product Prices'))).data, 'Get Product Prices')),
   updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) =>
     send('Update Product Prices', () => ApiClient.patch(`/products/${String(id)}/prices`, { outletId, prices }, call('Update Product Prices'))),
+  createPriceLevel: (level: NewPriceLevel) => send('Create Price Level', () => ApiClient.post('/price-levels', level, call('Create Price Level'))),
+  createWholesale: (row: NewWholesale) => send('Create Wholesale', () => ApiClient.post('/wholesales', row, call('Create Wholesale'))),
+  createPriceProfile: (profile: NewPriceProfile) => send('Create Price Profile', () => ApiClient.post('/retail-profiles', profile, call('Create Price Profile'))),
   deletePriceLevel: (priceId: number) => send('Delete Price Level', () => ApiClient.delete(`/price-levels/${String(priceId)}`, call('Delete Price Level'))),
   deleteWholesale: (wholeSaleId: number) => send('Delete Wholesale', () => ApiClient.delete(`/wholesales/${String(wholeSaleId)}`, call('Delete Wholesale'))),
   // Members without a value are left out of the body.

@@ -11,6 +11,7 @@ export const productKeys = {
   detail: (id: number) => [...products, 'detail', id] as const,
   universal: (search: string) => ['productManagement', 'universal-products', search] as const,
   classifications: (kind: 'categories' | 'departments' | 'manufacturers') => ['productManagement', kind] as const,
+  allPrices: () => [...products, 'prices'] as const,
   prices: (id: number) => [...products, 'prices', id] as const,
 }
 

@@ -2,13 +2,14 @@ import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { ProductsArea, ProductsPath } from './ProductsArea.tsx'
+import { priceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
 
 export const catalogueScreens: readonly ScreenDeclaration[] = [
   {
     path: `${ProductsPath}/*`,
     screen: function ProductsRoute() {
       const { hasRole } = useAuth()
-      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView), adjustStock: hasAnyRole(hasRole, RoleRules.stockAdjustment), prices: hasAnyRole(hasRole, RoleRules.productPrices), costChange: hasAnyRole(hasRole, RoleRules.costChange) }} />
+      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView), adjustStock: hasAnyRole(hasRole, RoleRules.stockAdjustment), prices: hasAnyRole(hasRole, RoleRules.productPrices), costChange: hasAnyRole(hasRole, RoleRules.costChange), priceDefinitions: priceDefinitionAccess(hasRole) }} />
     },
   },
 ]

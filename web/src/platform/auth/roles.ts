@@ -32,7 +32,9 @@ export const RoleRules = {
   costView: [187, 250],
   costChange: [250],
   stockAdjustment: [11],
-  priceDefinitions: [122, 6, 101],
+  priceLevelCreation: [122],
+  wholesaleCreation: [6],
+  priceProfileCreation: [101],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

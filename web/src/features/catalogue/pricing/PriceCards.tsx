@@ -1,36 +1,54 @@
 import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
+import { useSingleFlight } from '../../../kit/singleFlight.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { AddPriceLevelDialog } from './AddPriceLevelDialog.tsx'
+import { AddPriceProfileDialog } from './AddPriceProfileDialog.tsx'
+import { AddWholesaleDialog } from './AddWholesaleDialog.tsx'
 import { PriceEditorDialog, type PriceAccess } from './PriceEditorDialog.tsx'
+import type { PriceDefinitionAccess } from './priceDefinitionAccess.ts'
 import { unitPriceOf } from './priceEdits.ts'
 import { usePriceWrites, useProductPrices } from './priceQueries.ts'
 import { formulaText } from './priceRecords.ts'
+import './pricing.css'
+
+const NoDefinitions: PriceDefinitionAccess = { levels: false, wholesales: false, profiles: false }
+
+type Adding = 'level' | 'wholesale' | 'profile' | null
 
 // The detail page's price levels, wholesale rows and profile prices; Edit
-// opens the price editor, Delete removes a row at once.
-export function PriceCards({ product, access, money }: { product: { id: number; description: string }; access: PriceAccess; money: (amount: number) => string }) {
+// opens the price editor, Delete removes a row at once, one at a time.
+export function PriceCards({ product, access, define = NoDefinitions, money }: { product: { id: number; description: string }; access: PriceAccess; define?: PriceDefinitionAccess; money: (amount: number) => string }) {
   const prices = useProductPrices(product.id)
   const writes = usePriceWrites()
+  const deletion = useSingleFlight()
   const [editing, setEditing] = useState(false)
-  const remove = (work: () => Promise<unknown>) => {
-    work().catch((error: unknown) => {
-      showToast(describeError(error, 'Unable to delete the price.'), 'error')
-    })
+  const [adding, setAdding] = useState<Adding>(null)
+  const remove = async (work: () => Promise<unknown>) => {
+    const outcome = await deletion.start({ run: work, success: () => '', failure: 'Unable to delete the price.' }, { quiet: true })
+    if (outcome.kind === 'failed') showToast(outcome.message, 'error')
   }
-  const rowActions = (onDelete: () => void) => (
+  const rowActions = (description: string, onDelete: () => void) => (
     <td>
-      {access.prices && <Button size="sm" onClick={() => { setEditing(true) }}>Edit</Button>}
-      <Button size="sm" variant="danger" onClick={onDelete}>Delete</Button>
+      <div className="pricing-row-actions">
+        {access.prices && <Button size="sm" aria-label={`Edit ${description}`} onClick={() => { setEditing(true) }}>Edit</Button>}
+        <Button size="sm" variant="danger" aria-label={`Delete ${description}`} disabled={deletion.busy} onClick={onDelete}>Delete</Button>
+      </div>
     </td>
   )
   const data = prices.data
+  // What a card shows before its rows exist.
+  const unlisted = (empty: string) => (prices.isLoading ? 'Loading prices…' : !data ? describeError(prices.error, 'Failed to load prices.') : empty)
+  const addButton = (may: boolean, what: Exclude<Adding, null>, label: string) =>
+    may && data ? <Button size="sm" onClick={() => { setAdding(what) }}>{label}</Button> : undefined
+  const reference = data ? { selling: data.price, cost: access.seeCost ? data.costPrice : null } : null
   return (
     <>
-      <Card title="Price Levels">
+      <Card title="Price Levels" actions={addButton(define.levels, 'level', 'Add Price Level')}>
         {!data || data.priceLevels.length === 0 ? (
-          <p className="catalogue-sub">{prices.isLoading ? 'Loading prices…' : 'No price levels defined for this product.'}</p>
+          <p className="catalogue-sub">{unlisted('No price levels defined for this product.')}</p>
         ) : (
           <table className="kit-table">
             <thead><tr><th>Description</th><th>Quantity</th><th>Retail</th><th>Bulk</th><th><span className="kit-visually-hidden">Actions</span></th></tr></thead>
@@ -38,16 +56,16 @@ export function PriceCards({ product, access, money }: { product: { id: number; 
               {data.priceLevels.map((level) => (
                 <tr key={level.priceId}>
                   <td>{level.description}</td><td>{level.quantity}</td><td>{money(level.price)}</td><td>{money(level.quantity * level.price)}</td>
-                  {rowActions(() => { remove(() => writes.removeLevel.mutateAsync({ id: product.id, priceId: level.priceId })) })}
+                  {rowActions(level.description, () => void remove(() => writes.removeLevel.mutateAsync({ id: product.id, priceId: level.priceId })))}
                 </tr>
               ))}
             </tbody>
           </table>
         )}
       </Card>
-      <Card title="Wholesales">
+      <Card title="Wholesales" actions={addButton(define.wholesales, 'wholesale', 'Add Wholesale')}>
         {!data || data.wholesales.length === 0 ? (
-          <p className="catalogue-sub">{prices.isLoading ? 'Loading prices…' : 'No wholesale definitions for this product.'}</p>
+          <p className="catalogue-sub">{unlisted('No wholesale definitions for this product.')}</p>
         ) : (
           <table className="kit-table">
             <thead><tr><th>Code</th><th>Description</th><th>Quantity</th><th>Retail</th><th>Price</th><th><span className="kit-visually-hidden">Actions</span></th></tr></thead>
@@ -55,16 +73,16 @@ export function PriceCards({ product, access, money }: { product: { id: number; 
               {data.wholesales.map((row) => (
                 <tr key={row.wholeSaleId}>
                   <td>{row.code}</td><td>{row.description}</td><td>{row.quantity}</td><td>{money(unitPriceOf(row.price, row.quantity))}</td><td>{money(row.price)}</td>
-                  {rowActions(() => { remove(() => writes.removeWholesale.mutateAsync({ id: product.id, wholeSaleId: row.wholeSaleId })) })}
+                  {rowActions(row.description, () => void remove(() => writes.removeWholesale.mutateAsync({ id: product.id, wholeSaleId: row.wholeSaleId })))}
                 </tr>
               ))}
             </tbody>
           </table>
         )}
       </Card>
-      <Card title="Price Profiles">
+      <Card title="Price Profiles" actions={addButton(define.profiles, 'profile', 'Add Price Profile')}>
         {!data || data.profiles.length === 0 ? (
-          <p className="catalogue-sub">{prices.isLoading ? 'Loading prices…' : 'No price profiles assigned to this product.'}</p>
+          <p className="catalogue-sub">{unlisted('No price profiles assigned to this product.')}</p>
         ) : (
           <table className="kit-table">
             <thead><tr><th>Profile</th><th>Pricing Mode</th><th>Price</th></tr></thead>
@@ -76,6 +94,9 @@ export function PriceCards({ product, access, money }: { product: { id: number; 
           </table>
         )}
       </Card>
+      {adding === 'level' && reference && <AddPriceLevelDialog product={product} reference={reference} onClose={() => { setAdding(null) }} />}
+      {adding === 'wholesale' && reference && <AddWholesaleDialog product={product} reference={reference} onClose={() => { setAdding(null) }} />}
+      {adding === 'profile' && <AddPriceProfileDialog onClose={() => { setAdding(null) }} />}
       {editing && <PriceEditorDialog product={product} access={access} reload={() => prices.refetch({ throwOnError: true })} onClose={() => { setEditing(false) }} />}
     </>
   )

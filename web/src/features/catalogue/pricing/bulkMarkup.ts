@@ -1,3 +1,5 @@
+import { typedNumber } from './typedNumber.ts'
+
 // The bulk price operations, each offered only to a user who may change what it touches.
 export type MarkupType = 'Percentage' | 'Fixed' | 'PercentageCost' | 'PercentagePrice' | 'PercentageBoth' | 'AddToBoth'
 
@@ -21,18 +23,16 @@ export function offeredOperations(may: { prices: boolean; cost: boolean }): Mark
   return MarkupOperations.filter((operation) => (operation.touches === 'price' ? may.prices : operation.touches === 'cost' ? may.cost : may.prices && may.cost))
 }
 
-const numberOf = (typed: string): number => (typed.trim() === '' ? NaN : Number(typed))
-
 // The amounts of a valid request, else null: "Add / Adjust Amounts" needs at
 // least one amount, a cost amount not below 0 and not both 0; every other
 // operation a value above 0.
 export function markupAmounts(type: MarkupType, typed: { value: string; cost: string; price: string }): { value?: number; costAdjustment?: number; priceAdjustment?: number } | null {
   if (type !== 'AddToBoth') {
-    const value = numberOf(typed.value)
+    const value = typedNumber(typed.value)
     return value > 0 ? { value } : null
   }
-  const cost = typed.cost.trim() === '' ? 0 : numberOf(typed.cost)
-  const price = typed.price.trim() === '' ? 0 : numberOf(typed.price)
+  const cost = typed.cost.trim() === '' ? 0 : typedNumber(typed.cost)
+  const price = typed.price.trim() === '' ? 0 : typedNumber(typed.price)
   if (!Number.isFinite(cost) || !Number.isFinite(price) || cost < 0 || (cost === 0 && price === 0)) return null
   return { costAdjustment: cost, priceAdjustment: price }
 }

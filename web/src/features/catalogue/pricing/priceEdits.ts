@@ -1,23 +1,23 @@
 import { PriceChangeType, type PriceChange, type ProductPrices } from './priceRecords.ts'
+import { typedNumber } from './typedNumber.ts'
 
 const round4 = (value: number): number => Math.round(value * 10_000) / 10_000
 const differs = (left: number, right: number): boolean => Math.abs(left - right) >= 0.005
-const numberOf = (typed: string): number => (typed.trim() === '' ? NaN : Number(typed))
 
 // The selling price a cost and markup give, with two decimals.
 export const pricedAt = (cost: number, markup: number): string => (cost * (1 + markup / 100)).toFixed(2)
 
 // A typed cost reprices only when it is above 0; a typed markup always does.
 export function afterCost(cost: string, markup: string, price: string): string {
-  const value = numberOf(cost)
-  const rate = numberOf(markup)
+  const value = typedNumber(cost)
+  const rate = typedNumber(markup)
   return value > 0 && Number.isFinite(rate) ? pricedAt(value, rate) : price
 }
 
 export function afterMarkup(cost: string, markup: string, price: string): string {
-  const rate = numberOf(markup)
+  const rate = typedNumber(markup)
   if (!Number.isFinite(rate)) return price
-  const value = numberOf(cost)
+  const value = typedNumber(cost)
   return pricedAt(Number.isFinite(value) ? value : 0, rate)
 }
 
@@ -33,12 +33,12 @@ export const unitPriceOf = (pack: number, quantity: number): number => (quantity
 // the unit price when there is a quantity.
 export function editWholesale(row: WholesaleEdit, field: keyof WholesaleEdit, typed: string): WholesaleEdit {
   const next = { ...row, [field]: typed }
-  const quantity = numberOf(next.quantity)
+  const quantity = typedNumber(next.quantity)
   if (field === 'pack') {
-    const pack = numberOf(typed)
+    const pack = typedNumber(typed)
     return quantity > 0 && Number.isFinite(pack) ? { ...next, unit: String(round4(pack / quantity)) } : next
   }
-  const unit = numberOf(next.unit)
+  const unit = typedNumber(next.unit)
   return Number.isFinite(unit) && Number.isFinite(quantity) ? { ...next, pack: String(round4(unit * quantity)) } : next
 }
 
@@ -66,7 +66,7 @@ export const editsOf = (stored: ProductPrices): PriceEdits => ({
 export function priceChanges(stored: ProductPrices, edits: PriceEdits, may: { prices: boolean; cost: boolean }): PriceChange[] {
   const changes: PriceChange[] = []
   const read = (typed: string, fallback: number): number => {
-    const value = numberOf(typed)
+    const value = typedNumber(typed)
     return Number.isFinite(value) ? value : fallback
   }
   const cost = read(edits.cost, stored.costPrice)

@@ -3,7 +3,10 @@ import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { ProductService } from '../productService.ts'
 import { productKeys } from '../queryKeys.ts'
 import type { MarkupType } from './bulkMarkup.ts'
+import type { NewPriceLevel } from './levelDraft.ts'
 import type { PriceChange } from './priceRecords.ts'
+import type { NewPriceProfile } from './profileDraft.ts'
+import type { NewWholesale } from './wholesaleDraft.ts'
 
 export function useProductPrices(id: number) {
   return useQuery({ queryKey: productKeys.prices(id), queryFn: () => ProductService.getProductPrices(id), staleTime: 60_000 })
@@ -16,11 +19,18 @@ export function usePriceWrites() {
   const pricesChanged = (id: number) => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.prices(id) })])
   return {
     client,
+    // The reloads after an added definition; a failed refetch rejects, so the
+    // caller can say the change is made but not yet shown.
+    reloadPrices: (id: number) => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.prices(id) }, { throwOnError: true })]),
+    reloadAllPrices: () => client.invalidateQueries({ queryKey: productKeys.allPrices() }, { throwOnError: true }),
     save: useMutation({
       ...once,
       mutationFn: ({ id, outletId, prices }: { id: number; outletId: number; prices: readonly PriceChange[] }) => ProductService.updateProductPrices(id, outletId, prices),
       onSuccess: (_, { id }) => pricesChanged(id),
     }),
+    addLevel: useMutation({ ...once, mutationFn: (level: NewPriceLevel) => ProductService.createPriceLevel(level) }),
+    addWholesale: useMutation({ ...once, mutationFn: (row: NewWholesale) => ProductService.createWholesale(row) }),
+    addProfile: useMutation({ ...once, mutationFn: (profile: NewPriceProfile) => ProductService.createPriceProfile(profile) }),
     removeLevel: useMutation({ ...once, mutationFn: ({ priceId }: { id: number; priceId: number }) => ProductService.deletePriceLevel(priceId), onSuccess: (_, { id }) => pricesChanged(id) }),
     removeWholesale: useMutation({ ...once, mutationFn: ({ wholeSaleId }: { id: number; wholeSaleId: number }) => ProductService.deleteWholesale(wholeSaleId), onSuccess: (_, { id }) => pricesChanged(id) }),
     bulk: useMutation({

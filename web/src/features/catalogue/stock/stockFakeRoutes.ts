@@ -1,4 +1,4 @@
-import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 
 // The stock the fake business service keeps: quantities per product and
 // store, and every adjustment it recorded. Like the real service it takes an
@@ -31,13 +31,6 @@ export const stockData = (): StockData => ({
   stocksFailure: null,
 })
 
-function answered(data: StockData, route: string, answer: FakeAnswer): FakeAnswer {
-  const index = data.dropReplies.indexOf(route)
-  if (index < 0) return answer
-  data.dropReplies.splice(index, 1)
-  return { status: 0, drop: true }
-}
-
 export const stockRoutes: FakeRoute<StockData>[] = [
   {
     method: 'GET',
@@ -68,7 +61,7 @@ export const stockRoutes: FakeRoute<StockData>[] = [
         const stores = (data.quantities[productId] ??= {})
         stores[storeId] = (stores[storeId] ?? 0) + adjustBy
       }
-      return answered(data, 'POST /stocks/adjustments', envelope(null))
+      return unlessDropped(data.dropReplies, 'POST /stocks/adjustments', envelope(null))
     },
   },
 ]
