@@ -46,6 +46,8 @@ import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
 import { useNotifications } from '../../../shared/notifications/useNotifications.ts'
 import { OfflineBanner } from './OfflineBanner.tsx'
 import { useTillConnection } from './useTillConnection.ts'
+import { useHidingHeader } from './useHidingHeader.ts'
+import { useNarrowLayout } from './useNarrowLayout.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -108,6 +110,8 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
   const connection = useTillConnection()
+  const screenRoot = useRef<HTMLDivElement>(null)
+  const headerHidden = useHidingHeader(screenRoot, useNarrowLayout())
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
@@ -295,8 +299,8 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
 
   const store = getCurrentStore()
   return (
-    <div className="terminal">
-      <header className="terminal__header">
+    <div className="terminal" ref={screenRoot}>
+      <header className={`terminal__header${headerHidden ? ' terminal__header--hidden' : ''}`}>
         <h1 className="terminal__title">{settings.pageTitle}</h1>
         <span className="terminal__store">
           {settings.salesLabel} <strong>{store?.description ?? store?.name ?? 'no store selected'}</strong>
@@ -329,6 +333,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
           onDiscount={() => {
             setDiscounting(true)
           }}
+          onRemoveDiscounts={cart.clearDiscounts}
           onCoupon={
             config.enableLoyalty === true && coupon === null
               ? () => {
