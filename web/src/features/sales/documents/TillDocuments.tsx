@@ -21,6 +21,8 @@ interface TillDocumentsProps extends DocumentContext {
   catalogue: readonly SalesProduct[]
   screen: TillScreen
   storeId: number | string | null
+  // The pro-forma screen prices wholesale or retail as the document it loads.
+  onDocumentPricing?: (wholesale: boolean) => void
 }
 
 // A document handed over from another selling screen.
@@ -32,7 +34,7 @@ const NoStoreText = 'No store selected. Please select a store first.'
 
 // The saved documents brought back into the cart at the till: Select Invoice
 // (one previewed, or several merged), a code looked up, layaways.
-export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId, ...context }: TillDocumentsProps) {
+export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId, onDocumentPricing, ...context }: TillDocumentsProps) {
   const navigate = useNavigate()
   const location = useLocation()
   const [preview, setPreview] = useState<{ document: FullDocument; retrieve: (items: DocumentItem[]) => void } | null>(null)
@@ -45,7 +47,10 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       navigate(recall.target.path, { state: { recalledDocument: { reply, typeId } } satisfies HandedOver })
       return
     }
-    if (recall.kind === 'document') setPriceProfile(recall.cart.profile)
+    if (recall.kind === 'document') {
+      onDocumentPricing?.(recall.cart.recalled.wholesale === true)
+      setPriceProfile(recall.cart.profile)
+    }
     cart.recall(recall.cart)
   }
 
@@ -84,6 +89,7 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       document: merged.preview,
       retrieve: (items) => {
         const recalled = recallMerged(merged, items, screen, catalogue, getPriceProfile())
+        onDocumentPricing?.(recalled.recalled.wholesale === true)
         setPriceProfile(recalled.profile)
         cart.recall(recalled)
       },
