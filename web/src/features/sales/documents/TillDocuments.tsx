@@ -21,7 +21,8 @@ interface TillDocumentsProps extends DocumentContext {
   catalogue: readonly SalesProduct[]
   screen: TillScreen
   storeId: number | string | null
-  // The pro-forma screen prices wholesale or retail as the document it loads.
+  // The pro-forma screen prices wholesale or retail as the document it loads
+  // (told after the document's profile is stored).
   onDocumentPricing?: (wholesale: boolean) => void
 }
 
@@ -48,8 +49,8 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       return
     }
     if (recall.kind === 'document') {
-      onDocumentPricing?.(recall.cart.recalled.wholesale === true)
       setPriceProfile(recall.cart.profile)
+      onDocumentPricing?.(recall.cart.recalled.wholesale === true)
     }
     cart.recall(recall.cart)
   }
@@ -89,8 +90,8 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       document: merged.preview,
       retrieve: (items) => {
         const recalled = recallMerged(merged, items, screen, catalogue, getPriceProfile())
-        onDocumentPricing?.(recalled.recalled.wholesale === true)
         setPriceProfile(recalled.profile)
+        onDocumentPricing?.(recalled.recalled.wholesale === true)
         cart.recall(recalled)
       },
     })

@@ -151,7 +151,7 @@ export function terminalPanels(customers: CustomerSource) {
           cart={cart}
           catalogue={products}
           screen={{ mode: settings.mode, wholesaleScreen: settings.wholesaleMode, invoiceType: settings.invoiceType, checkStock: settings.checkStock }}
-          onDocumentPricing={settings.wholesaleToggle ? onWholesalePricing : undefined}
+          onDocumentPricing={settings.wholesaleToggle ? profileSwitch.documentPricing : undefined}
           storeId={store?.id ?? null}
           rules={rules}
           config={config}

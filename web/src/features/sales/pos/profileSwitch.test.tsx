@@ -6,7 +6,7 @@ import { product } from '../cart/cartFixture.ts'
 import { forgetCartStores } from '../cart/cartStore.ts'
 import { useCart, type UseCartOptions } from '../cart/useCart.ts'
 import type { SalesProduct } from '../salesProduct.ts'
-import { getPriceProfileSelection, resetPriceProfile } from '../selections.ts'
+import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
 import { pricedScreen, profileSwitchPlan } from './screenPricing.ts'
 import { TerminalScreens } from './terminalModes.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
@@ -65,14 +65,14 @@ interface Shown {
   wholesale: boolean
 }
 
-async function till(wholesaleTurns: boolean[] = []) {
+async function till(wholesaleTurns: boolean[] = [], wholesale = false) {
   const cartKey = `proforma_cart_items_${String((key += 1))}`
   const view = renderHook(
     ({ wholesale, ...catalogue }: Shown) => {
       const cart = useCart(cartKey, options)
       return { cart, profiles: useProfileSwitch(cart, catalogue, wholesale, (on) => wholesaleTurns.push(on)) }
     },
-    { initialProps: { products: [rice], isLoading: false, contextKey: 'retail', wholesale: false } },
+    { initialProps: { products: [rice], isLoading: false, contextKey: wholesale ? 'wholesale' : 'retail', wholesale } },
   )
   await waitFor(() => {
     expect(view.result.current.cart.hydrated).toBe(true)
@@ -113,5 +113,20 @@ describe('the profile switch at the till', () => {
     const { result, rerender } = await till()
     rerender({ products: [rice], isLoading: false, contextKey: 'retail', wholesale: true })
     expect(result.current.profiles.current).toEqual(Wholesale)
+  })
+
+  it('prices a retail document recalled while the screen priced wholesale from the retail catalogue once it has loaded', async () => {
+    setPriceProfile(Retail)
+    const turns: boolean[] = []
+    const { result, rerender } = await till(turns, true)
+    // Recalled under Retail from the wholesale catalogue at hand: 123 as its price, its own 250 in effect.
+    act(() => {
+      result.current.cart.replaceLines([{ ...result.current.cart.lines[0], price: 123, sellingPrice: 123, recalledPrice: 250, recalledProfileId: 0 }])
+      result.current.profiles.documentPricing(false)
+    })
+    expect(turns).toEqual([false])
+    rerender({ products: [], isLoading: true, contextKey: 'retail', wholesale: false })
+    rerender({ products: [rice], isLoading: false, contextKey: 'retail', wholesale: false })
+    expect(result.current.cart.lines.map((line) => [line.price, line.recalledPrice])).toEqual([[250, 250]])
   })
 })

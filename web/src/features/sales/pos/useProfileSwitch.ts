@@ -16,18 +16,20 @@ interface Catalogue {
 
 // The menu's "Switch Price Profile": the profile is stored, the cart emptied
 // when it crosses between retail and wholesale, else repriced once the
-// catalogue of the new profile has loaded.
+// catalogue of the new profile has loaded. A recalled document that turns the
+// pro-forma screen's wholesale pricing on or off was priced from the catalogue
+// it left, so its lines are looked at again once the other one has loaded.
 export function useProfileSwitch(cart: CartApi, catalogue: Catalogue, wholesalePricing: boolean, onWholesalePricing: (on: boolean) => void) {
   const [open, setOpen] = useState(false)
   const [profile, setProfile] = useState<PriceProfile>(getPriceProfileSelection)
-  // The profile whose catalogue the cart waits for, and the catalogue it left.
-  const repriceUnder = useRef<{ profileId: number; leftKey: string } | null>(null)
+  // The catalogue the cart waits for: its profile, and the catalogue it left.
+  const repriceUnder = useRef<{ profileId: number; profileChanged: boolean; leftKey: string } | null>(null)
   const { products, isLoading, contextKey } = catalogue
   useEffect(() => {
     const wanted = repriceUnder.current
     if (wanted === null || isLoading || contextKey === wanted.leftKey || getPriceProfile().id !== wanted.profileId) return
     repriceUnder.current = null
-    cart.reprice({ products, profileId: wanted.profileId, profileChanged: true })
+    cart.reprice({ products, profileId: wanted.profileId, profileChanged: wanted.profileChanged })
   }, [products, isLoading, contextKey, cart])
 
   const apply = (chosen: PriceProfile): void => {
@@ -41,7 +43,7 @@ export function useProfileSwitch(cart: CartApi, catalogue: Catalogue, wholesaleP
     if (plan.clearsCart) cart.clear()
     else {
       cart.dropRecalledPrices()
-      if (getPriceProfile().id !== before) repriceUnder.current = { profileId: getPriceProfile().id, leftKey: contextKey }
+      if (getPriceProfile().id !== before) repriceUnder.current = { profileId: getPriceProfile().id, profileChanged: true, leftKey: contextKey }
     }
     onWholesalePricing(plan.wholesalePricing)
     showToast(plan.message, 'success')
@@ -59,5 +61,10 @@ export function useProfileSwitch(cart: CartApi, catalogue: Catalogue, wholesaleP
       setOpen(false)
     },
     apply,
+    // After the document's profile is stored, before its lines are loaded.
+    documentPricing: (wholesale: boolean): void => {
+      if (wholesale !== wholesalePricing) repriceUnder.current = { profileId: getPriceProfile().id, profileChanged: false, leftKey: contextKey }
+      onWholesalePricing(wholesale)
+    },
   }
 }
