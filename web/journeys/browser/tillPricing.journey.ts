@@ -126,6 +126,12 @@ describe('the selling screen on a narrow screen', () => {
     await header.waitFor()
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'till-narrow-header-shown-700x820.png') })
 
+    // At the end of the list, which grows as the header hides, it stays hidden.
+    await list.evaluate((element) => { element.scrollTo({ top: element.scrollHeight }) })
+    await header.waitFor({ state: 'hidden' })
+    await page.waitForTimeout(300)
+    expect(await header.isVisible()).toBe(false)
+
     // A wide window keeps its header wherever the list is.
     await page.setViewportSize({ width: 1200, height: 820 })
     await scrollTo(0)

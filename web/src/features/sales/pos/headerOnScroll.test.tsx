@@ -37,8 +37,11 @@ function Screen({ enabled }: { enabled: boolean }) {
   )
 }
 
-const scrollList = (top: number): void => {
+// A list of 2,000 px seen through 500 px.
+const scrollList = (top: number, clientHeight = 500): void => {
   const list = screen.getByTestId('list')
+  Object.defineProperty(list, 'scrollHeight', { configurable: true, value: 2000 })
+  Object.defineProperty(list, 'clientHeight', { configurable: true, value: clientHeight })
   list.scrollTop = top
   act(() => {
     list.dispatchEvent(new Event('scroll'))
@@ -51,6 +54,17 @@ describe('the hiding header hook', () => {
     scrollList(200)
     expect(screen.getByText('Sales').hidden).toBe(true)
     scrollList(150)
+    expect(screen.getByText('Sales').hidden).toBe(false)
+  })
+
+  it('stays hidden when the list, grown by the hidden header, is pulled back at its end', () => {
+    render(<Screen enabled />)
+    scrollList(1440)
+    scrollList(1500)
+    expect(screen.getByText('Sales').hidden).toBe(true)
+    scrollList(1450, 550)
+    expect(screen.getByText('Sales').hidden).toBe(true)
+    scrollList(1400, 550)
     expect(screen.getByText('Sales').hidden).toBe(false)
   })
 

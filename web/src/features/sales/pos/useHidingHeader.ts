@@ -2,7 +2,11 @@ import { useEffect, useState, type RefObject } from 'react'
 import { headerAfterScroll, HeaderShown } from './headerOnScroll.ts'
 
 // The page itself scrolls the document; anything else is an element.
-const positionOf = (target: EventTarget | null): number => (target instanceof Element ? target.scrollTop : window.scrollY)
+const scrolledBox = (target: EventTarget | null): Element | null => (target instanceof Element ? target : document.scrollingElement)
+
+// A list whose header hides grows taller, and at its end the browser pulls it
+// back up by that much: that is no scroll up of the cashier's.
+const atEnd = (box: Element): boolean => box.scrollTop + box.clientHeight >= box.scrollHeight - 1
 
 // Follows the scrolling of the page and of the screen's own scrolled parts
 // (the product list); only while `enabled` (a narrow screen). Dialogs portalled
@@ -14,7 +18,9 @@ export function useHidingHeader(root: RefObject<HTMLElement | null>, enabled: bo
     if (!enabled || element === null) return
     let state = HeaderShown
     const scrolled = (event: Event): void => {
-      state = headerAfterScroll(state, positionOf(event.target))
+      const box = scrolledBox(event.target)
+      if (box === null || (state.hidden && atEnd(box))) return
+      state = headerAfterScroll(state, box.scrollTop)
       setHidden(state.hidden)
     }
     const options = { capture: true, passive: true }
