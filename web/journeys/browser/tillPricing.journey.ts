@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
 import type { Page } from 'playwright-core'
+import { approveInPlace } from '../support/approvals.ts'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
@@ -104,6 +105,24 @@ describe('wholesale pricing on the pro-forma screen', () => {
     await expect.poll(() => cartLines().allTextContents()).toEqual([expect.stringContaining('137.00')])
     await addRice()
     await expect.poll(() => cartLines().allTextContents()).toEqual([expect.stringContaining('274.00')])
+  })
+})
+
+describe('the price profile at the Sales screen', () => {
+  it('asks for a supervisor where profile changes need approval, then loads the catalogue under the chosen profile', async () => {
+    served.service.screens.settingsDocument.config = { ...served.service.screens.settingsDocument.config, authorizeProfileChange: true }
+    served.service.screens.approvalSessions.length = 0
+    await signInToSolo(page, served.site.origin, 'ada')
+    await openTillScreen(page, '/sales/sales/index', Rice)
+    await addRice()
+    await switchProfile('Staff', 'Use outlet default')
+    await page.getByRole('alertdialog').getByText('Switching price profile will update all cart item prices. Do you want to continue?').waitFor()
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await approveInPlace(page, 'Price Profile')
+    await toast(page, 'Pricing set to: Staff').waitFor()
+    await expect.poll(() => served.service.requests.some((request) => request.path === '/sales/retail' && request.query.get('profileID') === '2')).toBe(true)
+    expect(served.service.screens.approvalSessions.map((session) => [session.actionType, JSON.parse(session.payload) as unknown])).toEqual([[2, { profileId: 2, profileName: 'Staff' }]])
+    await expect.poll(() => cartLines().count()).toBe(1)
   })
 })
 
