@@ -43,6 +43,8 @@ fi
 
 passed=0
 failed=0
+# Names of what failed, repeated just above the summary so a short log shows them.
+failures=$(mktemp)
 
 # ctest's summary: "NN% tests passed, F tests failed out of T".
 ctest_log=$(mktemp)
@@ -53,8 +55,11 @@ if [ -n "$summary" ]; then
   bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
   passed=$((passed + total - bad))
   failed=$((failed + bad))
+  sed -n '/The following tests FAILED:/,/^Errors while running/p' "$ctest_log" | grep -E '^\s+[0-9]+ - ' \
+    | sed -E 's/^\s+[0-9]+ - /ctest: /' >>"$failures"
 else
   failed=$((failed + 1))
+  echo "ctest: no summary" >>"$failures"
 fi
 rm -f "$ctest_log"
 
@@ -66,10 +71,15 @@ count_json_report='
 import json, sys
 d = json.load(open(sys.argv[1]))
 failed = d["numFailedTests"]
-for f in d.get("testResults", []):
-    tests = f.get("assertionResults", [])
-    if f.get("status") == "failed" and not any(t.get("status") == "failed" for t in tests):
-        failed += max(1, sum(1 for t in tests if t.get("status") != "passed"))
+with open(sys.argv[2], "a") as names:
+    for f in d.get("testResults", []):
+        tests = f.get("assertionResults", [])
+        for t in tests:
+            if t.get("status") == "failed":
+                names.write("%s: %s\n" % (f.get("name", "?"), t.get("fullName", t.get("title", "?"))))
+        if f.get("status") == "failed" and not any(t.get("status") == "failed" for t in tests):
+            failed += max(1, sum(1 for t in tests if t.get("status") != "passed"))
+            names.write("%s: %s\n" % (f.get("name", "?"), (f.get("message") or "failed before its tests").splitlines()[0]))
 print(d["numPassedTests"], failed)
 '
 # A suite that exited non-zero with no failed test counted (an unhandled
@@ -77,17 +87,19 @@ print(d["numPassedTests"], failed)
 add_json_report() {
   local report=$1 status=$2
   local counts suite_passed suite_failed
-  if counts=$(python3 -c "$count_json_report" "$report" 2>/dev/null); then
+  if counts=$(python3 -c "$count_json_report" "$report" "$failures" 2>/dev/null); then
     suite_passed=${counts% *}
     suite_failed=${counts#* }
     if [ "$suite_failed" -eq 0 ] && { [ "$status" -ne 0 ] || [ "$suite_passed" -eq 0 ]; }; then
       echo "suite of $report exited with $status after $suite_passed passed tests" >&2
+      echo "$report: exited with $status" >>"$failures"
       suite_failed=1
     fi
     passed=$((passed + suite_passed))
     failed=$((failed + suite_failed))
   else
     echo "no test report in $report" >&2
+    echo "$report: wrote no test report" >>"$failures"
     failed=$((failed + 1))
   fi
   rm -f "$report"
@@ -113,5 +125,10 @@ desktop_report=$(mktemp --suffix=.json)
   --reporter=default --reporter=json --outputFile="$desktop_report")
 add_json_report "$desktop_report" $?
 
+if [ -s "$failures" ]; then
+  echo "Failed:"
+  sed "s|$root/||" "$failures"
+fi
+rm -f "$failures"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -19,5 +19,8 @@ export default defineConfig({
     environment: 'jsdom',
     include: ['src/**/*.test.{ts,tsx}'],
     setupFiles: ['src/test/setup.ts'],
+    // Under a full parallel run some screens' tests take seconds; a slow
+    // machine must not turn them into failures.
+    testTimeout: 20_000,
   },
 })

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, vi } from 'vitest'
 import { PrintDispatcher } from '../shared/printing/printDispatcher.ts'
+import { PrintJobHistory } from '../shared/printing/printJobHistory.ts'
 import { ProfileStore } from '../shared/printing/profileStore.ts'
 import { HostFailure, installFakeHost, storageHandlers, type HostHandler } from './fakeHost.ts'
 
@@ -63,7 +64,9 @@ export function withPrintHost(): { current: PrintHost } {
     for (const level of ['info', 'warn', 'error'] as const) vi.spyOn(console, level).mockImplementation(() => undefined)
     holder.current = installPrintHost()
   })
-  afterEach(() => {
+  afterEach(async () => {
+    // History writes still under way would otherwise outlive the test's host.
+    await PrintJobHistory.settled()
     holder.current.remove()
     ProfileStore.clearProfileCache()
     PrintDispatcher.clearRuntimeCaches()

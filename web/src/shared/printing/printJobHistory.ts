@@ -95,6 +95,9 @@ export const PrintJobHistory = {
 
   listJobs: async (): Promise<PrintJobRecord[]> => readJobs(await storageKey()),
 
+  // Resolves once every write started so far has ended, whatever became of it.
+  settled: (): Promise<void> => writeQueue.then(() => undefined),
+
   beginJob(job: NewPrintJob): Promise<PrintJobRecord> {
     const now = nowIso()
     const record: PrintJobRecord = {
