@@ -11,6 +11,7 @@ import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { savedInvoiceAddress } from '../features/fulfilment/savedInvoice.ts'
 import { SalesInvoiceHandOff } from '../features/sales/fulfilmentHandOff/SalesInvoiceHandOff.tsx'
 import { PrintingScreens } from '../features/printing/screens.ts'
+import { ReprintReceipt } from '../features/printing/PrintingRoutes.tsx'
 import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
 import { salesScreens } from '../features/sales/screens.tsx'
@@ -103,7 +104,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...assetScreens,
   ...catalogueScreens,
   ...PrintingScreens,
-  ...guardedForBrowsers(salesScreens(salesCustomers, savedInvoiceAddress)),
+  ...guardedForBrowsers(salesScreens(salesCustomers, savedInvoiceAddress, { ReprintReceipt })),
   ...refundScreens,
   ...pendingSalesScreens,
   ...approvalScreens,

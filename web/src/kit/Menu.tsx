@@ -33,13 +33,16 @@ interface MenuItemProps {
   asChild?: boolean
   // Choosing the item leaves the menu open (a control pressed several times in a row).
   keepOpen?: boolean
+  // Shown but not choosable (the user may not use it); `title` says why.
+  disabled?: boolean
 }
 
-export function MenuItem({ children, onSelect, icon, title, asChild = false, keepOpen = false }: MenuItemProps) {
+export function MenuItem({ children, onSelect, icon, title, asChild = false, keepOpen = false, disabled = false }: MenuItemProps) {
   return (
     <DropdownMenu.Item
       className="kit-menu__item"
       title={title}
+      disabled={disabled}
       asChild={asChild}
       onSelect={(event) => {
         if (keepOpen) event.preventDefault()

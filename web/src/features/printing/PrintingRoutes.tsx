@@ -10,15 +10,19 @@ export function PrinterPanelSection({ isAdministrator }: SettingsSectionProps) {
   return <PrinterPanel canManageCopies={isAdministrator} />
 }
 
-export function ReprintReceiptRoute() {
+// The reprint dialog for the signed-in user, in the outlet's currency; the
+// selling screens open it from their menu too.
+export function ReprintReceipt({ onClose }: { onClose: () => void }) {
   const { isAdmin } = useAuth()
   const { getCurrencyInfo } = useSettings()
-  const navigate = useNavigate()
   const { code, locale } = getCurrencyInfo()
+  return <ReprintReceiptDialog canReprintDirectly={isAdmin()} currency={{ code, locale }} onClose={onClose} />
+}
+
+export function ReprintReceiptRoute() {
+  const navigate = useNavigate()
   return (
-    <ReprintReceiptDialog
-      canReprintDirectly={isAdmin()}
-      currency={{ code, locale }}
+    <ReprintReceipt
       onClose={() => {
         navigate(-1)
       }}

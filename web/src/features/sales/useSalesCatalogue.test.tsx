@@ -53,4 +53,27 @@ describe('sales catalogue hook', () => {
       expect(result.current.products).toHaveLength(3)
     })
   })
+
+  it.each([
+    { download: 'arrives', fault: null, kept: 39 },
+    { download: 'is cut off', fault: { drop: true }, kept: 40 },
+  ])('a refresh replaces the catalogue only when its download $download', async ({ fault, kept }) => {
+    const { result } = renderHook(() => useSalesCatalogue(), { wrapper })
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(40)
+      expect(result.current.isFetching).toBe(false)
+    })
+    fake().changeProduct(fake().products[3].id, { removed: true })
+    fake().setFault('GET /sales/retail', fault)
+    const refresh = act(() => result.current.refetch())
+    if (fault) await expect(refresh).rejects.toBeTruthy()
+    else await refresh
+    await waitFor(() => {
+      expect(result.current.products).toHaveLength(kept)
+    })
+    const reloaded = renderHook(() => useSalesCatalogue(), { wrapper })
+    await waitFor(() => {
+      expect(reloaded.result.current.products).toHaveLength(kept)
+    })
+  })
 })

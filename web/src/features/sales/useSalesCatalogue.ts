@@ -44,9 +44,9 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
   }, [given, profileId, departmentText, labMode, wholesaleMode])
 
   const download = useCallback(
-    (lastTime: string | null, forceRefresh: boolean, signal?: AbortSignal): Promise<CatalogueResult> => {
+    (lastTime: string | null, forceRefresh: boolean, signal?: AbortSignal, useCacheOnError = true): Promise<CatalogueResult> => {
       const requestContext: RequestContext = { store, profileId, departmentIds: departmentText === '' ? [] : departmentText.split(',').map(Number), signal }
-      return fetchProductsWithCurrentSettings({ forceRefresh, lastTime, labMode, wholesaleMode, requestContext })
+      return fetchProductsWithCurrentSettings({ forceRefresh, lastTime, labMode, wholesaleMode, useCacheOnError, requestContext })
     },
     [store, profileId, departmentText, labMode, wholesaleMode],
   )
@@ -81,8 +81,10 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
     },
   })
 
+  // A whole new catalogue from the service, replacing the cached one only once
+  // it has arrived: a failed refresh rejects and keeps what the till sells from.
   const refetch = useCallback(async () => {
-    const result = await download(null, true)
+    const result = await download(null, true, undefined, false)
     if (result.applied) queryClient.setQueryData<SalesProduct[]>(queryKey, result.products)
   }, [download, queryClient, queryKey])
 

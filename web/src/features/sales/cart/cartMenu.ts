@@ -10,7 +10,6 @@ export type SalesMenuEntry =
   | 'reprintReceipt'
   | 'customerDeposit'
   | 'refresh'
-  | 'receiveStocks'
   | 'evacuateCash'
 
 export interface SalesMenuItem {
@@ -29,8 +28,7 @@ const Entries: readonly SalesMenuItem[] = [
   { id: 'reprintReceipt', label: 'Reprint Receipt' },
   { id: 'customerDeposit', label: 'Customer Deposit' },
   { id: 'refresh', label: 'Refresh' },
-  // These two only close the menu for now.
-  { id: 'receiveStocks', label: 'Receive Stocks' },
+  // "Receive Stocks" joins once stock receiving exists.
   { id: 'evacuateCash', label: 'Evacuate Cash' },
 ]
 
@@ -40,6 +38,7 @@ export function salesMenuEntries(showPriceProfileSelector: boolean): SalesMenuIt
 }
 
 export const SalesRefundPath = '/sales/sales/refund'
+export const CashEvacuationPath = '/operations/accounts/cashevacuation'
 export const RefreshingProductsText = 'Refreshing products from server...'
 export const DepositCustomersFailedText = 'Failed to load customers for deposit.'
 export const DepositRecordedText = 'Customer deposit recorded successfully.'

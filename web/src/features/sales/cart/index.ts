@@ -36,6 +36,7 @@ export {
   type SortId,
 } from './catalogueBrowsing.ts'
 export {
+  CashEvacuationPath,
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,

@@ -1,12 +1,10 @@
 import { useEffect, useMemo, useState } from 'react'
-import { Menu as MenuIcon } from 'lucide-react'
-import { IconButton } from '../../../kit/Button.tsx'
-import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
+import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { BusinessContext, identityHeaders } from '../../../platform/api/requestIdentity.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, salesMenuEntries, type SalesMenuEntry } from '../cart/index.ts'
+import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, type SalesMenuEntry } from '../cart/index.ts'
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
 import { CartPanel, CustomerPicker, PriceProfileSwitch, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
@@ -17,6 +15,8 @@ import { usePriceLevels } from '../usePriceLevels.ts'
 import { useSalesCatalogue } from '../useSalesCatalogue.ts'
 import type { CustomerSource } from './customerSource.ts'
 import { CartPlace } from './CartPlace.tsx'
+import { SalesMenu } from './SalesMenu.tsx'
+import type { TillTools } from './tillTools.ts'
 import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
 const outletIdOf = (headers: Record<string, string>): string | null => ('OutletId' in headers ? headers.OutletId : null)
@@ -25,7 +25,7 @@ const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock:
 
 // The catalogue and the cart side by side (on a narrow screen the cart in a
 // drawer), with the customer and store pickers.
-export function terminalPanels(customers: CustomerSource) {
+export function terminalPanels(customers: CustomerSource, tools: TillTools) {
   return function TerminalPanels({ settings, cart, onCheckout, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
     const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
@@ -35,12 +35,12 @@ export function terminalPanels(customers: CustomerSource) {
     const [choosingCustomer, setChoosingCustomer] = useState(false)
     const [search, setSearch] = useState('')
     const catalogue = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
-    const { products } = catalogue
+    const { products, refetch: reloadCatalogue } = catalogue
     const profileSwitch = useProfileSwitch(cart, catalogue, wholesalePricing, onWholesalePricing)
     const [documents, setDocuments] = useState<TillDocumentDialog>(null)
     const saveLayaway = useLayawaySave(cart)
     const currency = getCurrencyInfo()
-    // The menu entries this screen wires up so far.
+    // The menu entries of the till's own pickers and documents.
     const menuActions: Partial<Record<SalesMenuEntry, () => void>> = {
       selectCustomer: () => { setChoosingCustomer(true) },
       switchPriceProfile: profileSwitch.show,
@@ -70,12 +70,14 @@ export function terminalPanels(customers: CustomerSource) {
         <section className="terminal__catalogue" aria-label="Products">
           <div className="terminal__search">
             <SearchBar value={search} onChange={setSearch} placeholder="Search products..." />
-            <Menu trigger={<IconButton label="Sales menu" icon={<MenuIcon aria-hidden="true" size={18} />} />}>
-              {salesMenuEntries(settings.showPriceProfileSelector).flatMap((entry) => {
-                const action = menuActions[entry.id]
-                return action ? [<MenuItem key={entry.id} onSelect={action}>{entry.shortcut ? `${entry.label} (${entry.shortcut})` : entry.label}</MenuItem>] : []
-              })}
-            </Menu>
+            <SalesMenu
+              showPriceProfileSelector={settings.showPriceProfileSelector}
+              actions={menuActions}
+              mayOpenRefunds={meetsRule(RoleRules.salesRefunds, hasRole)}
+              loadCustomers={customers.loadCustomers}
+              reloadCatalogue={reloadCatalogue}
+              tools={tools}
+            />
           </div>
           <div className="terminal__grid">
             <ProductGrid
