@@ -9,7 +9,8 @@ import { Table, TableHead } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
 import { BrandEditorDialog } from './BrandEditorDialog.tsx'
-import { useBrand, useBrandImages } from './brandQueries.ts'
+import { useBrand } from './brandQueries.ts'
+import { BrandImagesCard } from './BrandImagesCard.tsx'
 import { useProducts } from './productQueries.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import type { CatalogueAccess } from './ProductsScreen.tsx'
@@ -26,7 +27,6 @@ interface Props {
 export function BrandScreen({ id, access, money, onOpen }: Props) {
   const brand = useBrand(id)
   const [editing, setEditing] = useState(false)
-  const images = useBrandImages(id)
   // The variants' rows come from the product list, so delete and restore
   // show at once after the list is refetched.
   const products = useProducts(access.inactive)
@@ -63,18 +63,7 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
           ))}
         </dl>
       </Card>
-      <Card title={`Brand Images (${String(images.data?.length ?? 0)})`}>
-        {images.isError && <p className="catalogue-sub">{describeError(images.error)}</p>}
-        {images.data?.length === 0 && <p className="catalogue-sub">No images uploaded for this brand&apos;s products yet.</p>}
-        <div className="catalogue-images">
-          {images.data?.map((image) => (
-            <figure key={image.productImageId}>
-              <img src={image.cloudUrl} alt={image.productDescription} loading="lazy" />
-              <figcaption>{image.productCode || image.productDescription}</figcaption>
-            </figure>
-          ))}
-        </div>
-      </Card>
+      <BrandImagesCard brandId={id} />
       <Card title={`Variant Products (${String(variants.length)})`}>
         {variants.length === 0 ? (
           <p className="catalogue-sub">No variant products created for this brand yet.</p>

@@ -3,6 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
+import { AttributesScreen } from './AttributesScreen.tsx'
 import { BrandScreen } from './BrandScreen.tsx'
 import { ProductDetailScreen } from './ProductDetailScreen.tsx'
 import { ProductForm } from './ProductForm.tsx'
@@ -80,6 +81,7 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
       <div hidden={!onList}>
         <ProductsScreen
           access={access}
+          active={onList}
           money={money}
           onOpen={(path) => {
             navigate(`${ProductsPath}/${path}`, path.startsWith('edit/') ? { state: { product: Number(path.slice(5)), from: ProductsPath } } : undefined)
@@ -91,6 +93,7 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
         <Route path="edit/:id" element={<EditRoute onDone={back} />} />
         <Route path="details/:id" element={<DetailRoute access={access} money={money} />} />
         <Route path="brand/:id" element={<BrandRoute access={access} money={money} />} />
+        <Route path="attributes" element={<AttributesScreen onBack={back} />} />
         <Route path="variants" element={<VariantsRoute back={back} />} />
         <Route path="variants/:brandId" element={<VariantsRoute back={back} />} />
         <Route path="services/create" element={<ServiceForm onDone={back} />} />

@@ -9,7 +9,9 @@ import { useRoleTabs, type GatedTab } from '../../kit/useRoleTabs.ts'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { downloadCsv } from '../../platform/export/csv.ts'
+import { AddressThumb } from './AddressThumb.tsx'
 import { BrandEditorDialog } from './BrandEditorDialog.tsx'
+import { useBrandDefaultImageMap } from './brandQueries.ts'
 import { BulkBar } from './BulkBar.tsx'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
 import { OptionalColumns, optionalCell, readVisibleColumns, writeVisibleColumns, type OptionalColumnKey } from './productColumns.tsx'
@@ -36,6 +38,8 @@ export interface CatalogueAccess {
 
 export interface ProductsScreenProps {
   access: CatalogueAccess
+  // False while a sub-page covers the list: its keys are not the list's.
+  active?: boolean
   money: (amount: number) => string
   onOpen: (path: string) => void
 }
@@ -54,13 +58,14 @@ const chipsOf = (filters: ProductFilters): { field: string; label: string; value
     filters.duplicates ? { field: 'duplicates', label: 'Duplicates', value: filters.duplicates === 'only' ? 'Duplicates only' : 'Hide duplicates' } : null,
   ].filter((chip) => chip !== null)
 
-export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
+export function ProductsScreen({ access, active = true, money, onOpen }: ProductsScreenProps) {
   const products = useProducts(access.inactive)
   const services = useServices(access.inactive)
   const categories = useClassification('categories')
   const manufacturers = useClassification('manufacturers')
   const departments = useClassification('departments')
   const tagChoices = useTagChoices()
+  const brandImages = useBrandDefaultImageMap()
   const [filters, setFilters] = useState<ProductFilters>(NoFilters)
   const [sort, setSort] = useState<Sort | null>(null)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -72,7 +77,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
   const setSearch = (search: string) => {
     setFilters((current) => ({ ...current, search }))
   }
-  useTypeToSearch(searchInput, { value: filters.search, onChange: setSearch })
+  useTypeToSearch(searchInput, { value: filters.search, onChange: setSearch, enabled: active })
 
   const all = useMemo(() => products.data ?? [], [products.data])
   const lists = useMemo(() => catalogueLists(all), [all])
@@ -147,10 +152,13 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
       sortable: true,
       render: (row) =>
         row.kind === 'brand' ? (
-          <span className="catalogue-name">
-            <strong>{row.description}</strong>
-            <span className="catalogue-sub">
-              {row.activeCount} active of {row.variantCount} variants
+          <span className="catalogue-brand-name">
+            <AddressThumb address={brandImages.data?.get(row.brandId) ?? ''} name={row.description} />
+            <span className="catalogue-name">
+              <strong>{row.description}</strong>
+              <span className="catalogue-sub">
+                {row.activeCount} active of {row.variantCount} variants
+              </span>
             </span>
           </span>
         ) : (
@@ -217,6 +225,7 @@ export function ProductsScreen({ access, money, onOpen }: ProductsScreenProps) {
                 ))}
               </Menu>
               <Button onClick={() => { onOpen('services/create') }}>New Service</Button>
+              <Button onClick={() => { onOpen('attributes') }}>Attributes</Button>
               <Button onClick={() => { onOpen('variants') }}>Product with Variants</Button>
               <Button variant="primary" icon={<Plus size={16} />} onClick={() => { onOpen('create') }}>
                 New Product

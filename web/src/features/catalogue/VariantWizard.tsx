@@ -17,10 +17,10 @@ import { useBrand, useNextProductCode, useVariantWrites } from './brandQueries.t
 import type { BrandDetail } from './brandRecords.ts'
 import { VariantFlags, type VariantFlag } from './brandService.ts'
 import { ChoiceField } from './ChoiceField.tsx'
-import { useTagChoices } from './choiceQueries.ts'
 import { InlineCreateDialog, type InlineKind } from './InlineCreateDialog.tsx'
 import { generateProductCode } from './productCode.ts'
 import { useClassification } from './productQueries.ts'
+import { useTagDetails } from './tagQueries.ts'
 import type { TagWithItems } from './tagRecords.ts'
 import { allPricingPrice, applyToAll, combinations, FlagLabels, validateBrand, variantRows, withRowPricing, type AllPricing, type BrandErrors, type VariantRow } from './variantPlan.ts'
 
@@ -100,7 +100,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
   const { getSetting } = useSettings()
   const rounding = Number(getSetting('ProfilePriceRounding') ?? 0) || 0
   const nextCode = useNextProductCode(brand === null)
-  const tagChoices = useTagChoices()
+  const tagChoices = useTagDetails()
   const categories = useClassification('categories')
   const manufacturers = useClassification('manufacturers')
   const writes = useVariantWrites()

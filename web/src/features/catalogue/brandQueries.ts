@@ -2,7 +2,8 @@ import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tansta
 import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { BrandService, type BrandFields, type BrandUpdate, type VariantBatch } from './brandService.ts'
 import { CustomTagService } from './customTagService.ts'
-import { brandKeys, productKeys, tagKeys } from './queryKeys.ts'
+import { ProductImageService } from './images/productImages.ts'
+import { brandKeys, imageKeys, productKeys, tagKeys } from './queryKeys.ts'
 
 const Minute = 60_000
 
@@ -17,6 +18,32 @@ export function useBrand(id: number) {
 
 export function useBrandImages(id: number) {
   return useQuery({ queryKey: brandKeys.images(id), queryFn: () => BrandService.getBrandImages(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
+}
+
+export function useBrandDefaultImage(id: number) {
+  return useQuery({ queryKey: brandKeys.defaultImage(id), queryFn: () => BrandService.getBrandDefaultImage(id), staleTime: Minute, gcTime: 5 * Minute, enabled: id > 0 })
+}
+
+// Brand id to the address of its default image, for the brand rows of the products list.
+export function useBrandDefaultImageMap() {
+  return useQuery({ queryKey: brandKeys.defaultImageMap(), queryFn: BrandService.getBrandDefaultImageMap, staleTime: 2 * Minute, gcTime: 10 * Minute })
+}
+
+// The brand page's image writes, each sent once. Both change the brand's
+// images and the default image map; a removal changes the variant's own
+// images too.
+export function useBrandImageWrites(brandId: number) {
+  const client = useQueryClient()
+  const once = writeRetry()
+  const brandImagesChanged = () => Promise.all([client.invalidateQueries({ queryKey: brandKeys.images(brandId) }), client.invalidateQueries({ queryKey: brandKeys.defaultImageMap() })])
+  return {
+    setDefault: useMutation({ ...once, mutationFn: (productImageId: number) => BrandService.setBrandDefaultImage(brandId, productImageId), onSuccess: brandImagesChanged }),
+    remove: useMutation({
+      ...once,
+      mutationFn: ({ productId, productImageId }: { productId: number; productImageId: number }) => ProductImageService.deleteProductImage(productId, productImageId),
+      onSuccess: (_, { productId }) => Promise.all([brandImagesChanged(), client.invalidateQueries({ queryKey: productKeys.detail(productId) }), client.invalidateQueries({ queryKey: imageKeys.of(productId) })]),
+    }),
+  }
 }
 
 // A new brand's code: asked afresh each time, never taken from the cache.

@@ -119,6 +119,20 @@ export const VariantsCreated = z.preprocess(
   z.looseObject({ brandId: number0, productIds: z.array(z.unknown()).catch([]) }).transform((row) => ({ brandId: row.brandId, productIds: row.productIds.map(Number).filter(Number.isFinite) })),
 )
 
+// The brand's default image: a product-image id, bare or as a member; null
+// when the brand has none.
+export const BrandDefaultImage = z.unknown().transform((value): number | null => {
+  const found = typeof value === 'object' && value !== null ? ((value as Record<string, unknown>).productImageId ?? (value as Record<string, unknown>).ProductImageId) : value
+  const id = typeof found === 'number' || typeof found === 'string' ? Number(found) : NaN
+  return Number.isInteger(id) && id > 0 ? id : null
+})
+
+// Brand id to image address; entries without an address are left out.
+export const BrandDefaultImageMap = z.unknown().transform((value): ReadonlyMap<number, string> => {
+  const entries = typeof value === 'object' && value !== null && !Array.isArray(value) ? Object.entries(value) : []
+  return new Map(entries.filter((entry): entry is [string, string] => typeof entry[1] === 'string' && entry[1] !== '' && Number(entry[0]) > 0).map(([id, address]) => [Number(id), address]))
+})
+
 export interface RenamePreviewRow {
   productId: number
   code: string

@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
-import { BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
+import { BrandDefaultImage, BrandDefaultImageMap, BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
 import { loggedCall } from './loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
 
@@ -59,6 +59,12 @@ export const BrandService = {
     logged('Fetch Brand Detail', async () => readReply(BrandDetailRecord, (await ApiClient.get(`/brands/${String(id)}`, call('Fetch Brand Detail'))).data, 'Fetch Brand Detail')),
   getBrandImages: (id: number): Promise<BrandImage[]> =>
     logged('Fetch Brand Images', async () => readReply(BrandImageList, replyRows((await ApiClient.get(`/brands/${String(id)}/images`, call('Fetch Brand Images', 'json'))).data), 'Fetch Brand Images')),
+  getBrandDefaultImage: (id: number): Promise<number | null> =>
+    logged('Fetch Brand Default Image', async () => readReply(BrandDefaultImage, (await ApiClient.get(`/brands/${String(id)}/default-image`, call('Fetch Brand Default Image'))).data, 'Fetch Brand Default Image')),
+  setBrandDefaultImage: (id: number, productImageId: number) =>
+    logged('Set Brand Default Image', async () => (await ApiClient.post(`/brands/${String(id)}/default-image`, { productImageId }, call('Set Brand Default Image'))).data),
+  getBrandDefaultImageMap: (): Promise<ReadonlyMap<number, string>> =>
+    logged('Fetch Brand Default Images', async () => readReply(BrandDefaultImageMap, (await ApiClient.get('/brands/default-images', call('Fetch Brand Default Images'))).data, 'Fetch Brand Default Images')),
   getNextProductCode: (): Promise<string> =>
     logged('Fetch Next Product Code', async () => readReply(NextCode, (await ApiClient.get('/products/next-code', call('Fetch Next Product Code'))).data, 'Fetch Next Product Code')),
   createBrandWithVariants: (brand: BrandFields, batch: VariantBatch) =>

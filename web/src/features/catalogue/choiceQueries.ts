@@ -7,9 +7,14 @@ import { tagsWithItems } from './tagRecords.ts'
 
 const Minute = 60_000
 
+// The product attributes (custom tags of type 0).
+export function useAttributeTags() {
+  return useQuery({ queryKey: tagKeys.list({ type: 0 }), queryFn: () => CustomTagService.getTags(0), staleTime: 2 * Minute, gcTime: 10 * Minute })
+}
+
 // The attributes that have items, each with its items.
 export function useTagChoices() {
-  const tags = useQuery({ queryKey: tagKeys.list({ type: 0 }), queryFn: () => CustomTagService.getTags(0), staleTime: 2 * Minute, gcTime: 10 * Minute })
+  const tags = useAttributeTags()
   const items = useQuery({ queryKey: tagKeys.items(), queryFn: CustomTagService.getAllItems, staleTime: 2 * Minute, gcTime: 10 * Minute })
   return { tags: tagsWithItems(tags.data ?? [], items.data ?? []), isLoading: tags.isLoading || items.isLoading }
 }

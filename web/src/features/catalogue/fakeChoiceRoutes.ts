@@ -1,5 +1,6 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { CatalogueData, FakeProduct } from './fakeRoutes.ts'
+import { itemRow, tagRow } from './tagFakeRoutes.ts'
 
 type NewProduct = (id: number, code: string, description: string, price: number, costPrice: number, more?: Partial<FakeProduct>) => FakeProduct
 
@@ -39,8 +40,8 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
     })
   }
   return [
-    { method: 'GET', path: '/custom-tags', answer: (data) => envelope(data.tags.map((tag) => ({ Id: tag.id, Description: tag.description, TypeId: 0, Multi: tag.multi ? '1' : '0', ItemCount: data.tagItems.filter((item) => item.tagId === tag.id).length }))) },
-    { method: 'GET', path: '/custom-tags/items', answer: (data) => envelope(data.tagItems.map((item) => ({ Id: item.id, TagId: item.tagId, Description: item.description }))) },
+    { method: 'GET', path: '/custom-tags', answer: (data) => envelope(data.tags.map((tag) => tagRow(data, tag))) },
+    { method: 'GET', path: '/custom-tags/items', answer: (data) => envelope(data.tagItems.map((item) => itemRow(data, item))) },
     {
       method: 'POST',
       path: '/custom-tags/:id/items',
@@ -90,7 +91,6 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
     },
     { method: 'GET', path: '/expenses/categories', answer: (data) => envelope(data.expenseCategories.map((entry) => ({ ...entry, typeId: 1 }))) },
     { method: 'GET', path: '/products/next-code', answer: (data) => envelope({ code: `B${String(data.brands.length + 1).padStart(2, '0')}` }) },
-    { method: 'GET', path: '/brands/default-images', answer: () => envelope({}) },
     {
       method: 'GET',
       path: '/brands/:id',
@@ -116,7 +116,6 @@ export const choiceRoutes = (newProduct: NewProduct): FakeRoute<CatalogueData>[]
         })
       },
     },
-    { method: 'GET', path: '/brands/:id/images', answer: () => envelope([]) },
     {
       method: 'GET',
       path: '/brands/:id/rename-preview',

@@ -2,6 +2,8 @@ import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { stockData, stockRoutes, type StockData } from './stock/stockFakeRoutes.ts'
 import { imageData, imageRoutes, type ImageData } from './images/imageFakeRoutes.ts'
 import { choiceRoutes } from './fakeChoiceRoutes.ts'
+import { brandImageRoutes } from './brandImageFakeRoutes.ts'
+import { tagRoutes } from './tagFakeRoutes.ts'
 
 // A product as the fake business service keeps it (its list row's members).
 export interface FakeProduct {
@@ -39,7 +41,8 @@ export interface CatalogueData {
   departments: { id: number; name: string }[]
   services: { id: number; code: string; description: string; departmentId: number; cost: number; price: number; active: boolean; taxable: boolean; online: boolean; products: { productId: number; quantity: number }[] }[]
   universal: { id: number; code: string; description: string; unit: string; manufacturer: string }[]
-  brands: { id: number; code: string; description: string; manufacturerId: number; categoryId: number; updatedBy: string; updatedOn: string }[]
+  // `defaultImageId`: the product-image record that is the brand's default.
+  brands: { id: number; code: string; description: string; manufacturerId: number; categoryId: number; updatedBy: string; updatedOn: string; defaultImageId?: number }[]
   tags: { id: number; description: string; multi: boolean }[]
   tagItems: { id: number; tagId: number; description: string }[]
   expenseCategories: { itemId: number; description: string }[]
@@ -452,4 +455,6 @@ const productRoutes: FakeRoute<CatalogueData>[] = [
   ...scoped(imageRoutes, (data) => data.images),
 ]
 
-export const catalogueRoutes: FakeRoute<CatalogueData>[] = [...choiceRoutes(product), ...productRoutes]
+// The brand image routes come first: `/brands/default-images` is not a brand
+// id; the tag routes after the choices: `/custom-tags/items` is not a tag id.
+export const catalogueRoutes: FakeRoute<CatalogueData>[] = [...brandImageRoutes, ...choiceRoutes(product), ...tagRoutes, ...productRoutes]

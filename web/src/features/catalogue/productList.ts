@@ -166,7 +166,6 @@ export interface BrandRow extends Searchable {
   brandId: number
   activeCount: number
   variantCount: number
-  imageUrl: string
   price: number
   costPrice: number
   unit: string
@@ -222,7 +221,6 @@ export function groupCatalogue(all: readonly ProductSummary[]): CatalogueRow[] {
       departmentId: first.departmentId,
       activeCount: active.length,
       variantCount: products.length,
-      imageUrl: active.find((product) => product.imageUrl !== '')?.imageUrl ?? '',
       price: first.price,
       costPrice: first.costPrice,
       unit: first.unit,

@@ -43,6 +43,9 @@ export const tagKeys = {
 export const brandKeys = {
   ...keyFamily('brands'),
   images: (id: number) => ['brands', 'images', id] as const,
+  // Under the brand's images, so whatever refetches them refetches it too.
+  defaultImage: (id: number) => ['brands', 'images', id, 'default'] as const,
+  defaultImageMap: () => ['brands', 'default-images'] as const,
   nextCode: () => ['brands', 'next-code'] as const,
 }
 

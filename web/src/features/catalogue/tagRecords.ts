@@ -26,6 +26,20 @@ export const CustomTagList = z.array(
 
 export const TagItemList = z.array(z.preprocess(camelFirst, z.object({ id: number0, tagId: number0, description: text, universalId: text, productCount: number0 })))
 
+export interface CustomTagDetail {
+  id: number
+  universalId: string
+  description: string
+  typeId: number
+  multi: boolean
+  items: TagItem[]
+}
+
+export const CustomTagDetailRecord = z.preprocess(
+  camelFirst,
+  z.object({ id: number0, universalId: text, description: text, typeId: number0, multi: listFlag, items: TagItemList.catch([]) }),
+)
+
 // A tag with its items, as the filters and the pickers show it.
 export interface TagWithItems extends CustomTag {
   items: TagItem[]
