@@ -4,6 +4,7 @@ import { join } from 'node:path'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { approveInPlace } from '../support/approvals.ts'
 import { toast } from '../support/toasts.ts'
 import { customerData } from '../../src/features/customers/fakeRoutes.ts'
 import { openTill, TillProduct } from '../support/till.ts'
@@ -220,15 +221,6 @@ describe('the checkout’s automatic discount and approvals', () => {
     expect(JSON.stringify(upload?.body)).toContain('"promoId":31')
   })
 
-  async function approveInPlace(action: string): Promise<void> {
-    await page.getByRole('dialog', { name: 'Approval Required' }).getByRole('button', { name: /Approve Now/ }).click()
-    await page.getByText(`Enter the credentials of an authorised user to approve the ${action}.`).waitFor()
-    await page.getByLabel('Username').fill('supervisor')
-    await page.getByLabel('Password').fill('approve-41')
-    await page.getByRole('button', { name: 'Approve' }).click()
-    await page.getByText('Approved by Ada Supervisor.').waitFor()
-    await page.getByRole('button', { name: 'Continue' }).click()
-  }
 
   it('asks a supervisor before selling a watch-listed line, names the approver and links the approval to the sale’s journal', async () => {
     served.service.sales.products[1].watched = true
@@ -236,7 +228,7 @@ describe('the checkout’s automatic discount and approvals', () => {
     await atTheTill()
     await fillCart()
     await page.getByRole('button', { name: /^Checkout/ }).click()
-    await approveInPlace('Watchlist Sale')
+    await approveInPlace(page, 'Watchlist Sale')
     await payAndComplete('448')
 
     const session = served.service.screens.approvalSessions.at(-1)
@@ -256,7 +248,7 @@ describe('the checkout’s automatic discount and approvals', () => {
     await page.getByRole('textbox', { name: 'Coupon code' }).fill('SAVE100')
     await page.getByRole('button', { name: 'Validate' }).click()
     await page.getByRole('button', { name: 'Apply Coupon' }).click()
-    await approveInPlace('Discount')
+    await approveInPlace(page, 'Discount')
     const preview = page.getByRole('region', { name: 'Coupon allocation' })
     await preview.getByText('Preview — final amounts are confirmed when the sale is saved. Line amounts are rounded for display.').waitFor()
     expect(await preview.getByRole('row').count()).toBe(3)
@@ -285,7 +277,7 @@ describe('the checkout’s automatic discount and approvals', () => {
     await page.getByRole('button', { name: /^Checkout/ }).click()
     await page.getByRole('button', { name: 'Credit', exact: true }).click()
     await page.getByRole('dialog', { name: 'Credit Payment' }).getByRole('button', { name: 'Submit' }).click()
-    await approveInPlace('Credit Sale')
+    await approveInPlace(page, 'Credit Sale')
     await page.getByRole('button', { name: 'Complete Sale' }).click()
     await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
 
@@ -317,7 +309,7 @@ describe('the checkout’s automatic discount and approvals', () => {
     await keypad.getByRole('button', { name: '1', exact: true }).click()
     await keypad.getByRole('button', { name: '0', exact: true }).click()
     await keypad.getByRole('button', { name: 'Apply Discount' }).click()
-    await approveInPlace('Discount')
+    await approveInPlace(page, 'Discount')
     // No "<outstanding> / <total>": the cash entered before the discount is gone.
     await expect.poll(() => page.getByTestId('checkout-total').textContent()).toBe('₦403.20')
     await payAndComplete('403.20')

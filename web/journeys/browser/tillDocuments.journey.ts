@@ -5,7 +5,8 @@ import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
-import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { signInToSolo } from '../support/signedIn.ts'
+import { openTillScreen } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The documents of the real selling screens: a pro-forma saved, printed
@@ -37,17 +38,7 @@ afterEach(async () => {
   chromium = null
 })
 
-async function openTill(path: string): Promise<void> {
-  await openPath(page, path)
-  const store = page.getByRole('radio', { name: /Main Store/ })
-  const product = page.getByRole('button', { name: `Add ${Rice}` })
-  await store.or(product).first().waitFor()
-  if (await store.isVisible()) {
-    await store.click()
-    await page.getByRole('button', { name: 'Confirm Selection' }).click()
-  }
-  await product.waitFor()
-}
+const openTill = (path: string): Promise<void> => openTillScreen(page, path, Rice)
 
 const cartLines = () => page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem')
 

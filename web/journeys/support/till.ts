@@ -1,4 +1,5 @@
 import type { Page } from 'playwright-core'
+import { openPath } from './signedIn.ts'
 
 export const TillProduct = 'Golden Rice 250g #1'
 
@@ -23,4 +24,17 @@ export async function openTill(page: Page, origin: string, username = 'ada'): Pr
   await page.getByRole('radio', { name: /Main Store/ }).click()
   await page.getByRole('button', { name: 'Confirm Selection' }).click()
   await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
+}
+
+// A selling screen of a signed-in till, its store chosen when it asks for one.
+export async function openTillScreen(page: Page, path: string, product = TillProduct): Promise<void> {
+  await openPath(page, path)
+  const store = page.getByRole('radio', { name: /Main Store/ })
+  const tile = page.getByRole('button', { name: `Add ${product}` })
+  await store.or(tile).first().waitFor()
+  if (await store.isVisible()) {
+    await store.click()
+    await page.getByRole('button', { name: 'Confirm Selection' }).click()
+  }
+  await tile.waitFor()
 }

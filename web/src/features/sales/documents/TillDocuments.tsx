@@ -21,6 +21,9 @@ interface TillDocumentsProps extends DocumentContext {
   catalogue: readonly SalesProduct[]
   screen: TillScreen
   storeId: number | string | null
+  // The pro-forma screen prices wholesale or retail as the document it loads
+  // (told after the document's profile is stored).
+  onDocumentPricing?: (wholesale: boolean) => void
 }
 
 // A document handed over from another selling screen.
@@ -32,7 +35,7 @@ const NoStoreText = 'No store selected. Please select a store first.'
 
 // The saved documents brought back into the cart at the till: Select Invoice
 // (one previewed, or several merged), a code looked up, layaways.
-export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId, ...context }: TillDocumentsProps) {
+export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId, onDocumentPricing, ...context }: TillDocumentsProps) {
   const navigate = useNavigate()
   const location = useLocation()
   const [preview, setPreview] = useState<{ document: FullDocument; retrieve: (items: DocumentItem[]) => void } | null>(null)
@@ -45,7 +48,10 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       navigate(recall.target.path, { state: { recalledDocument: { reply, typeId } } satisfies HandedOver })
       return
     }
-    if (recall.kind === 'document') setPriceProfile(recall.cart.profile)
+    if (recall.kind === 'document') {
+      setPriceProfile(recall.cart.profile)
+      onDocumentPricing?.(recall.cart.recalled.wholesale === true)
+    }
     cart.recall(recall.cart)
   }
 
@@ -85,6 +91,7 @@ export function TillDocuments({ open, onClose, cart, catalogue, screen, storeId,
       retrieve: (items) => {
         const recalled = recallMerged(merged, items, screen, catalogue, getPriceProfile())
         setPriceProfile(recalled.profile)
+        onDocumentPricing?.(recalled.recalled.wholesale === true)
         cart.recall(recalled)
       },
     })

@@ -113,6 +113,7 @@ export interface CatalogueQuery {
   keysOnly: boolean
   itemKeys: string[] | null
   includeRemovals: boolean
+  wholesaleMode: boolean
 }
 
 export function catalogueQuery(query: URLSearchParams): CatalogueQuery {
@@ -125,6 +126,7 @@ export function catalogueQuery(query: URLSearchParams): CatalogueQuery {
     keysOnly: query.get('keysOnly') === 'true',
     itemKeys: keys === null ? null : keys.split(',').filter((key) => key !== ''),
     includeRemovals: query.get('includeRemovals') === 'true',
+    wholesaleMode: query.get('wholesaleMode') === 'true',
   }
 }
 
@@ -144,5 +146,8 @@ export function catalogueTable(products: readonly FakeProduct[], query: Catalogu
   } else {
     rows = eligible
   }
-  return { fields: [...ProductColumns], data: rows.map(productRow) }
+  return { fields: [...ProductColumns], data: (query.wholesaleMode ? rows.map(wholesaleUnit) : rows).map(productRow) }
 }
+
+// In wholesale mode each product is sold as its wholesale unit at 90 % of the retail price.
+export const wholesaleUnit = (product: FakeProduct): FakeProduct => ({ ...product, sellingPrice: Math.round(product.sellingPrice * 0.9), wholesaleId: product.itemId })

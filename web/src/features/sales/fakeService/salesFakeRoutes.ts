@@ -283,6 +283,8 @@ function invoiceRecord(fake: SalesFake, invoice: Documents['invoices'][number]):
     invoiceNo: invoice.code,
     code: invoice.code,
     typeId: invoice.typeId,
+    // A document of wholesale units is a wholesale one.
+    isWholesale: items.some((item) => Number(item.wholeSaleId) > 0),
     items: items.map((item, index) => {
       const product = fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === Number(item.type))
       return product

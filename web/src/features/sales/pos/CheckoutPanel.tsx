@@ -1,4 +1,4 @@
-import { Trash2 } from 'lucide-react'
+import { Trash2, X } from 'lucide-react'
 import type { ReactNode } from 'react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
@@ -26,6 +26,8 @@ interface Props {
   // "% Discount": refused while a line has a discount of its own.
   onDiscount: () => void
   lineDiscounted: boolean
+  // The "×" beside the discount: every line's own discount back to 0.
+  onRemoveDiscounts: () => void
   onPayment: (type: PaymentType) => void
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
@@ -38,13 +40,19 @@ interface Props {
 
 const TaxModes = { INCLUSIVE: 1, NO_TAX: 0 }
 
-function Row({ label, value, strong = false, testId, onRemove }: { label: string; value: string; strong?: boolean; testId?: string; onRemove?: { label: string; run: () => void } }) {
+interface RowAction {
+  label: string
+  run: () => void
+  icon?: ReactNode
+}
+
+function Row({ label, value, strong = false, testId, onRemove }: { label: string; value: string; strong?: boolean; testId?: string; onRemove?: RowAction }) {
   return (
     <div className={`checkout__row ${strong ? 'checkout__row--total' : ''} ${onRemove ? 'checkout__payment' : ''}`}>
       <span>{label}</span>
       <span>
         <span data-testid={testId}>{value}</span>
-        {onRemove ? <IconButton label={onRemove.label} variant="ghost" size="sm" icon={<Trash2 size={14} aria-hidden="true" />} onClick={onRemove.run} /> : null}
+        {onRemove ? <IconButton label={onRemove.label} variant="ghost" size="sm" icon={onRemove.icon ?? <Trash2 size={14} aria-hidden="true" />} onClick={onRemove.run} /> : null}
       </span>
     </div>
   )
@@ -60,7 +68,11 @@ export function CheckoutPanel(props: Props) {
       <div className="checkout">
         <section className="checkout__figures" aria-label="Sale totals">
           <Row label="Subtotal:" value={money(totals.subtotal + totals.lineDiscounts + totals.bulkSavings)} />
-          <Row label="Discount:" value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)} />
+          <Row
+            label="Discount:"
+            value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)}
+            onRemove={totals.lineDiscounts > 0 && !submitting ? { label: 'Remove all discounts', run: props.onRemoveDiscounts, icon: <X size={14} aria-hidden="true" /> } : undefined}
+          />
           {props.couponCode !== null ? (
             <Row
               label={`Coupon (${props.couponCode}) — included in discounts:`}

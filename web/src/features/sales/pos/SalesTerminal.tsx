@@ -46,6 +46,9 @@ import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
 import { useNotifications } from '../../../shared/notifications/useNotifications.ts'
 import { OfflineBanner } from './OfflineBanner.tsx'
 import { useTillConnection } from './useTillConnection.ts'
+import { useHidingHeader } from './useHidingHeader.ts'
+import { useNarrowLayout } from './useNarrowLayout.ts'
+import { useWholesalePricing } from './useWholesalePricing.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -54,6 +57,9 @@ export interface TerminalPanelsProps {
   cart: CartApi
   money: (amount: number) => string
   onCheckout: () => void
+  // The pro-forma screen's wholesale pricing, switched by the profile switch or a recalled document.
+  wholesalePricing: boolean
+  onWholesalePricing: (on: boolean) => void
 }
 
 interface Props {
@@ -82,8 +88,10 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const places = decimalPlacesOf(currency?.decimalPlaces)
   const tax = useMemo(() => ({ rate: Number(config.taxRate ?? 0) || 0, mode: Number(config.taxCalculationMode ?? 0) || 0, places }), [config, places])
   const { priceLevels } = usePriceLevels()
+  const pricing = useWholesalePricing(settings)
+  const screen = pricing.screen
   const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(12)), [config, settings.checkStock, hasRole])
-  const cart = useCart(settings.cartStorageKey, { rules, levels: settings.allowPriceLevels ? priceLevels : [], tax })
+  const cart = useCart(settings.cartStorageKey, { rules, levels: screen.allowPriceLevels ? priceLevels : [], tax })
   const money = (amount: number): string => formatCurrency(amount)
 
   const [checkoutOpen, setCheckoutOpen] = useState(false)
@@ -108,6 +116,8 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
   const connection = useTillConnection()
+  const screenRoot = useRef<HTMLDivElement>(null)
+  const headerHidden = useHidingHeader(screenRoot, useNarrowLayout())
 
   const customer: SaleCustomer | null = cart.customer
     ? { ...cart.customer, emailAddress: cart.customer.email, balance: cart.customer.balance ?? 0, creditLimit: cart.customer.creditLimit ?? 0 }
@@ -295,15 +305,15 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
 
   const store = getCurrentStore()
   return (
-    <div className="terminal">
-      <header className="terminal__header">
+    <div className="terminal" ref={screenRoot}>
+      <header className={`terminal__header${headerHidden ? ' terminal__header--hidden' : ''}`}>
         <h1 className="terminal__title">{settings.pageTitle}</h1>
         <span className="terminal__store">
           {settings.salesLabel} <strong>{store?.description ?? store?.name ?? 'no store selected'}</strong>
         </span>
       </header>
       {connection.status !== null && <OfflineBanner status={connection.status} />}
-      <Panels settings={settings} cart={cart} money={money} onCheckout={startCheckout} />
+      <Panels settings={screen} cart={cart} money={money} onCheckout={startCheckout} wholesalePricing={pricing.wholesale} onWholesalePricing={pricing.priceWholesale} />
       {checkoutOpen ? (
         <CheckoutPanel
           totals={totals}
@@ -329,6 +339,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
           onDiscount={() => {
             setDiscounting(true)
           }}
+          onRemoveDiscounts={cart.clearDiscounts}
           onCoupon={
             config.enableLoyalty === true && coupon === null
               ? () => {
@@ -402,7 +413,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
           lines={cart.pricedLines}
           customer={cart.customer}
           recalled={cart.recalled}
-          pricing={{ allowPriceLevels: settings.allowPriceLevels, wholesale: settings.wholesaleMode, tax }}
+          pricing={{ allowPriceLevels: screen.allowPriceLevels, wholesale: screen.wholesaleMode, tax }}
           config={config}
           currency={{ code: getCurrencyInfo().code, locale: getCurrencyInfo().locale }}
           cashierName={[user?.firstName, user?.lastName].filter(Boolean).join(' ') || user?.username || 'Cashier'}

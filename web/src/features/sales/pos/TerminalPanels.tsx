@@ -7,9 +7,10 @@ import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, type SalesMenuEntry } from '../cart/index.ts'
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
-import { CartPanel, CustomerPicker, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
+import { CartPanel, CustomerPicker, PriceProfileSwitch, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
 import type { SalesStore } from '../salesModel.ts'
 import { getCurrentStore, setCurrentStore } from '../selections.ts'
+import { useProfileSwitch } from './useProfileSwitch.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { useSalesCatalogue } from '../useSalesCatalogue.ts'
 import type { CustomerSource } from './customerSource.ts'
@@ -20,12 +21,12 @@ import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
 const outletIdOf = (headers: Record<string, string>): string | null => ('OutletId' in headers ? headers.OutletId : null)
 
-const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock: 12 }
+const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock: 12, switchesProfile: 145 }
 
 // The catalogue and the cart side by side (on a narrow screen the cart in a
 // drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource, tools: TillTools) {
-  return function TerminalPanels({ settings, cart, onCheckout }: TerminalPanelsProps) {
+  return function TerminalPanels({ settings, cart, onCheckout, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
     const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
     const { priceLevels } = usePriceLevels()
@@ -33,13 +34,16 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
     const [choosingStore, setChoosingStore] = useState(store === null)
     const [choosingCustomer, setChoosingCustomer] = useState(false)
     const [search, setSearch] = useState('')
-    const { products, refetch: reloadCatalogue } = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
+    const catalogue = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
+    const { products, refetch: reloadCatalogue } = catalogue
+    const profileSwitch = useProfileSwitch(cart, catalogue, wholesalePricing, onWholesalePricing)
     const [documents, setDocuments] = useState<TillDocumentDialog>(null)
     const saveLayaway = useLayawaySave(cart)
     const currency = getCurrencyInfo()
     // The menu entries of the till's own pickers and documents.
     const menuActions: Partial<Record<SalesMenuEntry, () => void>> = {
       selectCustomer: () => { setChoosingCustomer(true) },
+      switchPriceProfile: profileSwitch.show,
       switchStore: () => { setChoosingStore(true) },
       enterPresaleCode: () => { setDocuments('recallInvoice') },
       selectInvoice: () => { setDocuments('selectInvoice') },
@@ -149,10 +153,20 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
           cart={cart}
           catalogue={products}
           screen={{ mode: settings.mode, wholesaleScreen: settings.wholesaleMode, invoiceType: settings.invoiceType, checkStock: settings.checkStock }}
+          onDocumentPricing={settings.wholesaleToggle ? profileSwitch.documentPricing : undefined}
           storeId={store?.id ?? null}
           rules={rules}
           config={config}
           currency={{ code: currency.code, locale: currency.locale }}
+        />
+        <PriceProfileSwitch
+          open={profileSwitch.open}
+          onClose={profileSwitch.close}
+          current={profileSwitch.current}
+          allowWholesale={settings.wholesaleToggle}
+          cartHasLines={cart.lines.length > 0}
+          mayApplyFreely={config.authorizeProfileChange !== true || isAdmin() || hasRole(Roles.switchesProfile)}
+          onApply={profileSwitch.apply}
         />
         <StoreSelectorModal
           open={choosingStore}
