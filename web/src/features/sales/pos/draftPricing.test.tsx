@@ -2,18 +2,18 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { act, renderHook, waitFor } from '@testing-library/react'
 import { http, HttpResponse } from 'msw'
 import type { ReactNode } from 'react'
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { beforeEach, describe, expect, it } from 'vitest'
 import { AuthContext, type AuthContextValue } from '../../../platform/auth/useAuth.ts'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
 import { LocalDatabase } from '../../../platform/storage/localDatabase.ts'
 import { at, service, serveFakeService } from '../../../test/service.ts'
 import { product } from '../cart/cartFixture.ts'
-import { cartStoreFor, forgetCartStores } from '../cart/cartStore.ts'
+import { cartStoreFor } from '../cart/cartStore.ts'
 import { useCart, type UseCartOptions } from '../cart/useCart.ts'
-import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
+import { getPriceProfileSelection, setPriceProfile } from '../selections.ts'
 import { TerminalScreens } from './terminalModes.ts'
+import { tillTestScope } from './tillTestScope.ts'
 import { useDraftPricing, useWholesalePricing } from './useWholesalePricing.ts'
 
 serveFakeService()
@@ -28,17 +28,9 @@ const Gold = { id: 7, description: 'Gold customers' }
 const rice = product({ id: 'p1', name: 'Rice', price: 250 })
 let key = 0
 
+tillTestScope()
 beforeEach(() => {
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  SettingsService.cacheSettings({ config: {} })
   service.use(http.get(at('/sales/price-profiles'), () => HttpResponse.json({ success: true, data: [{ id: 7, description: 'Gold customers' }], message: 'OK', errors: null })))
-})
-
-afterEach(() => {
-  forgetCartStores()
-  resetPriceProfile()
-  BusinessContext.clearCurrentState()
 })
 
 // The pro-forma screen of staff member 4, with the draft its cart key holds.

@@ -1,14 +1,12 @@
 import { act, renderHook, waitFor } from '@testing-library/react'
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { SettingsService } from '../../../platform/settings/settingsService.ts'
+import { describe, expect, it } from 'vitest'
 import { product } from '../cart/cartFixture.ts'
-import { forgetCartStores } from '../cart/cartStore.ts'
 import { useCart, type UseCartOptions } from '../cart/useCart.ts'
 import type { SalesProduct } from '../salesProduct.ts'
-import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
+import { getPriceProfileSelection, setPriceProfile } from '../selections.ts'
 import { pricedScreen, profileSwitchPlan } from './screenPricing.ts'
 import { TerminalScreens } from './terminalModes.ts'
+import { tillTestScope } from './tillTestScope.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
 
 const Wholesale = { id: -2, description: 'Wholesale' }
@@ -46,17 +44,7 @@ const options: UseCartOptions = {
 const rice = product({ id: 'p1', name: 'Rice', price: 250 })
 let key = 0
 
-beforeEach(() => {
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  SettingsService.cacheSettings({ config: {} })
-})
-
-afterEach(() => {
-  forgetCartStores()
-  resetPriceProfile()
-  BusinessContext.clearCurrentState()
-})
+tillTestScope()
 
 interface Shown {
   products: readonly SalesProduct[]
