@@ -24,7 +24,11 @@ export async function openTill(page: Page, origin: string, username = 'ada'): Pr
   await page.getByRole('radio', { name: /Main Store/ }).click()
   await page.getByRole('button', { name: 'Confirm Selection' }).click()
   await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
+  await headerNamesMainStore(page)
 }
+
+// The header names the store just chosen, not the one read when the screen opened.
+const headerNamesMainStore = (page: Page) => page.getByText(/ FROM\s*Main Store$/).waitFor()
 
 // A selling screen of a signed-in till, its store chosen when it asks for one.
 export async function openTillScreen(page: Page, path: string, product = TillProduct): Promise<void> {
@@ -35,6 +39,7 @@ export async function openTillScreen(page: Page, path: string, product = TillPro
   if (await store.isVisible()) {
     await store.click()
     await page.getByRole('button', { name: 'Confirm Selection' }).click()
+    await headerNamesMainStore(page)
   }
   await tile.waitFor()
 }

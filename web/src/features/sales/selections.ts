@@ -19,6 +19,20 @@ function isStore(value: unknown): value is SalesStore {
   return typeof value === 'object' && value !== null && 'id' in value
 }
 
+const storeListeners = new Set<() => void>()
+
+// The selling screen's header and panels follow a store chosen in either.
+export function subscribeCurrentStore(listener: () => void): () => void {
+  storeListeners.add(listener)
+  return () => {
+    storeListeners.delete(listener)
+  }
+}
+
+const storeChanged = (): void => {
+  for (const listener of storeListeners) listener()
+}
+
 export function getCurrentStore(): SalesStore | null {
   if (currentStore) return currentStore
   try {
@@ -55,11 +69,13 @@ export function setCurrentStore(store: SalesStore | null): void {
   saving.catch((error: unknown) => {
     console.error(`${Log} Error saving the current store:`, error)
   })
+  storeChanged()
 }
 
 // For tests and sign-out: forget the store held in memory.
 export function forgetCurrentStore(): void {
   currentStore = null
+  storeChanged()
 }
 
 function asProfile(value: unknown): PriceProfile | null {

@@ -19,7 +19,8 @@ import { outstandingBalance } from '../../../shared/money/index.ts'
 import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
 import { productKeys } from '../queryKeys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
-import { getCurrentStore, getPriceProfile } from '../selections.ts'
+import { getPriceProfile } from '../selections.ts'
+import { useCurrentStore } from '../useCurrentStore.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { isCashCustomer, type SaleCustomer } from './checkoutLine.ts'
 import { CheckoutPanel } from './CheckoutPanel.tsx'
@@ -85,6 +86,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const navigate = useNavigate()
   const { hasRole, user, isAdmin } = useAuth()
   const queryClient = useQueryClient()
+  const store = useCurrentStore()
   const places = decimalPlacesOf(currency?.decimalPlaces)
   const tax = useMemo(() => ({ rate: Number(config.taxRate ?? 0) || 0, mode: Number(config.taxCalculationMode ?? 0) || 0, places }), [config, places])
   const { priceLevels } = usePriceLevels()
@@ -304,7 +306,6 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
     sale.close()
   }
 
-  const store = getCurrentStore()
   return (
     <div className="terminal" ref={screenRoot}>
       <header className={`terminal__header${headerHidden ? ' terminal__header--hidden' : ''}`}>

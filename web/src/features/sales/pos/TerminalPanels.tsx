@@ -8,8 +8,8 @@ import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, type Sale
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
 import { CartPanel, CustomerPicker, PriceProfileSwitch, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
-import type { SalesStore } from '../salesModel.ts'
-import { getCurrentStore, setCurrentStore } from '../selections.ts'
+import { setCurrentStore } from '../selections.ts'
+import { useCurrentStore } from '../useCurrentStore.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { useSalesCatalogue } from '../useSalesCatalogue.ts'
@@ -30,7 +30,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
     const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
     const { priceLevels } = usePriceLevels()
-    const [store, setStore] = useState<SalesStore | null>(getCurrentStore)
+    const store = useCurrentStore()
     const [choosingStore, setChoosingStore] = useState(store === null)
     const [choosingCustomer, setChoosingCustomer] = useState(false)
     const [search, setSearch] = useState('')
@@ -175,7 +175,6 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
           }}
           onSelect={(chosen) => {
             setCurrentStore(chosen)
-            setStore(chosen)
             setChoosingStore(false)
           }}
           current={store}
