@@ -120,7 +120,6 @@ describe('the profile switch at the till', () => {
 })
 
 describe('a catalogue reload under the same profile', () => {
-
   it.each([
     { what: 'the menu’s Refresh (same catalogue context)', contextKey: 'retail' },
     { what: 'a reload under another context of the same profile', contextKey: 'retail-departments' },

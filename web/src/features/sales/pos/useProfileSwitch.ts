@@ -32,6 +32,8 @@ export function useProfileSwitch(cart: CartApi, catalogue: Catalogue, wholesaleP
     if (!cart.hydrated || isLoading || products === repricedFrom.current) return
     const wanted = repriceUnder.current
     if (wanted !== null && (contextKey === wanted.leftKey || getPriceProfile().id !== wanted.profileId)) return
+    // No catalogue (no store chosen yet) is a fresh empty list on every draw, and moves nothing.
+    if (wanted === null && products.length === 0) return
     repriceUnder.current = null
     repricedFrom.current = products
     cart.reprice({ products, profileId: getPriceProfile().id, profileChanged: wanted?.profileChanged ?? false })
