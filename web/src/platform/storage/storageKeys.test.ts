@@ -7,7 +7,6 @@ import {
   labelPrintSettingsKey,
   paymentAccountKey,
   pendingSalesKey,
-  proformaPricingKey,
   salesAgentsKey,
   scopeCompanionKey,
   scopedPrinterKey,
@@ -24,7 +23,6 @@ describe('composed storage keys', () => {
     { key: pendingSalesKey('acme'), expected: 'quillmar_pending_sales_acme' },
     { key: salesAgentsKey('acme:4'), expected: 'quillmar-sales-agents:acme:4' },
     { key: paymentAccountKey('acme', '4', 'card'), expected: 'quillmar-payment-account:acme:4:card' },
-    { key: proformaPricingKey('acme:4', 'staff-9'), expected: 'proforma-pricing:acme:4:staff-9' },
     { key: labelPrintSettingsKey('shelf'), expected: 'prnt_settings_shelf' },
     { key: idempotencyAttemptKey('acme', 'sale', 'sales_cart_items'), expected: 'quillmar:idempotency-attempt:acme:sale:sales_cart_items' },
   ])('$expected', ({ key, expected }) => {

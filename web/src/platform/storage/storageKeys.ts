@@ -83,7 +83,6 @@ export const pendingSalesKey = (businessId: string): string => `quillmar_pending
 export const salesAgentsKey = (scope: string): string => `quillmar-sales-agents:${scope}`
 export const paymentAccountKey = (business: string, outlet: string, paymentType: string): string =>
   `quillmar-payment-account:${business}:${outlet}:${paymentType}`
-export const proformaPricingKey = (settingsScope: string, user: string): string => `proforma-pricing:${settingsScope}:${user}`
 export const labelPrintSettingsKey = (labelKind: string): string => `prnt_settings_${labelKind}`
 
 export const SessionStorageKey = {

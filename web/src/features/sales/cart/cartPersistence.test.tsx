@@ -115,7 +115,7 @@ describe('the cart on the device', () => {
     const mine = cartStoreFor(cartKey, { draft: { scope: 'acme:1:staff-9' } })
     await mine.hydrate()
     expect(mine.getState().lines).toEqual([])
-    forgetCartStores()
+    // The other user signs in again in the same page: the cart held for this one is not theirs.
     const theirs = cartStoreFor(cartKey, { draft: { scope: 'acme:1:staff-2' } })
     await theirs.hydrate()
     expect(theirs.getState().lines).toHaveLength(1)

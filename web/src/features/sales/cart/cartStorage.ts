@@ -61,6 +61,7 @@ const isPricing = (value: unknown): value is CartPricing =>
   typeof value === 'object' &&
   value !== null &&
   typeof (value as CartPricing).scope === 'string' &&
+  typeof (value as CartPricing).wholesaleMode === 'boolean' &&
   typeof (value as CartPricing).selection === 'object' &&
   isValidSelectionId((value as CartPricing).selection.id)
 

@@ -12,6 +12,7 @@ export interface CartStoreOptions {
 
 export interface CartStore {
   readonly cartKey: string
+  readonly draftScope: string | null
   getState: () => CartState
   subscribe: (listener: () => void) => () => void
   // Replaces the state; lines and recalled document are written back.
@@ -44,9 +45,8 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
     const recalledChanged = previous.recalled !== next.recalled
     if (!linesChanged && !recalledChanged) return
     writing = writing.then(async () => {
-      if (options.draft) {
-        if (pricing) await saveDraft(cartKey, next.lines, pricing, next.recalled)
-        else await saveLines(cartKey, next.lines)
+      if (options.draft && pricing) {
+        await saveDraft(cartKey, next.lines, pricing, next.recalled)
         return
       }
       if (linesChanged) await saveLines(cartKey, next.lines)
@@ -56,6 +56,7 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
 
   return {
     cartKey,
+    draftScope: options.draft?.scope ?? null,
     getState: () => state,
     subscribe(listener) {
       listeners.add(listener)
@@ -99,9 +100,10 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
 
 const stores = new Map<string, CartStore>()
 
+// A draft held for another user scope (another user signed in) is not reused.
 export function cartStoreFor(cartKey: string, options: CartStoreOptions = {}): CartStore {
   const held = stores.get(cartKey)
-  if (held) return held
+  if (held && held.draftScope === (options.draft?.scope ?? null)) return held
   const store = createCartStore(cartKey, options)
   stores.set(cartKey, store)
   return store

@@ -20,7 +20,7 @@
 // Recall: readDocument(reply, 'invoice' | 'layaway') → recallLayaway, mergeDocuments,
 // recallDocument (→ lines, recalled, customer, profile, message), redirectFor.
 // Catalogue beside the cart: filterCatalogue, sortOptions/sortProducts, categoriesWithProducts.
-// Pro-forma pricing per user: rememberPricing / rememberedPricing(scope, pricingUser(user), persist, listedIds).
+// Pro-forma pricing: the draft's pricing per user scope (pricingUser), restoredPricing(stored, persist, listedIds).
 // Menu: salesMenuEntries(showPriceProfileSelector) and its texts.
 // Limits without the hook: checkAdd, checkSetQuantity, maxQuantity, remainingQuantity.
 
@@ -88,6 +88,6 @@ export {
   type RecalledCart,
   type RedirectTarget,
 } from './recall.ts'
-export { pricingUser, rememberedPricing, rememberPricing, type PricingChoice } from './proformaPricing.ts'
+export { pricingUser, restoredPricing, type PricingChoice } from './proformaPricing.ts'
 export { dropRecalledPrices, repriceLines, type CatalogueReload } from './repricing.ts'
 export { EditModeClearedText, useCart, type CartApi, type CartOutcome, type UseCartOptions } from './useCart.ts'

@@ -1,29 +1,20 @@
 import { describe, expect, it } from 'vitest'
-import { pricingUser, rememberedPricing, rememberPricing } from './proformaPricing.ts'
+import { pricingUser, restoredPricing } from './proformaPricing.ts'
+
+const Default = { id: -1, description: 'Use outlet default' }
+const stored = (id: number, description: string, wholesaleMode = false) => ({ scope: 'acme:1:4', selection: { id, description }, wholesaleMode })
 
 describe('the pro-forma screen’s remembered pricing', () => {
-  const choice = { selection: { id: 3, description: 'Three' }, wholesaleMode: false }
-
-  it('comes back for the same user and scope while the profile is still listed', () => {
-    rememberPricing('acme:1', 'staff-4', choice)
-    expect(rememberedPricing('acme:1', 'staff-4', true, [3])).toEqual(choice)
-    expect(localStorage.getItem('proforma-pricing:acme:1:staff-4')).not.toBeNull()
-  })
-
   it.each([
-    ['the outlet does not keep it', 'staff-4', false, [3]],
-    ['another user', 'staff-5', true, [3]],
-    ['a profile no longer listed', 'staff-4', true, [2]],
-  ])('is not used when %s', (_case, user, persist, listed) => {
-    rememberPricing('acme:1', 'staff-4', choice)
-    expect(rememberedPricing('acme:1', user, persist, listed)).toBeNull()
-  })
-
-  it('accepts "Wholesale" (−2) and refuses ids below it', () => {
-    rememberPricing('acme:1', 'u', { selection: { id: -2, description: 'Wholesale' }, wholesaleMode: true })
-    expect(rememberedPricing('acme:1', 'u', true, [])).toMatchObject({ selection: { id: -2 }, wholesaleMode: true })
-    rememberPricing('acme:1', 'u', { selection: { id: -3, description: '?' }, wholesaleMode: false })
-    expect(rememberedPricing('acme:1', 'u', true, [])).toBeNull()
+    { what: 'a listed profile comes back', persist: true, draft: stored(3, 'Three'), listed: [3], restored: { selection: { id: 3, description: 'Three' }, wholesaleMode: false } },
+    { what: 'wholesale needs no list', persist: true, draft: stored(-2, 'Wholesale', true), listed: [], restored: { selection: { id: -2, description: 'Wholesale' }, wholesaleMode: true } },
+    { what: 'retail needs no list', persist: true, draft: stored(0, 'Retail'), listed: [], restored: { selection: { id: 0, description: 'Retail' }, wholesaleMode: false } },
+    { what: 'a profile no longer listed falls back to the default', persist: true, draft: stored(3, 'Three'), listed: [2], restored: { selection: Default, wholesaleMode: false } },
+    { what: 'with the list unknown the profile is kept', persist: true, draft: stored(3, 'Three'), listed: null, restored: { selection: { id: 3, description: 'Three' }, wholesaleMode: false } },
+    { what: 'nothing when the outlet does not keep it', persist: false, draft: stored(3, 'Three'), listed: [3], restored: null },
+    { what: 'nothing without a draft', persist: true, draft: null, listed: [3], restored: null },
+  ])('$what', ({ persist, draft, listed, restored }) => {
+    expect(restoredPricing(draft, persist, listed)).toEqual(restored)
   })
 
   it('names the user by staff id, else id, else user name', () => {

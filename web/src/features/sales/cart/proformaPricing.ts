@@ -1,7 +1,7 @@
-import { proformaPricingKey } from '../../../platform/storage/storageKeys.ts'
-import { isValidSelectionId } from './cartStorage.ts'
+import { DEFAULT_PROFILE } from '../salesModel.ts'
+import type { CartPricing } from './cartStorage.ts'
 
-// The pro-forma screen's last pricing choice, remembered per user.
+// The pro-forma screen's pricing, kept with its cart draft per user.
 
 export interface PricingChoice {
   selection: { id: number; description: string }
@@ -17,26 +17,12 @@ export function pricingUser(user: { staffId?: unknown; id?: unknown; username?: 
   return ''
 }
 
-export function rememberPricing(settingsScope: string, user: string, choice: PricingChoice): void {
-  try {
-    localStorage.setItem(proformaPricingKey(settingsScope, user), JSON.stringify(choice))
-  } catch (error) {
-    console.error('[CART] Failed to save to storage:', error)
-  }
-}
-
-// The remembered choice when the outlet lets it persist (default on) and it is
-// still valid: a profile the service no longer lists falls back to the default.
-export function rememberedPricing(settingsScope: string, user: string, persist: boolean, listedProfileIds: readonly number[]): PricingChoice | null {
-  if (!persist) return null
-  try {
-    const value = JSON.parse(localStorage.getItem(proformaPricingKey(settingsScope, user)) ?? 'null') as unknown
-    if (typeof value !== 'object' || value === null) return null
-    const { selection, wholesaleMode } = value as Partial<PricingChoice>
-    if (!selection || !isValidSelectionId(selection.id)) return null
-    if (selection.id > 0 && !listedProfileIds.includes(selection.id)) return null
-    return { selection: { id: selection.id, description: typeof selection.description === 'string' ? selection.description : '' }, wholesaleMode: wholesaleMode === true }
-  } catch {
-    return null
-  }
+// The draft's pricing to restore when the outlet lets it persist (default on).
+// A profile the service no longer lists falls back to the default; with the
+// list unknown (`null`, e.g. offline) the remembered profile is kept.
+export function restoredPricing(stored: CartPricing | null, persist: boolean, listedProfileIds: readonly number[] | null): PricingChoice | null {
+  if (!persist || stored === null) return null
+  const { selection } = stored
+  if (selection.id > 0 && listedProfileIds !== null && !listedProfileIds.includes(selection.id)) return { selection: DEFAULT_PROFILE, wholesaleMode: false }
+  return { selection: { id: selection.id, description: typeof selection.description === 'string' ? selection.description : '' }, wholesaleMode: stored.wholesaleMode }
 }

@@ -1,4 +1,3 @@
-import { useQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Tags } from 'lucide-react'
 import { Button } from '../../../kit/Button.tsx'
@@ -6,10 +5,9 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { LoadingSpinner } from '../../../kit/LoadingSpinner.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { ApprovalActionType, ApprovalDialog } from '../../../shared/approvals/index.ts'
-import { salesKeys } from '../queryKeys.ts'
 import { DEFAULT_PROFILE, RETAIL_PROFILE, type PriceProfile } from '../salesModel.ts'
-import { fetchPriceProfiles } from '../salesReads.ts'
 import { PanelDialog } from './PanelDialog.tsx'
+import { usePriceProfiles } from './usePriceProfiles.ts'
 import { WholesaleProfile } from './panelTexts.ts'
 
 export const ProfilesFailedText = 'Failed to load price profiles. Please try again.'
@@ -28,20 +26,12 @@ interface PriceProfileSwitchProps {
   onApply: (profile: PriceProfile) => void
 }
 
-function profilesOf(records: readonly Record<string, unknown>[]): PriceProfile[] {
-  return records.flatMap((record) => {
-    const id = Number(record.id ?? record.Id)
-    const description = record.description ?? record.Description
-    return Number.isInteger(id) && id > 0 ? [{ id, description: typeof description === 'string' ? description : `Price profile ${String(id)}` }] : []
-  })
-}
-
 export function PriceProfileSwitch(props: PriceProfileSwitchProps) {
   return props.open ? <OpenProfileSwitch {...props} /> : null
 }
 
 function OpenProfileSwitch({ onClose, current, allowWholesale, cartHasLines, mayApplyFreely, onApply }: PriceProfileSwitchProps) {
-  const profiles = useQuery({ queryKey: salesKeys.priceProfiles(), queryFn: async () => profilesOf(await fetchPriceProfiles()), retry: false })
+  const profiles = usePriceProfiles()
   const [chosen, setChosen] = useState<PriceProfile>(current)
   const [step, setStep] = useState<'choose' | 'confirm' | 'approve'>('choose')
   const choices = [DEFAULT_PROFILE, RETAIL_PROFILE, ...(allowWholesale ? [WholesaleProfile] : []), ...(profiles.data ?? [])]

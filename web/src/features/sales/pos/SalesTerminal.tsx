@@ -49,7 +49,7 @@ import { OfflineBanner } from './OfflineBanner.tsx'
 import { useTillConnection } from './useTillConnection.ts'
 import { useHidingHeader } from './useHidingHeader.ts'
 import { useNarrowLayout } from './useNarrowLayout.ts'
-import { useWholesalePricing } from './useWholesalePricing.ts'
+import { useDraftPricing, useWholesalePricing } from './useWholesalePricing.ts'
 import './pos.css'
 
 // The catalogue and cart panels the terminal is drawn with.
@@ -93,7 +93,8 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const pricing = useWholesalePricing(settings)
   const screen = pricing.screen
   const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(12)), [config, settings.checkStock, hasRole])
-  const cart = useCart(settings.cartStorageKey, { rules, levels: screen.allowPriceLevels ? priceLevels : [], tax })
+  const cart = useCart(settings.cartStorageKey, { rules, levels: screen.allowPriceLevels ? priceLevels : [], tax, draft: pricing.draft })
+  const draftPricing = useDraftPricing(cart, pricing)
   const money = (amount: number): string => formatCurrency(amount)
 
   const [checkoutOpen, setCheckoutOpen] = useState(false)
@@ -299,7 +300,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
     const sold = new Map<string, number>()
     for (const line of cart.lines) sold.set(line.productKey ?? line.id, (sold.get(line.productKey ?? line.id) ?? 0) + line.quantity)
     queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.list() }, (products) => subtractSold(products, sold))
-    cart.clear()
+    draftPricing.clearCart()
     setPayments([])
     setSoldDelivery(null)
     sale.close()
@@ -314,7 +315,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
         </span>
       </header>
       {connection.status !== null && <OfflineBanner status={connection.status} />}
-      <Panels settings={screen} cart={cart} money={money} onCheckout={startCheckout} wholesalePricing={pricing.wholesale} onWholesalePricing={pricing.priceWholesale} />
+      <Panels settings={screen} cart={cart} money={money} onCheckout={startCheckout} wholesalePricing={pricing.wholesale} onWholesalePricing={draftPricing.priceWholesale} />
       {checkoutOpen ? (
         <CheckoutPanel
           totals={totals}
@@ -441,7 +442,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
             setSaving(false)
           }}
           onDone={() => {
-            cart.clear()
+            draftPricing.clearCart()
             setSaving(false)
           }}
         />

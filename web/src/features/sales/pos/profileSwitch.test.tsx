@@ -1,14 +1,12 @@
 import { act, renderHook, waitFor } from '@testing-library/react'
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { SettingsService } from '../../../platform/settings/settingsService.ts'
+import { describe, expect, it } from 'vitest'
 import { product } from '../cart/cartFixture.ts'
-import { forgetCartStores } from '../cart/cartStore.ts'
 import { useCart, type UseCartOptions } from '../cart/useCart.ts'
 import type { SalesProduct } from '../salesProduct.ts'
-import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
+import { getPriceProfileSelection, setPriceProfile } from '../selections.ts'
 import { pricedScreen, profileSwitchPlan } from './screenPricing.ts'
 import { TerminalScreens } from './terminalModes.ts'
+import { tillTestScope } from './tillTestScope.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
 
 const Wholesale = { id: -2, description: 'Wholesale' }
@@ -46,17 +44,7 @@ const options: UseCartOptions = {
 const rice = product({ id: 'p1', name: 'Rice', price: 250 })
 let key = 0
 
-beforeEach(() => {
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  SettingsService.cacheSettings({ config: {} })
-})
-
-afterEach(() => {
-  forgetCartStores()
-  resetPriceProfile()
-  BusinessContext.clearCurrentState()
-})
+tillTestScope()
 
 interface Shown {
   products: readonly SalesProduct[]
@@ -128,5 +116,40 @@ describe('the profile switch at the till', () => {
     rerender({ products: [], isLoading: true, contextKey: 'retail', wholesale: false })
     rerender({ products: [rice], isLoading: false, contextKey: 'retail', wholesale: false })
     expect(result.current.cart.lines.map((line) => [line.price, line.recalledPrice])).toEqual([[250, 250]])
+  })
+})
+
+describe('a catalogue reload under the same profile', () => {
+  it.each([
+    { what: 'the menu’s Refresh (same catalogue context)', contextKey: 'retail' },
+    { what: 'a reload under another context of the same profile', contextKey: 'retail-departments' },
+  ])('$what looks at the lines recalled under it', async ({ contextKey }) => {
+    setPriceProfile(Retail)
+    const bread = product({ id: 'p2', name: 'Bread', price: 100 })
+    const crate = product({ id: 'p3', name: 'Crate', price: 900 })
+    const { result, rerender } = await till()
+    act(() => {
+      const [rice2] = result.current.cart.lines
+      result.current.cart.replaceLines([
+        { ...rice2, recalledPrice: 250, recalledProfileId: 0 },
+        { ...rice2, id: 'p2', productKey: 'p2', name: 'Bread', price: 100, sellingPrice: 100, recalledPrice: 90, recalledProfileId: 0 },
+        { ...rice2, id: 'p3', productKey: 'p3', name: 'Crate', price: 900, sellingPrice: 900, wholesaleId: 4, recalledPrice: 800, recalledProfileId: 0 },
+      ])
+    })
+    const reloaded = [{ ...rice, price: 300, sellingPrice: 300 }, bread, { ...crate, price: 950, sellingPrice: 950 }]
+    rerender({ products: reloaded, isLoading: false, contextKey, wholesale: false })
+    const shown = () => result.current.cart.lines.map((line) => [line.id, line.price, line.sellingPrice, line.recalledPrice])
+    expect(shown()).toEqual([
+      ['p1', 300, 300, 250],
+      ['p2', 100, 100, 90],
+      ['p3', 900, 900, 800],
+    ])
+    expect(result.current.cart.pricedLines[0].effectivePrice).toBe(250)
+    // Drawn again with the same catalogue, nothing is looked at twice.
+    act(() => {
+      result.current.cart.adjustPrice('p1', 280)
+    })
+    rerender({ products: reloaded, isLoading: false, contextKey, wholesale: false })
+    expect(result.current.cart.lines[0].price).toBe(280)
   })
 })

@@ -18,18 +18,25 @@ interface Catalogue {
 // when it crosses between retail and wholesale, else repriced once the
 // catalogue of the new profile has loaded. A recalled document that turns the
 // pro-forma screen's wholesale pricing on or off was priced from the catalogue
-// it left, so its lines are looked at again once the other one has loaded.
+// it left, so the cart waits for the other one. Every other catalogue reload
+// (the menu's Refresh, a catch-up) looks at the lines again under the same profile.
 export function useProfileSwitch(cart: CartApi, catalogue: Catalogue, wholesalePricing: boolean, onWholesalePricing: (on: boolean) => void) {
   const [open, setOpen] = useState(false)
   const [profile, setProfile] = useState<PriceProfile>(getPriceProfileSelection)
   // The catalogue the cart waits for: its profile, and the catalogue it left.
   const repriceUnder = useRef<{ profileId: number; profileChanged: boolean; leftKey: string } | null>(null)
+  // The catalogue the lines were last looked at against.
+  const repricedFrom = useRef<readonly SalesProduct[] | null>(null)
   const { products, isLoading, contextKey } = catalogue
   useEffect(() => {
+    if (!cart.hydrated || isLoading || products === repricedFrom.current) return
     const wanted = repriceUnder.current
-    if (wanted === null || isLoading || contextKey === wanted.leftKey || getPriceProfile().id !== wanted.profileId) return
+    if (wanted !== null && (contextKey === wanted.leftKey || getPriceProfile().id !== wanted.profileId)) return
+    // No catalogue (no store chosen yet) is a fresh empty list on every draw, and moves nothing.
+    if (wanted === null && products.length === 0) return
     repriceUnder.current = null
-    cart.reprice({ products, profileId: wanted.profileId, profileChanged: wanted.profileChanged })
+    repricedFrom.current = products
+    cart.reprice({ products, profileId: getPriceProfile().id, profileChanged: wanted?.profileChanged ?? false })
   }, [products, isLoading, contextKey, cart])
 
   const apply = (chosen: PriceProfile): void => {

@@ -1,27 +1,66 @@
-import { useState } from 'react'
+import { useEffect, useMemo, useRef, useState } from 'react'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { pricingUser, rememberedPricing, rememberPricing } from '../cart/index.ts'
-import { WholesaleProfile } from '../panels/index.ts'
-import { getPriceProfileSelection } from '../selections.ts'
+import { pricingUser, restoredPricing, type CartApi, type CartPricing } from '../cart/index.ts'
+import { usePriceProfiles, WholesaleProfile } from '../panels/index.ts'
+import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
 import { pricedScreen } from './screenPricing.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 
-// Whether the pro-forma screen prices wholesale, remembered per user where the
-// outlet lets the choice persist; other screens keep their own settings.
+// Whether the pro-forma screen prices wholesale, and the user scope its cart
+// draft is kept under; other screens keep their own settings and no draft.
 export function useWholesalePricing(settings: TerminalSettings) {
-  const { config } = useSettings()
   const { user } = useAuth()
-  const who = pricingUser(user)
+  const scope = `${SettingsService.getScope()}:${pricingUser(user)}`
+  const draft = useMemo(() => (settings.wholesaleToggle ? { scope } : null), [settings.wholesaleToggle, scope])
+  const [wholesale, setWholesale] = useState(false)
+  return { screen: pricedScreen(settings, wholesale), wholesale, setWholesale, draft }
+}
+
+const pricingOf = (scope: string, wholesale: boolean): CartPricing => ({
+  scope,
+  selection: wholesale ? WholesaleProfile : getPriceProfileSelection(),
+  wholesaleMode: wholesale,
+})
+
+// The pricing the pro-forma cart's draft keeps: restored once the draft has
+// loaded, where the outlet lets it persist (`persistProformaPriceProfile`,
+// default on), recorded on every change, reset with the cart where it may not persist.
+export function useDraftPricing(cart: CartApi, { draft, setWholesale }: ReturnType<typeof useWholesalePricing>) {
+  const { config } = useSettings()
   const persist = config.persistProformaPriceProfile !== false
-  const [wholesale, setWholesale] = useState(
-    () => settings.wholesaleToggle && rememberedPricing(SettingsService.getScope(), who, persist, [])?.wholesaleMode === true,
-  )
-  const priceWholesale = (on: boolean): void => {
-    if (!settings.wholesaleToggle) return
-    setWholesale(on)
-    rememberPricing(SettingsService.getScope(), who, { selection: on ? WholesaleProfile : getPriceProfileSelection(), wholesaleMode: on })
+  const restored = useRef(false)
+  const stored = cart.pricing
+  // A remembered profile is checked against the service's list first.
+  const checksProfile = draft !== null && cart.hydrated && persist && (stored?.selection.id ?? 0) > 0
+  const profiles = usePriceProfiles(checksProfile)
+  const listed = profiles.data?.map((profile) => profile.id) ?? null
+
+  useEffect(() => {
+    if (draft === null || restored.current || !cart.hydrated || (checksProfile && profiles.isPending)) return
+    restored.current = true
+    const choice = restoredPricing(stored, persist, listed)
+    if (choice !== null) {
+      if (!choice.wholesaleMode) setPriceProfile(choice.selection)
+      setWholesale(choice.wholesaleMode)
+    }
+    cart.setPricing(pricingOf(draft.scope, choice?.wholesaleMode ?? false))
+  }, [draft, cart, checksProfile, profiles.isPending, stored, persist, listed, setWholesale])
+
+  return {
+    priceWholesale: (on: boolean): void => {
+      if (draft === null) return
+      setWholesale(on)
+      cart.setPricing(pricingOf(draft.scope, on))
+    },
+    // After a sale or a save.
+    clearCart: (): void => {
+      cart.clear()
+      if (draft === null || persist) return
+      resetPriceProfile()
+      setWholesale(false)
+      cart.setPricing(pricingOf(draft.scope, false))
+    },
   }
-  return { screen: pricedScreen(settings, wholesale), wholesale, priceWholesale }
 }
