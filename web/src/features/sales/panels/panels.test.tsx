@@ -138,6 +138,16 @@ describe('product grid', () => {
     expect(onUpdateQuantity).toHaveBeenCalledWith(rice, 1)
   })
 
+  it('shows only a safe picture address of a product', () => {
+    const pictured = [
+      product({ id: 'p1', name: 'Safe', image: 'https://images.example.com/rice.png' }),
+      product({ id: 'p2', name: 'Script', image: 'javascript:alert(1)' }),
+      product({ id: 'p3', name: 'Tracker', image: 'http://tracker.example/pixel.png' }),
+    ]
+    const { container } = show(<ProductGrid products={pictured} {...gridProps} />)
+    expect([...container.querySelectorAll('img')].map((picture) => picture.getAttribute('src'))).toEqual(['https://images.example.com/rice.png'])
+  })
+
   it('says when nothing matches', () => {
     show(<ProductGrid products={[]} {...gridProps} />)
     expect(screen.getByText('No products found')).toBeTruthy()
