@@ -81,7 +81,7 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
     <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }} aria-label={`Add ${name}`}>
         {showImages && image !== null && <img className="pos-tile__image" src={image} alt="" loading="lazy" />}
-        <span className="pos-tile__name">{name}</span>
+        <bdi className="pos-tile__name">{name}</bdi>
         <span className="pos-tile__code">{product.code}</span>
         <span className="pos-tile__price">{money(price)}</span>
         {showSalesQuantity && (

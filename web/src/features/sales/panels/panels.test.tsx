@@ -180,6 +180,19 @@ describe('cart panel', () => {
     onCheckout: vi.fn(),
   })
 
+  it('isolates the names the service gave, so a direction override cannot turn the prices around them', () => {
+    const name = 'Rice \u202E5kg'
+    const customer = 'Ada \u202EObi'
+    show(
+      <>
+        <ProductGrid products={[product({ id: 'p1', name, price: 100 })]} {...{ onAdd: vi.fn(), quantityInCart: () => 0, onUpdateQuantity: vi.fn(), maxQuantity: () => 10, onOpenKeypad: vi.fn(), showSalesQuantity: true }} />
+        <CartPanel {...handlers()} lines={[lineFromProduct(product({ id: 'p1', name, price: 100 }), 1)]} total={100} customer={{ id: 7, name: customer }} />
+      </>,
+    )
+    expect(screen.getAllByText(name).map((element) => element.tagName)).toEqual(['BDI', 'BDI'])
+    expect(screen.getByText(customer).tagName).toBe('BDI')
+  })
+
   it('an empty cart asks for products and cannot check out', () => {
     show(<CartPanel lines={[]} total={0} {...handlers()} />)
     expect(screen.getByText('Your cart is empty')).toBeTruthy()
