@@ -85,6 +85,7 @@ describe('customer deposits in Chromium', () => {
 // Signed in with the shell settled, then at the address.
 async function openSignedIn(path: string, username = 'ada'): Promise<void> {
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   await signInToSolo(page, served.site.origin, username)

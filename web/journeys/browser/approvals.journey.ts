@@ -28,6 +28,7 @@ beforeEach(async () => {
   page.setDefaultTimeout(10_000)
   await page.setViewportSize({ width: 1200, height: 820 })
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
 })
@@ -46,6 +47,7 @@ async function journeyScreen(name: string): Promise<void> {
   const cashier = served.service.business.users.get('cashier')
   if (!cashier) throw new Error('the fake service has no cashier')
   await page.addInitScript((token) => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar_access_token', token)
   }, issueToken(cashier, DefaultTokenTiming))
   await page.goto(`${served.site.origin}/?screen=${name}`)

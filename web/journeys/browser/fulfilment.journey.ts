@@ -16,7 +16,7 @@ beforeEach(async () => {
   await page.setViewportSize({ width: 1200, height: 820 })
   page.setDefaultTimeout(8_000)
   await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+    if (window === window.top) localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
     // The browser's print dialog only records what it would print.
     window.print = () => {
       const top = window.top as unknown as { __printed?: string[] }

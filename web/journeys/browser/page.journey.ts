@@ -48,6 +48,7 @@ async function signedInAs(username: string, withAppPrompt = false): Promise<void
   // The app prompt stands over the shell as a dialog; journeys about the shell start with it dismissed.
   if (!withAppPrompt) {
     await page.addInitScript(() => {
+      if (window !== window.top) return
       localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
     })
   }
@@ -201,6 +202,7 @@ describe('the screens in Chromium against the business service', () => {
   }
   const goto = async (path: string): Promise<void> => {
     await page.addInitScript((signedIn) => {
+      if (window !== window.top) return
       localStorage.setItem('quillmar_access_token', signedIn)
     }, token())
     await page.goto(`${served.site.origin}${path}`)

@@ -16,6 +16,8 @@ let service: FakeService
 let site: Awaited<ReturnType<typeof serveSite>>
 let chromium: Awaited<ReturnType<typeof launchChromium>>
 let page: Page
+// Script failures in the page or any of its frames.
+const pageErrors: string[] = []
 
 beforeAll(async () => {
   const allowed: string[] = []
@@ -25,6 +27,9 @@ beforeAll(async () => {
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   page.setDefaultTimeout(10_000)
+  page.on('pageerror', (error) => {
+    pageErrors.push(error.message)
+  })
   await page.setViewportSize({ width: 1200, height: 820 })
   // Every frame's print dialog only records the document it would print.
   await page.addInitScript(() => {
@@ -35,6 +40,7 @@ beforeAll(async () => {
   })
   // The app prompt stands over the shell as a dialog; these journeys start with it dismissed.
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   await page.goto(site.origin)
@@ -91,5 +97,7 @@ describe('printing in Chromium', () => {
     // The saved 58 mm roll, its height measured in the browser.
     expect(printed).toMatch(/@page \{ size: 58mm \d+mm; margin: 0 !important; \}/)
     expect(await page.getByRole('alert').count()).toBe(0)
+    // The sandboxed preview has no storage of its own, and nothing in it asks for the page's.
+    expect(pageErrors).toEqual([])
   })
 })

@@ -18,6 +18,7 @@ beforeEach(async () => {
   await page.setViewportSize({ width: 1200, height: 820 })
   page.setDefaultTimeout(8_000)
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('receiptFormat', 'thermal')
   })
   await capturePrints(page)

@@ -77,6 +77,7 @@ async function signIn(username: string): Promise<void> {
 
 async function withoutAppPrompt(): Promise<void> {
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
 }

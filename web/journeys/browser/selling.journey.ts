@@ -34,6 +34,7 @@ beforeEach(async () => {
     if (process.env.QUILLMAR_JOURNEY_CONSOLE) console.log(`[page] ${message.text()}`)
   })
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
 })

@@ -17,6 +17,7 @@ beforeEach(async () => {
   await page.setViewportSize({ width: 1200, height: 820 })
   page.setDefaultTimeout(8_000)
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   await signInToSolo(page, served.site.origin, 'admin')

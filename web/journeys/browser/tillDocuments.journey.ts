@@ -28,6 +28,7 @@ beforeEach(async () => {
   sales.book.sales.length = 0
   ;({ chromium, page } = await openWindowPage())
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('receiptFormat', 'thermal')
   })
   await capturePrints(page)

@@ -11,6 +11,7 @@ export async function openWindowPage(): Promise<{ chromium: Chromium; page: Page
   await page.setViewportSize({ width: 1200, height: 820 })
   page.setDefaultTimeout(8_000)
   await page.addInitScript(() => {
+    if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   return { chromium, page }

@@ -15,7 +15,8 @@ export const ToastShownMs = 5_000
 
 const Icons = { info: Info, success: CircleCheck, warning: TriangleAlert, error: CircleAlert } as const
 
-// Messages are shown as text: a notification's words never become markup.
+// Messages are shown as text: a notification's words never become markup, and
+// they are isolated, so a direction override in them stops at their end.
 export function Toast({ toast, onDismiss }: { toast: ToastItem; onDismiss: (id: string) => void }) {
   const Icon = Icons[toast.type]
   return (
@@ -28,7 +29,9 @@ export function Toast({ toast, onDismiss }: { toast: ToastItem; onDismiss: (id: 
       }}
     >
       <Icon aria-hidden="true" size={18} />
-      <RadixToast.Description className="kit-toast__message">{toast.message}</RadixToast.Description>
+      <RadixToast.Description className="kit-toast__message">
+        <bdi>{toast.message}</bdi>
+      </RadixToast.Description>
       <RadixToast.Close className="kit-button kit-button--ghost kit-button--sm kit-button--icon" aria-label="Dismiss notification">
         <X aria-hidden="true" size={16} />
       </RadixToast.Close>

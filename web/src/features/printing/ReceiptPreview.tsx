@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../kit/Modal.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
 import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls.ts'
 import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
@@ -88,7 +89,7 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
       <ReceiptSummary data={data} />
       <div>
         <h4 className="receipt-preview-heading">Print output preview</h4>
-        {document !== null && <iframe className="receipt-frame" title="Print output preview" sandbox="allow-scripts" srcDoc={document} />}
+        {document !== null && <PreviewFrame className="receipt-frame" title="Print output preview" document={document} />}
       </div>
     </div>
   )

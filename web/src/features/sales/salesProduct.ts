@@ -31,6 +31,9 @@ export interface SalesProduct extends ReferenceValues {
   watched: boolean
   isRemoved: boolean
   inStock: boolean
+  // The service sent a selling price that is not a number (text, or beyond
+  // any number): the product shows 0 but cannot be sold.
+  unreadablePrice?: true
   legacyImage: string
   image: string
 }
@@ -44,6 +47,16 @@ const numberOr = (value: unknown, fallback: number): number => {
 }
 const integerOr = (value: unknown, fallback: number): number => Math.trunc(numberOr(value, fallback))
 const flag = (value: unknown): boolean => value === true || value === '1' || value === 1
+
+// The highest unit price the till takes: far above any real price, and low
+// enough that an amount in minor units stays an exact integer.
+export const MaxSellingPrice = 1e12
+
+export const isSellablePrice = (value: unknown): value is number => typeof value === 'number' && Number.isFinite(value) && value >= 0 && value <= MaxSellingPrice
+
+// Whether the till may sell the product at its own price.
+export const hasSellablePrice = (product: SalesProduct): boolean =>
+  product.unreadablePrice !== true && isSellablePrice(product.sellingPrice) && isSellablePrice(product.price)
 
 export function isResolvedAddress(address: string): boolean {
   return /^(https?:|data:|blob:)/i.test(address) || address.startsWith('/')
@@ -127,6 +140,7 @@ export function productFromRow(row: Row, imageBase: string | null): SalesProduct
     watched: flag(row.Watched),
     isRemoved: flag(row.IsRemoved),
     inStock: quantity > 0,
+    ...(present(row.SellingPrice) && !Number.isFinite(Number(row.SellingPrice)) ? { unreadablePrice: true as const } : {}),
     ...imagesOf(row, imageBase, [description, genericName, description]),
   }
 }

@@ -51,6 +51,16 @@ describe('what the business-id form says when the service cannot be asked', () =
     { name: 'cut-off JSON', reply: () => new HttpResponse('{"success":true,"data":{"businessId":"sh', { headers: json }), text: Fallback },
     { name: 'a 500 with an empty body', reply: () => new HttpResponse(null, { status: 500 }), text: 'Unable to connect to server (HTTP 500).' },
     { name: 'the service problem', reply: () => HttpResponse.json({ status: 404, title: 'Business not found' }, { status: 404 }), text: 'Business not found' },
+    {
+      name: 'a business record with nulls where objects belong',
+      reply: () => HttpResponse.json({ success: true, data: { businessId: 'shop', businessName: 'Shop', requiresDeviceRegistration: false, allowsPasswordChanges: true, outlets: null, device: null } }),
+      text: 'The business service answered something unexpected. Please try again.',
+    },
+    {
+      name: 'an outlet that is null',
+      reply: () => HttpResponse.json({ success: true, data: { businessId: 'shop', requiresDeviceRegistration: false, allowsPasswordChanges: true, outlets: [null] } }),
+      text: 'The business service answered something unexpected. Please try again.',
+    },
   ])('$name: "$text"', async ({ reply, text }) => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     server.use(http.get(`${settings.apiBaseUrl}/business/cloud/shop`, reply))

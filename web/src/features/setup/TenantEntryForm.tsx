@@ -3,7 +3,8 @@ import { Alert } from '../../kit/Alert.tsx'
 import { CentredPanel } from '../../kit/CentredPanel.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
-import { describeError } from '../../platform/api/describeError.ts'
+import { describeError, TransportTexts } from '../../platform/api/describeError.ts'
+import { isWrongShapeReply } from '../../platform/api/readReply.ts'
 import { BusinessService } from '../../platform/business/businessService.ts'
 import { businessIdProblem } from './businessIdText.ts'
 
@@ -27,7 +28,7 @@ export function TenantEntryForm({ onEntered }: { onEntered: () => void }) {
       onEntered()
     } catch (failure) {
       console.error('TenantEntryForm: Validation failed:', failure)
-      setError(describeError(failure, 'Unable to validate. Please check your connection and try again.'))
+      setError(isWrongShapeReply(failure) ? TransportTexts['unexpected-reply'] : describeError(failure, 'Unable to validate. Please check your connection and try again.'))
     } finally {
       setBusy(false)
     }

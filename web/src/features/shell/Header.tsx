@@ -81,7 +81,7 @@ export function Header({ menuItems }: { menuItems?: ReactNode }) {
         {outletName && (
           <span className="outlet-name">
             <Store aria-hidden="true" size={16} />
-            {outletName}
+            <bdi>{outletName}</bdi>
           </span>
         )}
         <ConnectionStatusChip />

@@ -151,7 +151,7 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
         <button type="button" className="sign-in-brand__logo" aria-label={businessName} onClick={() => { logoPress() }}>
           {branding.logo ? <img src={branding.logo} alt="" /> : businessName.charAt(0) || 'Q'}
         </button>
-        <p className="sign-in-brand__name">{businessName}</p>
+        <p className="sign-in-brand__name"><bdi>{businessName}</bdi></p>
         <p>Streamline your business operations with our comprehensive management platform</p>
         {outletName && <Badge tone="brand">Outlet</Badge>}
       </aside>
@@ -164,7 +164,7 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
           }}
         >
           <div>
-            <h1>{changing ? 'Change expired password' : `Sign in to ${businessName}`}</h1>
+            <h1>{changing ? 'Change expired password' : <>Sign in to <bdi>{businessName}</bdi></>}</h1>
             <p className="muted">{changing ? 'Choose a new password before continuing.' : 'Welcome back! Please enter your credentials to continue.'}</p>
           </div>
           {clockSkewError && <ClockPanel skew={clockSkewError} />}
@@ -192,12 +192,12 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
           </LoadingButton>
           <div className="sign-in-facts">
             <p className="business-line">
-              <span>{`Business: ${businessName}`}</span>
+              <span>Business: <bdi>{businessName}</bdi></span>
               <Button size="sm" variant="ghost" icon={<LifeBuoy aria-hidden="true" size={16} />} onClick={() => { supportPress() }}>
                 Business support
               </Button>
             </p>
-            {outletName && <p className="outlet-line">{`Outlet: ${outletName}`}</p>}
+            {outletName && <p className="outlet-line">Outlet: <bdi>{outletName}</bdi></p>}
             <a
               href="#support-diagnostics"
               onClick={(event) => {

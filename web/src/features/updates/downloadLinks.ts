@@ -1,12 +1,14 @@
 import { settings } from '../../platform/config/settings.ts'
+import { safeAddress } from '../../platform/links/safeAddress.ts'
 import type { PlatformKind } from '../../platform/runtime/runtime.ts'
 import type { VersionState } from '../../platform/version/versionState.ts'
 
 export const DefaultDownloadBase = `${settings.updateSiteUrl}/apps/cloud`
 
-// The business settings' download address replaces the default where given.
+// The business settings' download address replaces the default where it is a
+// safe web address.
 export function downloadBaseOf(appDownload: string | undefined): string {
-  return appDownload || DefaultDownloadBase
+  return safeAddress(appDownload) ?? DefaultDownloadBase
 }
 
 export const InstallerKeys = ['windowsSetup', 'windowsMsi', 'windowsPortable', 'macDmg', 'androidApk'] as const

@@ -1,13 +1,15 @@
 import { callHost } from '../../platform/host/hostBridge.ts'
 import { HostCommand } from '../../platform/host/hostCommands.ts'
+import { safeAddress } from '../../platform/links/safeAddress.ts'
 import { is_desktop_host } from '../../platform/runtime/runtime.ts'
 
 export const LinkRefusedText = 'Quillmar could not open this link: '
 
-// Whether the address opened. The desktop host opens only the update site's
-// download addresses; a refusal is told to the user, not taken for success.
+// Whether the address opened. Only a safe web address is tried; the desktop
+// host opens only the update site's download addresses, and a refusal is told
+// to the user, not taken for success.
 export async function openExternalLink(url: string): Promise<boolean> {
-  if (url === '') return false
+  if (safeAddress(url) === null) return false
   if (is_desktop_host()) {
     const reply = await callHost<null>(HostCommand.openUrl, { url })
     if (reply.ok) return true

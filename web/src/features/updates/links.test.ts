@@ -62,6 +62,7 @@ describe('opening an external link', () => {
 
   it.each([
     { name: 'an empty address', url: '', window: {}, opened: false },
+    { name: 'a script address', url: 'javascript:alert(1)', window: {}, opened: false },
     { name: 'a blocked pop-up', url: 'https://x.example/', window: null, opened: false },
     { name: 'an opened tab', url: 'https://x.example/', window: {}, opened: true },
   ])('in a browser: $name', async ({ url, window: context, opened }) => {

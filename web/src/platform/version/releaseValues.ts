@@ -1,3 +1,4 @@
+import { safeAddress } from '../links/safeAddress.ts'
 import { ReleaseFields, type ReleaseField, type UpdateSeverity } from './versionState.ts'
 
 export const ReleaseHeaders: Readonly<Record<ReleaseField | 'serverLocalTime', string>> = {
@@ -16,25 +17,16 @@ export const ReleaseHeaders: Readonly<Record<ReleaseField | 'serverLocalTime', s
 
 const AddressFields: ReadonlySet<string> = new Set(ReleaseFields.filter((field) => field.endsWith('Url')))
 
-function isWebAddress(text: string): boolean {
-  try {
-    const { protocol } = new URL(text)
-    return protocol === 'https:' || protocol === 'http:'
-  } catch {
-    return false
-  }
-}
-
 const SchemeName = /^[a-z][a-z0-9+.-]*$/i
 const Severities: ReadonlySet<string> = new Set<UpdateSeverity>(['none', 'optional', 'required'])
 
 // A value the service sent for a release field, or null when the page must
-// not use it: links only as http(s) addresses, the link scheme only as a bare name.
+// not use it: links only as safe web addresses, the link scheme only as a bare name.
 export function acceptReleaseValue(field: ReleaseField | 'serverLocalTime', value: unknown): string | null {
   if (typeof value !== 'string') return null
   const text = value.trim()
   if (text === '') return null
-  if (AddressFields.has(field)) return isWebAddress(text) ? text : null
+  if (AddressFields.has(field)) return safeAddress(text)
   if (field === 'deepLinkScheme') return SchemeName.test(text) ? text : null
   if (field === 'updateSeverity') return Severities.has(text.toLowerCase()) ? text.toLowerCase() : null
   return text

@@ -5,6 +5,7 @@ import { Field, Input, Select, TextArea, TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
 import { RecordPicker } from '../../kit/RecordPicker.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
@@ -150,11 +151,7 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
       >
         <Alert tone="success">Deposit recorded successfully. Reference: {recorded.journalId}</Alert>
         {printNote !== '' && <Alert tone="warning">{printNote}</Alert>}
-        <iframe
-          title="Receipt preview"
-          className="money-dialog__preview"
-          srcDoc={renderDepositReceipt(recorded.receipt, company, storedReceiptFormat(), config)}
-        />
+        <PreviewFrame title="Receipt preview" className="money-dialog__preview" document={renderDepositReceipt(recorded.receipt, company, storedReceiptFormat(), config)} />
       </Modal>
     )
   }

@@ -5,6 +5,7 @@ import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { ToastList } from '../../../test/ToastList.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
 import { ImageManagerDialog } from './ImageManagerDialog.tsx'
+import { ImageThumb } from './ImageThumb.tsx'
 import { ProductImagesCard } from './ProductImagesCard.tsx'
 import { imageAddress, ProductImage } from './productImages.ts'
 
@@ -33,6 +34,15 @@ describe('image addresses', { timeout: 20_000 }, () => {
     [{ cloudPath: 'images/a.jpg' }, 'ecommerce', null],
   ] as const)('%o gives the %s rendition %s', (wire, rendition, address) => {
     expect(imageAddress(ProductImage.parse(wire), rendition)).toBe(address)
+  })
+
+  it.each([
+    { cloudUrl: 'https://cdn.example/a.jpg', shown: 'https://cdn.example/a.jpg' },
+    { cloudUrl: 'javascript:alert(1)', shown: null },
+    { cloudUrl: 'http://tracker.example/a.jpg', shown: null },
+  ])('draws $cloudUrl as $shown', ({ cloudUrl, shown }) => {
+    render(<ImageThumb image={ProductImage.parse({ cloudUrl, originalFileName: 'a.jpg' })} />)
+    expect(screen.getByRole('img', { name: 'a.jpg' }).getAttribute('src')).toBe(shown)
   })
 
   it('reads an image as active and not default unless told', () => {

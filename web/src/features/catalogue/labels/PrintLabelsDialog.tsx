@@ -3,6 +3,7 @@ import { ArrowDown, ArrowUp } from 'lucide-react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
+import { PreviewFrame } from '../../../kit/PreviewFrame.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { createOperationId } from '../../../platform/telemetry/operationId.ts'
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
@@ -257,9 +258,9 @@ export function PrintLabelsDialog({ isOpen, onClose, products }: PrintLabelsDial
           <h3>Preview</h3>
           {preview && size && (
             <div className="labels-preview-frame" style={{ width: `${String(PreviewPx)}px`, height: `${String(Math.round((size.height ?? 40) * PxPerMm * previewScale))}px` }}>
-              <iframe
+              <PreviewFrame
                 title="Label preview"
-                srcDoc={labelPrice(products[0], shown.priceField, priced) === null && settings.includePrice ? preview.html.replace('<body>', '<body><div style="padding:4px;font:12px Arial">Price unavailable</div>') : preview.html}
+                document={labelPrice(products[0], shown.priceField, priced) === null && settings.includePrice ? preview.html.replace('<body>', '<body><div style="padding:4px;font:12px Arial">Price unavailable</div>') : preview.html}
                 style={{ width: `${String(size.width * PxPerMm)}px`, height: `${String((size.height ?? 40) * PxPerMm)}px`, transform: `scale(${String(previewScale)})`, transformOrigin: 'top left', border: 0, background: '#fff' }}
               />
             </div>

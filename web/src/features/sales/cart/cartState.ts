@@ -1,4 +1,4 @@
-import type { SalesProduct } from '../salesProduct.ts'
+import { hasSellablePrice, type SalesProduct } from '../salesProduct.ts'
 import { isComboLine, isService, lineFromProduct, lineName, stockKeyOf, type CartLine, type ComboItem, type RecalledDocument } from './cartLine.ts'
 import { removeAllDiscounts, spreadTotalDiscount, withManualPrice, withPriceReset, type DiscountWeighing } from './cartDiscounts.ts'
 import { resolveCartPrices } from './cartPricing.ts'
@@ -40,7 +40,10 @@ export const EmptyCart: CartState = { lines: [], recalled: null, customer: null,
 
 export type CartStep = { ok: true; lines: CartLine[]; message?: string } | { ok: false; message: string }
 
+export const invalidPriceText = (name: string): string => `${name} cannot be added: its price is not valid. Check the product's price.`
+
 export function addProduct(lines: readonly CartLine[], product: SalesProduct, n: number, rules: CartRules): CartStep {
+  if (!hasSellablePrice(product)) return { ok: false, message: invalidPriceText(lineName(product)) }
   const inCart = quantityInCart(lines, product.id)
   const check = checkAdd(product, inCart, n, lines, rules)
   if (!check.ok) return check

@@ -23,7 +23,7 @@ export function CartHeader({ customer, recalled, terminalMode, onSelectCustomer,
     <header className="pos-cart__header">
       <div className="pos-cart__customer">
         <Button variant="ghost" icon={<UserRound aria-hidden="true" size={18} />} onClick={onSelectCustomer} className="pos-cart__customer-button">
-          {customer ? customer.displayName || customer.name : 'Select customer'}
+          {customer ? <bdi>{customer.displayName || customer.name}</bdi> : 'Select customer'}
         </Button>
         {customer && <IconButton size="sm" label="Clear customer" icon={<X aria-hidden="true" size={16} />} onClick={onClearCustomer} />}
       </div>

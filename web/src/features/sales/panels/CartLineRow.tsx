@@ -38,7 +38,7 @@ export function CartLineRow({ line, nextTier, canAdjustPrice, canDiscount, ...ac
     <li className="pos-line">
       <div className="pos-line__head">
         <span className="pos-line__name">
-          {name}
+          <bdi>{name}</bdi>
           {line.watched === true && (
             <span className="pos-line__watch" title={WatchlistText} aria-label={WatchlistText} role="img">
               <Eye aria-hidden="true" size={14} />
@@ -85,7 +85,7 @@ export function CartLineRow({ line, nextTier, canAdjustPrice, canDiscount, ...ac
             <ul className="pos-line__combo">
               {(line.comboItems ?? []).map((item) => (
                 <li key={String(item.productId)}>
-                  {item.quantity} × {item.name}
+                  {item.quantity} × <bdi>{item.name}</bdi>
                 </li>
               ))}
             </ul>

@@ -91,7 +91,7 @@ function OpenCustomerPicker({ onClose, onSelect, loadCustomers, createCustomer }
           {found.slice(0, count).map((customer) => (
             <li key={String(customer.id)}>
               <button type="button" className="pos-picker__item" onClick={() => { choose(customer) }}>
-                <span className="pos-picker__name">{customer.displayName || customer.name}</span>
+                <bdi className="pos-picker__name">{customer.displayName || customer.name}</bdi>
                 <span className="pos-muted">{[customer.code, customer.mobileNo].filter(Boolean).join(' · ')}</span>
                 <span className="pos-badges">
                   {customer.isHotelGuest === true && <Badge tone="brand">Hotel guest{customer.roomId ? ` · Room ${String(customer.roomId)}` : ''}</Badge>}

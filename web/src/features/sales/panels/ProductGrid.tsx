@@ -1,6 +1,7 @@
 import { useState, type UIEvent } from 'react'
 import { Check, PackageSearch, TriangleAlert } from 'lucide-react'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
+import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { levelAboveText, stockText } from './panelTexts.ts'
 import { QuantityControls } from './QuantityControls.tsx'
@@ -74,12 +75,13 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
   const inCart = quantityInCart(product)
   const selected = selection?.includes(product.id) === true
   const price = priceOf ? priceOf(product) : product.sellingPrice || product.price
+  const image = safeImageAddress(product.image)
   const name = product.description || product.name
   return (
     <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }} aria-label={`Add ${name}`}>
-        {showImages && <img className="pos-tile__image" src={product.image} alt="" loading="lazy" />}
-        <span className="pos-tile__name">{name}</span>
+        {showImages && image !== null && <img className="pos-tile__image" src={image} alt="" loading="lazy" />}
+        <bdi className="pos-tile__name">{name}</bdi>
         <span className="pos-tile__code">{product.code}</span>
         <span className="pos-tile__price">{money(price)}</span>
         {showSalesQuantity && (

@@ -77,7 +77,7 @@ function OpenStorePicker({ onClose, onSelect, current, outlet, isAdmin }: StoreP
               }}
             >
               <Store aria-hidden="true" size={18} />
-              {storeName(store)}
+              <bdi>{storeName(store)}</bdi>
             </button>
           ))}
         </div>

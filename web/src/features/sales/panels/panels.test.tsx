@@ -138,6 +138,16 @@ describe('product grid', () => {
     expect(onUpdateQuantity).toHaveBeenCalledWith(rice, 1)
   })
 
+  it('shows only a safe picture address of a product', () => {
+    const pictured = [
+      product({ id: 'p1', name: 'Safe', image: 'https://images.example.com/rice.png' }),
+      product({ id: 'p2', name: 'Script', image: 'javascript:alert(1)' }),
+      product({ id: 'p3', name: 'Tracker', image: 'http://tracker.example/pixel.png' }),
+    ]
+    const { container } = show(<ProductGrid products={pictured} {...gridProps} />)
+    expect([...container.querySelectorAll('img')].map((picture) => picture.getAttribute('src'))).toEqual(['https://images.example.com/rice.png'])
+  })
+
   it('says when nothing matches', () => {
     show(<ProductGrid products={[]} {...gridProps} />)
     expect(screen.getByText('No products found')).toBeTruthy()
@@ -168,6 +178,19 @@ describe('cart panel', () => {
     onClearCustomer: vi.fn(),
     onStartNew: vi.fn(),
     onCheckout: vi.fn(),
+  })
+
+  it('isolates the names the service gave, so a direction override cannot turn the prices around them', () => {
+    const name = 'Rice \u202E5kg'
+    const customer = 'Ada \u202EObi'
+    show(
+      <>
+        <ProductGrid products={[product({ id: 'p1', name, price: 100 })]} {...{ onAdd: vi.fn(), quantityInCart: () => 0, onUpdateQuantity: vi.fn(), maxQuantity: () => 10, onOpenKeypad: vi.fn(), showSalesQuantity: true }} />
+        <CartPanel {...handlers()} lines={[lineFromProduct(product({ id: 'p1', name, price: 100 }), 1)]} total={100} customer={{ id: 7, name: customer }} />
+      </>,
+    )
+    expect(screen.getAllByText(name).map((element) => element.tagName)).toEqual(['BDI', 'BDI'])
+    expect(screen.getByText(customer).tagName).toBe('BDI')
   })
 
   it('an empty cart asks for products and cannot check out', () => {

@@ -137,6 +137,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const startCheckout = (): void => {
     const refusal = checkoutStartRefusal(
       lines,
+      totals.finalTotal,
       { checkStock: settings.checkStock, allowNegative: rules.allowNegative, limitNegativeToTotalStock: rules.limitNegativeToTotalStock, seesCost: SellerRoles.seesCost.some(hasRole) },
       money,
     )
@@ -311,7 +312,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
       <header className={`terminal__header${headerHidden ? ' terminal__header--hidden' : ''}`}>
         <h1 className="terminal__title">{settings.pageTitle}</h1>
         <span className="terminal__store">
-          {settings.salesLabel} <strong>{store?.description ?? store?.name ?? 'no store selected'}</strong>
+          {settings.salesLabel} <strong><bdi>{store?.description ?? store?.name ?? 'no store selected'}</bdi></strong>
         </span>
       </header>
       {connection.status !== null && <OfflineBanner status={connection.status} />}

@@ -10,6 +10,7 @@ export interface StockRules {
 }
 
 export const NoLinesText = 'Add at least one item before checkout.'
+export const NoTotalText = 'The cart total is zero. Check the prices before checkout.'
 
 const isProduct = (line: CheckoutLine): boolean => !isCombo(line) && Number(line.type ?? 0) !== 1
 
@@ -19,8 +20,11 @@ function availableStock(line: CheckoutLine, rules: StockRules): number {
   return line.currentStock ?? 0
 }
 
-export function checkoutStartRefusal(lines: readonly CheckoutLine[], rules: StockRules, money: (amount: number) => string): string | null {
+// `total` is the cart's final total: a sale of lines that come to nothing (or
+// to no number at all) is a fault of the prices, not something to take money for.
+export function checkoutStartRefusal(lines: readonly CheckoutLine[], total: number, rules: StockRules, money: (amount: number) => string): string | null {
   if (lines.length === 0) return NoLinesText
+  if (!(total > 0) || !Number.isFinite(total)) return NoTotalText
   for (const line of lines) {
     if (!rules.checkStock || !isProduct(line)) continue
     const available = availableStock(line, rules)
