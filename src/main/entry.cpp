@@ -12,6 +12,7 @@
 #include "main/startup_authentication_state.h"
 #include "platform/host_platform.h"
 #include "platform/thread.h"
+#include "shell/bridge_protocol.h"
 #include "shell/plugins/program_plugins.h"
 
 namespace quillmar {
@@ -40,11 +41,12 @@ context::AppContext make_app_context(context::AppContext (*build_context)()) {
     return std::move(*built);
 }
 
-int run(context::AppContext (*build_context)()) {
+int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
     logs::write_startup_log("Quillmar startup initiated.");
 
     auto host = platform::make_host_platform();
     shell::AppBuilder builder;
+    builder.bridge_key = bridge_key();
     PrintingState::manage(builder.state, host->printing());
     builder.state.manage(std::make_shared<StartupAuthenticationState>());
     builder.plugins = shell::program_plugins(host->updates());
@@ -62,13 +64,17 @@ int run(context::AppContext (*build_context)()) {
 
 } // namespace
 
-int run_program(context::AppContext (*build_context)()) {
+int run_program_with_bridge_key(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
     set_panic_hook(make_panic_hook(logs::write_startup_log, take_panic_hook()));
     try {
-        return run(build_context);
+        return run(build_context, bridge_key);
     } catch (const PanicUnwind&) {
         return kPanicExitCode;
     }
+}
+
+int run_program(context::AppContext (*build_context)()) {
+    return run_program_with_bridge_key(build_context, shell::draw_bridge_key);
 }
 
 } // namespace quillmar

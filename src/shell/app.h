@@ -59,6 +59,8 @@ using SetupHook = std::function<Result<void>(AppHandle& app)>;
 
 // What the program hands the framework before the application is built.
 struct AppBuilder {
+    // This start's key, which every call through the bridge must carry.
+    std::string bridge_key;
     ManagedState state;
     PluginRegistry plugins;
     AppInvokeHandler invoke_handler;

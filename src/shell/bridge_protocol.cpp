@@ -16,39 +16,58 @@ std::string draw_bridge_key() {
     return hex;
 }
 
-std::string bridge_script(std::string_view key) {
-    const std::string quoted_key = json_text::write_compact(nlohmann::json(std::string(key)));
-    // The handler is captured before any page script runs, and the global
-    // cannot be replaced. A rejection carries the host's plain message text.
-    // Callbacks are page functions the host calls later by number: event
-    // listeners and channels.
+namespace {
+
+// The page's half, in the page's own script world: the bridge global. It
+// holds no key, and takes everything it calls before any page script runs,
+// so a page script that replaces a global can neither break nor read a call
+// on its way. A call is handed to the bridge's world as a DOM event on the
+// top document, which no frame of another origin can reach; a rejection
+// carries the host's plain message text. Callbacks are page functions the
+// host calls later by number: event listeners and channels.
+std::string page_world_script() {
     return "(function () {\n"
            "  'use strict';\n"
-           "  var channel = window.webkit.messageHandlers." + std::string(kBridgeHandler) + ";\n"
-           "  var post = channel.postMessage.bind(channel);\n"
-           "  var key = " + quoted_key + ";\n"
-           "  var callbacks = new Map();\n"
-           "  var nextCallback = 1;\n"
+           "  var apply = Reflect.apply, stringify = JSON.stringify, parse = JSON.parse, toText = String;\n"
+           "  var create = Object.create, freeze = Object.freeze, defineProperty = Object.defineProperty;\n"
+           "  var PromiseOf = Promise, CustomEventOf = CustomEvent, ArrayBufferOf = ArrayBuffer;\n"
+           "  var isView = ArrayBuffer.isView;\n"
+           "  var dispatch = EventTarget.prototype.dispatchEvent, listen = EventTarget.prototype.addEventListener;\n"
+           "  var detailOf = Object.getOwnPropertyDescriptor(CustomEvent.prototype, 'detail').get;\n"
+           "  var doc = document;\n"
+           "  var pending = create(null), callbacks = create(null);\n"
+           "  var nextCall = 1, nextCallback = 1;\n"
+           "  apply(listen, doc, ['" + std::string(kReplyEvent) + "', function (event) {\n"
+           "    var answer = parse(apply(detailOf, event, []));\n"
+           "    var call = pending[answer.id];\n"
+           "    if (!call) return;\n"
+           "    delete pending[answer.id];\n"
+           "    var envelope = parse(answer.reply);\n"
+           "    if (envelope.ok) call.resolve(envelope.value); else call.reject(envelope.error);\n"
+           "  }]);\n"
            "  function invoke(cmd, args) {\n"
-           "    var message = { key: key, cmd: String(cmd) };\n"
-           "    if (args instanceof ArrayBuffer || ArrayBuffer.isView(args)) message.bytes = true;\n"
-           "    else message.args = args === undefined ? {} : args;\n"
-           "    var text;\n"
-           "    try { text = JSON.stringify(message); } catch (e) { return Promise.reject(String(e)); }\n"
-           "    return post(text).then(function (reply) {\n"
-           "      var envelope = JSON.parse(reply);\n"
-           "      if (envelope.ok) return envelope.value;\n"
-           "      throw envelope.error;\n"
+           "    return new PromiseOf(function (resolve, reject) {\n"
+           "      var id = nextCall++;\n"
+           "      var message = { id: id, cmd: toText(cmd) };\n"
+           "      if (args instanceof ArrayBufferOf || isView(args)) message.bytes = true;\n"
+           "      else message.args = args === undefined ? {} : args;\n"
+           "      var text;\n"
+           "      try { text = stringify(message); } catch (e) { reject(toText(e)); return; }\n"
+           "      var call = create(null);\n"
+           "      call.resolve = resolve;\n"
+           "      call.reject = reject;\n"
+           "      pending[id] = call;\n"
+           "      apply(dispatch, doc, [new CustomEventOf('" + std::string(kCallEvent) + "', { detail: text })]);\n"
            "    });\n"
            "  }\n"
            "  function transformCallback(fn, once) {\n"
            "    var id = nextCallback++;\n"
-           "    callbacks.set(id, function (data) { if (once) callbacks.delete(id); return fn(data); });\n"
+           "    callbacks[id] = function (data) { if (once) delete callbacks[id]; return fn(data); };\n"
            "    return id;\n"
            "  }\n"
-           "  function unregisterCallback(id) { callbacks.delete(id); }\n"
+           "  function unregisterCallback(id) { delete callbacks[id]; }\n"
            "  function runCallback(id, data) {\n"
-           "    var fn = callbacks.get(id);\n"
+           "    var fn = callbacks[id];\n"
            "    if (fn) fn(data);\n"
            "  }\n"
            // A link that would open a new window opens nothing; a Ctrl- or
@@ -66,13 +85,43 @@ std::string bridge_script(std::string_view key) {
            "    if (blank || external.indexOf(new URL(link.href, document.baseURI).protocol) < 0) return;\n"
            "    invoke('plugin:opener|open_url', { url: link.href }).catch(function () {});\n"
            "  });\n"
-           "  Object.defineProperty(window, '" + std::string(kBridgeGlobal) + "', {\n"
-           "    value: Object.freeze({ invoke: invoke, transformCallback: transformCallback,\n"
+           "  defineProperty(window, '" + std::string(kBridgeGlobal) + "', {\n"
+           "    value: freeze({ invoke: invoke, transformCallback: transformCallback,\n"
            "      unregisterCallback: unregisterCallback, runCallback: runCallback }),\n"
            "    writable: false, enumerable: false, configurable: false\n"
            "  });\n"
            "})();\n";
 }
+
+// The bridge's half, in a script world of its own that no page script and
+// no other frame can enter: the key and the message handler live only here.
+// It adds the key to each call of the page's half and hands back the reply.
+std::string bridge_world_script(std::string_view key) {
+    const std::string quoted_key = json_text::write_compact(nlohmann::json(std::string(key)));
+    return "(function () {\n"
+           "  'use strict';\n"
+           "  var channel = window.webkit.messageHandlers." + std::string(kBridgeHandler) + ";\n"
+           "  var key = " + quoted_key + ";\n"
+           "  document.addEventListener('" + std::string(kCallEvent) + "', function (event) {\n"
+           "    var call;\n"
+           "    try { call = JSON.parse(event.detail); } catch (e) { return; }\n"
+           "    if (call === null || typeof call !== 'object') return;\n"
+           "    var message = { key: key, cmd: call.cmd };\n"
+           "    if (call.bytes === true) message.bytes = true; else message.args = call.args;\n"
+           "    function answer(reply) {\n"
+           "      var detail = JSON.stringify({ id: call.id, reply: reply });\n"
+           "      document.dispatchEvent(new CustomEvent('" + std::string(kReplyEvent) + "', { detail: detail }));\n"
+           "    }\n"
+           "    channel.postMessage(JSON.stringify(message)).then(answer, function (error) {\n"
+           "      answer(JSON.stringify({ ok: false, error: String(error) }));\n"
+           "    });\n"
+           "  });\n"
+           "})();\n";
+}
+
+} // namespace
+
+BridgeScripts bridge_scripts(std::string_view key) { return {page_world_script(), bridge_world_script(key)}; }
 
 std::string page_callback_script(std::uint32_t callback, const nlohmann::json& data) {
     return "window." + std::string(kBridgeGlobal) + ".runCallback(" + std::to_string(callback) + ", " +

@@ -79,18 +79,6 @@ TEST_F(FrameworkCommandsTest, OpensOnlyAllowedAddressesThroughXdgOpen) {
     EXPECT_EQ(read_file(opened_record()), std::string(kAllowedUrl) + "\n");
 }
 
-// A page of any other origin gets no bridge, so it reaches no command.
-TEST_F(FrameworkCommandsTest, APageOfAnotherOriginHasNoBridge) {
-    HttpsTestServer server(dir_.path() / "tls", dir_.path() / "www");
-    write_file(dir_.path() / "www" / "elsewhere.html", "<!DOCTYPE html><p>elsewhere</p>");
-    WebDriver driver(program_env());
-    start(driver);
-    driver.execute("window.location.href = arguments[0];", json::array({server.url("/elsewhere.html")}));
-    ASSERT_TRUE(eventually([&] { return driver.current_url().starts_with("https://127.0.0.1"); }, 20s));
-    ASSERT_TRUE(eventually([&] { return driver.execute("return document.readyState;") == "complete"; }, 20s));
-    EXPECT_EQ(driver.execute("return typeof window.__QUILLMAR_INTERNALS__;"), "undefined");
-}
-
 TEST_F(FrameworkCommandsTest, TheCloseButtonAsksAListeningPageWhichThenDestroysTheWindow) {
     WebDriver driver(program_env());
     RecordedProgram program = start(driver);

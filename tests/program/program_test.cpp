@@ -68,15 +68,10 @@ TEST_F(ProgramTest, ServesThePageFromItsOriginAndAnswersThroughTheBridge) {
     EXPECT_EQ(invoke(driver, "QUILLMAR_GET_VALUE", json::object())["error"], "Command QUILLMAR_GET_VALUE not found");
     EXPECT_EQ(invoke(driver, "plugin:app|version", json::object()), json({{"ok", true}, {"value", "2.53.4675"}}));
 
-    // A message without this start's key reaches no command.
-    const json keyless = driver.execute_async(R"js(
-      var done = arguments[arguments.length - 1];
-      window.webkit.messageHandlers.quillmarIpc
-        .postMessage(JSON.stringify({ cmd: 'quillmar_set_value', args: { key: 'till.7', value: 'x' } }))
-        .then(function (reply) { done(JSON.parse(reply)); });
-    )js");
-    EXPECT_EQ(keyless, json({{"ok", false}, {"error", "Invalid bridge key: the call was refused"}}));
-    EXPECT_EQ(read_file(dir_.path() / "local" / "Quillmar" / "storage" / "till_7.txt"), "{\"open\":true}");
+    // The page's scripts cannot post a message of their own: the handler
+    // exists only in the bridge's script world.
+    EXPECT_EQ(driver.execute("return typeof (window.webkit && window.webkit.messageHandlers.quillmarIpc);"),
+              "undefined");
 }
 
 TEST_F(ProgramTest, KeepsLocalStorageForTheNextStart) {

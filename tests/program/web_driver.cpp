@@ -113,4 +113,10 @@ json WebDriver::find_element(const std::string& css) {
 
 std::string WebDriver::current_url() { return request("GET", "/session/" + session_ + "/url", nullptr); }
 
+void WebDriver::switch_to_frame(const json& element) {
+    request("POST", "/session/" + session_ + "/frame", {{"id", element}});
+}
+
+void WebDriver::switch_to_top_frame() { request("POST", "/session/" + session_ + "/frame", {{"id", nullptr}}); }
+
 } // namespace quillmar::testing

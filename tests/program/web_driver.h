@@ -36,6 +36,10 @@ public:
     // The element reference of the first match of a CSS selector.
     nlohmann::json find_element(const std::string& css);
     std::string current_url();
+    // Later scripts run in this frame element's document, until the top
+    // frame is chosen again.
+    void switch_to_frame(const nlohmann::json& element);
+    void switch_to_top_frame();
 
 private:
     nlohmann::json request(const std::string& method, const std::string& path, const nlohmann::json& body);

@@ -71,11 +71,15 @@ TEST(ReplyEnvelopeTest, CarriesTheValueOrThePlainMessage) {
     EXPECT_EQ(reply_envelope(false, "Command \"x\" not found\n"), R"({"ok":false,"error":"Command \"x\" not found\n"})");
 }
 
-TEST(BridgeScriptTest, EmbedsTheKeyAsAJsonString) {
-    const std::string script = bridge_script("0123abcd");
-    EXPECT_NE(script.find(R"(var key = "0123abcd";)"), std::string::npos);
-    EXPECT_NE(script.find("window.webkit.messageHandlers.quillmarIpc"), std::string::npos);
-    EXPECT_NE(script.find("'__QUILLMAR_INTERNALS__'"), std::string::npos);
+// The key and the message handler belong to the bridge's world alone; the
+// page's world defines the global and never sees the key.
+TEST(BridgeScriptTest, OnlyTheBridgesWorldHoldsTheKeyAndTheHandler) {
+    const BridgeScripts scripts = bridge_scripts("0123abcd");
+    EXPECT_NE(scripts.bridge_world.find(R"(var key = "0123abcd";)"), std::string::npos);
+    EXPECT_NE(scripts.bridge_world.find("window.webkit.messageHandlers.quillmarIpc"), std::string::npos);
+    EXPECT_NE(scripts.page_world.find("'__QUILLMAR_INTERNALS__'"), std::string::npos);
+    EXPECT_EQ(scripts.page_world.find("0123abcd"), std::string::npos);
+    EXPECT_EQ(scripts.page_world.find("messageHandlers"), std::string::npos);
 }
 
 } // namespace

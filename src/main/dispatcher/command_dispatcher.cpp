@@ -29,6 +29,12 @@ using Body = Answer (*)(std::string_view name, const CommandArgs& args, const Ho
 
 const char* const kNull = "null";
 
+// Ceilings of one call, so a runaway page cannot fill the disk at once.
+constexpr std::size_t kMaxStoredValueBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxLogEntryBytes = 1024 * 1024;
+constexpr const char* kValueTooLarge = "Cannot write Quillmar storage value: the value is larger than 16 MiB";
+constexpr const char* kLogEntryTooLarge = "Cannot write Quillmar log entry: the entry is larger than 1 MiB";
+
 std::string json_string(std::string_view text) { return json_text::write_compact(nlohmann::json(text)); }
 
 Answer null_unless_failed(Result<void> done) {
@@ -57,6 +63,7 @@ Answer set_value(std::string_view name, const CommandArgs& args, const HostServi
     if (!key) return std::move(key).take_error();
     auto value = require_string(args, name, "value");
     if (!value) return std::move(value).take_error();
+    if (value.value().size() > kMaxStoredValueBytes) return make_error(kValueTooLarge);
     return null_unless_failed(value_store::set(key.value(), value.value()));
 }
 
@@ -67,6 +74,7 @@ Answer remove_value(std::string_view name, const CommandArgs& args, const HostSe
 Answer log_event(std::string_view name, const CommandArgs& args, const HostServices&) {
     auto entry = require_string(args, name, "entry");
     if (!entry) return std::move(entry).take_error();
+    if (entry.value().size() > kMaxLogEntryBytes) return make_error(kLogEntryTooLarge);
     logs::log_event(entry.value());
     return std::string(kNull);
 }

@@ -47,6 +47,33 @@ TEST_F(DispatcherTest, LogEventAnswersNullForValidAndInvalidEntries) {
     EXPECT_NE(lines.find("client.telemetry.invalid"), std::string::npos) << lines;
 }
 
+// One call cannot fill the disk: a value over 16 MiB and a log entry over
+// 1 MiB (in UTF-8 bytes) are refused and nothing is written; at the ceiling
+// they pass.
+TEST_F(DispatcherTest, RefusesAStoredValueOrLogEntryOverItsCeiling) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    auto set = [&](std::size_t bytes) {
+        return call_with("quillmar_set_value", {{"key", "big"}, {"value", std::string(bytes, 'v')}});
+    };
+    auto log = [&](std::size_t bytes) {
+        return call_with("quillmar_log_event", {{"entry", "\"" + std::string(bytes - 2, 'e') + "\""}});
+    };
+
+    const Answer too_large_value = set(16 * kMiB + 1);
+    EXPECT_FALSE(too_large_value.ok);
+    EXPECT_EQ(too_large_value.payload, "Cannot write Quillmar storage value: the value is larger than 16 MiB");
+    EXPECT_FALSE(fs::exists(storage_dir() / "big.txt"));
+    EXPECT_TRUE(set(16 * kMiB).ok);
+    EXPECT_EQ(fs::file_size(storage_dir() / "big.txt"), 16 * kMiB);
+
+    const Answer too_large_entry = log(kMiB + 1);
+    EXPECT_FALSE(too_large_entry.ok);
+    EXPECT_EQ(too_large_entry.payload, "Cannot write Quillmar log entry: the entry is larger than 1 MiB");
+    EXPECT_FALSE(fs::exists(log_dir() / "quillmar.jsonl"));
+    EXPECT_TRUE(log(kMiB).ok);
+    EXPECT_GT(fs::file_size(log_dir() / "quillmar.jsonl"), kMiB);
+}
+
 TEST_F(DispatcherTest, GetLogInfoAnswersTheFolderAndFilesInDeclaredOrder) {
     resolved("quillmar_log_event", R"({"entry":"{}"})");
 

@@ -52,8 +52,8 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
     std::unique_ptr<LinuxApp> app(
         new LinuxApp(std::move(builder), std::move(context), std::move(program).value()));
     LinuxApp* self = app.get();
-    const std::string key = shell::draw_bridge_key();
-    app->bridge_script_ = shell::bridge_script(key);
+    const std::string& key = app->builder_.bridge_key;
+    app->bridge_scripts_ = shell::bridge_scripts(key);
     app->router_ = std::make_unique<shell::CommandRouter>(
         key, app->builder_.plugins, app->context_.authority, *self, [self](shell::CommandCall call) {
             return self->builder_.invoke_handler && self->builder_.invoke_handler(std::move(call), *self);
@@ -85,7 +85,7 @@ LinuxApp::~LinuxApp() {
 }
 
 void LinuxApp::create_window(const context::WindowConfig& config) {
-    const WebViewWindow::Parts parts{web_context_, bridge_script_, &poster_, automation_requested(), icon_};
+    const WebViewWindow::Parts parts{web_context_, bridge_scripts_, &poster_, automation_requested(), icon_};
     const std::string label = config.label;
     windows_[label] = std::make_unique<WebViewWindow>(
         config, parts,

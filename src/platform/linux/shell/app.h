@@ -82,7 +82,7 @@ private:
     shell::ResourceTable resources_;
     GdkPixbuf* icon_ = nullptr;
     shell::TaskRuntime tasks_;
-    std::string bridge_script_;
+    shell::BridgeScripts bridge_scripts_;
     std::unique_ptr<shell::CommandRouter> router_;
     MainThreadPoster poster_;
     AutomationTarget automation_target_;

@@ -74,20 +74,31 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 
 } // namespace
 
-void install_bridge_channel(WebKitUserContentManager* manager, const std::string& script,
+void install_bridge_channel(WebKitUserContentManager* manager, const shell::BridgeScripts& scripts,
                             const BridgeReceiver* receiver, const MainThreadPoster* poster) {
-    // Only the application's own documents get the bridge and its per-start
-    // key: a page it navigated to elsewhere never sees them.
+    // Only the top frame of the application's own documents gets the bridge
+    // and its per-start key: neither a page elsewhere nor a frame inside
+    // ever sees them.
     const std::string own_pages = std::string(context::kApplicationOrigin) + "/*";
     const gchar* const allow_list[] = {own_pages.c_str(), nullptr};
-    WebKitUserScript* user_script =
-        webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-    webkit_user_content_manager_add_script(manager, user_script);
-    webkit_user_script_unref(user_script);
+    const std::string world(shell::kBridgeWorld);
+    WebKitUserScript* user_scripts[] = {
+        webkit_user_script_new(scripts.page_world.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr),
+        webkit_user_script_new_for_world(scripts.bridge_world.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world.c_str(), allow_list,
+                                         nullptr),
+    };
+    for (WebKitUserScript* user_script : user_scripts) {
+        webkit_user_content_manager_add_script(manager, user_script);
+        webkit_user_script_unref(user_script);
+    }
 
+    // WebKitGTK does not tell which frame posted a message. The handler
+    // exists only in the bridge's world, which runs nothing but the bridge
+    // script of the top frame: whatever arrives here came from there.
     const std::string handler(shell::kBridgeHandler);
-    webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler.c_str(), nullptr);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler.c_str(), world.c_str());
     const std::string signal = "script-message-with-reply-received::" + handler;
     g_signal_connect_data(manager, signal.c_str(), G_CALLBACK(on_message), new Channel{receiver, poster},
                           [](gpointer data, GClosure*) { delete static_cast<Channel*>(data); },

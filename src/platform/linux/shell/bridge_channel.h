@@ -6,6 +6,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include "shell/bridge_protocol.h"
 #include "shell/command_call.h"
 
 namespace quillmar::platform::linux_shell {
@@ -16,10 +17,10 @@ using BridgeReceiver = std::function<void(std::string_view message, shell::Comma
 // Hands a reply to the main thread; false once the event loop has ended.
 using MainThreadPoster = std::function<bool(std::function<void()> work)>;
 
-// Adds the bridge script (document start, top frame) and the message
-// handler with reply to one web view's content manager. The receiver runs
-// on the main thread and must outlive the manager.
-void install_bridge_channel(WebKitUserContentManager* manager, const std::string& script,
+// Adds the bridge's two scripts (document start, top frame) and the message
+// handler with reply, in the bridge's world, to one web view's content
+// manager. The receiver runs on the main thread and must outlive the manager.
+void install_bridge_channel(WebKitUserContentManager* manager, const shell::BridgeScripts& scripts,
                             const BridgeReceiver* receiver, const MainThreadPoster* poster);
 
 } // namespace quillmar::platform::linux_shell

@@ -18,7 +18,7 @@ class WebViewWindow {
 public:
     struct Parts {
         WebKitWebContext* context;
-        const std::string& bridge_script;
+        const shell::BridgeScripts& bridge_scripts;
         const MainThreadPoster* poster;
         bool automation;
         GdkPixbuf* icon;
