@@ -5,7 +5,7 @@ import { filterAccounts } from '../accountFilter.ts'
 import type { LedgerAccount } from '../accountingService.ts'
 import { AccountTypes, isEditableAccount } from '../accountRules.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { actionsColumn, shownRows, sortable, tableSorting } from './tabTable.tsx'
+import { actionsColumn, shownRows, sortable, tableSorting } from './tabColumns.tsx'
 
 const PostingKinds = ['Transfer', 'Opening balance', 'Adjustment'] as const
 const typeName = (typeId: number): string => AccountTypes[typeId] ?? 'Operational'

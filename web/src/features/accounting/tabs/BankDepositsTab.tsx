@@ -1,9 +1,8 @@
-import { Button } from '../../../kit/Button.tsx'
-import { DataPage } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type BankDepositRow } from '../accountingService.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { shownRows, sortable, tableLoading, tableSorting, two } from './tabTable.tsx'
+import { EntryButton, TabTable } from './TabTable.tsx'
+import { sortable, two } from './tabColumns.tsx'
 
 const columns = sortable<BankDepositRow>([
   { key: 'reference', header: 'Reference' },
@@ -17,22 +16,15 @@ const columns = sortable<BankDepositRow>([
 export function BankDeposits({ view }: AccountingTabProps) {
   const rows = useTabRows('bankPayments', AccountingService.bankDeposits)
   return (
-    <DataPage.Table
+    <TabTable
       columns={columns}
-      rows={shownRows(rows.data ?? [], view)}
+      rows={rows}
+      view={view}
       getRowKey={(row, index) => `${row.reference}:${String(index)}`}
-      {...tableSorting(view)}
-      {...tableLoading(rows)}
       emptyTitle="No bank payments found"
       emptyDescription="Bank payments recorded for customers will appear here."
     />
   )
 }
 
-export function BankDepositsActions({ openEntry }: AccountingTabProps) {
-  return (
-    <Button variant="primary" onClick={() => { openEntry('bankPayment'); }}>
-      Add bank payment
-    </Button>
-  )
-}
+export const BankDepositsActions = ({ openEntry }: AccountingTabProps) => <EntryButton openEntry={openEntry} kind="bankPayment" label="Add bank payment" />

@@ -1,10 +1,11 @@
 import { Button } from '../../../kit/Button.tsx'
-import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type ChequeRow } from '../accountingService.ts'
 import { nextChequeStages } from '../accountRules.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { actionsColumn, shownRows, sortable, tableLoading, tableSorting, two } from './tabTable.tsx'
+import { EntryButton, TabTable } from './TabTable.tsx'
+import { actionsColumn, sortable, two } from './tabColumns.tsx'
 
 export function Cheques({ catalogue, can, view, openEntry, showDetails }: AccountingTabProps) {
   const rows = useTabRows('cheques', AccountingService.cheques)
@@ -30,22 +31,15 @@ export function Cheques({ catalogue, can, view, openEntry, showDetails }: Accoun
     )),
   ]
   return (
-    <DataPage.Table
+    <TabTable
       columns={columns}
-      rows={shownRows(rows.data ?? [], view)}
+      rows={rows}
+      view={view}
       getRowKey={(row) => row.id}
-      {...tableSorting(view)}
-      {...tableLoading(rows)}
       emptyTitle="No cheques found"
       emptyDescription="Received and issued cheques will appear here."
     />
   )
 }
 
-export function ChequesActions({ openEntry }: AccountingTabProps) {
-  return (
-    <Button variant="primary" onClick={() => { openEntry('cheque'); }}>
-      Receive cheque
-    </Button>
-  )
-}
+export const ChequesActions = ({ openEntry }: AccountingTabProps) => <EntryButton openEntry={openEntry} kind="cheque" label="Receive cheque" />

@@ -1,9 +1,10 @@
 import { Button } from '../../../kit/Button.tsx'
-import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type LoanRow } from '../accountingService.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { actionsColumn, shownRows, sortable, tableLoading, tableSorting, two } from './tabTable.tsx'
+import { EntryButton, TabTable } from './TabTable.tsx'
+import { actionsColumn, sortable, two } from './tabColumns.tsx'
 
 export function Loans({ view, openEntry, showDetails }: AccountingTabProps) {
   const rows = useTabRows('loans', AccountingService.loans)
@@ -27,22 +28,15 @@ export function Loans({ view, openEntry, showDetails }: AccountingTabProps) {
     )),
   ]
   return (
-    <DataPage.Table
+    <TabTable
       columns={columns}
-      rows={shownRows(rows.data ?? [], view)}
+      rows={rows}
+      view={view}
       getRowKey={(row) => row.journalId}
-      {...tableSorting(view)}
-      {...tableLoading(rows)}
       emptyTitle="No external loans found"
       emptyDescription="External loans and their outstanding balances will appear here."
     />
   )
 }
 
-export function LoansActions({ openEntry }: AccountingTabProps) {
-  return (
-    <Button variant="primary" onClick={() => { openEntry('loan'); }}>
-      Record loan
-    </Button>
-  )
-}
+export const LoansActions = ({ openEntry }: AccountingTabProps) => <EntryButton openEntry={openEntry} kind="loan" label="Record loan" />

@@ -1,9 +1,10 @@
 import { Button } from '../../../kit/Button.tsx'
-import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type JournalRow } from '../accountingService.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { actionsColumn, shownRows, sortable, tableLoading, tableSorting, two } from './tabTable.tsx'
+import { TabTable } from './TabTable.tsx'
+import { actionsColumn, sortable, two } from './tabColumns.tsx'
 
 // A payment may be reversed or reconciled once, and not after the other.
 const isOpen = (row: JournalRow): boolean => !row.reversed && !row.reconciled
@@ -37,12 +38,11 @@ export function Payments({ can, view, openEntry, showDetails }: AccountingTabPro
     )),
   ]
   return (
-    <DataPage.Table
+    <TabTable
       columns={columns}
-      rows={shownRows(rows.data ?? [], view)}
+      rows={rows}
+      view={view}
       getRowKey={(row) => row.journalId}
-      {...tableSorting(view)}
-      {...tableLoading(rows)}
       emptyTitle="No payments found"
       emptyDescription="Completed accounting payments will appear here."
     />

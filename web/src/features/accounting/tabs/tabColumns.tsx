@@ -1,5 +1,4 @@
 import type { ReactNode } from 'react'
-import type { UseQueryResult } from '@tanstack/react-query'
 import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { searchRows, sortRows } from '../listRows.ts'
 import type { RowView } from './accountingTab.ts'
@@ -22,11 +21,4 @@ export const tableSorting = (view: RowView) => ({
   sortField: view.sortField ?? undefined,
   sortDirection: view.ascending ? ('asc' as const) : ('desc' as const),
   onSort: view.onSort,
-})
-
-export const tableLoading = (rows: UseQueryResult) => ({
-  isLoading: rows.isLoading,
-  isError: rows.isError,
-  error: rows.error,
-  onRetry: () => void rows.refetch(),
 })
