@@ -111,8 +111,9 @@ web_report=$(mktemp --suffix=.json)
 add_json_report "$web_report" $?
 
 # Journeys: the built page in Chromium against the fake business service, then
-# the real program driven by WebKitWebDriver. Each has its own time limits; the
-# outer limit stops a suite that hangs anyway.
+# the real program driven by WebKitWebDriver. Their files run side by side, as
+# many as vitest.journeys.config.ts takes from the machine's cores. Each has its
+# own time limits; the outer limit stops a suite that hangs anyway.
 browser_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 1200 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react'
 import { Field, Input, Select } from '../../kit/Field.tsx'
-import { AccountTypes, nextChequeStages } from './accountingPages.ts'
+import { AccountTypes, nextChequeStages } from './accountRules.ts'
 import type { AccountingCatalogue, LedgerAccount } from './accountingService.ts'
 import type { EntryKind, EntryValues } from './entryForm.ts'
 import { TransactorChoice } from './TransactorChoice.tsx'

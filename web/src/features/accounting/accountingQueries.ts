@@ -1,28 +1,14 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { AccountingService } from './accountingService.ts'
-import type { TabName } from './accountingPages.ts'
+import type { TabName } from './tabs/accountingTab.ts'
 import { entryRequest, type EntryKind, type EntryValues } from './entryForm.ts'
 import { accountingCatalogueKeys, accountingRowKeys } from './queryKeys.ts'
 
 export const useAccountingCatalogue = () => useQuery({ queryKey: accountingCatalogueKeys.all, queryFn: AccountingService.catalogue })
 
-const RowReaders: Partial<Record<TabName, () => Promise<unknown[]>>> = {
-  bankPayments: AccountingService.bankDeposits,
-  cheques: AccountingService.cheques,
-  loans: AccountingService.loans,
-  payments: AccountingService.journals,
-}
-
 // The rows of a tab that has its own list; the account tabs read the catalogue.
-export function useTabRows<Row>(tab: TabName | null) {
-  const read = tab === null ? undefined : RowReaders[tab]
-  return useQuery({
-    queryKey: accountingRowKeys.list(tab),
-    queryFn: async () => ((await read?.()) ?? []) as Row[],
-    enabled: read !== undefined,
-  })
-}
+export const useTabRows = <Row,>(tab: TabName, read: () => Promise<Row[]>) => useQuery({ queryKey: accountingRowKeys.list(tab), queryFn: read })
 
 export const isConflict = (error: unknown): boolean => error instanceof ApiError && error.status === 409
 
