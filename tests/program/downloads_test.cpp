@@ -83,10 +83,14 @@ TEST_F(DownloadsTest, TheApiReferencePdfLandsInTheXdgDownloadFolderAndItsPageSay
     WebDriver driver(env(true));
     driver.start_session(QUILLMAR_PROGRAM);
     driver.execute("window.location.href = '/docs/api-reference.html';");
-    ASSERT_TRUE(eventually([&] { return driver.execute("return !!document.getElementById('download-pdf');") == true; },
-                           kStartTime));
-    // Its listener is in place once the page has run its script.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(eventually(
+        [&] {
+            return driver.execute("return location.pathname === '/docs/api-reference.html' && "
+                                  "document.readyState === 'complete';") == true;
+        },
+        kStartTime));
+    // Its script has run by then; its listener is in place a moment later.
+    std::this_thread::sleep_for(1s);
     driver.execute("document.getElementById('download-pdf').click();");
     ASSERT_TRUE(eventually(
         [&] {

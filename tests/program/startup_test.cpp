@@ -1,0 +1,101 @@
+// The program's start on a display that drops connections: a plain Xvfb
+// (without -noreset) restarts whenever its last client leaves, and a second
+// client connects and leaves all the time, so some starts meet a restart.
+// Every start must end with the page drawn or with its reason on standard
+// error, never silently.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "program/child_process.h"
+#include "program/program_env.h"
+#include "program/x11_window.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace quillmar::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStarts = 50;
+
+// A private Xvfb without -noreset; its display name once it takes clients.
+class PlainXvfb {
+public:
+    PlainXvfb() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        server_.emplace("/usr/bin/Xvfb",
+                        std::vector<std::string>{"-displayfd", std::to_string(ready[1]), "-screen", "0", "1600x1200x24",
+                                                 "-nolisten", "tcp"},
+                        std::map<std::string, std::string>{}, "/dev/null");
+        close(ready[1]);
+        char number[16] = {};
+        const ssize_t got = read(ready[0], number, sizeof number - 1);
+        close(ready[0]);
+        if (got > 0) display_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n')));
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    std::optional<ChildProcess> server_;
+    std::string display_;
+};
+
+TEST(ProgramStart, OnADisplayThatDropsConnectionsEveryStartDrawsThePageOrSaysWhy) {
+    PlainXvfb xvfb;
+    ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+    ScopedEnv display;
+    display.set("DISPLAY", xvfb.display());
+
+    std::atomic<bool> done{false};
+    std::thread other_client([&] {
+        while (!done) {
+            if (Display* connection = XOpenDisplay(nullptr)) XCloseDisplay(connection);
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+
+    int drawn = 0, said_why = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        TempDir dir;
+        const std::string stderr_file = (dir.path() / "stderr").string();
+        ChildProcess program(QUILLMAR_PROGRAM, {}, user_folders_env(dir.path(), false), stderr_file);
+        std::optional<int> exit_code;
+        // Looked at with a fresh connection each time, as an outside watcher does.
+        const bool shown = eventually(
+            [&] {
+                auto window = X11Window::find("Quillmar Business Solution", program.pid());
+                if (window && window->shows_colour(kSetUpGateColours)) return true;
+                exit_code = program.wait_exit(0ms);
+                return exit_code.has_value();
+            },
+            60s);
+        if (shown && !exit_code) {
+            ++drawn;
+            continue;
+        }
+        ASSERT_TRUE(exit_code.has_value()) << "start " << start << " neither drew the page nor ended";
+        const std::string reason = read_file(stderr_file);
+        EXPECT_NE(*exit_code, 0) << "start " << start;
+        EXPECT_FALSE(reason.empty()) << "start " << start << " ended with " << *exit_code << " without a word";
+        ++said_why;
+    }
+    done = true;
+    other_client.join();
+    std::printf("%d starts drew the page, %d ended with their reason\n", drawn, said_why);
+}
+
+} // namespace
+} // namespace quillmar::testing
