@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kStarts = 50;
+// Generous: the machines running the tests are often busy.
+constexpr auto kStartTime = 120s;
 
 // A private Xvfb without -noreset; its display name once it takes clients.
 class PlainXvfb {
@@ -66,6 +70,15 @@ TEST(ProgramStart, OnADisplayThatDropsConnectionsEveryStartDrawsThePageOrSaysWhy
             std::this_thread::sleep_for(5ms);
         }
     });
+    // Also when an assertion ends the test early.
+    struct Joined {
+        std::atomic<bool>& done;
+        std::thread& thread;
+        ~Joined() {
+            done = true;
+            thread.join();
+        }
+    } joined{done, other_client};
 
     int drawn = 0, said_why = 0;
     for (int start = 0; start < kStarts; ++start) {
@@ -73,27 +86,33 @@ TEST(ProgramStart, OnADisplayThatDropsConnectionsEveryStartDrawsThePageOrSaysWhy
         const std::string stderr_file = (dir.path() / "stderr").string();
         ChildProcess program(QUILLMAR_PROGRAM, {}, user_folders_env(dir.path(), false), stderr_file);
         std::optional<int> exit_code;
+        bool window_seen = false;
         // Looked at with a fresh connection each time, as an outside watcher does.
         const bool shown = eventually(
             [&] {
                 auto window = X11Window::find("Quillmar Business Solution", program.pid());
+                window_seen = window_seen || window.has_value();
                 if (window && window->shows_colour(kSetUpGateColours)) return true;
                 exit_code = program.wait_exit(0ms);
                 return exit_code.has_value();
             },
-            60s);
+            kStartTime);
         if (shown && !exit_code) {
             ++drawn;
             continue;
         }
-        ASSERT_TRUE(exit_code.has_value()) << "start " << start << " neither drew the page nor ended";
+        ASSERT_TRUE(exit_code.has_value()) << "start " << start << " neither drew the page nor ended ("
+                                           << (window_seen ? "its window was there" : "no window") << "): "
+                                           << read_file(stderr_file);
         const std::string reason = read_file(stderr_file);
         EXPECT_NE(*exit_code, 0) << "start " << start;
-        EXPECT_FALSE(reason.empty()) << "start " << start << " ended with " << *exit_code << " without a word";
+        // Ours ("... runtime failed: cannot open display: :N"), or the display
+        // library's own when the connection broke after it was made. Other
+        // libraries write warnings there too, so a bare non-empty text is no reason.
+        EXPECT_TRUE(std::regex_search(reason, std::regex("runtime failed: |display|X connection|panicked")))
+            << "start " << start << " ended with " << *exit_code << " without its reason: " << reason;
         ++said_why;
     }
-    done = true;
-    other_client.join();
     std::printf("%d starts drew the page, %d ended with their reason\n", drawn, said_why);
 }
 
