@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -82,11 +83,16 @@ TEST_F(DownloadsTest, TheApiReferencePdfLandsInTheXdgDownloadFolderAndItsPageSay
     write_file(dir_.path() / "config" / "user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Inbox\"\n");
     WebDriver driver(env(true));
     driver.start_session(QUILLMAR_PROGRAM);
-    driver.execute("window.location.href = '/docs/api-reference.html';");
+    // After the script has answered: a script that navigates at once loses its answer.
+    driver.execute("setTimeout(function () { window.location.href = '/docs/api-reference.html'; }, 0);");
     ASSERT_TRUE(eventually(
         [&] {
-            return driver.execute("return location.pathname === '/docs/api-reference.html' && "
-                                  "document.readyState === 'complete';") == true;
+            try {
+                return driver.execute("return location.pathname === '/docs/api-reference.html' && "
+                                      "document.readyState === 'complete';") == true;
+            } catch (const std::exception&) {
+                return false; // between the two documents
+            }
         },
         kStartTime));
     // Its script has run by then; its listener is in place a moment later.
