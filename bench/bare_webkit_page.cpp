@@ -1,5 +1,6 @@
 // The baseline: a minimal WebKitGTK program that shows the same embedded
-// page in a 1200 x 820 window and answers a script message with reply by
+// page in a 1200 x 820 window (with --trivial, a page of one block in the
+// set-up gate's colour instead) and answers a script message with reply by
 // echoing it. With QUILLMAR_WEBVIEW_AUTOMATION=true WebKitWebDriver can
 // drive it, as it drives the real program.
 #include <gtk/gtk.h>
@@ -72,7 +73,11 @@ int main(int argc, char** argv) {
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     if (automation) g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), window);
-    webkit_web_view_load_uri(view, "quillmar-app://localhost/");
+    if (argc > 1 && std::string_view(argv[1]) == "--trivial") {
+        webkit_web_view_load_html(view, R"(<div style="height: 4px; background: #0ea5a4"></div>)", nullptr);
+    } else {
+        webkit_web_view_load_uri(view, "quillmar-app://localhost/");
+    }
     gtk_widget_show_all(window);
     gtk_main();
     return 0;

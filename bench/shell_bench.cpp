@@ -1,11 +1,13 @@
-// The desktop shell beside a bare WebKitGTK program showing the same
-// embedded page: cold start to the page's first render, and the bridge's
-// round trip of quillmar_get_value against a bare message-with-reply echo.
-// Needs a display (DISPLAY, e.g. Xvfb); prints each pair's ratio.
+// The desktop shell beside a bare WebKitGTK program: cold start until the
+// set-up gate is drawn against the bare program showing a trivial page and
+// the same embedded page, and the bridge's round trip of quillmar_get_value
+// against a bare message-with-reply echo. Needs a display (DISPLAY; an Xvfb
+// with -noreset, see bench/with-display.sh); prints each pair's ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,11 +29,13 @@ using Clock = std::chrono::steady_clock;
 
 struct Subject {
     const char* program;
+    std::vector<std::string> args;
     const char* title;
 };
 
-const Subject kShell{QUILLMAR_PROGRAM, "Quillmar Business Solution"};
-const Subject kBare{BARE_WEBKIT_PAGE, "Bare WebKit page"};
+const Subject kShell{QUILLMAR_PROGRAM, {}, "Quillmar Business Solution"};
+const Subject kBare{BARE_WEBKIT_PAGE, {}, "Bare WebKit page"};
+const Subject kBareTrivial{BARE_WEBKIT_PAGE, {"--trivial"}, "Bare WebKit page"};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -49,25 +53,25 @@ std::map<std::string, std::string> fresh_env(const TempDir& dir, bool automation
             {"QUILLMAR_WEBVIEW_AUTOMATION", automation ? "true" : ""}};
 }
 
-// Milliseconds from the process start until its window shows the page; -1
-// when it never does.
-double start_to_first_render_ms(const Subject& subject) {
+// Milliseconds from the process start until its window shows the gate's
+// colour; -1 when it never does. Watches on the benchmark's one connection.
+double start_to_first_render_ms(const X11Connection& x11, const Subject& subject) {
     TempDir dir;
     const auto start = Clock::now();
-    ChildProcess program(subject.program, {}, fresh_env(dir, false));
-    int drawn = -1;
+    ChildProcess program(subject.program, subject.args, fresh_env(dir, false));
+    bool found = false;
     std::optional<int> exit_code;
     const bool rendered = eventually(
         [&] {
-            auto window = X11Window::find(subject.title, program.pid());
-            drawn = window ? window->drawn_pixels() : -1;
-            if (drawn > 100) return true;
+            auto window = x11.find(subject.title, program.pid());
+            found = found || window.has_value();
+            if (window && window->shows_colour(kSetUpGateColours)) return true;
             exit_code = program.wait_exit(std::chrono::milliseconds(0));
             return exit_code.has_value();
         },
         60s) && !exit_code;
     if (!rendered) {
-        const std::string seen = drawn < 0 ? "no window" : "the window with " + std::to_string(drawn) + " drawn pixels";
+        const std::string seen = found ? "the window without the page drawn" : "no window";
         std::fprintf(stderr, "%s: %s, %s\n", subject.program, seen.c_str(),
                      exit_code ? ("ended with " + std::to_string(*exit_code)).c_str() : "still running after 60 s");
         return -1;
@@ -78,25 +82,30 @@ double start_to_first_render_ms(const Subject& subject) {
 // A start whose window never shows the page is counted and written out, and
 // its pair left out of the medians.
 void BM_ColdStartToFirstRender(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("needs a display");
-    std::vector<double> shell_ms, bare_ms;
+    X11Connection x11;
+    if (!x11.ok()) return state.SkipWithError("needs a display");
+    std::vector<double> shell_ms, trivial_ms, same_ms;
     int failed = 0;
     for (auto _ : state) {
-        const double shell = start_to_first_render_ms(kShell);
-        const double bare = start_to_first_render_ms(kBare);
-        if (shell < 0 || bare < 0) {
+        const double shell = start_to_first_render_ms(x11, kShell);
+        const double trivial = start_to_first_render_ms(x11, kBareTrivial);
+        const double same = start_to_first_render_ms(x11, kBare);
+        if (shell < 0 || trivial < 0 || same < 0) {
             ++failed;
             continue;
         }
         shell_ms.push_back(shell);
-        bare_ms.push_back(bare);
+        trivial_ms.push_back(trivial);
+        same_ms.push_back(same);
         state.SetIterationTime(shell / 1000);
     }
     if (shell_ms.empty()) return state.SkipWithError("a window never showed the page");
     state.counters["failed_starts"] = failed;
     state.counters["shell_ms"] = median(shell_ms);
-    state.counters["bare_ms"] = median(bare_ms);
-    state.counters["ratio"] = median(shell_ms) / median(bare_ms);
+    state.counters["bare_trivial_ms"] = median(trivial_ms);
+    state.counters["bare_same_page_ms"] = median(same_ms);
+    state.counters["ratio_to_trivial"] = median(shell_ms) / median(trivial_ms);
+    state.counters["ratio_to_same_page"] = median(shell_ms) / median(same_ms);
 }
 BENCHMARK(BM_ColdStartToFirstRender)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 

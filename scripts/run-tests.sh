@@ -27,7 +27,7 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   # Xvfb picks a free display and writes its number once it accepts
   # clients, so no test starts before the server is ready.
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 300); do
     [ -s "$display_file" ] && break

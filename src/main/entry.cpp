@@ -55,7 +55,11 @@ int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
 
     auto app = host->build(std::move(builder), make_app_context(build_context));
     if (!app) {
-        logs::write_startup_log(std::string(host->framework_name()) + " runtime failed: " + app.error());
+        const std::string reason = std::string(host->framework_name()) + " runtime failed: " + app.error();
+        logs::write_startup_log(reason);
+        // The log may be out of reach (no log folder, or one a caller removes):
+        // whoever started the program still reads why it ended.
+        std::fprintf(stderr, "%s\n", reason.c_str());
         // A program that could not start has failed.
         return kBuildFailedExitCode;
     }

@@ -1,5 +1,6 @@
 #include "program/child_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -37,7 +38,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 } // namespace
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::map<std::string, std::string>& env) {
+                           const std::map<std::string, std::string>& env, const std::string& stderr_file) {
     std::vector<std::string> argv_texts{program};
     argv_texts.insert(argv_texts.end(), args.begin(), args.end());
     auto env_texts = merged_environment(env);
@@ -48,6 +49,11 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     if (pid_ == 0) {
         // The child must not outlive a test that died: ctest would wait for it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (!stderr_file.empty()) {
+            const int fd = open(stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+            close(fd);
+        }
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }

@@ -13,9 +13,10 @@ namespace quillmar::testing {
 // when the test is done with it, so a stuck GUI cannot outlive the test.
 class ChildProcess {
 public:
-    // env: variables to set (an empty value unsets the variable).
+    // env: variables to set (an empty value unsets the variable);
+    // stderr_file: where its standard error goes, when given.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                 const std::map<std::string, std::string>& env);
+                 const std::map<std::string, std::string>& env, const std::string& stderr_file = "");
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

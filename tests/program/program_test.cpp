@@ -167,16 +167,20 @@ TEST_F(ProgramTest, WithoutAMainWindowTheSetupPanicEndsWith101) {
     EXPECT_EQ(log.find("Main window created successfully."), std::string::npos) << log;
 }
 
-TEST_F(ProgramTest, WithoutADisplayTheFailedStartEndsWithOne) {
+TEST_F(ProgramTest, WithoutADisplayTheFailedStartEndsWithOneAndSaysWhy) {
     auto no_display = env();
     no_display["DISPLAY"] = "";
     no_display["WAYLAND_DISPLAY"] = "";
-    ChildProcess program(QUILLMAR_PROGRAM, {}, no_display);
+    const std::string stderr_file = (dir_.path() / "stderr").string();
+    ChildProcess program(QUILLMAR_PROGRAM, {}, no_display, stderr_file);
     EXPECT_EQ(program.wait_exit(kStartTime), 1);
     EXPECT_TRUE(std::regex_search(startup_log(),
                                   std::regex(R"(^\[\d+\] Quillmar startup initiated\.\n)"
                                              R"(\[\d+\] Quillmar shell runtime failed: cannot open display: \n$)")))
         << startup_log();
+    // Also where whoever started it reads it, when the log is out of reach.
+    const std::string said = read_file(stderr_file);
+    EXPECT_NE(said.find("Quillmar shell runtime failed: cannot open display: \n"), std::string::npos) << said;
 }
 
 } // namespace

@@ -17,6 +17,7 @@ import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 import { PublicScreens } from './PublicScreens.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
+import { DownloadNotices } from '../shared/downloads/DownloadNotices.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
 import { InventoryCatchUpProvider } from '../features/sales/InventoryCatchUpProvider.tsx'
@@ -30,6 +31,7 @@ export function AppRoot() {
   return (
     <ErrorBoundary>
       <CloseGuard />
+      <DownloadNotices />
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />
       <JourneyScreen>

@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "shell/plugins/window_plugin.h"
 #include "shell/bridge_protocol.h"
+#include "shell/download_names.h"
 
 namespace quillmar::platform::linux_shell {
 namespace {
@@ -71,6 +72,18 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
                                           app->context_.package, &app->automation_target_);
     if (!web_context) return std::move(web_context).take_error();
     app->web_context_ = web_context.value();
+    app->download_hooks_ = {
+        [self](WebKitWebView* view) -> std::optional<std::string> {
+            for (const auto& [label, window] : self->windows_) {
+                if (window->view() == view) return label;
+            }
+            return std::nullopt;
+        },
+        [self](const std::string& label, const nlohmann::json& payload) {
+            self->events_.emit(shell::kDownloadDoneEvent, payload, label);
+        },
+    };
+    save_page_downloads(app->web_context_, &app->download_hooks_);
 
     app->loop_ = g_main_loop_new(nullptr, FALSE);
     for (const auto& window : app->context_.config.windows) app->create_window(window);
@@ -97,6 +110,7 @@ void LinuxApp::create_window(const context::WindowConfig& config) {
             [this, label] { return close_requested(label); },
             [this, label] { events_.forget_window(label); },
         });
+    refuse_file_navigations(windows_[label]->view());
 }
 
 bool LinuxApp::close_requested(const std::string& label) {

@@ -10,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include "context/app_config.h"
+#include "platform/linux/shell/downloads.h"
 #include "platform/linux/shell/origin_scheme.h"
 #include "platform/linux/shell/web_context.h"
 #include "platform/linux/shell/web_view_window.h"
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<shell::CommandRouter> router_;
     MainThreadPoster poster_;
     AutomationTarget automation_target_;
+    DownloadHooks download_hooks_;
     WebKitWebContext* web_context_ = nullptr;
     std::map<std::string, std::unique_ptr<WebViewWindow>, std::less<>> windows_;
     GMainLoop* loop_ = nullptr;

@@ -2,6 +2,8 @@ import './apiReference.css'
 import { readDocumentBlocks } from './documentBlocks.ts'
 import { pdfDefinition } from './pdfDefinition.ts'
 import { downloadPdf } from './pdfDownload.ts'
+import { listenForDownloads } from '../../platform/host/hostDownloads.ts'
+import { is_desktop_host } from '../../platform/runtime/runtime.ts'
 import { followSections } from './sectionNavigation.ts'
 import { applyTheme, initialTheme, toggleTheme, type DocsTheme } from './theme.ts'
 
@@ -48,6 +50,14 @@ function wirePdf(content: HTMLElement): void {
       download.disabled = false
     })
   })
+  // The desktop host saves the file itself and says where.
+  if (is_desktop_host()) {
+    listenForDownloads((notice) => {
+      status.textContent = notice.text
+    }).catch((error: unknown) => {
+      console.error('ApiReference: Could not follow the downloads', error)
+    })
+  }
 }
 
 const content = element('doc-content')

@@ -31,23 +31,29 @@ export interface HostWindow {
   destroy: () => Promise<void>
 }
 
-export const CurrentHostWindow: HostWindow = {
-  async onCloseRequested(handler) {
-    const bridge = registry()
-    if (typeof bridge?.transformCallback !== 'function') throw new Error('The desktop host cannot report window events')
-    const callback = bridge.transformCallback(() => {
-      handler()
-    })
-    try {
-      const eventId = await hostCall<number>(WindowCommand.listen, { event: CloseRequestedEvent, handler: callback })
-      return async () => {
-        await hostCall(WindowCommand.unlisten, { event: CloseRequestedEvent, eventId })
-        registry()?.unregisterCallback?.(callback)
-      }
-    } catch (error) {
-      bridge.unregisterCallback?.(callback)
-      throw error
+// Listens for one of the host's events in this window; resolves with the way to stop listening.
+export async function listenHostEvent(event: string, handler: (payload: unknown) => void): Promise<() => Promise<void>> {
+  const bridge = registry()
+  if (typeof bridge?.transformCallback !== 'function') throw new Error('The desktop host cannot report window events')
+  const callback = bridge.transformCallback((message) => {
+    handler((message as { payload?: unknown } | null)?.payload)
+  })
+  try {
+    const eventId = await hostCall<number>(WindowCommand.listen, { event, handler: callback })
+    return async () => {
+      await hostCall(WindowCommand.unlisten, { event, eventId })
+      registry()?.unregisterCallback?.(callback)
     }
-  },
+  } catch (error) {
+    bridge.unregisterCallback?.(callback)
+    throw error
+  }
+}
+
+export const CurrentHostWindow: HostWindow = {
+  onCloseRequested: (handler) =>
+    listenHostEvent(CloseRequestedEvent, () => {
+      handler()
+    }),
   destroy: () => hostCall(WindowCommand.destroy, {}),
 }

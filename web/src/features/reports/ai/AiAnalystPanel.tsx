@@ -1,6 +1,6 @@
 import { useRef, useState, type PointerEvent } from 'react'
 import { AiReply } from './AiReply.tsx'
-import { printInWindow } from '../services/printWindow.ts'
+import { printReport } from '../services/reportPrint.ts'
 import { ChatFailureText, chatHistoryDocument, contextKey, PanelWidth, preparedContext, type ChatMessage, type ReportPageContext } from './aiChat.ts'
 
 const Suggestions = ['Generate an Executive Summary of this report', 'Identify the Key Performance Indicator in this report', 'What are the important metrics to note in this report']
@@ -56,7 +56,7 @@ export function AiAnalystPanel({ onClose, onWidth, emptyText, context, send }: A
   }
 
   const download = () => {
-    printInWindow(chatHistoryDocument(messages), 'width=800,height=700', 0)
+    void printReport(chatHistoryDocument(messages))
   }
 
   return (

@@ -1,5 +1,8 @@
 import { http, HttpResponse } from 'msw'
-import { afterEach, describe, expect, it } from 'vitest'
+import { act, renderHook } from '@testing-library/react'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { useToasts } from '../../../kit/toastStore.ts'
+import { PrintOperationalError } from '../../../shared/printing/printFailure.ts'
 import { at, fakeRoutes, serveFakeService, service } from '../../../test/service.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
 import { compactValue } from './compactValue.ts'
@@ -8,6 +11,7 @@ import { canViewSalesMargin, marginFiltered, withoutMargins } from './marginVisi
 import { queryString } from './queryString.ts'
 import { ReportsClient, StockSummaryClient } from './reportClients.ts'
 import { runReportExport } from './reportExport.ts'
+import { printReport } from './reportPrint.ts'
 import type { ReportPage } from './reportPage.ts'
 import { previousPeriod } from './reportPeriod.ts'
 import { balanceSheet, incomeSection, incomeStatement, trialBalance } from './statementModel.ts'
@@ -151,5 +155,25 @@ describe('margin visibility', () => {
 
   it('removes the margin members from the AI context at every depth', () => {
     expect(withoutMargins({ rows: [{ net: 1, cost: 2, price: 3, nested: { markup: 4, gross: 5, totalCost: 6, profit: 7, code: 'A' } }] })).toEqual({ rows: [{ net: 1, nested: { code: 'A' } }] })
+  })
+})
+
+describe('printing a report', () => {
+  const failure = { code: 'printer-unavailable', message: 'The office printer is not available.', retryable: true, autoRetryable: false, duplicateRisk: false, action: '' } as const
+
+  it('sends its document once to the office printer through the print dispatcher', async () => {
+    const printHtml = vi.fn(() => Promise.resolve({ status: 'printed', provider: 'webview2', operationId: 'x', attempts: 1 } as const))
+    await printReport('<h1>Stock summary</h1>', { printHtml })
+    expect(printHtml).toHaveBeenCalledTimes(1)
+    expect(printHtml.mock.calls[0]).toEqual([{ html: '<h1>Stock summary</h1>', purpose: 'office', operationId: expect.stringMatching(/^report-/) as unknown }])
+  })
+
+  it.each([
+    ['the print failed', new PrintOperationalError(failure, 'report-1', 1), 'The office printer is not available.'],
+    ['something else broke', new Error('boom'), 'The report could not be printed.'],
+  ])('shows a plain text when %s', async (_case, error, text) => {
+    const { result } = renderHook(() => useToasts())
+    await act(() => printReport('<p/>', { printHtml: () => Promise.reject(error) }))
+    expect(result.current.at(-1)).toMatchObject({ message: text, type: 'error' })
   })
 })

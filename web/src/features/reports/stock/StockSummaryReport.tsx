@@ -8,7 +8,7 @@ import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
 import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
-import { printInWindow } from '../services/printWindow.ts'
+import { printReport } from '../services/reportPrint.ts'
 import { ReportsClient, StockSummaryClient, type FilterOptionKind } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { monthToDateInputs, sentPeriod } from '../services/reportPeriod.ts'
@@ -168,7 +168,7 @@ export function StockSummaryReport() {
   const fileBase = `stock-summary-${filters.from.slice(0, 10)}-to-${filters.to.slice(0, 10)}`
   const shownPeriod = [dateText(filters.from, true), dateText(filters.to, true)] as const
   const printDocument = () => {
-    printInWindow(stockSummaryDocument(active, ...shownPeriod), 'width=1100,height=700', 400)
+    void printReport(stockSummaryDocument(active, ...shownPeriod))
   }
   const exportMenu = (
     <Menu trigger={<button type="button" className="kit-button">Export / Print</button>}>
