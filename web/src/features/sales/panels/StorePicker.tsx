@@ -6,7 +6,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { LoadingSpinner } from '../../../kit/LoadingSpinner.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { ApprovalActionType, ApprovalDialog } from '../../../shared/approvals/index.ts'
-import { salesKeys } from '../queryKeys.ts'
+import { storeKeys } from '../../../shared/stores/keys.ts'
 import type { SalesStore } from '../salesModel.ts'
 import { fetchStores } from '../salesReads.ts'
 import { PanelDialog } from './PanelDialog.tsx'
@@ -30,7 +30,7 @@ export function StoreSelectorModal(props: StorePickerProps) {
 }
 
 function OpenStorePicker({ onClose, onSelect, current, outlet, isAdmin }: StorePickerProps) {
-  const stores = useQuery({ queryKey: salesKeys.stores(), queryFn: async () => storesOf(await fetchStores()), retry: false })
+  const stores = useQuery({ queryKey: storeKeys.list('shops'), queryFn: async () => storesOf(await fetchStores()), retry: false })
   const offered = useMemo(() => (stores.data ? offeredStores(stores.data, outlet) : null), [stores.data, outlet])
   const [picked, setPicked] = useState<SalesStore | null>(null)
   const [error, setError] = useState<string | null>(null)

@@ -1,4 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
+import { bankAccountKeys } from '../../../shared/bankAccounts/keys.ts'
 import { salesKeys } from '../queryKeys.ts'
 import { BankService, type BankAccount, type BankDeposit } from './bankService.ts'
 import { CardService } from './cardService.ts'
@@ -18,7 +19,7 @@ const once = { retry: false, staleTime: 0, gcTime: 0, refetchOnWindowFocus: fals
 export function useBankAccounts(fresh: boolean, enabled = true): Loaded<BankAccount> {
   return loaded(
     useQuery({
-      queryKey: salesKeys.bankAccounts(fresh),
+      queryKey: bankAccountKeys.of(fresh),
       queryFn: () => (fresh ? BankService.fetchBankAccounts() : BankService.fetchBankAccountsWithFallback()),
       enabled,
       ...once,
@@ -38,7 +39,7 @@ export function useCardAccounts(fresh: boolean, enabled = true): Loaded<BankAcco
 }
 
 export function useFreshBankAccounts(enabled: boolean): Loaded<BankAccount> {
-  return loaded(useQuery({ queryKey: salesKeys.bankAccounts(true), queryFn: () => BankService.fetchBankAccountsWithFallback({ forceRefresh: true }), enabled, ...once }))
+  return loaded(useQuery({ queryKey: bankAccountKeys.of(true), queryFn: () => BankService.fetchBankAccountsWithFallback({ forceRefresh: true }), enabled, ...once }))
 }
 
 export function useBankDeposits(): { list: Loaded<BankDeposit>; refresh: () => void } {
