@@ -12,8 +12,5 @@ export const salesKeys = {
   waybill: (receiptNo: string) => [...salesKeys.all, 'waybill', receiptNo] as const,
   layaways: (search: string) => [...salesKeys.all, 'layaways', search] as const,
   layaway: (id: number | string) => [...salesKeys.all, 'layaway', id] as const,
-  // `fresh`: straight from the service, without the cached fallback.
-  cardAccounts: (fresh: boolean) => [...salesKeys.all, 'card-accounts', fresh] as const,
-  bankDeposits: () => [...salesKeys.all, 'bank-deposits'] as const,
 }
 

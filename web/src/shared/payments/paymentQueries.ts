@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
-import { bankAccountKeys } from '../../../shared/bankAccounts/keys.ts'
-import { salesKeys } from '../queryKeys.ts'
+import { bankAccountKeys } from '../bankAccounts/keys.ts'
+import { bankDepositKeys, cardAccountKeys } from './keys.ts'
 import { BankService, type BankAccount, type BankDeposit } from './bankService.ts'
 import { CardService } from './cardService.ts'
 
@@ -30,7 +30,7 @@ export function useBankAccounts(fresh: boolean, enabled = true): Loaded<BankAcco
 export function useCardAccounts(fresh: boolean, enabled = true): Loaded<BankAccount> {
   return loaded(
     useQuery({
-      queryKey: salesKeys.cardAccounts(fresh),
+      queryKey: cardAccountKeys.list({ fresh }),
       queryFn: () => (fresh ? CardService.fetchCardAccounts() : CardService.fetchCardAccountsWithFallback()),
       enabled,
       ...once,
@@ -43,7 +43,7 @@ export function useFreshBankAccounts(enabled: boolean): Loaded<BankAccount> {
 }
 
 export function useBankDeposits(): { list: Loaded<BankDeposit>; refresh: () => void } {
-  const query = useQuery({ queryKey: salesKeys.bankDeposits(), queryFn: () => BankService.fetchBankDeposits(), ...once })
+  const query = useQuery({ queryKey: bankDepositKeys.lists(), queryFn: () => BankService.fetchBankDeposits(), ...once })
   return {
     list: loaded(query),
     refresh: () => {
