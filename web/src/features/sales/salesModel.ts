@@ -5,17 +5,6 @@ export const CartItemType = { PRODUCTS: 0, SERVICES: 1, COMBO: 2, EXPENSES: 3 } 
 // A combo line goes to the service with this type.
 export const ComboRequestType = 3
 
-export const DocumentSource = {
-  Sales: 0,
-  Presales: 1,
-  Wholesale: 2,
-  Proforma: 3,
-  Purchase: 4,
-  StoreTransfer: 5,
-  OutletTransfer: 6,
-} as const
-export type DocumentSource = (typeof DocumentSource)[keyof typeof DocumentSource]
-
 export interface PriceProfile {
   id: number
   description: string

@@ -4,9 +4,10 @@ import { readReply } from '../../platform/api/readReply.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { salesAgentsKey } from '../../platform/storage/storageKeys.ts'
-import { failureOf } from './failureOf.ts'
-import { record, RecordList } from './readers.ts'
-import { remoteCall, SalesServiceError, withStatus } from './salesFailure.ts'
+import { failureOf } from '../../shared/serviceCalls/failureOf.ts'
+import { RecordList } from '../../shared/serviceCalls/replies.ts'
+import { record } from './readers.ts'
+import { remoteCall, SalesServiceError, withStatus } from '../../shared/serviceCalls/remoteCall.ts'
 
 // The sales calls that only read.
 

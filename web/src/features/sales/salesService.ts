@@ -2,9 +2,9 @@ import { DeviceService } from '../../platform/storage/deviceService.ts'
 import { clearProductCache, fetchProductsWithCurrentSettings } from './catalogueCache.ts'
 import { fetchProducts } from './catalogueDownload.ts'
 import { deleteInvoice, submitInvoice } from './invoices.ts'
-import { LayawayClient } from './layaways.ts'
+import { LayawayClient } from '../../shared/layaways/layawayClient.ts'
 import type { SaleDraft } from './saleDraft.ts'
-import { DocumentSource } from './salesModel.ts'
+import { DocumentSource } from '../../shared/layaways/documentSource.ts'
 import {
   fetchAllStores,
   fetchCategories,
