@@ -13,12 +13,7 @@ export interface PriceProfile {
 export const DEFAULT_PROFILE: PriceProfile = { id: -1, description: 'Use outlet default' }
 export const RETAIL_PROFILE: PriceProfile = { id: 0, description: 'Retail' }
 
-export interface SalesStore {
-  id: number | string
-  description?: string
-  name?: string
-  [member: string]: unknown
-}
+export type { SalesStore } from '../../shared/stores/storeList.ts'
 
 export const NoStoreText = 'No store selected. Please select a store first.'
 export const NoDeviceText = 'Device not registered. Please complete device registration first.'

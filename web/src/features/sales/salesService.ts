@@ -6,13 +6,11 @@ import { LayawayClient } from '../../shared/layaways/layawayClient.ts'
 import type { SaleDraft } from './saleDraft.ts'
 import { DocumentSource } from '../../shared/layaways/documentSource.ts'
 import {
-  fetchAllStores,
   fetchCategories,
   fetchInvoiceByCode,
   fetchInvoiceList,
   fetchPriceProfiles,
   fetchSalesAgents,
-  fetchStores,
   getReceiptPrintData,
   getWaybillPrintData,
   searchReceipts,
@@ -48,8 +46,6 @@ export interface LayawaySale {
 export const SalesService = {
   ...selections,
 
-  fetchStores,
-  fetchAllStores,
   fetchPriceProfiles,
   fetchCategories,
   fetchSalesAgents,
