@@ -3,5 +3,7 @@ export { choosableTransactors, PostingTitles, type PostingMode } from './moneyPo
 export { usePaymentAccounts } from './paymentAccounts.ts'
 export { localToday } from './placeOfPosting.ts'
 export { transactorKeys } from './keys.ts'
+export { NewTransactorDialog } from './NewTransactorDialog.tsx'
+export { supplierBody } from './supplierBody.ts'
 export { TransactorAccountService } from './transactorAccountService.ts'
 export { bankAccounts, cashAccounts, type PaymentAccount, type TransactorAccount } from './transactorReaders.ts'
