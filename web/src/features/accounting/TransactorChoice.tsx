@@ -5,7 +5,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select } from '../../kit/Field.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { AccountingService, type Transactor } from './accountingService.ts'
-import { accountingTransactorKeys } from './queryKeys.ts'
+import { transactorKeys } from '../../shared/transactorAccounts/keys.ts'
 
 interface Props {
   customerId: number
@@ -17,7 +17,7 @@ export function TransactorChoice({ customerId, onChange }: Props) {
   const [text, setText] = useState('')
   const [searched, setSearched] = useState<string | null>(null)
   const found = useQuery({
-    queryKey: accountingTransactorKeys.list(searched),
+    queryKey: transactorKeys.search(searched ?? ''),
     queryFn: () => AccountingService.transactors(searched ?? ''),
     enabled: searched !== null,
   })

@@ -2,4 +2,3 @@ import { keyFamily } from '../../platform/query/keyFamily.ts'
 
 export const accountingCatalogueKeys = keyFamily('accountingCatalogue')
 export const accountingRowKeys = keyFamily('accountingRows')
-export const accountingTransactorKeys = keyFamily('accountingTransactors')

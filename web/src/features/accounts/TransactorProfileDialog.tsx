@@ -5,10 +5,10 @@ import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Field, Select, TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { TransactorAccountService, transactorKeys, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
+import { supplierBody, TransactorAccountService, transactorKeys, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
 import { useCustomerOptions, type CustomerTag } from './customerOptions.ts'
 import { useDialogAction } from './dialogAction.ts'
-import { customerBody, generatedCode, profileProblem, profileValues, supplierBody, withTagItems, type ProfileKind, type ProfileValues } from './transactorProfile.ts'
+import { customerBody, generatedCode, profileProblem, profileValues, withTagItems, type ProfileKind, type ProfileValues } from './transactorProfile.ts'
 
 interface Props {
   kind: ProfileKind

@@ -77,10 +77,6 @@ export function customerBody(id: number | null, values: ProfileValues) {
   }
 }
 
-export function supplierBody(id: number | null, values: ProfileValues) {
-  return { id, fullName: values.fullName.trim(), rep: values.rep.trim(), address: values.address.trim(), mobileNo: values.mobileNo.trim(), emailAddress: values.emailAddress.trim() }
-}
-
 // Choosing items of one tag replaces that tag's items and keeps the others'.
 export function withTagItems(chosen: readonly number[], tagItems: readonly number[], picked: readonly number[]): number[] {
   return [...chosen.filter((item) => !tagItems.includes(item)), ...picked]

@@ -3,7 +3,8 @@ import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { BrandService, type BrandFields, type BrandUpdate, type VariantBatch } from './brandService.ts'
 import { CustomTagService } from './customTagService.ts'
 import { ProductImageService } from './images/productImages.ts'
-import { brandKeys, imageKeys, productKeys, tagKeys } from './queryKeys.ts'
+import { productKeys } from '../../shared/products/keys.ts'
+import { brandKeys, tagKeys } from './queryKeys.ts'
 
 const Minute = 60_000
 
@@ -43,7 +44,7 @@ export function useBrandImageWrites(brandId: number) {
     remove: useMutation({
       ...once,
       mutationFn: ({ productId, productImageId }: { productId: number; productImageId: number }) => ProductImageService.deleteProductImage(productId, productImageId),
-      onSuccess: (_, { productId }) => Promise.all([brandImagesChanged(), client.invalidateQueries({ queryKey: productKeys.detail(productId) }), client.invalidateQueries({ queryKey: imageKeys.of(productId) })]),
+      onSuccess: (_, { productId }) => Promise.all([brandImagesChanged(), client.invalidateQueries({ queryKey: productKeys.detail(productId) }), client.invalidateQueries({ queryKey: productKeys.images(productId) })]),
     }),
   }
 }

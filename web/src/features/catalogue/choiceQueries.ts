@@ -2,7 +2,7 @@ import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { CustomTagService } from './customTagService.ts'
 import { ProductService } from './productService.ts'
-import { expenseCategoryKeys, productKeys, tagKeys } from './queryKeys.ts'
+import { classificationKeys, expenseCategoryKeys, tagKeys } from './queryKeys.ts'
 import { tagsWithItems } from './tagRecords.ts'
 
 const Minute = 60_000
@@ -32,12 +32,12 @@ export function useCreateClassification() {
     category: useMutation({
       ...once,
       mutationFn: ({ description, departmentId }: { description: string; departmentId: number }) => ProductService.createCategory(description, departmentId),
-      onSuccess: () => client.invalidateQueries({ queryKey: productKeys.classifications('categories') }),
+      onSuccess: () => client.invalidateQueries({ queryKey: classificationKeys.of('categories') }),
     }),
     manufacturer: useMutation({
       ...once,
       mutationFn: (name: string) => ProductService.createManufacturer(name),
-      onSuccess: () => client.invalidateQueries({ queryKey: productKeys.classifications('manufacturers') }),
+      onSuccess: () => client.invalidateQueries({ queryKey: classificationKeys.of('manufacturers') }),
     }),
   }
 }

@@ -2,7 +2,9 @@ import { keepPreviousData, useMutation, useQuery, useQueryClient, type QueryClie
 import { writeRetry } from '../../platform/query/writeRetry.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ProductService, type SettingFlag } from './productService.ts'
-import { productKeys, serviceKeys, stockKeyPrefixes, trackerKeys } from './queryKeys.ts'
+import { productKeys } from '../../shared/products/keys.ts'
+import { stockKeys } from '../../shared/stock/keys.ts'
+import { classificationKeys, serviceKeys } from './queryKeys.ts'
 import { ServiceCatalogueService } from './serviceCatalogueService.ts'
 
 const Minute = 60_000
@@ -36,7 +38,7 @@ const classification = {
 }
 
 export function useClassification(kind: keyof typeof classification) {
-  return useQuery({ queryKey: productKeys.classifications(kind), queryFn: classification[kind], staleTime: Infinity, gcTime: 30 * Minute })
+  return useQuery({ queryKey: classificationKeys.of(kind), queryFn: classification[kind], staleTime: Infinity, gcTime: 30 * Minute })
 }
 
 export function useUniversalSearch(search: string, enabled: boolean) {
@@ -44,7 +46,7 @@ export function useUniversalSearch(search: string, enabled: boolean) {
 }
 
 export function useInventoryTracker(id: number, from: string, to: string, storeId: number | null) {
-  return useQuery({ queryKey: trackerKeys.of(id, from, to, storeId), queryFn: () => ProductService.getInventoryTracker(id, from, to, storeId), staleTime: 5 * Minute })
+  return useQuery({ queryKey: stockKeys.movements(id, from, to, storeId), queryFn: () => ProductService.getInventoryTracker(id, from, to, storeId), staleTime: 5 * Minute })
 }
 
 // Refetches every product list (and the service catalogue); a failure of the
@@ -80,8 +82,10 @@ export function useProductWrites() {
     merge: useMutation({
       ...once,
       mutationFn: ({ sources, target }: { sources: readonly number[]; target: number }) => ProductService.mergeProducts(sources, target),
+      // The merged products' stock now sits on the target: no figure from
+      // before, wherever it is cached, may be shown again.
       onSuccess: () => {
-        for (const prefix of stockKeyPrefixes) client.removeQueries({ queryKey: prefix })
+        client.removeQueries({ queryKey: stockKeys.all })
       },
     }),
   }

@@ -1,40 +1,16 @@
 import { keyFamily } from '../../platform/query/keyFamily.ts'
 
-// The product catalogue's entries all live under `productManagement`.
-const products = ['productManagement', 'products'] as const
+// Products, their stock and movements are keyed in shared/products and
+// shared/stock, where every area that caches them finds them.
 
-export const productKeys = {
-  all: ['productManagement'] as const,
-  lists: () => [...products, 'list'] as const,
-  list: (filters: { includeInactive: boolean }) => [...products, 'list', filters] as const,
-  details: () => [...products, 'detail'] as const,
-  detail: (id: number) => [...products, 'detail', id] as const,
-  universal: (search: string) => ['productManagement', 'universal-products', search] as const,
-  classifications: (kind: 'categories' | 'departments' | 'manufacturers') => ['productManagement', kind] as const,
-  allPrices: () => [...products, 'prices'] as const,
-  prices: (id: number) => [...products, 'prices', id] as const,
-}
-
-export const trackerKeys = {
-  all: ['inventoryTracker'] as const,
-  of: (id: number, from: string, to: string, storeId: number | null) => ['inventoryTracker', id, from, to, storeId] as const,
+// The lists products are classified by.
+export const classificationKeys = {
+  of: (kind: 'categories' | 'departments' | 'manufacturers') => ['productClassifications', kind] as const,
 }
 
 export const serviceKeys = keyFamily('serviceCatalogue')
 
-// Cached stock entries of every kind, removed after a merge moves stock.
-export const stockKeyPrefixes = [['stock'], ['stocks'], ['stockSummary']] as const
-
-export const stockKeys = {
-  all: ['stocks'] as const,
-  list: (advance: boolean) => ['stocks', 'list', { advance }] as const,
-  adjustmentTypes: () => ['stocks', 'adjustment-types'] as const,
-}
-
-export const imageKeys = {
-  of: (id: number) => ['productManagement', 'products', 'images', id] as const,
-  reusable: (id: number, search: string) => ['productManagement', 'products', 'images', id, 'reusable', { search }] as const,
-}
+export const adjustmentTypeKeys = keyFamily('stockAdjustmentTypes')
 
 export const tagKeys = {
   ...keyFamily('customTags'),

@@ -2,7 +2,8 @@ import { useMutation, useQueries, useQuery, useQueryClient } from '@tanstack/rea
 import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { useAttributeTags } from './choiceQueries.ts'
 import { CustomTagService } from './customTagService.ts'
-import { productKeys, tagKeys } from './queryKeys.ts'
+import { productKeys } from '../../shared/products/keys.ts'
+import { tagKeys } from './queryKeys.ts'
 import type { TagWithItems } from './tagRecords.ts'
 
 const Minute = 60_000

@@ -1,7 +1,6 @@
 // One key family per report resource.
 export const reportKeys = {
   filterOptions: (kind: string) => ['reports', 'filter-options', kind] as const,
-  stockSummary: (params: unknown) => ['reports', 'stock-summary', params] as const,
   transactionBreakdown: (journalId: number) => ['reports', 'transaction-breakdown', journalId] as const,
   presaleItems: (journalId: number) => ['reports', 'presale-items', journalId] as const,
   transferDetails: (id: string) => ['reports', 'transfer-details', id] as const,

@@ -3,7 +3,7 @@ import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { DeviceDataKey } from '../../platform/storage/storageKeys.ts'
 import { EligibilityCheckIntervalMs, fetchProductsWithCurrentSettings } from './catalogueCache.ts'
 import { currentCatalogueContext, type PublishedCatalogue } from './catalogueContext.ts'
-import { productKeys } from './queryKeys.ts'
+import { productKeys } from '../../shared/products/keys.ts'
 import type { SalesProduct } from './salesProduct.ts'
 import { departmentIdsToCSV, getCatalogueContextKey } from './selections.ts'
 import { mergeDelta } from './useSalesCatalogue.ts'
@@ -38,7 +38,7 @@ function describesContext(metadata: Metadata, context: PublishedCatalogue): bool
 // The list the changes are merged into: the one on screen, else the local copy
 // when it was stored for this very context.
 async function baseList(client: QueryClient, contextKey: string, context: PublishedCatalogue, metadata: Metadata | null): Promise<SalesProduct[] | null> {
-  const held = client.getQueryData<SalesProduct[]>(productKeys.active(contextKey))
+  const held = client.getQueryData<SalesProduct[]>(productKeys.till(contextKey))
   if (held) return held
   if (!metadata || !describesContext(metadata, context)) return null
   const stored: unknown = await LocalDatabase.getProducts().catch(() => null)
@@ -69,7 +69,7 @@ async function catchUp(client: QueryClient): Promise<number> {
     requestContext: { store: context.store, profileId: context.profileId, departmentIds: context.departmentIds, isCurrent: stillCurrent },
   })
   if (!result.applied || !stillCurrent()) return 0
-  client.setQueryData<SalesProduct[]>(productKeys.active(contextKey), (list) => (lastTime ? mergeDelta(list ?? base, result) : result.products))
+  client.setQueryData<SalesProduct[]>(productKeys.till(contextKey), (list) => (lastTime ? mergeDelta(list ?? base, result) : result.products))
   return result.products.length
 }
 

@@ -1,8 +1,8 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { readReply } from '../../platform/api/readReply.ts'
-import { refusalText } from './failureOf.ts'
-import { CodeReply } from './readers.ts'
-import { remoteCall } from './salesFailure.ts'
+import { refusalText } from '../../shared/serviceCalls/failureOf.ts'
+import { CodeReply } from '../../shared/serviceCalls/replies.ts'
+import { remoteCall } from '../../shared/serviceCalls/remoteCall.ts'
 import { buildInvoiceRequest, type InvoiceDraft, type InvoiceKind } from './salesRequests.ts'
 import type { SalesStore } from './salesModel.ts'
 

@@ -3,9 +3,9 @@ import { ApiClient } from '../../platform/api/apiClient.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { AuthService, SessionExpiredText } from '../../platform/auth/authService.ts'
-import { failureOf } from './failureOf.ts'
+import { failureOf } from '../../shared/serviceCalls/failureOf.ts'
 import { ColumnTable } from './readers.ts'
-import { SalesServiceError } from './salesFailure.ts'
+import { SalesServiceError } from '../../shared/serviceCalls/remoteCall.ts'
 import { CartItemType } from './salesModel.ts'
 
 // Quantity price levels: from a minimum quantity on, a product sells at the level's price.

@@ -1,8 +1,6 @@
 // One key family per sales resource.
 export const salesKeys = {
   all: ['sales'] as const,
-  stores: () => [...salesKeys.all, 'stores'] as const,
-  allStores: () => [...salesKeys.all, 'stores', 'all'] as const,
   priceProfiles: () => [...salesKeys.all, 'price-profiles'] as const,
   categories: () => [...salesKeys.all, 'categories'] as const,
   agents: (scope: string) => [...salesKeys.all, 'agents', scope] as const,
@@ -14,15 +12,5 @@ export const salesKeys = {
   waybill: (receiptNo: string) => [...salesKeys.all, 'waybill', receiptNo] as const,
   layaways: (search: string) => [...salesKeys.all, 'layaways', search] as const,
   layaway: (id: number | string) => [...salesKeys.all, 'layaway', id] as const,
-  // `fresh`: straight from the service, without the cached fallback.
-  bankAccounts: (fresh: boolean) => [...salesKeys.all, 'bank-accounts', fresh] as const,
-  cardAccounts: (fresh: boolean) => [...salesKeys.all, 'card-accounts', fresh] as const,
-  bankDeposits: () => [...salesKeys.all, 'bank-deposits'] as const,
 }
 
-// The catalogue the selling screens hold.
-export const productKeys = {
-  all: ['products'] as const,
-  list: () => [...productKeys.all, 'list'] as const,
-  active: (contextKey: string) => [...productKeys.list(), 'active', contextKey] as const,
-}

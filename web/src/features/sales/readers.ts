@@ -8,8 +8,6 @@ export { members, record }
 const text = z.union([z.string(), z.number()]).transform(String)
 const list = z.array(z.unknown()).catch([])
 
-export const RecordList = z.array(record({}))
-
 export const ColumnTable = z.object({ fields: z.array(z.string()), data: z.array(z.array(z.unknown())) })
 export type ColumnTable = z.output<typeof ColumnTable>
 
@@ -28,7 +26,5 @@ export const SaleReply = members({
   availableCoupons: list,
   redeemedCoupons: list,
 })
-
-export const CodeReply = record({ code: text.nullable().catch(null), id: z.unknown().optional() })
 
 export const Agents = z.array(record({}))

@@ -2,11 +2,12 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { serveSalesFake } from './fakeService/serveSalesFake.ts'
 import { submitInvoice } from './invoices.ts'
-import { LayawayClient } from './layaways.ts'
+import { LayawayClient } from '../../shared/layaways/layawayClient.ts'
 import { DeviceService } from '../../platform/storage/deviceService.ts'
 import { SalesService } from './salesService.ts'
 import { forgetCurrentStore, setCurrentStore } from './selections.ts'
 import * as SalesReads from './salesReads.ts'
+import { fetchStores } from '../../shared/stores/storeList.ts'
 import { buildSalesRequest } from './salesRequests.ts'
 import { submitSale } from './submitSale.ts'
 
@@ -26,9 +27,9 @@ afterEach(() => {
 
 describe('sales reads', () => {
   it('lists the selling stores, and names the status of a refusal', async () => {
-    expect((await SalesReads.fetchStores()).map((shop) => shop.description)).toEqual(['Main Store', 'Front Shop'])
+    expect((await fetchStores()).map((shop) => shop.description)).toEqual(['Main Store', 'Front Shop'])
     fake().setFault('GET /stores/shops', { status: 500 })
-    await expect(SalesReads.fetchStores()).rejects.toThrow('Failed to fetch stores: 500')
+    await expect(fetchStores()).rejects.toThrow('Failed to fetch stores: 500')
   })
 
   it('finds a committed sale’s receipt and print data; an unknown receipt has none', async () => {

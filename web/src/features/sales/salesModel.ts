@@ -5,17 +5,6 @@ export const CartItemType = { PRODUCTS: 0, SERVICES: 1, COMBO: 2, EXPENSES: 3 } 
 // A combo line goes to the service with this type.
 export const ComboRequestType = 3
 
-export const DocumentSource = {
-  Sales: 0,
-  Presales: 1,
-  Wholesale: 2,
-  Proforma: 3,
-  Purchase: 4,
-  StoreTransfer: 5,
-  OutletTransfer: 6,
-} as const
-export type DocumentSource = (typeof DocumentSource)[keyof typeof DocumentSource]
-
 export interface PriceProfile {
   id: number
   description: string
@@ -24,12 +13,7 @@ export interface PriceProfile {
 export const DEFAULT_PROFILE: PriceProfile = { id: -1, description: 'Use outlet default' }
 export const RETAIL_PROFILE: PriceProfile = { id: 0, description: 'Retail' }
 
-export interface SalesStore {
-  id: number | string
-  description?: string
-  name?: string
-  [member: string]: unknown
-}
+export type { SalesStore } from '../../shared/stores/storeList.ts'
 
 export const NoStoreText = 'No store selected. Please select a store first.'
 export const NoDeviceText = 'Device not registered. Please complete device registration first.'

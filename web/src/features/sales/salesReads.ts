@@ -4,25 +4,19 @@ import { readReply } from '../../platform/api/readReply.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { salesAgentsKey } from '../../platform/storage/storageKeys.ts'
-import { failureOf } from './failureOf.ts'
-import { record, RecordList } from './readers.ts'
-import { remoteCall, SalesServiceError, withStatus } from './salesFailure.ts'
+import { failureOf } from '../../shared/serviceCalls/failureOf.ts'
+import { RecordList } from '../../shared/serviceCalls/replies.ts'
+import { record } from './readers.ts'
+import { remoteCall, SalesServiceError, withStatus } from '../../shared/serviceCalls/remoteCall.ts'
 
 // The sales calls that only read.
 
-const StoresText = 'Failed to fetch stores: '
 export const AgentsOfflineText = 'Connect to load staff before selecting a sales agent.'
 export const AgentsFailedText = 'Unable to load sales agents. Please retry.'
 export const AgentsOutletChangedText = 'The selected outlet changed. Reload staff.'
 export const InvoiceNotFoundText = 'The invoice number entered does not exist or has already been completed.'
 
 const listOrEmpty = (data: unknown, what: string) => (data === null || data === undefined ? [] : readReply(RecordList, data, what))
-
-export const fetchStores = () =>
-  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores/shops')).data, 'Stores'))
-
-export const fetchAllStores = () =>
-  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores')).data, 'Stores'))
 
 export const fetchPriceProfiles = () =>
   remoteCall('Error fetching price profiles:', withStatus('Failed to fetch price profiles: '), async () =>

@@ -2,17 +2,15 @@ import { DeviceService } from '../../platform/storage/deviceService.ts'
 import { clearProductCache, fetchProductsWithCurrentSettings } from './catalogueCache.ts'
 import { fetchProducts } from './catalogueDownload.ts'
 import { deleteInvoice, submitInvoice } from './invoices.ts'
-import { LayawayClient } from './layaways.ts'
+import { LayawayClient } from '../../shared/layaways/layawayClient.ts'
 import type { SaleDraft } from './saleDraft.ts'
-import { DocumentSource } from './salesModel.ts'
+import { DocumentSource } from '../../shared/layaways/documentSource.ts'
 import {
-  fetchAllStores,
   fetchCategories,
   fetchInvoiceByCode,
   fetchInvoiceList,
   fetchPriceProfiles,
   fetchSalesAgents,
-  fetchStores,
   getReceiptPrintData,
   getWaybillPrintData,
   searchReceipts,
@@ -48,8 +46,6 @@ export interface LayawaySale {
 export const SalesService = {
   ...selections,
 
-  fetchStores,
-  fetchAllStores,
   fetchPriceProfiles,
   fetchCategories,
   fetchSalesAgents,

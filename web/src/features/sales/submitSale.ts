@@ -2,7 +2,7 @@ import { ApiClient } from '../../platform/api/apiClient.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { TelemetryLogger } from '../../platform/telemetry/telemetryLogger.ts'
-import { failureOf, refusalText } from './failureOf.ts'
+import { failureOf, refusalText } from '../../shared/serviceCalls/failureOf.ts'
 import { SaleReply } from './readers.ts'
 import type { SalesRequest } from './salesRequests.ts'
 

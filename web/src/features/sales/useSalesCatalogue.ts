@@ -3,7 +3,7 @@ import { useCallback, useEffect, useMemo } from 'react'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { publishCatalogueContext } from './catalogueContext.ts'
 import { fetchProductsWithCurrentSettings, mergedInto, type CatalogueResult, type RequestContext } from './catalogueCache.ts'
-import { productKeys } from './queryKeys.ts'
+import { productKeys } from '../../shared/products/keys.ts'
 import { getCatalogueContextKey, getCurrentStore, getDepartmentIds, getPriceProfile } from './selections.ts'
 import type { SalesStore } from './salesModel.ts'
 import type { SalesProduct } from './salesProduct.ts'
@@ -36,7 +36,7 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
   const departments = getDepartmentIds()
   const departmentText = departments.join(',')
   const contextKey = store ? getCatalogueContextKey({ storeId: store.id, profileId, departmentIds: departments, labMode, wholesaleMode }) : ''
-  const queryKey = useMemo(() => productKeys.active(contextKey), [contextKey])
+  const queryKey = useMemo(() => productKeys.till(contextKey), [contextKey])
 
   useEffect(() => {
     if (!given) return

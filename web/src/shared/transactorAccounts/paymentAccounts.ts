@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { paymentAccountKeys } from './queryKeys.ts'
+import { paymentAccountKeys } from './keys.ts'
 import { TransactorAccountService } from './transactorAccountService.ts'
 
 // The cash and bank accounts money may move through; they seldom change.

@@ -1,14 +1,14 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../../platform/query/writeRetry.ts'
-import { imageKeys, productKeys } from '../queryKeys.ts'
+import { productKeys } from '../../../shared/products/keys.ts'
 import { ProductImageService, type ImageUpload } from './productImages.ts'
 
 export function useProductImages(id: number) {
-  return useQuery({ queryKey: imageKeys.of(id), queryFn: () => ProductImageService.getProductImages(id) })
+  return useQuery({ queryKey: productKeys.images(id), queryFn: () => ProductImageService.getProductImages(id) })
 }
 
 export function useReusableImages(id: number, search: string, enabled: boolean) {
-  return useQuery({ queryKey: imageKeys.reusable(id, search), queryFn: () => ProductImageService.getReusableProductImages(id, search), staleTime: 30_000, enabled })
+  return useQuery({ queryKey: productKeys.reusableImages(id, search), queryFn: () => ProductImageService.getReusableProductImages(id, search), staleTime: 30_000, enabled })
 }
 
 // Each image write is sent once; afterwards the product's detail, its images
@@ -16,7 +16,7 @@ export function useReusableImages(id: number, search: string, enabled: boolean) 
 export function useImageWrites(id: number) {
   const client = useQueryClient()
   const once = writeRetry()
-  const changed = () => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: imageKeys.of(id) })])
+  const changed = () => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.images(id) })])
   return {
     setDefault: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.setDefaultProductImage(id, recordId), onSuccess: changed }),
     remove: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.deleteProductImage(id, recordId), onSuccess: changed }),

@@ -1,7 +1,7 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { ProductService } from '../productService.ts'
-import { productKeys } from '../queryKeys.ts'
+import { productKeys } from '../../../shared/products/keys.ts'
 import type { MarkupType } from './bulkMarkup.ts'
 import type { NewPriceLevel } from './levelDraft.ts'
 import type { PriceChange } from './priceRecords.ts'

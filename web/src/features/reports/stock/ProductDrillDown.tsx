@@ -3,7 +3,7 @@ import { useState } from 'react'
 import { DataPage } from '../../../kit/dataPage/index.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
 import { JournalBreakdown } from '../pages/JournalBreakdown.tsx'
 import { cellText, numberText, type ReportColumn } from '../pages/reportFormat.ts'
 import { StockSummaryClient } from '../services/reportClients.ts'
@@ -45,7 +45,7 @@ export function ProductDrillDown({ product, params }: { product: ProductRow; par
   const { hasRole } = useAuth()
   const productId = num(product.productId ?? product.id)
   const transactions = useQuery({
-    queryKey: reportKeys.stockSummary({ productId, ...params }),
+    queryKey: stockKeys.summary({ productId, ...params }),
     queryFn: ({ signal }) => StockSummaryClient.productTransactions(productId, params, signal),
   })
   const totals = movementTotals(product)

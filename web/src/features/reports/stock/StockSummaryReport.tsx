@@ -6,6 +6,7 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
 import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
 import { printReport } from '../services/reportPrint.ts'
@@ -93,14 +94,14 @@ export function StockSummaryReport() {
   const period = sentPeriod(filters)
   const params = { startDate: period.from, endDate: period.to, storeId: filters.storeId, categoryId: filters.categoryId, manufacturerId: filters.manufacturerId, departmentId: filters.departmentId, supplierId: filters.supplierId }
   const report = useQuery({
-    queryKey: reportKeys.stockSummary(params),
+    queryKey: stockKeys.summary(params),
     queryFn: async ({ signal }) => {
       const [summary, products] = await Promise.all([StockSummaryClient.summary(params, signal), StockSummaryClient.productReport({ ...params, searchTerm: filters.search }, signal)])
       return { summary, products }
     },
   })
   const stores = useQuery({
-    queryKey: reportKeys.stockSummary({ ...params, byStore: options.stores.map((store) => store.id) }),
+    queryKey: stockKeys.summary({ ...params, byStore: options.stores.map((store) => store.id) }),
     enabled: filters.view === 'store' && options.stores.length > 0,
     queryFn: async ({ signal }) => {
       const answers = await Promise.allSettled(options.stores.map((store) => StockSummaryClient.summary({ ...params, storeId: stockText(store.id) }, signal)))

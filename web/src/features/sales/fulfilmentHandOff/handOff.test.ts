@@ -1,7 +1,7 @@
 import { QueryClient } from '@tanstack/react-query'
 import { describe, expect, it, vi } from 'vitest'
 import { cartStoreFor, forgetCartStores } from '../cart/index.ts'
-import { SalesServiceError } from '../salesFailure.ts'
+import { SalesServiceError } from '../../../shared/serviceCalls/remoteCall.ts'
 import { handToCart, sellingScreenFor } from './handToCart.ts'
 import { reloadInvoice, type HandOffAction } from './invoiceReload.ts'
 

@@ -2,12 +2,12 @@ import type { QueryClient } from '@tanstack/react-query'
 import { showToast } from '../../../kit/toastStore.ts'
 import { cartStoreFor, readDocument, recallDocument, withRecalled } from '../cart/index.ts'
 import { TerminalScreens, type TerminalScreenName } from '../pos/terminalModes.ts'
-import { productKeys } from '../queryKeys.ts'
+import { productKeys } from '../../../shared/products/keys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { getPriceProfile } from '../selections.ts'
 
 const cachedCatalogue = (queryClient: QueryClient): readonly SalesProduct[] =>
-  queryClient.getQueriesData<SalesProduct[]>({ queryKey: productKeys.list() }).find(([, products]) => Array.isArray(products) && products.length > 0)?.[1] ?? []
+  queryClient.getQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }).find(([, products]) => Array.isArray(products) && products.length > 0)?.[1] ?? []
 
 // The screen a recalled invoice is sold on: wholesale for a wholesale invoice, else retail.
 export const sellingScreenFor = (reply: unknown): TerminalScreenName => (readDocument(reply, 'invoice').header.wholesale === true ? 'wholesale' : 'sales')

@@ -1,4 +1,3 @@
-import { useQuery } from '@tanstack/react-query'
 import { useEffect, useMemo, useState } from 'react'
 import { Store } from 'lucide-react'
 import { Alert } from '../../../kit/Alert.tsx'
@@ -6,11 +5,9 @@ import { Button } from '../../../kit/Button.tsx'
 import { LoadingSpinner } from '../../../kit/LoadingSpinner.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { ApprovalActionType, ApprovalDialog } from '../../../shared/approvals/index.ts'
-import { salesKeys } from '../queryKeys.ts'
 import type { SalesStore } from '../salesModel.ts'
-import { fetchStores } from '../salesReads.ts'
 import { PanelDialog } from './PanelDialog.tsx'
-import { offeredStores, preselectedStore, storeName, storesOf, type OutletIdentity } from './storeMatch.ts'
+import { offeredStores, preselectedStore, storeName, useShops, type OutletIdentity } from '../../../shared/stores/storeList.ts'
 
 interface StorePickerProps {
   open: boolean
@@ -30,7 +27,7 @@ export function StoreSelectorModal(props: StorePickerProps) {
 }
 
 function OpenStorePicker({ onClose, onSelect, current, outlet, isAdmin }: StorePickerProps) {
-  const stores = useQuery({ queryKey: salesKeys.stores(), queryFn: async () => storesOf(await fetchStores()), retry: false })
+  const stores = useShops()
   const offered = useMemo(() => (stores.data ? offeredStores(stores.data, outlet) : null), [stores.data, outlet])
   const [picked, setPicked] = useState<SalesStore | null>(null)
   const [error, setError] = useState<string | null>(null)

@@ -3,7 +3,7 @@ import { product } from '../cart/cartFixture.ts'
 import { fits } from './comboRules.ts'
 import { generatedCustomerCode, validateCustomerForm, EmptyCustomerForm } from './customerFormRules.ts'
 import { checkDiscount, checkPrice, convertDiscount, keypadQuantity, pressKey } from './keypadRules.ts'
-import { offeredStores, preselectedStore } from './storeMatch.ts'
+import { offeredStores, preselectedStore } from '../../../shared/stores/storeList.ts'
 
 const money = (amount: number) => `₦${amount.toFixed(2)}`
 

@@ -1,10 +1,10 @@
 import { AuthService } from '../../../platform/auth/authService.ts'
-import { BankDialog } from '../payments/BankDialog.tsx'
-import { CardDialog } from '../payments/CardDialog.tsx'
-import { CashDialog } from '../payments/CashDialog.tsx'
-import { CreditDialog } from '../payments/CreditDialog.tsx'
-import type { PaymentConfig } from '../payments/paymentConfig.ts'
-import { availableCredit, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
+import { BankDialog } from '../../../shared/payments/BankDialog.tsx'
+import { CardDialog } from '../../../shared/payments/CardDialog.tsx'
+import { CashDialog } from '../../../shared/payments/CashDialog.tsx'
+import { CreditDialog } from '../../../shared/payments/CreditDialog.tsx'
+import type { PaymentConfig } from '../../../shared/payments/paymentConfig.ts'
+import { availableCredit, type PaymentEntry, type PaymentType } from '../../../shared/payments/paymentRules.ts'
 import type { SaleCustomer } from './checkoutLine.ts'
 
 interface Props {

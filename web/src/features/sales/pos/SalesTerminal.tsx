@@ -14,10 +14,10 @@ import { deliveryInfoOf, waybillDetailsMissing, waybillFor, type WaybillChoice }
 import type { WaybillRecipient } from '../documents/waybillDocument.ts'
 import { WaybillOption } from '../documents/WaybillOption.tsx'
 import { WaybillPrint } from '../documents/WaybillPrint.tsx'
-import { paymentConfigOf } from '../payments/paymentConfig.ts'
+import { paymentConfigOf } from '../../../shared/payments/paymentConfig.ts'
 import { outstandingBalance } from '../../../shared/money/index.ts'
-import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../payments/paymentRules.ts'
-import { productKeys } from '../queryKeys.ts'
+import { paymentRefusal, withPayment, type PaymentEntry, type PaymentType } from '../../../shared/payments/paymentRules.ts'
+import { productKeys } from '../../../shared/products/keys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { getPriceProfile } from '../selections.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
@@ -300,7 +300,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const newSale = (): void => {
     const sold = new Map<string, number>()
     for (const line of cart.lines) sold.set(line.productKey ?? line.id, (sold.get(line.productKey ?? line.id) ?? 0) + line.quantity)
-    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.list() }, (products) => subtractSold(products, sold))
+    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }, (products) => subtractSold(products, sold))
     draftPricing.clearCart()
     setPayments([])
     setSoldDelivery(null)

@@ -1,5 +1,5 @@
 import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { failureOf } from '../failureOf.ts'
+import { failureOf } from '../../../shared/serviceCalls/failureOf.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
 import { TrustedServerClock } from '../../../platform/clock/trustedServerClock.ts'
 import { fetchProductsWithCurrentSettings } from '../catalogueCache.ts'

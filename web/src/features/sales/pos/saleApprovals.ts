@@ -1,5 +1,5 @@
 import type { ApprovalResult } from '../../../shared/approvals/index.ts'
-import type { PaymentEntry } from '../payments/paymentRules.ts'
+import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 
 // The approvals one sale collects: each lets its guarded step go on, names

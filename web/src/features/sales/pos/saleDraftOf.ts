@@ -2,7 +2,7 @@ import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.
 import type { Party, SaleDraft } from '../saleDraft.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { saleLine, type CheckoutTotals, type TaxSettings } from './checkoutTotals.ts'
-import type { PaymentEntry } from '../payments/paymentRules.ts'
+import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
 
 // The sale the till sends, and the receipt it prints when the service's own cannot be had.
 

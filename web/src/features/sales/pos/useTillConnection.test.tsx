@@ -4,7 +4,7 @@ import { act, renderHook } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { TrustedServerClock, type ClockValidation } from '../../../platform/clock/trustedServerClock.ts'
 import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
-import { BankService } from '../payments/bankService.ts'
+import { BankService } from '../../../shared/payments/bankService.ts'
 import { revalidateSalesData } from './revalidation.ts'
 import { useTillConnection } from './useTillConnection.ts'
 

@@ -8,8 +8,8 @@ import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { catalogueMetadata } from '../inventoryCatchUp.ts'
 import { DiscountService } from '../discounts/discountService.ts'
 import { offlineWindowMinutes } from '../outletSettings.ts'
-import { BankService } from '../payments/bankService.ts'
-import { productKeys } from '../queryKeys.ts'
+import { BankService } from '../../../shared/payments/bankService.ts'
+import { productKeys } from '../../../shared/products/keys.ts'
 import { offlineCaptureAllowed } from './saleRouting.ts'
 import { revalidateSalesData } from './revalidation.ts'
 import { connectionStep, ConnectionToastMs, connectionToast, offlineStatus, OfflineStatusRecheckMs, revalidationDue, type ConnectionMemory, type OfflineStatus } from './tillConnection.ts'
@@ -60,7 +60,7 @@ export function useTillConnection(): { online: boolean; status: OfflineStatus | 
       console.warn('SalesTerminal: Settings refresh failed:', error)
     })
     void BankService.prefetchBankAccounts({ forceRefresh: true })
-    void queryClient.invalidateQueries({ queryKey: productKeys.list() })
+    void queryClient.invalidateQueries({ queryKey: productKeys.tills() })
     if (current.autoApplyDiscounts === true && current.allowAutomaticDiscountOffline === true) {
       DiscountService.refreshAutomaticDiscountRule().catch((error: unknown) => {
         console.warn('Automatic discount cache refresh failed:', error)

@@ -6,8 +6,9 @@ import { LoadingButton } from '../../../kit/LoadingButton.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { dateText } from '../../../shared/dates/dateTimeText.ts'
+import { useBankAccounts } from '../../../shared/payments/paymentQueries.ts'
 import { RefundApproval } from './RefundApproval.tsx'
-import { BankAccountMissingText, refundWriteFailure, UnconfirmedPaymentText, useAuthorizeRefund, usePayRefund, useRefundBankAccounts } from './refundQueries.ts'
+import { BankAccountMissingText, refundWriteFailure, UnconfirmedPaymentText, useAuthorizeRefund, usePayRefund } from './refundQueries.ts'
 import { RefundStatus, type ActiveRefund } from './refundService.ts'
 import { configuredModes, lineValue, offeredModes, PaymentMode, PaymentModeNames, type RefundPaymentMode } from './refundValues.ts'
 
@@ -37,8 +38,10 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
   const authorization = useAuthorizeRefund()
   const payment = usePayRefund()
   const banking = statusId === RefundStatus.authorised && !paid && mode === PaymentMode.bankTransfer
-  const accounts = useRefundBankAccounts(banking)
-  const onlyAccount = accounts.data?.length === 1 ? accounts.data[0].id : null
+  // The till's bank accounts with their cached fallback: a failing call does not block the refund.
+  const accounts = useBankAccounts(false, banking)
+  const listed = accounts.status === 'ready' ? accounts.items : []
+  const onlyAccount = listed.length === 1 ? listed[0].id : null
   const bankAccountId = chosenAccount ?? onlyAccount
   const busy = authorization.isPending || payment.isPending
 
@@ -145,7 +148,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
               {configured && mode === PaymentMode.bankTransfer && (
                 <Field label="Bank account">
                   {({ id }) =>
-                    accounts.isPending ? (
+                    accounts.status === 'loading' ? (
                       <span id={id}>Loading accounts…</span>
                     ) : (
                       <Select
@@ -157,9 +160,9 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                         }}
                       >
                         <option value="">Select a bank account</option>
-                        {(accounts.data ?? []).map((account) => (
+                        {listed.map((account) => (
                           <option key={account.id} value={account.id}>
-                            {account.name}
+                            {account.description}
                           </option>
                         ))}
                       </Select>
@@ -167,7 +170,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                   }
                 </Field>
               )}
-              {accounts.isError && <Alert tone="danger">{describeError(accounts.error, 'Failed to load bank accounts')}</Alert>}
+              {accounts.status === 'failed' && <Alert tone="danger">{accounts.message}</Alert>}
               {error !== '' && <Alert tone="danger">{error}</Alert>}
               <div className="refund-dialog__actions">
                 <Button onClick={close} disabled={busy}>

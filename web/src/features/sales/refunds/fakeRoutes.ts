@@ -23,7 +23,7 @@ export interface RefundData {
   refunds: FakeRefund[]
   refundPayments: Record<string, unknown>[]
   refundAuthorizations: Record<string, unknown>[]
-  bankAccounts: { id: number; name: string }[]
+  bankAccounts: { id: number; description: string }[]
   dropReplies: string[]
 }
 
@@ -51,8 +51,8 @@ export const refundData = (): RefundData => ({
   refundPayments: [],
   refundAuthorizations: [],
   bankAccounts: [
-    { id: 22, name: 'Zenith Current' },
-    { id: 23, name: 'GTB Savings' },
+    { id: 22, description: 'Zenith Current' },
+    { id: 23, description: 'GTB Savings' },
   ],
   dropReplies: [],
 })

@@ -1,4 +1,3 @@
 import { keyFamily } from '../../../platform/query/keyFamily.ts'
 
 export const refundKeys = keyFamily('refunds')
-export const refundBankAccountKeys = keyFamily('refund-bank-accounts')

@@ -3,7 +3,7 @@ import { ApiError } from '../../../platform/api/apiError.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
-import { refundBankAccountKeys, refundKeys } from './queryKeys.ts'
+import { refundKeys } from './queryKeys.ts'
 import { RefundService, type RefundRequest } from './refundService.ts'
 import { refundPayment, type RefundPaymentMode } from './refundValues.ts'
 
@@ -54,7 +54,3 @@ export const usePayRefund = () =>
     if (payment === null) throw new Error(BankAccountMissingText)
     return RefundService.payRefund(payment)
   })
-
-export function useRefundBankAccounts(enabled: boolean) {
-  return useQuery({ queryKey: refundBankAccountKeys.lists(), queryFn: () => RefundService.fetchBankAccounts(), enabled })
-}

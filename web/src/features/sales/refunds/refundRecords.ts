@@ -35,8 +35,3 @@ export interface ActiveRefund {
   hasCreditPayment: boolean
   items: { description: string; quantity: number; unitPrice: number; percentageDiscount: number }[]
 }
-
-export interface BankAccount {
-  id: number
-  name: string
-}

@@ -3,10 +3,10 @@ import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClie
 import { members, record } from '../../../platform/api/memberNames.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
-import type { ActiveRefund, BankAccount, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
+import type { ActiveRefund, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 import type { RefundPayment } from './refundValues.ts'
 
-export type { ActiveRefund, BankAccount, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
+export type { ActiveRefund, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 
 export const RefundStatus = { pending: 0, authorised: 2 } as const
 
@@ -46,11 +46,6 @@ const listOf = <Entry extends z.ZodType>(entry: Entry) =>
     .transform((entries) => entries ?? [])
     .pipe(z.array(entry))
 const RefundList = listOf(Refund)
-const Account = record({ id: z.coerce.number(), name: text, description: text, accountName: text }).transform((account) => ({
-  id: account.id,
-  name: account.name || account.accountName || account.description || `Account ${String(account.id)}`,
-}))
-const AccountList = listOf(Account)
 
 // A refund moves money and carries no attempt key: it is sent once, with a
 // time limit, and never repeated by the page.
@@ -82,10 +77,5 @@ export const RefundService = {
 
   async authorizeRefund(refundId: number, body: { approvalSessionId?: string }): Promise<unknown> {
     return (await ApiClient.post(`/sales/refunds/${String(refundId)}/authorize`, body, call('Authorize Refund'))).data
-  },
-
-  async fetchBankAccounts(): Promise<BankAccount[]> {
-    const reply = await ApiClient.get('/sales/bank-accounts', call('Get Bank Accounts'))
-    return readReply(AccountList, reply.data, 'Get Bank Accounts')
   },
 }

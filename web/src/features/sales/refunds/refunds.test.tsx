@@ -1,8 +1,11 @@
 import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { http, HttpResponse } from 'msw'
+import { LocalDatabase } from '../../../platform/storage/localDatabase.ts'
 import { approvalData, approvalRoutes } from '../../../shared/approvals/fakeRoutes.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { BankService } from '../../../shared/payments/bankService.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { refundData, refundRoutes, type RefundData } from './fakeRoutes.ts'
 import { RefundScreen } from './RefundScreen.tsx'
 import { configuredModes, lineValue, offeredModes, refundPayment, refundTotal } from './refundValues.ts'
@@ -164,6 +167,26 @@ describe('the refund screen', () => {
     expect(await screen.findByText('Please select a bank account.')).toBeTruthy()
     await screen.findByRole('option', { name: 'GTB Savings' })
     fireEvent.change(screen.getByLabelText('Bank account'), { target: { value: '23' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
+    expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0 }])
+  })
+
+  it('pays by bank transfer from the cached accounts while the bank-accounts call fails', async () => {
+    BankService.forget()
+    await LocalDatabase.setItem('bank_accounts_cache', { accounts: [{ id: 23, description: 'GTB Savings' }], timestamp: Date.now() })
+    const data = refundData()
+    show(true, data, '0,4')
+    service.use(http.get(at('/sales/bank-accounts'), () => HttpResponse.json({ status: 503, title: 'Service unavailable' }, { status: 503 })))
+    await lookUp('R-2001')
+    fireEvent.click(await screen.findByRole('button', { name: 'More of Basmati Rice 5kg' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Done' }))
+    fireEvent.click(await screen.findByText('#R-2001'))
+    fireEvent.click(await screen.findByRole('button', { name: 'Authorize Refund' }))
+    fireEvent.change(await screen.findByLabelText('Payment mode'), { target: { value: '4' } })
+    // The only account is chosen already.
+    await screen.findByRole('option', { name: 'GTB Savings', selected: true })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
     expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0 }])

@@ -1,6 +1,6 @@
 import { useState } from 'react'
-import { Button } from '../../../kit/Button.tsx'
-import { Modal } from '../../../kit/Modal.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { DepositPicker } from './DepositPicker.tsx'
 import { ManualEntry } from './ManualEntry.tsx'
 import { NonCashAuthorization } from './NonCashAuthorization.tsx'

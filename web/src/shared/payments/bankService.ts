@@ -1,10 +1,10 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { AuthService } from '../../../platform/auth/authService.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
-import { LocalDatabase } from '../../../platform/storage/localDatabase.ts'
-import { DeviceDataKey } from '../../../platform/storage/storageKeys.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { AuthService } from '../../platform/auth/authService.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
+import { DeviceDataKey } from '../../platform/storage/storageKeys.ts'
 
 // Bank accounts, the bank payments the service already knows, and the
 // supervisor credential check.

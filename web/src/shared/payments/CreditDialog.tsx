@@ -1,6 +1,6 @@
 import { useState } from 'react'
-import { Button } from '../../../kit/Button.tsx'
-import { Modal } from '../../../kit/Modal.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { AmountKeypad } from './AmountKeypad.tsx'
 import { amountOf } from './amountEntry.ts'
 import { creditValid, CreditTooHighText } from './paymentRules.ts'

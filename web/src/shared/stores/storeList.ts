@@ -1,7 +1,34 @@
-import type { SalesStore } from '../salesModel.ts'
+import { useQuery } from '@tanstack/react-query'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
+import { RecordList } from '../serviceCalls/replies.ts'
+import { storeKeys } from './keys.ts'
 
-// Which stores the store picker offers: those that allow sales and belong to
-// the current outlet, else every store that allows sales.
+// The business's stores, and which of them a store picker offers: those that
+// allow sales and belong to the current outlet, else every store that allows sales.
+
+export interface SalesStore {
+  id: number | string
+  description?: string
+  name?: string
+  [member: string]: unknown
+}
+
+const StoresText = 'Failed to fetch stores: '
+
+const listOrEmpty = (data: unknown) => (data === null || data === undefined ? [] : readReply(RecordList, data, 'Stores'))
+
+export const fetchStores = () =>
+  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores/shops')).data))
+
+export const fetchAllStores = () =>
+  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores')).data))
+
+// The shops, read once a picker opens; a failure is shown, not retried.
+export function useShops() {
+  return useQuery({ queryKey: storeKeys.list('shops'), queryFn: async () => storesOf(await fetchStores()), retry: false })
+}
 
 export interface OutletIdentity {
   id: string | number | null

@@ -1,5 +1,5 @@
-import { identityHeaders } from '../../../platform/api/requestIdentity.ts'
-import { paymentAccountKey } from '../../../platform/storage/storageKeys.ts'
+import { identityHeaders } from '../../platform/api/requestIdentity.ts'
+import { paymentAccountKey } from '../../platform/storage/storageKeys.ts'
 
 // The account a cashier last used for bank and card payments, per business and outlet.
 

@@ -1,6 +1,6 @@
 import { useState, type ReactNode } from 'react'
-import { Button } from '../../../kit/Button.tsx'
-import { Field, Select, TextField } from '../../../kit/Field.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Field, Select, TextField } from '../../kit/Field.tsx'
 import { AmountKeypad } from './AmountKeypad.tsx'
 import { amountOf } from './amountEntry.ts'
 import type { BankAccount } from './bankService.ts'

@@ -1,7 +1,7 @@
 import { useState } from 'react'
-import { Button } from '../../../kit/Button.tsx'
-import { TextField } from '../../../kit/Field.tsx'
-import { Modal } from '../../../kit/Modal.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { TextField } from '../../kit/Field.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { BankService } from './bankService.ts'
 
 export interface Authorization {

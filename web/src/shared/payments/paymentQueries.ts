@@ -1,5 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
-import { salesKeys } from '../queryKeys.ts'
+import { bankAccountKeys } from '../bankAccounts/keys.ts'
+import { bankDepositKeys, cardAccountKeys } from './keys.ts'
 import { BankService, type BankAccount, type BankDeposit } from './bankService.ts'
 import { CardService } from './cardService.ts'
 
@@ -18,7 +19,7 @@ const once = { retry: false, staleTime: 0, gcTime: 0, refetchOnWindowFocus: fals
 export function useBankAccounts(fresh: boolean, enabled = true): Loaded<BankAccount> {
   return loaded(
     useQuery({
-      queryKey: salesKeys.bankAccounts(fresh),
+      queryKey: bankAccountKeys.of(fresh),
       queryFn: () => (fresh ? BankService.fetchBankAccounts() : BankService.fetchBankAccountsWithFallback()),
       enabled,
       ...once,
@@ -29,7 +30,7 @@ export function useBankAccounts(fresh: boolean, enabled = true): Loaded<BankAcco
 export function useCardAccounts(fresh: boolean, enabled = true): Loaded<BankAccount> {
   return loaded(
     useQuery({
-      queryKey: salesKeys.cardAccounts(fresh),
+      queryKey: cardAccountKeys.list({ fresh }),
       queryFn: () => (fresh ? CardService.fetchCardAccounts() : CardService.fetchCardAccountsWithFallback()),
       enabled,
       ...once,
@@ -38,11 +39,11 @@ export function useCardAccounts(fresh: boolean, enabled = true): Loaded<BankAcco
 }
 
 export function useFreshBankAccounts(enabled: boolean): Loaded<BankAccount> {
-  return loaded(useQuery({ queryKey: salesKeys.bankAccounts(true), queryFn: () => BankService.fetchBankAccountsWithFallback({ forceRefresh: true }), enabled, ...once }))
+  return loaded(useQuery({ queryKey: bankAccountKeys.of(true), queryFn: () => BankService.fetchBankAccountsWithFallback({ forceRefresh: true }), enabled, ...once }))
 }
 
 export function useBankDeposits(): { list: Loaded<BankDeposit>; refresh: () => void } {
-  const query = useQuery({ queryKey: salesKeys.bankDeposits(), queryFn: () => BankService.fetchBankDeposits(), ...once })
+  const query = useQuery({ queryKey: bankDepositKeys.lists(), queryFn: () => BankService.fetchBankDeposits(), ...once })
   return {
     list: loaded(query),
     refresh: () => {

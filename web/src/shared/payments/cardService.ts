@@ -1,7 +1,7 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
 import { BankAccountSchema, BankService, type BankAccount } from './bankService.ts'
 
 // Card payments go into the business's bank accounts.

@@ -1,6 +1,6 @@
 import { useEffect } from 'react'
 import { Delete } from 'lucide-react'
-import { Button } from '../../../kit/Button.tsx'
+import { Button } from '../../kit/Button.tsx'
 import { addMoneyKey, amountOf, MoneyKeys, typeKey } from './amountEntry.ts'
 import './payments.css'
 

@@ -1,4 +1,4 @@
-import { fromMinorUnits, toMinorUnits } from '../../../shared/money/index.ts'
+import { fromMinorUnits, toMinorUnits } from '../money/index.ts'
 
 // The money rules of the payment dialogs and of adding a payment to a sale.
 

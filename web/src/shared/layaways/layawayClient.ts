@@ -1,8 +1,9 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
+import { record } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
-import { CodeReply, record, RecordList } from './readers.ts'
-import { remoteCall, withStatus } from './salesFailure.ts'
-import { DocumentSource } from './salesModel.ts'
+import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
+import { CodeReply, RecordList } from '../serviceCalls/replies.ts'
+import { DocumentSource } from './documentSource.ts'
 
 // Layaways: goods held for a customer, saved from the selling and other screens.
 

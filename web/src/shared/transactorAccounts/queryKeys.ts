@@ -1,4 +1,0 @@
-import { keyFamily } from '../../platform/query/keyFamily.ts'
-
-export const transactorKeys = keyFamily('transactorAccounts')
-export const paymentAccountKeys = keyFamily('paymentAccounts')
