@@ -17,7 +17,7 @@ vi.mock('../platform/business/setupFlow.ts', () => ({
 const { SetupGate } = await import('../features/setup/SetupGate.tsx')
 const { SignInGate } = await import('../features/signIn/SignInGate.tsx')
 const { SupportDiagnosticsDialog } = await import('../features/support/SupportDiagnosticsDialog.tsx')
-const { AuthProvider } = await import('../platform/auth/AuthContext.tsx')
+const { AuthProvider } = await import('../shared/session/AuthProvider.tsx')
 const { SupportConsoleDialog } = await import('./SupportConsoleDialog.tsx')
 
 function SignInWithTools() {

@@ -25,12 +25,11 @@ const Screens: Readonly<Record<string, () => ReactNode>> = {
 }
 
 function screenName(): string | null {
-  if (import.meta.env.MODE !== 'journey') return null
   const name = new URLSearchParams(window.location.search).get('screen')
   return name !== null && name in Screens ? name : null
 }
 
-// The named screen in the journey build, else the application.
+// The named screen, else the application.
 export function JourneyScreen({ children }: { children: ReactNode }) {
   const [client] = useState(() => new QueryClient({ defaultOptions: { queries: { retry: false } } }))
   const name = screenName()
