@@ -32,6 +32,7 @@ class AreaFailureBoundary extends Component<{ children: ReactNode }, State> {
         action={
           <Button
             onClick={() => {
+              error.retry()
               this.setState({ error: null })
             }}
           >

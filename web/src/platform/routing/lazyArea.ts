@@ -2,7 +2,9 @@ import { createElement, lazy, Suspense, type ComponentType } from 'react'
 
 // An area's module that did not arrive (no connection, a page replaced by a
 // newer build); the shell shows its own text for it, never the engine's.
+// `retry` lets the next showing of the screen fetch anew.
 export class AreaLoadFailure extends Error {
+  retry: () => void = () => undefined
   constructor(cause: unknown) {
     super('area failed to load', { cause })
     this.name = 'AreaLoadFailure'
@@ -10,8 +12,8 @@ export class AreaLoadFailure extends Error {
 }
 
 // One business area's screens, fetched together the first time one of them
-// is shown. A failed fetch is forgotten, so showing the screen again (after
-// "Try again") fetches anew instead of repeating the failure.
+// is shown. A failed fetch stays failed (React would otherwise retry it on
+// its own without end) until its `retry` is called from "Try again".
 export function lazyArea<Area>(load: () => Promise<Area>) {
   let loading: Promise<Area> | null = null
   const loadOnce = (): Promise<Area> =>
@@ -27,7 +29,11 @@ export function lazyArea<Area>(load: () => Promise<Area>) {
         try {
           return { default: pick(await loadOnce()) }
         } catch (error) {
-          Current = attempt()
+          if (error instanceof AreaLoadFailure) {
+            error.retry = () => {
+              Current = attempt()
+            }
+          }
           throw error
         }
       }) as unknown as ComponentType<Props>
