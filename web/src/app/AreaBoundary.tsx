@@ -8,7 +8,7 @@ export const AreaLoadingText = 'Loading...'
 export const AreaFailedText = 'This page could not be loaded. Check the connection, then try again.'
 
 interface State {
-  error: unknown
+  error: Error | null
 }
 
 // Inside the shell: a loading state while a screen's area arrives, and our
@@ -17,7 +17,7 @@ interface State {
 class AreaFailureBoundary extends Component<{ children: ReactNode }, State> {
   override state: State = { error: null }
 
-  static getDerivedStateFromError(error: unknown): State {
+  static getDerivedStateFromError(error: Error): State {
     return { error }
   }
 

@@ -16,7 +16,7 @@ export function salesScreens(customers: CustomerSource, findSavedInvoice: SavedI
   const Terminal = till(({ SalesTerminal, terminalPanels }) => {
     const Panels = terminalPanels(customers, tools)
     return function SellingScreen({ name }: { name: TerminalScreenName }) {
-      const { path: _path, ...settings } = TerminalScreens[name]
+      const settings = TerminalScreens[name]
       return <SalesTerminal key={settings.cartStorageKey} settings={settings} Panels={Panels} pendingCoupons={customers.pendingCoupons} findSavedInvoice={findSavedInvoice} />
     }
   })

@@ -254,7 +254,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     },
 
     getConnectionState: (): HubState => state,
-    isConnected: (): boolean => connection?.state === ('Connected' satisfies `${HubConnectionState}`),
+    isConnected: (): boolean => String(connection?.state) === ('Connected' satisfies `${HubConnectionState}`),
   }
   return service
 }
