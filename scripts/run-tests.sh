@@ -105,6 +105,21 @@ add_json_report() {
   rm -f "$report"
 }
 
+# The page's type check and its lint (the layer rules among them), one suite
+# each: a pass counts one passed, a failure one failed.
+add_command_suite() {
+  local name=$1
+  shift
+  if (cd "$root/web" && "$@"); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "web: $name" >>"$failures"
+  fi
+}
+add_command_suite "tsc -b" npx tsc -b
+add_command_suite "eslint ." npx eslint .
+
 # The web application's unit tests (its packages were installed by the build).
 web_report=$(mktemp --suffix=.json)
 (cd "$root/web" && npx vitest run --reporter=default --reporter=json --outputFile="$web_report")

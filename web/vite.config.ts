@@ -1,9 +1,21 @@
 import { defineConfig } from 'vitest/config'
 import react from '@vitejs/plugin-react'
 import { fileURLToPath } from 'node:url'
+import type { Plugin } from 'vite'
+
+// The journey build starts from its own entry, so journey screens and their
+// fixtures never reach the production page.
+const journeyEntry: Plugin = {
+  name: 'quillmar-journey-entry',
+  apply: (_config, { mode }) => mode === 'journey',
+  transformIndexHtml: {
+    order: 'pre',
+    handler: (html) => html.replace('/src/main.tsx', '/src/journey/main.tsx'),
+  },
+}
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), journeyEntry],
   build: {
     outDir: 'dist',
     emptyOutDir: true,

@@ -1,8 +1,8 @@
-import { useEffect } from 'react'
+import { Fragment, useEffect, type ComponentType, type ReactNode } from 'react'
 import { BrowserRouter } from 'react-router-dom'
 import { SetupGate } from '../features/setup/SetupGate.tsx'
 import { SignInGate } from '../features/signIn/SignInGate.tsx'
-import { AuthProvider } from '../platform/auth/AuthContext.tsx'
+import { AuthProvider } from '../shared/session/AuthProvider.tsx'
 import { SettingsProvider } from '../platform/settings/SettingsContext.tsx'
 import { ThemeProvider } from '../platform/settings/ThemeProvider.tsx'
 import { checkStartupVersion } from '../platform/version/startupVersionCheck.ts'
@@ -12,9 +12,8 @@ import { BrowserAccessFromSettings } from './platformScreenRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
 import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
 import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
-import { SupportDiagnosticsDialog } from '../features/support/SupportDiagnosticsDialog.tsx'
+import { SupportDiagnosticsDialog } from '../features/support/screens.tsx'
 import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
-import { JourneyScreen } from '../journey/JourneyScreen.tsx'
 import { PublicScreens } from './PublicScreens.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
 import { DownloadNotices } from '../shared/downloads/DownloadNotices.tsx'
@@ -23,8 +22,11 @@ import { NotificationProvider } from '../shared/notifications/NotificationProvid
 import { InventoryCatchUpProvider } from '../features/sales/InventoryCatchUpProvider.tsx'
 import { PriceLevelProvider } from '../features/sales/PriceLevelProvider.tsx'
 
+// What the page renders inside; the journey build's frame may show one screen instead.
+export type PageFrame = ComponentType<{ children: ReactNode }>
+
 // Set-up, then sign-in, then the application shell.
-export function AppRoot() {
+export function AppRoot({ Frame = Fragment }: { Frame?: PageFrame }) {
   useEffect(() => {
     void VersionService.initializeNativeInfo().then(checkStartupVersion)
   }, [])
@@ -34,7 +36,7 @@ export function AppRoot() {
       <DownloadNotices />
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />
-      <JourneyScreen>
+      <Frame>
       <BrowserRouter>
         <PublicScreens>
         <SetupGate SupportConsole={SupportConsoleDialog}>
@@ -60,7 +62,7 @@ export function AppRoot() {
         </SetupGate>
         </PublicScreens>
       </BrowserRouter>
-      </JourneyScreen>
+      </Frame>
     </ErrorBoundary>
   )
 }

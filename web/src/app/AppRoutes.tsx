@@ -1,5 +1,6 @@
 import { Navigate, Route, Routes } from 'react-router-dom'
 import { HostGuard, RoleGuard } from '../platform/auth/RouteGuards.tsx'
+import { AreaBoundary } from './AreaBoundary.tsx'
 import { AppRoutes as Table, Redirects, type AppRoute } from './routeTable.ts'
 import { ShellWithHeaderTools } from './ShellWithHeaderTools.tsx'
 
@@ -18,7 +19,7 @@ export function AppRoutes() {
           <Route key={from} path={from} element={<Navigate to={to} replace />} />
         ))}
         {Table.map((route) => (
-          <Route key={route.path} path={route.path} element={guarded(route)} />
+          <Route key={route.path} path={route.path} element={<AreaBoundary>{guarded(route)}</AreaBoundary>} />
         ))}
       </Route>
     </Routes>

@@ -1,6 +1,6 @@
-import { HostSupportPage } from '../features/support/HostSupportPage.tsx'
+import { HostSupportDialog } from '../features/support/screens.tsx'
 
 // The host support console in its dialog, as the gates' hidden gestures open it.
 export function SupportConsoleDialog({ onClose }: { onClose: () => void }) {
-  return <HostSupportPage embedded={false} onClose={onClose} />
+  return <HostSupportDialog embedded={false} onClose={onClose} />
 }

@@ -3,7 +3,7 @@ import { render, screen } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import type { ReactNode } from 'react'
-import { AuthProvider } from '../platform/auth/AuthContext.tsx'
+import { AuthProvider } from '../shared/session/AuthProvider.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
 

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react'
 import { useNavigate } from 'react-router-dom'
-import { DashboardScreen } from '../features/dashboard/DashboardScreen.tsx'
+import { DashboardScreen } from '../features/dashboard/screens.tsx'
 import { cachedMenu } from '../features/shell/menuService.ts'
 import { BrowserAccessGate, type BrowserAccessSettings } from '../features/updates/BrowserAccessGate.tsx'
 import { meetsRule, RoleRules } from '../platform/auth/roles.ts'

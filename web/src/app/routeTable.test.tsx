@@ -1,7 +1,7 @@
 import { render, screen } from '@testing-library/react'
 import { MemoryRouter, matchRoutes, Route, Routes } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
-import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { PlaceholderPage } from '../shared/menu/PlaceholderPage.tsx'
 import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
 import { NotFoundPage } from '../features/shell/NotFoundPage.tsx'
 import { AppRoutes, Redirects } from './routeTable.ts'
@@ -29,10 +29,52 @@ const Own = [
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
 ]
+// Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
-  '/operations/stocks/batches',
-  '/operations/attendance/free-days',
   '/support/security-audit',
+  '/mcp/internal',
+  '/sales/brisklane/orders',
+  '/operations/stocks/posting/*',
+  '/operations/stocks/storetransfer/*',
+  '/operations/stocks/outlettransfer/*',
+  '/operations/sales/receivestocks',
+  '/operations/stocks/stocks/*',
+  '/operations/stocks/batches',
+  '/operations/stocks/updatecost',
+  '/operations/stocks/updateexpiry',
+  '/operations/stocks/marginerrors',
+  '/operations/stocks/countstocks',
+  '/operations/stocks/inventoryoperations',
+  '/administrative/stocks/inventorysetup',
+  '/operations/stocks/incentives',
+  '/administrative/productions/productformulas',
+  '/operations/productions/productions',
+  '/administrative/staff/manage/*',
+  '/operations/staff/logs',
+  '/operations/staff/infractions',
+  '/operations/staff/driverjobs',
+  '/operations/attendance/*',
+  '/operations/payroll/*',
+  '/operations/staffloans/loans',
+  '/administrative/payroll/manage/*',
+  '/operations/expenses/expenses',
+  '/operations/expenses/manage',
+  '/operations/expenses/pending',
+  '/operations/expenses/categories',
+  '/sales/sales/reservations',
+  '/administrative/properties/managerooms',
+  '/administrative/properties/manageroomtypes',
+  '/operations/hotelfrontdesk/housekeeping',
+  '/sales/hotelfrontdesk/kitchen',
+  '/operations/clinic/appointments',
+  '/operations/clinic/consultations',
+  '/operations/clinic/patientrecord',
+  '/administrative/laboratory/labreferences',
+  '/operations/laboratory/labtests',
+  '/operations/laboratory/labresults',
+  '/administrative/integrations/manage',
+  '/administrative/system/integration-tests',
+  '/administrative/brisklane/manage',
 ]
 
 describe('the route table', () => {
@@ -41,7 +83,12 @@ describe('the route table', () => {
   })
 
   it.each(Later)('%s shows the placeholder on purpose', (path) => {
-    expect(resolve(path)?.screen).toBe(PlaceholderPage)
+    expect(AppRoutes.find((route) => route.path === path)?.screen).toBe(PlaceholderPage)
+    expect(resolve(path.replace('*', 'any'))?.screen).toBe(PlaceholderPage)
+  })
+
+  it('declares no other placeholder', () => {
+    expect(AppRoutes.filter((route) => route.screen === PlaceholderPage).map((route) => route.path).sort()).toEqual([...Later].sort())
   })
 
   it.each([

@@ -9,90 +9,34 @@ import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
 import { approvalScreens } from '../features/approvals/screens.tsx'
 import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { savedInvoiceAddress } from '../features/fulfilment/savedInvoice.ts'
-import { SalesInvoiceHandOff } from '../features/sales/fulfilmentHandOff/SalesInvoiceHandOff.tsx'
-import { PrintingScreens } from '../features/printing/screens.ts'
-import { ReprintReceipt } from '../features/printing/PrintingRoutes.tsx'
-import { PlaceholderPage } from '../features/shell/PlaceholderPage.tsx'
+import { PrintingScreens, ReprintReceipt } from '../features/printing/screens.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
-import { salesScreens } from '../features/sales/screens.tsx'
+import { stockScreens } from '../features/stock/screens.ts'
+import { purchasingScreens } from '../features/purchasing/screens.ts'
+import { productionScreens } from '../features/productions/screens.ts'
+import { staffScreens } from '../features/staff/screens.ts'
+import { payrollScreens } from '../features/payroll/screens.ts'
+import { expenseScreens } from '../features/expenses/screens.ts'
+import { hotelScreens } from '../features/hotel/screens.ts'
+import { clinicScreens } from '../features/clinic/screens.ts'
+import { storefrontScreens } from '../features/storefront/screens.ts'
+import { integrationScreens } from '../features/integrations/screens.ts'
+import { assistantScreens } from '../features/assistant/screens.ts'
+import { SalesInvoiceHandOff, salesScreens } from '../features/sales/screens.tsx'
 import { guardedForBrowsers } from './browserSalesGuard.ts'
 import { salesCustomers } from './salesCustomers.ts'
 import { menuPlaceholderScreens, notFoundScreen, shellScreens } from '../features/shell/screens.ts'
 import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
-import { RoleRules } from '../platform/auth/roles.ts'
-import { rolesOf, screensAt as each, type ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
+import type { ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
 import { AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
-// Screens of later work show the placeholder on purpose until they exist.
-const Later = PlaceholderPage
-const roles = rolesOf
-const R = RoleRules
-
-const LaterScreens: readonly ScreenDeclaration[] = [
-  // Shell and support
-  { path: '/support/security-audit', screen: Later, guard: 'host' },
-  // Settings and assistant
-  { path: '/mcp/internal', screen: Later },
-  // Selling
-  { path: '/sales/brisklane/orders', screen: Later, guard: roles(R.brisklaneOrders) },
-  // Catalogue and stock
-  ...each(
-    [
-      '/operations/stocks/posting/*',
-      '/operations/stocks/storetransfer/*',
-      '/operations/stocks/outlettransfer/*',
-      '/operations/sales/receivestocks',
-      '/operations/stocks/stocks/*',
-      '/operations/stocks/batches',
-      '/operations/stocks/updatecost',
-      '/operations/stocks/updateexpiry',
-      '/operations/stocks/marginerrors',
-      '/operations/stocks/countstocks',
-      '/operations/stocks/inventoryoperations',
-      '/administrative/stocks/inventorysetup',
-      '/operations/stocks/incentives',
-      '/administrative/productions/productformulas',
-      '/operations/productions/productions',
-    ],
-    Later,
-  ),
-  // Staff and payroll
-  { path: '/administrative/staff/manage/*', screen: Later },
-  { path: '/operations/staff/logs', screen: Later, guard: roles(R.staffLogs) },
-  { path: '/operations/staff/infractions', screen: Later, guard: roles(R.staffInfractions) },
-  { path: '/operations/staff/driverjobs', screen: Later, guard: roles(R.driverJobs) },
-  { path: '/operations/attendance/*', screen: Later, guard: roles(R.attendance) },
-  { path: '/operations/payroll/*', screen: Later, guard: roles(R.payroll) },
-  { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
-  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(R.payrollManagement) },
-  // Expenses
-  ...each(['/operations/expenses/expenses', '/operations/expenses/manage', '/operations/expenses/pending', '/operations/expenses/categories'], Later),
-  // Hotel
-  { path: '/sales/sales/reservations', screen: Later, guard: roles(R.reservations) },
-  { path: '/administrative/properties/managerooms', screen: Later, guard: roles(R.rooms) },
-  { path: '/administrative/properties/manageroomtypes', screen: Later, guard: roles(R.roomTypes) },
-  { path: '/operations/hotelfrontdesk/housekeeping', screen: Later, guard: roles(R.housekeeping) },
-  { path: '/sales/hotelfrontdesk/kitchen', screen: Later, guard: roles(R.kitchen) },
-  // Clinic and laboratory
-  { path: '/operations/clinic/appointments', screen: Later, guard: roles(R.clinicAppointments) },
-  { path: '/operations/clinic/consultations', screen: Later, guard: roles(R.clinicConsultations) },
-  { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(R.patientRecords) },
-  { path: '/administrative/laboratory/labreferences', screen: Later, guard: roles(R.labReferences) },
-  { path: '/operations/laboratory/labtests', screen: Later, guard: roles(R.labTests) },
-  { path: '/operations/laboratory/labresults', screen: Later, guard: roles(R.labResults) },
-  // Integrations
-  ...each(['/administrative/integrations/manage', '/administrative/system/integration-tests'], Later),
-  { path: '/administrative/brisklane/manage', screen: Later, guard: roles(R.businessAdministration) },
-  // Reports
-  ...reportScreens,
-]
-
-// Every address of the shell: each area's declared screens, the screens of
-// later work, menu entries without a screen, and the page for any other address.
+// Every address of the shell: each area's declared screens (an area's screens
+// of later work show the placeholder), menu entries without a screen, and the
+// page for any other address.
 export const AppRoutes: readonly ScreenDeclaration[] = [
   { path: '/', screen: DashboardRoute },
   ...shellScreens,
@@ -110,7 +54,18 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...approvalScreens,
   ...settingsScreens(AppSettingsSections),
   ...fulfilmentScreens(SalesInvoiceHandOff),
-  ...LaterScreens,
+  ...reportScreens,
+  ...stockScreens,
+  ...purchasingScreens,
+  ...productionScreens,
+  ...staffScreens,
+  ...payrollScreens,
+  ...expenseScreens,
+  ...hotelScreens,
+  ...clinicScreens,
+  ...storefrontScreens,
+  ...integrationScreens,
+  ...assistantScreens,
   ...menuPlaceholderScreens,
   notFoundScreen,
 ]

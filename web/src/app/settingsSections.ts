@@ -1,4 +1,4 @@
-import { printerSettingsSection } from '../features/printing/screens.ts'
+import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
 import type { SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
 

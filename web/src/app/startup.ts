@@ -2,9 +2,8 @@ import { HttpTelemetryInterceptor } from '../platform/telemetry/httpTelemetryInt
 import { ConsoleCapture } from '../platform/telemetry/consoleCapture.ts'
 import { TelemetryLogger } from '../platform/telemetry/telemetryLogger.ts'
 import { VersionService } from '../platform/version/versionService.ts'
-import { applyJourneyServiceAddress } from '../journey/journeyServiceAddress.ts'
 import { createQueryClient } from './queryClient.ts'
-import { startApplication } from './startApplication.tsx'
+import { startApplication, type PageFrame } from './startApplication.tsx'
 
 function listenForUnhandledFailures(): void {
   window.addEventListener('error', (event) => {
@@ -31,14 +30,14 @@ async function removeServiceWorkers(): Promise<void> {
   if (coversPage) location.reload()
 }
 
-// After every module has set itself up, in this order.
-export async function runStartup(): Promise<void> {
-  if (import.meta.env.MODE === 'journey') await applyJourneyServiceAddress()
+// After every module has set itself up, in this order. The journey build's
+// entry passes the frame that can mount a single screen instead.
+export async function runStartup(Frame?: PageFrame): Promise<void> {
   VersionService.installFetchInterceptor()
   HttpTelemetryInterceptor.install()
   ConsoleCapture.install()
   const queryClient = createQueryClient()
   listenForUnhandledFailures()
   removeServiceWorkers().catch(() => undefined)
-  await startApplication(queryClient)
+  await startApplication(queryClient, Frame)
 }

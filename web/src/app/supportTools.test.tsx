@@ -17,7 +17,7 @@ vi.mock('../platform/business/setupFlow.ts', () => ({
 const { SetupGate } = await import('../features/setup/SetupGate.tsx')
 const { SignInGate } = await import('../features/signIn/SignInGate.tsx')
 const { SupportDiagnosticsDialog } = await import('../features/support/SupportDiagnosticsDialog.tsx')
-const { AuthProvider } = await import('../platform/auth/AuthContext.tsx')
+const { AuthProvider } = await import('../shared/session/AuthProvider.tsx')
 const { SupportConsoleDialog } = await import('./SupportConsoleDialog.tsx')
 
 function SignInWithTools() {
@@ -51,7 +51,7 @@ describe('the hidden support console gesture', () => {
     for (let press = 1; press < 8; press += 1) fireEvent.click(target)
     expect(screen.queryByRole('dialog', { name: 'Host support' })).toBeNull()
     fireEvent.click(target)
-    expect(screen.getByRole('dialog', { name: 'Host support' })).toBeTruthy()
+    expect(await screen.findByRole('dialog', { name: 'Host support' })).toBeTruthy()
     expect(screen.getByRole('button', { name: 'Sign in as host' })).toBeTruthy()
     fireEvent.click(screen.getByRole('button', { name: 'Close' }))
     expect(screen.queryByRole('dialog', { name: 'Host support' })).toBeNull()

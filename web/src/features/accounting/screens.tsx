@@ -1,6 +1,9 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { PageName } from './accountingPages.ts'
-import { AccountingScreen } from './AccountingScreen.tsx'
+
+const accounting = lazyArea(() => import('./AccountingScreen.tsx'))
+const AccountingScreen = accounting((area) => area.AccountingScreen)
 
 const at = (page: PageName, paths: string[]): ScreenDeclaration[] =>
   screensAt(paths, function AccountingRoute() {

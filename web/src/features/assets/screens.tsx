@@ -1,5 +1,8 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { AssetsScreen } from './AssetsScreen.tsx'
+
+const assets = lazyArea(() => import('./AssetsScreen.tsx'))
+const AssetsScreen = assets((area) => area.AssetsScreen)
 
 export const assetScreens: readonly ScreenDeclaration[] = [
   ...screensAt(['/operations/accounts/assets', '/operations/assets/assets'], AssetsScreen),

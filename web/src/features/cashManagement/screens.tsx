@@ -1,5 +1,8 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { CashEvacuationScreen } from './CashEvacuationScreen.tsx'
+
+const cash = lazyArea(() => import('./CashEvacuationScreen.tsx'))
+const CashEvacuationScreen = cash((area) => area.CashEvacuationScreen)
 
 export const cashManagementScreens: readonly ScreenDeclaration[] = screensAt(
   ['/operations/accounts/cashevacuation', '/operations/accounts/evacuation', '/operations/cashcontrol/evacuate', '/reporting/accounts/evacuation'],

@@ -11,8 +11,8 @@ import { ServiceForm } from './ServiceForm.tsx'
 import { useProduct, useService } from './productQueries.ts'
 import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
 import { VariantWizard } from './VariantWizard.tsx'
+import { ProductsPath } from './productsPath.ts'
 
-export const ProductsPath = '/administrative/products/products'
 
 function EditRoute({ onDone }: { onDone: () => void }) {
   const id = Number(useParams().id)

@@ -1,8 +1,12 @@
 import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { ProductsArea, ProductsPath } from './ProductsArea.tsx'
 import { priceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
+import { ProductsPath } from './productsPath.ts'
+
+const catalogue = lazyArea(() => import('./ProductsArea.tsx'))
+const ProductsArea = catalogue((area) => area.ProductsArea)
 
 export const catalogueScreens: readonly ScreenDeclaration[] = [
   {

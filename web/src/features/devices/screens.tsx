@@ -1,7 +1,10 @@
 import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { DeviceManagementScreen } from './DeviceManagementScreen.tsx'
+
+const devices = lazyArea(() => import('./DeviceManagementScreen.tsx'))
+const DeviceManagementScreen = devices((area) => area.DeviceManagementScreen)
 
 export const deviceScreens: readonly ScreenDeclaration[] = [
   {
@@ -12,7 +15,3 @@ export const deviceScreens: readonly ScreenDeclaration[] = [
     },
   },
 ]
-
-export const deviceJourneyScreens = {
-  devices: () => <DeviceManagementScreen canDeregister />,
-}

@@ -1,10 +1,13 @@
 import { useParams, useSearchParams } from 'react-router-dom'
 import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { FulfilmentInvoiceScreen } from './FulfilmentInvoiceScreen.tsx'
-import { FulfilmentQueueScreen } from './FulfilmentQueueScreen.tsx'
 import type { InvoiceActionsHost, InvoiceHandOff } from './invoiceHandOff.ts'
+
+const fulfilment = lazyArea(() => import('./fulfilmentArea.ts'))
+const FulfilmentInvoiceScreen = fulfilment((area) => area.FulfilmentInvoiceScreen)
+const FulfilmentQueueScreen = fulfilment((area) => area.FulfilmentQueueScreen)
 
 const useActionsHost = (HandOff: InvoiceHandOff): InvoiceActionsHost => {
   const { hasRole } = useAuth()

@@ -1,4 +1,7 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PendingSalesScreen } from './PendingSalesScreen.tsx'
+
+const pending = lazyArea(() => import('./PendingSalesScreen.tsx'))
+const PendingSalesScreen = pending((area) => area.PendingSalesScreen)
 
 export const pendingSalesScreens: readonly ScreenDeclaration[] = [{ path: '/sales/sales/pending', screen: () => <PendingSalesScreen /> }]

@@ -1,15 +1,27 @@
 import { RoleRules } from '../../platform/auth/roles.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './pages/KindReports.tsx'
-import { PositionReport, ReorderReport, TransfersReport } from './pages/InventoryReports.tsx'
-import { OperationalReport } from './pages/OperationalReport.tsx'
-import { SalesSummaryTester } from './pages/SalesSummaryTester.tsx'
-import { TradingReport } from './pages/TradingReport.tsx'
-import { SalesConfig, TransactionsConfig } from './pages/tradingConfig.ts'
 import { ActivityKinds } from './pages/reportKinds.ts'
-import { StockSummaryReport } from './stock/StockSummaryReport.tsx'
-import { SalesComparisonReport } from './comparison/SalesComparisonReport.tsx'
-import { ValuationReport } from './valuation/ValuationReport.tsx'
+
+const reports = lazyArea(() => import('./reportsArea.ts'))
+const ActivityReport = reports((area) => area.ActivityReport)
+const CatalogueReport = reports((area) => area.CatalogueReport)
+const FinanceReport = reports((area) => area.FinanceReport)
+const StaffReport = reports((area) => area.StaffReport)
+const PositionReport = reports((area) => area.PositionReport)
+const ReorderReport = reports((area) => area.ReorderReport)
+const TransfersReport = reports((area) => area.TransfersReport)
+const OperationalReport = reports((area) => area.OperationalReport)
+const SalesSummaryTester = reports((area) => area.SalesSummaryTester)
+const TransactionsTrading = reports(({ TradingReport, TransactionsConfig }) => function TransactionsTrading() {
+  return <TradingReport config={TransactionsConfig} />
+})
+const SalesTrading = reports(({ TradingReport, SalesConfig }) => function SalesTrading() {
+  return <TradingReport config={SalesConfig} />
+})
+const StockSummaryReport = reports((area) => area.StockSummaryReport)
+const SalesComparisonReport = reports((area) => area.SalesComparisonReport)
+const ValuationReport = reports((area) => area.ValuationReport)
 
 // The report pages on their routes.
 export const reportScreens: readonly ScreenDeclaration[] = [
@@ -19,8 +31,8 @@ export const reportScreens: readonly ScreenDeclaration[] = [
   { path: '/reporting/inventoryreport/stocksummary/reorder', screen: ReorderReport },
   { path: '/reporting/inventoryreport/stocksummary/position', screen: PositionReport },
   { path: '/reporting/inventoryreport/stocksummary/transfers', screen: TransfersReport },
-  { path: '/reporting/transactionsreport/summary', screen: () => <TradingReport config={TransactionsConfig} /> },
-  { path: '/reporting/salesreport/allsales', screen: () => <TradingReport config={SalesConfig} /> },
+  { path: '/reporting/transactionsreport/summary', screen: TransactionsTrading },
+  { path: '/reporting/salesreport/allsales', screen: SalesTrading },
   ...ActivityKinds.map(({ route }) => ({ path: `/reporting/transactionsreport/${route}`, screen: () => <ActivityReport route={route} /> })),
   { path: '/reporting/transactionsreport/payments', screen: () => <OperationalReport kind="payments" /> },
   { path: '/reporting/salesreport/presales', screen: () => <OperationalReport kind="presales" /> },

@@ -13,9 +13,9 @@ import { AllSettingsSectionId, hasSaveBar, ProfileSectionId, visibleSections, ty
 import { SettingsSearchContext } from './settingsSearch.ts'
 import { CatalogueEditorContext, useCatalogueEditorState } from './useCatalogueEditor.ts'
 import './settings.css'
+import { HotelSectionId } from './settingsSectionIds.ts'
 
 export const HousekeepingPath = '/operations/hotelfrontdesk/housekeeping'
-export const HotelSectionId = 'catalog:Hotel'
 
 interface SettingsPageProps {
   sections: readonly SettingsSectionDeclaration[]

@@ -3,7 +3,10 @@ import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { rolesOf, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
-import { HotelSectionId, SettingsPage } from './SettingsPage.tsx'
+import { HotelSectionId } from './settingsSectionIds.ts'
+import { settingsPart } from './settingsLoader.ts'
+
+const SettingsPage = settingsPart((area) => area.SettingsPage)
 
 // The settings page's addresses over the sections `app/` composed.
 export function settingsScreens(sections: readonly SettingsSectionDeclaration[]): ScreenDeclaration[] {

@@ -1,12 +1,18 @@
-import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
-import { AllSettingsSection } from './AllSettingsSection.tsx'
-import { AppearanceSection } from './AppearanceSection.tsx'
-import { DeviceSection } from './DeviceSection.tsx'
-import { HelpSection } from './HelpSection.tsx'
-import { OutletSettingsSection } from './OutletSettingsSection.tsx'
-import { ProfileSection } from './ProfileSection.tsx'
-import { SecuritySection } from './SecuritySection.tsx'
-import { SystemSection } from './SystemSection.tsx'
+import { shownInside } from '../../platform/routing/lazyArea.ts'
+import type { SettingsSectionDeclaration, SettingsSectionProps } from '../../platform/settings/settingsSection.ts'
+import { settingsPart } from './settingsLoader.ts'
+
+// A section arrives with the settings page; the page stays while it does.
+const section = (pick: Parameters<typeof settingsPart<SettingsSectionProps>>[0]) => shownInside(settingsPart<SettingsSectionProps>(pick))
+
+const AllSettingsSection = section((area) => area.AllSettingsSection)
+const AppearanceSection = section((area) => area.AppearanceSection)
+const DeviceSection = section((area) => area.DeviceSection)
+const HelpSection = section((area) => area.HelpSection)
+const OutletSettingsSection = section((area) => area.OutletSettingsSection)
+const ProfileSection = section((area) => area.ProfileSection)
+const SecuritySection = section((area) => area.SecuritySection)
+const SystemSection = section((area) => area.SystemSection)
 
 // The settings page's own sections; `app/` places them among the sections
 // other areas declare.

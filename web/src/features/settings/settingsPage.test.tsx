@@ -39,6 +39,8 @@ function Toasts() {
 async function show(data: SettingsFakeData, initialSection = 'config') {
   service.use(fakeRoutes(settingsRoutes, data))
   const initial = await SettingsService.getSettings(true, true)
+  // The sections arrive with the settings area; fetched first, they show at once.
+  await import('./settingsArea.ts')
   render(
     <MemoryRouter>
       <FakeSettings initial={initial}>
@@ -47,6 +49,7 @@ async function show(data: SettingsFakeData, initialSection = 'config') {
       </FakeSettings>
     </MemoryRouter>,
   )
+  await act(() => new Promise((resolve) => setTimeout(resolve, 0)))
 }
 
 const field = (name: string): HTMLInputElement => screen.getByRole('spinbutton', { name })

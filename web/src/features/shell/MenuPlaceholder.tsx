@@ -1,7 +1,7 @@
 import { useLocation } from 'react-router-dom'
 import { cachedMenu } from './menuService.ts'
 import { NotFoundPage } from './NotFoundPage.tsx'
-import { PlaceholderPage } from './PlaceholderPage.tsx'
+import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
 
 // A menu entry without a screen of its own shows the placeholder; any other
 // address of the same shape was mistyped.

@@ -1,5 +1,6 @@
 import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
-import { emptyMenuGroups, type MenuEntry, type MenuGroups, type SectionId } from './menuTransform.ts'
+import type { SectionId } from '../../shared/menu/sections.ts'
+import { emptyMenuGroups, type MenuEntry, type MenuGroups } from './menuTransform.ts'
 
 const builtIn = (title: string, description: string, url?: string, hostOnly = false): MenuEntry => ({
   id: `builtin-${title}`,

@@ -1,5 +1,6 @@
 // The per-user menu the business service sends, shaped into the four sections.
 import { MenuItemList } from './menuReaders.ts'
+import { Sections, type SectionId } from '../../shared/menu/sections.ts'
 
 export interface MenuItem {
   id?: number | string | null
@@ -27,22 +28,8 @@ export interface MenuEntry {
   hostOnly?: boolean
 }
 
-export type SectionId = 'administrative' | 'operations' | 'sales' | 'reporting'
 export type MenuGroups = Record<SectionId, MenuEntry[]>
 
-export interface Section {
-  id: SectionId
-  sent: string
-  label: string
-  permission: string
-}
-
-export const Sections: readonly Section[] = [
-  { id: 'administrative', sent: 'Admin', label: 'Administrative', permission: 'admin.view' },
-  { id: 'operations', sent: 'Operations', label: 'Operations', permission: 'operations.view' },
-  { id: 'sales', sent: 'Sales', label: 'Sales', permission: 'sales.view' },
-  { id: 'reporting', sent: 'Reports', label: 'Reporting', permission: 'reports.view' },
-]
 
 const reportingUrl = (key: string): string => `/reporting/${key}`
 

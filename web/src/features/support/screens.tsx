@@ -1,16 +1,17 @@
+import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { BusinessContext } from '../../platform/api/requestIdentity.ts'
-import { HostSupportPage } from './HostSupportPage.tsx'
-import { SupportDiagnosticsDialog } from './SupportDiagnosticsDialog.tsx'
+import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
+
+const support = lazyArea(() => import('./supportArea.ts'))
+const HostSupportPage = support((area) => area.HostSupportPage)
+
+// The support console and the diagnostics, which the set-up and sign-in
+// gates open from their hidden gestures.
+export const HostSupportDialog = shownInside(HostSupportPage)
+export const SupportDiagnosticsDialog = shownInside(support((area) => area.SupportDiagnosticsDialog))
 
 export const supportScreens: readonly ScreenDeclaration[] = [
   { path: '/support/maintenance', screen: () => <HostSupportPage embedded />, guard: 'host' },
+  // The placeholder until the security audit is built.
+  { path: '/support/security-audit', screen: PlaceholderPage, guard: 'host' },
 ]
-
-export const supportJourneyScreens = {
-  'support-diagnostics': () => <SupportDiagnosticsDialog open onClose={() => undefined} />,
-  'host-support': () => {
-    BusinessContext.setCurrentTenant('journey-business')
-    return <HostSupportPage embedded />
-  },
-}

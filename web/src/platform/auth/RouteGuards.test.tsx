@@ -1,25 +1,24 @@
 import { render, screen } from '@testing-library/react'
 import { MemoryRouter, Route, Routes } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
-import { AuthProvider } from './AuthContext.tsx'
+import { AuthService, type User } from './authService.ts'
 import { HostGuard, RoleGuard } from './RouteGuards.tsx'
+import { AuthContext, type AuthContextValue } from './useAuth.ts'
 
-const future = Math.floor(Date.now() / 1000) + 3600
-const Token = `h.${btoa(JSON.stringify({ iat: future - 7200, exp: future }))}.s`
+// The signed-in user as the session provider offers it.
+const session = (user: User) => ({ user, hasRole: (role: number | string) => AuthService.hasRole(user, role) }) as unknown as AuthContextValue
 
 function shown(user: { username: string; roleString: string }, guard: 'roles' | 'host'): string {
-  localStorage.setItem('quillmar_access_token', Token)
-  localStorage.setItem('quillmar_user', JSON.stringify(user))
   const content = <p>guarded screen</p>
   render(
-    <AuthProvider>
+    <AuthContext.Provider value={session(user)}>
       <MemoryRouter initialEntries={['/guarded']}>
         <Routes>
           <Route path="/" element={<p>home</p>} />
           <Route path="/guarded" element={guard === 'host' ? <HostGuard>{content}</HostGuard> : <RoleGuard roles={[30, 29]}>{content}</RoleGuard>} />
         </Routes>
       </MemoryRouter>
-    </AuthProvider>,
+    </AuthContext.Provider>,
   )
   return screen.getByText(/guarded screen|home/).textContent
 }

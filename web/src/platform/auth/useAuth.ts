@@ -1,6 +1,5 @@
 import { createContext, useContext } from 'react'
 import type { User } from './authService.ts'
-import type { PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
 import type { SkewInfo } from './token.ts'
 
 export interface AuthContextValue {
@@ -16,7 +15,6 @@ export interface AuthContextValue {
   isManager: () => boolean
   login: (user: User) => void
   logout: (options?: { idle?: boolean }) => Promise<boolean>
-  onSalesSyncFinished: (summary: PendingSalesSummary) => void
 }
 
 export const AuthContext = createContext<AuthContextValue | null>(null)

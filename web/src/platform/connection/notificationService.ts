@@ -1,4 +1,4 @@
-import { HubConnectionBuilder, HubConnectionState, LogLevel, type HubConnection } from '@microsoft/signalr'
+import type { HubConnection, HubConnectionState } from '@microsoft/signalr'
 import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
 import { settings } from '../config/settings.ts'
 import { DeviceService } from '../storage/deviceService.ts'
@@ -13,10 +13,12 @@ export const FirstRetryDelayMs = 5_000
 export const MaxRetryDelayMs = 60_000
 
 // Builds the hub connection; tests give their own.
-export type ConnectionFactory = (url: string, headers: Record<string, string>) => HubConnection
+export type ConnectionFactory = (url: string, headers: Record<string, string>) => HubConnection | Promise<HubConnection>
 
-const signalrConnection: ConnectionFactory = (url, headers) =>
-  new HubConnectionBuilder()
+// The hub client arrives with the first connection, not with the page.
+const signalrConnection: ConnectionFactory = async (url, headers) => {
+  const { HubConnectionBuilder, LogLevel } = await import('@microsoft/signalr')
+  return new HubConnectionBuilder()
     .withUrl(url, {
       headers,
       accessTokenFactory: () => {
@@ -31,6 +33,7 @@ const signalrConnection: ConnectionFactory = (url, headers) =>
     .withKeepAliveInterval(15_000)
     .withServerTimeout(60_000)
     .build()
+}
 
 function isBadRequest(error: unknown): boolean {
   const e = error as { message?: unknown; statusCode?: unknown } | null
@@ -174,7 +177,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     const hubHeaders = { BusinessId: headers.BusinessId, OutletId: headers.OutletId, DeviceId: deviceId, Deployment: headers.Deployment ?? 'cloud' }
     let hub: HubConnection | null = null
     try {
-      hub = factory(`${settings.apiBaseUrl}/notificationHub?${query.toString()}`, hubHeaders)
+      hub = await factory(`${settings.apiBaseUrl}/notificationHub?${query.toString()}`, hubHeaders)
       connection = hub
       register(hub)
       await hub.start()
@@ -251,7 +254,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     },
 
     getConnectionState: (): HubState => state,
-    isConnected: (): boolean => connection?.state === HubConnectionState.Connected,
+    isConnected: (): boolean => String(connection?.state) === ('Connected' satisfies `${HubConnectionState}`),
   }
   return service
 }

@@ -2,6 +2,7 @@ import { act, render } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import type { User } from '../../platform/auth/authService.ts'
 import { AuthContext, type AuthContextValue } from '../../platform/auth/useAuth.ts'
+import { SalesSyncFinished } from '../session/salesSyncFinished.ts'
 import type { OfflineSalesQueueApi, QueueListener } from './offlineSalesQueue.ts'
 import { OfflineSyncProvider } from './OfflineSyncProvider.tsx'
 import { InitialSnapshot, type PendingSalesSummaryApi } from './pendingSalesSummary.ts'
@@ -22,12 +23,14 @@ const onSalesSyncFinished = vi.fn()
 const forgetServerList = vi.fn()
 
 function mount(user: User | null) {
-  const auth = { user, onSalesSyncFinished } as unknown as AuthContextValue
+  const auth = { user } as unknown as AuthContextValue
   return render(
     <AuthContext.Provider value={auth}>
+      <SalesSyncFinished.Provider value={onSalesSyncFinished}>
       <OfflineSyncProvider queue={queue as unknown as OfflineSalesQueueApi} summary={summary as unknown as PendingSalesSummaryApi} forgetServerList={forgetServerList}>
         <p>shell</p>
       </OfflineSyncProvider>
+      </SalesSyncFinished.Provider>
     </AuthContext.Provider>,
   )
 }

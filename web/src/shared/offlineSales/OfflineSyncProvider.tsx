@@ -1,5 +1,6 @@
-import { useEffect, type ReactNode } from 'react'
+import { useContext, useEffect, type ReactNode } from 'react'
 import { useAuth } from '../../platform/auth/useAuth.ts'
+import { SalesSyncFinished } from '../session/salesSyncFinished.ts'
 import { toDeviceSummary } from './offlinePendingSales.ts'
 import { OfflineQueueService } from './offlineQueueService.ts'
 import { OfflineSalesQueue, type OfflineSalesQueueApi } from './offlineSalesQueue.ts'
@@ -26,7 +27,8 @@ export function OfflineSyncProvider({
   summary = PendingSalesSummary,
   forgetServerList = forgetRememberedServerList,
 }: OfflineSyncProviderProps) {
-  const { user, onSalesSyncFinished } = useAuth()
+  const { user } = useAuth()
+  const onSalesSyncFinished = useContext(SalesSyncFinished)
   const userKey = user === null ? null : JSON.stringify([user.id, user.username])
 
   useEffect(() => {

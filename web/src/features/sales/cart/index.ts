@@ -1,7 +1,7 @@
 // The sales cart.
 //
 //   const cart = useCart(cartKey, { rules, levels, tax, draft })
-//     rules  = cartRulesFrom(outletConfig(), checkStock, hasRole(12))
+//     rules  = cartRulesFrom(outletConfig(), checkStock, meetsRule(RoleRules.stockView, hasRole))
 //     levels = the quantity price levels in effect ([] where the screen allows none)
 //     tax    = { rate, mode } from the outlet settings; draft = { scope } on the pro-forma screen
 //   cart.lines / cart.pricedLines (effective prices, bulk savings) / cart.totals

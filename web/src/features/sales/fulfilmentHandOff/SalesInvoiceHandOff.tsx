@@ -12,6 +12,7 @@ import { SalesService } from '../salesService.ts'
 import { getCurrentStore } from '../selections.ts'
 import { handToCart, sellingScreenFor } from './handToCart.ts'
 import { reloadInvoice, type HandOffAction, type HandOffInvoice } from './invoiceReload.ts'
+import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 
 const ProformaType = 0
 
@@ -56,7 +57,7 @@ export function SalesInvoiceHandOff({ action, invoice, onClose }: { action: Hand
   return (
     <InvoicePreviewDialog
       document={preview}
-      rules={cartRulesFrom(config, true, hasRole(12))}
+      rules={cartRulesFrom(config, true, meetsRule(RoleRules.stockView, hasRole))}
       config={config}
       currency={{ code: currency.code, locale: currency.locale }}
       onClose={onClose}

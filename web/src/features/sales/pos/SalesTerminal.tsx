@@ -51,6 +51,7 @@ import { useHidingHeader } from './useHidingHeader.ts'
 import { useNarrowLayout } from './useNarrowLayout.ts'
 import { useDraftPricing, useWholesalePricing } from './useWholesalePricing.ts'
 import './pos.css'
+import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 
 // The catalogue and cart panels the terminal is drawn with.
 export interface TerminalPanelsProps {
@@ -70,7 +71,6 @@ interface Props {
   findSavedInvoice: SavedInvoiceFinder
 }
 
-const SellerRoles = { seesCost: [187, 250] }
 
 // The sold quantities leave the cached catalogue once the sale is closed.
 function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<string, number>): SalesProduct[] | undefined {
@@ -92,7 +92,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const { priceLevels } = usePriceLevels()
   const pricing = useWholesalePricing(settings)
   const screen = pricing.screen
-  const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(12)), [config, settings.checkStock, hasRole])
+  const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, meetsRule(RoleRules.stockView, hasRole)), [config, settings.checkStock, hasRole])
   const cart = useCart(settings.cartStorageKey, { rules, levels: screen.allowPriceLevels ? priceLevels : [], tax, draft: pricing.draft })
   const draftPricing = useDraftPricing(cart, pricing)
   const money = (amount: number): string => formatCurrency(amount)
@@ -138,7 +138,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
     const refusal = checkoutStartRefusal(
       lines,
       totals.finalTotal,
-      { checkStock: settings.checkStock, allowNegative: rules.allowNegative, limitNegativeToTotalStock: rules.limitNegativeToTotalStock, seesCost: SellerRoles.seesCost.some(hasRole) },
+      { checkStock: settings.checkStock, allowNegative: rules.allowNegative, limitNegativeToTotalStock: rules.limitNegativeToTotalStock, seesCost: meetsRule(RoleRules.costView, hasRole) },
       money,
     )
     if (refusal !== null) {
@@ -399,7 +399,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
           cartTotal={totals.finalTotal}
           decimalPlaces={places}
           money={money}
-          mayApply={hasRole(20) || isAdmin()}
+          mayApply={meetsRule(RoleRules.discounts, hasRole) || isAdmin()}
           onApplied={(applied) => {
             setCoupon(applied)
             setPayments([])

@@ -21,8 +21,6 @@ import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
 const outletIdOf = (headers: Record<string, string>): string | null => ('OutletId' in headers ? headers.OutletId : null)
 
-const Roles = { adjustPrice: 167, discount: 20, seesCost: [187, 250], viewStock: 12, switchesProfile: 145 }
-
 // The catalogue and the cart side by side (on a narrow screen the cart in a
 // drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource, tools: TillTools) {
@@ -58,7 +56,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
       window.addEventListener('keydown', onKey)
       return () => { window.removeEventListener('keydown', onKey) }
     }, [])
-    const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, hasRole(Roles.viewStock)), [config, settings.checkStock, hasRole])
+    const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, meetsRule(RoleRules.stockView, hasRole)), [config, settings.checkStock, hasRole])
     const levels = settings.allowPriceLevels ? priceLevels : []
     const shown = useMemo(() => {
       const needle = search.trim().toLowerCase()
@@ -106,9 +104,9 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
             terminalMode={settings.mode}
             total={cart.totals.finalTotal}
             nextTier={(line) => getNextPriceTier(line, levels)}
-            canAdjustPrice={hasRole(Roles.adjustPrice) && config.enableSalesPriceAdjustment === true}
-            canDiscount={hasRole(Roles.discount) || isAdmin()}
-            seesCost={Roles.seesCost.some(hasRole)}
+            canAdjustPrice={meetsRule(RoleRules.priceAdjustment, hasRole) && config.enableSalesPriceAdjustment === true}
+            canDiscount={meetsRule(RoleRules.discounts, hasRole) || isAdmin()}
+            seesCost={meetsRule(RoleRules.costView, hasRole)}
             onSetQuantity={(line, quantity, options) => {
               if (quantity <= 0) cart.remove(line.id)
               else cart.setQuantity(line.id, quantity, options)
@@ -165,7 +163,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
           current={profileSwitch.current}
           allowWholesale={settings.wholesaleToggle}
           cartHasLines={cart.lines.length > 0}
-          mayApplyFreely={config.authorizeProfileChange !== true || isAdmin() || hasRole(Roles.switchesProfile)}
+          mayApplyFreely={config.authorizeProfileChange !== true || isAdmin() || meetsRule(RoleRules.priceProfileSwitch, hasRole)}
           onApply={profileSwitch.apply}
         />
         <StoreSelectorModal

@@ -1,6 +1,7 @@
 import type { ApprovalResult } from '../../../shared/approvals/index.ts'
 import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
+import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 
 // The approvals one sale collects: each lets its guarded step go on, names
 // its approver in the sale and is linked to the sale's journal afterwards.
@@ -13,7 +14,6 @@ export interface SaleApprovals {
 
 export const NoApprovals: SaleApprovals = { discount: null, watchlist: null, credit: null }
 
-const Roles = { discounts: 20, credit: 116, watchlist: 120 }
 
 // What the signed-in user may do without asking.
 export interface SellerRights {
@@ -21,12 +21,12 @@ export interface SellerRights {
   isAdmin: boolean
 }
 
-export const givesDiscounts = (rights: SellerRights): boolean => rights.hasRole(Roles.discounts) || rights.isAdmin
+export const givesDiscounts = (rights: SellerRights): boolean => meetsRule(RoleRules.discounts, rights.hasRole) || rights.isAdmin
 
 // The payload of the watch-list approval, or null when none is needed.
 export function watchlistApproval(lines: readonly CheckoutLine[], rights: SellerRights): { watchlistItems: number } | null {
   const watched = lines.filter((line) => line.watched === true).length
-  return watched > 0 && !rights.hasRole(Roles.watchlist) ? { watchlistItems: watched } : null
+  return watched > 0 && !meetsRule(RoleRules.watchlistSales, rights.hasRole) ? { watchlistItems: watched } : null
 }
 
 export interface CreditRequest {
@@ -42,7 +42,7 @@ export interface CreditRequest {
 
 // The payload of the credit approval, or null when none is needed.
 export function creditApproval(request: CreditRequest, authorizeCreditSales: boolean, rights: SellerRights) {
-  if (!authorizeCreditSales || rights.hasRole(Roles.credit)) return null
+  if (!authorizeCreditSales || meetsRule(RoleRules.creditSales, rights.hasRole)) return null
   return {
     customer: request.customer ? { id: request.customer.id, name: request.customer.name } : null,
     creditAmount: request.creditAmount,

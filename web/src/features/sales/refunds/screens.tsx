@@ -1,8 +1,11 @@
 import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { rolesOf, type ScreenDeclaration } from '../../../platform/routing/screenDeclaration.ts'
+import { lazyArea } from '../../../platform/routing/lazyArea.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { RefundScreen } from './RefundScreen.tsx'
+
+const refunds = lazyArea(() => import('./RefundScreen.tsx'))
+const RefundScreen = refunds((area) => area.RefundScreen)
 
 export const refundScreens: readonly ScreenDeclaration[] = [
   {

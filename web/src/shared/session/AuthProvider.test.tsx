@@ -1,9 +1,9 @@
 import { act, render, screen } from '@testing-library/react'
 import { useEffect } from 'react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import { AuthProvider, IdleQuestionTimeoutMs } from './AuthContext.tsx'
-import type { PendingSalesQueue } from '../../shared/pendingSales/pendingSalesQueue.ts'
-import { useAuth, type AuthContextValue } from './useAuth.ts'
+import { AuthProvider, IdleQuestionTimeoutMs } from './AuthProvider.tsx'
+import type { PendingSalesQueue } from '../pendingSales/pendingSalesQueue.ts'
+import { useAuth, type AuthContextValue } from '../../platform/auth/useAuth.ts'
 
 const future = Math.floor(Date.now() / 1000) + 3600
 const Token = `h.${btoa(JSON.stringify({ iat: future - 7200, exp: future }))}.s`
@@ -31,7 +31,7 @@ function mount(deviceCount: number) {
   )
 }
 
-describe('AuthContext sign-out', () => {
+describe('AuthProvider sign-out', () => {
   afterEach(() => {
     vi.useRealTimers()
   })

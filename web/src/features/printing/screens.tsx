@@ -1,6 +1,12 @@
+import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
-import { PrinterPanelSection, ReprintReceiptRoute } from './PrintingRoutes.tsx'
+
+const printing = lazyArea(() => import('./PrintingRoutes.tsx'))
+const ReprintReceiptRoute = printing((area) => area.ReprintReceiptRoute)
+
+// The reprint dialog, which the selling screens open from their menu too.
+export const ReprintReceipt = shownInside(printing((area) => area.ReprintReceipt))
 
 export const PrintingScreens: readonly ScreenDeclaration[] = [{ path: '/sales/receipts/reprint', screen: ReprintReceiptRoute }]
 
@@ -9,5 +15,5 @@ export const printerSettingsSection: SettingsSectionDeclaration = {
   id: 'printers',
   label: 'Printers',
   audience: 'everyone',
-  content: PrinterPanelSection,
+  content: shownInside(printing((area) => area.PrinterPanelSection)),
 }

@@ -2,12 +2,13 @@ import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } fro
 import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { LocalStorageKey } from '../storage/storageKeys.ts'
-import { AuthService, ClockSkewedEvent, TokenExpiredEvent, type User } from './authService.ts'
-import { pendingSalesQueue, type PendingSalesQueue, type PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
-import { signInNotice, signOutQuestion, type Question } from './pendingSales.ts'
-import type { SkewInfo } from './token.ts'
-import { AuthContext, type AuthContextValue } from './useAuth.ts'
+import { AuthService, ClockSkewedEvent, TokenExpiredEvent, type User } from '../../platform/auth/authService.ts'
+import type { SkewInfo } from '../../platform/auth/token.ts'
+import { AuthContext, type AuthContextValue } from '../../platform/auth/useAuth.ts'
+import { LocalStorageKey } from '../../platform/storage/storageKeys.ts'
+import { pendingSalesQueue, type PendingSalesQueue, type PendingSalesSummary } from '../pendingSales/pendingSalesQueue.ts'
+import { SalesSyncFinished } from './salesSyncFinished.ts'
+import { signInNotice, signOutQuestion, type Question } from './signOutQuestions.ts'
 
 const AuthSyncChannel = 'quillmar_auth_sync'
 // An unattended question must not keep an idle device signed in.
@@ -168,13 +169,12 @@ export function AuthProvider({ children, pendingSales = pendingSalesQueue() }: {
       isManager: () => hasRole('manager') || isAdmin(),
       login,
       logout,
-      onSalesSyncFinished,
     }
-  }, [user, clockSkewError, login, logout, onSalesSyncFinished])
+  }, [user, clockSkewError, login, logout])
 
   return (
     <AuthContext.Provider value={value}>
-      {children}
+      <SalesSyncFinished.Provider value={onSalesSyncFinished}>{children}</SalesSyncFinished.Provider>
       <ConfirmDialog
         open={asked !== null}
         title={asked?.title}

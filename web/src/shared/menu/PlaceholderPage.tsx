@@ -2,7 +2,7 @@ import { useLocation, useNavigate } from 'react-router-dom'
 import { ArrowLeft, Construction, LayoutDashboard } from 'lucide-react'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
-import { Sections } from './menuTransform.ts'
+import { Sections } from './sections.ts'
 
 const words = (slug: string): string =>
   slug

@@ -1,4 +1,4 @@
-import type { PendingSalesSummary } from '../../shared/pendingSales/pendingSalesQueue.ts'
+import type { PendingSalesSummary } from '../pendingSales/pendingSalesQueue.ts'
 
 const plural = (count: number, word: string): string => `${String(count)} ${word}${count === 1 ? '' : 's'}`
 

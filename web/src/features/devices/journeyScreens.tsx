@@ -1,0 +1,5 @@
+import { DeviceManagementScreen } from './DeviceManagementScreen.tsx'
+
+export const deviceJourneyScreens = {
+  devices: () => <DeviceManagementScreen canDeregister />,
+}

@@ -1,0 +1,10 @@
+// The report pages, fetched as one when the first is shown.
+export { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './pages/KindReports.tsx'
+export { PositionReport, ReorderReport, TransfersReport } from './pages/InventoryReports.tsx'
+export { OperationalReport } from './pages/OperationalReport.tsx'
+export { SalesSummaryTester } from './pages/SalesSummaryTester.tsx'
+export { TradingReport } from './pages/TradingReport.tsx'
+export { SalesConfig, TransactionsConfig } from './pages/tradingConfig.ts'
+export { StockSummaryReport } from './stock/StockSummaryReport.tsx'
+export { SalesComparisonReport } from './comparison/SalesComparisonReport.tsx'
+export { ValuationReport } from './valuation/ValuationReport.tsx'

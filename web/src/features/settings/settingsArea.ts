@@ -1,0 +1,10 @@
+// The settings page and its own sections, fetched as one when the page is first shown.
+export { AllSettingsSection } from './AllSettingsSection.tsx'
+export { AppearanceSection } from './AppearanceSection.tsx'
+export { DeviceSection } from './DeviceSection.tsx'
+export { HelpSection } from './HelpSection.tsx'
+export { OutletSettingsSection } from './OutletSettingsSection.tsx'
+export { ProfileSection } from './ProfileSection.tsx'
+export { SecuritySection } from './SecuritySection.tsx'
+export { SettingsPage } from './SettingsPage.tsx'
+export { SystemSection } from './SystemSection.tsx'

@@ -1,0 +1,3 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
+
+export const settingsPart = lazyArea(() => import('./settingsArea.ts'))
