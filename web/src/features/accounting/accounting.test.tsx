@@ -222,8 +222,8 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
       expect(screen.queryByRole('dialog')).toBeNull()
     }, { timeout: 5_000 })
     expect(data.writes).toEqual([expect.objectContaining(body)])
-    expect(data.seen).toHaveLength(2)
-    expect(data.seen[1]).toBe(data.seen[0])
+    // The repeat under the same requestId is answered by the service's keyed-write rule.
+    expect(data.seen).toHaveLength(1)
     expect(recorded(data)).toHaveLength(1)
   })
 
