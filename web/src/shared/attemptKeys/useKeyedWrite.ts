@@ -15,7 +15,8 @@ export interface KeyedWriteOptions<Body extends object, Result> {
   // Where the key travels: the body's own key member, else `idempotencyKey`.
   field?: KeyField
   send: (body: Body & Partial<Record<KeyField, string>>, signal: AbortSignal) => Promise<Result>
-  // Reloads what the write changes, so the page shows it before a retry is offered.
+  // Reloads what the write changes: after a success, and after no answer so
+  // the page shows what the service holds before a retry is offered.
   reload?: () => Promise<unknown>
   timeoutMs?: number
 }
@@ -75,6 +76,7 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
       try {
         const result = await withTimeout((signal) => send(body, signal), timeoutMs)
         move({ type: 'answered' })
+        await reload?.().catch(() => undefined)
         return { kind: 'confirmed', result }
       } catch (error) {
         if (!isUnconfirmed(error)) {
