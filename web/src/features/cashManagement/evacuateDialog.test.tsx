@@ -30,7 +30,7 @@ describe('an evacuation without an answer', () => {
 
     await within(dialog).findByText('No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.')
     expect(within(dialog).getByText('₦5000.00 evacuated')).toBeTruthy()
-    expect((within(dialog).getByLabelText('Amount collected') as HTMLInputElement).disabled).toBe(true)
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Amount collected').disabled).toBe(true)
 
     fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
     await waitFor(() => {
