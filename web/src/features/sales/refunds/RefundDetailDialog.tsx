@@ -7,9 +7,10 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { dateText } from '../../../shared/dates/dateTimeText.ts'
 import { RefundApproval } from './RefundApproval.tsx'
-import { BankAccountMissingText, refundWriteFailure, UnconfirmedPaymentText, useAuthorizeRefund, usePayRefund, useRefundBankAccounts } from './refundQueries.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { BankAccountMissingText, pointOfSaleId, useAuthorizeRefund, usePayRefund, useRefundBankAccounts } from './refundQueries.ts'
 import { RefundStatus, type ActiveRefund } from './refundService.ts'
-import { configuredModes, lineValue, offeredModes, PaymentMode, PaymentModeNames, type RefundPaymentMode } from './refundValues.ts'
+import { configuredModes, lineValue, offeredModes, PaymentMode, PaymentModeNames, refundPayment, type RefundPaymentMode } from './refundValues.ts'
 
 export interface RefundDetailDialogProps {
   refund: ActiveRefund
@@ -35,12 +36,13 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
   const [mode, setMode] = useState<RefundPaymentMode>(modes[0])
   const [chosenAccount, setChosenAccount] = useState<number | null>(null)
   const authorization = useAuthorizeRefund()
-  const payment = usePayRefund()
+  const payment = usePayRefund(refund.refundId)
   const banking = statusId === RefundStatus.authorised && !paid && mode === PaymentMode.bankTransfer
   const accounts = useRefundBankAccounts(banking)
   const onlyAccount = accounts.data?.length === 1 ? accounts.data[0].id : null
   const bankAccountId = chosenAccount ?? onlyAccount
-  const busy = authorization.isPending || payment.isPending
+  const busy = authorization.isPending || payment.busy
+  const locked = busy || payment.locked
 
   const authorize = async (approvalSessionId: string | null): Promise<void> => {
     setError('')
@@ -53,23 +55,28 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
     }
   }
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') setPaid(true)
+    if (result.kind === 'refused') setError(describeError(result.error, 'Failed to process refund payment.'))
+  }
+
   const pay = async (): Promise<void> => {
-    if (mode === PaymentMode.bankTransfer && bankAccountId === null) {
+    if (payment.locked) return
+    const body = refundPayment(refund.refundId, mode, bankAccountId, 0)
+    if (body === null) {
       setError(BankAccountMissingText)
       return
     }
+    body.posId = await pointOfSaleId()
     setError('')
     setChanged(true)
-    try {
-      await payment.mutateAsync({ refundId: refund.refundId, mode, bankAccountId })
-      setPaid(true)
-    } catch (failure) {
-      setError(refundWriteFailure(failure, 'Failed to process refund payment.', UnconfirmedPaymentText))
-    }
+    settle(await payment.submit(body))
   }
 
   const close = (): void => {
-    if (!busy) onClose(changed)
+    if (busy) return
+    payment.cancel()
+    onClose(changed)
   }
 
   return (
@@ -127,7 +134,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                     <Select
                       id={id}
                       value={mode}
-                      disabled={busy}
+                      disabled={locked}
                       onChange={(event) => {
                         setMode(Number(event.target.value) as RefundPaymentMode)
                         setError('')
@@ -151,7 +158,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                       <Select
                         id={id}
                         value={bankAccountId ?? ''}
-                        disabled={busy}
+                        disabled={locked}
                         onChange={(event) => {
                           setChosenAccount(event.target.value === '' ? null : Number(event.target.value))
                         }}
@@ -169,11 +176,12 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
               )}
               {accounts.isError && <Alert tone="danger">{describeError(accounts.error, 'Failed to load bank accounts')}</Alert>}
               {error !== '' && <Alert tone="danger">{error}</Alert>}
+              <UnconfirmedNotice write={payment} onRetry={() => void payment.retry().then(settle)} />
               <div className="refund-dialog__actions">
                 <Button onClick={close} disabled={busy}>
                   Cancel
                 </Button>
-                <LoadingButton loading={payment.isPending} loadingText="Processing…" onClick={() => void pay()}>
+                <LoadingButton loading={payment.busy} loadingText="Processing…" disabled={locked} onClick={() => void pay()}>
                   Confirm Payment
                 </LoadingButton>
               </div>
