@@ -45,7 +45,7 @@ describe('a keyed write', () => {
     expect(sent).toHaveLength(1)
 
     await act(async () => {
-      expect(await hook.result.current.retry()).toEqual({ kind: 'confirmed', result: 'ok' })
+      expect(await hook.result.current.retry()).toEqual({ kind: 'confirmed', result: 'ok', reloaded: true })
     })
     expect(sent[1]).toEqual(sent[0])
     expect(sent[0].idempotencyKey).toMatch(/^[0-9a-f-]{36}$/)

@@ -22,7 +22,8 @@ export interface KeyedWriteOptions<Body extends object, Result> {
 }
 
 export type WriteResult<Result> =
-  | { kind: 'confirmed'; result: Result }
+  // `reloaded` is false when reading back what changed failed.
+  | { kind: 'confirmed'; result: Result; reloaded: boolean }
   | { kind: 'refused'; error: unknown }
   | { kind: 'unconfirmed' }
   // A body is already out, or being checked.
@@ -76,8 +77,11 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
       try {
         const result = await withTimeout((signal) => send(body, signal), timeoutMs)
         move({ type: 'answered' })
-        await reload?.().catch(() => undefined)
-        return { kind: 'confirmed', result }
+        const reloaded = await (reload?.() ?? Promise.resolve()).then(
+          () => true,
+          () => false,
+        )
+        return { kind: 'confirmed', result, reloaded }
       } catch (error) {
         if (!isUnconfirmed(error)) {
           move({ type: 'answered' })
