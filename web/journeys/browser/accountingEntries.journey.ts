@@ -21,7 +21,7 @@ async function save(dialog: Locator): Promise<void> {
 }
 
 describe('accounting entries in Chromium', () => {
-  it('records a bank payment once though its first reply was lost', async () => {
+  it('records a bank payment once though its first reply was lost: retried by hand under the same requestId', async () => {
     const page = browser.page
     const accounting = served.service.screens.accounting
     accounting.dropNext = true
@@ -37,7 +37,10 @@ describe('accounting entries in Chromium', () => {
     await dialog.getByLabel('Paid by').fill('J. Okafor')
     await dialog.getByLabel('Amount').fill('2500')
     await shot('bank-payment')
-    await save(dialog)
+    await dialog.getByRole('button', { name: 'Confirm and save' }).click()
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await toast(page, 'Saved successfully.').first().waitFor()
+    await dialog.waitFor({ state: 'detached' })
     await page.getByRole('row', { name: /TRF-204/ }).getByText('Available').waitFor()
     expect(accounting.bankDeposits).toEqual([expect.objectContaining({ reference: 'TRF-204', amount: 2500, account: 'Harbour Bank' })])
     expect(served.service.requests.filter((request) => request.method === 'POST' && request.path === '/accounting/bank-deposits')).toHaveLength(2)

@@ -110,10 +110,13 @@ describe('cash evacuation in Chromium', () => {
     cash.dropNextEvacuation = true
     await dialog.getByLabel('Amount collected').fill('20000')
     await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
-    await dialog.getByText('Check the evacuation list before trying again.', { exact: false }).waitFor()
-    await page.waitForTimeout(500)
+    await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    // The dialog shows what the service recorded before it offers to retry.
+    await dialog.getByText(/20,?000(\.00)? evacuated/).waitFor()
     expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000, isPurchase: false })])
-    expect(served.service.requests.filter((request) => request.method === 'POST' && request.path === '/cash-control/evacuations')).toHaveLength(1)
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
+    expect(cash.evacuations).toHaveLength(1)
     await dialog.getByLabel('Amount collected').fill('5000')
     await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
     await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')

@@ -5,6 +5,7 @@ import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { mount } from '../../src/test/fakeRoute.ts'
+import { keyedAnswers } from '../../src/test/keyedAnswers.ts'
 import { formBody } from '../../src/test/formBody.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
 import { fakeReceipts } from '../../src/features/printing/fakeReceiptRoutes.ts'
@@ -131,6 +132,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const screens = screenData()
   const business = createBusinessModel()
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
+  const keyed = keyedAnswers()
   const hub = createNotificationHub()
   const reports = reportFakeData()
   const reportAnswer = mount(reportRoutes, reports)
@@ -228,7 +230,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       return
     }
     if (await serveSales(sales, request, response, body, send)) return
-    const answer = routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null)
+    const answer = keyed(method, path, asked.body, () => routes.reduce<ReturnType<(typeof routes)[number]>>((found, route) => found ?? route(asked), null))
     if (answer?.drop) {
       // Cut after the headers: the browser may resend a request whose connection
       // closed before any answer, but never one that was partly answered.

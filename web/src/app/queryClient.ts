@@ -10,8 +10,8 @@ export const QueryDefaults = {
 
 export function createQueryClient(): QueryClient {
   return new QueryClient({
-    // A write is never repeated on its own: one that carries its attempt key
-    // opts in through writeRetry.
+    // A write is never repeated on its own: a retry is the user's, through
+    // the keyed write of shared/attemptKeys.
     defaultOptions: { queries: { ...QueryDefaults }, mutations: { retry: 0 } },
   })
 }

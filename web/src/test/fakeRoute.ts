@@ -38,12 +38,13 @@ export const problem = (status: number, title: string, errorCode?: string): Fake
 })
 
 // The answer, or a lost reply when `dropReplies` names the route ("POST /path"):
-// the change is already made, the connection cut. Each naming drops one reply.
+// the change is already made, the connection cut. Each naming drops one reply;
+// the lost answer is kept for a keyed repeat.
 export function unlessDropped(dropReplies: string[], route: string, answer: FakeAnswer): FakeAnswer {
   const index = dropReplies.indexOf(route)
   if (index < 0) return answer
   dropReplies.splice(index, 1)
-  return { status: 0, drop: true }
+  return { ...answer, drop: true }
 }
 
 function matcherOf(path: string): RegExp {

@@ -4,6 +4,7 @@ import { afterAll, afterEach, beforeAll } from 'vitest'
 import { settings } from '../platform/config/settings.ts'
 import { matchRoute, type FakeAnswer, type FakeRoute } from './fakeRoute.ts'
 import { formBody } from './formBody.ts'
+import { keyedAnswers } from './keyedAnswers.ts'
 
 // The business service as the unit tests see it: msw answering at the page's
 // service address, from the features' fake routes or a test's own handlers.
@@ -46,12 +47,16 @@ function jsonBody(text: string): Record<string, unknown> {
 
 // One msw handler serving every route of the list from one state.
 export function fakeRoutes<State>(routes: readonly FakeRoute<State>[], state: State): HttpHandler {
+  const keyed = keyedAnswers()
   return http.all(`${settings.apiBaseUrl}/*`, async ({ request }) => {
     const { pathname: path, searchParams: query } = new URL(request.url)
     const found = matchRoute(routes, request.method, path)
     if (!found) return undefined
     const bytes = new Uint8Array(await request.arrayBuffer())
     const body = (await formBody(request.headers.get('content-type') ?? '', bytes)) ?? jsonBody(new TextDecoder().decode(bytes))
-    return replyOf(found.route.answer(state, { method: request.method, path, params: found.params, query, body, header: (name) => request.headers.get(name) ?? '' }))
+    const answer = keyed(request.method, path, body, () =>
+      found.route.answer(state, { method: request.method, path, params: found.params, query, body, header: (name) => request.headers.get(name) ?? '' }),
+    )
+    return answer === null ? undefined : replyOf(answer)
   })
 }

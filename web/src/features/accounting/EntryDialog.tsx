@@ -1,8 +1,9 @@
 import { useState } from 'react'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { useSingleFlight } from '../../kit/singleFlight.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import type { AccountingCatalogue } from './accountingService.ts'
-import { useSaveEntry } from './accountingQueries.ts'
+import { isConflict, useSaveEntry } from './accountingQueries.ts'
 import { EntryFields } from './EntryFields.tsx'
 import { EntryTitles, type EntryKind, type EntryValues } from './entryForm.ts'
 
@@ -14,41 +15,52 @@ interface Props {
   onSaved: () => void
 }
 
-// One accounting entry. Its values, requestId included, are drawn when it
-// opens, so pressing save again after a failure sends the same request.
+// One accounting entry, sent as a keyed write: after no answer its values are
+// locked until retried as they were or started again.
 export function EntryDialog({ kind, initial, catalogue, onClose, onSaved }: Props) {
   const [values, setValues] = useState(initial)
   const [error, setError] = useState('')
-  const save = useSaveEntry()
-  const flight = useSingleFlight()
+  const { write: save, reload } = useSaveEntry(kind)
 
+  const settle = async (result: WriteResult<unknown>): Promise<void> => {
+    if (result.kind === 'confirmed') onSaved()
+    if (result.kind !== 'refused') return
+    // A conflict means the service's records moved on: the page reloads them.
+    if (isConflict(result.error)) await reload()
+    setError(describeError(result.error, 'The entry could not be saved.'))
+  }
   const submit = async (): Promise<void> => {
     setError('')
-    const outcome = await flight.start({ run: () => save.mutateAsync({ kind, values }), success: () => 'Saved successfully.', failure: 'The entry could not be saved.' }, { quiet: true })
-    if (outcome.kind === 'failed') setError(outcome.message)
-    else if (outcome.kind === 'done') onSaved()
+    await settle(save.locked ? await save.retry() : await save.submit(values))
+  }
+  const close = (): void => {
+    save.cancel()
+    onClose()
   }
 
   return (
     <FormDialog
       open
-      onClose={onClose}
+      onClose={close}
       title={EntryTitles[kind](values)}
       onSubmit={() => void submit()}
-      busy={flight.busy}
+      busy={save.busy}
       error={error}
       submitLabel="Confirm and save"
       busyLabel="Saving…"
     >
       <div className="entry-dialog">
-        <EntryFields
-          kind={kind}
-          values={values}
-          catalogue={catalogue}
-          onChange={(field, value) => {
-            setValues((current) => ({ ...current, [field]: value }))
-          }}
-        />
+        <fieldset className="entry-dialog__fields" disabled={save.locked}>
+          <EntryFields
+            kind={kind}
+            values={values}
+            catalogue={catalogue}
+            onChange={(field, value) => {
+              setValues((current) => ({ ...current, [field]: value }))
+            }}
+          />
+        </fieldset>
+        <UnconfirmedNotice write={save} onRetry={() => void submit()} />
       </div>
     </FormDialog>
   )

@@ -76,7 +76,7 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     expect(data.writes).toEqual([expect.objectContaining({ remarks: `Sales tax for ${new Date().toISOString().slice(0, 7)}`, mode: 0 })])
   })
 
-  it('reloads the list on a 409 and sends the same requestId when the user tries again', async () => {
+  it('reloads the list on a 409; the refusal ends the requestId, so trying again sends a new one', async () => {
     const data = { ...accountingData(), journals: [journal(9001)], conflictNext: true }
     mount(data, 'payments')
     fireEvent.click(await screen.findByRole('button', { name: 'Reverse payment' }))
@@ -91,7 +91,7 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     })
     expect(data.writes).toHaveLength(1)
     expect(data.seen).toHaveLength(2)
-    expect(data.seen[1]).toBe(data.seen[0])
+    expect(data.seen[1]).not.toBe(data.seen[0])
     expect(data.journals.find((entry) => entry.journalId === 9001)?.reversed).toBe(true)
   })
 
@@ -208,7 +208,7 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
       body: { bankAccountId: 21, principal: 100, interest: 10, remarks: 'January' },
       recorded: (data: AccountingData) => data.loans.flatMap((entry) => entry.repayments),
     },
-  ])('$title: sent with the requestId drawn when it opened; a lost reply leaves one record', async ({ page, tab, open, prepare, note, steps, body, title, recorded }) => {
+  ])('$title: a lost reply locks the entry, a retry sends the same requestId and leaves one record', async ({ page, tab, open, prepare, note, steps, body, title, recorded }) => {
     const data = accountingData()
     prepare?.(data)
     data.dropNext = true
@@ -219,16 +219,17 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     if (note) within(dialog).getByText(note)
     for (const step of steps) await fill(dialog, step)
     fireEvent.click(within(dialog).getByRole('button', { name: 'Confirm and save' }))
+    fireEvent.click(await within(dialog).findByRole('button', { name: 'Retry' }))
     await waitFor(() => {
       expect(screen.queryByRole('dialog')).toBeNull()
     }, { timeout: 5_000 })
     expect(data.writes).toEqual([expect.objectContaining(body)])
-    expect(data.seen).toHaveLength(2)
-    expect(data.seen[1]).toBe(data.seen[0])
+    // The repeat under the same requestId is answered by the service's keyed-write rule.
+    expect(data.seen).toHaveLength(1)
     expect(recorded(data)).toHaveLength(1)
   })
 
-  it('keeps a dialog open with the service’s refusal and the same requestId for the next try', async () => {
+  it('keeps a dialog open with the service’s refusal; the next try goes under a new requestId', async () => {
     const data = accountingData()
     mount(data, 'bankPayments')
     fireEvent.click(await screen.findByRole('button', { name: 'Add bank payment' }))
@@ -240,7 +241,8 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     await waitFor(() => {
       expect(screen.queryByRole('dialog')).toBeNull()
     })
-    expect(data.seen).toEqual([data.seen[0], data.seen[0]])
+    expect(data.seen).toHaveLength(2)
+    expect(data.seen[1]).not.toBe(data.seen[0])
     expect(data.bankDeposits).toHaveLength(1)
   })
 

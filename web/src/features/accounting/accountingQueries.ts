@@ -1,4 +1,5 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { AccountingService } from './accountingService.ts'
 import type { TabName } from './tabs/accountingTab.ts'
@@ -12,21 +13,22 @@ export const useTabRows = <Row,>(tab: TabName, read: () => Promise<Row[]>) => us
 
 export const isConflict = (error: unknown): boolean => error instanceof ApiError && error.status === 409
 
-// Saves an entry with its form's requestId; the same form may be sent again.
-// A conflict means the service's records moved on: the page reloads them.
-export function useSaveEntry() {
+// Saves an entry as a keyed write under its `requestId`: the key belongs to
+// the values sent, so a corrected amount never goes out under it.
+export function useSaveEntry(kind: EntryKind) {
   const client = useQueryClient()
   const reload = () => Promise.all([client.invalidateQueries({ queryKey: accountingCatalogueKeys.all }), client.invalidateQueries({ queryKey: accountingRowKeys.all })])
-  return useMutation({
-    mutationFn: ({ kind, values }: { kind: EntryKind; values: EntryValues }) => {
-      const request = entryRequest(kind, values)
-      return AccountingService.write(request.method, request.path, request.body)
-    },
-    // The requestId makes a repeat harmless: one more try when no answer came.
-    retry: (count: number, error: unknown) => count < 1 && error instanceof ApiError && error.status === 0,
-    onSuccess: reload,
-    onError: async (error) => {
-      if (isConflict(error)) await reload()
-    },
-  })
+  return {
+    reload,
+    write: useKeyedWrite<EntryValues, unknown>({
+      kind: 'accounting-entry',
+      scope: kind,
+      field: 'requestId',
+      send: (values, signal) => {
+        const request = entryRequest(kind, values)
+        return AccountingService.write(request.method, request.path, request.body, signal)
+      },
+      reload,
+    }),
+  }
 }

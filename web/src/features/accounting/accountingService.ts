@@ -101,6 +101,9 @@ export const AccountingService = {
     readReply(JournalDetail, (await ApiClient.get(`/accounting/journals/${encodeURIComponent(String(journalId))}`, call('Get Journal'))).data, 'Get Journal'),
   taxSchedule: async (month: string, mode: number): Promise<TaxSchedule> =>
     readReply(TaxSchedule, (await ApiClient.get(`/accounting/tax-schedule?month=${encodeURIComponent(month)}&mode=${String(mode)}`, call('Get Tax Schedule'))).data, 'Get Tax Schedule'),
-  write: async (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }): Promise<unknown> =>
-    (method === 'PUT' ? await ApiClient.put(path, body, call('Save Accounting Entry')) : await ApiClient.post(path, body, call('Save Accounting Entry'))).data,
+  write: async (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }, signal?: AbortSignal): Promise<unknown> =>
+    (method === 'PUT'
+      ? await ApiClient.put(path, body, { ...call('Save Accounting Entry'), signal })
+      : await ApiClient.post(path, body, { ...call('Save Accounting Entry'), signal })
+    ).data,
 } as const

@@ -78,11 +78,12 @@ function once(data: AccountingData, body: Record<string, unknown>, apply: () => 
     data.writes.push(body)
     data.requests.set(requestId, apply())
   }
+  const answer = envelope(data.requests.get(requestId))
   if (data.dropNext) {
     data.dropNext = false
-    return { status: 200, drop: true }
+    return { ...answer, drop: true }
   }
-  return envelope(data.requests.get(requestId))
+  return answer
 }
 
 const nextJournalId = (data: AccountingData): number =>

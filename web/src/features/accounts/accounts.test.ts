@@ -3,10 +3,10 @@ import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { csvText } from '../../platform/export/csv.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { depositReceiptRefusal, recordedButNotPrinted, renderDepositReceipt } from '../../shared/transactorAccounts/depositReceipt.ts'
-import { postingBody, postMoney } from '../../shared/transactorAccounts/moneyPosting.ts'
+import { postingBody, sendPosting } from '../../shared/transactorAccounts/moneyPosting.ts'
 import { choosableTransactors } from '../../shared/transactorAccounts/index.ts'
 import { standingText } from './accountStanding.ts'
-import { accountsData, accountsRoutes, type AccountsData } from './fakeRoutes.ts'
+import { accountsData, accountsRoutes } from './fakeRoutes.ts'
 import { csvRows } from './transactorRows.ts'
 import { TransactorAccountList } from '../../shared/transactorAccounts/transactorReaders.ts'
 
@@ -35,25 +35,12 @@ describe('money posting', () => {
     expect(postingBody(form, { storeId: null, posId: null, posName: null }, 'r')).toMatchObject({ storeId: 0, posId: 0, posName: '' })
   })
 
-  it('keeps the unique reference across a lost reply and draws a new one after success', async () => {
-    const data: AccountsData = { ...accountsData(), dropNextPosting: true }
-    service.use(fakeRoutes(accountsRoutes, data))
-    await expect(postMoney('CustomerDeposit', 18, form, place)).rejects.toBeTruthy()
-    const retried = await postMoney('CustomerDeposit', 18, form, place)
-    expect(data.postings).toHaveLength(1)
-    expect(retried.reply).toBe(data.postings[0].journalId)
-    expect(retried.uniqueReference).toBe(data.postings[0].body.uniqueReference)
-    const next = await postMoney('CustomerDeposit', 18, form, place)
-    expect(next.uniqueReference).not.toBe(retried.uniqueReference)
-    expect(data.postings).toHaveLength(2)
-  })
-
   it('routes each mode to its call', async () => {
     const data = accountsData()
     service.use(fakeRoutes(accountsRoutes, data))
-    await postMoney('ReceiveFrom', 18, form, place)
-    await postMoney('PayTo', 19, form, place)
-    await postMoney('SupplierRefund', 19, form, place)
+    await sendPosting('ReceiveFrom', 18, postingBody(form, place, 'ref-1'))
+    await sendPosting('PayTo', 19, postingBody(form, place, 'ref-2'))
+    await sendPosting('SupplierRefund', 19, postingBody(form, place, 'ref-3'))
     expect(data.postings.map((posting) => posting.kind)).toEqual(['ReceiveFrom', 'PayTo', 'Transaction'])
   })
 })

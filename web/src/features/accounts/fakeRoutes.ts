@@ -99,11 +99,12 @@ function post(kind: string): FakeRoute<AccountsData>['answer'] {
       posting = { transactorId: Number(params.id), kind, journalId: 7000 + data.postings.length + 1, body }
       data.postings.push(posting)
     }
+    const answer = envelope(posting.journalId)
     if (data.dropNextPosting) {
       data.dropNextPosting = false
-      return { status: 200, drop: true }
+      return { ...answer, drop: true }
     }
-    return envelope(posting.journalId)
+    return answer
   }
 }
 

@@ -2,7 +2,6 @@ import { useEffect } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../kit/toastStore.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { ApprovalService, listedActionName } from '../../shared/approvals/index.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
 
@@ -38,7 +37,6 @@ export function usePendingApprovals() {
 export function useResolveApproval() {
   const queryClient = useQueryClient()
   return useMutation({
-    ...writeRetry(),
     mutationFn: ({ sessionId, approved }: { sessionId: string; approved: boolean }) => ApprovalService.resolve(sessionId, approved),
     onSuccess: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }),
   })

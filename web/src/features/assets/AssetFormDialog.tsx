@@ -1,11 +1,14 @@
-import { useRef, useState, type ReactNode } from 'react'
+import { useState, type ReactNode } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { assetBody, assetFormRefusal, LifeUnits, PaymentMethods, type AssetForm } from './assetForm.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { assetFailureText, FixedAssetService, type AssetCatalogue, type Choice } from './assetService.ts'
+import { assetKeys } from './queryKeys.ts'
 
 interface Props {
   assetId: number | null
@@ -18,40 +21,45 @@ interface Props {
 export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved }: Props) {
   const [form, setForm] = useState(initial)
   const [error, setError] = useState('')
-  const [busy, setBusy] = useState(false)
-  const running = useRef(false)
+  const client = useQueryClient()
+  // A registration creates an asset and its postings: one key per body.
+  const write = useKeyedWrite<Record<string, unknown>, unknown>({
+    kind: 'fixed-asset',
+    scope: assetId === null ? 'new' : String(assetId),
+    send: (body, signal) => (assetId === null ? FixedAssetService.create(body, signal) : FixedAssetService.update(assetId, body, signal)),
+    reload: () => client.invalidateQueries({ queryKey: assetKeys.all }),
+  })
+  const busy = write.busy
+  const locked = write.locked
   const kind = form.existing ? 'existing asset' : 'asset purchase'
   const today = new Date().toISOString().slice(0, 10)
   const set = (field: keyof AssetForm) => (event: { target: { value: string } }) => {
     setForm((current) => ({ ...current, [field]: event.target.value }))
   }
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') onSaved(assetId === null ? 'Asset registered.' : 'Asset updated.')
+    if (result.kind === 'refused') setError(assetFailureText(result.error))
+  }
   const save = async (): Promise<void> => {
-    if (running.current) return
+    if (locked) return
     const refusal = assetFormRefusal(form)
     setError(refusal ?? '')
     if (refusal !== null) return
-    running.current = true
-    setBusy(true)
-    try {
-      if (assetId === null) await FixedAssetService.create(assetBody(form))
-      else await FixedAssetService.update(assetId, assetBody(form))
-      onSaved(assetId === null ? 'Asset registered.' : 'Asset updated.')
-    } catch (failure) {
-      setError(assetFailureText(failure))
-    } finally {
-      running.current = false
-      setBusy(false)
-    }
+    settle(await write.submit(assetBody(form)))
+  }
+  const close = (): void => {
+    write.cancel()
+    onClose()
   }
 
   const input = (label: string, field: keyof AssetForm, type = 'text', extra: Record<string, unknown> = {}): ReactNode => (
-    <Field label={label}>{({ id }) => <Input id={id} type={type} value={String(form[field])} onChange={set(field)} {...extra} />}</Field>
+    <Field label={label}>{({ id }) => <Input id={id} type={type} value={String(form[field])} disabled={locked} onChange={set(field)} {...extra} />}</Field>
   )
   const select = (label: string, field: keyof AssetForm, choices: readonly { value: string | number; label: string }[]): ReactNode => (
     <Field label={label}>
       {({ id }) => (
-        <Select id={id} value={String(form[field])} onChange={set(field)}>
+        <Select id={id} value={String(form[field])} disabled={locked} onChange={set(field)}>
           <option value="">Select…</option>
           {choices.map((choice) => (
             <option key={choice.value} value={choice.value}>
@@ -67,16 +75,16 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
   return (
     <Modal
       open
-      onClose={onClose}
+      onClose={close}
       closable={!busy}
       width="lg"
       title={`${assetId === null ? 'Add' : 'Edit'} ${kind}`}
       footer={
         <>
-          <Button onClick={onClose} disabled={busy}>
+          <Button onClick={close} disabled={busy}>
             Cancel
           </Button>
-          <LoadingButton loading={busy} loadingText="Saving…" onClick={() => void save()}>
+          <LoadingButton loading={busy} loadingText="Saving…" disabled={locked} onClick={() => void save()}>
             {assetId === null ? 'Register asset' : 'Save changes'}
           </LoadingButton>
         </>
@@ -122,6 +130,7 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
           {select('Vendor', 'supplierId', options(catalogue.suppliers))}
         </fieldset>
         {error !== '' && <Alert tone="danger">{error}</Alert>}
+        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
       </div>
     </Modal>
   )

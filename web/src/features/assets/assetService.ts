@@ -57,15 +57,16 @@ export function assetFailureText(error: unknown): string {
   return RequestFailedText
 }
 
-const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
+const call = (label: string, signal?: AbortSignal) => ({ ...signedIn(), reply: 'body' as const, label, signal })
 const id = (value: number): string => encodeURIComponent(String(value))
 
 export const FixedAssetService = {
   catalogue: async (): Promise<AssetCatalogue> => readReply(Catalogue, (await ApiClient.get('/fixed-assets/catalogue', call('Get Asset Catalogue'))).data, 'Get Asset Catalogue'),
   list: async (): Promise<AssetRow[]> => readReply(z.array(Asset), (await ApiClient.get('/fixed-assets', call('Get Fixed Assets'))).data, 'Get Fixed Assets'),
   get: async (assetId: number): Promise<AssetDetail> => readReply(Detail, (await ApiClient.get(`/fixed-assets/${id(assetId)}`, call('Get Fixed Asset'))).data, 'Get Fixed Asset'),
-  create: async (body: Record<string, unknown>): Promise<unknown> => (await ApiClient.post('/fixed-assets', body, call('Register Asset'))).data,
-  update: async (assetId: number, body: Record<string, unknown>): Promise<unknown> => (await ApiClient.put(`/fixed-assets/${id(assetId)}`, body, call('Update Asset'))).data,
+  create: async (body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => (await ApiClient.post('/fixed-assets', body, call('Register Asset', signal))).data,
+  update: async (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> =>
+    (await ApiClient.put(`/fixed-assets/${id(assetId)}`, body, call('Update Asset', signal))).data,
   remove: async (assetId: number): Promise<unknown> => (await ApiClient.delete(`/fixed-assets/${id(assetId)}`, call('Delete Asset'))).data,
   approve: async (assetId: number): Promise<unknown> => (await ApiClient.post(`/fixed-assets/${id(assetId)}/approve`, {}, call('Approve Asset'))).data,
   createCategory: async (description: string): Promise<unknown> => (await ApiClient.post('/fixed-assets/categories', { description }, call('Save Category'))).data,

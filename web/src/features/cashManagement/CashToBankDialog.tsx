@@ -5,13 +5,23 @@ import { Field, Input, Select, TextField } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { bankAccounts, cashAccounts, usePaymentAccounts, type PaymentAccount } from '../../shared/transactorAccounts/index.ts'
-import { cashWriteFailure, useCashToBank } from './cashQueries.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { useCashToBank } from './cashQueries.ts'
 
-function AccountSelect({ label, accounts, value, onChange }: { label: string; accounts: PaymentAccount[]; value: number | null; onChange: (id: number | null) => void }) {
+interface AccountSelectProps {
+  label: string
+  accounts: PaymentAccount[]
+  value: number | null
+  disabled: boolean
+  onChange: (id: number | null) => void
+}
+
+function AccountSelect({ label, accounts, value, disabled, onChange }: AccountSelectProps) {
   return (
     <Field label={label}>
       {({ id }) => (
-        <Select id={id} value={value ?? ''} onChange={(event) => { onChange(event.target.value === '' ? null : Number(event.target.value)); }}>
+        <Select id={id} value={value ?? ''} disabled={disabled} onChange={(event) => { onChange(event.target.value === '' ? null : Number(event.target.value)); }}>
           <option value="">Select…</option>
           {accounts.map((account) => (
             <option key={account.accountId} value={account.accountId}>
@@ -41,30 +51,34 @@ export function CashToBankDialog({ date, balance, money, onClose }: { date: stri
   const cashAccountId = cashPicked ?? onlyOne(cash)
   const bankAccountId = bankPicked ?? onlyOne(banks)
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') onClose()
+    if (result.kind === 'refused') setError(describeError(result.error, 'Cash to Bank posting failed.'))
+  }
   const post = async (): Promise<void> => {
     const value = Number(amount)
-    if (transfer.isPending || !(value > 0) || cashAccountId === null || bankAccountId === null) return
+    if (transfer.locked || !(value > 0) || cashAccountId === null || bankAccountId === null) return
     setError('')
-    try {
-      await transfer.mutateAsync({ amount: value, cashAccountId, bankAccountId, date: day, voucher })
-      onClose()
-    } catch (failure) {
-      setError(cashWriteFailure(failure, 'Cash to Bank posting failed.'))
-    }
+    settle(await transfer.submit({ amount: value, cashAccountId, bankAccountId, date: day, voucher }))
   }
+  const close = (): void => {
+    transfer.cancel()
+    onClose()
+  }
+  const locked = transfer.locked
 
   return (
     <Modal
       open
-      onClose={onClose}
-      closable={!transfer.isPending}
+      onClose={close}
+      closable={!transfer.busy}
       title="Cash to Bank"
       footer={
         <>
-          <Button onClick={onClose} disabled={transfer.isPending}>
+          <Button onClick={close} disabled={transfer.busy}>
             Cancel
           </Button>
-          <LoadingButton loading={transfer.isPending} loadingText="Posting..." onClick={() => void post()}>
+          <LoadingButton loading={transfer.busy} loadingText="Posting..." disabled={locked} onClick={() => void post()}>
             Post
           </LoadingButton>
         </>
@@ -72,12 +86,13 @@ export function CashToBankDialog({ date, balance, money, onClose }: { date: stri
     >
       <p>{money(balance)} available cash balance</p>
       {accounts.isError && <Alert tone="danger">Could not load payment accounts.</Alert>}
-      <AccountSelect label="Cash account" accounts={cash} value={cashAccountId} onChange={setCash} />
-      <AccountSelect label="Bank account" accounts={banks} value={bankAccountId} onChange={setBank} />
-      <TextField label="Amount" type="number" min={0} step={0.01} value={amount} onChange={(event) => { setAmount(event.target.value); }} />
-      <Field label="Date">{({ id }) => <Input id={id} type="date" value={day} onChange={(event) => { setDay(event.target.value); }} />}</Field>
-      <TextField label="Voucher" placeholder="Auto generated if blank" value={voucher} onChange={(event) => { setVoucher(event.target.value); }} />
+      <AccountSelect label="Cash account" accounts={cash} value={cashAccountId} disabled={locked} onChange={setCash} />
+      <AccountSelect label="Bank account" accounts={banks} value={bankAccountId} disabled={locked} onChange={setBank} />
+      <TextField label="Amount" type="number" min={0} step={0.01} value={amount} disabled={locked} onChange={(event) => { setAmount(event.target.value); }} />
+      <Field label="Date">{({ id }) => <Input id={id} type="date" value={day} disabled={locked} onChange={(event) => { setDay(event.target.value); }} />}</Field>
+      <TextField label="Voucher" placeholder="Auto generated if blank" value={voucher} disabled={locked} onChange={(event) => { setVoucher(event.target.value); }} />
       {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <UnconfirmedNotice write={transfer} onRetry={() => void transfer.retry().then(settle)} />
     </Modal>
   )
 }

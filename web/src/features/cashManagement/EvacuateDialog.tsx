@@ -5,7 +5,9 @@ import { Modal } from '../../kit/Modal.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import type { StaffSummary } from './cashControlService.ts'
-import { cashWriteFailure, useEvacuationDetails, useRecordEvacuation } from './cashQueries.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { useEvacuationDetails, useRecordEvacuation } from './cashQueries.ts'
 import { PendingSalesPanel } from './PendingSalesPanel.tsx'
 
 interface Props {
@@ -18,25 +20,28 @@ interface Props {
 
 export function EvacuateDialog({ staff, date, purchases, money, onClose }: Props) {
   const details = useEvacuationDetails(staff.staffId, date, purchases)
-  const record = useRecordEvacuation()
+  const record = useRecordEvacuation(staff.staffId, date, purchases)
   const [amount, setAmount] = useState('')
   const [error, setError] = useState('')
   const figures = details.data ?? { expectedCash: staff.cashAmount, evacuated: staff.evacuated, balance: staff.balance, items: [] }
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') setAmount('')
+    if (result.kind === 'refused') setError(describeError(result.error, 'Evacuation failed.'))
+  }
   const evacuate = async (): Promise<void> => {
     const value = Number(amount)
-    if (record.isPending || !Number.isFinite(value) || value <= 0) return
+    if (record.locked || !Number.isFinite(value) || value <= 0) return
     setError('')
-    try {
-      await record.mutateAsync({ staffId: staff.staffId, date, amount: value, isPurchase: purchases })
-      setAmount('')
-    } catch (failure) {
-      setError(cashWriteFailure(failure, 'Evacuation failed.'))
-    }
+    settle(await record.submit({ staffId: staff.staffId, date, amount: value, isPurchase: purchases }))
+  }
+  const close = (): void => {
+    record.cancel()
+    onClose()
   }
 
   return (
-    <Modal open onClose={onClose} closable={!record.isPending} title={staff.staffName} width="xl">
+    <Modal open onClose={close} closable={!record.busy} title={staff.staffName} width="xl">
       <p className="cash-dialog__subtitle">
         {staff.outlet || 'No outlet'} / {date}
       </p>
@@ -47,11 +52,12 @@ export function EvacuateDialog({ staff, date, purchases, money, onClose }: Props
         <span>{money(figures.balance)} balance</span>
       </p>
       <div className="cash-dialog__entry">
-        <TextField label="Amount collected" type="number" min={0} step={0.01} value={amount} onChange={(event) => { setAmount(event.target.value); }} />
-        <LoadingButton loading={record.isPending} loadingText="Evacuating..." onClick={() => void evacuate()}>
+        <TextField label="Amount collected" type="number" min={0} step={0.01} value={amount} disabled={record.locked} onChange={(event) => { setAmount(event.target.value); }} />
+        <LoadingButton loading={record.busy} loadingText="Evacuating..." disabled={record.locked} onClick={() => void evacuate()}>
           Evacuate
         </LoadingButton>
       </div>
+      <UnconfirmedNotice write={record} onRetry={() => void record.retry().then(settle)} />
       {error !== '' && <Alert tone="danger">{error}</Alert>}
       {details.isLoading && <p>Loading details...</p>}
       {details.isError && <Alert tone="danger">Failed to load details.</Alert>}

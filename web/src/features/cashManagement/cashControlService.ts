@@ -100,8 +100,8 @@ export interface CashToBank {
   voucher: string
 }
 
-// Cash collected from the tills and moved to the bank. The two writes carry
-// no attempt key, so they are sent once and never repeated on their own.
+// Cash collected from the tills and moved to the bank. The two writes go out
+// as keyed writes, their key in the body's `idempotencyKey`.
 export const CashControlService = {
   async summary(filters: CashQuery): Promise<EvacuationSummary> {
     const reply = await ApiClient.get(`/cash-control/evacuations/summary?${query(filters)}`, { ...signedIn(), reply: 'body', label: 'Get Evacuation Summary' })
@@ -120,11 +120,12 @@ export const CashControlService = {
     })
     return readReply(Details, reply.data, 'Get Evacuation Details')
   },
-  async evacuate(evacuation: Evacuation): Promise<unknown> {
-    return (await ApiClient.post('/cash-control/evacuations', evacuation, { ...signedIn(), reply: 'body', label: 'Record Evacuation' })).data
+  async evacuate(evacuation: Evacuation, signal?: AbortSignal): Promise<unknown> {
+    return (await ApiClient.post('/cash-control/evacuations', evacuation, { ...signedIn(), reply: 'body', label: 'Record Evacuation', signal })).data
   },
-  async cashToBank(transfer: CashToBank): Promise<unknown> {
-    return (await ApiClient.post('/cash-control/cash-to-bank', { ...transfer, voucher: transfer.voucher.trim() }, { ...signedIn(), reply: 'body', label: 'Cash to Bank' }))
-      .data
+  async cashToBank(transfer: CashToBank, signal?: AbortSignal): Promise<unknown> {
+    return (
+      await ApiClient.post('/cash-control/cash-to-bank', { ...transfer, voucher: transfer.voucher.trim() }, { ...signedIn(), reply: 'body', label: 'Cash to Bank', signal })
+    ).data
   },
 } as const

@@ -1,7 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { ApiError } from '../../platform/api/apiError.ts'
 import { accountTotals } from './cashFigures.ts'
-import { cashWriteFailure } from './cashQueries.ts'
 import { amountSummary, isUnassigned, matchesFilters, readPendingSale } from './serverPendingSales.ts'
 
 const sale = (fields: Record<string, unknown>) => readPendingSale({ id: 'x', capturedAt: '2026-12-16T10:00:00', capturedById: 31, storeId: 1, ...fields })
@@ -23,16 +21,6 @@ describe('server-held pending sales', () => {
     expect(matchesFilters(sale({ capturedById: 32 }), filters)).toBe(false)
     expect(matchesFilters(sale({ storeId: 2 }), { ...filters, staffId: null })).toBe(false)
     expect([sale({}), sale({ capturedById: null }), sale({ capturedAt: null }), sale({ storeId: null })].map(isUnassigned)).toEqual([false, true, true, true])
-  })
-})
-
-describe('cash writes', () => {
-  it('after a lost reply tells the user to check the evacuation list before trying again', () => {
-    const lost = new ApiError({ title: 'Network error', status: 0 }, { kind: 'network' })
-    expect(cashWriteFailure(lost, 'Cash to Bank posting failed.')).toBe(
-      'The connection was lost before the service answered, so this may already be recorded. Check the evacuation list before trying again.',
-    )
-    expect(cashWriteFailure(new ApiError({ title: 'Amount exceeds the cash balance', status: 400 }), 'Cash to Bank posting failed.')).toBe('Amount exceeds the cash balance')
   })
 })
 

@@ -1,7 +1,5 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { ApiError } from '../../platform/api/apiError.ts'
-import { describeError } from '../../platform/api/describeError.ts'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
 import { CashControlService, type CashQuery, type CashToBank, type Evacuation } from './cashControlService.ts'
 import { cashAccountBreakdownKeys, cashEvacuationDetailsKeys, cashEvacuationSummaryKeys } from './queryKeys.ts'
 
@@ -20,37 +18,27 @@ export const useEvacuationDetails = (staffId: number | null, date: string, purch
     enabled: staffId !== null,
   })
 
-export const LostReplyText = 'The connection was lost before the service answered, so this may already be recorded. Check the evacuation list before trying again.'
-
-// No readable answer (lost, timed out or cut short) may hide a recorded write:
-// the user checks before sending again.
-export function cashWriteFailure(error: unknown, fallback: string): string {
-  return error instanceof ApiError && error.status === 0 ? LostReplyText : describeError(error, fallback)
-}
-
-export function useRecordEvacuation() {
+export function useRecordEvacuation(staffId: number, date: string, purchases: boolean) {
   const client = useQueryClient()
-  return useMutation({
-    ...writeRetry(),
-    mutationFn: (evacuation: Evacuation) => CashControlService.evacuate(evacuation),
-    onSuccess: async (_reply, evacuation) => {
-      await Promise.all([
+  return useKeyedWrite<Evacuation, unknown>({
+    kind: 'cash-evacuation',
+    scope: `${String(staffId)}:${date}:${String(purchases)}`,
+    send: (evacuation, signal) => CashControlService.evacuate(evacuation, signal),
+    reload: () =>
+      Promise.all([
         client.invalidateQueries({ queryKey: cashEvacuationSummaryKeys.all }),
-        client.invalidateQueries({ queryKey: cashEvacuationDetailsKeys.detail({ staffId: evacuation.staffId, date: evacuation.date, purchases: evacuation.isPurchase }) }),
-      ])
-    },
+        client.invalidateQueries({ queryKey: cashEvacuationDetailsKeys.detail({ staffId, date, purchases }) }),
+      ]),
   })
 }
 
 export function useCashToBank() {
   const client = useQueryClient()
-  return useMutation({
-    ...writeRetry(),
-    mutationFn: (transfer: CashToBank) => CashControlService.cashToBank(transfer),
-    onSuccess: async () => {
-      await Promise.all(
-        [cashEvacuationSummaryKeys.all, cashEvacuationDetailsKeys.all, cashAccountBreakdownKeys.all].map((queryKey) => client.invalidateQueries({ queryKey })),
-      )
-    },
+  return useKeyedWrite<CashToBank, unknown>({
+    kind: 'cash-to-bank',
+    scope: 'dialog',
+    send: (transfer, signal) => CashControlService.cashToBank(transfer, signal),
+    reload: () =>
+      Promise.all([cashEvacuationSummaryKeys.all, cashEvacuationDetailsKeys.all, cashAccountBreakdownKeys.all].map((queryKey) => client.invalidateQueries({ queryKey }))),
   })
 }

@@ -96,11 +96,12 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     answer: (data, { body }) => {
       if (!(Number(body.amount) > 0)) return problem(400, 'Enter an amount.')
       data.evacuations.push({ staffId: Number(body.staffId), date: String(body.date), amount: Number(body.amount), isPurchase: body.isPurchase === true })
+      const answer = envelope(data.evacuations.length)
       if (data.dropNextEvacuation) {
         data.dropNextEvacuation = false
-        return { status: 200, drop: true }
+        return { ...answer, drop: true }
       }
-      return envelope(data.evacuations.length)
+      return answer
     },
   },
   {

@@ -1,5 +1,4 @@
 import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { BrandService, type BrandFields, type BrandUpdate, type VariantBatch } from './brandService.ts'
 import { CustomTagService } from './customTagService.ts'
 import { ProductImageService } from './images/productImages.ts'
@@ -35,14 +34,12 @@ export function useBrandDefaultImageMap() {
 // images too.
 export function useBrandImageWrites(brandId: number) {
   const client = useQueryClient()
-  const once = writeRetry()
   const brandImagesChanged = () => Promise.all([client.invalidateQueries({ queryKey: brandKeys.images(brandId) }), client.invalidateQueries({ queryKey: brandKeys.defaultImageMap() })])
   return {
     // An image edited elsewhere (the crop editor) changed them too.
     changed: brandImagesChanged,
-    setDefault: useMutation({ ...once, mutationFn: (productImageId: number) => BrandService.setBrandDefaultImage(brandId, productImageId), onSuccess: brandImagesChanged }),
+    setDefault: useMutation({ mutationFn: (productImageId: number) => BrandService.setBrandDefaultImage(brandId, productImageId), onSuccess: brandImagesChanged }),
     remove: useMutation({
-      ...once,
       mutationFn: ({ productId, productImageId }: { productId: number; productImageId: number }) => ProductImageService.deleteProductImage(productId, productImageId),
       onSuccess: (_, { productId }) => Promise.all([brandImagesChanged(), client.invalidateQueries({ queryKey: productKeys.detail(productId) }), client.invalidateQueries({ queryKey: productKeys.images(productId) })]),
     }),
@@ -57,20 +54,16 @@ export function useNextProductCode(enabled: boolean) {
 // The wizard's writes create products: each is sent once.
 export function useVariantWrites() {
   const client = useQueryClient()
-  const once = writeRetry()
   return {
     submit: useMutation({
-      ...once,
       mutationFn: ({ brandId, brand, batch }: { brandId: number | null; brand: BrandFields; batch: VariantBatch }) => (brandId === null ? BrandService.createBrandWithVariants(brand, batch) : BrandService.addVariantsToBrand(brandId, batch)),
       onSuccess: (created) => brandChanged(client, created.brandId),
     }),
     addAttribute: useMutation({
-      ...once,
       mutationFn: ({ description, values }: { description: string; values: readonly string[] }) => CustomTagService.createTagWithItems(description, values),
       onSuccess: () => client.invalidateQueries({ queryKey: tagKeys.all }),
     }),
     addOption: useMutation({
-      ...once,
       mutationFn: ({ tagId, description }: { tagId: number; description: string }) => CustomTagService.createTagItem(tagId, description),
       onSuccess: () => client.invalidateQueries({ queryKey: tagKeys.all }),
     }),
@@ -81,7 +74,6 @@ export function useVariantWrites() {
 export function useUpdateBrand() {
   const client = useQueryClient()
   return useMutation({
-    ...writeRetry(),
     mutationFn: ({ id, update }: { id: number; update: BrandUpdate }) => BrandService.updateBrand(id, update),
     onSuccess: (_, { id }) => brandChanged(client, id),
   })

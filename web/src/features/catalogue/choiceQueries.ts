@@ -1,5 +1,4 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { CustomTagService } from './customTagService.ts'
 import { ProductService } from './productService.ts'
 import { classificationKeys, expenseCategoryKeys, tagKeys } from './queryKeys.ts'
@@ -27,15 +26,12 @@ export function useExpenseCategories() {
 // refetched so the new entry can be selected at once.
 export function useCreateClassification() {
   const client = useQueryClient()
-  const once = writeRetry()
   return {
     category: useMutation({
-      ...once,
       mutationFn: ({ description, departmentId }: { description: string; departmentId: number }) => ProductService.createCategory(description, departmentId),
       onSuccess: () => client.invalidateQueries({ queryKey: classificationKeys.of('categories') }),
     }),
     manufacturer: useMutation({
-      ...once,
       mutationFn: (name: string) => ProductService.createManufacturer(name),
       onSuccess: () => client.invalidateQueries({ queryKey: classificationKeys.of('manufacturers') }),
     }),

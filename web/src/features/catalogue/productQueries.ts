@@ -1,5 +1,4 @@
 import { keepPreviousData, useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ProductService, type SettingFlag } from './productService.ts'
 import { productKeys } from '../../shared/products/keys.ts'
@@ -57,30 +56,26 @@ export const reloadCatalogue = (client: QueryClient): Promise<unknown> =>
 // The catalogue's writes carry no attempt key: each is sent once.
 export function useProductWrites() {
   const client = useQueryClient()
-  const once = writeRetry()
   const detailChanged = (id: number) => client.invalidateQueries({ queryKey: productKeys.detail(id) })
   return {
     client,
-    create: useMutation({ ...once, mutationFn: (payload: ProductPayload) => ProductService.createProduct(payload) }),
+    create: useMutation({ mutationFn: (payload: ProductPayload) => ProductService.createProduct(payload) }),
     update: useMutation({
-      ...once,
       mutationFn: ({ id, payload }: { id: number; payload: ProductPayload }) => ProductService.updateProduct(id, payload),
       onSuccess: (_, { id }) => detailChanged(id),
     }),
-    remove: useMutation({ ...once, mutationFn: (id: number) => ProductService.deleteProduct(id), onSuccess: (_, id) => detailChanged(id) }),
-    status: useMutation({ ...once, mutationFn: ({ id, active }: { id: number; active: boolean }) => ProductService.updateProductStatus(id, active), onSuccess: (_, { id }) => detailChanged(id) }),
-    unlink: useMutation({ ...once, mutationFn: (id: number) => ProductService.unlinkUniversalProduct(id), onSuccess: (_, id) => detailChanged(id) }),
+    remove: useMutation({ mutationFn: (id: number) => ProductService.deleteProduct(id), onSuccess: (_, id) => detailChanged(id) }),
+    status: useMutation({ mutationFn: ({ id, active }: { id: number; active: boolean }) => ProductService.updateProductStatus(id, active), onSuccess: (_, { id }) => detailChanged(id) }),
+    unlink: useMutation({ mutationFn: (id: number) => ProductService.unlinkUniversalProduct(id), onSuccess: (_, id) => detailChanged(id) }),
     link: useMutation({
-      ...once,
       mutationFn: ({ id, universalId, numerator, denominator }: { id: number; universalId: number; numerator: number; denominator: number }) => ProductService.linkUniversalProduct(id, universalId, numerator, denominator),
       onSuccess: (_, { id }) => detailChanged(id),
     }),
-    category: useMutation({ ...once, mutationFn: ({ ids, categoryId }: { ids: readonly number[]; categoryId: number }) => ProductService.bulkUpdateCategory(ids, categoryId) }),
-    manufacturer: useMutation({ ...once, mutationFn: ({ ids, manufacturerId }: { ids: readonly number[]; manufacturerId: number }) => ProductService.bulkUpdateManufacturer(ids, manufacturerId) }),
-    bulkDelete: useMutation({ ...once, mutationFn: (ids: readonly number[]) => ProductService.bulkDelete(ids) }),
-    settings: useMutation({ ...once, mutationFn: ({ ids, flags }: { ids: readonly number[]; flags: Partial<Record<SettingFlag, boolean>> }) => ProductService.bulkUpdateSettings(ids, flags) }),
+    category: useMutation({ mutationFn: ({ ids, categoryId }: { ids: readonly number[]; categoryId: number }) => ProductService.bulkUpdateCategory(ids, categoryId) }),
+    manufacturer: useMutation({ mutationFn: ({ ids, manufacturerId }: { ids: readonly number[]; manufacturerId: number }) => ProductService.bulkUpdateManufacturer(ids, manufacturerId) }),
+    bulkDelete: useMutation({ mutationFn: (ids: readonly number[]) => ProductService.bulkDelete(ids) }),
+    settings: useMutation({ mutationFn: ({ ids, flags }: { ids: readonly number[]; flags: Partial<Record<SettingFlag, boolean>> }) => ProductService.bulkUpdateSettings(ids, flags) }),
     merge: useMutation({
-      ...once,
       mutationFn: ({ sources, target }: { sources: readonly number[]; target: number }) => ProductService.mergeProducts(sources, target),
       // The merged products' stock now sits on the target: no figure from
       // before, wherever it is cached, may be shown again.

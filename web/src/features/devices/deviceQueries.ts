@@ -1,6 +1,5 @@
 import { useRef } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import { deactivateDevice, getRegisteredDevices } from './deviceRegistry.ts'
 import { deviceKeys } from './queryKeys.ts'
 
@@ -26,7 +25,6 @@ export function useRegisteredDevices() {
 export function useDeregisterDevice() {
   const queryClient = useQueryClient()
   return useMutation({
-    ...writeRetry(),
     mutationFn: ({ deviceId, outletId }: { deviceId: string; outletId: string | number }) => deactivateDevice(deviceId, outletId),
     onSuccess: () => queryClient.invalidateQueries({ queryKey: deviceKeys.all }),
   })

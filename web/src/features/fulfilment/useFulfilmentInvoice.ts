@@ -2,7 +2,6 @@ import { useState } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { writeRetry } from '../../platform/query/writeRetry.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
 import { FulfilmentService, type CountBody, type PickBody } from './fulfilmentService.ts'
@@ -55,7 +54,6 @@ export function useFulfilmentInvoice(invoiceId: string) {
   })
 
   const mutation = useMutation({
-    ...writeRetry(),
     mutationFn: ({ step, revision }: { step: FulfilmentStep; revision: number; success: string }) => send(invoiceId, step, revision),
     onSuccess: (invoice, { success }) => {
       queryClient.setQueryData(key, invoice)

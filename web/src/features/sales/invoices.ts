@@ -14,11 +14,13 @@ function submissionText(kind: InvoiceKind, status: number, body: Record<string, 
   return words === null ? shorter : `${shorter} - ${words}`
 }
 
-export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, store: SalesStore | null) {
-  const request = buildInvoiceRequest(invoice, kind, store)
+// A saved document is a keyed write: its key travels as `idempotencyKey`. A
+// reply without a body keeps the client's error, so a cut reply stays unconfirmed.
+export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, store: SalesStore | null, sending: { idempotencyKey: string; signal?: AbortSignal }) {
+  const request = { ...buildInvoiceRequest(invoice, kind, store), idempotencyKey: sending.idempotencyKey }
   const path = kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'
-  return remoteCall('Error submitting invoice:', (status, body) => submissionText(kind, status, body), async () => {
-    const envelope = await ApiClient.post(path, request)
+  return remoteCall('Error submitting invoice:', (status, body) => (body === null ? null : submissionText(kind, status, body)), async () => {
+    const envelope = await ApiClient.post(path, request, { signal: sending.signal })
     const data = envelope.data ?? envelope
     return { success: true as const, code: readReply(CodeReply, data, 'Invoice').code, data }
   })

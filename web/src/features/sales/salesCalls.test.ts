@@ -96,11 +96,11 @@ describe('sales agents', () => {
 describe('documents', () => {
   it('saves a pre-sale and names the kind and status of a refusal', async () => {
     const items = [{ itemId: 2, quantity: 1, price: 100 }]
-    expect(await submitInvoice({ items }, 'PreSales', store)).toMatchObject({ success: true, code: 'PS0001' })
+    expect(await submitInvoice({ items }, 'PreSales', store, { idempotencyKey: 'doc-1' })).toMatchObject({ success: true, code: 'PS0001' })
     fake().setFault('POST /sales/proforma', { status: 400, body: { message: 'Customer is required' } })
-    await expect(submitInvoice({ items }, 'Proforma', store)).rejects.toThrow('Proforma submission failed: 400 - Customer is required')
+    await expect(submitInvoice({ items }, 'Proforma', store, { idempotencyKey: 'doc-2' })).rejects.toThrow('Proforma submission failed: 400 - Customer is required')
     fake().setFault('POST /sales/proforma', { status: 400, body: { title: 'Bad request' } })
-    await expect(submitInvoice({ items }, 'Proforma', store)).rejects.toThrow(/^Proforma submission failed: 400$/)
+    await expect(submitInvoice({ items }, 'Proforma', store, { idempotencyKey: 'doc-3' })).rejects.toThrow(/^Proforma submission failed: 400$/)
   })
 
   it('saves a layaway once per reference, updates it, and says when one is missing', async () => {

@@ -67,7 +67,8 @@ export const SalesService = {
   async submitSale(sale: SaleDraft) {
     return submitSale(await salesRequestOf(sale))
   },
-  submitInvoice: (invoice: InvoiceDraft, kind: InvoiceKind) => submitInvoice(invoice, kind, selections.getCurrentStore()),
+  submitInvoice: (invoice: InvoiceDraft, kind: InvoiceKind, sending: { idempotencyKey: string; signal?: AbortSignal }) =>
+    submitInvoice(invoice, kind, selections.getCurrentStore(), sending),
   deleteInvoice,
   saveLayaway: (sale: LayawaySale) =>
     LayawayClient.save(

@@ -1,7 +1,6 @@
 import { QueryClient } from '@tanstack/react-query'
 import { describe, expect, it } from 'vitest'
 import { keyFamily } from './keyFamily.ts'
-import { writeRetry } from './writeRetry.ts'
 
 describe('query key families', () => {
   it('invalidating the family reaches its lists and records, not another family', async () => {
@@ -14,15 +13,5 @@ describe('query key families', () => {
     await client.invalidateQueries({ queryKey: devices.all })
     const stale = client.getQueryCache().getAll().filter((query) => query.isStale()).map((query) => query.queryKey)
     expect(stale).toEqual([devices.list({ outlet: 1 }), devices.detail('a')])
-  })
-})
-
-describe('write retries', () => {
-  it.each([
-    { key: undefined, retry: 0 },
-    { key: '', retry: 0 },
-    { key: '4f1c-attempt', retry: 1 },
-  ])('a write with attempt key $key retries $retry times', ({ key, retry }) => {
-    expect(writeRetry(key)).toEqual({ retry })
   })
 })

@@ -87,11 +87,15 @@ export const labelPrintSettingsKey = (labelKind: string): string => `prnt_settin
 
 export const SessionStorageKey = {
   idempotencyAttemptPrefix: 'quillmar:idempotency-attempt:',
+  // The body an attempt key was drawn for, beside the key.
+  idempotencyAttemptBodyPrefix: 'quillmar:idempotency-attempt-body:',
   hotelReservationSubmissionPrefix: 'quillmar:hotel-reservation-submission:',
 } as const
 
 export const idempotencyAttemptKey = (tenant: string, kind: string, key: string): string =>
   `${SessionStorageKey.idempotencyAttemptPrefix}${tenant}:${kind}:${key}`
+export const idempotencyAttemptBodyKey = (tenant: string, kind: string, key: string): string =>
+  `${SessionStorageKey.idempotencyAttemptBodyPrefix}${tenant}:${kind}:${key}`
 
 // Cleared before the first render after each program start, in this order.
 export const StartupSessionKeys = [

@@ -8,10 +8,12 @@ import { Modal } from '../../kit/Modal.tsx'
 import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
 import { RecordPicker } from '../../kit/RecordPicker.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../attemptKeys/index.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { receiptAction, storedReceiptFormat, type ReceiptAction } from '../printing/receipts/receiptFormat.ts'
 import { printDepositReceipt, renderDepositReceipt, type DepositReceiptData, type ReceiptCompany } from './depositReceipt.ts'
-import { choosableTransactors, PaymentModes, postMoney, PostingTitles, type PaymentMode, type PostingMode } from './moneyPosting.ts'
+import { choosableTransactors, PaymentModes, postingBody, PostingTitles, sendPosting, type MoneyPosting, type PaymentMode, type PostingMode } from './moneyPosting.ts'
 import { usePaymentAccounts } from './paymentAccounts.ts'
 import { localToday, placeOfPosting } from './placeOfPosting.ts'
 import { bankAccounts } from './transactorReaders.ts'
@@ -33,6 +35,10 @@ interface MoneyDialogProps {
 
 
 const text = (value: unknown): string => (typeof value === 'string' ? value : '')
+
+type PostingSent = MoneyPosting & { transactorId: number }
+type PostingPlaceOf = Awaited<ReturnType<typeof placeOfPosting>>
+type Posted = Awaited<ReturnType<typeof sendPosting>>
 
 interface Recorded {
   journalId: number
@@ -62,9 +68,16 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const [error, setError] = useState('')
   const [recorded, setRecorded] = useState<Recorded | null>(null)
   const [printNote, setPrintNote] = useState('')
-  const posting = useSingleFlight()
+  const [place, setPlace] = useState<PostingPlaceOf | null>(null)
+  const posting = useKeyedWrite<PostingSent, Posted>({
+    kind: 'transactor-posting',
+    scope: mode,
+    field: 'uniqueReference',
+    send: ({ transactorId: to, ...body }, signal) => sendPosting(mode, to, body, signal),
+  })
   const printing = useSingleFlight()
   const busy = posting.busy
+  const locked = posting.locked
 
   // The first bank account stands chosen until another is picked.
   const accountId = pickedAccount ?? banks.at(0)?.accountId ?? null
@@ -80,26 +93,11 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
     if (outcome.kind === 'done') setPrintNote(outcome.result ?? '')
   }
 
-  const submit = async (): Promise<void> => {
-    if (busy) return
+  const settle = async (result: WriteResult<Posted>, where: PostingPlaceOf | null): Promise<void> => {
+    if (result.kind === 'refused') setError(describeError(result.error, 'Transaction failed. Please try again.'))
+    if (result.kind !== 'confirmed' || !chosen || where === null) return
     const value = Number(amount)
-    const refusal = !chosen ? 'Select a transactor' : !Number.isFinite(value) || value < 0.01 ? 'Enter a valid amount' : paymentMode !== 0 && accountId === null ? 'Select a payment account' : ''
-    setError(refusal)
-    if (refusal !== '' || !chosen) return
-    const outcome = await posting.start(
-      {
-        run: async () => {
-          const place = await placeOfPosting()
-          return { place, ...(await postMoney(mode, chosen.transactorId, { amount: value, paymentMode, paymentAccountId: accountId, date, remarks }, place)) }
-        },
-        success: () => '',
-        failure: 'Transaction failed. Please try again.',
-      },
-      { quiet: true },
-    )
-    if (outcome.kind === 'failed') setError(outcome.message)
-    if (outcome.kind !== 'done') return
-    const { place, reply, uniqueReference } = outcome.result
+    const { reply, uniqueReference } = result.result
     if (!deposit) {
       onSuccess?.(reply)
       onClose()
@@ -118,16 +116,30 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
       paymentMethod: PaymentModes.find((entry) => entry.value === paymentMode)?.label ?? 'Cash',
       reference: uniqueReference,
       remarks: remarks.trim() === '' ? null : remarks.trim(),
-      store: place.storeName,
-      pointOfSale: place.posName,
+      store: where.storeName,
+      pointOfSale: where.posName,
       formattedAmount: format(value),
     }
     setRecorded({ journalId, receipt: receiptData })
     if (receipt === 'print') await print(receiptData)
   }
 
+  const submit = async (): Promise<void> => {
+    if (busy) return
+    const value = Number(amount)
+    const refusal = !chosen ? 'Select a transactor' : !Number.isFinite(value) || value < 0.01 ? 'Enter a valid amount' : paymentMode !== 0 && accountId === null ? 'Select a payment account' : ''
+    setError(refusal)
+    if (refusal !== '' || !chosen) return
+    // A locked posting goes again exactly as it was, from where it was first sent.
+    const where = locked && place !== null ? place : await placeOfPosting()
+    setPlace(where)
+    const body = { ...postingBody({ amount: value, paymentMode, paymentAccountId: accountId, date, remarks }, where, ''), transactorId: chosen.transactorId }
+    await settle(locked && posting.body !== null ? await posting.retry() : await posting.submit(body), where)
+  }
+
   const close = (): void => {
     if (busy || printing.busy) return
+    posting.cancel()
     onClose(recorded?.journalId)
   }
 
@@ -159,7 +171,7 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   return (
     <FormDialog open onClose={close} title={title} onSubmit={() => void submit()} busy={busy} error={error} submitLabel={`Post ${title}`} busyLabel="Posting…">
       <div className="money-dialog">
-        {choosable.length !== 1 && (
+        {choosable.length !== 1 && !locked && (
           <RecordPicker
             label="Transactors"
             records={choosable}
@@ -174,10 +186,10 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
           />
         )}
         {chosen && <p className="money-dialog__chosen">{chosen.fullName}</p>}
-        <TextField label="Amount" type="number" min={0.01} step={0.01} value={amount} onChange={(event) => { setAmount(event.target.value); }} />
+        <TextField label="Amount" type="number" min={0.01} step={0.01} value={amount} disabled={locked} onChange={(event) => { setAmount(event.target.value); }} />
         <Field label="Payment Mode">
           {({ id }) => (
-            <Select id={id} value={paymentMode} onChange={(event) => { setPaymentMode(Number(event.target.value) as PaymentMode); }}>
+            <Select id={id} value={paymentMode} disabled={locked} onChange={(event) => { setPaymentMode(Number(event.target.value) as PaymentMode); }}>
               {PaymentModes.map((entry) => (
                 <option key={entry.value} value={entry.value}>
                   {entry.label}
@@ -189,7 +201,7 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
         {paymentMode !== 0 && (
           <Field label="Account">
             {({ id }) => (
-              <Select id={id} value={accountId ?? ''} onChange={(event) => { setAccountId(event.target.value === '' ? null : Number(event.target.value)); }}>
+              <Select id={id} value={accountId ?? ''} disabled={locked} onChange={(event) => { setAccountId(event.target.value === '' ? null : Number(event.target.value)); }}>
                 {banks.map((account) => (
                   <option key={account.accountId} value={account.accountId}>
                     {account.description}
@@ -199,8 +211,8 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
             )}
           </Field>
         )}
-        <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} onChange={(event) => { setDate(event.target.value); }} />}</Field>
-        <Field label="Remarks">{({ id }) => <TextArea id={id} placeholder="Optional notes…" value={remarks} onChange={(event) => { setRemarks(event.target.value); }} />}</Field>
+        <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value); }} />}</Field>
+        <Field label="Remarks">{({ id }) => <TextArea id={id} placeholder="Optional notes…" value={remarks} disabled={locked} onChange={(event) => { setRemarks(event.target.value); }} />}</Field>
         {deposit && (
           <Field label="Receipt">
             {({ id }) => (
@@ -212,6 +224,7 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
             )}
           </Field>
         )}
+        <UnconfirmedNotice write={posting} onRetry={() => void submit()} />
       </div>
     </FormDialog>
   )

@@ -1,4 +1,3 @@
-import { takeAttemptKey } from '../attemptKeys/index.ts'
 import { TransactorAccountService } from './transactorAccountService.ts'
 
 export type PostingMode = 'ReceiveFrom' | 'PayTo' | 'CustomerDeposit' | 'CustomerRefund' | 'SupplierPayment' | 'SupplierRefund'
@@ -67,18 +66,14 @@ export function postingBody(form: PostingForm, place: PostingPlace, uniqueRefere
   }
 }
 
-function send(mode: PostingMode, transactorId: number, posting: MoneyPosting): Promise<unknown> {
-  if (mode === 'ReceiveFrom') return TransactorAccountService.postReceiveFrom(transactorId, posting)
-  if (mode === 'PayTo') return TransactorAccountService.postPayTo(transactorId, posting)
-  return TransactorAccountService.postTransaction(transactorId, mode, posting)
-}
-
-// One posting to a transactor. Its unique reference is drawn for the attempt
-// and sent again on every retry until a post succeeds, so a reply lost after
-// the service recorded the money cannot record it twice.
-export async function postMoney(mode: PostingMode, transactorId: number, form: PostingForm, place: PostingPlace): Promise<{ reply: unknown; uniqueReference: string }> {
-  const key = takeAttemptKey('transactor-posting', `${mode}:${String(transactorId)}`)
-  const reply = await send(mode, transactorId, postingBody(form, place, key.uniqueReference))
-  key.complete()
-  return { reply, uniqueReference: key.uniqueReference }
+// One posting to a transactor, sent as a keyed write: its `uniqueReference`
+// belongs to this body, so a changed amount never goes out under it.
+export async function sendPosting(mode: PostingMode, transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<{ reply: unknown; uniqueReference: string }> {
+  const reply =
+    mode === 'ReceiveFrom'
+      ? await TransactorAccountService.postReceiveFrom(transactorId, posting, signal)
+      : mode === 'PayTo'
+        ? await TransactorAccountService.postPayTo(transactorId, posting, signal)
+        : await TransactorAccountService.postTransaction(transactorId, mode, posting, signal)
+  return { reply, uniqueReference: posting.uniqueReference }
 }

@@ -82,15 +82,17 @@ export const TransactorAccountService = {
       return page.data
     }),
 
-  postReceiveFrom: (transactorId: number, posting: MoneyPosting): Promise<unknown> =>
-    logged('Receive From Transactor', async () => (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/receive`, posting, call('Receive From Transactor'))).data),
+  postReceiveFrom: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
+    logged('Receive From Transactor', async () =>
+      (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/receive`, posting, { ...call('Receive From Transactor'), signal })).data,
+    ),
 
-  postPayTo: (transactorId: number, posting: MoneyPosting): Promise<unknown> =>
-    logged('Pay To Transactor', async () => (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/pay`, posting, call('Pay To Transactor'))).data),
+  postPayTo: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
+    logged('Pay To Transactor', async () => (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/pay`, posting, { ...call('Pay To Transactor'), signal })).data),
 
-  postTransaction: (transactorId: number, type: PostingMode, posting: MoneyPosting): Promise<unknown> =>
+  postTransaction: (transactorId: number, type: PostingMode, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
     logged('Post Transaction', async () =>
-      (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/transactions?type=${encodeURIComponent(type)}`, posting, call('Post Transaction'))).data,
+      (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/transactions?type=${encodeURIComponent(type)}`, posting, { ...call('Post Transaction'), signal })).data,
     ),
 
   saveCustomer: (profile: Record<string, unknown> & { id?: number | null }): Promise<unknown> => {

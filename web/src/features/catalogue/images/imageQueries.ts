@@ -1,5 +1,4 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { productKeys } from '../../../shared/products/keys.ts'
 import { ProductImageService, type ImageUpload } from './productImages.ts'
 
@@ -15,12 +14,11 @@ export function useReusableImages(id: number, search: string, enabled: boolean) 
 // and its reusable images are refetched.
 export function useImageWrites(id: number) {
   const client = useQueryClient()
-  const once = writeRetry()
   const changed = () => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.images(id) })])
   return {
-    setDefault: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.setDefaultProductImage(id, recordId), onSuccess: changed }),
-    remove: useMutation({ ...once, mutationFn: (recordId: number) => ProductImageService.deleteProductImage(id, recordId), onSuccess: changed }),
-    upload: useMutation({ ...once, mutationFn: (upload: ImageUpload) => ProductImageService.uploadProductImage(id, upload), onSuccess: changed }),
-    attach: useMutation({ ...once, mutationFn: (imageIds: readonly number[]) => ProductImageService.attachProductImages(id, imageIds), onSuccess: changed }),
+    setDefault: useMutation({ mutationFn: (recordId: number) => ProductImageService.setDefaultProductImage(id, recordId), onSuccess: changed }),
+    remove: useMutation({ mutationFn: (recordId: number) => ProductImageService.deleteProductImage(id, recordId), onSuccess: changed }),
+    upload: useMutation({ mutationFn: (upload: ImageUpload) => ProductImageService.uploadProductImage(id, upload), onSuccess: changed }),
+    attach: useMutation({ mutationFn: (imageIds: readonly number[]) => ProductImageService.attachProductImages(id, imageIds), onSuccess: changed }),
   }
 }

@@ -1,5 +1,4 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { ProductService } from '../productService.ts'
 import { productKeys } from '../../../shared/products/keys.ts'
 import type { MarkupType } from './bulkMarkup.ts'
@@ -15,7 +14,6 @@ export function useProductPrices(id: number) {
 // Price writes carry no attempt key: each is sent once.
 export function usePriceWrites() {
   const client = useQueryClient()
-  const once = writeRetry()
   const pricesChanged = (id: number) => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.prices(id) })])
   return {
     client,
@@ -24,17 +22,15 @@ export function usePriceWrites() {
     reloadPrices: (id: number) => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.prices(id) }, { throwOnError: true })]),
     reloadAllPrices: () => client.invalidateQueries({ queryKey: productKeys.allPrices() }, { throwOnError: true }),
     save: useMutation({
-      ...once,
       mutationFn: ({ id, outletId, prices }: { id: number; outletId: number; prices: readonly PriceChange[] }) => ProductService.updateProductPrices(id, outletId, prices),
       onSuccess: (_, { id }) => pricesChanged(id),
     }),
-    addLevel: useMutation({ ...once, mutationFn: (level: NewPriceLevel) => ProductService.createPriceLevel(level) }),
-    addWholesale: useMutation({ ...once, mutationFn: (row: NewWholesale) => ProductService.createWholesale(row) }),
-    addProfile: useMutation({ ...once, mutationFn: (profile: NewPriceProfile) => ProductService.createPriceProfile(profile) }),
-    removeLevel: useMutation({ ...once, mutationFn: ({ priceId }: { id: number; priceId: number }) => ProductService.deletePriceLevel(priceId), onSuccess: (_, { id }) => pricesChanged(id) }),
-    removeWholesale: useMutation({ ...once, mutationFn: ({ wholeSaleId }: { id: number; wholeSaleId: number }) => ProductService.deleteWholesale(wholeSaleId), onSuccess: (_, { id }) => pricesChanged(id) }),
+    addLevel: useMutation({ mutationFn: (level: NewPriceLevel) => ProductService.createPriceLevel(level) }),
+    addWholesale: useMutation({ mutationFn: (row: NewWholesale) => ProductService.createWholesale(row) }),
+    addProfile: useMutation({ mutationFn: (profile: NewPriceProfile) => ProductService.createPriceProfile(profile) }),
+    removeLevel: useMutation({ mutationFn: ({ priceId }: { id: number; priceId: number }) => ProductService.deletePriceLevel(priceId), onSuccess: (_, { id }) => pricesChanged(id) }),
+    removeWholesale: useMutation({ mutationFn: ({ wholeSaleId }: { id: number; wholeSaleId: number }) => ProductService.deleteWholesale(wholeSaleId), onSuccess: (_, { id }) => pricesChanged(id) }),
     bulk: useMutation({
-      ...once,
       mutationFn: ({ ids, type, amounts }: { ids: readonly number[]; type: MarkupType; amounts: Parameters<typeof ProductService.bulkApplyMarkup>[2] }) => ProductService.bulkApplyMarkup(ids, type, amounts),
     }),
   }

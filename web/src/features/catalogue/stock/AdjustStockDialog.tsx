@@ -4,11 +4,13 @@ import { Badge } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { reportOutcome, useSingleFlight } from '../../../kit/singleFlight.ts'
-import { takeAttemptKey } from '../../../shared/attemptKeys/index.ts'
+import { RefreshWarning } from '../../../kit/singleFlight.ts'
+import { showToast } from '../../../kit/toastStore.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { adjustByOf, adjustmentProblem, finalCountOf } from './stockAdjustment.ts'
-import { reloadStock, useAdjustmentTypes, useAdjustStock } from './stockQueries.ts'
+import { useAdjustmentTypes, useAdjustStock } from './stockQueries.ts'
 import type { StoreQuantity } from './storeQuantities.ts'
 
 export interface AdjustStockProps {
@@ -22,8 +24,8 @@ export interface AdjustStockProps {
 
 export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClose }: AdjustStockProps) {
   const types = useAdjustmentTypes(true)
-  const { client, adjust } = useAdjustStock()
-  const flight = useSingleFlight()
+  const adjust = useAdjustStock(product.id)
+  const locked = adjust.locked
   const [store, setStore] = useState<number | null>(storeId ?? stores.at(0)?.storeId ?? null)
   const [adjustBy, setAdjustBy] = useState('')
   const [finalCount, setFinalCount] = useState('')
@@ -35,7 +37,25 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
   const current = stores.find((entry) => entry.storeId === store)?.quantity ?? 0
   const signed = Number(adjustBy)
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'refused') setError(describeError(result.error, 'Failed to save adjustment. Please try again.'))
+    if (result.kind !== 'confirmed') return
+    const done = `Stock of "${product.description}" adjusted by ${quantityText(signed)}.`
+    if (result.reloaded) showToast(done, 'success')
+    else showToast(`${done} ${RefreshWarning}`, 'warning')
+    onClose()
+  }
+
+  const close = (): void => {
+    adjust.cancel()
+    onClose()
+  }
+
   const save = async () => {
+    if (locked) {
+      settle(await adjust.retry())
+      return
+    }
     const problem = adjustmentProblem({ storeId: store, adjustBy, typeId, cost: canSeeCost ? cost : '0' })
     if (problem !== null || store === null || typeId === null) {
       setError(problem)
@@ -43,36 +63,19 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
     }
     const trimmed = remarks.trim()
     const change = { productId: product.id, storeId: store, adjustBy: signed, adjustmentTypeId: typeId, cost: canSeeCost ? Number(cost) : product.costPrice, remarks: trimmed === '' ? null : trimmed }
-    // The same adjustment sent again (a retry, or Save after a lost reply) keeps its key.
-    const key = takeAttemptKey('stock-adjustment', JSON.stringify(change))
     setError(null)
-    const outcome = await flight.start(
-      {
-        run: async () => {
-          await adjust.mutateAsync({ ...change, uniqueReference: key.uniqueReference })
-          key.complete()
-        },
-        reload: () => reloadStock(client),
-        success: () => `Stock of "${product.description}" adjusted by ${quantityText(signed)}.`,
-        failure: 'Failed to save adjustment. Please try again.',
-      },
-      { quiet: true },
-    )
-    if (outcome.kind === 'failed') setError(outcome.message)
-    else if (outcome.kind !== 'ignored') {
-      reportOutcome(outcome)
-      onClose()
-    }
+    settle(await adjust.submit(change))
   }
 
   return (
-    <FormDialog open onClose={onClose} title="Adjust Stock" onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel="Save Adjustment">
+    <FormDialog open onClose={close} title="Adjust Stock" onSubmit={() => void save()} busy={adjust.busy} error={error} submitLabel="Save Adjustment">
       <p className="catalogue-sub">{product.description}</p>
       <Field label="Store">
         {({ id }) => (
           <Select
             id={id}
             value={store === null ? '' : String(store)}
+            disabled={locked}
             onChange={(event) => {
               setStore(event.target.value === '' ? null : Number(event.target.value))
               setAdjustBy('')
@@ -94,6 +97,7 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
           label="Adjust By"
           inputMode="decimal"
           value={adjustBy}
+          disabled={locked}
           onChange={(event) => {
             setAdjustBy(event.target.value)
             setFinalCount(finalCountOf(current, event.target.value))
@@ -104,6 +108,7 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
           label="Final Count"
           inputMode="decimal"
           value={finalCount}
+          disabled={locked}
           onChange={(event) => {
             setFinalCount(event.target.value)
             setAdjustBy(adjustByOf(current, event.target.value))
@@ -124,7 +129,7 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
       ) : (
         <Field label="Adjustment Type">
           {({ id }) => (
-            <Select id={id} value={typeId === null ? '' : String(typeId)} onChange={(event) => { setChosenType(event.target.value === '' ? null : Number(event.target.value)) }}>
+            <Select id={id} value={typeId === null ? '' : String(typeId)} disabled={locked} onChange={(event) => { setChosenType(event.target.value === '' ? null : Number(event.target.value)) }}>
               {typeId === null && <option value="">{types.isLoading ? 'Loading types…' : '-- Select Type --'}</option>}
               {(types.data ?? []).map((type) => (
                 <option key={type.typeId} value={String(type.typeId)}>
@@ -135,10 +140,11 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
           )}
         </Field>
       )}
-      {canSeeCost && <TextField label="Unit Cost" inputMode="decimal" value={cost} onChange={(event) => { setCost(event.target.value) }} />}
+      {canSeeCost && <TextField label="Unit Cost" inputMode="decimal" value={cost} disabled={locked} onChange={(event) => { setCost(event.target.value) }} />}
       <Field label="Remarks (optional)">
-        {({ id }) => <TextArea id={id} placeholder="Reason for adjustment…" value={remarks} onChange={(event) => { setRemarks(event.target.value) }} />}
+        {({ id }) => <TextArea id={id} placeholder="Reason for adjustment…" value={remarks} disabled={locked} onChange={(event) => { setRemarks(event.target.value) }} />}
       </Field>
+      <UnconfirmedNotice write={adjust} onRetry={() => void save()} />
     </FormDialog>
   )
 }

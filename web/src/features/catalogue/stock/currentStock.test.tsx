@@ -70,10 +70,14 @@ describe('current stock on the product detail', { timeout: 20_000 }, () => {
     expect(data.stock.adjustments).toEqual([])
   })
 
-  it('a lost reply is sent again under the same key: one adjustment at the service', async () => {
+  it('a lost reply is not sent again on its own: the stock is read again, the same adjustment retried under its key, one at the service', async () => {
     const data = show()
     data.stock.dropReplies.push('POST /stocks/adjustments')
     const dialog = await adjustBackStore('7.25')
+    await within(dialog).findByText('No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.')
+    expect(data.stock.adjustments).toHaveLength(1)
+    expect(within(dialog).getByLabelText('Final Count')).toHaveProperty('disabled', true)
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
     expect(await screen.findByText('Stock of "Milk 1L" adjusted by -2.75.')).toBeTruthy()
     expect(dialog.isConnected).toBe(false)
     expect(data.stock.adjustments).toHaveLength(1)

@@ -1,4 +1,5 @@
-import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { adjustmentTypeKeys } from '../queryKeys.ts'
 import { StockService, type StockAdjustment } from './stockService.ts'
@@ -23,9 +24,15 @@ export const reloadStock = (client: QueryClient): Promise<unknown> =>
     client.invalidateQueries({ queryKey: stockKeys.summaries() }),
   ])
 
-// Every adjustment carries its attempt key, so a repeat after a lost reply is
-// recognised by the service: it may be retried once.
-export function useAdjustStock() {
+// An adjustment is a keyed write under its `uniqueReference`: after no answer
+// the stock is read again and the same adjustment is offered, never sent on its own.
+export function useAdjustStock(productId: number) {
   const client = useQueryClient()
-  return { client, adjust: useMutation({ retry: 1, mutationFn: (adjustment: StockAdjustment) => StockService.adjustStock(adjustment) }) }
+  return useKeyedWrite<Omit<StockAdjustment, 'uniqueReference'>, unknown>({
+    kind: 'stock-adjustment',
+    scope: String(productId),
+    field: 'uniqueReference',
+    send: (adjustment, signal) => StockService.adjustStock({ ...adjustment, uniqueReference: adjustment.uniqueReference ?? '' }, signal),
+    reload: () => reloadStock(client),
+  })
 }

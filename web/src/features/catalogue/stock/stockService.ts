@@ -59,6 +59,6 @@ export const StockService = {
     }),
   getAdjustmentTypes: (): Promise<AdjustmentType[]> =>
     logged('Fetch Adjustment Types', async () => readReply(AdjustmentTypes, (await ApiClient.get('/stocks/adjustment-types', call('Fetch Adjustment Types'))).data, 'Fetch Adjustment Types')),
-  adjustStock: (adjustment: StockAdjustment): Promise<unknown> =>
-    logged('Adjust Stock', async () => (await ApiClient.post('/stocks/adjustments', adjustment, call('Adjust Stock'))).data),
+  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> =>
+    logged('Adjust Stock', async () => (await ApiClient.post('/stocks/adjustments', adjustment, { ...call('Adjust Stock'), signal })).data),
 }

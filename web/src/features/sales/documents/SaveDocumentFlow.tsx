@@ -1,4 +1,4 @@
-import { useMutation, useQueryClient } from '@tanstack/react-query'
+import { useQueryClient } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
@@ -6,7 +6,7 @@ import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { writeRetry } from '../../../platform/query/writeRetry.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { cartItemCount, lineName, type CartCustomer, type CartLine, type RecalledDocument } from '../cart/index.ts'
 import type { InvoiceDraft, InvoiceKind } from '../salesRequests.ts'
 import { SalesService } from '../salesService.ts'
@@ -70,32 +70,38 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
   const [printName, setPrintName] = useState('')
   const [printing, setPrinting] = useState(false)
   const [printError, setPrintError] = useState<string | null>(null)
-  // A save is sent once: a repeat would store a second document.
+  // A save stores a document: one key per draft, so a repeat stores nothing new.
   const queryClient = useQueryClient()
-  const save = useMutation({ ...writeRetry(), mutationFn: (draft: InvoiceDraft) => SalesService.submitInvoice(draft, kind) })
+  const save = useKeyedWrite<InvoiceDraft, Awaited<ReturnType<typeof SalesService.submitInvoice>>>({
+    kind: `document-${kind}`,
+    scope: 'save',
+    send: ({ idempotencyKey, ...draft }, signal) => SalesService.submitInvoice(draft, kind, { idempotencyKey: idempotencyKey ?? '', signal }),
+    reload: () => savedDocumentsChanged(queryClient),
+  })
 
-  const submit = (): void => {
+  const settle = (result: WriteResult<Awaited<ReturnType<typeof SalesService.submitInvoice>>>): void => {
+    if (result.kind === 'refused') showToast(`Save failed: ${describeError(result.error)}`, 'error')
+    if (result.kind !== 'confirmed') return
+    setSaved({
+      ...readSaved(result.result),
+      total: savedTotalOf(lines, props.pricing.wholesale),
+      itemCount: cartItemCount(lines),
+      customer: isCash(customer) ? customerName.trim() || 'Cash Customer' : (customer?.name ?? ''),
+      lines: [...lines],
+    })
+    setPrintName(isCash(customer) ? customerName.trim() : '')
+  }
+
+  const submit = async (): Promise<void> => {
     if (lines.length === 0) {
       showToast(EmptyCartText, 'warning')
       return
     }
-    const draft = invoiceDraftOf({ lines, customer, customerName, recalled: props.recalled }, props.pricing)
-    save.mutate(draft, {
-      onSuccess: (reply) => {
-        void savedDocumentsChanged(queryClient)
-        setSaved({
-          ...readSaved(reply),
-          total: savedTotalOf(lines, props.pricing.wholesale),
-          itemCount: cartItemCount(lines),
-          customer: isCash(customer) ? customerName.trim() || 'Cash Customer' : (customer?.name ?? ''),
-          lines: [...lines],
-        })
-        setPrintName(isCash(customer) ? customerName.trim() : '')
-      },
-      onError: (error) => {
-        showToast(`Save failed: ${describeError(error)}`, 'error')
-      },
-    })
+    settle(await save.submit(invoiceDraftOf({ lines, customer, customerName, recalled: props.recalled }, props.pricing)))
+  }
+  const cancel = (): void => {
+    save.cancel()
+    props.onClose()
   }
 
   const print = async (held: Saved): Promise<void> => {
@@ -204,16 +210,16 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
   return (
     <Modal
       open
-      onClose={props.onClose}
-      closable={!save.isPending}
+      onClose={cancel}
+      closable={!save.busy}
       title={`Save ${word}`}
       width="md"
       footer={
         <>
-          <Button onClick={props.onClose} disabled={save.isPending}>
+          <Button onClick={cancel} disabled={save.busy}>
             Cancel
           </Button>
-          <Button variant="primary" busy={save.isPending} busyText="Saving..." onClick={submit}>
+          <Button variant="primary" busy={save.busy} busyText="Saving..." disabled={save.locked} onClick={() => void submit()}>
             {`Save ${word}`}
           </Button>
         </>
@@ -245,11 +251,13 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
           help="Optional. Leave blank to use Cash Customer."
           maxLength={100}
           value={customerName}
+          disabled={save.locked}
           onChange={(event) => {
             setCustomerName(event.target.value)
           }}
         />
       )}
+      <UnconfirmedNotice write={save} onRetry={() => void save.retry().then(settle)} />
     </Modal>
   )
 }

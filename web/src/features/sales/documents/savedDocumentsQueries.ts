@@ -1,5 +1,4 @@
 import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import { salesKeys } from '../queryKeys.ts'
 import { SalesService } from '../salesService.ts'
 import { DocumentTypes, readEntries, readFullDocument, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -35,7 +34,6 @@ export async function loadFullDocument(entry: Pick<SavedDocumentEntry, 'isLayawa
 export function useDeleteSavedDocument() {
   const queryClient = useQueryClient()
   return useMutation({
-    ...writeRetry(),
     mutationFn: (entry: SavedDocumentEntry) =>
       entry.isLayaway && entry.layawayId !== null ? SalesService.deleteLayaway(entry.layawayId) : SalesService.deleteInvoice(entry.id),
     onSuccess: () => savedDocumentsChanged(queryClient),

@@ -68,7 +68,7 @@ describe('documents brought back at the till', () => {
 
   it('merges a pro-forma and a layaway sharing a product into one line, skipping one that fails to load', async () => {
     const [rice, beans] = fake().products
-    await SalesService.submitInvoice({ items: [{ itemId: rice.itemId, type: rice.type, quantity: 2, price: 100 }, { itemId: beans.itemId, type: beans.type, quantity: 1, price: 50 }] }, 'Proforma')
+    await SalesService.submitInvoice({ items: [{ itemId: rice.itemId, type: rice.type, quantity: 2, price: 100 }, { itemId: beans.itemId, type: beans.type, quantity: 1, price: 50 }] }, 'Proforma', { idempotencyKey: 'doc-1' })
     await LayawayClient.save({ items: [{ productKey: rice.id, itemId: rice.itemId, type: rice.type, description: rice.description, quantity: 3, price: 100 }] })
     const outcome = await mergeSelected(
       [entry({}), entry({ id: 'la-1', invoiceNo: 'LY0001', typeId: 2, isLayaway: true, layawayId: '1' }), entry({ id: '9', invoiceNo: 'PF0009' })],

@@ -1,7 +1,6 @@
 import { useMutation, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { writeRetry } from '../../../platform/query/writeRetry.ts'
 import type { CartApi } from '../cart/index.ts'
 import { saveCartLayaway } from './recallAtTill.ts'
 import { savedDocumentsChanged } from './savedDocumentsQueries.ts'
@@ -10,7 +9,7 @@ import { EmptyCartText } from './SaveDocumentFlow.tsx'
 // "Add to Layaway" from the cart menu: the cart is kept for its customer and cleared.
 export function useLayawaySave(cart: CartApi) {
   const queryClient = useQueryClient()
-  const save = useMutation({ ...writeRetry('layaway'), mutationFn: saveCartLayaway })
+  const save = useMutation({ mutationFn: saveCartLayaway })
   return (): void => {
     if (save.isPending) return
     if (cart.lines.length === 0) {

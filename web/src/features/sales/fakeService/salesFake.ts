@@ -1,7 +1,8 @@
 import { seedProducts, type FakeProduct } from './fakeCatalogue.ts'
 import { createDocuments, type Documents } from './fakeDocuments.ts'
 import { createSalesBook, type SalesBook } from './fakeSalesBook.ts'
-import { problem, routeOf } from './salesFakeRoutes.ts'
+import { problem, routeOf, type Reply } from './salesFakeRoutes.ts'
+import { keyedAnswers } from '../../../test/keyedAnswers.ts'
 
 // The selling side of the fake business service: stores, price profiles, the
 // catalogue, sales with their idempotency, invoices, receipts, layaways and the
@@ -85,6 +86,7 @@ export interface SalesFakeOptions {
 
 export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
   const faults = new Map<string, SalesFault>()
+  const keyed = keyedAnswers()
   const now = options.now ?? (() => Date.now())
   const fake: SalesFake = {
     products: seedProducts(options.productCount ?? 40, now()),
@@ -156,7 +158,9 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       const reply =
         body === null
           ? problem(400, 'The request body is not valid JSON.')
-          : found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, query: request.query, header: (key) => headers[key.toLowerCase()] ?? '', body })
+          : (keyed(request.method, request.path, body, () =>
+              found.route.answer({ fake, request }, { method: request.method, path: request.path, params: found.params, query: request.query, header: (key) => headers[key.toLowerCase()] ?? '', body }),
+            ) as Reply)
       if (fault?.applyThenDrop) return { kind: 'drop', delayMs }
       return { kind: 'answer', status: reply.status, body: reply.body, problem: reply.problem === true, delayMs }
     },

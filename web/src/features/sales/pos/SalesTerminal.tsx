@@ -29,7 +29,7 @@ import { checkoutTotals } from './checkoutTotals.ts'
 import { CompletionDialog } from './CompletionDialog.tsx'
 import { CouponStep, type AppliedCoupon } from './CouponStep.tsx'
 import { PaymentDialogs } from './PaymentDialogs.tsx'
-import { dropSaleAttempt } from './saleAttempt.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useSaleCompletion } from './useSaleCompletion.ts'
 import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
@@ -130,9 +130,10 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const totals = checkoutTotals(lines, customer, tax, coupon?.coupon.value ?? 0, payments)
 
   // An emptied cart with no sale in flight ends its attempt.
+  const endSaleAttempt = sale.startAgain
   useEffect(() => {
-    if (cart.hydrated && cart.lines.length === 0 && !sale.submitting && sale.completion === null) dropSaleAttempt(settings.cartStorageKey)
-  }, [cart.hydrated, cart.lines.length, sale.submitting, sale.completion, settings.cartStorageKey])
+    if (cart.hydrated && cart.lines.length === 0 && !sale.submitting && sale.completion === null) endSaleAttempt(settings.cartStorageKey)
+  }, [cart.hydrated, cart.lines.length, sale.submitting, sale.completion, endSaleAttempt, settings.cartStorageKey])
 
   const startCheckout = (): void => {
     const refusal = checkoutStartRefusal(
@@ -356,6 +357,10 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
           onComplete={() => void complete()}
           extras={
             <>
+              <UnconfirmedNotice
+                write={{ phase: sale.unconfirmed ? 'unconfirmed' : 'open', startAgain: () => { sale.startAgain(settings.cartStorageKey) } }}
+                onRetry={() => void complete()}
+              />
               {agentsShown ? <SalesAgentSelect value={agent} required={config.enforceSalesAgent === true} onChange={setAgent} /> : null}
               {config.enableWaybill === true ? <WaybillOption value={waybill} onChange={setWaybill} /> : null}
             </>

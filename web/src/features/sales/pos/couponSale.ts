@@ -1,3 +1,4 @@
+import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
 import type { SaleResult } from '../submitSale.ts'
 
 // A sale that redeems a coupon is sent to the service only: the coupon must
@@ -6,18 +7,17 @@ import type { SaleResult } from '../submitSale.ts'
 export const CouponOfflineText = 'Coupon sales require an internet connection. Connect and try again.'
 export const CouponNetworkText = 'Coupon sale could not be completed. Check your internet connection and try again.'
 
-const isNetworkFailure = (error: unknown): boolean => (error as { isNetworkFailure?: unknown } | null)?.isNetworkFailure === true
-
 export async function submitCouponSale<Request>(
   request: Request,
   online: boolean,
   submit: (request: Request) => Promise<SaleResult>,
-): Promise<SaleResult | { refused: string }> {
+): Promise<SaleResult | { refused: string; unconfirmed?: true }> {
   if (!online) return { refused: CouponOfflineText }
   try {
     return await submit(request)
   } catch (error) {
-    if (isNetworkFailure(error)) return { refused: CouponNetworkText }
+    // No answer: the sale may be recorded, and stays under its key.
+    if (isUnconfirmed(error)) return { refused: CouponNetworkText, unconfirmed: true }
     return { refused: error instanceof Error && error.message !== '' ? error.message : CouponNetworkText }
   }
 }

@@ -59,12 +59,12 @@ describe('routing a sale', () => {
   })
 
   it.each([
-    { case: 'a network failure where the outlet keeps nothing offline', error: networkFailure, allowed: false, message: 'Network error' },
-    { case: 'a rejection is never captured', error: rejection, allowed: true, message: 'Insufficient stock for Rice' },
-    { case: 'a failure without words', error: new Error(''), allowed: true, message: 'Sale submission failed. Please check your connection and try again.' },
-  ])('online: $case', async ({ error, allowed, message }) => {
+    { case: 'a network failure where the outlet keeps nothing offline: unconfirmed', error: networkFailure, allowed: false, refused: { message: 'Network error', unconfirmed: true } },
+    { case: 'a rejection is never captured', error: rejection, allowed: true, refused: { message: 'Insufficient stock for Rice' } },
+    { case: 'a failure without words', error: new Error(''), allowed: true, refused: { message: 'Sale submission failed. Please check your connection and try again.' } },
+  ])('online: $case', async ({ error, allowed, refused }) => {
     const port = ports(() => Promise.reject(error))
-    expect(await routeSale({}, facts({ offlineCaptureAllowed: allowed }), port)).toEqual({ kind: 'refused', message })
+    expect(await routeSale({}, facts({ offlineCaptureAllowed: allowed }), port)).toEqual({ kind: 'refused', ...refused })
     expect(port.queue).not.toHaveBeenCalled()
   })
 
@@ -90,17 +90,17 @@ describe('routing a sale', () => {
   })
 
   it.each([
-    { case: 'offline', online: false, submit: () => Promise.resolve(result), message: 'Coupon sales require an internet connection. Connect and try again.' },
+    { case: 'offline', online: false, submit: () => Promise.resolve(result), refused: { message: 'Coupon sales require an internet connection. Connect and try again.' } },
     {
-      case: 'a network failure',
+      case: 'a network failure (unconfirmed)',
       online: true,
       submit: () => Promise.reject(networkFailure),
-      message: 'Coupon sale could not be completed. Check your internet connection and try again.',
+      refused: { message: 'Coupon sale could not be completed. Check your internet connection and try again.', unconfirmed: true },
     },
-    { case: 'a rejection', online: true, submit: () => Promise.reject(new SaleSubmissionError('Coupon already redeemed', 'rejected', 400)), message: 'Coupon already redeemed' },
-  ])('a coupon sale refused on $case is never queued', async ({ online, submit, message }) => {
+    { case: 'a rejection', online: true, submit: () => Promise.reject(new SaleSubmissionError('Coupon already redeemed', 'rejected', 400)), refused: { message: 'Coupon already redeemed' } },
+  ])('a coupon sale refused on $case is never queued', async ({ online, submit, refused }) => {
     const port = ports(submit)
-    expect(await routeSale({}, facts({ hasCoupon: true, online, asyncSales: true }), port)).toEqual({ kind: 'refused', message })
+    expect(await routeSale({}, facts({ hasCoupon: true, online, asyncSales: true }), port)).toEqual({ kind: 'refused', ...refused })
     expect(port.queue).not.toHaveBeenCalled()
   })
 

@@ -29,7 +29,7 @@ export interface CompletedSale {
   receiptLoaded: boolean
 }
 
-export type SaleAnswer = CompletedSale | { refused: string }
+export type SaleAnswer = CompletedSale | { refused: string; unconfirmed?: true }
 
 export interface SaleContext {
   config: Record<string, unknown>
@@ -88,7 +88,7 @@ export async function completeSale(sale: SaleDraft, display: Record<string, unkn
       },
     },
   )
-  if (outcome.kind === 'refused') return { refused: outcome.message }
+  if (outcome.kind === 'refused') return outcome.unconfirmed ? { refused: outcome.message, unconfirmed: true } : { refused: outcome.message }
   const reference = request.uniqueReference ?? ''
   const draft: ReceiptData = {
     ...context.receiptDraft,

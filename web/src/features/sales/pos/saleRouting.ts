@@ -1,3 +1,4 @@
+import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
 import type { SaleResult } from '../submitSale.ts'
 import type { OfflineLabel } from './offlineValidation.ts'
 
@@ -32,7 +33,8 @@ export type CompletionSource = 'backend-confirmed' | 'local-queue-confirmed-asyn
 export type SaleOutcome =
   | { kind: 'committed'; result: SaleResult; source: 'backend-confirmed' }
   | { kind: 'queued'; offlineReceiptNo: string; recoveryWarning: string | null; source: 'local-queue-confirmed-async' | 'local-queue-confirmed-offline' }
-  | { kind: 'refused'; message: string }
+  // Unconfirmed: no answer said whether the service recorded the sale.
+  | { kind: 'refused'; message: string; unconfirmed?: true }
 
 export interface Queued {
   offlineReceiptNo: string
@@ -42,7 +44,7 @@ export interface Queued {
 export interface RoutingPorts<Request> {
   submit: (request: Request) => Promise<SaleResult>
   // The coupon step: online only, never kept offline.
-  submitCoupon: (request: Request, online: boolean) => Promise<SaleResult | { refused: string }>
+  submitCoupon: (request: Request, online: boolean) => Promise<SaleResult | { refused: string; unconfirmed?: true }>
   offlineRefusal: (label: OfflineLabel) => Promise<string | null>
   // Sets the capture time from the trusted clock and keeps the sale.
   queue: (request: Request) => Promise<Queued>
@@ -71,7 +73,8 @@ export async function routeSale<Request>(request: Request, facts: RoutingFacts, 
   switch (chooseRoute(facts)) {
     case 'coupon': {
       const reply = await ports.submitCoupon(request, facts.online)
-      return 'refused' in reply ? { kind: 'refused', message: reply.refused } : { kind: 'committed', result: reply, source: 'backend-confirmed' }
+      if (!('refused' in reply)) return { kind: 'committed', result: reply, source: 'backend-confirmed' }
+      return reply.unconfirmed ? { kind: 'refused', message: reply.refused, unconfirmed: true } : { kind: 'refused', message: reply.refused }
     }
     case 'async': {
       const outcome = await queued(request, 'Async', ports, 'local-queue-confirmed-async')
@@ -82,7 +85,9 @@ export async function routeSale<Request>(request: Request, facts: RoutingFacts, 
       try {
         return { kind: 'committed', result: await ports.submit(request), source: 'backend-confirmed' }
       } catch (error) {
-        if (!isNetworkFailure(error) || !facts.offlineCaptureAllowed) return { kind: 'refused', message: messageOf(error) }
+        if (!isNetworkFailure(error) || !facts.offlineCaptureAllowed) {
+          return isUnconfirmed(error) ? { kind: 'refused', message: messageOf(error), unconfirmed: true } : { kind: 'refused', message: messageOf(error) }
+        }
         console.warn('SalesTerminal: Network failure while online — queueing offline:', error)
         return queued(request, 'Offline', ports, 'local-queue-confirmed-offline')
       }

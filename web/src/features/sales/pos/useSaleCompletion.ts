@@ -8,7 +8,8 @@ import type { SaleCustomer } from './checkoutLine.ts'
 import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
 import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type SaleParts } from './saleDraftOf.ts'
 import { completeSale, placeOfSale, type CompletedSale } from './saleFlow.ts'
-import { takeSaleAttempt } from './saleAttempt.ts'
+import { dropSaleAttempt, takeSaleAttempt } from './saleAttempt.ts'
+import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
 import { afterSale, type PendingCouponStore } from './postSale.ts'
 import { linkApprovals } from '../../../shared/approvals/index.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
@@ -32,10 +33,14 @@ export interface CompletionRequest {
 
 export interface SaleCompletionApi {
   submitting: boolean
+  // The last sale got no answer: its cart is held under its key.
+  unconfirmed: boolean
   completion: Completion | null
   complete: (request: CompletionRequest) => Promise<{ ok: true } | { ok: false; message: string | null; warning?: boolean }>
   // "New Sale": the attempt is over.
   close: () => void
+  // Gives up the unconfirmed sale's key; the next completion is a new sale.
+  startAgain: (cartKey: string) => void
 }
 
 const nextTurn = (work: () => void): void => {
@@ -57,7 +62,8 @@ async function pendingCouponIds(coupons: PendingCouponStore | null, customer: Sa
 export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = null): SaleCompletionApi {
   const [submitting, setSubmitting] = useState(false)
   const [completion, setCompletion] = useState<Completion | null>(null)
-  const attempt = useRef<{ complete: () => void } | null>(null)
+  const [unconfirmed, setUnconfirmed] = useState(false)
+  const attempt = useRef<{ end: () => void } | null>(null)
   const busy = useRef(false)
 
   const printNow = useCallback((receipt: ReceiptData, format: string) => {
@@ -71,13 +77,16 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
     async (request) => {
       const refusal = completionRefusal({ ...request.facts, completed: completion !== null || busy.current }, request.money)
       if (refusal !== null) return { ok: false, message: refusal.silent ? null : refusal.message }
-      const key = takeSaleAttempt(request.cartKey)
-      if (!key.ok) return { ok: false, message: key.message }
+      const key = takeSaleAttempt(request.cartKey, { lines: request.parts.lines, customer: request.parts.customer, payments: request.parts.payments })
+      if (!key.ok) {
+        if (key.changed) setUnconfirmed(true)
+        return { ok: false, message: key.message }
+      }
       busy.current = true
       setSubmitting(true)
       try {
         const notifiedCouponIds = await pendingCouponIds(pendingCoupons, request.parts.customer)
-        const parts = { ...request.parts, uniqueReference: key.key.uniqueReference, notifiedCouponIds }
+        const parts = { ...request.parts, uniqueReference: key.attempt.key.uniqueReference, notifiedCouponIds }
         const place = await placeOfSale(parts.config)
         const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
           config: parts.config,
@@ -91,9 +100,15 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
           },
           keep: {},
         })
-        if ('refused' in answer) return { ok: false, message: answer.refused }
-        attempt.current = key.key
-        key.key.complete()
+        if ('refused' in answer) {
+          // A refusal ends the key; no answer keeps it for this very cart.
+          if (answer.unconfirmed) setUnconfirmed(true)
+          else key.attempt.end()
+          return { ok: false, message: answer.refused }
+        }
+        setUnconfirmed(false)
+        attempt.current = key.attempt
+        key.attempt.end()
         const autoPrint = answer.receiptLoaded && receiptAction(parts.config.defaultReceipt) === 'print'
         setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
         void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals })
@@ -112,6 +127,8 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         if (!answer.receiptLoaded) return { ok: false, message: receiptNotLoadedText(answer.receipt.receiptNo), warning: true }
         return { ok: true }
       } catch (error) {
+        if (isUnconfirmed(error)) setUnconfirmed(true)
+        else key.attempt.end()
         return { ok: false, message: `Sale failed: ${error instanceof Error ? error.message : String(error)}` }
       } finally {
         busy.current = false
@@ -121,12 +138,19 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
     [completion, printNow, pendingCoupons],
   )
 
+  const startAgain = useCallback((cartKey: string) => {
+    dropSaleAttempt(cartKey)
+    setUnconfirmed(false)
+  }, [])
+
   return {
     submitting,
+    unconfirmed,
     completion,
     complete,
+    startAgain,
     close: () => {
-      attempt.current?.complete()
+      attempt.current?.end()
       attempt.current = null
       setCompletion(null)
     },

@@ -8,9 +8,10 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { dateText } from '../../../shared/dates/dateTimeText.ts'
 import { useBankAccounts } from '../../../shared/payments/paymentQueries.ts'
 import { RefundApproval } from './RefundApproval.tsx'
-import { BankAccountMissingText, refundWriteFailure, UnconfirmedPaymentText, useAuthorizeRefund, usePayRefund } from './refundQueries.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { BankAccountMissingText, pointOfSaleId, useAuthorizeRefund, usePayRefund } from './refundQueries.ts'
 import { RefundStatus, type ActiveRefund } from './refundService.ts'
-import { configuredModes, lineValue, offeredModes, PaymentMode, PaymentModeNames, type RefundPaymentMode } from './refundValues.ts'
+import { configuredModes, lineValue, offeredModes, PaymentMode, PaymentModeNames, refundPayment, type RefundPaymentMode } from './refundValues.ts'
 
 export interface RefundDetailDialogProps {
   refund: ActiveRefund
@@ -36,14 +37,15 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
   const [mode, setMode] = useState<RefundPaymentMode>(modes[0])
   const [chosenAccount, setChosenAccount] = useState<number | null>(null)
   const authorization = useAuthorizeRefund()
-  const payment = usePayRefund()
+  const payment = usePayRefund(refund.refundId)
   const banking = statusId === RefundStatus.authorised && !paid && mode === PaymentMode.bankTransfer
   // The till's bank accounts with their cached fallback: a failing call does not block the refund.
   const accounts = useBankAccounts(false, banking)
   const listed = accounts.status === 'ready' ? accounts.items : []
   const onlyAccount = listed.length === 1 ? listed[0].id : null
   const bankAccountId = chosenAccount ?? onlyAccount
-  const busy = authorization.isPending || payment.isPending
+  const busy = authorization.isPending || payment.busy
+  const locked = busy || payment.locked
 
   const authorize = async (approvalSessionId: string | null): Promise<void> => {
     setError('')
@@ -56,23 +58,28 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
     }
   }
 
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') setPaid(true)
+    if (result.kind === 'refused') setError(describeError(result.error, 'Failed to process refund payment.'))
+  }
+
   const pay = async (): Promise<void> => {
-    if (mode === PaymentMode.bankTransfer && bankAccountId === null) {
+    if (payment.locked) return
+    const body = refundPayment(refund.refundId, mode, bankAccountId, 0)
+    if (body === null) {
       setError(BankAccountMissingText)
       return
     }
+    body.posId = await pointOfSaleId()
     setError('')
     setChanged(true)
-    try {
-      await payment.mutateAsync({ refundId: refund.refundId, mode, bankAccountId })
-      setPaid(true)
-    } catch (failure) {
-      setError(refundWriteFailure(failure, 'Failed to process refund payment.', UnconfirmedPaymentText))
-    }
+    settle(await payment.submit(body))
   }
 
   const close = (): void => {
-    if (!busy) onClose(changed)
+    if (busy) return
+    payment.cancel()
+    onClose(changed)
   }
 
   return (
@@ -130,7 +137,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                     <Select
                       id={id}
                       value={mode}
-                      disabled={busy}
+                      disabled={locked}
                       onChange={(event) => {
                         setMode(Number(event.target.value) as RefundPaymentMode)
                         setError('')
@@ -154,7 +161,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
                       <Select
                         id={id}
                         value={bankAccountId ?? ''}
-                        disabled={busy}
+                        disabled={locked}
                         onChange={(event) => {
                           setChosenAccount(event.target.value === '' ? null : Number(event.target.value))
                         }}
@@ -172,11 +179,12 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
               )}
               {accounts.status === 'failed' && <Alert tone="danger">{accounts.message}</Alert>}
               {error !== '' && <Alert tone="danger">{error}</Alert>}
+              <UnconfirmedNotice write={payment} onRetry={() => void payment.retry().then(settle)} />
               <div className="refund-dialog__actions">
                 <Button onClick={close} disabled={busy}>
                   Cancel
                 </Button>
-                <LoadingButton loading={payment.isPending} loadingText="Processing…" onClick={() => void pay()}>
+                <LoadingButton loading={payment.busy} loadingText="Processing…" disabled={locked} onClick={() => void pay()}>
                   Confirm Payment
                 </LoadingButton>
               </div>

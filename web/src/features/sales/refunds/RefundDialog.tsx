@@ -8,7 +8,8 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { MissingText } from '../../../shared/dates/dateTimeText.ts'
 import { RefundApproval } from './RefundApproval.tsx'
-import { refundWriteFailure, UnconfirmedRefundText, useSubmitRefund } from './refundQueries.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { useSubmitRefund } from './refundQueries.ts'
 import { RefundService, type RefundReceipt, type RefundRequest } from './refundService.ts'
 import { lineValue, refundTotal } from './refundValues.ts'
 
@@ -34,7 +35,8 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
   const [approving, setApproving] = useState(false)
   const submission = useSubmitRefund()
   const [changed, setChanged] = useState(false)
-  const submitting = submission.isPending
+  const submitting = submission.busy
+  const locked = submission.locked
 
   const lookUp = async (event?: FormEvent): Promise<void> => {
     event?.preventDefault()
@@ -65,6 +67,11 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
     setQuantities((current) => current.map((value, at) => (at === index ? Math.min(limit, Math.max(0, quantity)) : value)))
   }
 
+  const settle = (result: WriteResult<number | null>): void => {
+    if (result.kind === 'confirmed') setStep({ kind: 'done', refundId: result.result })
+    if (result.kind === 'refused') setError(describeError(result.error, 'Failed to submit refund.'))
+  }
+
   const submit = async (approvalSessionId: string | null): Promise<void> => {
     if (!receipt) return
     const request: RefundRequest = {
@@ -80,16 +87,13 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
     }
     setError('')
     setChanged(true)
-    try {
-      const refundId = await submission.mutateAsync(request)
-      setStep({ kind: 'done', refundId })
-    } catch (failure) {
-      setError(refundWriteFailure(failure, 'Failed to submit refund.', UnconfirmedRefundText))
-    }
+    settle(await submission.submit(request))
   }
 
   const close = (): void => {
-    if (!submitting) onClose(changed)
+    if (submitting) return
+    submission.cancel()
+    onClose(changed)
   }
 
   return (
@@ -159,7 +163,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                               icon={<Minus aria-hidden="true" size={16} />}
                               size="sm"
                               variant="secondary"
-                              disabled={none || quantity <= 0 || submitting}
+                              disabled={none || quantity <= 0 || locked}
                               onClick={() => {
                                 setQuantity(index, quantity - 1)
                               }}
@@ -169,7 +173,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                               aria-label={`Refund quantity of ${line.description}`}
                               inputMode="numeric"
                               value={quantity}
-                              disabled={none || submitting}
+                              disabled={none || locked}
                               onChange={(event) => {
                                 const typed = Number(event.target.value.replace(/[^\d]/g, ''))
                                 setQuantity(index, Number.isFinite(typed) ? typed : 0)
@@ -180,7 +184,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                               icon={<Plus aria-hidden="true" size={16} />}
                               size="sm"
                               variant="secondary"
-                              disabled={none || quantity >= line.remainingQty || submitting}
+                              disabled={none || quantity >= line.remainingQty || locked}
                               onClick={() => {
                                 setQuantity(index, quantity + 1)
                               }}
@@ -198,7 +202,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
             <div className="refund-dialog__total">
               <Button
                 size="sm"
-                disabled={receipt.items.every((line) => line.remainingQty <= 0) || submitting}
+                disabled={receipt.items.every((line) => line.remainingQty <= 0) || locked}
                 onClick={() => {
                   setQuantities(receipt.items.map((line) => Math.max(0, line.remainingQty)))
                 }}
@@ -210,9 +214,10 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
               </span>
             </div>
             {error !== '' && <Alert tone="danger">{error}</Alert>}
+            <UnconfirmedNotice write={submission} onRetry={() => void submission.retry().then(settle)} />
             <div className="refund-dialog__actions">
               <Button
-                disabled={submitting}
+                disabled={locked}
                 onClick={() => {
                   setError('')
                   setStep({ kind: 'lookup' })
@@ -223,7 +228,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
               <LoadingButton
                 loading={submitting}
                 loadingText="Submitting..."
-                disabled={chosen.length === 0}
+                disabled={chosen.length === 0 || locked}
                 onClick={() => {
                   if (canRefundDirectly) void submit(null)
                   else setApproving(true)

@@ -1,11 +1,10 @@
-import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import type { RefundReceiptLine } from './refundRecords.ts'
 import { lineValue } from './refundValues.ts'
 
-// Refunds as the fake business service keeps them. Like the real service it
-// takes no attempt key: every creation is a new refund and every payment a
-// new payment. `dropReplies` names routes ("POST /sales/refund") whose next
-// answer is lost after the change is made.
+// Refunds as the fake business service keeps them; a repeated key is answered
+// by the service's keyed-write rule before these routes. `dropReplies` names
+// routes ("POST /sales/refund") whose next answer is lost after the change is made.
 type FakeReceiptLine = Omit<RefundReceiptLine, 'remainingQty'>
 
 interface FakeRefund {
@@ -59,14 +58,6 @@ export const refundData = (): RefundData => ({
 
 const remaining = (line: FakeReceiptLine): number => line.originalQty - line.alreadyRefundedQty
 
-// The answer, or a lost reply when the route is marked to drop its next one.
-function answered(data: RefundData, route: string, answer: FakeAnswer): FakeAnswer {
-  const index = data.dropReplies.indexOf(route)
-  if (index < 0) return answer
-  data.dropReplies.splice(index, 1)
-  return { status: 0, drop: true }
-}
-
 function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unknown> {
   const receipt = data.refundReceipts.find((candidate) => candidate.receiptNo === refund.receiptNo)
   return {
@@ -119,7 +110,7 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
         }),
       }
       data.refunds.push(refund)
-      return answered(data, 'POST /sales/refund', envelope({ refundId: refund.refundId }))
+      return unlessDropped(data.dropReplies, 'POST /sales/refund', envelope({ refundId: refund.refundId }))
     },
   },
   {
@@ -135,7 +126,7 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
       if (!refund) return problem(404, 'Refund not found.')
       if (refund.statusId !== 2) return problem(400, 'The refund is not authorised.')
       data.refundPayments.push({ ...body })
-      return answered(data, 'POST /sales/refunds/pay', envelope(true))
+      return unlessDropped(data.dropReplies, 'POST /sales/refunds/pay', envelope(true))
     },
   },
   {

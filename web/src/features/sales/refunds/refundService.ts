@@ -47,10 +47,6 @@ const listOf = <Entry extends z.ZodType>(entry: Entry) =>
     .pipe(z.array(entry))
 const RefundList = listOf(Refund)
 
-// A refund moves money and carries no attempt key: it is sent once, with a
-// time limit, and never repeated by the page.
-const RefundWriteTimeoutMs = 30_000
-
 const call = (label: string, extra: ApiRequestOptions = {}): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label, ...extra })
 
 export const RefundService = {
@@ -60,13 +56,13 @@ export const RefundService = {
   },
 
   // The new refund's id, null when the service named none.
-  async submitRefund(request: RefundRequest): Promise<number | null> {
-    const reply = await ApiClient.post('/sales/refund', request, call('Submit Refund', { timeoutMs: RefundWriteTimeoutMs }))
+  async submitRefund(request: RefundRequest, signal?: AbortSignal): Promise<number | null> {
+    const reply = await ApiClient.post('/sales/refund', request, call('Submit Refund', { signal }))
     return readReply(Created, reply.data, 'Submit Refund')
   },
 
-  async payRefund(payment: RefundPayment): Promise<unknown> {
-    return (await ApiClient.post('/sales/refunds/pay', payment, call('Pay Refund', { timeoutMs: RefundWriteTimeoutMs }))).data
+  async payRefund(payment: RefundPayment, signal?: AbortSignal): Promise<unknown> {
+    return (await ApiClient.post('/sales/refunds/pay', payment, call('Pay Refund', { signal }))).data
   },
 
   async getActiveRefunds(search = ''): Promise<ActiveRefund[]> {

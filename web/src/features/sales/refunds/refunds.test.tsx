@@ -10,6 +10,8 @@ import { refundData, refundRoutes, type RefundData } from './fakeRoutes.ts'
 import { RefundScreen } from './RefundScreen.tsx'
 import { configuredModes, lineValue, offeredModes, refundPayment, refundTotal } from './refundValues.ts'
 
+const NoAnswerText = 'No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.'
+
 serveFakeService()
 
 describe('refund values', () => {
@@ -103,16 +105,20 @@ describe('the refund screen', () => {
     expect(await screen.findByText('Receipt not found.')).toBeTruthy()
   })
 
-  it('a lost reply is never sent again: one refund at the service and the advice to check the active refunds', async () => {
+  it('a lost reply locks the refund under its key: a retry records nothing new, a cancel shows the recorded one', async () => {
     const data = refundData()
     data.dropReplies.push('POST /sales/refund')
     show(true, data)
     await lookUp('R-2001')
     fireEvent.click(await screen.findByRole('button', { name: 'Refund All' }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
-    expect(await screen.findByText('The service did not confirm this refund, so it may have been recorded. Check the active refunds before trying again.')).toBeTruthy()
+    expect(await screen.findByText(NoAnswerText)).toBeTruthy()
+    expect(screen.getByRole('button', { name: 'More of Palm Oil 1L' })).toHaveProperty('disabled', true)
+    expect(screen.getByRole('button', { name: 'Issue Refund' })).toHaveProperty('disabled', true)
+    fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
+    expect(await screen.findByText('Refund recorded successfully (Refund #701).')).toBeTruthy()
     expect(data.refunds).toHaveLength(1)
-    fireEvent.click(screen.getByRole('button', { name: 'Close modal' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Done' }))
     expect(await screen.findByText('#R-2001')).toBeTruthy()
   })
 
@@ -130,7 +136,7 @@ describe('the refund screen', () => {
     expect(data.refunds[0].approvalSessionId).toBe('approval-1')
   })
 
-  it('authorises a pending refund and pays it in cash once; a lost payment reply is not repeated', async () => {
+  it('authorises a pending refund and pays it in cash once; a lost payment reply is locked, and cancelling ends it', async () => {
     const data = refundData()
     show(true, data)
     await lookUp('R-2001')
@@ -144,9 +150,9 @@ describe('the refund screen', () => {
     expect(screen.queryByLabelText('Payment mode')).toBeNull()
     data.dropReplies.push('POST /sales/refunds/pay')
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
-    expect(await screen.findByText('The service did not confirm this payment, so it may have been made. Check the active refunds before trying again.')).toBeTruthy()
+    expect(await screen.findByText(NoAnswerText)).toBeTruthy()
     expect(data.refundAuthorizations).toEqual([{ refundId: 701 }])
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 0, accountId: 1, posId: 0 }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 0, accountId: 1, posId: 0, idempotencyKey: expect.any(String) as string }])
     fireEvent.click(screen.getByRole('button', { name: 'Cancel' }))
     await waitFor(() => {
       expect(screen.queryByText('#R-2001')).toBeNull()
@@ -169,7 +175,7 @@ describe('the refund screen', () => {
     fireEvent.change(screen.getByLabelText('Bank account'), { target: { value: '23' } })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0 }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string }])
   })
 
   it('pays by bank transfer from the cached accounts while the bank-accounts call fails', async () => {

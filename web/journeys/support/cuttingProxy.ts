@@ -1,0 +1,67 @@
+import { createServer, request as forward, type IncomingMessage, type ServerResponse } from 'node:http'
+import type { AddressInfo } from 'node:net'
+
+// A proxy in front of the fake service that loses replies as a network does:
+// the request reaches the service (which records it), then the browser's
+// connection is closed before any answer, or after half the body.
+
+export type Cut = 'before-answer' | 'half-body'
+
+export interface CuttingProxy {
+  origin: string
+  // Cuts the next reply of a route ("POST /path").
+  cutNext: (route: string, cut: Cut) => void
+  stop: () => Promise<void>
+}
+
+export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
+  const cuts = new Map<string, Cut>()
+  const upstream = new URL(target)
+
+  const relay = (incoming: IncomingMessage, outgoing: ServerResponse): void => {
+    const path = new URL(incoming.url ?? '/', 'http://proxy').pathname
+    const route = `${incoming.method ?? 'GET'} ${path}`
+    const cut = cuts.get(route)
+    if (cut !== undefined) cuts.delete(route)
+    const ask = forward({ host: upstream.hostname, port: upstream.port, method: incoming.method, path: incoming.url, headers: incoming.headers }, (answer) => {
+      const chunks: Buffer[] = []
+      answer.on('data', (chunk: Buffer) => chunks.push(chunk))
+      answer.on('end', () => {
+        const body = Buffer.concat(chunks)
+        if (cut === 'before-answer') {
+          incoming.socket.destroy()
+          return
+        }
+        const headers = { ...answer.headers, 'content-length': String(body.length) }
+        outgoing.writeHead(answer.statusCode ?? 502, headers)
+        if (cut === 'half-body') {
+          outgoing.write(body.subarray(0, Math.floor(body.length / 2)))
+          setTimeout(() => incoming.socket.destroy(), 20)
+          return
+        }
+        outgoing.end(body)
+      })
+    })
+    ask.on('error', () => incoming.socket.destroy())
+    incoming.pipe(ask)
+  }
+
+  const server = createServer(relay)
+  await new Promise<void>((resolve, reject) => {
+    server.once('error', reject)
+    server.listen(0, '127.0.0.1', resolve)
+  })
+  return {
+    origin: `http://127.0.0.1:${String((server.address() as AddressInfo).port)}`,
+    cutNext: (route, cut) => {
+      cuts.set(route, cut)
+    },
+    stop: () =>
+      new Promise<void>((resolve) => {
+        server.closeAllConnections()
+        server.close(() => {
+          resolve()
+        })
+      }),
+  }
+}

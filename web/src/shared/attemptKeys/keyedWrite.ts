@@ -1,0 +1,78 @@
+import { transportFailureOf } from '../../platform/api/transportFailure.ts'
+import type { BodyAttempt } from './attemptKeys.ts'
+
+// The rules of one keyed write: a body goes out under the key drawn for it;
+// an answer either way ends the key; no answer locks the body until it is
+// retried as it was or explicitly started again.
+
+export const WriteTimeoutMs = 30_000
+
+// open: nothing held, the form may change. sending: a body is out.
+// checking: no answer came; what it changed is being reloaded.
+// unconfirmed: the body is locked until a retry or a start-again.
+export type WritePhase = 'open' | 'sending' | 'checking' | 'unconfirmed'
+
+export interface WriteState<Body> {
+  phase: WritePhase
+  attempt: BodyAttempt<Body> | null
+}
+
+export type WriteEvent<Body> =
+  | { type: 'send'; attempt: BodyAttempt<Body> }
+  | { type: 'retry' }
+  // A success, or a refusal in the service's words.
+  | { type: 'answered' }
+  // No answer, a cut or unreadable reply, a time-out, a bare 5xx.
+  | { type: 'unanswered' }
+  | { type: 'checked' }
+  | { type: 'start-again' }
+  | { type: 'cancel' }
+
+export const openWrite: WriteState<never> = { phase: 'open', attempt: null }
+
+export function writeStep<Body>(state: WriteState<Body>, event: WriteEvent<Body>): WriteState<Body> {
+  switch (event.type) {
+    case 'send':
+      return state.phase === 'open' ? { phase: 'sending', attempt: event.attempt } : state
+    case 'retry':
+      return state.phase === 'unconfirmed' ? { ...state, phase: 'sending' } : state
+    case 'answered':
+      return state.phase === 'sending' ? openWrite : state
+    case 'unanswered':
+      return state.phase === 'sending' ? { ...state, phase: 'checking' } : state
+    case 'checked':
+      return state.phase === 'checking' ? { ...state, phase: 'unconfirmed' } : state
+    case 'start-again':
+      return state.phase === 'unconfirmed' ? openWrite : state
+    case 'cancel':
+      return state.phase === 'sending' || state.phase === 'checking' ? state : openWrite
+  }
+}
+
+// A failure that says nothing of whether the service recorded the write.
+export function isUnconfirmed(error: unknown): boolean {
+  const flags = error as { isNetworkFailure?: unknown; isOutcomeUnknown?: unknown } | null
+  if (flags?.isNetworkFailure === true || flags?.isOutcomeUnknown === true) return true
+  return transportFailureOf(error) !== null
+}
+
+export class WriteTimedOut extends Error {
+  override readonly name = 'TimeoutError'
+}
+
+// Gives up waiting after the time-out; the request is aborted and its fate unknown.
+export async function withTimeout<Result>(send: (signal: AbortSignal) => Promise<Result>, timeoutMs: number): Promise<Result> {
+  const controller = new AbortController()
+  let timer: ReturnType<typeof setTimeout> | undefined
+  const late = new Promise<never>((_resolve, reject) => {
+    timer = setTimeout(() => {
+      controller.abort()
+      reject(new WriteTimedOut('No answer in time.'))
+    }, timeoutMs)
+  })
+  try {
+    return await Promise.race([send(controller.signal), late])
+  } finally {
+    clearTimeout(timer)
+  }
+}

@@ -1,0 +1,106 @@
+import { act, renderHook } from '@testing-library/react'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { clearAttemptKey } from './attemptKeys.ts'
+import { useKeyedWrite, type KeyedWriteOptions } from './useKeyedWrite.ts'
+
+interface Deposit {
+  customerId: number
+  amount: number
+}
+type Sent = Deposit & { idempotencyKey?: string }
+
+const lost = () => new ApiError({ status: 0 }, { kind: 'network' })
+const refused = () => new ApiError({ status: 400, title: 'Amount too large' })
+
+function deposits(answers: (() => unknown)[], extra: Partial<KeyedWriteOptions<Deposit, string>> = {}) {
+  const sent: Sent[] = []
+  const reload = vi.fn(() => Promise.resolve())
+  const send = (body: Sent) => {
+    sent.push(body)
+    const answer = answers.shift()?.()
+    return answer instanceof Error ? Promise.reject(answer) : Promise.resolve('ok')
+  }
+  const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send, reload, ...extra }))
+  return { hook, sent, reload }
+}
+
+afterEach(() => {
+  clearAttemptKey('deposit', 'customer-7')
+  sessionStorage.clear()
+  vi.useRealTimers()
+})
+
+describe('a keyed write', () => {
+  it('locks after no answer, reloads, and retries exactly the same body under the same key', async () => {
+    const { hook, sent, reload } = deposits([lost, () => 'ok'])
+    await act(() => hook.result.current.submit({ customerId: 7, amount: 2500 }))
+    expect(hook.result.current.phase).toBe('unconfirmed')
+    expect(hook.result.current.body).toEqual({ customerId: 7, amount: 2500 })
+    expect(reload).toHaveBeenCalledOnce()
+
+    await act(async () => {
+      expect(await hook.result.current.submit({ customerId: 7, amount: 2000 })).toEqual({ kind: 'changed' })
+    })
+    expect(sent).toHaveLength(1)
+
+    await act(async () => {
+      expect(await hook.result.current.retry()).toEqual({ kind: 'confirmed', result: 'ok', reloaded: true })
+    })
+    expect(sent[1]).toEqual(sent[0])
+    expect(sent[0].idempotencyKey).toMatch(/^[0-9a-f-]{36}$/)
+    expect(hook.result.current.phase).toBe('open')
+  })
+
+  it('draws a new key after "start again", after a refusal, after a success and after a cancel', async () => {
+    const { hook, sent } = deposits([lost, refused, () => 'ok', () => 'ok', () => 'ok'])
+    const body = { customerId: 7, amount: 1000 }
+    await act(() => hook.result.current.submit({ customerId: 7, amount: 2500 }))
+    act(() => {
+      hook.result.current.startAgain()
+    })
+    await act(async () => {
+      expect(await hook.result.current.submit(body)).toMatchObject({ kind: 'refused' })
+    })
+    await act(() => hook.result.current.submit(body))
+    await act(() => hook.result.current.submit(body))
+    act(() => {
+      hook.result.current.cancel()
+    })
+    await act(() => hook.result.current.submit(body))
+    expect(new Set(sent.map((entry) => entry.idempotencyKey)).size).toBe(5)
+    expect(sent.map((entry) => entry.amount)).toEqual([2500, 1000, 1000, 1000, 1000])
+  })
+
+  it('carries the key in the body member it is given', async () => {
+    const { hook, sent } = deposits([() => 'ok'], { field: 'uniqueReference' })
+    await act(() => hook.result.current.submit({ customerId: 7, amount: 10 }))
+    expect(sent[0]).toMatchObject({ uniqueReference: expect.any(String) as string })
+    expect(sent[0]).not.toHaveProperty('idempotencyKey')
+  })
+
+  it('gives up after 30 seconds as unconfirmed, never busy for ever', async () => {
+    vi.useFakeTimers()
+    const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send: () => new Promise<string>(() => undefined) }))
+    let outcome: unknown
+    act(() => {
+      void hook.result.current.submit({ customerId: 7, amount: 5 }).then((result) => (outcome = result))
+    })
+    expect(hook.result.current.busy).toBe(true)
+    await act(() => vi.advanceTimersByTimeAsync(29_999))
+    expect(hook.result.current.busy).toBe(true)
+    await act(() => vi.advanceTimersByTimeAsync(1))
+    expect(outcome).toEqual({ kind: 'unconfirmed' })
+    expect(hook.result.current.phase).toBe('unconfirmed')
+  })
+
+  it('finds its unconfirmed body again when the page is loaded again', async () => {
+    const first = deposits([lost])
+    await act(() => first.hook.result.current.submit({ customerId: 7, amount: 2500 }))
+    first.hook.unmount()
+    const again = deposits([() => 'ok'])
+    expect(again.hook.result.current.phase).toBe('unconfirmed')
+    await act(() => again.hook.result.current.retry())
+    expect(again.sent[0]).toEqual(first.sent[0])
+  })
+})
