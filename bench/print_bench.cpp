@@ -242,7 +242,7 @@ void BM_BareCupsRawJob(benchmark::State& state) {
     auto stream = printing::build_escpos_raster(receipt_raster(), {72, 203, 4, true});
     platform::cups::CupsRawSpooler spooler;
     for (auto _ : state) {
-        if (spooler.send_raw("Kitchen", "Quillmar ESC/POS print job", stream.value(), 1)) {
+        if (!spooler.send_raw("Kitchen", "Quillmar ESC/POS print job", stream.value(), 1)) {
             return state.SkipWithError("the spooler refused the job");
         }
     }

@@ -1,7 +1,6 @@
 #include "common/panic.h"
 
-#include <pthread.h>
-
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -9,11 +8,18 @@
 namespace quillmar {
 namespace {
 
+std::atomic<ThreadNameSource> thread_name_source{nullptr};
+
+std::string current_thread_name() {
+    ThreadNameSource source = thread_name_source.load();
+    std::string name = source ? source() : std::string();
+    return name.empty() ? "<unnamed>" : name;
+}
+
 // The runtime's own report: to the standard error stream.
 void default_hook(const PanicInfo& info) {
-    char name[32] = "<unnamed>";
-    pthread_getname_np(pthread_self(), name, sizeof name);
-    std::fprintf(stderr, "thread '%s' panicked at %.*s:%u:\n%s\n", name, static_cast<int>(info.file.size()),
+    const std::string name = current_thread_name();
+    std::fprintf(stderr, "thread '%s' panicked at %.*s:%u:\n%s\n", name.c_str(), static_cast<int>(info.file.size()),
                  info.file.data(), info.line, panic_message(info.payload).c_str());
 }
 
@@ -28,6 +34,8 @@ PanicHook& installed_hook() {
 }
 
 } // namespace
+
+void set_thread_name_source(ThreadNameSource source) { thread_name_source.store(source); }
 
 PanicHook take_panic_hook() {
     std::lock_guard lock(hook_mutex());

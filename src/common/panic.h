@@ -22,6 +22,12 @@ struct PanicInfo {
 
 using PanicHook = std::function<void(const PanicInfo&)>;
 
+// Where the default hook reads the panicking thread's name: the platform's,
+// handed over by the entry (common knows no threads of a system). Without
+// one, or for a thread without a name, the report says "<unnamed>".
+using ThreadNameSource = std::string (*)();
+void set_thread_name_source(ThreadNameSource source);
+
 // Takes the installed hook out (the default one at start) and leaves the
 // default in its place.
 PanicHook take_panic_hook();

@@ -1,7 +1,6 @@
 #include "context/deep_link.h"
 
-#include <glib.h>
-
+#include "common/ascii.h"
 #include "context/uri.h"
 
 namespace quillmar::context {
@@ -12,7 +11,7 @@ std::optional<std::string> find_deep_link(const std::vector<std::string>& argv,
         auto parsed = parse_uri(argv[i]);
         if (!parsed) continue;
         for (const auto& scheme : schemes) {
-            if (g_ascii_strcasecmp(parsed->scheme.c_str(), scheme.c_str()) == 0) return argv[i];
+            if (equals_ignoring_ascii_case(parsed->scheme, scheme)) return argv[i];
         }
     }
     return std::nullopt;

@@ -54,11 +54,10 @@ Result<OriginResponse> resolve_from(Assets& assets, std::string_view request_pat
     std::string path = origin_relative_path(request_path);
     const std::array<std::string, 4> candidates = {path, path + ".html", path + "/index.html", "index.html"};
     for (const std::string& candidate : candidates) {
-        Result<std::optional<std::string>> body = assets.get(origin_asset_key(candidate));
-        if (!body) return std::move(body).take_error();
-        if (body.value()) {
-            std::string content_type(origin_content_type(path, *body.value()));
-            return OriginResponse{std::move(*body.value()), std::move(content_type)};
+        std::optional<std::string> body = TRY(assets.get(origin_asset_key(candidate)));
+        if (body) {
+            std::string content_type(origin_content_type(path, *body));
+            return OriginResponse{std::move(*body), std::move(content_type)};
         }
     }
     return make_error("asset not found: " + path);

@@ -18,10 +18,9 @@ Result<std::optional<std::string>> optional_text(const nlohmann::json& object, c
 }
 
 Result<std::string> required_text(const nlohmann::json& object, const char* name) {
-    auto text = optional_text(object, name);
-    if (!text) return std::move(text).take_error();
-    if (!text.value()) return manifest_error(std::string("`") + name + "` is missing");
-    return *text.value();
+    auto text = TRY(optional_text(object, name));
+    if (!text) return manifest_error(std::string("`") + name + "` is missing");
+    return *text;
 }
 
 } // namespace
@@ -31,16 +30,13 @@ Result<std::optional<UpdateRelease>> evaluate_update_manifest(std::string_view t
     auto manifest = json_text::parse(text);
     if (!manifest || !manifest->is_object()) return manifest_error("not a JSON object");
 
-    auto version_text = required_text(*manifest, "version");
-    if (!version_text) return std::move(version_text).take_error();
-    auto version = SemVer::parse(version_text.value());
+    auto version_text = TRY(required_text(*manifest, "version"));
+    auto version = SemVer::parse(version_text);
     if (!version) return manifest_error(version.error());
     if (version.value() <= current) return std::optional<UpdateRelease>();
 
-    auto notes = optional_text(*manifest, "notes");
-    if (!notes) return std::move(notes).take_error();
-    auto pub_date = optional_text(*manifest, "pub_date");
-    if (!pub_date) return std::move(pub_date).take_error();
+    auto notes = TRY(optional_text(*manifest, "notes"));
+    auto pub_date = TRY(optional_text(*manifest, "pub_date"));
 
     const std::string key(platform_key);
     auto platforms = manifest->find("platforms");
@@ -49,21 +45,19 @@ Result<std::optional<UpdateRelease>> evaluate_update_manifest(std::string_view t
         return manifest_error("no package for " + key);
     }
     const auto& package = (*platforms)[key];
-    auto url = required_text(package, "url");
-    if (!url) return std::move(url).take_error();
-    if (!is_https_url(url.value())) {
-        return make_error("The update download address must use HTTPS: " + url.value());
+    auto url = TRY(required_text(package, "url"));
+    if (!is_https_url(url)) {
+        return make_error("The update download address must use HTTPS: " + url);
     }
-    auto signature = required_text(package, "signature");
-    if (!signature) return std::move(signature).take_error();
+    auto signature = TRY(required_text(package, "signature"));
 
     return std::optional<UpdateRelease>(UpdateRelease{
         std::move(version).value(),
         current,
-        notes.value().value_or(""),
-        std::move(pub_date).value(),
-        std::move(url).value(),
-        std::move(signature).value(),
+        notes.value_or(""),
+        std::move(pub_date),
+        std::move(url),
+        std::move(signature),
     });
 }
 

@@ -89,22 +89,19 @@ Result<VerifiedPackage> Updater::download(const UpdateRelease& release, const Do
                                           const DownloadCancelled& cancelled) const {
     if (!is_https_url(release.url)) return make_error("The update download address must use HTTPS: " + release.url);
     EventForwarder forwarder(on_event, cancelled);
-    auto package = transport_.get(release.url, &forwarder);
-    if (!package) return std::move(package).take_error();
+    auto package = TRY(transport_.get(release.url, &forwarder));
     forwarder.flush();
     on_event(DownloadEvent{DownloadEvent::Kind::finished, std::nullopt, 0});
 
-    auto verified = verify(release, package.value());
-    if (!verified) return std::move(verified).take_error();
-    return VerifiedPackage(std::move(package).value());
+    TRY(verify(release, package));
+    return VerifiedPackage(std::move(package));
 }
 
 Result<void> Updater::install(const VerifiedPackage& package) const { return installer_.install(package.bytes()); }
 
 Result<void> Updater::download_and_install(const UpdateRelease& release, const DownloadEventSink& on_event) const {
-    auto package = download(release, on_event);
-    if (!package) return std::move(package).take_error();
-    return install(package.value());
+    auto package = TRY(download(release, on_event));
+    return install(package);
 }
 
 Result<void> Updater::verify(const UpdateRelease& release, const std::string& package) const {

@@ -10,6 +10,7 @@
 #include "main/services/log_files.h"
 #include "main/setup.h"
 #include "main/startup_authentication_state.h"
+#include "platform/files.h"
 #include "platform/host_platform.h"
 #include "platform/thread.h"
 #include "shell/bridge_protocol.h"
@@ -69,6 +70,10 @@ int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
 } // namespace
 
 int run_program_with_bridge_key(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
+    // Before the first file: the logs, the storage and the web engine's
+    // website data hold the user's data and token.
+    platform::keep_new_files_private();
+    set_thread_name_source(platform::current_thread_name);
     set_panic_hook(make_panic_hook(logs::write_startup_log, take_panic_hook()));
     try {
         return run(build_context, bridge_key);

@@ -15,4 +15,7 @@ enum class ThreadEnd { finished, panicked };
 Result<ThreadEnd> run_on_joined_thread(const std::string& name, std::size_t stack_bytes,
                                        const std::function<void()>& body);
 
+// The calling thread's name as the system keeps it; empty when it has none.
+std::string current_thread_name();
+
 } // namespace quillmar::platform

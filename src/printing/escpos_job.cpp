@@ -23,8 +23,7 @@ std::string failure_text(const SpoolFailure& failure, std::uint64_t total) {
 
 // Takes the raster by value, so its pixels are gone once the stream is built.
 Result<std::vector<std::uint8_t>> escpos_stream(const SilentPrintRequest& request, PrintRaster raster) {
-    auto checked = check_print_raster(raster);
-    if (!checked) return std::move(checked).take_error();
+    TRY(check_print_raster(raster));
     return build_escpos_raster(raster, {request.printableWidthMm, request.dpi, request.escPosFeedLines,
                                         request.escPosCut});
 }
@@ -33,15 +32,13 @@ Result<std::vector<std::uint8_t>> escpos_stream(const SilentPrintRequest& reques
 
 Result<std::string> print_escpos_job(const SilentPrintRequest& request, PrintRaster raster, RawSpooler& spooler,
                                      const RasterJobContext& context) {
-    auto printer = resolve_spooler_printer(context.printers, request);
-    if (!printer) return std::move(printer).take_error();
+    auto printer = TRY(resolve_spooler_printer(context.printers, request));
 
-    auto built = escpos_stream(request, std::move(raster));
-    if (!built) return std::move(built).take_error();
-    const std::vector<std::uint8_t>& stream = built.value();
+    auto built = TRY(escpos_stream(request, std::move(raster)));
+    const std::vector<std::uint8_t>& stream = built;
 
-    if (auto failure = spooler.send_raw(printer.value(), "Quillmar ESC/POS print job", stream, request.copies)) {
-        return make_error(failure_text(*failure, static_cast<std::uint64_t>(stream.size()) * request.copies));
+    if (auto sent = spooler.send_raw(printer, "Quillmar ESC/POS print job", stream, request.copies); !sent) {
+        return make_error(failure_text(sent.failure(), static_cast<std::uint64_t>(stream.size()) * request.copies));
     }
     context.log(request.operationId, "spooler-accepted", "Print job accepted by the windows-escpos pipeline",
                 context.start);

@@ -144,12 +144,11 @@ Result<std::string> HiddenPrintView::direct_print_printer(const SilentPrintReque
 
 Result<void> HiddenPrintView::direct_print(const PrintJob& job, double ready_height_mm) {
     const SilentPrintRequest& request = job.request;
-    auto printer = direct_print_printer(request);
-    if (!printer) return std::move(printer).take_error();
+    auto printer = TRY(direct_print_printer(request));
     const bool driver_form = is_driver_form(request);
     PageSizeMm page{job.page.width, ready_height_mm};
-    if (driver_form) page = printers_.default_media_mm(printer.value()).value_or(PageSizeMm{0, 0});
-    const DirectPrintSettings settings{std::move(printer).value(), request.copies, driver_form,
+    if (driver_form) page = printers_.default_media_mm(printer).value_or(PageSizeMm{0, 0});
+    const DirectPrintSettings settings{std::move(printer), request.copies, driver_form,
                                        driver_form && request.orientation == "landscape", page.width, page.height};
 
     // The step keeps its own reference for the whole wait.

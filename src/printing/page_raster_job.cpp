@@ -58,14 +58,12 @@ PageDestination page_destination(std::uint32_t raster_width, std::uint32_t raste
 
 Result<std::string> print_page_raster(const SilentPrintRequest& request, PrintRaster raster, PageSpooler& spooler,
                                       const RasterJobContext& context) {
-    auto checked = check_print_raster(raster);
-    if (!checked) return std::move(checked).take_error();
+    TRY(check_print_raster(raster));
     const DeviceBitmap bitmap = device_bitmap(std::move(raster));
 
-    auto printer = resolve_spooler_printer(context.printers, request);
-    if (!printer) return std::move(printer).take_error();
+    auto printer = TRY(resolve_spooler_printer(context.printers, request));
 
-    auto opened = spooler.open_printer(printer.value());
+    auto opened = spooler.open_printer(printer);
     if (!opened) return make_error("Open native Windows printer: " + opened.error());
     PageDocument& document = *opened.value();
     auto started = document.start_document("Quillmar print job");
@@ -73,8 +71,7 @@ Result<std::string> print_page_raster(const SilentPrintRequest& request, PrintRa
 
     const PageDestination destination =
         page_destination(bitmap.width, bitmap.height, request.printableWidthMm, document.caps());
-    auto printed = print_pages(document, bitmap, destination, request.copies);
-    if (!printed) return std::move(printed).take_error();
+    TRY(print_pages(document, bitmap, destination, request.copies));
     auto submitted = document.end_document();
     if (!submitted) return make_error("Submit native Windows print document: " + submitted.error());
 

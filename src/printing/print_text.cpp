@@ -2,8 +2,6 @@
 
 #include <glib.h>
 
-#include <algorithm>
-
 namespace quillmar::printing {
 namespace {
 
@@ -11,8 +9,6 @@ bool is_white_space(gunichar c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
-
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
 
@@ -34,11 +30,6 @@ std::string_view trim_white_space(std::string_view text) {
         end = last;
     }
     return std::string_view(begin, end - begin);
-}
-
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 std::string unicode_lower_case(std::string_view text) {

@@ -42,9 +42,8 @@ Result<PrinterValidation> check_printer(PrinterDirectory& directory, std::string
     const std::string wanted(trim_white_space(printer_name));
     if (wanted.empty()) return PrinterValidation{false, "", "Select a printer first"};
 
-    auto list = list_printers(directory);
-    if (!list) return std::move(list).take_error();
-    for (const auto& printer : list.value().printers) {
+    auto list = TRY(list_printers(directory));
+    for (const auto& printer : list.printers) {
         if (equals_ignoring_ascii_case(printer.name, wanted)) {
             return PrinterValidation{true, printer.name, "Printer is installed and available to Windows"};
         }

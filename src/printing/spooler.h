@@ -26,8 +26,8 @@ class RawSpooler {
 public:
     virtual ~RawSpooler() = default;
     // The stream is sent `copies` times back to back in one document.
-    virtual std::optional<SpoolFailure> send_raw(const std::string& printer, std::string_view document_name,
-                                                 std::span<const std::uint8_t> stream, int copies) = 0;
+    virtual Result<void, SpoolFailure> send_raw(const std::string& printer, std::string_view document_name,
+                                                std::span<const std::uint8_t> stream, int copies) = 0;
 };
 
 // A 32-bit bitmap without alpha: per pixel blue, green, red and a zero byte,

@@ -65,23 +65,20 @@ std::string invalid_args_prefix(std::string_view command, std::string_view key) 
 }
 
 Result<json> require_value(const CommandArgs& args, std::string_view command, std::string_view key) {
-    auto found = member(args, command, key);
-    if (!found) return std::move(found).take_error();
-    if (found.value() == nullptr) return missing_key(command, key);
-    return *found.value();
+    auto found = TRY(member(args, command, key));
+    if (found == nullptr) return missing_key(command, key);
+    return *found;
 }
 
 Result<std::string> require_string(const CommandArgs& args, std::string_view command, std::string_view key) {
-    auto value = require_value(args, command, key);
-    if (!value) return std::move(value).take_error();
-    if (!value.value().is_string()) return type_error(command, key, value.value(), "a string");
-    return value.value().get<std::string>();
+    auto value = TRY(require_value(args, command, key));
+    if (!value.is_string()) return type_error(command, key, value, "a string");
+    return value.get<std::string>();
 }
 
 Result<std::uint32_t> require_u32(const CommandArgs& args, std::string_view command, std::string_view key) {
-    auto value = require_value(args, command, key);
-    if (!value) return std::move(value).take_error();
-    const json& number = value.value();
+    auto value = TRY(require_value(args, command, key));
+    const json& number = value;
     if (number.is_number_unsigned() && number.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
         return static_cast<std::uint32_t>(number.get<std::uint64_t>());
     }
@@ -93,26 +90,23 @@ Result<std::uint32_t> require_u32(const CommandArgs& args, std::string_view comm
 }
 
 Result<double> require_f64(const CommandArgs& args, std::string_view command, std::string_view key) {
-    auto value = require_value(args, command, key);
-    if (!value) return std::move(value).take_error();
-    if (!value.value().is_number()) return type_error(command, key, value.value(), "f64");
-    return value.value().get<double>();
+    auto value = TRY(require_value(args, command, key));
+    if (!value.is_number()) return type_error(command, key, value, "f64");
+    return value.get<double>();
 }
 
 Result<std::optional<std::string>> optional_string(const CommandArgs& args, std::string_view command,
                                                    std::string_view key) {
-    auto found = optional_member(args, command, key);
-    if (!found) return std::move(found).take_error();
-    if (found.value() == nullptr) return std::optional<std::string>();
-    if (!found.value()->is_string()) return type_error(command, key, *found.value(), "a string");
-    return std::optional<std::string>(found.value()->get<std::string>());
+    auto found = TRY(optional_member(args, command, key));
+    if (found == nullptr) return std::optional<std::string>();
+    if (!found->is_string()) return type_error(command, key, *found, "a string");
+    return std::optional<std::string>(found->get<std::string>());
 }
 
 Result<std::optional<std::int32_t>> optional_i32(const CommandArgs& args, std::string_view command,
                                                  std::string_view key) {
-    auto found = optional_member(args, command, key);
-    if (!found) return std::move(found).take_error();
-    const json* value = found.value();
+    auto found = TRY(optional_member(args, command, key));
+    const json* value = found;
     if (value == nullptr) return std::optional<std::int32_t>();
     if (value->is_number_unsigned()) {
         auto n = value->get<std::uint64_t>();
@@ -135,20 +129,18 @@ Result<std::optional<std::int32_t>> optional_i32(const CommandArgs& args, std::s
 
 Result<std::optional<double>> optional_number(const CommandArgs& args, std::string_view command,
                                               std::string_view key) {
-    auto found = optional_member(args, command, key);
-    if (!found) return std::move(found).take_error();
-    if (found.value() == nullptr) return std::optional<double>();
-    if (!found.value()->is_number()) return type_error(command, key, *found.value(), "f64");
-    return std::optional<double>(found.value()->get<double>());
+    auto found = TRY(optional_member(args, command, key));
+    if (found == nullptr) return std::optional<double>();
+    if (!found->is_number()) return type_error(command, key, *found, "f64");
+    return std::optional<double>(found->get<double>());
 }
 
 Result<std::optional<bool>> optional_bool(const CommandArgs& args, std::string_view command,
                                           std::string_view key) {
-    auto found = optional_member(args, command, key);
-    if (!found) return std::move(found).take_error();
-    if (found.value() == nullptr) return std::optional<bool>();
-    if (!found.value()->is_boolean()) return type_error(command, key, *found.value(), "a boolean");
-    return std::optional<bool>(found.value()->get<bool>());
+    auto found = TRY(optional_member(args, command, key));
+    if (found == nullptr) return std::optional<bool>();
+    if (!found->is_boolean()) return type_error(command, key, *found, "a boolean");
+    return std::optional<bool>(found->get<bool>());
 }
 
 } // namespace quillmar::shell

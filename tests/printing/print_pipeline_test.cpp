@@ -119,10 +119,10 @@ public:
 class UnusedSpoolers : public RawSpooler, public PageSpooler {
 public:
     int raw_jobs = 0;
-    std::optional<SpoolFailure> send_raw(const std::string&, std::string_view, std::span<const std::uint8_t>,
-                                         int) override {
+    Result<void, SpoolFailure> send_raw(const std::string&, std::string_view, std::span<const std::uint8_t>,
+                                        int) override {
         ++raw_jobs;
-        return std::nullopt;
+        return {};
     }
     Result<std::unique_ptr<PageDocument>> open_printer(const std::string&) override {
         return make_error("no pages here");

@@ -69,14 +69,15 @@ public:
     int copies = 0;
     int calls = 0;
 
-    std::optional<SpoolFailure> send_raw(const std::string& p, std::string_view name, std::span<const std::uint8_t> s,
-                                         int c) override {
+    Result<void, SpoolFailure> send_raw(const std::string& p, std::string_view name, std::span<const std::uint8_t> s,
+                                        int c) override {
         ++calls;
         printer = p;
         document = name;
         stream.assign(s.begin(), s.end());
         copies = c;
-        return failure;
+        if (failure) return *failure;
+        return {};
     }
 };
 

@@ -38,33 +38,28 @@ constexpr const char* kLogEntryTooLarge = "Cannot write Quillmar log entry: the 
 std::string json_string(std::string_view text) { return json_text::write_compact(nlohmann::json(text)); }
 
 Answer null_unless_failed(Result<void> done) {
-    if (!done) return std::move(done).take_error();
+    TRY(std::move(done));
     return std::string(kNull);
 }
 
 // A command of one text argument whose body has no result of its own.
 Answer run_on_text(std::string_view name, const CommandArgs& args, std::string_view key,
                    Result<void> (*body)(std::string_view)) {
-    auto text = require_string(args, name, key);
-    if (!text) return std::move(text).take_error();
-    return null_unless_failed(body(text.value()));
+    auto text = TRY(require_string(args, name, key));
+    return null_unless_failed(body(text));
 }
 
 Answer get_value(std::string_view name, const CommandArgs& args, const HostServices&) {
-    auto key = require_string(args, name, "key");
-    if (!key) return std::move(key).take_error();
-    auto value = value_store::get(key.value());
-    if (!value) return std::move(value).take_error();
-    return value.value() ? json_string(*value.value()) : std::string(kNull);
+    auto key = TRY(require_string(args, name, "key"));
+    auto value = TRY(value_store::get(key));
+    return value ? json_string(*value) : std::string(kNull);
 }
 
 Answer set_value(std::string_view name, const CommandArgs& args, const HostServices&) {
-    auto key = require_string(args, name, "key");
-    if (!key) return std::move(key).take_error();
-    auto value = require_string(args, name, "value");
-    if (!value) return std::move(value).take_error();
-    if (value.value().size() > kMaxStoredValueBytes) return make_error(kValueTooLarge);
-    return null_unless_failed(value_store::set(key.value(), value.value()));
+    auto key = TRY(require_string(args, name, "key"));
+    auto value = TRY(require_string(args, name, "value"));
+    if (value.size() > kMaxStoredValueBytes) return make_error(kValueTooLarge);
+    return null_unless_failed(value_store::set(key, value));
 }
 
 Answer remove_value(std::string_view name, const CommandArgs& args, const HostServices&) {
@@ -72,42 +67,36 @@ Answer remove_value(std::string_view name, const CommandArgs& args, const HostSe
 }
 
 Answer log_event(std::string_view name, const CommandArgs& args, const HostServices&) {
-    auto entry = require_string(args, name, "entry");
-    if (!entry) return std::move(entry).take_error();
-    if (entry.value().size() > kMaxLogEntryBytes) return make_error(kLogEntryTooLarge);
-    logs::log_event(entry.value());
+    auto entry = TRY(require_string(args, name, "entry"));
+    if (entry.size() > kMaxLogEntryBytes) return make_error(kLogEntryTooLarge);
+    logs::log_event(entry);
     return std::string(kNull);
 }
 
 Answer get_log_info(std::string_view, const CommandArgs&, const HostServices&) {
-    auto info = log_info::get_log_info();
-    if (!info) return std::move(info).take_error();
-    return json_text::write_ordered(log_info::to_reply(info.value()));
+    auto info = TRY(log_info::get_log_info());
+    return json_text::write_ordered(log_info::to_reply(info));
 }
 
 // The file manager shows the log folder; the program does not wait for it.
 Answer open_logs_folder(std::string_view, const CommandArgs&, const HostServices&) {
-    auto info = log_info::get_log_info();
-    if (!info) return std::move(info).take_error();
-    return null_unless_failed(platform::open_with_default_handler(info.value().directory.string()));
+    auto info = TRY(log_info::get_log_info());
+    return null_unless_failed(platform::open_with_default_handler(info.directory.string()));
 }
 
 Answer export_diagnostics(std::string_view, const CommandArgs&, const HostServices& services) {
-    auto path = log_info::export_diagnostics(services.package);
-    if (!path) return std::move(path).take_error();
-    return json_string(path.value());
+    auto path = TRY(log_info::export_diagnostics(services.package));
+    return json_string(path);
 }
 
 Answer read_offline_sales(std::string_view, const CommandArgs&, const HostServices&) {
-    auto list = offline_recovery::read_offline_sales();
-    if (!list) return std::move(list).take_error();
-    return json_text::write_ordered(list.value());
+    auto list = TRY(offline_recovery::read_offline_sales());
+    return json_text::write_ordered(list);
 }
 
 Answer backup_offline_sale(std::string_view name, const CommandArgs& args, const HostServices&) {
-    auto sale = require_value(args, name, "sale");
-    if (!sale) return std::move(sale).take_error();
-    return null_unless_failed(offline_recovery::backup_offline_sale(sale.value()));
+    auto sale = TRY(require_value(args, name, "sale"));
+    return null_unless_failed(offline_recovery::backup_offline_sale(sale));
 }
 
 Answer remove_offline_backup(std::string_view name, const CommandArgs& args, const HostServices&) {

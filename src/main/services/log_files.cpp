@@ -1,11 +1,6 @@
 #include "main/services/log_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <mutex>
 #include <system_error>
@@ -14,6 +9,7 @@
 
 #include "common/json_text.h"
 #include "common/utf8.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
 
@@ -27,7 +23,7 @@ constexpr std::string_view kStartupLogName = "startup.log";
 constexpr std::string_view kJsonlLogName = "quillmar.jsonl";
 
 constexpr std::int64_t kMaxAgeSeconds = 14 * 24 * 60 * 60;
-constexpr off_t kRotateAtBytes = 10 * 1024 * 1024;
+constexpr std::uint64_t kRotateAtBytes = 10 * 1024 * 1024;
 
 constexpr std::string_view kInvalidEntryLine =
     R"({"level":"warning","event":"client.telemetry.invalid","message":"Rejected malformed client telemetry entry"})";
@@ -49,9 +45,9 @@ std::optional<fs::path> log_base_dir() {
     return platform::app_data_dir();
 }
 
-system_clock::time_point modified_time(const struct stat& status) {
-    return system_clock::time_point(duration_cast<system_clock::duration>(seconds(status.st_mtim.tv_sec) +
-                                                                          nanoseconds(status.st_mtim.tv_nsec)));
+system_clock::time_point modified_time(const platform::FileStatus& status) {
+    return system_clock::time_point(duration_cast<system_clock::duration>(seconds(status.modified_seconds) +
+                                                                          nanoseconds(status.modified_nanoseconds)));
 }
 
 void sweep_old_family_files(const fs::path& dir, system_clock::time_point now) {
@@ -59,29 +55,26 @@ void sweep_old_family_files(const fs::path& dir, system_clock::time_point now) {
     if (!names) return;
     for (const std::string& name : names.value()) {
         fs::path path = dir / name;
-        struct stat status{};
-        if (::stat(path.c_str(), &status) != 0) continue;
-        system_clock::time_point modified = modified_time(status);
+        auto status = platform::file_status(path);
+        if (!status || !status.value()) continue;
+        system_clock::time_point modified = modified_time(*status.value());
         if (modified > now) continue;
         // A folder fails to unlink and stays, as it should.
-        if (duration_cast<seconds>(now - modified).count() > kMaxAgeSeconds) ::unlink(path.c_str());
+        if (duration_cast<seconds>(now - modified).count() > kMaxAgeSeconds) (void)platform::remove_if_present(path);
     }
 }
 
-bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool is_present(const fs::path& path) {
+    auto status = platform::file_status(path);
+    return status && status.value();
+}
 
 void append_whole_line(const fs::path& target, std::string_view line) {
-    int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    auto file = platform::open_for_append(target);
+    if (!file) return;
     // The whole line goes in one write so it never mixes with another
     // process's line; a short write (a full disk) only continues it.
-    while (!line.empty()) {
-        ssize_t written = ::write(fd, line.data(), line.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        line.remove_prefix(static_cast<size_t>(written));
-    }
-    ::close(fd);
+    (void)file.value().write_all(line);
 }
 
 template <typename MakeLine>
@@ -107,9 +100,7 @@ std::optional<fs::path> log_dir() {
     auto base = log_base_dir();
     if (!base) return std::nullopt;
     fs::path dir = *base / "Quillmar" / "logs";
-    std::error_code error;
-    fs::create_directories(dir, error);
-    if (error) return std::nullopt;
+    if (!platform::create_private_folders(dir)) return std::nullopt;
     return dir;
 }
 
@@ -136,17 +127,17 @@ Result<std::vector<std::string>> log_family_names(const fs::path& dir) {
 void rotate_log_file(const fs::path& target) {
     sweep_old_family_files(target.parent_path(), system_clock::now());
 
-    struct stat status{};
-    if (::stat(target.c_str(), &status) != 0 || status.st_size < kRotateAtBytes) return;
+    auto status = platform::file_status(target);
+    if (!status || !status.value() || status.value()->size_bytes < kRotateAtBytes) return;
     const std::string stem = target.string();
-    const std::string first = stem + ".1";
-    const std::string second = stem + ".2";
-    const std::string third = stem + ".3";
+    const fs::path first = stem + ".1";
+    const fs::path second = stem + ".2";
+    const fs::path third = stem + ".3";
     // Every step may fail on its own; the line is then appended to whatever is left.
-    ::unlink(third.c_str());
-    if (exists(second)) ::rename(second.c_str(), third.c_str());
-    if (exists(first)) ::rename(first.c_str(), second.c_str());
-    ::rename(stem.c_str(), first.c_str());
+    (void)platform::remove_if_present(third);
+    if (is_present(second)) (void)platform::replace_file(second, third);
+    if (is_present(first)) (void)platform::replace_file(first, second);
+    (void)platform::replace_file(target, first);
 }
 
 void write_startup_log(std::string_view message) {

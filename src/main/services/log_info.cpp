@@ -1,18 +1,14 @@
 #include "main/services/log_info.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <minizip/zip.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 
 #include "common/json_text.h"
 #include "common/utf8.h"
 #include "main/services/log_files.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
 
@@ -39,9 +35,9 @@ Json file_json(const LogFileInfo& file) {
     return json;
 }
 
-std::optional<std::uint64_t> unix_seconds(const timespec& time) {
-    if (time.tv_sec < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(time.tv_sec);
+std::optional<std::uint64_t> unix_seconds(std::int64_t seconds) {
+    if (seconds < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(seconds);
 }
 
 std::uint64_t unix_seconds_now() {
@@ -118,39 +114,11 @@ private:
     zipFile zip_;
 };
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-Result<std::string> read_whole(int fd) {
-    std::string content;
-    char buffer[64 * 1024];
-    while (true) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return make_error(platform::last_os_error_text());
-        if (got == 0) return content;
-        content.append(buffer, static_cast<size_t>(got));
-    }
-}
-
 Result<void> archive_log_file(ZipArchive& archive, const fs::path& dir, const std::string& name) {
-    FileDescriptor file(::open((dir / name).c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return make_error(platform::last_os_error_text());
-    if (auto started = archive.start_entry("logs/" + name); !started) return started;
-    auto content = read_whole(file.get());
-    if (!content) return std::move(content).take_error();
-    return archive.write(content.value());
+    auto file = TRY(platform::open_for_reading(dir / name));
+    TRY(archive.start_entry("logs/" + name));
+    auto content = TRY(file.read_all());
+    return archive.write(content);
 }
 
 std::string diagnostics_summary(const LogInfo& info, const PackageIdentity& package, std::uint64_t generated) {
@@ -166,8 +134,7 @@ std::string diagnostics_summary(const LogInfo& info, const PackageIdentity& pack
 fs::path archive_dir(const LogInfo& info) {
     if (auto profile = platform::user_profile_dir()) {
         fs::path downloads = *profile / "Downloads";
-        struct stat status{};
-        if (::stat(downloads.c_str(), &status) == 0) return downloads;
+        if (auto status = platform::file_status(downloads); status && status.value()) return downloads;
     }
     return info.directory;
 }
@@ -187,18 +154,13 @@ Result<LogInfo> get_log_info() {
     auto jsonl = logs::jsonl_log_path();
     if (!jsonl) return make_error("Application log directory is unavailable");
     LogInfo info{jsonl->parent_path(), {}};
-    auto names = logs::log_family_names(info.directory);
-    if (!names) return std::move(names).take_error();
-    for (std::string& name : names.value()) {
-        struct stat status{};
-        if (::stat((info.directory / name).c_str(), &status) != 0) {
-            // Rotated or swept away since the folder was read: no longer a log file.
-            if (errno == ENOENT) continue;
-            return make_error(platform::last_os_error_text());
-        }
-        if (!S_ISREG(status.st_mode)) continue;
+    auto names = TRY(logs::log_family_names(info.directory));
+    for (std::string& name : names) {
+        auto status = TRY(platform::file_status(info.directory / name));
+        // Rotated or swept away since the folder was read: no longer a log file.
+        if (!status || !status->regular) continue;
         info.files.push_back(
-            LogFileInfo{std::move(name), static_cast<std::uint64_t>(status.st_size), unix_seconds(status.st_mtim)});
+            LogFileInfo{std::move(name), status->size_bytes, unix_seconds(status->modified_seconds)});
     }
     std::sort(info.files.begin(), info.files.end(),
               [](const LogFileInfo& a, const LogFileInfo& b) { return a.name < b.name; });
@@ -212,22 +174,17 @@ Result<std::string> write_diagnostics_archive(const LogInfo& info, const Package
     if (zip == nullptr) return make_error(platform::last_os_error_text());
     ZipArchive archive(zip);
     for (const LogFileInfo& file : info.files) {
-        if (auto archived = archive_log_file(archive, info.directory, file.name); !archived) {
-            return std::move(archived).take_error();
-        }
+        TRY(archive_log_file(archive, info.directory, file.name));
     }
-    if (auto started = archive.start_entry("diagnostics.json"); !started) return std::move(started).take_error();
-    if (auto written = archive.write(diagnostics_summary(info, package, generated_unix_seconds)); !written) {
-        return std::move(written).take_error();
-    }
-    if (auto finished = archive.finish(); !finished) return std::move(finished).take_error();
+    TRY(archive.start_entry("diagnostics.json"));
+    TRY(archive.write(diagnostics_summary(info, package, generated_unix_seconds)));
+    TRY(archive.finish());
     return to_display_text(path.string());
 }
 
 Result<std::string> export_diagnostics(const PackageIdentity& package) {
-    auto info = get_log_info();
-    if (!info) return std::move(info).take_error();
-    return write_diagnostics_archive(info.value(), package, unix_seconds_now());
+    auto info = TRY(get_log_info());
+    return write_diagnostics_archive(info, package, unix_seconds_now());
 }
 
 } // namespace quillmar::log_info

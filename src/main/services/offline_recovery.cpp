@@ -1,21 +1,15 @@
 #include "main/services/offline_recovery.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "common/json_text.h"
 #include "common/utf8.h"
-#include "main/services/durable_file.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
 
 namespace quillmar::offline_recovery {
 namespace fs = std::filesystem;
-using durable_file::Fd;
-using platform::last_os_error_text;
 
 namespace {
 
@@ -45,9 +39,9 @@ std::string_view extension_of(std::string_view name) {
 }
 
 std::optional<nlohmann::json> read_sale(const fs::path& path) {
-    Fd fd = durable_file::open_for_reading(path);
-    if (!fd.valid()) return std::nullopt;
-    auto content = durable_file::read_all(fd);
+    auto file = platform::open_for_reading(path);
+    if (!file) return std::nullopt;
+    auto content = file.value().read_all();
     if (!content) return std::nullopt;
     auto value = json_text::parse(content.value());
     if (!value || !value->is_object()) return std::nullopt;
@@ -60,22 +54,18 @@ std::optional<nlohmann::json> read_sale(const fs::path& path) {
 // ".json" file is always whole; a failure leaves the ".tmp" behind.
 Result<void> commit_backup(const fs::path& dir, const fs::path& json_path, const nlohmann::json& sale) {
     const fs::path temp_path = temporary_path(json_path);
-    Fd fd(::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!fd.valid()) return make_error(last_os_error_text());
-    if (auto written = durable_file::write_flush_close(std::move(fd), json_text::write_compact(sale)); !written) {
-        return written;
-    }
-    if (auto moved = durable_file::replace(temp_path, json_path); !moved) return moved;
-    return durable_file::sync_folder(dir);
+    auto file = TRY(platform::create_private(temp_path));
+    TRY(platform::write_flush_close(std::move(file), json_text::write_compact(sale)));
+    TRY(platform::replace_file(temp_path, json_path));
+    return platform::sync_folder(dir);
 }
 
 } // namespace
 
 Result<fs::path> offline_recovery_dir() {
-    auto base = platform::local_app_data_known_folder();
-    if (!base) return std::move(base).take_error();
-    fs::path dir = base.value() / "Dornvale" / "QuillmarOfflineRecovery";
-    if (auto created = durable_file::create_folders(dir); !created) return std::move(created).take_error();
+    auto base = TRY(platform::local_app_data_known_folder());
+    fs::path dir = base / "Dornvale" / "QuillmarOfflineRecovery";
+    TRY(platform::create_private_folders(dir));
     return dir;
 }
 
@@ -85,26 +75,22 @@ Result<fs::path> offline_backup_path(const fs::path& dir, std::string_view id) {
 }
 
 Result<void> backup_offline_sale(const nlohmann::json& sale) {
-    auto dir = offline_recovery_dir();
-    if (!dir) return std::move(dir).take_error();
+    auto dir = TRY(offline_recovery_dir());
     if (!sale.is_object()) return make_error("Missing receipt identity");
     auto id = sale.find("id");
     if (id == sale.end() || !id->is_string()) return make_error("Missing receipt identity");
-    auto json_path = offline_backup_path(dir.value(), id->get_ref<const std::string&>());
-    if (!json_path) return std::move(json_path).take_error();
+    auto json_path = TRY(offline_backup_path(dir, id->get_ref<const std::string&>()));
 
     // The first backup of a sale stays: anything readable there means done.
     // A broken entry (a dangling link) is replaced by the rename.
-    struct stat existing {};
-    if (::stat(json_path.value().c_str(), &existing) == 0) return {};
-    return commit_backup(dir.value(), json_path.value(), sale);
+    if (auto existing = platform::file_status(json_path); existing && existing.value()) return {};
+    return commit_backup(dir, json_path, sale);
 }
 
 Result<nlohmann::ordered_json> read_offline_sales() {
-    auto dir = offline_recovery_dir();
-    if (!dir) return std::move(dir).take_error();
+    auto dir = TRY(offline_recovery_dir());
     std::error_code error;
-    fs::directory_iterator entry(dir.value(), error);
+    fs::directory_iterator entry(dir, error);
     if (error) return make_error(platform::os_error_text(error));
 
     nlohmann::ordered_json sales = nlohmann::ordered_json::array();
@@ -129,12 +115,10 @@ Result<nlohmann::ordered_json> read_offline_sales() {
 }
 
 Result<void> remove_offline_backup(std::string_view id) {
-    auto dir = offline_recovery_dir();
-    if (!dir) return std::move(dir).take_error();
-    auto json_path = offline_backup_path(dir.value(), id);
-    if (!json_path) return std::move(json_path).take_error();
-    if (auto removed = durable_file::remove_if_present(json_path.value()); !removed) return removed;
-    return durable_file::remove_if_present(temporary_path(json_path.value()));
+    auto dir = TRY(offline_recovery_dir());
+    auto json_path = TRY(offline_backup_path(dir, id));
+    TRY(platform::remove_if_present(json_path));
+    return platform::remove_if_present(temporary_path(json_path));
 }
 
 } // namespace quillmar::offline_recovery

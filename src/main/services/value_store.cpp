@@ -1,19 +1,11 @@
 #include "main/services/value_store.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "common/utf8.h"
-#include "main/services/durable_file.h"
+#include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/os_error.h"
 
 namespace quillmar::value_store {
 namespace fs = std::filesystem;
-using durable_file::Fd;
 
 namespace {
 
@@ -37,28 +29,21 @@ std::optional<fs::path> storage_base() {
 
 Error with_prefix(const char* prefix, std::string text) { return make_error(prefix + std::move(text)); }
 
-// The temporary file of a set: its name ends in ".tmp", so it can never be a
-// key's value file, and it lies beside the value so the rename stays atomic.
-// Its length does not depend on the key, so every key that fits can be set.
-Result<std::pair<Fd, fs::path>> create_temporary(const fs::path& dir) {
-    std::string name = (dir / "set-XXXXXX.tmp").string();
-    Fd fd(::mkostemps(name.data(), 4, O_CLOEXEC));
-    if (!fd.valid()) return make_error(platform::last_os_error_text());
-    return std::pair<Fd, fs::path>(std::move(fd), fs::path(name));
-}
-
 Result<void> write_replacing(const fs::path& target, std::string_view value) {
     const fs::path dir = target.parent_path();
-    auto temporary = create_temporary(dir);
-    if (!temporary) return std::move(temporary).take_error();
-    auto& [fd, temp_path] = temporary.value();
-    auto written = durable_file::write_flush_close(std::move(fd), value);
-    if (written) written = durable_file::replace(temp_path, target);
+    // The temporary file of a set: its name ends in ".tmp", so it can never
+    // be a key's value file, and it lies beside the value so the rename stays
+    // atomic. Its length does not depend on the key, so every key that fits
+    // can be set.
+    auto temporary = TRY(platform::create_temporary(dir, "set-", ".tmp"));
+    auto& [file, temp_path] = temporary;
+    auto written = platform::write_flush_close(std::move(file), value);
+    if (written) written = platform::replace_file(temp_path, target);
     if (!written) {
-        ::unlink(temp_path.c_str());
+        (void)platform::remove_if_present(temp_path);
         return written;
     }
-    return durable_file::sync_folder(dir);
+    return platform::sync_folder(dir);
 }
 
 } // namespace
@@ -79,39 +64,34 @@ Result<fs::path> storage_path(std::string_view key) {
     auto base = storage_base();
     if (!base) return make_error("Application data directory not found");
     const fs::path dir = *base / "Quillmar" / "storage";
-    if (auto created = durable_file::create_folders(dir); !created) {
+    if (auto created = platform::create_private_folders(dir); !created) {
         return with_prefix("Cannot create Quillmar storage directory: ", created.error());
     }
     return dir / (sanitize_storage_key(key) + ".txt");
 }
 
 Result<std::optional<std::string>> get(std::string_view key) {
-    auto path = storage_path(key);
-    if (!path) return std::move(path).take_error();
-    Fd fd = durable_file::open_for_reading(path.value());
-    if (!fd.valid()) {
-        if (durable_file::is_not_found(errno)) return std::optional<std::string>();
-        return with_prefix(kReadFailed, platform::last_os_error_text());
-    }
-    auto content = durable_file::read_all(fd);
+    auto path = TRY(storage_path(key));
+    auto file = platform::open_if_present(path);
+    if (!file) return with_prefix(kReadFailed, file.error());
+    if (!file.value()) return std::optional<std::string>();
+    auto content = file.value()->read_all();
     if (!content) return with_prefix(kReadFailed, content.error());
     if (!is_valid_utf8(content.value())) return with_prefix(kReadFailed, "stream did not contain valid UTF-8");
     return std::optional<std::string>(std::move(content).value());
 }
 
 Result<void> set(std::string_view key, std::string_view value) {
-    auto path = storage_path(key);
-    if (!path) return std::move(path).take_error();
-    if (auto written = write_replacing(path.value(), value); !written) {
+    auto path = TRY(storage_path(key));
+    if (auto written = write_replacing(path, value); !written) {
         return with_prefix(kWriteFailed, written.error());
     }
     return {};
 }
 
 Result<void> remove(std::string_view key) {
-    auto path = storage_path(key);
-    if (!path) return std::move(path).take_error();
-    if (auto removed = durable_file::remove_if_present(path.value()); !removed) {
+    auto path = TRY(storage_path(key));
+    if (auto removed = platform::remove_if_present(path); !removed) {
         return with_prefix("Cannot remove Quillmar storage value: ", removed.error());
     }
     return {};

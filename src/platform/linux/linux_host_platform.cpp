@@ -56,9 +56,8 @@ public:
     std::shared_ptr<PrintingPlatform> printing() override { return printing_; }
 
     Result<std::unique_ptr<DesktopApp>> build(shell::AppBuilder builder, context::AppContext context) override {
-        auto app = linux_shell::LinuxApp::build(std::move(builder), std::move(context));
-        if (!app) return std::move(app).take_error();
-        return std::unique_ptr<DesktopApp>(std::make_unique<LinuxDesktopApp>(std::move(app).value(), printing_));
+        auto app = TRY(linux_shell::LinuxApp::build(std::move(builder), std::move(context)));
+        return std::unique_ptr<DesktopApp>(std::make_unique<LinuxDesktopApp>(std::move(app), printing_));
     }
 
 private:

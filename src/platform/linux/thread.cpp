@@ -42,4 +42,10 @@ Result<ThreadEnd> run_on_joined_thread(const std::string& name, std::size_t stac
     return start.end;
 }
 
+std::string current_thread_name() {
+    char name[32] = "";
+    if (pthread_getname_np(pthread_self(), name, sizeof name) != 0) return {};
+    return name;
+}
+
 } // namespace quillmar::platform

@@ -59,10 +59,9 @@ nlohmann::json release_json(std::uint32_t rid, const context::UpdateRelease& rel
 }
 
 Result<std::shared_ptr<UpdateResource>> find_release(const CommandCall& call, AppHandle& app) {
-    auto rid = require_u32(call.args, call.name, "rid");
-    if (!rid) return std::move(rid).take_error();
-    auto resource = app.resources().get<UpdateResource>(rid.value());
-    if (!resource) return make_error(unknown_resource(rid.value()));
+    auto rid = TRY(require_u32(call.args, call.name, "rid"));
+    auto resource = app.resources().get<UpdateResource>(rid);
+    if (!resource) return make_error(unknown_resource(rid));
     return resource;
 }
 

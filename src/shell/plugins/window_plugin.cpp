@@ -10,9 +10,8 @@ namespace quillmar::shell {
 namespace {
 
 Result<std::string> target_label(const CommandCall& call, const PluginContext& context) {
-    auto label = optional_string(call.args, call.name, "label");
-    if (!label) return std::move(label).take_error();
-    return label.value().value_or(context.source.window_label);
+    auto label = TRY(optional_string(call.args, call.name, "label"));
+    return label.value_or(context.source.window_label);
 }
 
 void destroy(CommandCall call, const PluginContext& context) {

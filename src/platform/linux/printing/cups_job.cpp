@@ -37,8 +37,7 @@ std::optional<std::uint64_t> write_all(Connection& connection, std::span<const s
 } // namespace
 
 Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const CupsOptions& options) {
-    auto connection = Connection::open(options);
-    if (!connection) return std::move(connection).take_error();
+    auto connection = TRY(Connection::open(options));
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                      printer.c_str());
@@ -47,20 +46,19 @@ Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const 
     static const char* const kWanted[] = {"printer-name", "printer-resolution-default", "media-col-default",
                                           "media-default"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
-    auto response = send_request(*connection.value(), request);
-    if (!response) return std::move(response).take_error();
+    auto response = TRY(send_request(*connection, request));
 
     auto queue = std::make_unique<OpenQueue>();
-    queue->connection = std::move(connection).value();
-    ipp_attribute_t* name = ippFindAttribute(response.value().get(), "printer-name", IPP_TAG_NAME);
+    queue->connection = std::move(connection);
+    ipp_attribute_t* name = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME);
     queue->name = name != nullptr ? ippGetString(name, 0, nullptr) : printer;
-    queue->attributes = std::move(response).value();
+    queue->attributes = std::move(response);
     return queue;
 }
 
-std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string& title, const char* format,
-                                            std::span<const std::uint8_t> bytes, int copies,
-                                            const CupsOptions& options) {
+Result<void, SpoolFailure> submit_document(OpenQueue& queue, const std::string& title, const char* format,
+                                           std::span<const std::uint8_t> bytes, int copies,
+                                           const CupsOptions& options) {
     Connection& connection = *queue.connection;
     http_t* http = connection.http();
     const std::string& printer = queue.name;
@@ -84,7 +82,7 @@ std::optional<SpoolFailure> submit_document(OpenQueue& queue, const std::string&
         cancel_job(printer, job_id, options);
         return failure;
     }
-    return std::nullopt;
+    return {};
 }
 
 namespace {

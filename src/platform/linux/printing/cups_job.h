@@ -30,7 +30,7 @@ Result<std::unique_ptr<OpenQueue>> open_queue(const std::string& printer, const 
 
 // Sends one document of the given format as a new job, the bytes repeated
 // `copies` times. A job whose data does not all arrive is cancelled.
-std::optional<printing::SpoolFailure> submit_document(OpenQueue& queue, const std::string& title, const char* format,
+Result<void, printing::SpoolFailure> submit_document(OpenQueue& queue, const std::string& title, const char* format,
                                                       std::span<const std::uint8_t> bytes, int copies,
                                                       const CupsOptions& options);
 

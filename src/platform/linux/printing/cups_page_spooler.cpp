@@ -96,13 +96,14 @@ public:
     Result<void> end_document() override {
         cairo_status_t status = close_surface();
         if (status != CAIRO_STATUS_SUCCESS) return make_error(cairo_error_text(status));
-        auto failure = submit_document(*queue_, title_, CUPS_FORMAT_PDF, pdf_, 1, options_);
-        if (!failure) return {};
-        if (failure->step == printing::SpoolStep::write) {
-            return make_error("the spooler accepted " + std::to_string(failure->written) + " of " +
+        auto sent = submit_document(*queue_, title_, CUPS_FORMAT_PDF, pdf_, 1, options_);
+        if (sent) return {};
+        const printing::SpoolFailure& failure = sent.failure();
+        if (failure.step == printing::SpoolStep::write) {
+            return make_error("the spooler accepted " + std::to_string(failure.written) + " of " +
                               std::to_string(pdf_.size()) + " bytes");
         }
-        return make_error(failure->error);
+        return make_error(failure.error);
     }
 
 private:
@@ -136,9 +137,8 @@ private:
 } // namespace
 
 Result<std::unique_ptr<printing::PageDocument>> CupsPageSpooler::open_printer(const std::string& printer) {
-    auto queue = open_queue(printer, options_);
-    if (!queue) return std::move(queue).take_error();
-    return std::unique_ptr<printing::PageDocument>(std::make_unique<CupsPdfDocument>(std::move(queue).value(), options_));
+    auto queue = TRY(open_queue(printer, options_));
+    return std::unique_ptr<printing::PageDocument>(std::make_unique<CupsPdfDocument>(std::move(queue), options_));
 }
 
 } // namespace quillmar::platform::cups

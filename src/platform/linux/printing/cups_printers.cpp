@@ -20,15 +20,14 @@ std::optional<std::string> CupsPrinterDirectory::default_printer_name() {
 }
 
 Result<std::vector<std::string>> CupsPrinterDirectory::printer_names() {
-    auto connection = Connection::open(options_);
-    if (!connection) return std::move(connection).take_error();
+    auto connection = TRY(Connection::open(options_));
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
-    auto response = send_request(*connection.value(), request);
+    auto response = send_request(*connection, request);
     std::vector<std::string> names;
     if (!response) {
         // A server without queues answers "not found".
-        if (!connection.value()->timed_out() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return names;
+        if (!connection->timed_out() && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) return names;
         return std::move(response).take_error();
     }
     for (ipp_attribute_t* attribute = ippFindAttribute(response.value().get(), "printer-name", IPP_TAG_NAME);

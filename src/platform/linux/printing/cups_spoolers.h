@@ -10,7 +10,7 @@ class CupsRawSpooler final : public printing::RawSpooler {
 public:
     explicit CupsRawSpooler(CupsOptions options = {}) : options_(options) {}
 
-    std::optional<printing::SpoolFailure> send_raw(const std::string& printer, std::string_view document_name,
+    Result<void, printing::SpoolFailure> send_raw(const std::string& printer, std::string_view document_name,
                                                    std::span<const std::uint8_t> stream, int copies) override;
 
 private:

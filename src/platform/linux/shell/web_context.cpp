@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
 
-#include "platform/os_error.h"
+#include "platform/files.h"
 
 namespace quillmar::platform::linux_shell {
 namespace {
@@ -45,9 +44,10 @@ bool automation_requested() {
 
 Result<WebKitWebContext*> create_web_context(const std::filesystem::path& profile_dir, const PageSource& source,
                                              const PackageIdentity& package, const AutomationTarget* target) {
-    std::error_code error;
-    std::filesystem::create_directories(profile_dir, error);
-    if (error) return make_error("Create the browser profile folder: " + os_error_text(error));
+    // The profile holds the page's storage and with it the access token.
+    if (auto created = create_private_folders(profile_dir); !created) {
+        return make_error("Create the browser profile folder: " + created.error());
+    }
 
     const std::string dir = profile_dir.string();
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new("base-data-directory", dir.c_str(),

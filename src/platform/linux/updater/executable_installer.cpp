@@ -103,8 +103,7 @@ Result<std::string> read_package_executable(std::string_view package) {
 }
 
 Result<void> ExecutableInstaller::install(std::string_view package) {
-    auto executable = read_package_executable(package);
-    if (!executable) return std::move(executable).take_error();
+    auto executable = TRY(read_package_executable(package));
 
     const auto folder = target_.parent_path();
     auto failed = [&](const std::string& step) {
@@ -118,7 +117,7 @@ Result<void> ExecutableInstaller::install(std::string_view package) {
     if (fd < 0) return failed("create the new executable");
     TemporaryFile temporary(fd, pattern);
 
-    if (!write_all(temporary.fd(), executable.value())) return failed("write the new executable");
+    if (!write_all(temporary.fd(), executable)) return failed("write the new executable");
     if (::fsync(temporary.fd()) != 0) return failed("flush the new executable");
     if (::fchmod(temporary.fd(), 0755) != 0) return failed("make the new executable runnable");
     if (temporary.close() != 0) return failed("close the new executable");

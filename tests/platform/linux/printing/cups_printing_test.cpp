@@ -252,10 +252,10 @@ TEST(CupsRefusedWriteTest, AWriteThatFailsMidwayCancelsTheJob) {
 
     CupsRawSpooler spooler;
     const std::vector<std::uint8_t> stream(4 * 1024 * 1024, 0x55);
-    auto failure = spooler.send_raw("Receipt", "Quillmar ESC/POS print job", stream, 1);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->step, printing::SpoolStep::write);
-    EXPECT_LT(failure->written, stream.size());
+    auto sent = spooler.send_raw("Receipt", "Quillmar ESC/POS print job", stream, 1);
+    ASSERT_FALSE(sent.ok());
+    EXPECT_EQ(sent.failure().step, printing::SpoolStep::write);
+    EXPECT_LT(sent.failure().written, stream.size());
 
     auto captured = cupsd.wait_for_jobs("Receipt");
     ASSERT_TRUE(captured.ok()) << captured.error();
@@ -279,7 +279,7 @@ TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
     testing::SilentListener listener;
     testing::ScopedEnv env;
     env.set("CUPS_SERVER", listener.server());
-    std::promise<std::pair<Result<std::vector<std::string>>, std::optional<printing::SpoolFailure>>> outcome;
+    std::promise<std::pair<Result<std::vector<std::string>>, Result<void, printing::SpoolFailure>>> outcome;
     auto answered = outcome.get_future();
     // A thread of its own reads CUPS_SERVER afresh, as each print task does.
     std::thread([&] {
@@ -296,9 +296,9 @@ TEST(CupsHungSpoolerTest, EveryCallGivesUpAfterTheTimeOut) {
     const std::string timed_out = "The print spooler did not answer within 500 ms: Connection timed out (os error 110)";
     ASSERT_FALSE(names.ok());
     EXPECT_EQ(names.error(), timed_out);
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->step, printing::SpoolStep::open_printer);
-    EXPECT_EQ(sent->error, timed_out);
+    ASSERT_FALSE(sent.ok());
+    EXPECT_EQ(sent.failure().step, printing::SpoolStep::open_printer);
+    EXPECT_EQ(sent.failure().error, timed_out);
 }
 
 TEST(CupsHungSpoolerTest, APrinterCommandWaitsOneTimeOutAtMost) {

@@ -87,10 +87,9 @@ Result<Surface> readable_pixels(cairo_surface_t* snapshot, int width, int height
 // The top-left width x height pixels of the snapshot as RGBA, not
 // premultiplied, rows top to bottom: the one copy of them the print makes.
 Result<std::vector<std::uint8_t>> canvas_pixels(cairo_surface_t* snapshot, int width, int height) {
-    auto surface = readable_pixels(snapshot, width, height);
-    if (!surface) return std::move(surface).take_error();
-    const unsigned char* data = cairo_image_surface_get_data(surface.value().get());
-    const int stride = cairo_image_surface_get_stride(surface.value().get());
+    auto surface = TRY(readable_pixels(snapshot, width, height));
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     std::uint8_t* out = rgba.data();
     for (int y = 0; y < height; ++y) {
