@@ -131,8 +131,10 @@ describe('refunds', () => {
     await payment.getByRole('button', { name: 'Confirm Payment' }).click()
     await page.getByText(NoAnswerText).waitFor()
     await payment.getByRole('button', { name: 'Retry' }).click()
-    await payment.getByText('Refund payment processed successfully (Refund #701).').waitFor()
-    await payment.getByRole('button', { name: 'Done' }).click()
+    // Once paid the dialog is named for its outcome.
+    const complete = page.getByRole('dialog', { name: 'Refund Complete' })
+    await complete.getByText('Refund payment processed successfully (Refund #701).').waitFor()
+    await complete.getByRole('button', { name: 'Done' }).click()
     await page.getByText('No active refunds').waitFor()
     expect(served.service.screens.refunds).toHaveLength(1)
     expect(served.service.screens.refundPayments).toEqual([expect.objectContaining({ refundId: 701, paymentMode: 0, accountId: 1 })])

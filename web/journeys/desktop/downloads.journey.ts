@@ -17,6 +17,8 @@ let downloads: string
 let fileServer: Server
 
 const saved = async (): Promise<string[]> => (await readdir(downloads).catch(() => [])).sort()
+// What has arrived, without a download still being written under its hidden temporary name.
+const arrived = async (): Promise<string[]> => (await saved()).filter((name) => !name.startsWith('.'))
 
 // Opens the report's "Export / Print" menu as a pointer would and picks an item.
 async function exportMenu(item: string): Promise<void> {
@@ -72,8 +74,10 @@ describe('downloads and report prints in the program', () => {
   it('saves a report CSV under its name, the second as " (2)", and says where', async () => {
     await openPath(session, '/reporting/inventoryreport/stocksummary')
     await waitForText(session, 'Stock Summary')
+    // Its rows, so both files are made of the same loaded report.
+    await waitForText(session, 'Rice 50kg')
     await exportMenu('Export CSV')
-    const [first] = await waitFor(saved, (names) => names.length === 1, 'the first CSV')
+    const [first] = await waitFor(arrived, (names) => names.length === 1, 'the first CSV')
     expect(first).toMatch(/^stock-summary-\d{4}-\d{2}-\d{2}-to-\d{4}-\d{2}-\d{2}\.csv$/)
     await waitForText(session, `Saved ${first} in Downloads`)
     const csv = await readFile(join(downloads, first), 'utf8')
@@ -81,7 +85,7 @@ describe('downloads and report prints in the program', () => {
 
     await exportMenu('Export CSV')
     const second = first.replace(/\.csv$/, ' (2).csv')
-    expect(await waitFor(saved, (names) => names.length === 2, 'the second CSV')).toEqual([second, first].sort())
+    expect(await waitFor(arrived, (names) => names.length === 2, 'the second CSV')).toEqual([second, first].sort())
     await waitForText(session, `Saved ${second} in Downloads`)
     expect(await readFile(join(downloads, second), 'utf8')).toBe(csv)
   })

@@ -195,6 +195,6 @@ describe('the refund screen', () => {
     await screen.findByRole('option', { name: 'GTB Savings', selected: true })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0 }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string }])
   })
 })
