@@ -50,11 +50,15 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
 
   useEffect(() => {
     const tenant = BusinessContext.getCurrentTenant()
+    // A page left before the business is read must not be updated afterwards.
+    let left = false
     const load = async (): Promise<void> => {
       try {
         const info = (await BusinessService.getCachedBusinessInfo()) ?? (tenant ? await BusinessService.fetchBusinessInfo(tenant) : null)
+        const outlet = getOutlet(info, await BusinessService.getSelectedOutletId())?.name ?? null
+        if (left) return
         if (info?.businessName) setBusinessName(info.businessName)
-        setOutletName(getOutlet(info, await BusinessService.getSelectedOutletId())?.name ?? null)
+        setOutletName(outlet)
         if (info?.isDemo) {
           setUsername(settings.demoUsername)
           setPassword(settings.demoPassword)
@@ -62,9 +66,12 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
       } catch {
         // The page works without the business's name.
       }
-      setReady(true)
+      if (!left) setReady(true)
     }
     void load()
+    return () => {
+      left = true
+    }
   }, [])
 
   useEffect(() => {
