@@ -176,7 +176,8 @@ describe('inventory reports in Chromium', () => {
     await page.getByRole('link', { name: 'Stock Summary' }).waitFor()
     await open('/reporting/inventoryreport/stocksummary/transfers')
     await open('/reporting/inventoryreport/stocksummary/reorder')
-    await page.getByText('Failed to load the reorder report.', { exact: false }).waitFor()
+    // The page asks twice more, a second and then two apart, before it shows the failure.
+    await page.getByText('Failed to load the reorder report.', { exact: false }).waitFor({ timeout: 20_000 })
   })
 })
 
