@@ -76,6 +76,28 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     expect(data.writes).toEqual([expect.objectContaining({ remarks: `Sales tax for ${new Date().toISOString().slice(0, 7)}`, mode: 0 })])
   })
 
+  it('remits only the month whose figures are shown, and nothing after a calculation failed', async () => {
+    const data = { ...accountingData(), failingTaxMonths: ['2026-03'] }
+    mount(data, 'tax')
+    const month = await screen.findByLabelText('Month')
+    fireEvent.change(month, { target: { value: '2026-02' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    await screen.findByText('Outstanding')
+    // A month typed since is not what the figures show.
+    fireEvent.change(month, { target: { value: '2026-04' } })
+    expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
+    fireEvent.change(month, { target: { value: '2026-03' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    await screen.findByText('The tax schedule could not be calculated.')
+    expect(screen.queryByText('Outstanding')).toBeNull()
+    expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
+    fireEvent.change(month, { target: { value: '2026-02' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Remit tax' }))
+    await screen.findByText('Tax remittance posted.')
+    expect(data.writes).toEqual([expect.objectContaining({ month: '2026-02', remarks: 'Sales tax for 2026-02' })])
+  })
+
   it('reloads the list on a 409; the refusal ends the requestId, so trying again sends a new one', async () => {
     const data = { ...accountingData(), journals: [journal(9001)], conflictNext: true }
     mount(data, 'payments')
