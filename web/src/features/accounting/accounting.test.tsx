@@ -5,7 +5,7 @@ import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { AccountingPages, permittedTab } from './accountingPages.ts'
 import { isEditableAccount, nextChequeStages } from './accountRules.ts'
 import { AccountingScreen } from './AccountingScreen.tsx'
-import { entryRequest, newEntryValues } from './entryForm.ts'
+import { entryProblem, entryRequest, newEntryValues } from './entryForm.ts'
 import { accountingData, accountingRoutes, type AccountingData } from './fakeRoutes.ts'
 
 serveFakeService()
@@ -249,6 +249,30 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     // The repeat under the same requestId is answered by the service's keyed-write rule.
     expect(data.seen).toHaveLength(1)
     expect(recorded(data)).toHaveLength(1)
+  })
+
+  it.each([
+    { kind: 'bankPayment' as const, field: 'amount', value: '-50', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'posting' as const, field: 'amount', value: '12.345', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'cheque' as const, field: 'amount', value: '0.1', problem: null },
+    { kind: 'loan' as const, field: 'annualRate', value: '-0.01', problem: 'Annual interest rate (%) must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'repayment' as const, field: 'interest', value: '1e-3', problem: 'Interest expense must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'repayment' as const, field: 'principal', value: '', problem: null },
+    { kind: 'loan' as const, field: 'principal', value: '1200.50', problem: null },
+  ])('$kind $field "$value" → $problem', ({ kind, field, value, problem }) => {
+    expect(entryProblem(kind, { ...newEntryValues(), [field]: value })).toBe(problem)
+  })
+
+  it('refuses a bank payment of −50 in the form, before any request', async () => {
+    const data = accountingData()
+    mount(data, 'bankPayments')
+    fireEvent.click(await screen.findByRole('button', { name: 'Add bank payment' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Add bank payment' })
+    await fill(dialog, ['Bank account', 'Harbour Bank'])
+    await fill(dialog, ['Amount', '-50'])
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Confirm and save' }))
+    await within(dialog).findByText('Amount must be a number of 0 or more in steps of 0.01.')
+    expect(data.seen).toEqual([])
   })
 
   it('keeps a dialog open with the service’s refusal; the next try goes under a new requestId', async () => {
