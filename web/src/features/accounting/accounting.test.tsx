@@ -98,6 +98,22 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     expect(data.writes).toEqual([expect.objectContaining({ month: '2026-02', remarks: 'Sales tax for 2026-02' })])
   })
 
+  it.each([
+    { page: 'accounts' as const, column: 'Nominal ledger', order: ['Cash', 'Harbour Bank', 'Office Rent', 'Harbour Loan', 'Sales'] },
+    { page: 'accounts' as const, column: 'Type', order: ['Harbour Bank', 'Cash', 'Sales', 'Office Rent', 'Harbour Loan'] },
+    { page: 'bankPayments' as const, tab: 'Cheques', column: 'Status', order: ['CHQ-4', 'CHQ-3', 'CHQ-2', 'CHQ-1'] },
+  ])('$page sorts "$column" by the text it shows', async ({ page, tab, column, order }) => {
+    const data = accountingData()
+    data.cheques.push(...[0, 1, 2, 3].map((stage) => cheque(stage + 1, stage)))
+    mount(data, page)
+    if (tab) fireEvent.click(await screen.findByRole('tab', { name: tab }))
+    fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^${column}`) }))
+    await waitFor(() => {
+      const firsts = screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[0].textContent ?? '')
+      expect(firsts.map((text) => order.find((name) => text.startsWith(name)))).toEqual(order)
+    })
+  })
+
   it('reloads the list on a 409; the refusal ends the requestId, so trying again sends a new one', async () => {
     const data = { ...accountingData(), journals: [journal(9001)], conflictNext: true }
     mount(data, 'payments')
