@@ -109,7 +109,7 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     if (tab) fireEvent.click(await screen.findByRole('tab', { name: tab }))
     fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^${column}`) }))
     await waitFor(() => {
-      const firsts = screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[0].textContent ?? '')
+      const firsts = screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[0].textContent)
       expect(firsts.map((text) => order.find((name) => text.startsWith(name)))).toEqual(order)
     })
   })

@@ -99,8 +99,9 @@ const inCents = (value: number): boolean => Math.abs(value * 100 - Math.round(va
 // What keeps the form from being sent: a number that is below 0 or finer than 0.01. An empty field is the service's to judge.
 export function entryProblem(kind: EntryKind, values: EntryValues): string | null {
   for (const [field, label] of NumberFields[kind]) {
-    const entered = values[field]
-    if (entered === undefined || entered === null || String(entered).trim() === '') continue
+    const raw = values[field]
+    const entered = typeof raw === 'number' ? String(raw) : textOf(raw)
+    if (entered.trim() === '') continue
     const value = Number(entered)
     if (!Number.isFinite(value) || value < 0 || !inCents(value)) return `${label} must be a number of 0 or more in steps of 0.01.`
   }
