@@ -299,6 +299,15 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/reports/presale-details', answer: (data, request) => paged(data, 'presale-details', request, 12) },
   {
     method: 'GET',
+    path: '/reports/presales/:journalId/items',
+    answer: (_data, { params }) =>
+      envelope([
+        { description: 'Rice 50kg', code: 'P100', quantity: 2, gross: 1800, discount: 100, net: 1700 },
+        { description: `Palm oil for journal ${params.journalId}`, code: 'P101', quantity: 1, gross: 500, discount: 0, net: 500 },
+      ]),
+  },
+  {
+    method: 'GET',
     path: '/reports/activity/:call',
     answer: (data, request) => {
       const summary = kindOf(request.params.call, '-page')

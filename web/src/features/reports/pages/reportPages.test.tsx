@@ -1,9 +1,12 @@
 import type { ReactElement } from 'react'
-import { describe, expect, it } from 'vitest'
-import { render, screen, within } from '@testing-library/react'
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
-import { serveFakeService } from '../../../test/service.ts'
+import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
+import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
+import { OperationalReport } from './OperationalReport.tsx'
 import { StatementPanel } from './StatementPanel.tsx'
 
 serveFakeService()
@@ -37,5 +40,65 @@ describe('the income statement', () => {
     expect(entries('Operating expenses')).toEqual(['Office rent: ₦-1000.00'])
     expect(entries('Inventory adjustments')).toEqual(['Stock variance: ₦-200.00'])
     screen.getByText('Net profit: ₦2800.00 (28.0%)')
+  })
+})
+
+describe('payments and pre-sales', () => {
+  afterEach(() => {
+    vi.restoreAllMocks()
+    service.events.removeAllListeners()
+  })
+
+  const summaryQueries = (): URLSearchParams[] => {
+    const seen: URLSearchParams[] = []
+    service.events.on('request:start', ({ request }) => {
+      const url = new URL(request.url)
+      if (url.pathname.endsWith('-page')) seen.push(url.searchParams)
+    })
+    return seen
+  }
+
+  it('summarises today 00:00 to 23:59 by default, and the period the date-time inputs give', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    const seen = summaryQueries()
+    show(<OperationalReport kind="payments" />)
+    await screen.findByText('Front Store')
+    const today = new Date()
+    const day = `${String(today.getFullYear())}-${String(today.getMonth() + 1).padStart(2, '0')}-${String(today.getDate()).padStart(2, '0')}`
+    expect(seen.map((query) => [query.get('from'), query.get('to')])).toEqual([[`${day}T00:00:00`, `${day}T23:59:59`]])
+    fireEvent.change(screen.getByLabelText('From'), { target: { value: '2026-03-01T08:30' } })
+    await waitFor(() => {
+      expect(seen.map((query) => query.get('from'))).toContain('2026-03-01T08:30:00')
+    })
+  })
+
+  it('shows a pre-sale journal\'s items when it is chosen', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    show(<OperationalReport kind="presales" />)
+    fireEvent.click(await screen.findByText('Front Store'))
+    fireEvent.click(await screen.findByText('R-5000'))
+    const items = await screen.findByRole('dialog', { name: 'Pre-sale items — R-5000' })
+    await within(items).findByText('Palm oil for journal 1000')
+    within(items).getByText('Rice 50kg')
+  })
+
+  it('prints one payment at a time across the rows', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    let finish: (printed: boolean) => void = () => undefined
+    const print = vi.spyOn(ReceiptService, 'printReceipt').mockImplementation(() => new Promise((resolve) => { finish = resolve }))
+    show(<OperationalReport kind="payments" />)
+    fireEvent.click(await screen.findByText('Front Store'))
+    await screen.findByText('R-5001')
+    const buttons = () => screen.getAllByRole<HTMLButtonElement>('button', { name: 'Print Payment' })
+    fireEvent.click(buttons()[0])
+    fireEvent.click(buttons()[1])
+    await waitFor(() => {
+      expect(buttons().every((button) => button.disabled)).toBe(true)
+    })
+    expect(print).toHaveBeenCalledTimes(1)
+    finish(true)
+    await waitFor(() => {
+      expect(buttons().some((button) => button.disabled)).toBe(false)
+    })
   })
 })
