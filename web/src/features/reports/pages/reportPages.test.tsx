@@ -2,10 +2,13 @@ import type { ReactElement } from 'react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { http, HttpResponse } from 'msw'
+import { MemoryRouter } from 'react-router-dom'
 import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
+import { CatalogueReport } from './KindReports.tsx'
 import { OperationalReport } from './OperationalReport.tsx'
 import { StatementPanel } from './StatementPanel.tsx'
 
@@ -100,5 +103,40 @@ describe('payments and pre-sales', () => {
     await waitFor(() => {
       expect(buttons().some((button) => button.disabled)).toBe(false)
     })
+  })
+})
+
+describe('the loyalty and coupon reports', () => {
+  it.each(['coupons', 'loyalty-ledger'])('%s: chooses all customers or one account that is a customer', async (kind) => {
+    service.use(
+      fakeRoutes(reportRoutes, reportFakeData()),
+      http.get(at('/transactor-accounts'), () =>
+        HttpResponse.json({
+          success: true,
+          data: [
+            { transactorId: 18, fullName: 'Amaka Obi', isCustomer: true },
+            { transactorId: 19, fullName: 'Bayo Stores', isCustomer: false, isSupplier: true },
+          ],
+        }),
+      ),
+    )
+    const customerIds: (string | null)[] = []
+    service.events.on('request:start', ({ request }) => {
+      const url = new URL(request.url)
+      if (url.pathname.endsWith(`/transactor/${kind}-page`)) customerIds.push(url.searchParams.get('customerId'))
+    })
+    show(
+      <MemoryRouter initialEntries={[`/reporting/transactor/reports?kind=${kind}`]}>
+        <CatalogueReport area="transactor" />
+      </MemoryRouter>,
+    )
+    const choice = await screen.findByRole('combobox', { name: 'Customer' })
+    await within(choice).findByRole('option', { name: 'Amaka Obi' })
+    expect(within(choice).getAllByRole('option').map((option) => option.textContent)).toEqual(['All customers', 'Amaka Obi'])
+    fireEvent.change(choice, { target: { value: '18' } })
+    await waitFor(() => {
+      expect(customerIds).toEqual([null, '18'])
+    })
+    service.events.removeAllListeners()
   })
 })
