@@ -8,6 +8,7 @@ import { SettingsContext, type SettingsContextValue } from '../../../platform/se
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
+import { JournalBreakdown } from './JournalBreakdown.tsx'
 import { CatalogueReport } from './KindReports.tsx'
 import { OperationalReport } from './OperationalReport.tsx'
 import { StatementPanel } from './StatementPanel.tsx'
@@ -138,5 +139,19 @@ describe('the loyalty and coupon reports', () => {
       expect(customerIds).toEqual([null, '18'])
     })
     service.events.removeAllListeners()
+  })
+})
+
+describe('a journal breakdown', () => {
+  it('shows its facts, cards, payments with their reference and its ledgers', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    show(<JournalBreakdown journalId={1000} onClose={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'R-1000' })
+    await within(dialog).findByText('Ledgers', { selector: 'h3' })
+    within(dialog).getByText('Counter sale · 02/03/2026 10:15 · Ada Obi · Harbour / Till 1')
+    expect(within(dialog).getByText('Cash at hand — Assets / R-1000: debit ₦1500.00, credit ₦0.00')).toBeTruthy()
+    within(dialog).getByText('Cash — CSH-1 / Till 1 — 02/03/2026 10:15 — ₦1500.00')
+    within(dialog).getByText('Product 1 (P100 / Grocery) × 2 — ₦1500.00')
+    for (const card of ['Amount', 'Items', 'Payments', 'Ledgers']) expect(within(dialog).getAllByText(card).length).toBeGreaterThan(0)
   })
 })
