@@ -140,7 +140,7 @@ export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
           emptyDescription="Try adjusting the date range"
           failureText={`Failed to load ${config.title.toLowerCase()}.`}
           pinned={[{ field: 'group', label: config.summary[0].header, value: String(chosen.group), pinned: true }]}
-          onRemovePinned={() => { setChosen(null) }}
+          onRemovePinned={() => { setChosen(null); setJournal(null) }}
           rowAction={kind === 'payments' ? { header: '', render: (row) => <PrintPaymentButton payment={row} printing={printing} /> } : undefined}
           onRowClick={kind === 'presales' ? setJournal : undefined}
         />
