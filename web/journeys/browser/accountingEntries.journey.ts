@@ -101,4 +101,37 @@ describe('accounting entries in Chromium', () => {
     await details.getByRole('table', { name: 'Actual repayments' }).getByText(`#${String(loan.repayments[0].journalId)}`).waitFor()
     await shot('loan-schedule')
   })
+
+  it('posts no remittance for a month that was never calculated, and refuses a bank payment of −50 at the form', async () => {
+    const page = browser.page
+    const service = served.service
+    service.screens.accounting.failingTaxMonths = ['2026-03']
+    const posts = (path: string) => service.requests.filter((request) => request.method === 'POST' && request.path === path).length
+    await openPath(page, '/operations/accounts/remittax')
+    const month = page.getByLabel('Month')
+    await month.fill('2026-02')
+    await page.getByRole('button', { name: 'Calculate' }).click()
+    await page.getByText('Outstanding').waitFor()
+    const remit = page.getByRole('button', { name: 'Remit tax' })
+    await month.fill('2026-04')
+    await remit.waitFor({ state: 'detached' })
+    await month.fill('2026-03')
+    await page.getByRole('button', { name: 'Calculate' }).click()
+    await page.getByText('The tax schedule could not be calculated.').waitFor()
+    expect(await remit.count()).toBe(0)
+    await shot('remit-uncalculated')
+    expect(posts('/accounting/tax-remittance')).toBe(0)
+
+    const deposits = posts('/accounting/bank-deposits')
+    await openPath(page, '/operations/cashcontrol/bankpayments')
+    await page.getByRole('button', { name: 'Add bank payment' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Add bank payment' })
+    await dialog.getByLabel('Bank account').selectOption({ label: 'Harbour Bank' })
+    await dialog.getByLabel('Payment reference').fill('TRF-NEG')
+    await dialog.getByLabel('Amount').fill('-50')
+    await dialog.getByRole('button', { name: 'Confirm and save' }).click()
+    await dialog.getByText('Amount must be a number of 0 or more in steps of 0.01.').waitFor()
+    await shot('bank-payment-negative')
+    expect(posts('/accounting/bank-deposits')).toBe(deposits)
+  })
 })

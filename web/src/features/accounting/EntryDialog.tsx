@@ -5,7 +5,7 @@ import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/in
 import type { AccountingCatalogue } from './accountingService.ts'
 import { isConflict, useSaveEntry } from './accountingQueries.ts'
 import { EntryFields } from './EntryFields.tsx'
-import { EntryTitles, type EntryKind, type EntryValues } from './entryForm.ts'
+import { entryProblem, EntryTitles, type EntryKind, type EntryValues } from './entryForm.ts'
 
 interface Props {
   kind: EntryKind
@@ -30,7 +30,10 @@ export function EntryDialog({ kind, initial, catalogue, onClose, onSaved }: Prop
     setError(describeError(result.error, 'The entry could not be saved.'))
   }
   const submit = async (): Promise<void> => {
-    setError('')
+    // A locked body is resent as it was; a new one is checked before anything is sent.
+    const problem = save.locked ? null : entryProblem(kind, values)
+    setError(problem ?? '')
+    if (problem) return
     await settle(save.locked ? await save.retry() : await save.submit(values))
   }
   const close = (): void => {

@@ -16,7 +16,16 @@ const Modes = [
   { value: 1, label: 'Generated tax values' },
 ]
 
-const canRemit = (schedule: TaxSchedule | null): boolean => schedule !== null && !schedule.isPaid && schedule.taxPayable > 0
+// The figures of one calculation and what they were calculated for.
+interface Calculated {
+  month: string
+  mode: number
+  schedule: TaxSchedule
+}
+
+// Only the figures on the screen can be remitted, and only while the form still asks for them.
+const remittable = (shown: Calculated | null, month: string, mode: number): Calculated | null =>
+  shown !== null && shown.month === month && shown.mode === mode && !shown.schedule.isPaid && shown.schedule.taxPayable > 0 ? shown : null
 
 const columns: DataColumn<TaxItem>[] = [
   { key: 'code', header: 'Code' },
@@ -30,22 +39,25 @@ const columns: DataColumn<TaxItem>[] = [
 ]
 
 // The month's tax schedule and its remittance. The remittance's requestId is
-// drawn with each calculated schedule and reused when the user tries again.
+// drawn with each calculated schedule and reused when the user tries again;
+// it posts the month that was calculated, never what the field holds since.
 export function TaxRemittance() {
   const [month, setMonth] = useState(utcToday().slice(0, 7))
   const [mode, setMode] = useState(0)
-  const [schedule, setSchedule] = useState<TaxSchedule | null>(null)
+  const [shown, setShown] = useState<Calculated | null>(null)
   const [calculating, setCalculating] = useState(false)
   const flight = useSingleFlight()
   const [message, setMessage] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const requestId = useRef('')
 
-  const calculate = async (): Promise<void> => {
+  const calculate = async (forMonth: string, forMode: number): Promise<void> => {
     setCalculating(true)
     try {
-      setSchedule(await AccountingService.taxSchedule(month, mode))
+      setShown({ month: forMonth, mode: forMode, schedule: await AccountingService.taxSchedule(forMonth, forMode) })
       requestId.current = crypto.randomUUID()
     } catch (failure) {
+      // Figures of an earlier calculation would read as this one's.
+      setShown(null)
       setMessage({ tone: 'danger', text: describeError(failure, 'The tax schedule could not be loaded.') })
     } finally {
       setCalculating(false)
@@ -53,10 +65,12 @@ export function TaxRemittance() {
   }
 
   const remit = async (): Promise<void> => {
-    if (!canRemit(schedule)) return
+    const target = remittable(shown, month, mode)
+    if (!target) return
     const outcome = await flight.start(
       {
-        run: () => AccountingService.write('POST', '/accounting/tax-remittance', { requestId: requestId.current, month, mode, date: utcToday(), remarks: `Sales tax for ${month}` }),
+        run: () =>
+          AccountingService.write('POST', '/accounting/tax-remittance', { requestId: requestId.current, month: target.month, mode: target.mode, date: utcToday(), remarks: `Sales tax for ${target.month}` }),
         success: () => 'Tax remittance posted.',
         failure: 'The tax remittance could not be posted.',
       },
@@ -65,8 +79,9 @@ export function TaxRemittance() {
     if (outcome.kind === 'failed') setMessage({ tone: 'danger', text: outcome.message })
     if (outcome.kind !== 'done') return
     setMessage({ tone: 'success', text: outcome.message })
-    await calculate()
+    await calculate(target.month, target.mode)
   }
+  const schedule = shown?.schedule
 
   return (
     <section className="tax-remittance">
@@ -83,10 +98,10 @@ export function TaxRemittance() {
             </Select>
           )}
         </Field>
-        <Button onClick={() => void calculate()} disabled={calculating || flight.busy}>
+        <Button onClick={() => void calculate(month, mode)} disabled={calculating || flight.busy}>
           Calculate
         </Button>
-        {canRemit(schedule) && (
+        {remittable(shown, month, mode) && (
           <LoadingButton loading={flight.busy} disabled={calculating} loadingText="Posting…" onClick={() => void remit()}>
             Remit tax
           </LoadingButton>

@@ -5,7 +5,7 @@ import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { AccountingPages, permittedTab } from './accountingPages.ts'
 import { isEditableAccount, nextChequeStages } from './accountRules.ts'
 import { AccountingScreen } from './AccountingScreen.tsx'
-import { entryRequest, newEntryValues } from './entryForm.ts'
+import { entryProblem, entryRequest, newEntryValues } from './entryForm.ts'
 import { accountingData, accountingRoutes, type AccountingData } from './fakeRoutes.ts'
 
 serveFakeService()
@@ -74,6 +74,44 @@ describe('accounting pages', { timeout: 20_000 }, () => {
     await screen.findByText('Remitted')
     expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
     expect(data.writes).toEqual([expect.objectContaining({ remarks: `Sales tax for ${new Date().toISOString().slice(0, 7)}`, mode: 0 })])
+  })
+
+  it('remits only the month whose figures are shown, and nothing after a calculation failed', async () => {
+    const data = { ...accountingData(), failingTaxMonths: ['2026-03'] }
+    mount(data, 'tax')
+    const month = await screen.findByLabelText('Month')
+    fireEvent.change(month, { target: { value: '2026-02' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    await screen.findByText('Outstanding')
+    // A month typed since is not what the figures show.
+    fireEvent.change(month, { target: { value: '2026-04' } })
+    expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
+    fireEvent.change(month, { target: { value: '2026-03' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    await screen.findByText('The tax schedule could not be calculated.')
+    expect(screen.queryByText('Outstanding')).toBeNull()
+    expect(screen.queryByRole('button', { name: 'Remit tax' })).toBeNull()
+    fireEvent.change(month, { target: { value: '2026-02' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Calculate' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Remit tax' }))
+    await screen.findByText('Tax remittance posted.')
+    expect(data.writes).toEqual([expect.objectContaining({ month: '2026-02', remarks: 'Sales tax for 2026-02' })])
+  })
+
+  it.each([
+    { page: 'accounts' as const, column: 'Nominal ledger', order: ['Cash', 'Harbour Bank', 'Office Rent', 'Harbour Loan', 'Sales'] },
+    { page: 'accounts' as const, column: 'Type', order: ['Harbour Bank', 'Cash', 'Sales', 'Office Rent', 'Harbour Loan'] },
+    { page: 'bankPayments' as const, tab: 'Cheques', column: 'Status', order: ['CHQ-4', 'CHQ-3', 'CHQ-2', 'CHQ-1'] },
+  ])('$page sorts "$column" by the text it shows', async ({ page, tab, column, order }) => {
+    const data = accountingData()
+    data.cheques.push(...[0, 1, 2, 3].map((stage) => cheque(stage + 1, stage)))
+    mount(data, page)
+    if (tab) fireEvent.click(await screen.findByRole('tab', { name: tab }))
+    fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^${column}`) }))
+    await waitFor(() => {
+      const firsts = screen.getAllByRole('row').slice(1).map((row) => within(row).getAllByRole('cell')[0].textContent)
+      expect(firsts.map((text) => order.find((name) => text.startsWith(name)))).toEqual(order)
+    })
   })
 
   it('reloads the list on a 409; the refusal ends the requestId, so trying again sends a new one', async () => {
@@ -227,6 +265,30 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     // The repeat under the same requestId is answered by the service's keyed-write rule.
     expect(data.seen).toHaveLength(1)
     expect(recorded(data)).toHaveLength(1)
+  })
+
+  it.each([
+    { kind: 'bankPayment' as const, field: 'amount', value: '-50', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'posting' as const, field: 'amount', value: '12.345', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'cheque' as const, field: 'amount', value: '0.1', problem: null },
+    { kind: 'loan' as const, field: 'annualRate', value: '-0.01', problem: 'Annual interest rate (%) must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'repayment' as const, field: 'interest', value: '1e-3', problem: 'Interest expense must be a number of 0 or more in steps of 0.01.' },
+    { kind: 'repayment' as const, field: 'principal', value: '', problem: null },
+    { kind: 'loan' as const, field: 'principal', value: '1200.50', problem: null },
+  ])('$kind $field "$value" → $problem', ({ kind, field, value, problem }) => {
+    expect(entryProblem(kind, { ...newEntryValues(), [field]: value })).toBe(problem)
+  })
+
+  it('refuses a bank payment of −50 in the form, before any request', async () => {
+    const data = accountingData()
+    mount(data, 'bankPayments')
+    fireEvent.click(await screen.findByRole('button', { name: 'Add bank payment' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Add bank payment' })
+    await fill(dialog, ['Bank account', 'Harbour Bank'])
+    await fill(dialog, ['Amount', '-50'])
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Confirm and save' }))
+    await within(dialog).findByText('Amount must be a number of 0 or more in steps of 0.01.')
+    expect(data.seen).toEqual([])
   })
 
   it('keeps a dialog open with the service’s refusal; the next try goes under a new requestId', async () => {

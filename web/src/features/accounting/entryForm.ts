@@ -80,6 +80,34 @@ export function entryRequest(kind: EntryKind, values: EntryValues): EntryRequest
   }
 }
 
+// The number fields of each kind, by their labels.
+const NumberFields: Readonly<Record<EntryKind, readonly [field: string, label: string][]>> = {
+  account: [],
+  posting: [['amount', 'Amount']],
+  reverse: [],
+  reconcile: [],
+  bankPayment: [['amount', 'Amount']],
+  cheque: [['amount', 'Amount']],
+  chequeStatus: [],
+  loan: [['principal', 'Principal'], ['annualRate', 'Annual interest rate (%)'], ['months', 'Months']],
+  repayment: [['principal', 'Principal repayment'], ['interest', 'Interest expense']],
+}
+
+// Whole cents, allowing for the binary form of a decimal such as 0.1 + 0.2.
+const inCents = (value: number): boolean => Math.abs(value * 100 - Math.round(value * 100)) < 1e-6
+
+// What keeps the form from being sent: a number that is below 0 or finer than 0.01. An empty field is the service's to judge.
+export function entryProblem(kind: EntryKind, values: EntryValues): string | null {
+  for (const [field, label] of NumberFields[kind]) {
+    const raw = values[field]
+    const entered = typeof raw === 'number' ? String(raw) : textOf(raw)
+    if (entered.trim() === '') continue
+    const value = Number(entered)
+    if (!Number.isFinite(value) || value < 0 || !inCents(value)) return `${label} must be a number of 0 or more in steps of 0.01.`
+  }
+  return null
+}
+
 export const EntryTitles: Readonly<Record<EntryKind, (values: EntryValues) => string>> = {
   account: (values) => (values.accountId ? 'Edit account' : 'Create account'),
   posting: (values) => (typeof values.kind === 'string' && values.kind !== 'Journal' ? values.kind : 'New account posting'),

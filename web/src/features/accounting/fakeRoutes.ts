@@ -19,6 +19,8 @@ export interface AccountingData {
   seen: unknown[]
   conflictNext: boolean
   dropNext: boolean
+  // Months whose tax schedule the service fails to calculate.
+  failingTaxMonths: string[]
 }
 
 interface FakeLoan {
@@ -54,6 +56,7 @@ export const accountingData = (): AccountingData => ({
   seen: [],
   conflictNext: false,
   dropNext: false,
+  failingTaxMonths: [],
 })
 
 const ChequeStages = [
@@ -211,10 +214,12 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
   {
     method: 'GET',
     path: '/accounting/tax-schedule',
-    answer: (data) =>
-      envelope({
+    answer: (data, { query }) =>
+      data.failingTaxMonths.includes(query.get('month') ?? '')
+        ? problem(500, 'The tax schedule could not be calculated.')
+        : envelope({
         taxPayable: 375,
-        isPaid: data.writes.some((write) => typeof write.month === 'string'),
+        isPaid: data.writes.some((write) => write.month === query.get('month')),
         items: [{ code: 'VAT', description: 'Value added tax', net: 5000, inputTax: 0, outputTax: 375, taxPayable: 375 }],
       }),
   },

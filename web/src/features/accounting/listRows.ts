@@ -8,9 +8,11 @@ export function compareValues(a: unknown, b: unknown): number {
   return collator.compare(textOf(a), textOf(b))
 }
 
-export function sortRows<Row>(rows: readonly Row[], field: string | null, ascending: boolean): Row[] {
+// By the field's value, or by what `valueOf` gives for a row (the text a column shows).
+export function sortRows<Row>(rows: readonly Row[], field: string | null, ascending: boolean, valueOf?: (row: Row) => unknown): Row[] {
   if (field === null) return [...rows]
-  return [...rows].sort((a, b) => (ascending ? 1 : -1) * compareValues((a as Record<string, unknown>)[field], (b as Record<string, unknown>)[field]))
+  const value = valueOf ?? ((row: Row) => (row as Record<string, unknown>)[field])
+  return [...rows].sort((a, b) => (ascending ? 1 : -1) * compareValues(value(a), value(b)))
 }
 
 // A row stays when its JSON text holds the search text.

@@ -88,14 +88,23 @@ export function formOfAsset(asset: Record<string, unknown>): AssetForm {
 
 export const RequiredText = 'Complete all required asset fields.'
 export const ValuesText = 'Check the asset value, scrap value and useful life.'
+export const FutureDateText = 'The purchase and payment dates cannot be after today.'
 
-export function assetFormRefusal(form: AssetForm): string | null {
-  const required = [form.description.trim(), form.tagNo.trim(), form.categoryId, form.supplierId, form.assetAccountId, form.depreciationAccountId]
-  if (required.some((value) => value === '')) return RequiredText
+// A new purchase with something paid carries its payment.
+const paysNow = (form: AssetForm): boolean => !form.existing && Number(form.amountPaid) > 0
+
+// The form is sent without the browser's own checks, so every rule of its fields is checked here.
+export function assetFormRefusal(form: AssetForm, now = new Date()): string | null {
+  const required = [form.description.trim(), form.tagNo.trim(), form.categoryId, form.supplierId, form.assetAccountId, form.depreciationAccountId, form.purchaseDate, form.startDate]
+  if (required.some((value) => value === '') || (paysNow(form) && form.paymentDate === '')) return RequiredText
   const value = Number(form.currentValue)
   const scrap = Number(form.scrapValue)
-  const days = usefulLifeDays(Number(form.usefulLife), form.usefulLifeUnit)
-  if (!(value > 0) || !(scrap >= 0) || scrap > value || !(days >= 1)) return ValuesText
+  const life = Number(form.usefulLife)
+  const days = usefulLifeDays(life, form.usefulLifeUnit)
+  if (!(value >= 0.01) || !(scrap >= 0) || scrap > value || !Number.isInteger(life) || life < 1 || !(days >= 1)) return ValuesText
+  // Dates are YYYY-MM-DD, so their text order is their calendar order.
+  const today = utcToday(now)
+  if (form.purchaseDate > today || (paysNow(form) && form.paymentDate > today)) return FutureDateText
   return null
 }
 

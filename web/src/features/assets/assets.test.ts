@@ -33,6 +33,14 @@ describe('fixed assets', () => {
     { name: 'a useful life under a day', changes: { usefulLife: '0', usefulLifeUnit: 'days' as const }, text: 'Check the asset value, scrap value and useful life.' },
     { name: 'no vendor', changes: { supplierId: '' }, text: 'Complete all required asset fields.' },
     { name: 'a blank tag', changes: { tagNo: '  ' }, text: 'Complete all required asset fields.' },
+    { name: 'no purchase date', changes: { purchaseDate: '' }, text: 'Complete all required asset fields.' },
+    { name: 'no depreciation start', changes: { startDate: '' }, text: 'Complete all required asset fields.' },
+    { name: 'a payment without its date', changes: { amountPaid: '500', paymentDate: '' }, text: 'Complete all required asset fields.' },
+    { name: 'a value below 0.01', changes: { currentValue: '0.001' }, text: 'Check the asset value, scrap value and useful life.' },
+    { name: 'a useful life of 1.5 years', changes: { usefulLife: '1.5' }, text: 'Check the asset value, scrap value and useful life.' },
+    { name: 'a purchase date after today', changes: { purchaseDate: '2999-01-01' }, text: 'The purchase and payment dates cannot be after today.' },
+    { name: 'a payment date after today', changes: { amountPaid: '500', paymentDate: '2999-01-01' }, text: 'The purchase and payment dates cannot be after today.' },
+    { name: 'an existing asset paid nothing, whatever its payment date', changes: { existing: true, paymentDate: '2999-01-01' }, text: null },
   ])('$name: $text', ({ changes, text }) => {
     expect(assetFormRefusal(complete(changes))).toBe(text)
   })

@@ -9,7 +9,9 @@ import { useLineEntries } from './useLineEntries.ts'
 
 export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelProps) {
   const [box, setBox] = useState(() => highestBox(invoice))
-  const [checkedHere, setCheckedHere] = useState<ReadonlySet<string>>(new Set())
+  // Results show only for counts saved in this view of this version: a reload may carry another device's count.
+  const [checked, setChecked] = useState<{ generation: number; lines: ReadonlySet<string> }>({ generation, lines: new Set() })
+  const checkedHere = checked.generation === generation ? checked.lines : new Set<string>()
   const [reviewing, setReviewing] = useState(false)
   const entries = useLineEntries(generation)
   const used = boxesInUse(invoice)
@@ -73,7 +75,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
                         if (quantity === null) return
                         run({ kind: 'count', body: { itemId: line.id, quantity, boxId: quantity > 0 ? box : null } }, FulfilmentTexts.counted, () => {
                           entries.clear(line.id)
-                          setCheckedHere((current) => new Set(current).add(String(line.id)))
+                          setChecked({ generation, lines: new Set(checkedHere).add(String(line.id)) })
                         })
                       }}
                     >

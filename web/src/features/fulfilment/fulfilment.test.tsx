@@ -173,6 +173,22 @@ describe('a fulfilment invoice', () => {
     })
   })
 
+  it('after a changed invoice is reloaded, shows no check result from before: the blind check hides another device\'s count', async () => {
+    const data = fulfilmentFakeData()
+    show(data, '502', 'checking')
+    const count = await screen.findByRole('spinbutton', { name: 'Physical count for Flour 10kg' })
+    fireEvent.change(count, { target: { value: '3' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Save count' }))
+    await screen.findByText('Match — counted 3; required 3')
+    // Another device counted the line again meanwhile.
+    data.fulfilmentInvoices[1].items[0].counted = 1
+    data.fulfilmentInvoices[1].revision = 7
+    fireEvent.change(count, { target: { value: '2' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Save count' }))
+    await screen.findByText('This invoice changed. The latest version has been loaded. Review it before saving again.')
+    expect(screen.queryByText(/counted \d+; required/)).toBeNull()
+  })
+
   it('shows an invoice waiting for checking read-only when picking is asked for', async () => {
     show(fulfilmentFakeData(), '502', 'picking')
     await screen.findByText('Flour 10kg')

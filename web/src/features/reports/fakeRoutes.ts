@@ -261,7 +261,23 @@ const kindOf = (call: string, suffix: string): string | null => (call.endsWith(s
 const notFound = problem(404, 'Report not found')
 
 const breakdown = (journalId: string) =>
-  envelope({ journalId: Number(journalId), type: 'Sale', receiptNo: `R-${journalId}`, amount: 1500, salesItems: [{ description: 'Product 1', code: 'P100', quantity: 2, net: 1500 }], payments: [{ type: 'Cash', amount: 1500 }], ledgers: [] })
+  envelope({
+    journalId: Number(journalId),
+    type: 'Sale',
+    receiptNo: `R-${journalId}`,
+    amount: 1500,
+    description: 'Counter sale',
+    date: '2026-03-02T10:15:00',
+    staff: 'Ada Obi',
+    outlet: 'Harbour',
+    device: 'Till 1',
+    salesItems: [{ description: 'Product 1', code: 'P100', category: 'Grocery', quantity: 2, net: 1500 }],
+    payments: [{ type: 'Cash', reference: 'CSH-1', device: 'Till 1', date: '2026-03-02T10:15:00', amount: 1500 }],
+    ledgers: [
+      { account: 'Cash at hand', head: 'Assets', reference: `R-${journalId}`, debit: 1500, credit: 0 },
+      { account: 'Sales revenue', head: 'Income', reference: `R-${journalId}`, debit: 0, credit: 1500 },
+    ],
+  })
 
 const activitySummary = (data: ReportFakeData, kind: string) =>
   envelope(data.empty.has(`activity-${kind}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })
@@ -297,6 +313,15 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/reports/presales-page', answer: (data, request) => groupSummary(data, 'presales', request) },
   { method: 'GET', path: '/reports/payment-details', answer: (data, request) => paged(data, 'payment-details', request, 12) },
   { method: 'GET', path: '/reports/presale-details', answer: (data, request) => paged(data, 'presale-details', request, 12) },
+  {
+    method: 'GET',
+    path: '/reports/presales/:journalId/items',
+    answer: (_data, { params }) =>
+      envelope([
+        { description: 'Rice 50kg', code: 'P100', quantity: 2, gross: 1800, discount: 100, net: 1700 },
+        { description: `Palm oil for journal ${params.journalId}`, code: 'P101', quantity: 1, gross: 500, discount: 0, net: 500 },
+      ]),
+  },
   {
     method: 'GET',
     path: '/reports/activity/:call',

@@ -2,9 +2,10 @@ import { ApiError, type ProblemDetails } from './apiError.ts'
 import { flattenErrors } from './flattenErrors.ts'
 import { restartSetupWhenNeeded } from './setupRestart.ts'
 
-// A caller's own text for a refused request, from the status and the parsed
-// body (undefined when the body is not JSON); undefined keeps the problem's.
-export type FailureText = (status: number, body: unknown) => string | undefined
+// A caller's own text for a refused request, from the status, the parsed
+// body (undefined when the body is not JSON) and the body's text ('' when
+// unread); undefined keeps the problem's.
+export type FailureText = (status: number, body: unknown, text: string) => string | undefined
 
 export interface FailureReading {
   label: string
@@ -68,7 +69,7 @@ export async function failedReply(response: Response, reading: FailureReading): 
   const body = typeof text === 'string' ? parsed(text) : undefined
   const problem = problemOf(response, text, body, reading.label)
   const errors = extractedErrors(isObject(body) ? body : { title: response.statusText || 'Request failed' })
-  const own = reading.failure?.(response.status, body)
+  const own = reading.failure?.(response.status, body, typeof text === 'string' ? text : '')
   const error = own
     ? new ApiError({ title: own, status: response.status, errorCode: problem.errorCode, traceId: problem.traceId }, { errors: [own], response: body ?? null })
     : new ApiError(problem, { errors, response: body ?? null })

@@ -1,11 +1,11 @@
 import { Button } from '../../../kit/Button.tsx'
-import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { DataPage } from '../../../kit/dataPage/index.ts'
 import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { filterAccounts } from '../accountFilter.ts'
 import type { LedgerAccount } from '../accountingService.ts'
 import { AccountTypes, isEditableAccount } from '../accountRules.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
-import { actionsColumn, shownRows, sortable, tableSorting } from './tabColumns.tsx'
+import { actionsColumn, shownRows, sortable, tableSorting, type TabColumn } from './tabColumns.tsx'
 
 const PostingKinds = ['Transfer', 'Opening balance', 'Adjustment'] as const
 const typeName = (typeId: number): string => AccountTypes[typeId] ?? 'Operational'
@@ -14,11 +14,11 @@ const isCashOrBank = (account: LedgerAccount): boolean => account.typeId === 1 |
 function AccountsTable({ catalogue, can, view, accountFilter, openEntry, bankOnly }: AccountingTabProps & { bankOnly: boolean }) {
   const nominalName = (nominalId: number): string => catalogue.nominals.find((nominal) => nominal.nominalId === nominalId)?.description ?? ''
   const accounts = filterAccounts(bankOnly ? catalogue.accounts.filter(isCashOrBank) : catalogue.accounts, accountFilter)
-  const columns: DataColumn<LedgerAccount>[] = [
+  const columns: TabColumn<LedgerAccount>[] = [
     ...sortable<LedgerAccount>([
       { key: 'description', header: 'Account', render: (row) => <>{row.description} <small>{typeName(row.typeId)}</small></> },
-      { key: 'nominalId', header: 'Nominal ledger', render: (row) => nominalName(row.nominalId) },
-      { key: 'typeId', header: 'Type', render: (row) => typeName(row.typeId) },
+      { key: 'nominalId', header: 'Nominal ledger', render: (row) => nominalName(row.nominalId), sortText: (row) => nominalName(row.nominalId) },
+      { key: 'typeId', header: 'Type', render: (row) => typeName(row.typeId), sortText: (row) => typeName(row.typeId) },
     ]),
     actionsColumn((row: LedgerAccount) =>
       can('accounts') && isEditableAccount(row.accountId) ? (
@@ -28,7 +28,7 @@ function AccountsTable({ catalogue, can, view, accountFilter, openEntry, bankOnl
       ) : null,
     ),
   ]
-  return <DataPage.Table columns={columns} rows={shownRows(accounts, view)} getRowKey={(row) => row.accountId} {...tableSorting(view)} emptyTitle="No accounts found" />
+  return <DataPage.Table columns={columns} rows={shownRows(accounts, view, columns)} getRowKey={(row) => row.accountId} {...tableSorting(view)} emptyTitle="No accounts found" />
 }
 
 function CreateAccount({ can, openEntry, typeId }: AccountingTabProps & { typeId: number }) {

@@ -4,13 +4,15 @@ import type { AccountingTabProps } from './accountingTab.ts'
 import { EntryButton, TabTable } from './TabTable.tsx'
 import { sortable, two } from './tabColumns.tsx'
 
+const statusName = (row: BankDepositRow): string => (row.statusId === 0 ? 'Available' : 'Used')
+
 const columns = sortable<BankDepositRow>([
   { key: 'reference', header: 'Reference' },
   { key: 'date', header: 'Date' },
   { key: 'paidBy', header: 'Paid by' },
   { key: 'account', header: 'Bank account' },
   { key: 'amount', header: 'Amount', className: 'num', render: (row) => two(row.amount) },
-  { key: 'statusId', header: 'Status', render: (row) => (row.statusId === 0 ? 'Available' : 'Used') },
+  { key: 'statusId', header: 'Status', render: (row) => statusName(row), sortText: statusName },
 ])
 
 export function BankDeposits({ view }: AccountingTabProps) {

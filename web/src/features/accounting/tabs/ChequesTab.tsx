@@ -1,21 +1,22 @@
 import { Button } from '../../../kit/Button.tsx'
-import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type ChequeRow } from '../accountingService.ts'
 import { nextChequeStages } from '../accountRules.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
 import { EntryButton, TabTable } from './TabTable.tsx'
-import { actionsColumn, sortable, two } from './tabColumns.tsx'
+import { actionsColumn, sortable, two, type TabColumn } from './tabColumns.tsx'
+
+const directionName = (row: ChequeRow): string => (row.direction === 2 ? 'Issued' : 'Received')
 
 export function Cheques({ catalogue, can, view, openEntry, showDetails }: AccountingTabProps) {
   const rows = useTabRows('cheques', AccountingService.cheques)
   const stageName = (stage: number): string => catalogue.chequeStages.find((entry) => entry.value === stage)?.name ?? 'Pending'
-  const columns: DataColumn<ChequeRow>[] = [
+  const columns: TabColumn<ChequeRow>[] = [
     ...sortable<ChequeRow>([
       { key: 'number', header: 'Cheque' },
-      { key: 'direction', header: 'Direction', render: (row) => (row.direction === 2 ? 'Issued' : 'Received') },
+      { key: 'direction', header: 'Direction', render: directionName, sortText: directionName },
       { key: 'amount', header: 'Amount', className: 'num', render: (row) => two(row.amount) },
-      { key: 'stage', header: 'Status', render: (row) => stageName(row.stage) },
+      { key: 'stage', header: 'Status', render: (row) => stageName(row.stage), sortText: (row) => stageName(row.stage) },
     ]),
     actionsColumn((row: ChequeRow) => (
       <span className="row-actions">

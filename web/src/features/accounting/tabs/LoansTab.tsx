@@ -1,14 +1,13 @@
 import { Button } from '../../../kit/Button.tsx'
-import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type LoanRow } from '../accountingService.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
 import { EntryButton, TabTable } from './TabTable.tsx'
-import { actionsColumn, sortable, two } from './tabColumns.tsx'
+import { actionsColumn, sortable, two, type TabColumn } from './tabColumns.tsx'
 
 export function Loans({ view, openEntry, showDetails }: AccountingTabProps) {
   const rows = useTabRows('loans', AccountingService.loans)
-  const columns: DataColumn<LoanRow>[] = [
+  const columns: TabColumn<LoanRow>[] = [
     ...sortable<LoanRow>([
       { key: 'journalId', header: 'Loan', render: (row) => <>#{row.journalId}{row.reversed && <small> Reversed</small>}</> },
       { key: 'principal', header: 'Principal', className: 'num', render: (row) => two(row.principal) },

@@ -1,19 +1,20 @@
 import { Button } from '../../../kit/Button.tsx'
-import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { useTabRows } from '../accountingQueries.ts'
 import { AccountingService, type JournalRow } from '../accountingService.ts'
 import type { AccountingTabProps } from './accountingTab.ts'
 import { TabTable } from './TabTable.tsx'
-import { actionsColumn, sortable, two } from './tabColumns.tsx'
+import { actionsColumn, sortable, two, type TabColumn } from './tabColumns.tsx'
 
 // A payment may be reversed or reconciled once, and not after the other.
 const isOpen = (row: JournalRow): boolean => !row.reversed && !row.reconciled
 
+const paymentName = (row: JournalRow): string => row.receiptNo || `#${String(row.journalId)}`
+
 export function Payments({ can, view, openEntry, showDetails }: AccountingTabProps) {
   const rows = useTabRows('payments', AccountingService.journals)
-  const columns: DataColumn<JournalRow>[] = [
+  const columns: TabColumn<JournalRow>[] = [
     ...sortable<JournalRow>([
-      { key: 'receiptNo', header: 'Payment', render: (row) => row.receiptNo || `#${String(row.journalId)}` },
+      { key: 'receiptNo', header: 'Payment', render: paymentName, sortText: paymentName },
       { key: 'date', header: 'Date' },
       { key: 'remarks', header: 'Description', render: (row) => <>{row.remarks}{row.reversed && <small> · Reversed</small>}{row.reconciled && <small> · Reconciled</small>}</> },
       { key: 'debit', header: 'Debit', className: 'num', render: (row) => two(row.debit) },

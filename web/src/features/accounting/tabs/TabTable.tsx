@@ -1,14 +1,14 @@
 import type { UseQueryResult } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
-import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { DataPage } from '../../../kit/dataPage/index.ts'
 import type { EntryKind } from '../entryForm.ts'
 import type { AccountingTabProps, RowView } from './accountingTab.ts'
-import { shownRows, tableSorting } from './tabColumns.tsx'
+import { shownRows, tableSorting, type TabColumn } from './tabColumns.tsx'
 
 interface TabTableProps<Row> {
   rows: UseQueryResult<Row[]>
   view: RowView
-  columns: DataColumn<Row>[]
+  columns: TabColumn<Row>[]
   getRowKey: (row: Row, index: number) => string | number
   emptyTitle: string
   emptyDescription: string
@@ -19,7 +19,7 @@ export function TabTable<Row>({ rows, view, ...table }: TabTableProps<Row>) {
   return (
     <DataPage.Table
       {...table}
-      rows={shownRows(rows.data ?? [], view)}
+      rows={shownRows(rows.data ?? [], view, table.columns)}
       {...tableSorting(view)}
       isLoading={rows.isLoading}
       isError={rows.isError}

@@ -5,7 +5,10 @@ import type { RowView } from './accountingTab.ts'
 
 export const two = (value: number): string => value.toFixed(2)
 
-export const sortable = <Row,>(columns: DataColumn<Row>[]): DataColumn<Row>[] => columns.map((column) => ({ ...column, sortable: true }))
+// A column whose cell shows a name for the row's id sorts by that name.
+export type TabColumn<Row> = DataColumn<Row> & { sortText?: (row: Row) => string }
+
+export const sortable = <Row,>(columns: TabColumn<Row>[]): TabColumn<Row>[] => columns.map((column) => ({ ...column, sortable: true }))
 
 export const actionsColumn = <Row,>(render: (row: Row) => ReactNode): DataColumn<Row> => ({
   key: 'actions',
@@ -14,8 +17,9 @@ export const actionsColumn = <Row,>(render: (row: Row) => ReactNode): DataColumn
   render,
 })
 
-// The rows the search keeps, in the chosen order.
-export const shownRows = <Row,>(rows: readonly Row[], view: RowView): Row[] => sortRows(searchRows(rows, view.search), view.sortField, view.ascending)
+// The rows the search keeps, in the chosen column's order.
+export const shownRows = <Row,>(rows: readonly Row[], view: RowView, columns: readonly TabColumn<Row>[]): Row[] =>
+  sortRows(searchRows(rows, view.search), view.sortField, view.ascending, columns.find((column) => column.key === view.sortField)?.sortText)
 
 export const tableSorting = (view: RowView) => ({
   sortField: view.sortField ?? undefined,

@@ -9,7 +9,8 @@ interface AiAnalystPanelProps {
   onClose: () => void
   onWidth: (width: number) => void
   emptyText: string
-  context: () => ReportPageContext
+  // May first gather related data (a journal's items) for the question.
+  context: () => ReportPageContext | Promise<ReportPageContext>
   send: (message: string, history: ChatMessage[], summary: unknown, context: unknown) => Promise<{ reply: string; summary: unknown }>
 }
 
@@ -26,9 +27,9 @@ export function AiAnalystPanel({ onClose, onWidth, emptyText, context, send }: A
     setMessages([...history, { sender: 'user', text: question }])
     setInput('')
     setThinking(true)
-    const current = context()
-    const key = contextKey(current)
     try {
+      const current = await context()
+      const key = contextKey(current)
       const answer = await send(question, history, summary.current?.key === key ? summary.current.value : null, preparedContext(current))
       summary.current = { key, value: answer.summary }
       setMessages((all) => [...all, { sender: 'ai', text: answer.reply }])

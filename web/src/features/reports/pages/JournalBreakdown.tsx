@@ -1,4 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
+import { DataPage } from '../../../kit/dataPage/index.ts'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
@@ -6,9 +7,12 @@ import { reportKeys } from '../queryKeys.ts'
 import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
+import { dateText } from './reportFormat.ts'
 
 const listOf = (value: unknown): ReportRow[] => (Array.isArray(value) ? (value as ReportRow[]) : [])
 const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
+// The given parts that are not empty, joined.
+const joined = (...parts: unknown[]): string => parts.map(text).filter((part) => part !== '').join(' / ')
 
 // One journal's items, payments and ledgers; as a receipt, its sold and stock items only.
 export function JournalBreakdown({ journalId, asReceipt = false, onClose }: { journalId: number; asReceipt?: boolean; onClose: () => void }) {
@@ -23,7 +27,9 @@ export function JournalBreakdown({ journalId, asReceipt = false, onClose }: { jo
       ]
     : []
   const payments = asReceipt ? [] : listOf(data?.payments)
-  const empty = data !== undefined && sections.every(([, , rows]) => rows.length === 0) && payments.length === 0
+  const ledgers = asReceipt ? [] : listOf(data?.ledgers)
+  const itemCount = sections.reduce((count, [, , rows]) => count + rows.length, 0)
+  const empty = data !== undefined && itemCount === 0 && payments.length === 0 && ledgers.length === 0
   const exportCsv = () => {
     const rows = sections.flatMap(([, section, items]) =>
       items.map((item) => [section, text(item.description), text(item.code), text(item.category), text(item.department), text(item.quantity), text(item.gross), text(item.discount), text(item.net)]),
@@ -38,18 +44,43 @@ export function JournalBreakdown({ journalId, asReceipt = false, onClose }: { jo
       {data && !empty && (
         <>
           <p>{`${asReceipt ? `${text(data.receiptNo) || `Journal ${String(journalId)}`} · ` : ''}${text(data.type)} · ${formatCurrency(Number(data.amount ?? 0))} · ${text(data.transactor) || 'Cash Customer'}`}</p>
+          <p className="muted">{[text(data.description), dateText(data.date, true), text(data.staff), joined(data.outlet, data.device)].filter((part) => part !== '' && part !== '—').join(' · ')}</p>
+          {!asReceipt && (
+            <DataPage.Stats
+              stats={[
+                { key: 'amount', label: 'Amount', value: formatCurrency(Number(data.amount ?? 0)) },
+                { key: 'items', label: 'Items', value: itemCount },
+                { key: 'payments', label: 'Payments', value: payments.length },
+                { key: 'ledgers', label: 'Ledgers', value: ledgers.length },
+              ]}
+            />
+          )}
           {sections
             .filter(([, , rows]) => rows.length > 0)
             .map(([title, , rows]) => (
               <section key={title}>
                 <h3>{title}</h3>
-                <ul>{rows.map((row, index) => <li key={index}>{`${text(row.description)} (${text(row.code)}) × ${text(row.quantity)} — ${formatCurrency(Number(row.net ?? 0))}`}</li>)}</ul>
+                <ul>{rows.map((row, index) => <li key={index}>{`${text(row.description)} (${joined(row.code, row.category, row.department)}) × ${text(row.quantity)} — ${formatCurrency(Number(row.net ?? 0))}`}</li>)}</ul>
               </section>
             ))}
           {payments.length > 0 && (
             <section>
               <h3>Payments</h3>
-              <ul>{payments.map((payment, index) => <li key={index}>{`${text(payment.type)} — ${formatCurrency(Number(payment.amount ?? 0))}`}</li>)}</ul>
+              <ul>
+                {payments.map((payment, index) => (
+                  <li key={index}>{[text(payment.type), joined(payment.reference, payment.gatewayRef, payment.device), dateText(payment.date, true), formatCurrency(Number(payment.amount ?? 0))].filter((part) => part !== '' && part !== '—').join(' — ')}</li>
+                ))}
+              </ul>
+            </section>
+          )}
+          {ledgers.length > 0 && (
+            <section>
+              <h3>Ledgers</h3>
+              <ul>
+                {ledgers.map((ledger, index) => (
+                  <li key={index}>{`${[text(ledger.account), joined(ledger.head, ledger.payment, ledger.reference)].filter((part) => part !== '').join(' — ')}: debit ${formatCurrency(Number(ledger.debit ?? 0))}, credit ${formatCurrency(Number(ledger.credit ?? 0))}`}</li>
+                ))}
+              </ul>
             </section>
           )}
           {!asReceipt && <button type="button" className="kit-button" onClick={exportCsv}>Export CSV</button>}

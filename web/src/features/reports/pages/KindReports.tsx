@@ -4,6 +4,7 @@ import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { TransactorAccountService, transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
@@ -116,6 +117,27 @@ function OutletComparison({ comparisons, money }: { comparisons: unknown; money:
         ))}
       </tbody>
     </table>
+  )
+}
+
+type Chosen = { id: string; name: string } | null
+
+// The loyalty and coupon reports' customer: all, or one of the accounts that are customers.
+function CustomerChoice({ customer, onCustomer }: { customer: Chosen; onCustomer: (customer: Chosen) => void }) {
+  const accounts = useQuery({ queryKey: transactorKeys.list('report-customers'), queryFn: () => TransactorAccountService.getAccounts() })
+  const customers = (accounts.data ?? []).filter((account) => account.isCustomer).map((account) => ({ id: String(account.transactorId), name: account.fullName || String(account.transactorId) }))
+  return (
+    <label className="report-kinds">
+      Customer{' '}
+      <select
+        value={customer?.id ?? ''}
+        onChange={(event) => { onCustomer(customers.find((option) => option.id === event.target.value) ?? null) }}
+      >
+        <option value="">All customers</option>
+        {customer && !customers.some((option) => option.id === customer.id) && <option value={customer.id}>{customer.name}</option>}
+        {customers.map((option) => <option key={option.id} value={option.id}>{option.name}</option>)}
+      </select>
+    </label>
   )
 }
 
@@ -255,7 +277,12 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
       failureText={`Failed to load ${lower(kind.title)}.`}
       pinned={customerKind && customer ? [{ field: 'customer', label: 'Customer', value: customer.name, pinned: true }] : []}
       onRemovePinned={() => { setCustomer(null) }}
-      above={<KindChooser kinds={kinds} kind={kind} onChange={setKind} />}
+      above={
+        <>
+          <KindChooser kinds={kinds} kind={kind} onChange={setKind} />
+          {customerKind && <CustomerChoice customer={customer} onCustomer={setCustomer} />}
+        </>
+      }
       actions={(filters) => (
         <ExportButton
           request={() => ({ report: `${area}-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })}

@@ -1,6 +1,8 @@
 import { useQuery } from '@tanstack/react-query'
-import { useState } from 'react'
+import { useRef, useState } from 'react'
 import { DataPage } from '../../../kit/dataPage/index.ts'
+import { Field, Input } from '../../../kit/Field.tsx'
+import { Modal } from '../../../kit/Modal.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { ReportsClient } from '../services/reportClients.ts'
@@ -52,39 +54,77 @@ const Kinds = {
   },
 } satisfies Record<string, { title: string; key: string; summary: ReportColumn[]; details: ReportColumn[] }>
 
+const PresaleItemColumns: ReportColumn[] = [
+  { key: 'description', header: 'Item' },
+  { key: 'code', header: 'Code' },
+  { key: 'quantity', header: 'Quantity', kind: 'number' },
+  { key: 'gross', header: 'Gross', kind: 'money' },
+  { key: 'discount', header: 'Discount', kind: 'money' },
+  { key: 'net', header: 'Net', kind: 'money' },
+]
+
 const textOf = (value: unknown): string => (typeof value === 'string' ? value : '')
 
-function PrintPaymentButton({ payment }: { payment: ReportRow }) {
+// One payment prints at a time across the report: the row printing, and the last row's failure.
+function usePaymentPrinting() {
   const { formatCurrency, settings } = useSettings()
-  const [busy, setBusy] = useState(false)
-  const [failure, setFailure] = useState<string | null>(null)
-  const run = async () => {
-    if (busy) return
-    setBusy(true)
+  const [printing, setPrinting] = useState<ReportRow | null>(null)
+  const [failure, setFailure] = useState<{ row: ReportRow; text: string } | null>(null)
+  const running = useRef(false)
+  const print = async (payment: ReportRow): Promise<void> => {
+    if (running.current) return
+    running.current = true
+    setPrinting(payment)
     setFailure(null)
     const business = { name: textOf(settings.storeName), address: textOf(settings.storeAddress), phone: textOf(settings.storePhone) }
-    setFailure(await printPayment(payment, (amount) => formatCurrency(amount), business))
-    setBusy(false)
+    const text = await printPayment(payment, (amount) => formatCurrency(amount), business)
+    if (text) setFailure({ row: payment, text })
+    setPrinting(null)
+    running.current = false
   }
+  return { printing, failure, print }
+}
+
+function PrintPaymentButton({ payment, printing }: { payment: ReportRow; printing: ReturnType<typeof usePaymentPrinting> }) {
   return (
     <span>
-      <button type="button" className="kit-button" disabled={busy} onClick={(event) => { event.stopPropagation(); void run() }}>
+      <button type="button" className="kit-button" disabled={printing.printing !== null} onClick={(event) => { event.stopPropagation(); void printing.print(payment) }}>
         Print Payment
       </button>
-      {failure && <span role="alert" className="report-error">{failure}</span>}
+      {printing.failure?.row === payment && <span role="alert" className="report-error">{printing.failure.text}</span>}
     </span>
   )
 }
 
-// Payments and pre-sales: a summary of the day; a summary row opens its details.
+// A pre-sale journal's items, loaded when it is chosen.
+function PresaleItems({ journal, onClose }: { journal: ReportRow; onClose: () => void }) {
+  const { formatCurrency } = useSettings()
+  const journalId = Number(journal.journalId)
+  const items = useQuery({ queryKey: reportKeys.presaleItems(journalId), queryFn: ({ signal }) => ReportsClient.presaleItems(journalId, signal) })
+  return (
+    <Modal open title={`Pre-sale items — ${textOf(journal.receiptNo) || `#${String(journalId)}`}`} onClose={onClose}>
+      <DataPage.Table
+        columns={PresaleItemColumns.map((column) => ({ key: column.key, header: column.header, render: (row: ReportRow) => cellText(row, column, (amount) => formatCurrency(amount)) }))}
+        rows={items.data ?? []}
+        isLoading={items.isPending}
+        isError={items.isError}
+        error={new Error('Failed to load pre-sale items.')}
+        onRetry={() => void items.refetch()}
+        emptyTitle="No items"
+      />
+    </Modal>
+  )
+}
+
+// Payments and pre-sales: a summary of a period (today by default); a summary row opens its details.
 export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
   const config = Kinds[kind]
   const { formatCurrency } = useSettings()
-  const [period] = useState(() => todayInputs())
+  const [period, setPeriod] = useState(() => todayInputs())
   const [chosen, setChosen] = useState<ReportRow | null>(null)
   const summary = useQuery({ queryKey: reportKeys.summary(kind, period), queryFn: ({ signal }) => ReportsClient.operationalSummary(kind, { ...sentPeriod(period) }, signal) })
-  const [journal, setJournal] = useState<number | null>(null)
-  const items = useQuery({ queryKey: reportKeys.presaleItems(journal ?? 0), queryFn: ({ signal }) => ReportsClient.presaleItems(journal ?? 0, signal), enabled: journal !== null })
+  const [journal, setJournal] = useState<ReportRow | null>(null)
+  const printing = usePaymentPrinting()
   if (chosen) {
     const value = chosen.groupValue ?? chosen.id ?? chosen.group
     return (
@@ -100,11 +140,11 @@ export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
           emptyDescription="Try adjusting the date range"
           failureText={`Failed to load ${config.title.toLowerCase()}.`}
           pinned={[{ field: 'group', label: config.summary[0].header, value: String(chosen.group), pinned: true }]}
-          onRemovePinned={() => { setChosen(null) }}
-          rowAction={kind === 'payments' ? { header: '', render: (row) => <PrintPaymentButton payment={row} /> } : undefined}
-          onRowClick={kind === 'presales' ? (row) => { setJournal(Number(row.journalId)) } : undefined}
+          onRemovePinned={() => { setChosen(null); setJournal(null) }}
+          rowAction={kind === 'payments' ? { header: '', render: (row) => <PrintPaymentButton payment={row} printing={printing} /> } : undefined}
+          onRowClick={kind === 'presales' ? setJournal : undefined}
         />
-        {journal !== null && items.isError && <p role="alert">Failed to load pre-sale items.</p>}
+        {journal && <PresaleItems journal={journal} onClose={() => { setJournal(null) }} />}
       </>
     )
   }
@@ -112,6 +152,13 @@ export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
     <DataPage className="report-page">
       <DataPage.StickyHeader>
         <DataPage.Title title={config.title} />
+        <div className="report-period-inputs">
+          {(['from', 'to'] as const).map((end) => (
+            <Field key={end} label={end === 'from' ? 'From' : 'To'}>
+              {({ id }) => <Input id={id} type="datetime-local" value={period[end]} onChange={(event) => { if (event.target.value) setPeriod({ ...period, [end]: event.target.value }) }} />}
+            </Field>
+          ))}
+        </div>
       </DataPage.StickyHeader>
       <DataPage.Table
         columns={config.summary.map((column) => ({ key: column.key, header: column.header, render: (row: ReportRow) => cellText(row, column, (amount) => formatCurrency(amount)) }))}

@@ -4,11 +4,13 @@ import { DataPage, type FilterChip, type Stat } from '../../../kit/dataPage/inde
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { AiAnalystPanel } from '../ai/AiAnalystPanel.tsx'
-import { askAnalyst, generalChat } from '../ai/aiChat.ts'
+import { askAnalyst, generalChat, type ReportPageContext } from '../ai/aiChat.ts'
+import { journalIdsOf, journalItems } from '../ai/journalItems.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
 import { canViewSalesMargin, marginFiltered } from '../services/marginVisibility.ts'
+import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { displayDateTime, previousPeriod, sentPeriod, sevenDayAverage, todayInputs, trendOf, type Period } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
@@ -141,7 +143,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const exportSummary = () => {
     downloadCsv(`${config.csvName}-${isoDate()}.csv`, [groupColumns.map((column) => column.header), ...groups.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
   }
-  const context = () => ({
+  const pageContext = () => ({
     page: config.kind,
     title: config.title,
     view,
@@ -152,6 +154,12 @@ export function TradingReport({ config }: { config: TradingConfig }) {
     displayMetrics: Object.fromEntries(stats.map((stat) => [stat.label, stat.fullValue ?? stat.value])),
     metadata: { rowCount: view === 'summary' ? groups.length : detailRows.length, generatedAt: new Date().toISOString(), canViewSalesMargin: margins, notes: 'Totals are the same raw values used by the visible report stats cards.' },
   })
+  // The transactions analyst also reads the raw line items of the journals it is shown.
+  const context = async (): Promise<ReportPageContext> => {
+    const shown = pageContext()
+    if (config.aiPath === '/ai/chat') return shown
+    return { ...shown, relatedData: await journalItems(journalIdsOf(shown.rows), (journalId) => ReportsClient.transactionBreakdown(journalId)) }
+  }
   const send =
     config.aiPath === '/ai/chat'
       ? generalChat

@@ -66,9 +66,10 @@ const problemText =
   (status: number, body: unknown): string =>
     (isObject(body) && (textOf(body.detail) || textOf(body.title))) || fallback(status)
 
-function couponFailure(status: number, body: unknown): string | undefined {
+// A plain-text reply is not JSON: its words come as the body's text.
+function couponFailure(status: number, body: unknown, text: string): string | undefined {
   if (status === 404) return undefined
-  const reply = isObject(body) ? textOf(body.detail) || textOf(body.title) || textOf(body.message) : typeof body === 'string' ? body : ''
+  const reply = isObject(body) ? textOf(body.detail) || textOf(body.title) || textOf(body.message) : typeof body === 'string' ? body : text.trim()
   return `Coupon validation failed: ${String(status)}${reply ? ` – ${reply}` : ''}`
 }
 

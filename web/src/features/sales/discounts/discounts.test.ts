@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest'
+import { http, HttpResponse } from 'msw'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { evaluateAutomaticDiscount, type AutomaticDiscountRule } from './automaticDiscount.ts'
 import { checkoutAutomaticDiscount } from './checkoutDiscount.ts'
@@ -213,5 +214,7 @@ describe('coupon refusals', () => {
     expect(await discounts.validateCoupon('NOPE')).toBeNull()
     service.use(fakeRoutes([{ method: 'GET', path: '/sales/coupons/validate', answer: () => ({ status: 503, body: { title: 'Coupons are resting.' }, problem: true }) }], null))
     await expect(discounts.validateCoupon('SAVE100')).rejects.toThrow('Coupon validation failed: 503 – Coupons are resting.')
+    service.use(http.get('*/sales/coupons/validate', () => new HttpResponse('Coupon service is paused.', { status: 502, headers: { 'Content-Type': 'text/plain' } })))
+    await expect(discounts.validateCoupon('SAVE100')).rejects.toThrow('Coupon validation failed: 502 – Coupon service is paused.')
   })
 })
