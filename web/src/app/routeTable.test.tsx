@@ -61,7 +61,6 @@ const Later = [
   '/operations/expenses/manage',
   '/operations/expenses/pending',
   '/operations/expenses/categories',
-  '/sales/sales/reservations',
   '/administrative/properties/managerooms',
   '/administrative/properties/manageroomtypes',
   '/operations/hotelfrontdesk/housekeeping',
