@@ -11,6 +11,7 @@ import { paymentConfigOf } from '../../../shared/payments/paymentConfig.ts'
 import { amountOfUnits, moneyText, receivedMoneyText, unitsOfAmount, type Units } from './exactMoney.ts'
 import type { Guest } from '../hotelService.ts'
 import {
+  appliedUnits,
   availableCreditUnits,
   methodDisabled,
   PaymentType,
@@ -78,10 +79,8 @@ export function PaymentStep({ total, guest, payments, locked, onChange }: Props)
   return (
     <section className="hotel-payments" aria-label="Payments">
       <dl className="hotel-figures">
-        <dt>Total</dt>
-        <dd>
-          <strong>{moneyText(total)}</strong>
-        </dd>
+        <dt>Applied</dt>
+        <dd>{moneyText(appliedUnits(payments))}</dd>
         <dt>Remaining</dt>
         <dd data-testid="reservation-remaining">{moneyText(remainingUnits(total, payments))}</dd>
       </dl>
