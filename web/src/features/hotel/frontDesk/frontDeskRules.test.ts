@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import type { PaymentConfig } from '../../../shared/payments/paymentConfig.ts'
+import { hotelData } from '../fakeRoutes.ts'
 import { checkInAllowed, checkInConfirmed, reasonTexts, readCheckIn, type ReservedRoomCheckIn } from './checkIn.ts'
 import { amountOfUnits, moneyText, receivedMoneyText, unitsOfAmount, unitsOfText } from './exactMoney.ts'
 import { generations } from './generations.ts'
@@ -141,24 +142,8 @@ describe('reservation payments', () => {
   })
 })
 
-const room: ReservedRoomCheckIn = {
-  id: 11,
-  reservationId: 5,
-  roomId: 101,
-  guestId: 9,
-  statusId: 0,
-  roomStatusId: 0,
-  roomCode: 'A1',
-  roomDescription: 'Garden view',
-  guestName: 'Ama Owusu',
-  checkIn: '2026-12-16',
-  checkOut: '2026-12-18',
-  guestProfileExists: true,
-  identificationValid: true,
-  identificationDocumentPresent: true,
-  cardRequired: false,
-  reasons: [],
-}
+// A pending clean room whose guest's papers are in order.
+const room: ReservedRoomCheckIn = hotelData().reservedRooms[0]
 
 describe('check-in', () => {
   it.each<{ name: string; change: Partial<ReservedRoomCheckIn>; allowed: boolean }>([

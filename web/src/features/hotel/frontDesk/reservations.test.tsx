@@ -77,6 +77,17 @@ async function payCash(amount: string) {
   fireEvent.click(within(dialog).getByRole('button', { name: 'Submit' }))
 }
 
+// A paid reservation confirmed whose reply is lost, and the page left.
+async function confirmWithLostReply() {
+  data.dropReplies.push('POST /hotel/reservations')
+  const first = show()
+  await toPayment()
+  await payCash('200')
+  fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+  await screen.findByRole('heading', { name: 'Recover reservation result' })
+  first.unmount()
+}
+
 describe('a reservation', () => {
   it('takes 200 cash against a quote of 100.1234 and sends the exact figures once', async () => {
     show()
@@ -118,13 +129,7 @@ describe('a reservation', () => {
   })
 
   it('after a lost reply and a reload offers only the retry of the same request, which records one reservation', async () => {
-    data.dropReplies.push('POST /hotel/reservations')
-    const first = show()
-    await toPayment()
-    await payCash('200')
-    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
-    expect(await screen.findByRole('heading', { name: 'Recover reservation result' })).toBeTruthy()
-    first.unmount()
+    await confirmWithLostReply()
 
     show()
     fireEvent.click(screen.getByRole('button', { name: 'New reservation' }))
@@ -138,13 +143,7 @@ describe('a reservation', () => {
   })
 
   it('will not retry a saved request it cannot read, and restarts only when asked', async () => {
-    data.dropReplies.push('POST /hotel/reservations')
-    const first = show()
-    await toPayment()
-    await payCash('200')
-    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
-    await screen.findByRole('heading', { name: 'Recover reservation result' })
-    first.unmount()
+    await confirmWithLostReply()
     const saved = Object.keys(sessionStorage).find((key) => key.startsWith('quillmar:hotel-reservation-submission:')) ?? ''
     sessionStorage.setItem(saved, '{"uniqueReference":')
 
