@@ -25,6 +25,12 @@ interface ReservedRoom {
 }
 
 export interface HotelData {
+  buildings: { id: number; no: number; description: string }[]
+  floors: { id: number; no: number; description: string; buildingId: number }[]
+  lookups: { products: { id: number; description: string }[]; priceProfiles: { id: number; description: string }[]; housekeepers: { id: number; name: string }[]; kitchenStaff: { id: number; name: string }[]; cleaningChecklist: string[] }
+  meals: Record<string, unknown>[]
+  // Every property record saved, cleaning, status change and meal step received.
+  writes: { route: string; body: Record<string, unknown> }[]
   roomTypes: { id: number; code: string; description: string; price: number; statusId: number; consumables: unknown[]; profilePrices: unknown[] }[]
   rooms: { id: number; no: number; code: string; description: string; floorId: number; roomTypeId: number; statusId: number }[]
   bookings: Record<string, unknown>[]
@@ -44,6 +50,19 @@ export interface HotelData {
 const guestNames: Readonly<Record<number, string>> = { 9: 'Ama Owusu', 12: 'Kwame Mensah' }
 
 export const hotelData = (): HotelData => ({
+  buildings: [{ id: 1, no: 1, description: 'Main house' }],
+  floors: [{ id: 1, no: 1, description: 'Ground floor', buildingId: 1 }],
+  lookups: {
+    products: [{ id: 70, description: 'Bottled water' }, { id: 71, description: 'Soap bar' }],
+    priceProfiles: [{ id: 1, description: 'Corporate' }],
+    housekeepers: [{ id: 21, name: 'Abena Ofori' }],
+    kitchenStaff: [{ id: 31, name: 'Kojo Annan' }],
+    cleaningChecklist: ['Bed made', 'Bathroom cleaned', 'Towels replaced', 'Floor mopped', 'Minibar restocked'],
+  },
+  meals: [
+    { id: 1, description: 'Jollof rice', statusId: 2, quantity: 2, receiptNo: '', journalId: 88, customer: 'Ama Owusu', enteredOn: '2026-12-16T08:30:00.000', components: [{ description: 'Chicken', quantity: 2 }] },
+  ],
+  writes: [],
   roomTypes: [
     { id: 1, code: 'STD', description: 'Standard', price: 50.05, statusId: 1, consumables: [], profilePrices: [] },
     { id: 2, code: 'DLX', description: 'Deluxe', price: 50.0734, statusId: 1, consumables: [], profilePrices: [] },
@@ -51,6 +70,7 @@ export const hotelData = (): HotelData => ({
   rooms: [
     { id: 101, no: 1, code: 'A1', description: 'Garden view', floorId: 1, roomTypeId: 1, statusId: 0 },
     { id: 102, no: 2, code: 'A2', description: 'Pool view', floorId: 1, roomTypeId: 2, statusId: 0 },
+    { id: 103, no: 3, code: 'A3', description: 'Street view', floorId: 1, roomTypeId: 1, statusId: 1 },
   ],
   bookings: [{ id: 1, customer: 'Efua Boateng', phone: '0244 000 111', email: 'efua@example.com', roomTypeId: 2, checkIn: '2026-12-20T00:00:00', checkOut: '2026-12-22T00:00:00' }],
   quoteTotal: 100.1234,
@@ -123,7 +143,56 @@ function record(data: HotelData, request: Record<string, unknown>): { reservatio
 }
 
 export const hotelRoutes: FakeRoute<HotelData>[] = [
-  { method: 'GET', path: '/hotel/property', answer: (data) => envelope({ buildings: [], floors: [], rooms: data.rooms, roomTypes: data.roomTypes }) },
+  { method: 'GET', path: '/hotel/property', answer: (data) => envelope({ buildings: data.buildings, floors: data.floors, rooms: data.rooms, roomTypes: data.roomTypes }) },
+  { method: 'GET', path: '/hotel/lookups', answer: (data) => envelope(data.lookups) },
+  {
+    method: 'PUT',
+    path: '/hotel/:kind/:id',
+    answer: (data, { params, body }) => {
+      data.writes.push({ route: `PUT ${params.kind}/${params.id}`, body })
+      return envelope({ ...body, id: Number(params.id) || 900 })
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/hotel/:kind/:id',
+    answer: (data, { params }) => {
+      data.writes.push({ route: `DELETE ${params.kind}/${params.id}`, body: {} })
+      return params.kind === 'room-types' && params.id === '1' ? problem(409, 'This room type is used by rooms.') : envelope(true)
+    },
+  },
+  { method: 'GET', path: '/hotel/housekeeping', answer: (data) => envelope(data.rooms.map(({ id, code, description, no, statusId }) => ({ id, code, description, no, statusId }))) },
+  {
+    method: 'POST',
+    path: '/hotel/rooms/:id/clean',
+    answer: (data, { params, body }) => {
+      data.writes.push({ route: `clean ${params.id}`, body })
+      const room = data.rooms.find((entry) => String(entry.id) === params.id)
+      if (room) room.statusId = 0
+      return unlessDropped(data.dropReplies, 'POST /hotel/rooms/clean', envelope(true))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/hotel/rooms/:id/status',
+    answer: (data, { params, body }) => {
+      data.writes.push({ route: `status ${params.id}`, body })
+      const room = data.rooms.find((entry) => String(entry.id) === params.id)
+      if (room) room.statusId = Number(body.statusId)
+      return envelope(true)
+    },
+  },
+  { method: 'GET', path: '/hotel/meals', answer: (data) => envelope(data.meals) },
+  {
+    method: 'POST',
+    path: '/hotel/meals/:id/transition',
+    answer: (data, { params, body }) => {
+      data.writes.push({ route: `meal ${params.id}`, body })
+      const meal = data.meals.find((entry) => String(entry.id) === params.id)
+      if (meal) meal.statusId = body.statusId
+      return envelope(true)
+    },
+  },
   { method: 'GET', path: '/hotel/bookings', answer: (data) => envelope(data.bookings) },
   {
     method: 'POST',

@@ -13,7 +13,7 @@ import {
   type ReservationRequest,
 } from './frontDesk/frontDeskReaders.ts'
 import { readCheckIn, type ReservedRoomCheckIn } from './frontDesk/checkIn.ts'
-import { Property } from './hotelReaders.ts'
+import { HousekeepingRoom, Lookups, Meal, Property } from './hotelReaders.ts'
 
 // The hotel calls of the business service, under /hotel.
 
@@ -67,8 +67,24 @@ export function guestsOf(reply: unknown): Guest[] {
   return [...seen.values()]
 }
 
+export type PropertyKind = 'buildings' | 'floors' | 'rooms' | 'room-types'
+
+async function put(path: string, body: unknown, signal?: AbortSignal): Promise<unknown> {
+  return replyOf((await ApiClient.put(`/hotel/${path}`, body, options(signal))).data)
+}
+
 export const HotelService = {
   getProperty: (signal?: AbortSignal) => get('property', Property, 'Hotel property', signal),
+  getLookups: (signal?: AbortSignal) => get('lookups', Lookups, 'Hotel lookups', signal),
+  saveProperty: (kind: PropertyKind, record: { id: number } & Record<string, unknown>) => put(`${kind}/${String(record.id)}`, record),
+  deleteProperty: async (kind: PropertyKind, id: number) => replyOf((await ApiClient.delete(`/hotel/${kind}/${String(id)}`, options())).data),
+
+  getHousekeeping: (signal?: AbortSignal) => get('housekeeping', z.array(HousekeepingRoom), 'Housekeeping', signal),
+  cleanRoom: (id: number, body: { staffId: number; score: number; max: number }, signal?: AbortSignal) => post(`rooms/${String(id)}/clean`, body, signal),
+  setRoomStatus: (id: number, statusId: number, signal?: AbortSignal) => post(`rooms/${String(id)}/status`, { statusId }, signal),
+
+  getMeals: (signal?: AbortSignal) => get('meals?days=30', z.array(Meal), 'Meals', signal),
+  transitionMeal: (id: number, body: { statusId: number; staffId?: number }, signal?: AbortSignal) => post(`meals/${String(id)}/transition`, body, signal),
 
   getBookings: (signal?: AbortSignal) => get('bookings', z.array(BookingInterest), 'Booking interests', signal),
   createBooking: (interest: BookingInterestDraft) => post('bookings', { ...interest, customerId: 0 }),
