@@ -5,7 +5,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useGuardedWrite } from '../useGuardedWrite.ts'
 import { roomStatusName } from '../hotelReaders.ts'
 import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
@@ -29,17 +29,15 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
   const [asking, setAsking] = useState(false)
   const [outcome, setOutcome] = useState<Outcome>(null)
   // A state-guarded write: the service checks the room and guest expected, so no key goes with it.
-  const checkIn = useKeyedWrite<{ expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, ReservedRoomCheckIn>({
-    kind: 'hotel-check-in',
-    scope: String(reservedRoomId),
-    send: ({ expectedRoomId, expectedGuestId, continueWithoutCard }, signal) =>
-      HotelService.checkInReservedRoom(reservedRoomId, reservationId, { expectedRoomId, expectedGuestId, continueWithoutCard }, signal),
-    reload: () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
-  })
+  const checkIn = useGuardedWrite(
+    'hotel-check-in',
+    String(reservedRoomId),
+    (body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal) => HotelService.checkInReservedRoom(reservedRoomId, reservationId, body, signal),
+    () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
+  )
 
   // After any failure the room is read again and shown as the service now has it.
   const afterFailure = async (mismatch: boolean): Promise<void> => {
-    checkIn.startAgain()
     const fresh = await HotelService.getReservedRoom(reservedRoomId, reservationId).catch(() => null)
     if (fresh !== null) client.setQueryData(key, fresh)
     else void details.refetch()
@@ -50,13 +48,11 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
   const confirm = async (room: ReservedRoomCheckIn): Promise<void> => {
     setAsking(false)
     setOutcome(null)
-    const result = await checkIn.submit({ expectedRoomId: room.roomId, expectedGuestId: room.guestId, continueWithoutCard: true })
-    if (result.kind === 'confirmed' && checkInConfirmed(result.result, room)) {
-      client.setQueryData(key, result.result)
+    const outcome = await checkIn.run({ expectedRoomId: room.roomId, expectedGuestId: room.guestId, continueWithoutCard: true })
+    if (outcome.kind === 'done' && checkInConfirmed(outcome.result, room)) {
+      client.setQueryData(key, outcome.result)
       setOutcome({ tone: 'success', text: CheckInTexts.done(room.roomCode) })
-    } else if (result.kind === 'confirmed' || result.kind === 'refused' || result.kind === 'unconfirmed') {
-      await afterFailure(result.kind === 'confirmed')
-    }
+    } else if (outcome.kind !== 'busy') await afterFailure(outcome.kind === 'done')
   }
 
   const room = details.data
