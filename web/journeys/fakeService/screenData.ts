@@ -9,6 +9,7 @@ import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../s
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
+import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -35,6 +36,7 @@ export type ScreenData = DeviceData &
     accounting: AccountingData
     assets: AssetData
     customers: CustomerData
+    hotel: HotelData
   }
 
 export function screenData(): ScreenData {
@@ -59,6 +61,7 @@ export function screenData(): ScreenData {
     ...verificationData(),
     ...serverQueueData(),
     catalogue: catalogueData(),
+    hotel: hotelData(),
   }
 }
 
@@ -81,5 +84,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(verificationRoutes, data),
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
+    mount(hotelRoutes, data.hotel),
   ]
 }

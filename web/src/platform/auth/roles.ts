@@ -16,6 +16,7 @@ export const RoleRules = {
   payrollManagement: [46, 42, 257, 43],
   reservations: [194],
   rooms: [195, 222],
+  propertyRecords: [195],
   roomTypes: [222],
   housekeeping: [196],
   kitchen: [217],

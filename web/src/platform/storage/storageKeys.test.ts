@@ -3,6 +3,7 @@ import {
   cartPricingKey,
   cartRecalledKey,
   dashboardDetailKey,
+  hotelReservationSubmissionKey,
   idempotencyAttemptKey,
   labelPrintSettingsKey,
   paymentAccountKey,
@@ -25,6 +26,8 @@ describe('composed storage keys', () => {
     { key: paymentAccountKey('acme', '4', 'card'), expected: 'quillmar-payment-account:acme:4:card' },
     { key: labelPrintSettingsKey('shelf'), expected: 'prnt_settings_shelf' },
     { key: idempotencyAttemptKey('acme', 'sale', 'sales_cart_items'), expected: 'quillmar:idempotency-attempt:acme:sale:sales_cart_items' },
+    { key: idempotencyAttemptKey('acme', 'hotel-reservation', 'active-draft:7'), expected: 'quillmar:idempotency-attempt:acme:hotel-reservation:active-draft:7' },
+    { key: hotelReservationSubmissionKey('0f8f'), expected: 'quillmar:hotel-reservation-submission:0f8f' },
   ])('$expected', ({ key, expected }) => {
     expect(key).toBe(expected)
   })

@@ -94,6 +94,7 @@ export const SessionStorageKey = {
 
 export const idempotencyAttemptKey = (tenant: string, kind: string, key: string): string =>
   `${SessionStorageKey.idempotencyAttemptPrefix}${tenant}:${kind}:${key}`
+export const hotelReservationSubmissionKey = (uniqueReference: string): string => `${SessionStorageKey.hotelReservationSubmissionPrefix}${uniqueReference}`
 export const idempotencyAttemptBodyKey = (tenant: string, kind: string, key: string): string =>
   `${SessionStorageKey.idempotencyAttemptBodyPrefix}${tenant}:${kind}:${key}`
 

@@ -1,0 +1,140 @@
+import { join } from 'node:path'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { hotelData, hotelGuestRows } from '../../src/features/hotel/fakeRoutes.ts'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { launchChromium } from '../support/chromium.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+// The hotel front desk against the fake: a reservation paid once whatever
+// happens to its reply, and check-ins the service confirmed.
+
+const served = servedPage()
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+// The reservation requests as the browser sent them, byte for byte.
+let sent: string[]
+
+beforeEach(async () => {
+  const screens = served.service.screens
+  screens.hotel = Object.assign(screens.hotel, hotelData())
+  screens.customers.fields = hotelGuestRows.fields
+  screens.customers.rows = hotelGuestRows.rows
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1280, height: 800 })
+  page.setDefaultTimeout(15_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  sent = []
+  page.on('request', (request) => {
+    if (request.method() === 'POST' && new URL(request.url()).pathname === '/hotel/reservations') sent.push(request.postData() ?? '')
+  })
+  await signInToSolo(page, served.site.origin, 'frontdesk')
+  await openPath(page, '/sales/sales/reservations')
+  await page.getByRole('heading', { name: 'Reservations' }).waitFor()
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+async function shoot(name: string): Promise<void> {
+  await page.screenshot({ path: join(await screenshotFolder('chromium'), `front-desk-${name}.png`) })
+  expect(await accessibilityProblems(page)).toEqual([])
+}
+
+// A stay of two nights in room A1 for Ama Owusu, quoted at 100.1234, with 200 cash tendered.
+async function payStay(): Promise<void> {
+  await page.getByRole('button', { name: 'New reservation' }).click()
+  await page.getByLabel('Guest', { exact: true }).selectOption({ label: 'Ama Owusu (C009)' })
+  await page.getByLabel('Check-in date').fill('2026-12-20')
+  await page.getByLabel('Nights').fill('2')
+  await page.getByLabel('Sales store').selectOption({ label: 'Main Store' })
+  await page.getByRole('button', { name: 'Choose rooms' }).click()
+  await page.getByRole('checkbox', { name: 'A1' }).check()
+  await page.getByRole('button', { name: 'Continue to payment' }).click()
+  await page.getByRole('button', { name: 'Cash' }).click()
+  const cash = page.getByRole('dialog', { name: 'Cash Payment' })
+  await cash.waitFor()
+  await page.keyboard.type('200')
+  await cash.getByRole('button', { name: 'Submit' }).click()
+  await page.getByText('Cash 100.1234 (tendered 200.00)').waitFor()
+}
+
+describe('a reservation at the front desk', () => {
+  it('whose reply is lost is recovered after a reload and recorded once', async () => {
+    const hotel = served.service.screens.hotel
+    await payStay()
+    await shoot('payment')
+    hotel.dropReplies.push('POST /hotel/reservations')
+    await page.getByRole('button', { name: 'Confirm reservation' }).click()
+    await page.getByRole('heading', { name: 'Recover reservation result' }).waitFor()
+
+    await page.reload()
+    await page.getByRole('button', { name: 'New reservation' }).click()
+    await page.getByRole('heading', { name: 'Recover reservation result' }).waitFor()
+    expect(await page.getByLabel('Guest', { exact: true }).count()).toBe(0)
+    await page.getByRole('button', { name: 'Retry submitted reservation' }).click()
+    await page.getByText('Reservation saved. Receipt R-1006.').waitFor()
+
+    expect(hotel.reservations.filter((entry) => entry.uniqueReference !== 'seeded')).toHaveLength(1)
+    expect(sent).toHaveLength(2)
+    expect(sent[1]).toBe(sent[0])
+    expect(JSON.parse(sent[0])).toMatchObject({ expectedTotal: 100.1234, payments: [{ type: 0, amount: 100.1234, cash: 200 }] })
+  })
+
+  it('sends nothing while session storage refuses writes', async () => {
+    await payStay()
+    await page.evaluate(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('Session storage is switched off.', 'SecurityError')
+      }
+    })
+    await page.getByRole('button', { name: 'Confirm reservation' }).click()
+    await page.getByText('No request was sent.', { exact: false }).waitFor()
+    expect(sent).toEqual([])
+    expect(served.service.screens.hotel.reservationBodies).toEqual([])
+  })
+})
+
+async function checkInRoomA1(): Promise<ReturnType<Page['getByRole']>> {
+  await page.getByRole('tab', { name: 'Reservations' }).click()
+  await page.getByRole('button', { name: 'A1 · Pending' }).click()
+  const panel = page.getByRole('dialog', { name: 'Room check-in' })
+  await panel.getByText('Current and valid').waitFor()
+  return panel
+}
+
+async function confirmCheckIn(): Promise<void> {
+  const panel = page.getByRole('dialog', { name: 'Room check-in' })
+  await panel.getByRole('button', { name: 'Check in without an access card' }).click()
+  const ask = page.getByRole('alertdialog', { name: 'Check in' })
+  await ask.getByText('Check in room A1 without an access card?').waitFor()
+  await ask.getByRole('button', { name: 'Check in' }).click()
+}
+
+describe('check-in at the front desk', () => {
+  it('takes a reply naming another room as not confirmed', async () => {
+    const hotel = served.service.screens.hotel
+    const panel = await checkInRoomA1()
+    await shoot('check-in')
+    hotel.checkInNamesRoom = 102
+    await confirmCheckIn()
+    await panel.getByText('Check-in was not confirmed. Refresh the current room status.').waitFor()
+  })
+
+  it('after a lost reply shows the room checked in and sends no second check-in', async () => {
+    const hotel = served.service.screens.hotel
+    const panel = await checkInRoomA1()
+    hotel.dropReplies.push('POST /hotel/reservations/rooms/check-in')
+    await confirmCheckIn()
+    await panel.getByText('The room currently shows Checked in. No additional check-in was sent.').waitFor()
+    expect(hotel.checkIns).toHaveLength(1)
+    expect(await panel.getByText('Checked in', { exact: true }).count()).toBe(1)
+  })
+})

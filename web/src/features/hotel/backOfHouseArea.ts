@@ -1,0 +1,2 @@
+export { HousekeepingScreen } from './housekeeping/HousekeepingScreen.tsx'
+export { KitchenScreen } from './kitchen/KitchenScreen.tsx'

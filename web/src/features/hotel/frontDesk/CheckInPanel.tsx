@@ -1,0 +1,130 @@
+import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { useState } from 'react'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
+import { Modal } from '../../../kit/Modal.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { useGuardedWrite } from '../useGuardedWrite.ts'
+import { roomStatusName } from '../hotelReaders.ts'
+import { HotelService } from '../hotelService.ts'
+import { hotelKeys } from '../queryKeys.ts'
+import { checkInAllowed, checkInConfirmed, CheckInTexts, reasonTexts, UnreadableCheckInText, type ReservedRoomCheckIn } from './checkIn.ts'
+import { ReservationStatus, reservationStatusName } from './frontDeskReaders.ts'
+
+interface Props {
+  reservedRoomId: number
+  reservationId: number
+  canUpdateIdentification: boolean
+  onClose: () => void
+}
+
+type Outcome = { tone: 'success' | 'danger' | 'warning'; text: string } | null
+
+// One reserved room's current details and its check-in without an access card.
+export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentification, onClose }: Props) {
+  const client = useQueryClient()
+  const key = hotelKeys.detail({ reservedRoom: reservedRoomId })
+  const details = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getReservedRoom(reservedRoomId, reservationId, signal), retry: false })
+  const [asking, setAsking] = useState(false)
+  const [outcome, setOutcome] = useState<Outcome>(null)
+  // A state-guarded write: the service checks the room and guest expected, so no key goes with it.
+  const checkIn = useGuardedWrite(
+    'hotel-check-in',
+    String(reservedRoomId),
+    (body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal) => HotelService.checkInReservedRoom(reservedRoomId, reservationId, body, signal),
+    () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
+  )
+
+  // After any failure the room is read again and shown as the service now has it.
+  const afterFailure = async (mismatch: boolean): Promise<void> => {
+    const fresh = await HotelService.getReservedRoom(reservedRoomId, reservationId).catch(() => null)
+    if (fresh !== null) client.setQueryData(key, fresh)
+    else void details.refetch()
+    if (fresh?.statusId === ReservationStatus.checkedIn) setOutcome({ tone: 'warning', text: CheckInTexts.alreadyIn })
+    else setOutcome({ tone: 'danger', text: mismatch ? CheckInTexts.notConfirmed : CheckInTexts.review })
+  }
+
+  const confirm = async (room: ReservedRoomCheckIn): Promise<void> => {
+    setAsking(false)
+    setOutcome(null)
+    const outcome = await checkIn.run({ expectedRoomId: room.roomId, expectedGuestId: room.guestId, continueWithoutCard: true })
+    if (outcome.kind === 'done' && checkInConfirmed(outcome.result, room)) {
+      client.setQueryData(key, outcome.result)
+      setOutcome({ tone: 'success', text: CheckInTexts.done(room.roomCode) })
+    } else if (outcome.kind !== 'busy') await afterFailure(outcome.kind === 'done')
+  }
+
+  const room = details.data
+  const pending = room?.statusId === ReservationStatus.pending
+  return (
+    <Modal open onClose={onClose} closable={!checkIn.busy} title="Room check-in" width="lg">
+      {details.isLoading && <p>{CheckInTexts.loading}</p>}
+      {details.isError && (
+        <Alert
+          action={
+            <Button size="sm" onClick={() => void details.refetch()}>
+              Retry room details
+            </Button>
+          }
+        >
+          {details.error instanceof Error && details.error.message === UnreadableCheckInText ? UnreadableCheckInText : describeError(details.error, CheckInTexts.loadFailed)}
+        </Alert>
+      )}
+      {room && (
+        <>
+          <dl className="hotel-figures" aria-label="Current room check-in details">
+            <dt>Allocated guest</dt>
+            <dd>{room.guestName}</dd>
+            <dt>Room</dt>
+            <dd>
+              {room.roomCode} · {room.roomDescription}
+            </dd>
+            <dt>Arrival</dt>
+            <dd>{room.checkIn}</dd>
+            <dt>Departure</dt>
+            <dd>{room.checkOut}</dd>
+            <dt>Reservation status</dt>
+            <dd>{reservationStatusName(room.statusId)}</dd>
+            <dt>Room status</dt>
+            <dd>{roomStatusName(room.roomStatusId)}</dd>
+            <dt>Guest profile</dt>
+            <dd>{room.guestProfileExists ? 'Present' : 'Missing'}</dd>
+            <dt>Identification</dt>
+            <dd>{room.identificationValid ? 'Current and valid' : 'Needs updating'}</dd>
+            <dt>Identification document</dt>
+            <dd>{room.identificationDocumentPresent ? 'Available' : 'Not available'}</dd>
+          </dl>
+          {pending && (
+            <>
+              {reasonTexts(room.reasons).map((text) => (
+                <Alert key={text} tone="warning">
+                  {text}
+                </Alert>
+              ))}
+              {!canUpdateIdentification && !(room.guestProfileExists && room.identificationValid && room.identificationDocumentPresent) && (
+                <p className="hotel-note">{CheckInTexts.identification}</p>
+              )}
+              {room.cardRequired ? <Alert>{CheckInTexts.card}</Alert> : <p className="hotel-note">{CheckInTexts.noCard}</p>}
+              <Button variant="primary" disabled={!checkInAllowed(room) || checkIn.busy} busy={checkIn.busy} onClick={() => { setAsking(true) }}>
+                Check in without an access card
+              </Button>
+            </>
+          )}
+        </>
+      )}
+      {outcome && <Alert tone={outcome.tone}>{outcome.text}</Alert>}
+      <ConfirmDialog
+        open={asking && room !== undefined}
+        onClose={() => { setAsking(false) }}
+        onConfirm={() => {
+          if (room) void confirm(room)
+        }}
+        title="Check in"
+        message={room ? CheckInTexts.ask(room.roomCode) : ''}
+        confirmLabel="Check in"
+        variant="primary"
+      />
+    </Modal>
+  )
+}

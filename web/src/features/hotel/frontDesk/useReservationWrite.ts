@@ -1,0 +1,82 @@
+import { useQueryClient } from '@tanstack/react-query'
+import { useRef } from 'react'
+import { ApiError } from '../../../platform/api/apiError.ts'
+import type { User } from '../../../platform/auth/authReaders.ts'
+import { sameBody, takeAttemptKey, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { HotelService } from '../hotelService.ts'
+import { hotelKeys } from '../queryKeys.ts'
+import { NoReceiptText, type ReservationRequest } from './frontDeskReaders.ts'
+import { draftScope, forgetRequest, heldIdentity, keepForRecovery, ReservationKind, savedRequest, UnreadableText } from './savedRequest.ts'
+
+// The reservation goes out once: under the unique reference drawn for its
+// request, kept with the request for a reload, and resent exactly as it was
+// until a receipt confirms it.
+
+export const NotConfirmedText = 'Reservation was not confirmed. Retry this submission to check its result before starting another reservation.'
+const AuthorizationProblem = 'Hotel.PaymentAuthorization'
+
+export type Receipt = Awaited<ReturnType<typeof HotelService.createReservation>>
+
+// The service wants an authoriser to approve the payment.
+export function needsAuthorization(error: unknown): boolean {
+  if (!(error instanceof ApiError)) return false
+  return error.errorCode === AuthorizationProblem || JSON.stringify(error.problemDetails).includes(AuthorizationProblem)
+}
+
+export type Recovery = { kind: 'none' } | { kind: 'retry' } | { kind: 'unreadable' }
+
+export function useReservationWrite(user: User | null) {
+  const scope = draftScope(user)
+  const client = useQueryClient()
+  // Held for this page only: never in the request, storage or logs.
+  const authorization = useRef<{ username: string; password: string } | null>(null)
+  const lastFailure = useRef<unknown>(null)
+  const lastReference = useRef<string | null>(null)
+  const write = useKeyedWrite<ReservationRequest, Receipt>({
+    kind: ReservationKind,
+    scope,
+    field: 'uniqueReference',
+    send: async (body, signal) => {
+      const request = body as ReservationRequest & { uniqueReference: string }
+      lastReference.current = request.uniqueReference
+      keepForRecovery(scope, request)
+      const credentials = authorization.current
+      try {
+        return await (credentials === null ? HotelService.createReservation(request, signal) : HotelService.createAuthorizedReservation(request, credentials, signal))
+      } catch (error) {
+        lastFailure.current = error
+        throw error
+      }
+    },
+    reload: () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
+  })
+
+  // The reference of the attempt still held, from this page or an earlier one.
+  const reference = (): string | null => (write.phase === 'unconfirmed' ? takeAttemptKey(ReservationKind, scope).uniqueReference : heldIdentity(scope))
+
+  // What an opened reservation form must offer first.
+  const recovery = (): Recovery => {
+    const held = reference()
+    if (held === null) return { kind: 'none' }
+    const saved = savedRequest(held)
+    // Nothing was sent under a left-over identity; the next send draws a new one.
+    if (write.phase === 'open' && saved.kind === 'none') return { kind: 'none' }
+    if (write.phase === 'unconfirmed' && saved.kind === 'readable' && write.body !== null && sameBody(saved.request, { ...write.body, uniqueReference: held })) return { kind: 'retry' }
+    return { kind: 'unreadable' }
+  }
+
+  return {
+    write,
+    recovery,
+    unreadableText: UnreadableText,
+    // The text for a send that was not confirmed.
+    notConfirmedText: (): string => (lastFailure.current instanceof Error && lastFailure.current.message === NoReceiptText ? NoReceiptText : NotConfirmedText),
+    authorize: (credentials: { username: string; password: string } | null) => {
+      authorization.current = credentials
+    },
+    // The attempt is over; false when session storage would not let it go.
+    forget: (): boolean => forgetRequest(scope, reference() ?? lastReference.current),
+  }
+}
+
+export type ReservationWrite = ReturnType<typeof useReservationWrite>

@@ -1,0 +1,1 @@
+export { RoomManagementScreen } from './property/RoomManagementScreen.tsx'
