@@ -9,6 +9,7 @@ import { errorText, ScenarioStateLabels, type PanelMessage } from './panelText.t
 import { PhysicalChecks } from './PhysicalChecks.tsx'
 import { printingKeys } from './queryKeys.ts'
 import { useRefetchOn } from './usePrinterPanel.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 interface Props {
   profiles: PrintProfileSet
@@ -18,7 +19,7 @@ interface Props {
 
 // The five fixed scenarios, run against the card values as currently edited.
 export function ValidationMatrix({ profiles, supported, onMessage }: Props) {
-  const results = useQuery({ queryKey: printingKeys.validation(), queryFn: () => PrinterValidationMatrix.loadResults(), retry: 0 })
+  const results = useQuery({ queryKey: printingKeys.validation(), queryFn: () => PrinterValidationMatrix.loadResults(), retry: 0, ...OnDevice })
   useRefetchOn(PrinterValidationUpdatedEvent, results.refetch)
   const [running, setRunning] = useState<string | null>(null)
   const [ticks, setTicks] = useState<Partial<Record<string, Partial<Record<string, boolean>>>>>({})

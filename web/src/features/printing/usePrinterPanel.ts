@@ -7,6 +7,7 @@ import type { ProfileDraft } from './ProfileFields.tsx'
 import type { CardBusy } from './ProfileCard.tsx'
 import { errorText, plural, type PanelMessage } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 type Drafts = Record<PrintPurpose, ProfileDraft>
 type Ticks = Partial<Record<PrintPurpose, Partial<Record<string, boolean>>>>
@@ -48,13 +49,15 @@ export function usePrinterPanel(canManageCopies: boolean) {
     staleTime: Infinity,
     retry: 0,
     refetchOnWindowFocus: false,
+    ...OnDevice,
   })
-  const jobs = useQuery({ queryKey: printingKeys.jobs(), queryFn: () => PrintJobHistory.listJobs(), enabled: loaded.isSuccess, retry: 0 })
+  const jobs = useQuery({ queryKey: printingKeys.jobs(), queryFn: () => PrintJobHistory.listJobs(), enabled: loaded.isSuccess, retry: 0, ...OnDevice })
   const certifications = useQuery({
     queryKey: printingKeys.certifications(),
     queryFn: () => PrinterProfileService.loadCertifications(),
     enabled: loaded.isSuccess,
     initialData: loaded.data?.certifications,
+    ...OnDevice,
   })
   const printers = useQuery({
     queryKey: printingKeys.printers(),
@@ -62,6 +65,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
     enabled: false,
     initialData: loaded.data?.printers,
     retry: 0,
+    ...OnDevice,
   })
   useRefetchOn(PrintJobUpdatedEvent, jobs.refetch)
 
