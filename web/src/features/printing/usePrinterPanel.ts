@@ -5,7 +5,7 @@ import { normalizePrintProfile, normalizePrintProfiles, PrintProviders, type Pri
 import { PrinterProfileService } from '../../shared/printing/printerProfileService.ts'
 import type { ProfileDraft } from './ProfileFields.tsx'
 import type { CardBusy } from './ProfileCard.tsx'
-import { errorText, plural, type PanelMessage } from './panelText.ts'
+import { errorText, plural, printFailureMessage, type PanelMessage } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
 import { OnDevice } from '../../platform/query/onDevice.ts'
 
@@ -97,7 +97,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
       else setMessage({ tone: 'success', text: `Found ${plural(list.printers.length, 'Windows printer')}.` })
     },
     onError: (error) => {
-      setMessage({ tone: 'error', text: `Could not read Windows printers: ${errorText(error)}` })
+      setMessage(printFailureMessage('Could not read Windows printers', error))
     },
   })
 
@@ -138,7 +138,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
         const seconds = ((performance.now() - started) / 1000).toFixed(2)
         setMessage({ tone: 'success', text: `${saved.label} ${providerLabel(saved.printProvider)} test accepted in ${seconds}s. Inspect the physical output.` })
       } catch (error) {
-        setMessage({ tone: 'error', text: `Test print failed: ${errorText(error)}` })
+        setMessage(printFailureMessage('Test print failed', error))
       }
     })
 
