@@ -6,8 +6,8 @@ import { startFakeService } from './fakeService.ts'
 // `scripts/start.sh --demo`: it listens on the loopback port named on the
 // command line (a free one when none is), writes its address to the file
 // named first and runs until stopped.
-const [addressFile, port] = process.argv.slice(2)
-const service = await startFakeService(['quillmar-app://localhost', 'http://localhost', 'http://127.0.0.1'], Number(port ?? 0))
+const [addressFile, port = '0'] = process.argv.slice(2)
+const service = await startFakeService(['quillmar-app://localhost', 'http://localhost', 'http://127.0.0.1'], Number(port))
 addDemoBusiness(service)
 if (addressFile) writeFileSync(addressFile, JSON.stringify(service.origin))
 console.log(`Demonstration business service at ${service.origin}`)

@@ -301,6 +301,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
           resolve()
         })
       }),
-    stop: () => (server.listening ? close(true) : Promise.resolve(hub.close())),
+    stop: () => {
+      if (server.listening) return close(true)
+      hub.close()
+      return Promise.resolve()
+    },
   }
 }

@@ -20,12 +20,12 @@ mv "$dir/job-$1.part" "$dir/job-$1.${extension}"
 
 // Printers that take PDF as it is: 80 mm receipt media, or A4 pages.
 const Media = {
-  receipt: { name: 'Receipt', label: 'Receipt 80x200mm', width: 226.77, height: 566.93, margin: 11.34 },
-  a4: { name: 'A4', label: 'A4', width: 595.28, height: 841.89, margin: 0 },
+  receipt: { name: 'Receipt', label: 'Receipt 80x200mm', width: '226.77', height: '566.93', left: '11.34', right: '215.43' },
+  a4: { name: 'A4', label: 'A4', width: '595.28', height: '841.89', left: '0', right: '595.28' },
 } as const
 export type PdfMedia = keyof typeof Media
 
-const pdfPpd = ({ name, label, width, height, margin }: (typeof Media)[PdfMedia]): string => `*PPD-Adobe: "4.3"
+const pdfPpd = ({ name, label, width, height, left, right }: (typeof Media)[PdfMedia]): string => `*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -56,7 +56,7 @@ const pdfPpd = ({ name, label, width, height, margin }: (typeof Media)[PdfMedia]
 *PageRegion ${name}/${label}: "<</PageSize[${width} ${height}]>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: ${name}
-*ImageableArea ${name}/${label}: "${margin} 0 ${(width - margin).toFixed(2)} ${height}"
+*ImageableArea ${name}/${label}: "${left} 0 ${right} ${height}"
 *DefaultPaperDimension: ${name}
 *PaperDimension ${name}/${label}: "${width} ${height}"
 *OpenUI *Resolution/Resolution: PickOne
