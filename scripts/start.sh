@@ -34,30 +34,40 @@ fi
 demo_build="$root/build-journey"
 (cd "$root/web" && [ -d node_modules ] || npm ci)
 cmake -S "$root" -B "$demo_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMAR_JOURNEY_PAGE=ON
-cmake --build "$demo_build" -j"$(nproc)" --target quillmar-cloud
+cmake --build "$demo_build" -j"${QUILLMAR_BUILD_JOBS:-$(nproc)}" --target quillmar-cloud
 program="$demo_build/src/main/quillmar-cloud"
 
-# The fake business service with the demonstration business, bundled for node.
-(cd "$root/web" && npx rolldown journeys/fakeService/demoServer.ts --platform node --format esm -d "$demo_build/demo" >/dev/null)
+# The fake business service with the demonstration business and its print
+# server, bundled for node.
+(cd "$root/web" && npx rolldown journeys/fakeService/demoServer.ts journeys/fakeService/demoPrintServer.ts --platform node --format esm -d "$demo_build/demo" >/dev/null)
 
-# The demonstration keeps its own home, so the user's own data is not touched.
+# The demonstration keeps its own home, so the user's own data is not touched;
+# its printed receipts and pages land there as PDF files.
 home="${QUILLMAR_DEMO_HOME:-$demo_build/demo-home}"
-storage="$home/local/Quillmar/storage"
-mkdir -p "$storage"
-address="$storage/journeyServiceAddress.txt"
-rm -f "$address"
+export QUILLMAR_DEMO_HOME="$home"
+mkdir -p "$home"
 
-node "$demo_build/demo/demoServer.js" "$address" &
-service=$!
-trap 'kill "$service" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$address" ] && break
+print_socket="$home/print/cups.sock"
+node "$demo_build/demo/demoPrintServer.js" "$home" >>"$home/print-server.log" 2>&1 &
+printing=$!
+stop_demo() {
+  bash "$root/scripts/demo-service.sh" stop >/dev/null || true
+  kill "$printing" 2>/dev/null || true
+}
+trap stop_demo EXIT
+for _ in $(seq 1 300); do
+  [ -S "$print_socket" ] && grep -q 'Demonstration print server' "$home/print-server.log" && break
   sleep 0.1
 done
-if [ ! -s "$address" ]; then
-  echo "The demonstration business service did not start." >&2
+if ! grep -q 'Demonstration print server' "$home/print-server.log"; then
+  echo "The demonstration print server did not start (see $home/print-server.log)." >&2
   exit 1
 fi
 
-echo "Sign in to the business \"demo\"; the demonstration user name and password are filled in."
-HOME="$home" LOCALAPPDATA="$home/local" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" "$program" "$@"
+bash "$root/scripts/demo-service.sh" start
+
+echo "Sign in to the business \"demo\": the cashier's user name and password are filled in (README: the demonstration's users)."
+echo "Receipts print as PDF files into $home/printed/Receipts; pages into $home/printed/Pages."
+echo "Try an outage: bash scripts/demo-service.sh stop, then bash scripts/demo-service.sh start."
+env -u LPDEST -u PRINTER HOME="$home" LOCALAPPDATA="$home/local" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
+  CUPS_SERVER="$print_socket" CUPS_SERVERROOT="$home/print/root" "$program" "$@"

@@ -157,7 +157,7 @@ describe('printing from the page in the desktop program', () => {
     await saveReceiptProfile({ printerName: 'Spare', printProvider: 'escpos' })
     await cups.removeQueue('Spare')
     await press(session, 'Tests')
-    await waitForText(session, 'Test print failed: Printer is not present in the current Windows printer list')
+    await waitForText(session, 'Test print failed: The printer is not available. Check that it is switched on, connected and has paper, then try again.')
     await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the Windows queue, then retry the original print action.')
   })
 

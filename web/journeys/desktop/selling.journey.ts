@@ -98,7 +98,7 @@ describe('selling in the desktop program', () => {
     await cups.removeQueue('Spare')
     await sell('Golden Beans 250g #2', '₦200.00')
     await waitForText(session, 'Receipt not printed')
-    await waitForText(session, 'Printer is not present in the current Windows printer list')
+    await waitForText(session, 'The printer is not available. Check that it is switched on, connected and has paper, then try again.')
     await waitForText(session, 'What to do:')
     expect(service.sales.book.sales).toHaveLength(2)
     await newSale()

@@ -1,9 +1,17 @@
+import { DemoMenu } from './demoMenu.ts'
 import type { FakeService } from './fakeService.ts'
 
 // The demonstration business a new user tries the till with: one outlet it
-// always uses, a sign-in filled in for them, and a catalogue to sell from.
+// always uses, a sign-in filled in for its cashier, a supervisor who approves
+// at the till, a manager, a catalogue to sell from and every built screen in
+// the menu. Its receipts print (the demo's own print server keeps them as PDF).
 export const DemoBusinessId = 'demo'
 export const DemoUser = { username: 'demo', password: 'demo' }
+export const DemoSupervisor = { username: 'supervisor', password: 'supervisor' }
+export const DemoManager = { username: 'manager', password: 'manager' }
+
+// The sign-in's user id is its user name's length (the fake's rule): the cashier's day is kept under it.
+const CashierId = DemoUser.username.length
 
 export function addDemoBusiness(service: FakeService): void {
   service.business.businesses.set(DemoBusinessId, {
@@ -16,21 +24,24 @@ export function addDemoBusiness(service: FakeService): void {
     allowsPasswordChanges: false,
     outlets: [{ id: 1, name: 'Demo Outlet', devices: [] }],
   })
-  service.business.users.set(DemoUser.username, {
-    ...DemoUser,
-    firstName: 'Demo',
-    lastName: 'Cashier',
-    roleString: '12, 20, 27, 30',
-    passwordStatus: 1,
-  })
+  const person = (account: { username: string; password: string }, lastName: string, roleString: string) => {
+    service.business.users.set(account.username, { ...account, firstName: 'Demo', lastName, roleString, passwordStatus: 1 })
+  }
+  person(DemoUser, 'Cashier', '12, 20, 27, 30, 49')
+  person(DemoSupervisor, 'Supervisor', '12, 20, 27, 30, 49, 15, 116, 120, 145, 167')
+  person(DemoManager, 'Manager', '12, 20, 27, 30, 49, 15, 16, 33, 4, 6, 11, 94, 101, 116, 120, 121, 122, 145, 167, 187, 231, 250, 259')
+  service.business.menu = DemoMenu
+  service.screens.approvers = [{ id: DemoSupervisor.username.length, ...DemoSupervisor, name: 'Demo Supervisor', mayApprove: true }]
   service.screens.settingsDocument.config = {
     ...service.screens.settingsDocument.config,
     companyName: 'Quillmar Demo Shop',
     address: '1 Market Road',
     phoneNo: '0800 000 0000',
     showProductImages: false,
-    // The demonstration till has no printer: the receipt is looked at on screen.
-    defaultReceipt: 0,
+    // Receipts print on completion, onto the demo's print server.
+    defaultReceipt: 1,
   }
+  service.screens.cash.cashier = { ...service.screens.cash.cashier, staffId: CashierId, staffName: 'Demo Cashier', outletId: 1, outlet: 'Demo Outlet' }
+  service.screens.cash.evacuations = service.screens.cash.evacuations.map((entry) => ({ ...entry, staffId: CashierId }))
   service.sales.seed(60)
 }

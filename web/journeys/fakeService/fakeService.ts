@@ -96,6 +96,10 @@ export interface FakeService {
   // The sales and their receipts, with the printing journeys' receipts printed before.
   sales: SalesFake
   setFault: (route: string, fault: Fault | null) => void
+  // An outage: the service stops answering, keeping what it holds, and comes
+  // back on the same address.
+  halt: () => Promise<void>
+  resume: () => Promise<void>
   stop: () => Promise<void>
 }
 
@@ -265,6 +269,15 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     server.listen(port, '127.0.0.1', resolve)
   })
   const bound = (server.address() as AddressInfo).port
+  const close = (endHub: boolean): Promise<void> =>
+    new Promise<void>((resolve) => {
+      if (endHub) hub.close()
+      else hub.disconnect()
+      server.closeAllConnections()
+      server.close(() => {
+        resolve()
+      })
+    })
   return {
     origin: `http://127.0.0.1:${String(bound)}`,
     requests,
@@ -279,13 +292,19 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       if (fault) faults.set(route, fault)
       else faults.delete(route)
     },
-    stop: () =>
-      new Promise<void>((resolve) => {
-        hub.close()
-        server.closeAllConnections()
-        server.close(() => {
+    halt: () => close(false),
+    resume: () =>
+      new Promise<void>((resolve, reject) => {
+        server.once('error', reject)
+        server.listen(bound, '127.0.0.1', () => {
+          server.off('error', reject)
           resolve()
         })
       }),
+    stop: () => {
+      if (server.listening) return close(true)
+      hub.close()
+      return Promise.resolve()
+    },
   }
 }

@@ -21,6 +21,8 @@ export interface NotificationHub {
   negotiate: () => unknown
   push: (payload: unknown) => number
   upgrade: (request: IncomingMessage, socket: Duplex, head: Buffer) => boolean
+  // Ends every connection; the hub takes new ones.
+  disconnect: () => void
   close: () => void
 }
 
@@ -79,6 +81,9 @@ export function createNotificationHub(): NotificationHub {
         server.emit('connection', ws, request)
       })
       return true
+    },
+    disconnect: () => {
+      for (const socket of sockets) socket.terminate()
     },
     close: () => {
       for (const socket of sockets) socket.terminate()

@@ -7,19 +7,25 @@ import { promisify } from 'node:util'
 
 const run = promisify(execFile)
 
-// Writes each job's bytes to the folder its device URI names.
-const CaptureBackend = `#!/bin/sh
+// Writes each job's bytes to the folder its device URI names, as job-<id>.<extension>.
+const captureBackend = (extension: string): string => `#!/bin/sh
 if [ $# -eq 0 ]; then
   echo 'direct capture "Unknown" "Quillmar test capture"'
   exit 0
 fi
 dir="\${DEVICE_URI#capture:}"
 if [ -n "$6" ]; then cat "$6" > "$dir/job-$1.part"; else cat > "$dir/job-$1.part"; fi
-mv "$dir/job-$1.part" "$dir/job-$1.bin"
+mv "$dir/job-$1.part" "$dir/job-$1.${extension}"
 `
 
-// A printer that takes PDF as it is, with 80 mm receipt media.
-const PdfPpd = `*PPD-Adobe: "4.3"
+// Printers that take PDF as it is: 80 mm receipt media, or A4 pages.
+const Media = {
+  receipt: { name: 'Receipt', label: 'Receipt 80x200mm', width: '226.77', height: '566.93', left: '11.34', right: '215.43' },
+  a4: { name: 'A4', label: 'A4', width: '595.28', height: '841.89', left: '0', right: '595.28' },
+} as const
+export type PdfMedia = keyof typeof Media
+
+const pdfPpd = ({ name, label, width, height, left, right }: (typeof Media)[PdfMedia]): string => `*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -41,18 +47,18 @@ const PdfPpd = `*PPD-Adobe: "4.3"
 *cupsFilter: "application/pdf 0 -"
 *OpenUI *PageSize/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: Receipt
-*PageSize Receipt/Receipt 80x200mm: "<</PageSize[226.77 566.93]>>setpagedevice"
+*DefaultPageSize: ${name}
+*PageSize ${name}/${label}: "<</PageSize[${width} ${height}]>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion/Media Size: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: Receipt
-*PageRegion Receipt/Receipt 80x200mm: "<</PageSize[226.77 566.93]>>setpagedevice"
+*DefaultPageRegion: ${name}
+*PageRegion ${name}/${label}: "<</PageSize[${width} ${height}]>>setpagedevice"
 *CloseUI: *PageRegion
-*DefaultImageableArea: Receipt
-*ImageableArea Receipt/Receipt 80x200mm: "11.34 0 215.43 566.93"
-*DefaultPaperDimension: Receipt
-*PaperDimension Receipt/Receipt 80x200mm: "226.77 566.93"
+*DefaultImageableArea: ${name}
+*ImageableArea ${name}/${label}: "${left} 0 ${right} ${height}"
+*DefaultPaperDimension: ${name}
+*PaperDimension ${name}/${label}: "${width} ${height}"
 *OpenUI *Resolution/Resolution: PickOne
 *OrderDependency: 10 AnySetup *Resolution
 *DefaultResolution: 203dpi
@@ -67,7 +73,7 @@ export interface CupsServer {
   // The environment that points CUPS clients at this server only.
   env: NodeJS.ProcessEnv
   addRawQueue: (name: string) => Promise<void>
-  addPdfQueue: (name: string) => Promise<void>
+  addPdfQueue: (name: string, media?: PdfMedia) => Promise<void>
   removeQueue: (name: string) => Promise<void>
   setDefault: (name: string) => Promise<void>
   // Every captured job of the queue, in job order, once none is active.
@@ -87,10 +93,23 @@ const canConnect = (socket: string): Promise<boolean> =>
     })
   })
 
+export interface CupsServerOptions {
+  // The server's own folder (a new temporary one by default, removed at the stop).
+  root?: string
+  // Where each queue's jobs land, a folder per queue (default: the root's "captured").
+  captured?: string
+  // The captured files' extension.
+  extension?: string
+}
+
 // A private cupsd with its own folders and socket, never the system's.
-export async function startCupsServer(): Promise<CupsServer> {
-  const root = await mkdtemp(join(tmpdir(), 'quillmar-cups-'))
+export async function startCupsServer(options: CupsServerOptions = {}): Promise<CupsServer> {
+  const root = options.root ?? (await mkdtemp(join(tmpdir(), 'quillmar-cups-')))
+  await mkdir(root, { recursive: true })
   await chmod(root, 0o755)
+  const capturedRoot = options.captured ?? join(root, 'captured')
+  await mkdir(capturedRoot, { recursive: true, mode: 0o755 })
+  const extension = options.extension ?? 'bin'
   const socket = join(root, 'cups.sock')
   for (const sub of ['root/ppd', 'root/ssl', 'spool/tmp', 'cache', 'state', 'log', 'bin/backend', 'captured', 'home']) {
     await mkdir(join(root, sub), { recursive: true, mode: 0o755 })
@@ -106,10 +125,10 @@ export async function startCupsServer(): Promise<CupsServer> {
     ['root/raw.types', 'application/octet-stream\n'],
     ['root/raw.convs', 'application/octet-stream application/vnd.cups-raw 0 -\n'],
     ['root/client.conf', `ServerName ${socket}\n`],
-    ['quillmar-pdf.ppd', PdfPpd],
+    ...(Object.keys(Media) as PdfMedia[]).map((media) => [`quillmar-pdf-${media}.ppd`, pdfPpd(Media[media])] as const),
   ] as const
   for (const [path, text] of files) await writeFile(join(root, path), text)
-  await writeFile(join(root, 'bin/backend/capture'), CaptureBackend, { mode: 0o700 })
+  await writeFile(join(root, 'bin/backend/capture'), captureBackend(extension), { mode: 0o700 })
   const env = { CUPS_SERVER: socket, CUPS_SERVERROOT: join(root, 'root'), LPDEST: undefined, PRINTER: undefined }
   const daemon: ChildProcess = spawn('/usr/sbin/cupsd', ['-f', '-c', join(root, 'root/cupsd.conf'), '-s', join(root, 'root/cups-files.conf')], { stdio: 'ignore' })
   const deadline = Date.now() + 30_000
@@ -120,7 +139,7 @@ export async function startCupsServer(): Promise<CupsServer> {
   const lpadmin = async (...args: string[]): Promise<void> => {
     await run('/usr/sbin/lpadmin', ['-h', socket, ...args])
   }
-  const captured = (queue: string): string => join(root, 'captured', queue)
+  const captured = (queue: string): string => join(capturedRoot, queue)
   return {
     socket,
     env,
@@ -128,9 +147,9 @@ export async function startCupsServer(): Promise<CupsServer> {
       await mkdir(captured(name), { recursive: true, mode: 0o755 })
       await lpadmin('-p', name, '-v', `capture:${captured(name)}`, '-m', 'raw', '-E')
     },
-    addPdfQueue: async (name) => {
+    addPdfQueue: async (name, media = 'receipt') => {
       await mkdir(captured(name), { recursive: true, mode: 0o755 })
-      await lpadmin('-p', name, '-v', `capture:${captured(name)}`, '-P', join(root, 'quillmar-pdf.ppd'), '-E')
+      await lpadmin('-p', name, '-v', `capture:${captured(name)}`, '-P', join(root, `quillmar-pdf-${media}.ppd`), '-E')
     },
     removeQueue: (name) => lpadmin('-x', name),
     setDefault: (name) => lpadmin('-d', name),
@@ -142,8 +161,8 @@ export async function startCupsServer(): Promise<CupsServer> {
         if (Date.now() > limit) throw new Error(`jobs of ${queue} still active`)
         await new Promise((resolve) => setTimeout(resolve, 50))
       }
-      const names = (await readdir(captured(queue))).filter((name) => name.endsWith('.bin'))
-      names.sort((a, b) => Number(a.slice(4, -4)) - Number(b.slice(4, -4)))
+      const names = (await readdir(captured(queue))).filter((name) => name.endsWith(`.${extension}`))
+      names.sort((a, b) => Number(a.slice(4, -extension.length - 1)) - Number(b.slice(4, -extension.length - 1)))
       return Promise.all(names.map((name) => readFile(join(captured(queue), name))))
     },
     stop: async () => {
@@ -152,7 +171,7 @@ export async function startCupsServer(): Promise<CupsServer> {
         daemon.kill('SIGTERM')
         await ended
       }
-      await rm(root, { recursive: true, force: true })
+      if (options.root === undefined) await rm(root, { recursive: true, force: true })
     },
   }
 }

@@ -4,6 +4,8 @@ import { describe, expect, it } from 'vitest'
 import { PlaceholderPage } from '../shared/menu/PlaceholderPage.tsx'
 import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
 import { NotFoundPage } from '../features/shell/NotFoundPage.tsx'
+import { transformMenuItems } from '../features/shell/menuTransform.ts'
+import { DemoMenu } from '../../journeys/fakeService/demoMenu.ts'
 import { AppRoutes, Redirects } from './routeTable.ts'
 
 const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.route
@@ -80,6 +82,11 @@ describe('the route table', () => {
   it.each(Later)('%s shows the placeholder on purpose', (path) => {
     expect(AppRoutes.find((route) => route.path === path)?.screen).toBe(PlaceholderPage)
     expect(resolve(path.replace('*', 'any'))?.screen).toBe(PlaceholderPage)
+  })
+
+  // The demonstration shows a new user what is built, and only that.
+  it.each(Object.values(transformMenuItems(DemoMenu)).flat().map((entry) => [entry.url ?? '', entry.title]))('the demonstration menu\'s %s (%s) has a screen of its own', (url) => {
+    expect([PlaceholderPage, MenuPlaceholder, NotFoundPage, undefined]).not.toContain(resolve(url)?.screen)
   })
 
   it('declares no other placeholder', () => {

@@ -1,3 +1,4 @@
+import { probeServiceHealth } from '../platform/connection/serviceProbe.ts'
 import { HttpTelemetryInterceptor } from '../platform/telemetry/httpTelemetryInterceptor.ts'
 import { ConsoleCapture } from '../platform/telemetry/consoleCapture.ts'
 import { TelemetryLogger } from '../platform/telemetry/telemetryLogger.ts'
@@ -36,6 +37,7 @@ export async function runStartup(Frame?: PageFrame): Promise<void> {
   VersionService.installFetchInterceptor()
   HttpTelemetryInterceptor.install()
   ConsoleCapture.install()
+  probeServiceHealth()
   const queryClient = createQueryClient()
   listenForUnhandledFailures()
   removeServiceWorkers().catch(() => undefined)

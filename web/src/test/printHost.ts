@@ -9,6 +9,8 @@ export interface PrintHostOptions {
   defaultPrinter?: string | null
   // The text print_silent fails with, if any.
   printFailure?: string | null
+  // The text list_printers fails with, if any.
+  listFailure?: string | null
   provider?: string
   status?: 'printed' | 'unsupported'
 }
@@ -26,12 +28,15 @@ export function installPrintHost(options: PrintHostOptions = {}) {
   const handlers: Record<string, HostHandler> = {
     ...storageHandlers(files),
     quillmar_log_event: () => null,
-    list_printers: () => ({
+    list_printers: () => {
+      if (options.listFailure) throw new HostFailure(options.listFailure)
+      return {
       supported: true,
       provider: 'windows-spooler',
       defaultPrinter: options.defaultPrinter ?? null,
       printers: state.printers.map((name) => ({ name, isDefault: name === options.defaultPrinter })),
-    }),
+      }
+    },
     validate_printer: ({ printerName }) => {
       const wanted = String(printerName).trim()
       if (wanted === '') return { valid: false, printerName: '', message: 'Select a printer first' }

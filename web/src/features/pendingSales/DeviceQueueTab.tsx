@@ -12,7 +12,7 @@ import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import type { OfflineSaleRecord } from '../../shared/offlineSales/offlineSaleRecord.ts'
 import type { PendingSalesPorts } from './pendingSalesPorts.ts'
 import type { useDeviceQueue } from './pendingSalesQueries.ts'
-import { isFailedRecord, localCashier, localStatusText } from './pendingSalesRows.ts'
+import { isFailedRecord, localCashier, localStatusText, syncAllText } from './pendingSalesRows.ts'
 
 export const DeviceLoadFailedText = 'Device sales could not be checked. Keep application data intact and try refreshing.'
 export const OwnershipQuestion = 'Confirm this sale belongs to the business and outlet currently selected. Incorrect ownership can put the sale in the wrong accounts.'
@@ -33,15 +33,18 @@ export function DeviceQueueTab({ ports, queue }: { ports: PendingSalesPorts; que
     await queue.refetch()
   }
   const [syncing, setSyncing] = useState(false)
+  const [synced, setSynced] = useState<ReturnType<typeof syncAllText> | null>(null)
   const [open, setOpen] = useState<OfflineSaleRecord | null>(null)
   const rows = records ?? []
 
   const syncAll = async (): Promise<void> => {
     setSyncing(true)
+    setSynced(null)
     try {
-      await ports.syncAll()
+      setSynced(syncAllText(await ports.syncAll()))
     } catch (error) {
       console.error('PendingSales: Sync All failed', error)
+      setSynced({ tone: 'warning', text: describeError(error, 'The sales could not be uploaded. They stay on this device.') })
     } finally {
       setSyncing(false)
       await load()
@@ -85,6 +88,11 @@ export function DeviceQueueTab({ ports, queue }: { ports: PendingSalesPorts; que
           Sync All
         </LoadingButton>
       </div>
+      {synced && (
+        <Alert tone={synced.tone}>
+          {synced.text}
+        </Alert>
+      )}
       {failed ? (
         <Alert tone="danger" title="Unable to load this queue">
           {DeviceLoadFailedText}

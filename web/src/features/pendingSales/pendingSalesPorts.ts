@@ -1,6 +1,6 @@
 import { OfflineQueueService } from '../../shared/offlineSales/offlineQueueService.ts'
 import type { OfflineSaleRecord } from '../../shared/offlineSales/offlineSaleRecord.ts'
-import { OfflineSalesQueue, type QueueListener, type SyncResult } from '../../shared/offlineSales/offlineSalesQueue.ts'
+import { OfflineSalesQueue, type QueueListener, type SyncResult, type SyncTotals } from '../../shared/offlineSales/offlineSalesQueue.ts'
 import { releaseStaleClaims } from '../../shared/offlineSales/offlineSalesStore.ts'
 import { PendingSalesSummary } from '../../shared/offlineSales/pendingSalesSummary.ts'
 
@@ -10,7 +10,8 @@ export interface PendingSalesPorts {
   readRecords: () => Promise<OfflineSaleRecord[]>
   securedReferences: () => Promise<string[]>
   subscribeQueue: (listener: QueueListener) => () => void
-  syncAll: () => Promise<unknown>
+  // Uploads every pending sale now, those waiting for a retry too.
+  syncAll: () => Promise<SyncTotals | null>
   syncSale: (record: OfflineSaleRecord) => Promise<SyncResult>
   requeue: (record: OfflineSaleRecord) => Promise<OfflineSaleRecord>
   confirmLegacyOwnership: (record: OfflineSaleRecord) => Promise<OfflineSaleRecord>
@@ -22,7 +23,7 @@ export const DefaultPendingSalesPorts: PendingSalesPorts = {
   readRecords: () => releaseStaleClaims(Date.now()),
   securedReferences: async () => (await PendingSalesSummary.refresh()).securedReferences,
   subscribeQueue: (listener) => OfflineSalesQueue.subscribe(listener),
-  syncAll: () => OfflineSalesQueue.syncAll(),
+  syncAll: () => OfflineSalesQueue.syncAll({ asked: true }),
   syncSale: (record) => OfflineSalesQueue.syncSale(record),
   requeue: (record) => OfflineSalesQueue.updateSale(record.id, { status: 'queued', lastError: null }),
   confirmLegacyOwnership: (record) => OfflineSalesQueue.confirmLegacyOwnership(record),

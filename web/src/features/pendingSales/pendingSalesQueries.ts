@@ -3,6 +3,7 @@ import { useQuery, useQueryClient } from '@tanstack/react-query'
 import type { PendingSalesPorts } from './pendingSalesPorts.ts'
 import { deviceRecords, type ServerEntry } from './pendingSalesRows.ts'
 import { deviceQueueKeys, serverQueueKeys } from './queryKeys.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 const DeviceReloadMs = 30_000
 const ServerReloadMs = 5 * 60_000
@@ -18,6 +19,7 @@ export function useDeviceQueue(ports: PendingSalesPorts) {
     },
     refetchInterval: DeviceReloadMs,
     retry: false,
+    ...OnDevice,
   })
   useEffect(
     () =>

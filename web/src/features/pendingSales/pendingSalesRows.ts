@@ -1,5 +1,7 @@
 import { saleReference, type OfflineSaleRecord } from '../../shared/offlineSales/offlineSaleRecord.ts'
 import { dateTimeText, MissingText } from '../../shared/dates/dateTimeText.ts'
+import { plural } from '../../shared/format/formatters.ts'
+import type { SyncTotals } from '../../shared/offlineSales/offlineSalesQueue.ts'
 
 export type ServerEntry = Record<string, unknown>
 
@@ -96,4 +98,13 @@ export function filterSummary(entries: readonly ServerEntry[], filters: ServerFi
   }
   if (filters.outletId !== null) parts.push(`Outlet: ${filters.outletId}`)
   return parts.length > 0 ? parts.join(' · ') : null
+}
+
+// What "Sync All" did, in the cashier's words.
+export function syncAllText(totals: SyncTotals | null): { tone: 'success' | 'warning'; text: string } {
+  if (totals === null) return { tone: 'warning', text: 'No upload ran: another upload is still running, or the sign-in has ended. Try again in a moment.' }
+  if (totals.results.length === 0) return { tone: 'success', text: 'No sale was waiting to upload.' }
+  if (totals.failed === 0) return { tone: 'success', text: `Uploaded ${plural(totals.successful, 'sale')}.` }
+  const kept = `${plural(totals.failed, 'sale')} could not be uploaded and ${totals.failed === 1 ? 'stays' : 'stay'} on this device; they are tried again later.`
+  return { tone: 'warning', text: totals.successful === 0 ? kept : `Uploaded ${plural(totals.successful, 'sale')}. ${kept}` }
 }

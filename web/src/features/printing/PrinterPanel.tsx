@@ -2,7 +2,8 @@ import { useState } from 'react'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { PrintPurposes } from '../../shared/printing/printProfile.ts'
 import { downloadPrinterDiagnostics } from './downloadDiagnostics.ts'
-import { errorText, plural } from './panelText.ts'
+import { TechnicalDetails } from '../../kit/TechnicalDetails.tsx'
+import { errorText, plural, printFailureMessage } from './panelText.ts'
 import { ProfileCard } from './ProfileCard.tsx'
 import { RecentPrintJobs } from './RecentPrintJobs.tsx'
 import { usePrinterPanel } from './usePrinterPanel.ts'
@@ -18,10 +19,14 @@ export function PrinterPanel({ canManageCopies }: { canManageCopies: boolean }) 
   const { loaded, drafts, edited, printers, message } = panel
 
   if (loaded.isError) {
+    const failure = printFailureMessage('Could not load printer profiles', loaded.error)
     return (
       <section className="printer-panel">
         <h2>Printer profiles</h2>
-        <p role="alert" className="alert-error">{`Could not load printer profiles: ${errorText(loaded.error)}`}</p>
+        <p role="alert" className="alert-error">
+          {failure.text}
+        </p>
+        <TechnicalDetails>{failure.details}</TechnicalDetails>
       </section>
     )
   }
@@ -80,6 +85,7 @@ export function PrinterPanel({ canManageCopies }: { canManageCopies: boolean }) 
           {message.text}
         </p>
       )}
+      {message?.details !== undefined && <TechnicalDetails>{message.details}</TechnicalDetails>}
       {PrintPurposes.map((purpose) => (
         <ProfileCard
           key={purpose}

@@ -5,10 +5,11 @@ import { allChecked } from '../../shared/printing/printerChecks.ts'
 import type { PrintProfileSet } from '../../shared/printing/printProfile.ts'
 import { PrinterValidationMatrix, PrinterValidationUpdatedEvent } from '../../shared/printing/validationMatrix.ts'
 import { ValidationScenarios, type ValidationScenario } from '../../shared/printing/validationScenarios.ts'
-import { errorText, ScenarioStateLabels, type PanelMessage } from './panelText.ts'
+import { errorText, printFailureMessage, ScenarioStateLabels, type PanelMessage } from './panelText.ts'
 import { PhysicalChecks } from './PhysicalChecks.tsx'
 import { printingKeys } from './queryKeys.ts'
 import { useRefetchOn } from './usePrinterPanel.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 interface Props {
   profiles: PrintProfileSet
@@ -18,7 +19,7 @@ interface Props {
 
 // The five fixed scenarios, run against the card values as currently edited.
 export function ValidationMatrix({ profiles, supported, onMessage }: Props) {
-  const results = useQuery({ queryKey: printingKeys.validation(), queryFn: () => PrinterValidationMatrix.loadResults(), retry: 0 })
+  const results = useQuery({ queryKey: printingKeys.validation(), queryFn: () => PrinterValidationMatrix.loadResults(), retry: 0, ...OnDevice })
   useRefetchOn(PrinterValidationUpdatedEvent, results.refetch)
   const [running, setRunning] = useState<string | null>(null)
   const [ticks, setTicks] = useState<Partial<Record<string, Partial<Record<string, boolean>>>>>({})
@@ -33,7 +34,7 @@ export function ValidationMatrix({ profiles, supported, onMessage }: Props) {
       setTicks((current) => ({ ...current, [scenario.id]: {} }))
       onMessage({ tone: 'success', text: `${scenario.label} sent. Inspect the physical output before recording a result.` })
     } catch (error) {
-      onMessage({ tone: 'error', text: `Validation print failed: ${errorText(error)}` })
+      onMessage(printFailureMessage('Validation print failed', error))
     } finally {
       setRunning(null)
     }

@@ -1,4 +1,6 @@
+import { TelemetryLogger } from '../../platform/telemetry/telemetryLogger.ts'
 import type { CertificationState } from '../../shared/printing/certifications.ts'
+import { printProblem } from '../../shared/printing/printProblem.ts'
 import type { ScenarioState } from '../../shared/printing/validationMatrix.ts'
 
 export const plural = (count: number, word: string): string => `${String(count)} ${word}${count === 1 ? '' : 's'}`
@@ -30,6 +32,15 @@ export type Tone = 'success' | 'information' | 'warning' | 'error'
 export interface PanelMessage {
   tone: Tone
   text: string
+  // The host's own words, shown folded away.
+  details?: string
 }
 
 export const errorText = (error: unknown): string => (error instanceof Error ? error.message : String(error))
+
+// A failure of the host's printing: plain words after the lead, the host's text in the details and the log.
+export function printFailureMessage(lead: string, error: unknown): PanelMessage & { details: string } {
+  const problem = printProblem(error)
+  TelemetryLogger.warning('print.panel.failed', lead, { error: problem.details })
+  return { tone: 'error', text: `${lead}: ${problem.text}`, details: problem.details }
+}

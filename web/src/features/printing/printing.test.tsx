@@ -113,8 +113,20 @@ describe('the printer panel', Slow, () => {
       expect(within(card).getByRole<HTMLButtonElement>('button', { name: 'Tests' }).disabled).toBe(false)
     }, Wait)
     fireEvent.click(within(card).getByRole('button', { name: 'Tests' }))
-    expect(await screen.findByText('Test print failed: The selected printer is unavailable or offline', undefined, Wait)).toBeTruthy()
+    expect(await screen.findByText('Test print failed: The printer is not available. Check that it is switched on, connected and has paper, then try again.', undefined, Wait)).toBeTruthy()
+    expect(screen.getByText('The selected printer is unavailable or offline')).toBeTruthy()
     expect(await screen.findByText(/printer-unavailable: Check printer power/, undefined, Wait)).toBeTruthy()
+  })
+
+  it('says plainly that no print service runs, the host\'s words only in the details', async () => {
+    const spooler = 'Enumerate Windows printers: Cannot reach the print spooler at localhost: Connection refused (os error 111)'
+    host = installPrintHost({ listFailure: spooler })
+    renderWithQueries(<PrinterPanel canManageCopies />)
+    const alert = await screen.findByRole('alert', undefined, Wait)
+    expect(alert.textContent).toBe(
+      "Could not load printer profiles: No print service is running on this computer, so nothing can be printed. Start the computer's printing service (CUPS), or ask whoever looks after this computer.",
+    )
+    expect(screen.getByText(spooler).closest('details')).not.toBeNull()
   })
 })
 

@@ -5,8 +5,9 @@ import { normalizePrintProfile, normalizePrintProfiles, PrintProviders, type Pri
 import { PrinterProfileService } from '../../shared/printing/printerProfileService.ts'
 import type { ProfileDraft } from './ProfileFields.tsx'
 import type { CardBusy } from './ProfileCard.tsx'
-import { errorText, plural, type PanelMessage } from './panelText.ts'
+import { errorText, plural, printFailureMessage, type PanelMessage } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 type Drafts = Record<PrintPurpose, ProfileDraft>
 type Ticks = Partial<Record<PrintPurpose, Partial<Record<string, boolean>>>>
@@ -48,13 +49,15 @@ export function usePrinterPanel(canManageCopies: boolean) {
     staleTime: Infinity,
     retry: 0,
     refetchOnWindowFocus: false,
+    ...OnDevice,
   })
-  const jobs = useQuery({ queryKey: printingKeys.jobs(), queryFn: () => PrintJobHistory.listJobs(), enabled: loaded.isSuccess, retry: 0 })
+  const jobs = useQuery({ queryKey: printingKeys.jobs(), queryFn: () => PrintJobHistory.listJobs(), enabled: loaded.isSuccess, retry: 0, ...OnDevice })
   const certifications = useQuery({
     queryKey: printingKeys.certifications(),
     queryFn: () => PrinterProfileService.loadCertifications(),
     enabled: loaded.isSuccess,
     initialData: loaded.data?.certifications,
+    ...OnDevice,
   })
   const printers = useQuery({
     queryKey: printingKeys.printers(),
@@ -62,6 +65,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
     enabled: false,
     initialData: loaded.data?.printers,
     retry: 0,
+    ...OnDevice,
   })
   useRefetchOn(PrintJobUpdatedEvent, jobs.refetch)
 
@@ -93,7 +97,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
       else setMessage({ tone: 'success', text: `Found ${plural(list.printers.length, 'Windows printer')}.` })
     },
     onError: (error) => {
-      setMessage({ tone: 'error', text: `Could not read Windows printers: ${errorText(error)}` })
+      setMessage(printFailureMessage('Could not read Windows printers', error))
     },
   })
 
@@ -134,7 +138,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
         const seconds = ((performance.now() - started) / 1000).toFixed(2)
         setMessage({ tone: 'success', text: `${saved.label} ${providerLabel(saved.printProvider)} test accepted in ${seconds}s. Inspect the physical output.` })
       } catch (error) {
-        setMessage({ tone: 'error', text: `Test print failed: ${errorText(error)}` })
+        setMessage(printFailureMessage('Test print failed', error))
       }
     })
 

@@ -7,6 +7,7 @@ import { productKeys } from '../../shared/products/keys.ts'
 import { getCatalogueContextKey, getCurrentStore, getDepartmentIds, getPriceProfile } from './selections.ts'
 import type { SalesStore } from './salesModel.ts'
 import type { SalesProduct } from './salesProduct.ts'
+import { OnDevice } from '../../platform/query/onDevice.ts'
 
 export interface SalesCatalogueOptions {
   store?: SalesStore | null
@@ -63,7 +64,7 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
   const query = useQuery({
     queryKey,
     enabled: store !== null,
-    networkMode: 'offlineFirst',
+    ...OnDevice,
     staleTime: 0,
     gcTime: 0,
     queryFn: async ({ signal }) => {

@@ -1,4 +1,5 @@
 import { settings } from '../config/settings.ts'
+import { ConnectionMonitor } from '../connection/connectionMonitor.ts'
 import { createOperationId } from '../telemetry/operationId.ts'
 import { VersionService } from '../version/versionService.ts'
 import { getClientHeaders } from '../version/versionState.ts'
@@ -121,6 +122,7 @@ async function exchange<T>(
   const label = named ?? 'API request'
   const operationId = given ?? createOperationId('http')
   const deadline = deadlineOf(signal, timeoutMs)
+  let answered = false
   try {
     const response = await fetch(`${settings.apiBaseUrl}${path}`, {
       credentials: 'include',
@@ -130,6 +132,8 @@ async function exchange<T>(
       headers: headersFor(operationId, { headers, identity, authorization, content, headerSet }, body),
       ...(body === undefined ? {} : { body: body instanceof FormData ? body : JSON.stringify(body) }),
     })
+    answered = true
+    ConnectionMonitor.serviceAnswered()
     VersionService.updateFromResponseHeaders(response.headers)
     onResponse?.(response)
     if (!response.ok) {
@@ -137,7 +141,9 @@ async function exchange<T>(
     }
     return await read(response, reply, label)
   } catch (error) {
-    throw transportFailure(error, deadline, signal)
+    const failure = transportFailure(error, deadline, signal)
+    if (!answered && failure instanceof ApiError && (failure.kind === 'network' || failure.kind === 'timeout')) ConnectionMonitor.serviceUnreachable()
+    throw failure
   } finally {
     deadline.clear()
   }

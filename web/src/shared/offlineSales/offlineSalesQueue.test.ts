@@ -479,6 +479,15 @@ describe('a full pass', () => {
     expect(service.calls).toEqual([])
   })
 
+  it('uploads every pending sale when asked, those waiting for a retry too, even while it looks offline', async () => {
+    const { queue } = makeQueue(page, host.bridge)
+    await seed(queue, [storedSale('O1-A', { status: 'failed', syncAttempts: 1, lastSyncAttempt: minutesAgo(0.1) }), storedSale('O1-B')])
+    page.online = false
+    const totals = await queue.syncAll({ asked: true })
+    expect(totals?.successful).toBe(2)
+    expect(service.held.size).toBe(2)
+  })
+
   it('runs one pass at a time', async () => {
     const { queue } = makeQueue(page, host.bridge)
     await queue.queueSale(sale())

@@ -201,8 +201,10 @@ export function createOfflineSalesQueue(ports: QueuePorts) {
     syncBatch: (records: readonly OfflineSaleRecord[]): Promise<SyncTotals> => uploadBatch(steps, records),
 
     // Null when no pass ran: one is running, the device is offline or nobody is signed in.
-    async syncAll(): Promise<SyncTotals | null> {
-      if (syncInProgress || !ports.connection.getStatus()) return null
+    // `asked`: someone asked for the upload now, so every pending sale goes,
+    // even one waiting for its next retry, whatever the connection looked like.
+    async syncAll({ asked = false }: { asked?: boolean } = {}): Promise<SyncTotals | null> {
+      if (syncInProgress || (!asked && !ports.connection.getStatus())) return null
       if (!ports.hasSession()) {
         emit('sync-skipped', { reason: 'session-expired' })
         return null
@@ -211,7 +213,7 @@ export function createOfflineSalesQueue(ports: QueuePorts) {
       try {
         emit('sync-start')
         const now = ports.now()
-        const due = (await Store.releaseStaleClaims(now)).filter((record) => isClaimable(record.status) && isDue(record, now))
+        const due = (await Store.releaseStaleClaims(now)).filter((record) => isClaimable(record.status) && (asked || isDue(record, now)))
         const totals: SyncTotals = { successful: 0, failed: 0, results: [] }
         for (let start = 0; start < due.length; start += BatchSize) {
           const slice = await uploadBatch(steps, due.slice(start, start + BatchSize))

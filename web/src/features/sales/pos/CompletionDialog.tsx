@@ -3,6 +3,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
+import { TechnicalDetails } from '../../../kit/TechnicalDetails.tsx'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
 import { validateEmail } from '../../../shared/printing/receipts/receiptText.ts'
 import { PrintUnavailableText, type PrintState } from './afterSale.ts'
@@ -32,6 +33,7 @@ function PrintNotice({ print }: { print: PrintState }) {
       return (
         <Alert tone={print.outcomeUnknown ? 'warning' : 'danger'} title={print.outcomeUnknown ? 'Receipt may have printed' : 'Receipt not printed'}>
           <p>{print.message}</p>
+          <TechnicalDetails>{print.details}</TechnicalDetails>
           <p>
             <strong>What to do:</strong> {print.action}
           </p>

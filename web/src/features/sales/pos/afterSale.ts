@@ -1,5 +1,6 @@
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
 import { PrintOperationalError } from '../../../shared/printing/printFailure.ts'
+import { printProblem } from '../../../shared/printing/printProblem.ts'
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
 import { loadCommittedReceipt } from '../../../shared/printing/receipts/receiptCalls.ts'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
@@ -40,7 +41,8 @@ export type PrintState =
   | { kind: 'printed' }
   | { kind: 'unavailable' }
   // `outcomeUnknown`: paper may have come out; check before printing again.
-  | { kind: 'failed'; message: string; action: string; outcomeUnknown: boolean }
+  // `message` in plain words; `details` the host's own text.
+  | { kind: 'failed'; message: string; details: string; action: string; outcomeUnknown: boolean }
 
 export const PrintUnavailableText = 'Printing is unavailable on this device. Use Reprint Receipt from a device with a printer, or the browser print dialog.'
 export const CheckPrinterText = 'Check the printer and its queue before reprinting, so the receipt is not printed twice.'
@@ -55,10 +57,11 @@ export async function printCompletedReceipt(
     return (await print(receipt, format, renderSaleReceipt)) ? { kind: 'printed' } : { kind: 'unavailable' }
   } catch (error) {
     console.error('Auto-print failed:', error)
+    const { text, details } = printProblem(error)
     if (error instanceof PrintOperationalError) {
       const outcomeUnknown = error.duplicateRisk
-      return { kind: 'failed', message: error.message, action: outcomeUnknown ? CheckPrinterText : error.action, outcomeUnknown }
+      return { kind: 'failed', message: text, details, action: outcomeUnknown ? CheckPrinterText : error.action, outcomeUnknown }
     }
-    return { kind: 'failed', message: error instanceof Error ? error.message : String(error), action: GenericPrintAction, outcomeUnknown: false }
+    return { kind: 'failed', message: text, details, action: GenericPrintAction, outcomeUnknown: false }
   }
 }

@@ -1,4 +1,5 @@
 import { describeError } from '../../../platform/api/describeError.ts'
+import { failureOf } from '../../../shared/serviceCalls/failureOf.ts'
 import { checkoutAutomaticDiscount, type AutomaticDiscountQuote, type CheckoutDiscountOptions, type QuoteItem } from '../discounts/index.ts'
 import { buildItemRequest } from '../salesRequests.ts'
 import type { CheckoutLine } from './checkoutLine.ts'
@@ -6,7 +7,9 @@ import { saleLine, type TaxSettings } from './checkoutTotals.ts'
 
 // The automatic discount asked for when the checkout opens: quoted online,
 // the cached rule offline where the outlet allows it. Without a rule offline
-// the sale stops rather than going out at undiscounted prices.
+// the sale stops rather than going out at undiscounted prices. A service that
+// does not answer the quote is taken as being offline, so an outage the
+// network does not show still reaches the offline queue.
 
 export const DiscountNotCachedText = 'The automatic discount has not been cached. Connect once before completing offline sales.'
 export const DiscountFailedText = 'Automatic discount could not be calculated.'
@@ -54,6 +57,11 @@ const lineKey = (line: CheckoutLine): string =>
 export const sameLines = (a: readonly CheckoutLine[], b: readonly CheckoutLine[]): boolean =>
   a.length === b.length && a.every((line, index) => lineKey(line) === lineKey(b[index]))
 
+const serviceDidNotAnswer = (error: unknown): boolean => {
+  const { kind } = failureOf(error)
+  return kind === 'network' || kind === 'timeout'
+}
+
 const appliedText = (quote: AutomaticDiscountQuote): string =>
   `${typeof quote.description === 'string' && quote.description.trim() !== '' ? quote.description : 'Automatic discount'} applied.`
 
@@ -67,6 +75,7 @@ export async function automaticDiscountStep(lines: readonly CheckoutLine[], sett
       decimalPlaces: settings.tax.places,
     })
   } catch (error) {
+    if (settings.online && serviceDidNotAnswer(error)) return automaticDiscountStep(lines, { ...settings, online: false }, quote)
     return { kind: 'refused', message: describeError(error, DiscountFailedText) }
   }
   if (answer === null) return { kind: 'refused', message: DiscountNotCachedText }

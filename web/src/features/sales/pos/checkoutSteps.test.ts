@@ -1,5 +1,6 @@
 import { renderHook, waitFor } from '@testing-library/react'
 import { describe, expect, it, vi } from 'vitest'
+import { ApiError } from '../../../platform/api/apiError.ts'
 import { linkApprovals } from '../../../shared/approvals/index.ts'
 import { discountData } from '../discounts/fakeRoutes.ts'
 import { evaluateAutomaticDiscount, type AutomaticDiscountRule, type QuoteItem } from '../discounts/index.ts'
@@ -77,6 +78,42 @@ describe('the automatic discount when the checkout opens', () => {
   ])('stops on a failure with $case', async ({ error, message }) => {
     const step = await automaticDiscountStep([line('a', 6000, 1)], online, () => Promise.reject(error))
     expect(step).toEqual({ kind: 'refused', message })
+  })
+
+  // The network looks up while the service is down: the checkout goes on as offline.
+  it.each([
+    {
+      case: 'a lost connection, the cached rule allowed',
+      error: new ApiError({ title: 'Network error: Unable to connect to server', status: 0 }, { kind: 'network' }),
+      settings: { autoApplyDiscounts: true, allowAutomaticDiscountOffline: true },
+      cached: rule,
+      expected: { kind: 'quoted', message: '10% off above 5,000 applied.' },
+    },
+    {
+      case: 'a time-out, nothing cached',
+      error: new ApiError({ title: 'The service did not answer in time.', status: 0 }, { kind: 'timeout' }),
+      settings: { autoApplyDiscounts: true, allowAutomaticDiscountOffline: true },
+      cached: null,
+      expected: { kind: 'refused', message: 'The automatic discount has not been cached. Connect once before completing offline sales.' },
+    },
+    {
+      case: 'a lost connection, the outlet not discounting offline',
+      error: new ApiError({ title: 'Network error: Unable to connect to server', status: 0 }, { kind: 'network' }),
+      settings: {},
+      cached: rule,
+      expected: { kind: 'skipped' },
+    },
+  ])('takes the offline path when the service does not answer: $case', async ({ error, settings, cached, expected }) => {
+    const quote = vi.fn((items: readonly QuoteItem[], options: { online: boolean }) =>
+      options.online ? Promise.reject(error) : Promise.resolve(cached ? evaluateAutomaticDiscount(items, cached) : null),
+    )
+    expect(await automaticDiscountStep([line('a', 6000, 1)], { ...online, ...settings }, quote)).toMatchObject(expected)
+  })
+
+  it('still stops when the service answered with a refusal', async () => {
+    const refusal = new ApiError({ title: 'Promotion expired.', status: 400 }, { kind: 'rejected' })
+    const step = await automaticDiscountStep([line('a', 6000, 1)], { ...online, autoApplyDiscounts: true, allowAutomaticDiscountOffline: true }, () => Promise.reject(refusal))
+    expect(step).toEqual({ kind: 'refused', message: 'Promotion expired.' })
   })
 })
 
