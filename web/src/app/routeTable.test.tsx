@@ -49,7 +49,6 @@ const Later = [
   '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
-  '/administrative/staff/manage/*',
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',

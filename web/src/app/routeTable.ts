@@ -14,7 +14,7 @@ import { reportScreens } from '../features/reports/screens.tsx'
 import { stockScreens } from '../features/stock/screens.ts'
 import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
-import { staffScreens } from '../features/staff/screens.ts'
+import { staffScreens } from '../features/staff/screens.tsx'
 import { payrollScreens } from '../features/payroll/screens.ts'
 import { expenseScreens } from '../features/expenses/screens.ts'
 import { hotelScreens } from '../features/hotel/screens.ts'
@@ -58,7 +58,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...stockScreens,
   ...purchasingScreens,
   ...productionScreens,
-  ...staffScreens,
+  ...staffScreens(),
   ...payrollScreens,
   ...expenseScreens,
   ...hotelScreens,
