@@ -9,6 +9,8 @@ import { settingsFakeData, settingsRoutes, type SettingsFakeData } from '../../s
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '../../src/features/fulfilment/fakeRoutes.ts'
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
+import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
+import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -35,6 +37,8 @@ export type ScreenData = DeviceData &
     accounting: AccountingData
     assets: AssetData
     customers: CustomerData
+    staff: StaffData
+    mcp: McpData
   }
 
 export function screenData(): ScreenData {
@@ -53,6 +57,8 @@ export function screenData(): ScreenData {
     accounting: accountingData(),
     assets: assetData(),
     customers: customerData(),
+    staff: staffData(),
+    mcp: mcpData(),
     ...approvalData(),
     ...discountData(),
     ...refundData(),
@@ -81,5 +87,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(verificationRoutes, data),
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
+    mount(staffRoutes, data.staff),
+    mount(mcpRoutes, data.mcp),
   ]
 }

@@ -32,7 +32,6 @@ const Own = [
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/mcp/internal',
   '/sales/brisklane/orders',
   '/operations/stocks/posting/*',
   '/operations/stocks/storetransfer/*',

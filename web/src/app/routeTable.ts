@@ -21,7 +21,7 @@ import { hotelScreens } from '../features/hotel/screens.ts'
 import { clinicScreens } from '../features/clinic/screens.ts'
 import { storefrontScreens } from '../features/storefront/screens.ts'
 import { integrationScreens } from '../features/integrations/screens.ts'
-import { assistantScreens } from '../features/assistant/screens.ts'
+import { assistantScreens, McpStaffDetailPanel } from '../features/assistant/screens.tsx'
 import { SalesInvoiceHandOff, salesScreens } from '../features/sales/screens.tsx'
 import { guardedForBrowsers } from './browserSalesGuard.ts'
 import { salesCustomers } from './salesCustomers.ts'
@@ -58,7 +58,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...stockScreens,
   ...purchasingScreens,
   ...productionScreens,
-  ...staffScreens(),
+  ...staffScreens({ detailPanel: McpStaffDetailPanel }),
   ...payrollScreens,
   ...expenseScreens,
   ...hotelScreens,

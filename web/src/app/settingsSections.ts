@@ -1,3 +1,4 @@
+import { publicMcpSettingsSection } from '../features/assistant/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
 import type { SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
@@ -12,6 +13,7 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
   Own.allSettings,
   Own.outlet,
   Own.device,
+  publicMcpSettingsSection,
   Own.system,
   Own.help,
 ]
