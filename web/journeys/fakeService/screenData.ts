@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
+import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { customTagRoutes } from './customTags.ts'
@@ -39,6 +40,7 @@ export type ScreenData = DeviceData &
     customers: CustomerData
     staff: StaffData
     mcp: McpData
+    payroll: PayrollData
   }
 
 export function screenData(): ScreenData {
@@ -59,6 +61,7 @@ export function screenData(): ScreenData {
     customers: customerData(),
     staff: staffData(),
     mcp: mcpData(),
+    payroll: payrollData(),
     ...approvalData(),
     ...discountData(),
     ...refundData(),
@@ -89,5 +92,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(catalogueRoutes, data.catalogue),
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
+    mount(payrollRoutes, data.payroll),
   ]
 }

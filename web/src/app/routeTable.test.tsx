@@ -52,7 +52,6 @@ const Later = [
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
   '/operations/attendance/*',
-  '/operations/payroll/*',
   '/operations/staffloans/loans',
   '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',

@@ -15,7 +15,7 @@ import { stockScreens } from '../features/stock/screens.ts'
 import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
 import { staffScreens } from '../features/staff/screens.tsx'
-import { payrollScreens } from '../features/payroll/screens.ts'
+import { payrollScreens } from '../features/payroll/screens.tsx'
 import { expenseScreens } from '../features/expenses/screens.ts'
 import { hotelScreens } from '../features/hotel/screens.ts'
 import { clinicScreens } from '../features/clinic/screens.ts'
@@ -30,7 +30,7 @@ import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import type { ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
-import { AppSettingsSections } from './settingsSections.ts'
+import { AppSettingsPanels, AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -52,7 +52,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...refundScreens,
   ...pendingSalesScreens,
   ...approvalScreens,
-  ...settingsScreens(AppSettingsSections),
+  ...settingsScreens(AppSettingsSections, AppSettingsPanels),
   ...fulfilmentScreens(SalesInvoiceHandOff),
   ...reportScreens,
   ...stockScreens,

@@ -1,7 +1,8 @@
 import { publicMcpSettingsSection } from '../features/assistant/screens.tsx'
+import { payrollTaxSettingsPanel } from '../features/payroll/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
-import type { SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
+import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
 
 // The settings page's sections in their order; an area adds its section here
 // as one entry (the catalogue sections follow "All Settings" by themselves).
@@ -17,3 +18,6 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
   Own.system,
   Own.help,
 ]
+
+// Panels areas place inside a section, each naming its section.
+export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel]
