@@ -1,9 +1,10 @@
 import { useState } from 'react'
-import { describeError } from '../../platform/api/describeError.ts'
-import { Field, Select, TextField } from '../../kit/Field.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
-import { useStaffStaleness, useUserGroups } from './staffQueries.ts'
+import { GroupChoice } from './GroupChoice.tsx'
+import { useStaffStaleness } from './staffQueries.ts'
+import { useSubmission } from './useSubmission.ts'
 import type { StaffRecord } from './staffReaders.ts'
 import { StaffService } from './staffService.ts'
 import { passwordProblems } from './accountRules.ts'
@@ -11,43 +12,6 @@ import { passwordProblems } from './accountRules.ts'
 interface DialogProps {
   staff: StaffRecord
   onClose: () => void
-}
-
-// One submission at a time; the dialog shows a refusal in the service's words.
-function useSubmission(fallback: string) {
-  const [busy, setBusy] = useState(false)
-  const [error, setError] = useState<string | null>(null)
-  const submit = async (work: () => Promise<unknown>): Promise<boolean> => {
-    if (busy) return false
-    setBusy(true)
-    setError(null)
-    try {
-      await work()
-      return true
-    } catch (failure) {
-      setError(describeError(failure, fallback))
-      return false
-    } finally {
-      setBusy(false)
-    }
-  }
-  return { busy, error, submit }
-}
-
-function GroupChoice({ value, onChange }: { value: string; onChange: (value: string) => void }) {
-  const groups = useUserGroups()
-  return (
-    <Field label="User Group">
-      {({ id }) => (
-        <Select id={id} value={value} onChange={(event) => { onChange(event.target.value) }}>
-          <option value="">No user group</option>
-          {(groups.data ?? []).map((group) => (
-            <option key={group.id} value={String(group.id)}>{group.description}</option>
-          ))}
-        </Select>
-      )}
-    </Field>
-  )
 }
 
 const groupIdOf = (value: string): number | null => (value === '' ? null : Number(value))

@@ -1,55 +1,38 @@
 import { useState } from 'react'
-import { describeError } from '../../platform/api/describeError.ts'
 import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
-import { Field, Select, TextField } from '../../kit/Field.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { DeleteRecordDialog } from './DeleteRecordDialog.tsx'
-import { useDesignations, useStaffStaleness, useUserGroups } from './staffQueries.ts'
+import { GroupChoice } from './GroupChoice.tsx'
+import { RecordButtons } from './RecordButtons.tsx'
+import { useDesignations, useStaffStaleness } from './staffQueries.ts'
+import { useSubmission } from './useSubmission.ts'
 import type { Designation } from './staffReaders.ts'
 import { StaffService } from './staffService.ts'
 
 function DesignationDialog({ designation, onClose }: { designation: Designation | null; onClose: () => void }) {
-  const groups = useUserGroups()
   const stale = useStaffStaleness()
+  const submission = useSubmission('An error occurred')
   const [name, setName] = useState(designation?.description ?? '')
   const [group, setGroup] = useState(designation?.groupId ? String(designation.groupId) : '')
   const [checked, setChecked] = useState(false)
-  const [busy, setBusy] = useState(false)
-  const [error, setError] = useState<string | null>(null)
   const save = async (): Promise<void> => {
     setChecked(true)
     if (name.trim() === '') return
-    setBusy(true)
-    setError(null)
     const groupId = group === '' ? null : Number(group)
-    try {
-      if (designation) await StaffService.updateDesignation(designation.id, name.trim(), groupId)
-      else await StaffService.createDesignation(name.trim(), groupId)
-      showToast(designation ? 'Designation updated' : 'Designation created', 'success')
-      void stale.designations()
-      onClose()
-    } catch (failure) {
-      setError(describeError(failure, 'An error occurred'))
-    } finally {
-      setBusy(false)
-    }
+    const done = await submission.submit(() => (designation ? StaffService.updateDesignation(designation.id, name.trim(), groupId) : StaffService.createDesignation(name.trim(), groupId)))
+    if (!done) return
+    showToast(designation ? 'Designation updated' : 'Designation created', 'success')
+    void stale.designations()
+    onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={designation ? 'Edit Designation' : 'New Designation'} onSubmit={() => void save()} busy={busy} error={error}>
+    <FormDialog open onClose={onClose} title={designation ? 'Edit Designation' : 'New Designation'} onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
       <TextField label="Name *" value={name} error={checked && name.trim() === '' ? 'Name is required' : undefined} onChange={(event) => { setName(event.target.value) }} />
-      <Field label="User Group">
-        {({ id }) => (
-          <Select id={id} value={group} onChange={(event) => { setGroup(event.target.value) }}>
-            <option value="">No user group</option>
-            {(groups.data ?? []).map((choice) => (
-              <option key={choice.id} value={String(choice.id)}>{choice.description}</option>
-            ))}
-          </Select>
-        )}
-      </Field>
+      <GroupChoice value={group} onChange={setGroup} />
     </FormDialog>
   )
 }
@@ -67,12 +50,7 @@ export function DesignationsTab() {
     {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
-      render: (row) => (
-        <span className="staff-row-buttons">
-          <Button size="sm" onClick={() => { setEditing({ kind: 'edit', designation: row }) }}>Edit</Button>
-          <Button size="sm" variant="danger" onClick={() => { setEditing({ kind: 'delete', designation: row }) }}>Delete</Button>
-        </span>
-      ),
+      render: (row) => <RecordButtons onEdit={() => { setEditing({ kind: 'edit', designation: row }) }} onDelete={() => { setEditing({ kind: 'delete', designation: row }) }} />,
     },
   ]
   return (

@@ -1,14 +1,14 @@
 import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { Button } from '../../kit/Button.tsx'
-import { Field, Select, TextField } from '../../kit/Field.tsx'
+import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { useStaffStaleness, useUserGroups } from './staffQueries.ts'
+import { GroupChoice } from './GroupChoice.tsx'
+import { useStaffStaleness } from './staffQueries.ts'
 import { StaffService } from './staffService.ts'
 
 // A designation made from the staff form, with its user group chosen or made here too.
 export function NewDesignationDialog({ onClose, onCreated }: { onClose: () => void; onCreated: (designationId: number) => void }) {
-  const groups = useUserGroups()
   const stale = useStaffStaleness()
   const [name, setName] = useState('')
   const [group, setGroup] = useState('')
@@ -40,16 +40,7 @@ export function NewDesignationDialog({ onClose, onCreated }: { onClose: () => vo
     <FormDialog open onClose={onClose} title="New Designation" onSubmit={() => void save()} busy={busy} error={error} submitLabel="Create">
       <TextField label="Name *" value={name} error={checked && name.trim() === '' ? 'Name is required' : undefined} onChange={(event) => { setName(event.target.value) }} />
       {newGroup === null ? (
-        <Field label="User Group" trailing={<Button size="sm" variant="ghost" onClick={() => { setNewGroup('') }}>New User Group</Button>}>
-          {({ id }) => (
-            <Select id={id} value={group} onChange={(event) => { setGroup(event.target.value) }}>
-              <option value="">No user group</option>
-              {(groups.data ?? []).map((choice) => (
-                <option key={choice.id} value={String(choice.id)}>{choice.description}</option>
-              ))}
-            </Select>
-          )}
-        </Field>
+        <GroupChoice value={group} onChange={setGroup} trailing={<Button size="sm" variant="ghost" onClick={() => { setNewGroup('') }}>New User Group</Button>} />
       ) : (
         <TextField
           label="New User Group *"

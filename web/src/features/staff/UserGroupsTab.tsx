@@ -7,6 +7,7 @@ import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { DeleteRecordDialog } from './DeleteRecordDialog.tsx'
+import { RecordButtons } from './RecordButtons.tsx'
 import { everyRoleId } from './roleAssignment.ts'
 import { staffPaths } from './staffPaths.ts'
 import { useAllRoles, useStaffStaleness, useUserGroups } from './staffQueries.ts'
@@ -85,12 +86,7 @@ export function UserGroupsTab() {
     {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
-      render: (row) => (
-        <span className="staff-row-buttons">
-          <Button size="sm" onClick={() => { setEditing({ kind: 'edit', group: row }) }}>Edit</Button>
-          <Button size="sm" variant="danger" onClick={() => { setEditing({ kind: 'delete', group: row }) }}>Delete</Button>
-        </span>
-      ),
+      render: (row) => <RecordButtons onEdit={() => { setEditing({ kind: 'edit', group: row }) }} onDelete={() => { setEditing({ kind: 'delete', group: row }) }} />,
     },
   ]
   return (
