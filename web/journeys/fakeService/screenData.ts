@@ -10,6 +10,9 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
+import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
+import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
+import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -37,6 +40,9 @@ export type ScreenData = DeviceData &
     assets: AssetData
     customers: CustomerData
     hotel: HotelData
+    staff: StaffData
+    mcp: McpData
+    payroll: PayrollData
   }
 
 export function screenData(): ScreenData {
@@ -55,11 +61,9 @@ export function screenData(): ScreenData {
     accounting: accountingData(),
     assets: assetData(),
     customers: customerData(),
-    ...approvalData(),
-    ...discountData(),
-    ...refundData(),
-    ...verificationData(),
-    ...serverQueueData(),
+    staff: staffData(),
+    mcp: mcpData(),
+    payroll: payrollData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
   }
@@ -85,5 +89,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
     mount(hotelRoutes, data.hotel),
+    mount(staffRoutes, data.staff),
+    mount(mcpRoutes, data.mcp),
+    mount(payrollRoutes, data.payroll),
   ]
 }

@@ -34,7 +34,6 @@ const Own = [
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/mcp/internal',
   '/sales/brisklane/orders',
   '/operations/stocks/posting/*',
   '/operations/stocks/storetransfer/*',
@@ -51,12 +50,10 @@ const Later = [
   '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
-  '/administrative/staff/manage/*',
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
   '/operations/attendance/*',
-  '/operations/payroll/*',
   '/operations/staffloans/loans',
   '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',

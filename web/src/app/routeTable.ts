@@ -14,14 +14,14 @@ import { reportScreens } from '../features/reports/screens.tsx'
 import { stockScreens } from '../features/stock/screens.ts'
 import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
-import { staffScreens } from '../features/staff/screens.ts'
-import { payrollScreens } from '../features/payroll/screens.ts'
+import { staffScreens } from '../features/staff/screens.tsx'
+import { payrollScreens } from '../features/payroll/screens.tsx'
 import { expenseScreens } from '../features/expenses/screens.ts'
 import { hotelScreens } from '../features/hotel/screens.tsx'
 import { clinicScreens } from '../features/clinic/screens.ts'
 import { storefrontScreens } from '../features/storefront/screens.ts'
 import { integrationScreens } from '../features/integrations/screens.ts'
-import { assistantScreens } from '../features/assistant/screens.ts'
+import { assistantScreens, McpStaffDetailPanel } from '../features/assistant/screens.tsx'
 import { SalesInvoiceHandOff, salesScreens } from '../features/sales/screens.tsx'
 import { guardedForBrowsers } from './browserSalesGuard.ts'
 import { salesCustomers } from './salesCustomers.ts'
@@ -30,7 +30,7 @@ import { settingsScreens } from '../features/settings/screens.tsx'
 import { supportScreens } from '../features/support/screens.tsx'
 import type { ScreenDeclaration } from '../platform/routing/screenDeclaration.ts'
 import { DashboardRoute } from './platformScreenRoutes.tsx'
-import { AppSettingsSections } from './settingsSections.ts'
+import { AppSettingsPanels, AppSettingsSections } from './settingsSections.ts'
 
 export type { Guard, ScreenDeclaration as AppRoute } from '../platform/routing/screenDeclaration.ts'
 
@@ -52,13 +52,13 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...refundScreens,
   ...pendingSalesScreens,
   ...approvalScreens,
-  ...settingsScreens(AppSettingsSections),
+  ...settingsScreens(AppSettingsSections, AppSettingsPanels),
   ...fulfilmentScreens(SalesInvoiceHandOff),
   ...reportScreens,
   ...stockScreens,
   ...purchasingScreens,
   ...productionScreens,
-  ...staffScreens,
+  ...staffScreens({ detailPanel: McpStaffDetailPanel }),
   ...payrollScreens,
   ...expenseScreens,
   ...hotelScreens,

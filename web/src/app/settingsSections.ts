@@ -1,6 +1,8 @@
+import { publicMcpSettingsSection } from '../features/assistant/screens.tsx'
+import { payrollTaxSettingsPanel } from '../features/payroll/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
-import type { SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
+import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
 
 // The settings page's sections in their order; an area adds its section here
 // as one entry (the catalogue sections follow "All Settings" by themselves).
@@ -12,6 +14,10 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
   Own.allSettings,
   Own.outlet,
   Own.device,
+  publicMcpSettingsSection,
   Own.system,
   Own.help,
 ]
+
+// Panels areas place inside a section, each naming its section.
+export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel]

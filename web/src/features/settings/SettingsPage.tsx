@@ -5,7 +5,7 @@ import { PageHeader } from '../../kit/PageHeader.tsx'
 import { SearchBar } from '../../kit/SearchBar.tsx'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
+import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
 import { catalogueSections } from './catalogueModel.ts'
 import { CatalogueSectionIcon } from './sectionIcons.tsx'
 import { CatalogueSectionView } from './CatalogueSectionView.tsx'
@@ -19,19 +19,27 @@ export const HousekeepingPath = '/operations/hotelfrontdesk/housekeeping'
 
 interface SettingsPageProps {
   sections: readonly SettingsSectionDeclaration[]
+  panels?: readonly SettingsPanelDeclaration[]
   viewer: Viewer
   initialSection?: string
   fromHousekeeping?: boolean
 }
 
 function SectionContent({ section, isAdministrator }: { section: VisibleSection; isAdministrator: boolean }) {
-  if (section.kind === 'catalogue') return <CatalogueSectionView section={section.section} />
-  const Content = section.declaration.content
-  return <Content isAdministrator={isAdministrator} />
+  const Content = section.kind === 'declared' ? section.declaration.content : null
+  return (
+    <>
+      {section.kind === 'catalogue' && section.section.settings.length > 0 && <CatalogueSectionView section={section.section} />}
+      {Content && <Content isAdministrator={isAdministrator} />}
+      {section.panels.map(({ id, content: Panel }) => (
+        <Panel key={id} isAdministrator={isAdministrator} />
+      ))}
+    </>
+  )
 }
 
 // The one settings page: its sections down the side, the chosen one beside them.
-export function SettingsPage({ sections, viewer, initialSection = ProfileSectionId, fromHousekeeping = false }: SettingsPageProps) {
+export function SettingsPage({ sections, panels = [], viewer, initialSection = ProfileSectionId, fromHousekeeping = false }: SettingsPageProps) {
   const editor = useCatalogueEditorState()
   const [chosen, setChosen] = useState(initialSection)
   const [search, setSearch] = useState('')
@@ -39,7 +47,7 @@ export function SettingsPage({ sections, viewer, initialSection = ProfileSection
   useTypeToSearch(searchInput, { value: search, onChange: setSearch, enabled: viewer.isAdministrator })
 
   const catalogue = useMemo(() => catalogueSections(editor.groups), [editor.groups])
-  const visible = visibleSections(sections, catalogue, viewer)
+  const visible = visibleSections(sections, catalogue, viewer, panels)
   const searching = viewer.isAdministrator && search.trim() !== ''
   const waitsForHotel = fromHousekeeping && chosen === HotelSectionId
   const currentId = searching ? AllSettingsSectionId : visible.some((section) => section.id === chosen) || waitsForHotel ? chosen : ProfileSectionId

@@ -53,4 +53,14 @@ describe('settings sections by role and user name', () => {
     const shown = visibleSections(Declared, Catalogue, { isAdministrator: true, userName: 'admin' })
     expect(shown.filter((section) => !hasSaveBar(section)).map((section) => section.id)).toEqual(['catalog:Payroll', 'mcp'])
   })
+
+  it('places each panel in the section it names, for the users its audience admits, and a catalogue section only a panel names appears for it', () => {
+    const panel = (id: string, section: string, audience: SettingsSectionDeclaration['audience']) => ({ id, section, audience, content: Nothing })
+    const panels = [panel('tax', 'Payroll', 'administrators'), panel('presets', 'Discounts', 'administrators'), panel('hidden', 'device', 'admin-user'), panel('own', 'device', 'administrators')]
+    const shown = visibleSections(Declared, Catalogue, { isAdministrator: true, userName: 'owner' }, panels)
+    const panelsOf = (id: string) => shown.find((section) => section.id === id)?.panels.map((entry) => entry.id)
+    expect(shown.filter((section) => section.kind === 'catalogue').map((section) => section.id)).toEqual(['catalog:Discounts', 'catalog:Hotel', 'catalog:Payroll'])
+    expect([panelsOf('catalog:Payroll'), panelsOf('catalog:Discounts'), panelsOf('device'), panelsOf('catalog:Hotel')]).toEqual([['tax'], ['presets'], ['own'], []])
+    expect(shown.filter((section) => !hasSaveBar(section)).map((section) => section.id)).toEqual(['catalog:Discounts', 'catalog:Payroll'])
+  })
 })

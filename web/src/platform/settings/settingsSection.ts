@@ -1,8 +1,8 @@
 import type { ComponentType } from 'react'
 
-// Who sees a section of the settings page: everyone, administrators (role 33)
-// or only the user named "admin".
-export type SectionAudience = 'everyone' | 'administrators' | 'admin-user'
+// Who sees a section of the settings page: everyone, administrators (role 33),
+// only the user named "admin", or administrators and that user.
+export type SectionAudience = 'everyone' | 'administrators' | 'admin-user' | 'administrators-and-admin-user'
 
 export interface SettingsSectionProps {
   isAdministrator: boolean
@@ -17,4 +17,15 @@ export interface SettingsSectionDeclaration {
   content: ComponentType<SettingsSectionProps>
   // Embedded panels save on their own and show no "Save Changes" bar.
   ownSaving?: boolean
+}
+
+// A panel an area places inside a section of the settings page, below the
+// section's own settings: `section` names a catalogue section ("Payroll")
+// or a declared section's id. A catalogue section that holds no settings
+// still appears for its panel. Panels save on their own.
+export interface SettingsPanelDeclaration {
+  id: string
+  section: string
+  audience: SectionAudience
+  content: ComponentType<SettingsSectionProps>
 }

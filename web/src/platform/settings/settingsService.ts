@@ -104,6 +104,12 @@ export const SettingsService = {
     return reply
   },
 
+  // The payroll tax document; the page reads it (null when none is saved yet).
+  getPayrollTaxConfiguration: (): Promise<unknown> =>
+    send('GET', '/settings/payroll/tax-configuration', undefined, statusText('Failed to load payroll tax configuration')),
+  savePayrollTaxConfiguration: (document: unknown): Promise<unknown> =>
+    send('PUT', '/settings/payroll/tax-configuration', document, statusText('Failed to save payroll tax configuration')),
+
   async saveOutletSettings(record: { outletId?: unknown }): Promise<unknown> {
     const scope = getScope()
     const headers: Partial<Record<string, string>> = identityHeaders(true)

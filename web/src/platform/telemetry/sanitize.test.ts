@@ -10,6 +10,11 @@ describe('sanitize', () => {
       value: { cardNumber: '4111', otpCode: '123', shippingAddress: 'Lagos', apiKey: 'k', api_key: 'k', note: 'ok' },
       expected: { cardNumber: '[REDACTED]', otpCode: '[REDACTED]', shippingAddress: '[REDACTED]', apiKey: '[REDACTED]', api_key: '[REDACTED]', note: 'ok' },
     },
+    {
+      name: 'the verification code and the POS webhook key',
+      value: { verificationCode: '123456', mcpVerification_code: '1', posWebhookKey: 'w', webhook_key: 'w', challengeId: 'c' },
+      expected: { verificationCode: '[REDACTED]', mcpVerification_code: '[REDACTED]', posWebhookKey: '[REDACTED]', webhook_key: '[REDACTED]', challengeId: 'c' },
+    },
     { name: 'a bearer token in a text', value: 'Authorization: Bearer abc.def-123', expected: 'Authorization: Bearer [REDACTED]' },
     { name: 'a JWT in a text', value: `token was ${jwt} end`, expected: 'token was [REDACTED_JWT] end' },
     { name: 'a long text', value: 'x'.repeat(2_001), expected: `${'x'.repeat(2_000)}…` },

@@ -4,7 +4,7 @@ const MaxListItems = 25
 const MaxEntries = 40
 
 const SensitiveKey =
-  /password|passcode|token|authorization|secret|card|pin|cookie|credential|otp|api.?key|function.?key|encryption.?key/i
+  /password|passcode|token|authorization|secret|card|pin|cookie|credential|otp|api.?key|function.?key|encryption.?key|verification.?code|webhook.?key/i
 const BearerToken = /Bearer\s+[A-Za-z0-9\-._~+/]+=*/g
 const Jwt = /eyJ[A-Za-z0-9_-]{10,}\.[A-Za-z0-9_-]+\.[A-Za-z0-9_-]+/g
 

@@ -1,0 +1,33 @@
+import { Navigate, Route, Routes, useParams } from 'react-router-dom'
+import { hasAnyRole } from '../../platform/auth/roles.ts'
+import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
+import { RunDetails } from './runs/RunDetails.tsx'
+import { PayrollBase, runsPath } from './runs/runPaths.ts'
+import { RunsTab } from './runs/RunsTab.tsx'
+import './payroll.css'
+
+function RunRoute({ hasRole }: { hasRole: (role: number) => boolean }) {
+  const id = Number(useParams().id)
+  return Number.isInteger(id) && id > 0 ? <RunDetails payrollId={id} hasRole={hasRole} /> : <Navigate to={runsPath} replace />
+}
+
+// The payroll page: its runs, and one run's details under them.
+export function PayrollScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
+  const tabs: PathTab[] = [{ key: 'runs', label: 'Payrolls', path: 'runs', allowed: hasAnyRole(hasRole, [47, 48]) }]
+  return (
+    <div className="payroll-page">
+      <PathTabs base={PayrollBase} tabs={tabs} fallback="/operations" label="Payroll sections">
+        {(tab) =>
+          tab ? (
+            <RunsTab canGenerate />
+          ) : (
+            <Routes>
+              <Route path="runs/:id" element={<RunRoute hasRole={hasRole} />} />
+              <Route path="*" element={<Navigate to={runsPath} replace />} />
+            </Routes>
+          )
+        }
+      </PathTabs>
+    </div>
+  )
+}

@@ -1,0 +1,3 @@
+// The payroll area's screens, fetched together.
+export { PayrollScreen } from './PayrollScreen.tsx'
+export { TaxConfigurationPanel } from './tax/TaxConfigurationPanel.tsx'

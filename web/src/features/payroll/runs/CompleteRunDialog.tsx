@@ -1,0 +1,99 @@
+import { useState } from 'react'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { Field, Select } from '../../../kit/Field.tsx'
+import { Modal } from '../../../kit/Modal.tsx'
+import { showToast } from '../../../kit/toastStore.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { usePaymentAccounts } from '../../../shared/transactorAccounts/index.ts'
+import type { PayrollRun } from './runReaders.ts'
+import { runBanks, runPayments, RunStatus, runStatusText, type RunPayment } from './runRules.ts'
+import { RunService } from './runService.ts'
+
+// Records the payment of an approved run, one payment per payroll bank. It
+// moves money, so it goes out under a key; after no answer the run is read
+// again, and a run that now reads Completed is not offered again.
+export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & { payrollId: number }; reload: () => Promise<PayrollRun | undefined>; onClose: () => void }) {
+  const accounts = usePaymentAccounts()
+  const banks = runBanks(run.wages)
+  const [chosen, setChosen] = useState<Record<string, number | undefined>>({})
+  const [failure, setFailure] = useState<string | null>(null)
+  const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
+  const write = useKeyedWrite<{ payments: RunPayment[] }, unknown>({
+    kind: 'payroll-completion',
+    scope: String(run.payrollId),
+    send: (body, signal) => RunService.complete(run.payrollId, body, signal),
+    reload: async () => {
+      const latest = await reload()
+      setReloadedStatus(latest?.status ?? null)
+    },
+  })
+  const payments = runPayments(banks, chosen)
+  const recorded = reloadedStatus === RunStatus.completed
+
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') {
+      showToast('Payroll payment completed', 'success')
+      onClose()
+    } else if (result.kind === 'refused') setFailure(describeError(result.error, 'Unable to complete payroll payment'))
+  }
+  const submit = async (): Promise<void> => {
+    if (!payments) return
+    setFailure(null)
+    settle(await write.submit({ payments }))
+  }
+  const close = (): void => {
+    write.cancel()
+    onClose()
+  }
+
+  return (
+    <Modal
+      open
+      onClose={close}
+      closable={!write.busy}
+      title="Record payment"
+      footer={
+        recorded ? (
+          <Button variant="primary" onClick={close}>Close</Button>
+        ) : (
+          <>
+            <Button disabled={write.busy} onClick={close}>Cancel</Button>
+            <Button variant="primary" busy={write.busy} disabled={write.locked || !accounts.isSuccess || payments === null} onClick={() => void submit()}>
+              Complete payroll
+            </Button>
+          </>
+        )
+      }
+    >
+      <div className="payroll-form">
+        {failure && <Alert>{failure}</Alert>}
+        {accounts.isError && <Alert>Payment accounts could not be loaded. Close this window and try again.</Alert>}
+        {reloadedStatus !== null && (
+          <Alert tone={recorded ? 'success' : 'warning'}>
+            This payroll now reads {runStatusText(reloadedStatus)}.{recorded ? ' Its payment was recorded; nothing more is sent.' : ''}
+          </Alert>
+        )}
+        {!recorded && <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />}
+        {banks.map((bank) => (
+          <Field key={String(bank.bankId)} label={`Pay ${bank.name} from`}>
+            {({ id }) => (
+              <Select
+                id={id}
+                value={chosen[String(bank.bankId)] ?? ''}
+                disabled={write.locked || recorded || !accounts.isSuccess}
+                onChange={(event) => { setChosen({ ...chosen, [String(bank.bankId)]: event.target.value === '' ? undefined : Number(event.target.value) }) }}
+              >
+                <option value="">{accounts.isPending ? 'Loading…' : 'Choose an account'}</option>
+                {(accounts.data ?? []).map((account) => (
+                  <option key={account.accountId} value={account.accountId}>{account.description}</option>
+                ))}
+              </Select>
+            )}
+          </Field>
+        ))}
+      </div>
+    </Modal>
+  )
+}

@@ -1,0 +1,31 @@
+import { RoleRules as R } from '../../platform/auth/roles.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
+import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import type { SettingsPanelDeclaration } from '../../platform/settings/settingsSection.ts'
+import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
+
+const area = lazyArea(() => import('./payrollArea.ts'))
+const PayrollScreen = area((module) => module.PayrollScreen)
+
+// Payroll, staff loans and payroll management; the loans and management pages are later work.
+export const payrollScreens: readonly ScreenDeclaration[] = [
+  {
+    path: '/operations/payroll/*',
+    screen: function PayrollRoute() {
+      const { hasRole } = useAuth()
+      return <PayrollScreen hasRole={(role) => hasRole(role)} />
+    },
+    guard: roles(R.payroll),
+  },
+  { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
+  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(R.payrollManagement) },
+]
+
+// The payroll tax configuration, a panel of the settings page's Payroll section.
+export const payrollTaxSettingsPanel: SettingsPanelDeclaration = {
+  id: 'payroll-tax',
+  section: 'Payroll',
+  audience: 'administrators',
+  content: shownInside(area((module) => module.TaxConfigurationPanel)),
+}

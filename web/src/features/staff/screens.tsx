@@ -1,0 +1,30 @@
+import { RoleRules as R } from '../../platform/auth/roles.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { BusinessContext } from '../../platform/api/requestIdentity.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
+import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
+import type { StaffDetailPanel } from './staffDetailPanel.ts'
+import { staffRightsOf } from './staffRights.ts'
+
+const area = lazyArea(() => import('./staffArea.ts'))
+const StaffScreen = area((module) => module.StaffScreen)
+
+// Staff records, logs, infractions and driver jobs; `detailPanel` is the
+// panel another area adds to a staff member's details.
+export function staffScreens({ detailPanel }: { detailPanel?: StaffDetailPanel } = {}): ScreenDeclaration[] {
+  return [
+    {
+      path: '/administrative/staff/manage/*',
+      screen: function StaffRoute() {
+        const { user, hasRole } = useAuth()
+        const rights = staffRightsOf(hasRole, user?.username ?? '', BusinessContext.getCapabilities().allowsPasswordChanges)
+        return <StaffScreen rights={rights} detailPanel={detailPanel} />
+      },
+    },
+    { path: '/operations/staff/logs', screen: Later, guard: roles(R.staffLogs) },
+    { path: '/operations/staff/infractions', screen: Later, guard: roles(R.staffInfractions) },
+    { path: '/operations/staff/driverjobs', screen: Later, guard: roles(R.driverJobs) },
+    { path: '/operations/attendance/*', screen: Later, guard: roles(R.attendance) },
+  ]
+}

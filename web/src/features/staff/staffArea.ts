@@ -1,0 +1,2 @@
+// The staff area's screens, fetched together.
+export { StaffScreen } from './StaffScreen.tsx'

@@ -1,0 +1,82 @@
+import { z } from 'zod'
+import { record } from '../../platform/api/memberNames.ts'
+
+// Readers of the staff service's records; a member that is missing or of
+// another type reads as its empty value, so one odd record never hides a list.
+
+const text = z.union([z.string(), z.number()]).transform(String).nullable().catch(null)
+const words = z.union([z.string(), z.number()]).transform(String).catch('')
+const id = z.coerce.number().catch(0)
+const optionalId = z.coerce.number().nullable().catch(null)
+const flag = z.boolean().catch(false)
+const listOf = <T extends z.ZodType>(item: T) => z.array(item).nullable().catch([]).transform((items) => items ?? [])
+
+export const GuarantorReader = record({
+  guarantorId: optionalId.optional().transform((value) => value ?? null),
+  firstName: words,
+  lastName: words,
+  mobileNo: words,
+  emailAddress: text,
+  relationship: words,
+})
+export type Guarantor = z.output<typeof GuarantorReader>
+
+export const StaffReader = record({
+  staffId: id,
+  fullName: words,
+  firstName: words,
+  lastName: words,
+  mobileNo: words,
+  emailAddress: text,
+  address: words,
+  dateOfBirth: text,
+  resumedOn: text,
+  yearsSpent: z.number().nullable().catch(null),
+  qualificationId: optionalId,
+  qualification: words,
+  designationId: optionalId,
+  designation: words,
+  outletId: optionalId,
+  outlet: words,
+  attendanceId: text,
+  username: text.optional().transform((value) => value ?? null),
+  userGroupId: optionalId,
+  userGroup: words,
+  designatedGroup: words,
+  active: flag,
+  disengaged: flag,
+  disengagementRemarks: text,
+  guarantors: listOf(GuarantorReader),
+})
+export type StaffRecord = z.output<typeof StaffReader>
+export const StaffListReader = listOf(StaffReader)
+
+const Choice = record({ id, name: words })
+export type Choice = z.output<typeof Choice>
+export const StaffFormDataReader = record({ qualifications: listOf(Choice), outlets: listOf(Choice) })
+export type StaffFormData = z.output<typeof StaffFormDataReader>
+
+const Role = record({ roleId: id, name: words, description: words })
+export type Role = z.output<typeof Role>
+const RoleGroup = record({ groupId: id, groupName: words, roles: listOf(Role) })
+export type RoleGroup = z.output<typeof RoleGroup>
+export const RoleCatalogueReader = record({
+  groups: listOf(RoleGroup),
+  assignedRoleIds: listOf(id),
+})
+export type RoleCatalogue = z.output<typeof RoleCatalogueReader>
+export const AssignedRolesReader = record({ assignedRoleIds: listOf(id) })
+
+const UserGroup = record({ id, description: words, roleString: words, userCount: z.coerce.number().catch(0) })
+export type UserGroup = z.output<typeof UserGroup>
+export const UserGroupListReader = listOf(UserGroup)
+
+const Designation = record({ id, description: words, groupId: optionalId, groupName: words, isGroupOwned: flag })
+export type Designation = z.output<typeof Designation>
+export const DesignationListReader = listOf(Designation)
+
+// A create's answer: the new record's id, however the service sends it.
+export const CreatedIdReader = z
+  .union([z.coerce.number(), record({ id: z.coerce.number() }).transform((reply) => reply.id)])
+  .nullable()
+  .catch(null)

@@ -1,0 +1,119 @@
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { ToastList } from '../../test/ToastList.tsx'
+import { staffData, staffRoutes, type StaffData } from './fakeRoutes.ts'
+import { StaffScreen } from './StaffScreen.tsx'
+import type { StaffRights } from './staffRights.ts'
+
+serveFakeService()
+
+const all: StaffRights = { staff: true, accounts: true, designations: true, userGroups: true, readLogs: true, adminUser: false, passwordChanges: true }
+const none: StaffRights = { staff: false, accounts: false, designations: false, userGroups: false, readLogs: false, adminUser: false, passwordChanges: false }
+
+function Where() {
+  return <output aria-label="address">{useLocation().pathname}</output>
+}
+
+function show(path: string, rights: StaffRights, data: StaffData = staffData()) {
+  service.use(fakeRoutes(staffRoutes, data))
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
+  render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter initialEntries={[path]}>
+        <Routes>
+          <Route path="/administrative/staff/manage/*" element={<StaffScreen rights={rights} />} />
+          <Route path="*" element={<p>Elsewhere</p>} />
+        </Routes>
+        <Where />
+      </MemoryRouter>
+      <ToastList />
+    </QueryClientProvider>,
+  )
+  return { client, data }
+}
+
+const address = () => screen.getByRole('status', { name: 'address' }).textContent
+
+afterEach(() => {
+  vi.restoreAllMocks()
+})
+
+describe('the staff page', { timeout: 20_000 }, () => {
+  it.each([
+    { name: 'a holder of role 22 only is moved to the designations', path: '/administrative/staff/manage', rights: { ...none, designations: true }, lands: '/administrative/staff/manage/designations' },
+    { name: 'a staff editor asking for user groups gets the staff tab', path: '/administrative/staff/manage/user-groups', rights: { ...none, staff: true }, lands: '/administrative/staff/manage' },
+    { name: 'a user with no tab leaves for the start', path: '/administrative/staff/manage', rights: none, lands: '/' },
+    { name: 'the system account edit path lands on its details', path: '/administrative/staff/manage/edit/11', rights: all, lands: '/administrative/staff/manage/details/11' },
+  ])('$name', async ({ path, rights, lands }) => {
+    show(path, rights)
+    await waitFor(() => { expect(address()).toBe(lands) })
+  })
+
+  it('the system account shows its badge and no actions', async () => {
+    show('/administrative/staff/manage/details/11', all)
+    await screen.findByRole('heading', { name: 'System Account' })
+    expect(screen.getByText('SYSTEM ACCOUNT')).toBeTruthy()
+    expect(screen.queryByRole('group', { name: 'Staff actions' })).toBeNull()
+  })
+
+  it('shows the failure of Set Status in the service words, else "An error occurred"', async () => {
+    const data = staffData()
+    data.refused.add('PUT /staff/:id/status')
+    show('/administrative/staff/manage/details/21', all, data)
+    fireEvent.click(await screen.findByRole('button', { name: 'Set Status' }))
+    await within(screen.getByRole('list', { name: 'toasts' })).findByText('The service refused this change.')
+    expect(data.staff.find((staff) => staff.staffId === 21)?.active).toBe(true)
+  })
+
+  it('adds a guarantor to the list as the service holds it now, not as the page last read it', async () => {
+    const data = staffData()
+    show('/administrative/staff/manage/details/23', all, data)
+    await screen.findByRole('heading', { name: 'Tunde Bakare' })
+    // Someone else saved a guarantor after this page loaded.
+    const tunde = data.staff.find((staff) => staff.staffId === 23)
+    if (tunde) tunde.guarantors = [{ guarantorId: 1, firstName: 'Bola', lastName: 'Bakare', mobileNo: '0801', emailAddress: null, relationship: 'Brother' }]
+    fireEvent.click(screen.getByRole('button', { name: 'Add Guarantor' }))
+    const dialog = screen.getByRole('dialog', { name: 'Add Guarantor' })
+    fireEvent.change(within(dialog).getByLabelText('First Name'), { target: { value: 'Kemi' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Add Guarantor' }))
+    expect(await within(dialog).findByText('First name, last name, mobile number, and relationship are required.')).toBeTruthy()
+    fireEvent.change(within(dialog).getByLabelText('Last Name'), { target: { value: 'Adeyemi' } })
+    fireEvent.change(within(dialog).getByLabelText('Mobile Number'), { target: { value: '0802' } })
+    fireEvent.change(within(dialog).getByLabelText('Relationship'), { target: { value: 'Friend' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Add Guarantor' }))
+    await screen.findByText('Kemi Adeyemi')
+    expect(tunde?.guarantors.map((guarantor) => guarantor.firstName)).toEqual(['Bola', 'Kemi'])
+  })
+
+  it('keeps the passwords of a new account and a changed password out of the query cache, the storages and the console', async () => {
+    const lines: unknown[] = []
+    for (const level of ['log', 'info', 'warn', 'error', 'debug'] as const) vi.spyOn(console, level).mockImplementation((...args: unknown[]) => { lines.push(args) })
+    const { client, data } = show('/administrative/staff/manage/details/23', all)
+    fireEvent.click(await screen.findByRole('button', { name: 'Create Account' }))
+    const create = screen.getByRole('dialog', { name: /Create Account/ })
+    fireEvent.change(within(create).getByLabelText('Username *'), { target: { value: 'tunde' } })
+    fireEvent.change(within(create).getByLabelText('Password *'), { target: { value: 'first-Secret1' } })
+    fireEvent.change(within(create).getByLabelText('Confirm Password *'), { target: { value: 'first-Secret1' } })
+    fireEvent.click(within(create).getByRole('button', { name: 'Create Account' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Change Password' }))
+    const change = screen.getByRole('dialog', { name: /Change Password/ })
+    fireEvent.change(within(change).getByLabelText('Password *'), { target: { value: 'second-Secret2' } })
+    fireEvent.change(within(change).getByLabelText('Confirm Password *'), { target: { value: 'second-Secret2' } })
+    data.refused.add('PUT /staff/:id/password')
+    fireEvent.click(within(change).getByRole('button', { name: 'Change Password' }))
+    expect(await within(change).findByText('The service refused this change.')).toBeTruthy()
+    const kept = JSON.stringify([
+      client.getQueryCache().getAll().map((query) => [query.queryKey, query.state.data]),
+      client.getMutationCache().getAll().map((mutation) => mutation.state.variables),
+      Object.entries(localStorage),
+      Object.entries(sessionStorage),
+      lines,
+    ])
+    expect(kept).not.toContain('first-Secret1')
+    expect(kept).not.toContain('second-Secret2')
+    expect(kept).toContain('tunde')
+  })
+})
