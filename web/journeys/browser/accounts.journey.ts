@@ -99,7 +99,7 @@ describe('cash evacuation in Chromium', () => {
     await openSignedIn('/operations/accounts/cashevacuation')
     await page.getByRole('heading', { name: 'Cash Evacuation' }).waitFor()
     await page.getByText('Excluded from cash totals until posted. Posting date applies.').waitFor()
-    await page.getByText('1 server-held sale have missing cashier, capture-date or outlet details', { exact: false }).waitFor()
+    await page.getByText('2 server-held sales have missing cashier, capture-date or outlet details', { exact: false }).waitFor()
     await page.getByRole('button', { name: /Ngozi Ade/ }).click()
     await shot('cash-evacuation')
     await page.getByRole('button', { name: 'Evacuate Cash' }).click()

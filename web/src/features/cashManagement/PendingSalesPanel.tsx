@@ -7,13 +7,16 @@ import { amountSummary, isUnassigned, matchesFilters, useServerPendingSales, typ
 
 const PendingPath = '/sales/sales/pending'
 
-const reviewLink = (filters: Partial<PendingFilters>): string => {
-  const params = new URLSearchParams()
-  if (filters.date) params.set('date', filters.date)
-  if (filters.staffId !== undefined && filters.staffId !== null) params.set('cashierId', String(filters.staffId))
-  if (filters.outletId !== undefined && filters.outletId !== null) params.set('outletId', String(filters.outletId))
-  const text = params.toString()
-  return text === '' ? PendingPath : `${PendingPath}?${text}`
+// The pending-sales screen's server tab, with the filters it reads from its address.
+const reviewLink = (filters: Partial<PendingFilters> | 'unmatched' = {}): string => {
+  const params = new URLSearchParams({ tab: 'server' })
+  if (filters === 'unmatched') params.set('unmatched', '1')
+  else {
+    if (filters.date) params.set('date', filters.date)
+    if (filters.staffId !== undefined && filters.staffId !== null) params.set('staffId', String(filters.staffId))
+    if (filters.outletId !== undefined && filters.outletId !== null) params.set('outletId', String(filters.outletId))
+  }
+  return `${PendingPath}?${params.toString()}`
 }
 
 const plural = (count: number, word: string): string => `${String(count)} ${word}${count === 1 ? '' : 's'}`
@@ -52,7 +55,7 @@ export function PendingSalesPanel({ filters, money, compact = false }: { filters
       <p className="pending-sales-panel__sub">Uploaded · awaiting posting</p>
       {loading && entries === null && <p>Checking server-held sales before balancing accounts…</p>}
       {failed && (
-        <Alert tone="warning" action={<Link to={PendingPath}>Review server queue</Link>}>
+        <Alert tone="warning" action={<Link to={reviewLink()}>Review server queue</Link>}>
           Server-held pending sales could not be checked. Cash balances may be incomplete.
         </Alert>
       )}
@@ -66,7 +69,7 @@ export function PendingSalesPanel({ filters, money, compact = false }: { filters
               <span>
                 <AmountText summary={allSummary} money={money} />
               </span>
-              <Link to={PendingPath}>Review all pending sales</Link>
+              <Link to={reviewLink()}>Review all pending sales</Link>
             </div>
             <div>
               <strong>Captured on selected date</strong>
@@ -98,7 +101,7 @@ export function PendingSalesPanel({ filters, money, compact = false }: { filters
             </>
           )}
           {unassigned.length > 0 && (
-            <Alert tone="warning" action={<Link to={PendingPath}>Review unassigned sales</Link>}>
+            <Alert tone="warning" action={<Link to={reviewLink('unmatched')}>Review unassigned sales</Link>}>
               {plural(unassigned.length, 'server-held sale')} have missing cashier, capture-date or outlet details and cannot be reliably assigned to this summary.
             </Alert>
           )}

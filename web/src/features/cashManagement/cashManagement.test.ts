@@ -22,6 +22,21 @@ describe('server-held pending sales', () => {
     expect(matchesFilters(sale({ storeId: 2 }), { ...filters, staffId: null })).toBe(false)
     expect([sale({}), sale({ capturedById: null }), sale({ capturedAt: null }), sale({ storeId: null })].map(isUnassigned)).toEqual([false, true, true, true])
   })
+
+  // The same placing as the pending-sales screen that "Review unassigned sales" opens.
+  it.each([
+    ['a capture day that does not exist', { capturedAt: '2024-02-30T10:00:00' }],
+    ['a capture time that is no date', { capturedAt: 'yesterday' }],
+    ['cashier 0', { capturedById: 0 }],
+    ['a fractional cashier id', { capturedById: 1.5 }],
+    ['outlet -1', { storeId: -1 }],
+  ])('%s cannot be assigned', (_case, fields) => {
+    expect(isUnassigned(sale(fields))).toBe(true)
+  })
+
+  it('takes ids given as text', () => {
+    expect(matchesFilters(sale({ capturedById: '31', storeId: '1' }), { date: '2026-12-16', staffId: 31, outletId: 1 })).toBe(true)
+  })
 })
 
 describe('account breakdown', () => {

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { OfflineQueueService } from '../../shared/offlineSales/offlineQueueService.ts'
+import { entryCaptureDate, entryPositiveId } from '../../shared/offlineSales/serverQueueEntry.ts'
 
 // One sale that the business service holds from an offline upload and has not posted yet.
 export interface ServerPendingSale {
@@ -25,8 +26,8 @@ export function readPendingSale(entry: unknown): ServerPendingSale {
     id: text(record.id) ?? '',
     capturedAt: text(record.capturedAt),
     capturedBy: text(record.capturedBy),
-    capturedById: number(record.capturedById),
-    storeId: number(record.storeId),
+    capturedById: entryPositiveId(record.capturedById),
+    storeId: entryPositiveId(record.storeId),
     amount: record.amount,
     receiptNumber: text(record.receiptNumber),
     salesId: text(record.salesId),
@@ -60,14 +61,13 @@ export interface PendingFilters {
   outletId: number | null
 }
 
-export const captureDate = (entry: ServerPendingSale): string | null => entry.capturedAt?.slice(0, 10) ?? null
 
 export const matchesFilters = (entry: ServerPendingSale, filters: PendingFilters): boolean =>
-  captureDate(entry) === filters.date &&
+  entryCaptureDate(entry.capturedAt) === filters.date &&
   (filters.staffId === null || entry.capturedById === filters.staffId) &&
   (filters.outletId === null || entry.storeId === filters.outletId)
 
-export const isUnassigned = (entry: ServerPendingSale): boolean => entry.capturedById === null || entry.capturedAt === null || entry.storeId === null
+export const isUnassigned = (entry: ServerPendingSale): boolean => entry.capturedById === null || entryCaptureDate(entry.capturedAt) === null || entry.storeId === null
 
 export const InvalidPendingText = 'Invalid pending sales response'
 const PollMs = 30_000

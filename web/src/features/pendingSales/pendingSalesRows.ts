@@ -2,6 +2,7 @@ import { saleReference, type OfflineSaleRecord } from '../../shared/offlineSales
 import { dateTimeText, MissingText } from '../../shared/dates/dateTimeText.ts'
 import { plural } from '../../shared/format/formatters.ts'
 import type { SyncTotals } from '../../shared/offlineSales/offlineSalesQueue.ts'
+import { entryCaptureDate, entryPositiveId } from '../../shared/offlineSales/serverQueueEntry.ts'
 
 export type ServerEntry = Record<string, unknown>
 
@@ -60,19 +61,11 @@ export function retryPolicyText(entry: ServerEntry): string {
 
 export const lastErrorText = (entry: ServerEntry): string => text(entry.lastError)?.slice(0, 160) ?? 'Awaiting completion'
 
-// The first ten characters of `capturedAt` when they name a day that exists.
-export function captureDate(entry: ServerEntry): string | null {
-  const day = text(entry.capturedAt)?.slice(0, 10) ?? ''
-  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(day)
-  if (!match) return null
-  const [year, month, date] = [Number(match[1]), Number(match[2]), Number(match[3])]
-  const check = new Date(Date.UTC(year, month - 1, date))
-  return check.getUTCFullYear() === year && check.getUTCMonth() === month - 1 && check.getUTCDate() === date ? day : null
-}
+export const captureDate = (entry: ServerEntry): string | null => entryCaptureDate(entry.capturedAt)
 
 const positiveId = (value: unknown): string | null => {
-  const number = typeof value === 'number' ? value : typeof value === 'string' && /^\d+$/.test(value) ? Number(value) : Number.NaN
-  return Number.isInteger(number) && number > 0 ? String(number) : null
+  const id = entryPositiveId(value)
+  return id === null ? null : String(id)
 }
 export const entryCashier = (entry: ServerEntry): string | null => positiveId(entry.capturedById)
 export const entryOutlet = (entry: ServerEntry): string | null => positiveId(entry.storeId)

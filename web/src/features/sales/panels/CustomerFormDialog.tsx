@@ -105,8 +105,9 @@ function OpenCustomerForm({ onClose, createCustomer, onCreated }: CustomerFormDi
         <TextField label="Phone Number" type="tel" required {...field('phone')} />
         <TextField label="Email Address" type="email" {...field('email')} />
         <TextField label="Birthday" type="date" {...field('birthday')} />
-        <TextField label="Credit Limit" type="number" min={0} {...field('creditLimit')} />
-        <TextField label="Days Limit" type="number" min={0} {...field('daysLimit')} />
+        {/* Text fields: a number input hands over an empty value for "-" or "1e", which would be sent as 0. */}
+        <TextField label="Credit Limit" inputMode="decimal" {...field('creditLimit')} />
+        <TextField label="Days Limit" inputMode="decimal" {...field('daysLimit')} />
         <label className="pos-check">
           <input type="checkbox" checked={form.taxExempt} onChange={(event) => { setForm({ ...form, taxExempt: event.target.checked }) }} /> Tax Exempt
         </label>

@@ -33,7 +33,8 @@ export type CustomerFormErrors = Partial<Record<keyof CustomerForm, string>>
 export const InvalidEmailText = 'Invalid email address format'
 
 const tooLong = (value: string, limit: number): boolean => value.trim().length > limit
-const negative = (value: string): boolean => value.trim() !== '' && !(Number(value) >= 0)
+// Only a plain decimal passes: the field is free text, so "-", "1e3" or "0x10" must not slip through as a number.
+const notZeroOrMore = (value: string): boolean => value.trim() !== '' && !/^\d+(\.\d+)?$/.test(value.trim())
 
 export function validateCustomerForm(form: CustomerForm): CustomerFormErrors {
   const errors: CustomerFormErrors = {}
@@ -49,8 +50,8 @@ export function validateCustomerForm(form: CustomerForm): CustomerFormErrors {
     if (!validateEmail(form.email.trim())) errors.email = InvalidEmailText
     else if (tooLong(form.email, 255)) errors.email = 'Email address must not exceed 255 characters'
   }
-  if (negative(form.creditLimit)) errors.creditLimit = 'Credit limit must be zero or positive'
-  if (negative(form.daysLimit)) errors.daysLimit = 'Days limit must be zero or positive'
+  if (notZeroOrMore(form.creditLimit)) errors.creditLimit = 'Credit limit must be zero or positive'
+  if (notZeroOrMore(form.daysLimit)) errors.daysLimit = 'Days limit must be zero or positive'
   return errors
 }
 

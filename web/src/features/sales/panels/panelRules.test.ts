@@ -101,6 +101,9 @@ describe('create-customer form', () => {
     [{ email: 'not-an-address' }, { email: 'Invalid email address format' }],
     [{ email: `${'e'.repeat(250)}@x.com` }, { email: 'Email address must not exceed 255 characters' }],
     [{ creditLimit: '-1', daysLimit: '-3' }, { creditLimit: 'Credit limit must be zero or positive', daysLimit: 'Days limit must be zero or positive' }],
+    [{ creditLimit: '-', daysLimit: '1e3' }, { creditLimit: 'Credit limit must be zero or positive', daysLimit: 'Days limit must be zero or positive' }],
+    [{ creditLimit: '0x10', daysLimit: '12abc' }, { creditLimit: 'Credit limit must be zero or positive', daysLimit: 'Days limit must be zero or positive' }],
+    [{ creditLimit: ' 250.50 ', daysLimit: '30' }, {}],
   ])('%o', (change, errors) => {
     const base = Object.keys(change).length === 0 ? EmptyCustomerForm : valid
     expect(validateCustomerForm({ ...base, ...change })).toEqual(errors)

@@ -10,6 +10,7 @@ import { serveSalesFake } from '../fakeService/serveSalesFake.ts'
 import { CartPanel, type CartPanelProps } from './CartPanel.tsx'
 import { ComboBuilder } from './ComboBuilder.tsx'
 import { CustomerPicker } from './CustomerPicker.tsx'
+import { CustomerFormDialog } from './CustomerFormDialog.tsx'
 import { DiscountKeypad } from './DiscountKeypad.tsx'
 import { PriceKeypad } from './PriceKeypad.tsx'
 import { PriceLevelDialog } from './PriceLevelDialog.tsx'
@@ -419,5 +420,20 @@ describe('price levels of a product', () => {
     show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={[]} distribution={null} onUseQuantity={vi.fn()} />)
     expect(screen.getByText('No quantity price levels are registered for this product.')).toBeTruthy()
     expect(screen.getByText('Stock distribution unavailable.')).toBeTruthy()
+  })
+})
+
+describe('create-customer form limits', () => {
+  it.each([
+    ['Credit Limit', '-', 'Credit limit must be zero or positive'],
+    ['Days Limit', '1e', 'Days limit must be zero or positive'],
+  ])('%s of %j is refused in the form, not sent as 0', async (label, typed, text) => {
+    const createCustomer = vi.fn()
+    show(<CustomerFormDialog open onClose={() => undefined} createCustomer={createCustomer} onCreated={() => undefined} />)
+    for (const [name, value] of [['First Name', 'Ada'], ['Address', '1 Marina'], ['Phone Number', '0801'], [label, typed]])
+      fireEvent.change(screen.getByLabelText(new RegExp(`^${name}`)), { target: { value } })
+    fireEvent.click(screen.getByRole('button', { name: 'Create Customer' }))
+    expect(await screen.findByText(text)).toBeTruthy()
+    expect(createCustomer).not.toHaveBeenCalled()
   })
 })
