@@ -1,6 +1,6 @@
 import type { OperationRow } from './operationReplies.ts'
 
-const present = (value: unknown): boolean => value !== undefined && value !== null && value !== ''
+const present = (value: unknown): value is string | number => (typeof value === 'string' && value !== '') || typeof value === 'number'
 
 // A row is known by its id, else its store, else its product.
 export function rowIdentity(row: OperationRow): string {
