@@ -38,7 +38,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/stocks/stocks/*',
   '/operations/stocks/batches',
   '/operations/stocks/updatecost',
   '/operations/stocks/updateexpiry',

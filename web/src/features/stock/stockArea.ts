@@ -1,0 +1,2 @@
+// The stock area's screens, fetched together the first time one is shown.
+export { StoreStocksRoute } from './stocks/StoreStocksRoute.tsx'
