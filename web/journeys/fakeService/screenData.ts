@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
@@ -35,6 +36,7 @@ export type ScreenData = DeviceData &
     accounting: AccountingData
     assets: AssetData
     customers: CustomerData
+    inventory: InventoryOperationsData
   }
 
 export function screenData(): ScreenData {
@@ -59,6 +61,7 @@ export function screenData(): ScreenData {
     ...verificationData(),
     ...serverQueueData(),
     catalogue: catalogueData(),
+    inventory: inventoryOperationsData(),
   }
 }
 
@@ -66,6 +69,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
   return [
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
+    mount(inventoryOperationsRoutes, data.inventory),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
     mount(customerRoutes, data.customers),

@@ -7,15 +7,13 @@ const stock = lazyArea(() => import('./stockArea.ts'))
 // The stock area's screens; those not built yet show the placeholder.
 export const stockScreens: readonly ScreenDeclaration[] = [
   { path: '/operations/stocks/stocks/*', screen: stock((area) => area.StoreStocksRoute) },
+  ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
+  { path: '/operations/stocks/marginerrors', screen: stock((area) => area.MarginErrorsScreen) },
   ...each(
     [
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
       '/operations/sales/receivestocks',
-      '/operations/stocks/batches',
-      '/operations/stocks/updatecost',
-      '/operations/stocks/updateexpiry',
-      '/operations/stocks/marginerrors',
       '/operations/stocks/countstocks',
       '/operations/stocks/inventoryoperations',
       '/administrative/stocks/inventorysetup',
