@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -37,6 +38,7 @@ export type ScreenData = DeviceData &
     assets: AssetData
     customers: CustomerData
     inventory: InventoryOperationsData
+    count: CountData
   }
 
 export function screenData(): ScreenData {
@@ -62,6 +64,7 @@ export function screenData(): ScreenData {
     ...serverQueueData(),
     catalogue: catalogueData(),
     inventory: inventoryOperationsData(),
+    count: countData(),
   }
 }
 
@@ -70,6 +73,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),
+    mount(countRoutes, data.count),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
     mount(customerRoutes, data.customers),

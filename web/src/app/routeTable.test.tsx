@@ -38,7 +38,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/stocks/countstocks',
   '/operations/stocks/inventoryoperations',
   '/administrative/stocks/inventorysetup',
   '/operations/stocks/incentives',

@@ -9,12 +9,12 @@ export const stockScreens: readonly ScreenDeclaration[] = [
   { path: '/operations/stocks/stocks/*', screen: stock((area) => area.StoreStocksRoute) },
   ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
   { path: '/operations/stocks/marginerrors', screen: stock((area) => area.MarginErrorsScreen) },
+  { path: '/operations/stocks/countstocks', screen: stock((area) => area.StockCountScreen) },
   ...each(
     [
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
       '/operations/sales/receivestocks',
-      '/operations/stocks/countstocks',
       '/operations/stocks/inventoryoperations',
       '/administrative/stocks/inventorysetup',
       '/operations/stocks/incentives',

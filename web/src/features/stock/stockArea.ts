@@ -2,3 +2,4 @@
 export { StoreStocksRoute } from './stocks/StoreStocksRoute.tsx'
 export { StockBatchesScreen } from './batches/StockBatchesScreen.tsx'
 export { MarginErrorsScreen } from './margins/MarginErrorsScreen.tsx'
+export { StockCountScreen } from './counting/StockCountScreen.tsx'
