@@ -10,6 +10,7 @@ import { downloadBlob } from '../../../platform/export/csv.ts'
 import { countKeys, CountedText, useCountSession, useMasterSheet } from './countQueries.ts'
 import { countSheetCsv, inCountFilter, nairaText, sheetFileName, sheetStatus, type CountFilter } from './countRules.ts'
 import { FinaliseDialog } from './FinaliseDialog.tsx'
+import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
 
 interface Props {
@@ -45,6 +46,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [finalising, setFinalising] = useState(false)
   const [cancelling, setCancelling] = useState(false)
   const [cancelBusy, setCancelBusy] = useState(false)
+  const [detail, setDetail] = useState<SheetItem | null>(null)
   const items = useMemo(() => sheet.data?.items ?? [], [sheet.data])
   const needle = search.trim().toLowerCase()
   const shown = items.filter((item) => inCountFilter(item, filter) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
@@ -75,7 +77,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
     )
   }
   const columns: DataColumn<SheetItem>[] = [
-    { key: 'product', header: 'Product', render: (item) => (<div><strong>{item.description}</strong><div className="muted">{[item.code, item.unit, item.location].filter((part) => part !== '').join(' · ')}</div></div>) },
+    { key: 'product', header: 'Product', render: (item) => (<div><button type="button" className="count-product" onClick={() => { setDetail(item) }}>{item.description}</button><div className="muted">{[item.code, item.unit, item.location].filter((part) => part !== '').join(' · ')}</div></div>) },
     {
       key: 'activity',
       header: 'Count activity',
@@ -142,6 +144,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
         </select>
       </label>
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
+      {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
       {finalising && (
         <FinaliseDialog
           sessionId={id}
