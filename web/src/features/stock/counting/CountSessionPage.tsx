@@ -11,6 +11,10 @@ import { countKeys, CountedText, useCountSession, useMasterSheet } from './count
 import { countSheetCsv, inCountFilter, nairaText, sheetFileName, sheetStatus, type CountFilter } from './countRules.ts'
 import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
+import { InvitationDialog } from './InvitationDialog.tsx'
+import { counterLink, NoCounterAddressText } from './counterLink.ts'
+import { BusinessService } from '../../../platform/business/businessService.ts'
+import { settings } from '../../../platform/config/settings.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
 
 interface Props {
@@ -47,6 +51,9 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [cancelling, setCancelling] = useState(false)
   const [cancelBusy, setCancelBusy] = useState(false)
   const [detail, setDetail] = useState<SheetItem | null>(null)
+  const [invitation, setInvitation] = useState<{ link: string; expires: string } | null>(null)
+  const [invited, setInvited] = useState(false)
+  const [askAgain, setAskAgain] = useState(false)
   const items = useMemo(() => sheet.data?.items ?? [], [sheet.data])
   const needle = search.trim().toLowerCase()
   const shown = items.filter((item) => inCountFilter(item, filter) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
@@ -74,6 +81,22 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
         setCancelling(false)
         setStatus({ tone: 'danger', text: describeError(error, 'Unable to cancel the stock-count session.') })
       },
+    )
+  }
+  const invite = () => {
+    setAskAgain(false)
+    const sessionName = session.data?.description ?? ''
+    Promise.all([StockCountService.createInvitation(id), BusinessService.getPersistedTenantId()]).then(
+      ([created, businessId]) => {
+        const link = counterLink(settings.stockCounterUrl, { token: created.token, businessId: businessId ?? '', sessionName })
+        if (link === null) {
+          setStatus({ tone: 'danger', text: NoCounterAddressText })
+          return
+        }
+        setInvited(true)
+        setInvitation({ link, expires: created.expires })
+      },
+      (error: unknown) => { setStatus({ tone: 'danger', text: describeError(error, 'Unable to create a counter invitation.') }) },
     )
   }
   const columns: DataColumn<SheetItem>[] = [
@@ -111,6 +134,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
             <>
               <Button onClick={onBack}>Back to sessions</Button>
               <Button onClick={download}>Download count sheet</Button>
+              {manages && <Button onClick={() => { if (invited) setAskAgain(true); else invite() }}>{invited ? 'Generate new counter QR code' : 'Generate counter QR code'}</Button>}
               {manages && <Button variant="danger" onClick={() => { setCancelling(true) }}>Cancel session</Button>}
               {manages && <Button variant="primary" onClick={() => { setFinalising(true) }}>Finalise stock count</Button>}
             </>
@@ -145,6 +169,16 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       </label>
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
       {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
+      {invitation && <InvitationDialog link={invitation.link} expires={invitation.expires} onClose={() => { setInvitation(null) }} />}
+      <ConfirmDialog
+        open={askAgain}
+        title="Generate new counter QR code"
+        message="This creates an additional QR code. Existing QR codes remain valid until they expire or the session is closed."
+        confirmLabel="Generate"
+        variant="primary"
+        onClose={() => { setAskAgain(false) }}
+        onConfirm={invite}
+      />
       {finalising && (
         <FinaliseDialog
           sessionId={id}

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { accuracy, compactNaira, countSheetCsv, inCountFilter, sheetFileName, sheetStatus, summaryAfter, withResults } from './countRules.ts'
+import { counterLink } from './counterLink.ts'
 import { CounterResult, SheetItem, SheetSummary } from './stockCountService.ts'
 
 const item = SheetItem.parse({ itemId: 1, productId: 7, code: 'RCE', description: 'Rice, 50kg', initialStock: 12, currentStock: 12, finalStock: 12, cost: 100, price: 150 })
@@ -61,5 +62,15 @@ describe('count figures', () => {
     expect(text.startsWith('\uFEFF"Product code","Product",')).toBe(true)
     const [, row] = text.split('\r\n')
     expect(row).toBe('"RCE","Rice, 50kg","","","","","","","12","12","12","10","10","-2","Lower","2","2","100","150","1000","0","200","Yes - stock changed while counting"')
+  })
+})
+
+describe('counter link', () => {
+  it('carries the token, the business and the session name', () => {
+    expect(counterLink('https://count.example.com/start', { token: 'a b', businessId: 'solo', sessionName: 'Monthly & more' })).toBe('https://count.example.com/start?token=a+b&businessId=solo&sessionName=Monthly+%26+more')
+  })
+
+  it.each(['', 'javascript:alert(1)', 'ftp://count.example.com'])('refuses the address "%s"', (address) => {
+    expect(counterLink(address, { token: 't', businessId: 'b', sessionName: 's' })).toBeNull()
   })
 })

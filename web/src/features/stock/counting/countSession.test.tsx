@@ -52,6 +52,13 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     expect(within(rowOf('Bread loaf')).getByText('Uncounted')).toBeTruthy()
   })
 
+  it('says so when no counter address is set up for the installation', async () => {
+    show()
+    await screen.findByRole('button', { name: 'Milk 1L' })
+    fireEvent.click(screen.getByRole('button', { name: 'Generate counter QR code' }))
+    expect(await screen.findByText('The counter web address has not been configured for this Quillmar installation.')).toBeTruthy()
+  })
+
   it('offers a viewer neither recording nor finalising', async () => {
     show(false)
     fireEvent.click(await screen.findByRole('button', { name: 'Milk 1L' }))

@@ -112,6 +112,7 @@ export const countRoutes: FakeRoute<CountData>[] = [
     answer: (data, { params }) => envelope(data.entries.filter((entry) => String(entry.sessionId) === params.id && String(entry.productId) === params.productId)),
   },
   { method: 'GET', path: '/stock-count/sessions/:id/locations', answer: () => envelope([]) },
+  { method: 'POST', path: '/stock-count/sessions/:id/invitations', answer: (data, { params }) => (found(data, params.id) ? envelope({ token: `invite-${params.id}`, expiresAt: '2026-12-16T17:00:00Z' }) : Gone()) },
   { method: 'GET', path: '/inventory-operations/adjustment-types', answer: (data) => envelope(data.adjustmentTypes) },
   {
     method: 'POST',
