@@ -18,3 +18,9 @@ export function operationRows(reply: unknown): OperationRow[] {
   if (!Array.isArray(value)) return []
   return value.filter((row): row is OperationRow => typeof row === 'object' && row !== null && !Array.isArray(row))
 }
+
+// A number as the service may send it: a number, or a numeric text; else null.
+export function readNumber(value: unknown): number | null {
+  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN
+  return Number.isFinite(number) ? number : null
+}

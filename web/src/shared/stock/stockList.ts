@@ -5,15 +5,12 @@ import { members } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { stockKeys } from './keys.ts'
+import { readNumber as numeric } from '../inventoryOperations/operationReplies.ts'
 
 // The stock list: every product with its quantity per store, as the stock
 // pages and a product's current stock read it. Numbers come as received;
 // a missing one stays null so the screens can show "—".
 
-const numeric = (value: unknown): number | null => {
-  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN
-  return Number.isFinite(number) ? number : null
-}
 const amount = z.unknown().optional().transform(numeric)
 const count = z.unknown().optional().transform((value) => numeric(value) ?? 0)
 const text = z.unknown().optional().transform((value) => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : ''))

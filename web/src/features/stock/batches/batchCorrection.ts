@@ -1,4 +1,4 @@
-import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
+import { readNumber as numberOrNull, type OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 
 // A received batch as the batch history lists it.
 export interface StockBatch {
@@ -13,10 +13,6 @@ export interface StockBatch {
   hasAccountingJournal: boolean
 }
 
-const numberOrNull = (value: unknown): number | null => {
-  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN
-  return Number.isFinite(number) ? number : null
-}
 const textOf = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
 
 export const batchOf = (row: OperationRow): StockBatch => ({

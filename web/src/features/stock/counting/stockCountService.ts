@@ -3,7 +3,7 @@ import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClie
 import { members } from '../../../platform/api/memberNames.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
-import { operationRows, operationValue } from '../../../shared/inventoryOperations/operationReplies.ts'
+import { operationRows, operationValue, readNumber as numeric } from '../../../shared/inventoryOperations/operationReplies.ts'
 
 // The business service's stock counts: sessions, their master sheets and the
 // manager's steps on them. The service holds the counts and the arithmetic
@@ -14,10 +14,6 @@ const Sub = 'Stock count'
 const part = (id: number | string): string => encodeURIComponent(String(id))
 const since = (value?: string): string => (value ? `?since=${encodeURIComponent(value)}` : '')
 
-const numeric = (value: unknown): number | null => {
-  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : NaN
-  return Number.isFinite(number) ? number : null
-}
 const num = z.unknown().optional().transform((value) => numeric(value) ?? 0)
 const numOrNull = z.unknown().optional().transform(numeric)
 const text = z.unknown().optional().transform((value) => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : ''))
