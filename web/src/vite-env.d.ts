@@ -9,6 +9,7 @@ interface ImportMetaEnv {
   readonly VITE_DEMO_USERNAME?: string
   readonly VITE_DEMO_PASSWORD?: string
   readonly VITE_PLACEHOLDER_IMAGE_URL?: string
+  readonly VITE_STOCK_COUNTER_URL?: string
 }
 
 interface ImportMeta {

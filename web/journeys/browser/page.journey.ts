@@ -155,7 +155,7 @@ describe('the shell in Chromium', () => {
 
   it.each([
     { link: 'Administrative', path: '/administrative', entry: 'Manage Devices', opens: '/administrative/devices/managedevices', shows: 'Device Management' },
-    { link: 'Operations', path: '/operations', entry: 'Batches', opens: '/operations/stocks/batches', shows: 'Feature Under Development' },
+    { link: 'Operations', path: '/operations', entry: 'Batches', opens: '/operations/stocks/batches', shows: 'Stock Batches' },
     { link: 'Sales', path: '/sales', entry: 'Pending Sales', opens: '/sales/sales/pending', shows: 'Pending Sales Queue' },
     {
       link: 'Reporting',

@@ -12,6 +12,7 @@ import { fakeReceipts } from '../../src/features/printing/fakeReceiptRoutes.ts'
 import { attachHub, createNotificationHub, HubPath, type NotificationHub } from './notificationHub.ts'
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
 import { serveSales } from './salesRoutes.ts'
+import { addCounterEntry } from '../../src/features/stock/counting/fakeRoutes.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -100,6 +101,8 @@ export interface FakeService {
   // back on the same address.
   halt: () => Promise<void>
   resume: () => Promise<void>
+  // A counter's phone: adds a count entry to a session and announces it through the hub.
+  countEntry: (sessionId: number, productId: number, quantity: number) => void
   stop: () => Promise<void>
 }
 
@@ -291,6 +294,10 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     setFault: (route, fault) => {
       if (fault) faults.set(route, fault)
       else faults.delete(route)
+    },
+    countEntry: (sessionId, productId, quantity) => {
+      addCounterEntry(screens.count, sessionId, productId, quantity)
+      hub.push({ type: 'stockCount.counted', data: { sessionId, timestamp: new Date().toISOString() } })
     },
     halt: () => close(false),
     resume: () =>

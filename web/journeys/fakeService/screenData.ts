@@ -14,6 +14,8 @@ import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/f
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
+import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
@@ -43,6 +45,8 @@ export type ScreenData = DeviceData &
     staff: StaffData
     mcp: McpData
     payroll: PayrollData
+    inventory: InventoryOperationsData
+    count: CountData
   }
 
 export function screenData(): ScreenData {
@@ -66,6 +70,8 @@ export function screenData(): ScreenData {
     payroll: payrollData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
+    inventory: inventoryOperationsData(),
+    count: countData(),
   }
 }
 
@@ -73,6 +79,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
   return [
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
+    mount(inventoryOperationsRoutes, data.inventory),
+    mount(countRoutes, data.count),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
     mount(customerRoutes, data.customers),

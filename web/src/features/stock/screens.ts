@@ -1,19 +1,20 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt as each, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
-// The stock area's screens; each shows the placeholder until it is built.
+const stock = lazyArea(() => import('./stockArea.ts'))
+
+// The stock area's screens; those not built yet show the placeholder.
 export const stockScreens: readonly ScreenDeclaration[] = [
+  { path: '/operations/stocks/stocks/*', screen: stock((area) => area.StoreStocksRoute) },
+  ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
+  { path: '/operations/stocks/marginerrors', screen: stock((area) => area.MarginErrorsScreen) },
+  { path: '/operations/stocks/countstocks', screen: stock((area) => area.StockCountScreen) },
   ...each(
     [
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
       '/operations/sales/receivestocks',
-      '/operations/stocks/stocks/*',
-      '/operations/stocks/batches',
-      '/operations/stocks/updatecost',
-      '/operations/stocks/updateexpiry',
-      '/operations/stocks/marginerrors',
-      '/operations/stocks/countstocks',
       '/operations/stocks/inventoryoperations',
       '/administrative/stocks/inventorysetup',
       '/operations/stocks/incentives',

@@ -25,6 +25,7 @@ interface DeploymentSettings {
   readonly demoUsername: string
   readonly demoPassword: string
   readonly placeholderImageUrl: string
+  readonly stockCounterUrl: string
 }
 
 export const settings: DeploymentSettings = {
@@ -41,4 +42,6 @@ export const settings: DeploymentSettings = {
   demoPassword: setting(env.VITE_DEMO_PASSWORD, 'demo'),
   // Draws a product's initials where it has no picture.
   placeholderImageUrl: withoutTrailingSlash(setting(env.VITE_PLACEHOLDER_IMAGE_URL, 'https://placehold.co')),
+  // The counters' own counting page that stock-count invitations link to; empty when not set up.
+  stockCounterUrl: setting(env.VITE_STOCK_COUNTER_URL, ''),
 }

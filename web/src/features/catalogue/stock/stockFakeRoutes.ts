@@ -8,6 +8,8 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/
 export interface StockData {
   stores: { storeId: number; name: string; outletId: number }[]
   quantities: Record<number, Record<number, number>>
+  // What the stock list tells of each product besides its quantities.
+  details: Record<number, Record<string, unknown>>
   adjustmentTypes: { typeId: number; description: string }[]
   adjustments: { productId: number; storeId: number; adjustBy: number; adjustmentTypeId: number; cost: number; remarks: unknown; uniqueReference: string }[]
   dropReplies: string[]
@@ -21,7 +23,12 @@ export const stockData = (): StockData => ({
     { storeId: 1, name: 'Back Store', outletId: 1 },
     { storeId: 3, name: 'Airport Kiosk', outletId: 4 },
   ],
-  quantities: { 101: { 1: 10, 2: 4.5 }, 102: { 2: 12 } },
+  quantities: { 101: { 1: 10, 2: 4.5 }, 102: { 2: 12 }, 104: { 2: 3, 3: 20 } },
+  details: {
+    101: { code: 'MLK1', description: 'Milk 1L', category: 'Dairy', department: 'Grocery', cost: 900, price: 1200, markup: 33.33, margin: 25, totalReorderQty: 5, validity: 20, unit: 'Pcs' },
+    102: { code: 'BRD', description: 'Bread loaf', category: 'Bakery', department: 'Grocery', cost: 600, price: 800, markup: 33.33, margin: 25, totalReorderQty: 0, validity: 3, unit: 'Pcs' },
+    104: { code: 'SGR1', description: 'Sugar, brown 1kg', category: 'Dry goods', department: 'Grocery', cost: 1500, price: 1400, markup: -6.67, margin: -7.14, totalReorderQty: 3, validity: 200, unit: 'Bag' },
+  },
   adjustmentTypes: [
     { typeId: 1, description: 'Damaged' },
     { typeId: 2, description: 'Count correction' },
@@ -38,6 +45,7 @@ export const stockRoutes: FakeRoute<StockData>[] = [
     answer: (data) => {
       if (data.stocksFailure !== null) return problem(data.stocksFailure, 'The stock list is unavailable.')
       const items = Object.entries(data.quantities).map(([productId, stores]) => ({
+        ...data.details[Number(productId)],
         productId: Number(productId),
         total: Object.values(stores).reduce((sum, quantity) => sum + quantity, 0),
         storeQuantities: stores,

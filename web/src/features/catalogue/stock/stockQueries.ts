@@ -1,14 +1,14 @@
 import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
+import { useStockList } from '../../../shared/stock/stockList.ts'
 import { adjustmentTypeKeys } from '../queryKeys.ts'
 import { StockService, type StockAdjustment } from './stockService.ts'
 
 const Minute = 60_000
 
-export function useStocks() {
-  return useQuery({ queryKey: stockKeys.list({ advance: false }), queryFn: () => StockService.getStocks(false), staleTime: 5 * Minute, gcTime: 15 * Minute })
-}
+// The stock list of the stock pages, read without the analytics.
+export const useStocks = () => useStockList(false)
 
 export function useAdjustmentTypes(enabled: boolean) {
   return useQuery({ queryKey: adjustmentTypeKeys.lists(), queryFn: StockService.getAdjustmentTypes, staleTime: 30 * Minute, enabled })

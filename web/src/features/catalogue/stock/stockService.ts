@@ -3,25 +3,9 @@ import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClie
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
 import { loggedCall } from '../loggedCall.ts'
-import { camelFirst, number0, text } from '../wireRecord.ts'
 
 const call = (label: string): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label })
 const logged = loggedCall('StockService')
-
-const quantities = z.unknown().optional().transform((value): Record<string, number> => {
-  if (typeof value !== 'object' || value === null) return {}
-  return Object.fromEntries(Object.entries(value).map(([store, quantity]) => [store, Number.isFinite(Number(quantity)) ? Number(quantity) : 0]))
-})
-
-const StockRow = z.preprocess(camelFirst, z.object({ productId: number0, description: text, total: number0, cost: number0, storeQuantities: quantities }))
-const StockStore = z.preprocess(camelFirst, z.object({ storeId: number0, name: text, outletId: number0 }))
-
-export const StockList = z.preprocess(
-  camelFirst,
-  z.object({ items: z.array(StockRow).default([]), stores: z.array(StockStore).default([]) }),
-)
-export type StockList = z.infer<typeof StockList>
-export type StockStore = z.infer<typeof StockStore>
 
 // An adjustment type's id may come as typeId, TypeId, id or Id; only whole ids
 // of 0 or more are offered.
@@ -52,11 +36,6 @@ export interface StockAdjustment {
 }
 
 export const StockService = {
-  getStocks: (advance = false, since?: string): Promise<StockList> =>
-    logged('Fetch Stocks', async () => {
-      const reply = await ApiClient.get(`/stocks?advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}`, call('Fetch Stocks'))
-      return readReply(StockList, reply.data, 'Fetch Stocks')
-    }),
   getAdjustmentTypes: (): Promise<AdjustmentType[]> =>
     logged('Fetch Adjustment Types', async () => readReply(AdjustmentTypes, (await ApiClient.get('/stocks/adjustment-types', call('Fetch Adjustment Types'))).data, 'Fetch Adjustment Types')),
   adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> =>

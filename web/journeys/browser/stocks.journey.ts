@@ -1,0 +1,66 @@
+import { readFile } from 'node:fs/promises'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { openWindowPage, type Chromium } from '../support/browserPage.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+const served = servedPage()
+let chromium: Chromium | null = null
+let page: Page
+
+// Ada holds no cost role: the list and its export leave costs out.
+beforeEach(async () => {
+  ;({ chromium, page } = await openWindowPage())
+  await signInToSolo(page, served.site.origin, 'ada')
+  await openPath(page, '/operations/stocks/stocks')
+  await page.getByRole('heading', { name: 'Store Stocks' }).waitFor()
+  await page.getByText('Sugar, brown 1kg').first().waitFor()
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+const isoToday = (): string => {
+  const now = new Date()
+  return `${String(now.getFullYear())}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`
+}
+
+describe('the stock list in Chromium', () => {
+  it('sums one outlet and exports it without costs, quoting only the cells that need it', async () => {
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    const filters = page.getByRole('dialog', { name: 'Filters' })
+    await filters.getByLabel('Outlet').selectOption({ label: 'Outlet 1' })
+    await filters.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Outlet: Outlet 1').waitFor()
+    // Sugar holds 3 in outlet 1 against a reorder level of 3; its 20 at the kiosk do not count.
+    await page.getByRole('tab', { name: /Low Stock/ }).click()
+    await page.getByText('Sugar, brown 1kg').waitFor()
+    expect(await page.getByText('Milk 1L').count()).toBe(0)
+    await page.getByRole('tab', { name: /^All/ }).click()
+    expect(await page.getByText('Cost', { exact: true }).count()).toBe(0)
+
+    const download = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Export to CSV' }).click()
+    const file = await download
+    expect(file.suggestedFilename()).toBe(`stocks-${isoToday()}.csv`)
+    const lines = (await readFile(await file.path(), 'utf8')).split('\n')
+    expect(lines[0]).toBe('Product ID,Code,Description,Category,Department,Manufacturer,Last Supplier,Selling Price,Markup %,Margin %,Total Qty,Reorder Qty,On Order,In Order,Validity (days),Status,Shop Floor,Back Store')
+    expect(lines).toContain('104,SGR1,"Sugar, brown 1kg",Dry goods,Grocery,,,1400,-6.67,-7.14,3,3,,,200,Low,3,0')
+    expect(lines).toContain('102,BRD,Bread loaf,Bakery,Grocery,,,800,33.33,25,12,0,,,3,OK,12,0')
+  })
+
+  it('reads well at the laptop and phone sizes without serious accessibility faults', async () => {
+    const folder = await screenshotFolder('chromium')
+    for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+      await page.setViewportSize(size)
+      await page.getByText('Sugar, brown 1kg').first().waitFor()
+      await page.screenshot({ path: `${folder}/stocks-${String(size.width)}.png` })
+      expect(await accessibilityProblems(page)).toEqual([])
+    }
+  })
+})

@@ -1,0 +1,114 @@
+import { useState } from 'react'
+import { Button } from '../../../kit/Button.tsx'
+import { RecordPicker } from '../../../kit/RecordPicker.tsx'
+import { StateMessage } from '../../../kit/StateMessage.tsx'
+import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
+import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
+import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
+import { dateCell, moneyCell, rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
+import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
+import { useInventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
+import { BatchCorrectionDialog } from './BatchCorrectionDialog.tsx'
+import { batchOf, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
+
+type BatchRow = OperationRow & { batch: StockBatch }
+
+const productText = (row: OperationRow): string => `${typeof row.code === 'string' ? row.code : ''} ${rowLabel(row)}`
+
+// Corrects the cost, expiry and batch number of a received batch, one
+// product at a time: nothing is loaded until a product is chosen.
+export function StockBatchesScreen() {
+  const lookups = useInventoryLookups(['products', 'stores'])
+  const [productId, setProductId] = useState<string | null>(null)
+  const [storeId, setStoreId] = useState('')
+  const [editing, setEditing] = useState<{ batch: StockBatch; kind: CorrectionKind } | null>(null)
+  const page = useInventoryPage<BatchRow>(
+    [...stockKeys.all, 'batches', productId, storeId],
+    async () => (await Operations.listBatches({ productId, storeId })).map((row) => ({ ...row, id: row.stockId, batch: batchOf(row) })),
+    { enabled: productId !== null },
+  )
+  const chosen = lookups.products.find((row) => rowIdentity(row) === productId)
+  return (
+    <InventoryPageFrame title="Stock Batches" description="Select a product, then review its newest batches and correct permitted history." page={page}>
+      <div className="stock-batches">
+        <RecordPicker
+          label="Products"
+          records={lookups.products}
+          keyOf={rowIdentity}
+          labelOf={rowLabel}
+          searchTextOf={productText}
+          detailOf={(row) => (typeof row.code === 'string' ? row.code : null)}
+          selected={productId}
+          limit={100}
+          placeholder="Search code or description…"
+          onPick={(row) => { setProductId(rowIdentity(row)) }}
+        />
+        <section aria-label="Batches">
+          {productId === null ? (
+            <StateMessage kind="empty" title="Select a product">Its batch history will appear here. Batches are not loaded until a product is selected.</StateMessage>
+          ) : (
+            <>
+              <div className="stock-batches__head">
+                <h2>{chosen ? rowLabel(chosen) : `#${productId}`}</h2>
+                <label className="kit-field">
+                  <span className="kit-field__label">Store</span>
+                  <select className="kit-input" value={storeId} onChange={(event) => { setStoreId(event.target.value) }}>
+                    <option value="">All stores</option>
+                    {lookups.stores.map((store) => (
+                      <option key={rowIdentity(store)} value={rowIdentity(store)}>{rowLabel(store)}</option>
+                    ))}
+                  </select>
+                </label>
+              </div>
+              <p className="muted">Newest batches first · up to 250 records</p>
+              {page.loading && page.rows.length === 0 ? (
+                <StateMessage kind="empty" title="Loading..." />
+              ) : (
+                <SelectableTable
+                  label="Batches"
+                  rows={page.rows}
+                  columns={[
+                    { key: 'store', header: 'Store', cell: (row) => row.batch.store || '—' },
+                    { key: 'quantity', header: 'Quantity', className: 'num' },
+                    { key: 'unitCost', header: 'Unit cost', className: 'num', cell: (row) => moneyCell(row.batch.unitCost) },
+                    { key: 'batchNo', header: 'Batch' },
+                    { key: 'expiryDate', header: 'Expiry', cell: (row) => dateCell(row.batch.expiryDate) },
+                    { key: 'enteredOn', header: 'Received', cell: (row) => dateCell(row.batch.enteredOn) },
+                  ]}
+                  actions={(row) => (
+                    <>
+                      {!row.batch.complete && <Button size="sm" onClick={() => { setEditing({ batch: row.batch, kind: 'expiry' }) }}>Update expiry</Button>}
+                      <Button
+                        size="sm"
+                        disabled={row.batch.hasAccountingJournal}
+                        title={row.batch.hasAccountingJournal ? 'Correct this cost from the purchase transaction' : undefined}
+                        onClick={() => { setEditing({ batch: row.batch, kind: 'cost' }) }}
+                      >
+                        Update cost
+                      </Button>
+                    </>
+                  )}
+                />
+              )}
+            </>
+          )}
+        </section>
+      </div>
+      {editing && (
+        <BatchCorrectionDialog
+          batch={editing.batch}
+          kind={editing.kind}
+          busy={page.busy}
+          onClose={() => { setEditing(null) }}
+          onSave={(correction) => {
+            void page.run({ operation: () => Operations.updateBatch(editing.batch.stockId, correction), success: 'Batch correction saved.' }).then((saved) => {
+              if (saved) setEditing(null)
+            })
+          }}
+        />
+      )}
+    </InventoryPageFrame>
+  )
+}

@@ -1,0 +1,62 @@
+import { http, HttpResponse } from 'msw'
+import { describe, expect, it } from 'vitest'
+import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { inventoryOperationsData, inventoryOperationsRoutes } from '../../../shared/inventoryOperations/fakeRoutes.ts'
+import { StockBatchesScreen } from './StockBatchesScreen.tsx'
+
+serveFakeService()
+configure({ asyncUtilTimeout: 8_000 })
+
+function show() {
+  const data = inventoryOperationsData()
+  const asked: string[] = []
+  service.events.on('request:start', ({ request }) => asked.push(new URL(request.url).pathname))
+  service.use(
+    http.get(at('/products'), () => HttpResponse.json({ data: [{ productId: 101, code: 'MLK1', description: 'Milk 1L' }, { productId: 102, code: 'BRD', description: 'Bread loaf' }] })),
+    http.get(at('/stores'), () => HttpResponse.json({ success: true, data: [{ id: 2, description: 'Shop Floor' }] })),
+    fakeRoutes(inventoryOperationsRoutes, data),
+  )
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <StockBatchesScreen />
+    </QueryClientProvider>,
+  )
+  return { data, asked }
+}
+
+const rowOf = (name: string) => screen.getByRole('cell', { name }).closest('tr') as HTMLElement
+
+describe('stock batches', { timeout: 20_000 }, () => {
+  it('loads no batches until a product is chosen, then lists them with the actions each allows', async () => {
+    const { asked } = show()
+    await screen.findByText('Select a product')
+    await screen.findByRole('option', { name: /Milk 1L/ })
+    expect(asked.some((path) => path.endsWith('/batches'))).toBe(false)
+    fireEvent.click(within(screen.getByRole('option', { name: /Milk 1L/ })).getByRole('button'))
+    await screen.findByRole('cell', { name: 'Back Store' })
+    // A used-up batch offers only its cost; a cost tied to a purchase journal is corrected there.
+    expect(within(rowOf('Back Store')).queryByRole('button', { name: 'Update expiry' })).toBeNull()
+    expect(within(rowOf('Back Store')).getByRole('button', { name: 'Update cost' })).toHaveProperty('disabled', false)
+    const journal = within(rowOf('Shop Floor')).getByRole('button', { name: 'Update cost' })
+    expect(journal).toHaveProperty('disabled', true)
+    expect(journal.getAttribute('title')).toBe('Correct this cost from the purchase transaction')
+  })
+
+  it('sends an expiry correction with the batch cost it holds and reloads', async () => {
+    const { data } = show()
+    fireEvent.click(within(await screen.findByRole('option', { name: /Milk 1L/ })).getByRole('button'))
+    await screen.findByRole('cell', { name: 'Shop Floor' })
+    fireEvent.click(within(rowOf('Shop Floor')).getByRole('button', { name: 'Update expiry' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Update expiry' })
+    fireEvent.change(within(dialog).getByLabelText('Expiry date'), { target: { value: '2027-02-01' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    expect(await within(dialog).findByText('Enter a reason.')).toBeTruthy()
+    fireEvent.change(within(dialog).getByLabelText('Reason'), { target: { value: 'Label misprinted' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    await screen.findByText('Batch correction saved.')
+    expect(data.corrections).toEqual([{ stockId: 501, unitCost: 900, expiryDate: '2027-02-01', batchNo: 'B-17', reason: 'Label misprinted' }])
+    await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
+  })
+})

@@ -1,0 +1,105 @@
+import { useState } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
+import { Badge } from '../../../kit/Badge.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { dayText } from '../../../shared/format/formatters.ts'
+import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
+import { countKeys, useCountSessions } from './countQueries.ts'
+import { accuracy, compactNaira } from './countRules.ts'
+import { scopeName } from './countScopes.ts'
+import { NewSessionDialog } from './NewSessionDialog.tsx'
+import type { CountSession } from './stockCountService.ts'
+
+type StatusTab = 'all' | 'open' | 'finalized'
+
+interface Props {
+  canManage: boolean
+  // Sessions cancelled during this visit, which the register no longer lists.
+  cancelled: ReadonlySet<number>
+  onOpen: (id: number) => void
+}
+
+const storeOf = (session: CountSession): string => session.store || `Store ${String(session.storeId)}`
+
+export function CountRegister({ canManage, cancelled, onOpen }: Props) {
+  const client = useQueryClient()
+  const sessions = useCountSessions()
+  const lookups = useInventoryLookups(['stores'])
+  const [search, setSearch] = useState('')
+  const [tab, setTab] = useState<StatusTab>('all')
+  const [creating, setCreating] = useState(false)
+  const listed = (sessions.data ?? []).filter((session) => !cancelled.has(session.id))
+  const needle = search.trim().toLowerCase()
+  const shown = listed
+    .filter((session) => tab === 'all' || session.completed === (tab === 'finalized'))
+    .filter((session) => needle === '' || `${session.description} ${storeOf(session)} ${scopeName(session.selectionMode)}`.toLowerCase().includes(needle))
+  const columns: DataColumn<CountSession>[] = [
+    {
+      key: 'session',
+      header: 'Session',
+      render: (session) => (
+        <div>
+          <strong>{session.description}</strong>
+          <div className="muted">{`${storeOf(session)} · Started ${dayText(session.startDate)}`}</div>
+        </div>
+      ),
+    },
+    { key: 'scope', header: 'Product scope', render: (session) => scopeName(session.selectionMode) },
+    {
+      key: 'accuracy',
+      header: 'Count accuracy',
+      render: (session) => {
+        const figure = accuracy(session.matchedProducts, session.totalProducts)
+        return (
+          <div>
+            <Badge tone={figure.tone}>{`${figure.percent.toFixed(1)}%`}</Badge>
+            <div className="muted">{`${String(session.matchedProducts)} matched / ${String(session.totalProducts)} · ${String(session.unmatchedProducts)} unmatched`}</div>
+          </div>
+        )
+      },
+    },
+    { key: 'impact', header: 'Financial impact', render: (session) => `Gain ${compactNaira(session.estimatedGain)} · Loss ${compactNaira(session.estimatedLoss)}` },
+    { key: 'status', header: 'Status', render: (session) => <Badge tone={session.completed ? 'neutral' : 'info'}>{session.completed ? 'Finalized' : 'In progress'}</Badge> },
+    { key: 'open', header: <span className="kit-visually-hidden">Actions</span>, render: (session) => <Button size="sm" onClick={() => { onOpen(session.id) }}>{session.completed ? 'View audit' : 'Open session'}</Button> },
+  ]
+  const open = listed.filter((session) => !session.completed).length
+  return (
+    <DataPage>
+      <DataPage.StickyHeader>
+        <DataPage.Title title="Stock Count" actions={canManage && <Button variant="primary" onClick={() => { setCreating(true) }}>New session</Button>} />
+        <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search sessions..." />
+      </DataPage.StickyHeader>
+      <DataPage.Tabs
+        ariaLabel="Session status"
+        activeKey={tab}
+        onChange={(key) => { setTab(key as StatusTab) }}
+        tabs={[
+          { key: 'all', label: 'All sessions', count: listed.length },
+          { key: 'open', label: 'In progress', count: open },
+          { key: 'finalized', label: 'Finalized', count: listed.length - open },
+        ]}
+      />
+      <DataPage.Table
+        columns={columns}
+        rows={shown}
+        isLoading={sessions.isLoading}
+        isError={sessions.isError}
+        error={new Error('Unable to load stock-count sessions. Refresh and try again.')}
+        onRetry={() => void sessions.refetch()}
+        emptyTitle="No stock-count sessions"
+      />
+      {creating && (
+        <NewSessionDialog
+          stores={lookups.stores}
+          onClose={() => { setCreating(false) }}
+          onCreated={(id) => {
+            setCreating(false)
+            void client.invalidateQueries({ queryKey: countKeys.all })
+            if (id !== null) onOpen(id)
+          }}
+        />
+      )}
+    </DataPage>
+  )
+}

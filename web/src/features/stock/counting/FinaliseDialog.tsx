@@ -1,0 +1,84 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { UnconfirmedNotice, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
+import { StockCountService, type Finalisation } from './stockCountService.ts'
+
+interface Props {
+  sessionId: number
+  changedProducts: number
+  reload: () => Promise<unknown>
+  onClose: () => void
+  onFinalised: () => void
+}
+
+const InvalidReason = 'Select a valid final adjustment reason before posting inventory adjustments.'
+
+const warningOf = (changed: number): string =>
+  changed > 0
+    ? `${String(changed)} product${changed === 1 ? '' : 's'} had stock changes between count submissions. Review is recommended, but you can still finalise this stock count.`
+    : 'Review the final adjustment options before posting inventory adjustments. This cannot be undone.'
+
+// Posting the count's differences moves stock: it goes out under a key,
+// locked after no answer until retried unchanged or started again.
+export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, onFinalised }: Props) {
+  const types = useQuery({ queryKey: ['stock-count', 'adjustment-types'], queryFn: () => Operations.listAdjustmentTypes(), retry: false })
+  const [typeId, setTypeId] = useState('')
+  const [zeroUntouched, setZeroUntouched] = useState(false)
+  const [problem, setProblem] = useState<string | null>(null)
+  const finalise = useKeyedWrite<Finalisation, unknown>({
+    kind: 'stock-count-finalise',
+    scope: String(sessionId),
+    field: 'idempotencyKey',
+    send: (body, signal) => StockCountService.finalizeSession(sessionId, body, signal),
+    reload,
+  })
+  const held = finalise.body
+  const chosenType = held ? String(held.adjustmentTypeId) : typeId
+  const chosenZero = held ? held.zeroUntouched : zeroUntouched
+  const settle = (result: Awaited<ReturnType<typeof finalise.submit>>) => {
+    if (result.kind === 'confirmed') onFinalised()
+    else if (result.kind === 'refused') setProblem(describeError(result.error, 'Unable to finalise the session.'))
+    else setProblem(null)
+  }
+  const submit = () => {
+    const known = (types.data ?? []).some((type) => rowIdentity(type) === chosenType)
+    if (chosenType === '' || !known) {
+      setProblem(InvalidReason)
+      return
+    }
+    void finalise.submit({ adjustmentTypeId: Number(chosenType), zeroUntouched: chosenZero }).then(settle)
+  }
+  return (
+    <FormDialog
+      open
+      title="Finalise stock count"
+      onClose={() => { if (!finalise.locked) { finalise.cancel(); onClose() } }}
+      onSubmit={submit}
+      busy={finalise.busy}
+      submitDisabled={finalise.phase === 'unconfirmed'}
+      error={problem}
+      submitLabel="Finalise and post"
+      busyLabel="Posting…"
+    >
+      <p>{warningOf(changedProducts)}</p>
+      <UnconfirmedNotice write={finalise} onRetry={() => void finalise.retry().then(settle)} />
+      <label className="kit-field">
+        <span className="kit-field__label">Final adjustment reason</span>
+        <select className="kit-input" value={chosenType} disabled={finalise.locked} onChange={(event) => { setTypeId(event.target.value) }}>
+          <option value="">Select final adjustment reason…</option>
+          {(types.data ?? []).map((type) => (
+            <option key={rowIdentity(type)} value={rowIdentity(type)}>{rowLabel(type)}</option>
+          ))}
+        </select>
+      </label>
+      <label className="count-check">
+        <input type="checkbox" checked={chosenZero} disabled={finalise.locked} onChange={(event) => { setZeroUntouched(event.target.checked) }} />
+        Treat products not counted as zero
+      </label>
+    </FormDialog>
+  )
+}

@@ -1,0 +1,38 @@
+// The product scopes a count may cover, with the plural names its prompts use.
+export const Scopes: readonly { mode: number; name: string; plural: string | null }[] = [
+  { mode: 0, name: 'All Products', plural: null },
+  { mode: 1, name: 'By Department', plural: 'Departments' },
+  { mode: 2, name: 'By Category', plural: 'Categories' },
+  { mode: 3, name: 'By Manufacturer', plural: 'Manufacturers' },
+  { mode: 4, name: 'Selected Products', plural: null },
+  { mode: 5, name: 'Purchase Invoice', plural: 'Purchase invoices' },
+  { mode: 6, name: 'Purchase Order', plural: 'Purchase orders' },
+  { mode: 7, name: 'Outlet Transfer', plural: 'Outlet transfers' },
+  { mode: 8, name: 'Store Transfer', plural: 'Store transfers' },
+  { mode: 9, name: 'Lay Away Items', plural: 'Lay aways' },
+  { mode: 10, name: 'Stock Activity', plural: null },
+]
+
+export const scopeName = (mode: number): string => Scopes.find((scope) => scope.mode === mode)?.name ?? `Scope ${String(mode)}`
+
+export interface SessionDraft {
+  description: string
+  storeId: string
+  mode: number
+  items: readonly string[]
+  from: string
+  to: string
+}
+
+// The session to create, or the first thing missing, in the page's words.
+export function sessionOf(draft: SessionDraft): { storeId: number; description: string; locationId: null; selectionMode: number; selections: string | null } | { problem: string } {
+  const description = draft.description.trim()
+  if (description === '') return { problem: 'Enter a description for this session.' }
+  if (draft.storeId === '') return { problem: 'Select a store.' }
+  if (draft.mode === 4) return { problem: 'Individual product selection is not available yet. Choose another product scope.' }
+  const plural = Scopes.find((scope) => scope.mode === draft.mode)?.plural ?? null
+  if (plural !== null && draft.items.length === 0) return { problem: `Select at least one ${plural.toLowerCase()}.` }
+  if (draft.mode === 10 && (draft.from === '' || draft.to === '')) return { problem: 'Select a complete date range.' }
+  const selections = draft.mode === 0 ? null : draft.mode === 10 ? `${draft.from}:${draft.to}` : draft.items.join(',')
+  return { storeId: Number(draft.storeId), description: description.slice(0, 200), locationId: null, selectionMode: draft.mode, selections }
+}

@@ -1,0 +1,69 @@
+import { describe, expect, it } from 'vitest'
+import { configure, fireEvent, render, screen, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { countData, countRoutes } from './fakeRoutes.ts'
+import { CountSessionPage } from './CountSessionPage.tsx'
+
+serveFakeService()
+configure({ asyncUtilTimeout: 8_000 })
+
+function show(canManage = true) {
+  const data = countData()
+  service.use(fakeRoutes(countRoutes, data))
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <CountSessionPage id={31} canManage={canManage} onBack={() => undefined} onCancelled={() => undefined} />
+    </QueryClientProvider>,
+  )
+  return data
+}
+
+const rowOf = (name: string) => screen.getByRole('button', { name, hidden: true }).closest('tr') as HTMLElement
+
+describe('a stock-count session', { timeout: 20_000 }, () => {
+  it("records the manager's count under the default category and shows it on the sheet", async () => {
+    const data = show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Milk 1L' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Milk 1L' })
+    await within(dialog).findByText('No one has counted this product yet.')
+    await within(dialog).findByRole('option', { name: 'General Stock Count' })
+    expect(within(dialog).getByLabelText('Count category')).toHaveProperty('value', '4')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save count' }))
+    expect(await within(dialog).findByText('Choose a category and enter a valid physical quantity. Location is optional.')).toBeTruthy()
+    fireEvent.change(within(dialog).getByLabelText('Physical quantity'), { target: { value: '10' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save count' }))
+    await within(dialog).findByText('Total counted: 10')
+    expect(data.entries.filter((entry) => entry.productId === 101)).toMatchObject([{ quantity: 10, participantId: 'manager' }])
+    expect(within(rowOf('Milk 1L')).getByText('Lower')).toBeTruthy()
+    expect(within(rowOf('Milk 1L')).getByText('-2')).toBeTruthy()
+  })
+
+  it("clears one product's counts and leaves the others", async () => {
+    const data = show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Bread loaf' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Bread loaf' })
+    await within(dialog).findByText('Total counted: 5')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Clear product counts' }))
+    await screen.findByText('This removes every submitted count for Bread loaf. Other products in this session are not affected.')
+    fireEvent.click(screen.getByRole('button', { name: 'Clear counts' }))
+    await within(dialog).findByText('No one has counted this product yet.')
+    expect(data.entries).toEqual([])
+    expect(within(rowOf('Bread loaf')).getByText('Uncounted')).toBeTruthy()
+  })
+
+  it('says so when no counter address is set up for the installation', async () => {
+    show()
+    await screen.findByRole('button', { name: 'Milk 1L' })
+    fireEvent.click(screen.getByRole('button', { name: 'Generate counter QR code' }))
+    expect(await screen.findByText('The counter web address has not been configured for this Quillmar installation.')).toBeTruthy()
+  })
+
+  it('offers a viewer neither recording nor finalising', async () => {
+    show(false)
+    fireEvent.click(await screen.findByRole('button', { name: 'Milk 1L' }))
+    await screen.findByRole('dialog', { name: 'Milk 1L' })
+    expect(screen.queryByRole('region', { name: 'Record physical count' })).toBeNull()
+    expect(screen.queryByRole('button', { name: 'Finalise stock count' })).toBeNull()
+  })
+})

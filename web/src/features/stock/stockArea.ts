@@ -1,0 +1,5 @@
+// The stock area's screens, fetched together the first time one is shown.
+export { StoreStocksRoute } from './stocks/StoreStocksRoute.tsx'
+export { StockBatchesScreen } from './batches/StockBatchesScreen.tsx'
+export { MarginErrorsScreen } from './margins/MarginErrorsScreen.tsx'
+export { StockCountScreen } from './counting/StockCountScreen.tsx'

@@ -1,0 +1,210 @@
+import { useMemo, useRef, useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Link } from 'react-router-dom'
+import { Columns3, MoreVertical } from 'lucide-react'
+import { Button, IconButton } from '../../../kit/Button.tsx'
+import { DataPage, virtualized, type FilterChip } from '../../../kit/dataPage/index.ts'
+import { Menu, MenuItem } from '../../../kit/Menu.tsx'
+import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
+import { BusinessService } from '../../../platform/business/businessService.ts'
+import { datedCsvName, downloadBlob } from '../../../platform/export/csv.ts'
+import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
+import { useStockList, type StockRow, type StockStore } from '../../../shared/stock/stockList.ts'
+import { OptionalColumns, readVisibleColumns, type OptionalColumn } from './stockColumns.ts'
+import { stockCsv } from './stockCsv.ts'
+import { StockFiltersPanel } from './StockFiltersPanel.tsx'
+import { NoFilters, filterStocks, outletStores, sortStocks, stockStats, tabRows, withoutAnalytics, type StockFilters, type StockSort, type StockTab } from './stockRows.ts'
+import { stockTableColumns } from './stockTableColumns.tsx'
+import './stocks.css'
+
+export interface StockAccess {
+  cost: boolean
+  prices: boolean
+  adjustStock: boolean
+  deleteProducts: boolean
+}
+
+interface Props {
+  access: StockAccess
+  // Opens a page of the stock list's product pages ("details/12", "create").
+  onOpen: (path: string, row?: StockRow) => void
+  initialTab?: StockTab
+}
+
+const ValuationPath = '/reporting/inventoryreport/stocksummary/valuation'
+
+const storedColumns = (): OptionalColumn[] => {
+  try {
+    return readVisibleColumns(localStorage.getItem(LocalStorageKey.stocksVisibleColumns))
+  } catch {
+    return []
+  }
+}
+const storeColumns = (columns: readonly OptionalColumn[]): void => {
+  try {
+    localStorage.setItem(LocalStorageKey.stocksVisibleColumns, JSON.stringify(columns))
+  } catch {
+    // Only not remembered.
+  }
+}
+
+// The outlets among the list's stores, named from the business's outlets.
+function useOutlets(stores: readonly StockStore[]) {
+  const info = useQuery({ queryKey: ['business', 'cached-info'], queryFn: () => BusinessService.getCachedBusinessInfo(), staleTime: Infinity })
+  return useMemo(() => {
+    const ids = [...new Set(stores.map((store) => store.outletId).filter((id) => id > 0))]
+    return ids.map((id) => ({ id, name: info.data?.outlets?.find((outlet) => outlet.id === id)?.name ?? `Outlet ${String(id)}` }))
+  }, [stores, info.data])
+}
+
+function chipsOf(filters: StockFilters, outlets: readonly { id: number; name: string }[]): FilterChip[] {
+  const chips: FilterChip[] = []
+  if (filters.search !== '') chips.push({ field: 'search', label: 'Search', value: filters.search })
+  if (filters.outletId !== null) chips.push({ field: 'outletId', label: 'Outlet', value: outlets.find((outlet) => outlet.id === filters.outletId)?.name ?? String(filters.outletId) })
+  for (const [field, label] of [['department', 'Department'], ['category', 'Category'], ['manufacturer', 'Manufacturer'], ['lastSupplier', 'Last Supplier']] as const) {
+    if (filters[field] !== '') chips.push({ field, label, value: filters[field] })
+  }
+  return chips
+}
+
+export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props) {
+  const [advanced, setAdvanced] = useState(false)
+  const list = useStockList(advanced)
+  const [filters, setFilters] = useState<StockFilters>(NoFilters)
+  const [tab, setTab] = useState<StockTab>(initialTab)
+  const [sort, setSort] = useState<{ field: StockSort; direction: 'asc' | 'desc' }>({ field: 'name', direction: 'asc' })
+  const [optional, setOptional] = useState<OptionalColumn[]>(storedColumns)
+  const [filtersOpen, setFiltersOpen] = useState(false)
+  const searchRef = useRef<HTMLInputElement>(null)
+  useTypeToSearch(searchRef, { value: filters.search, onChange: (search) => { setFilters((current) => ({ ...current, search })) } })
+
+  const rows = useMemo(() => list.data?.items ?? [], [list.data])
+  const stores = useMemo(() => list.data?.stores ?? [], [list.data])
+  const outlets = useOutlets(stores)
+  const outlet = filters.outletId === null ? null : outletStores(stores, filters.outletId)
+  const shownStores = outlet ?? stores
+  const filtered = useMemo(() => filterStocks(rows, filters, { outlet, canSeeCost: access.cost, advanced }), [rows, filters, outlet, access.cost, advanced])
+  const stats = stockStats(filtered, outlet)
+  const shown = useMemo(() => sortStocks(tabRows(filtered, tab, outlet), sort.field, sort.direction, outlet), [filtered, tab, outlet, sort])
+
+  const toggleColumn = (id: OptionalColumn) => {
+    const next = optional.includes(id) ? optional.filter((column) => column !== id) : [...optional, id]
+    setOptional(next)
+    storeColumns(next)
+  }
+  const exportCsv = () => {
+    const text = stockCsv(shown, { canSeeCost: access.cost, columns: optional, advanced, stores: shownStores, outlet })
+    downloadBlob(datedCsvName('stocks'), text, 'text/csv;charset=utf-8')
+  }
+  const rowActions = (row: StockRow) => (
+    <Menu trigger={<IconButton label={`Actions for ${row.description}`} icon={<MoreVertical size={16} aria-hidden="true" />} />}>
+      <MenuItem onSelect={() => { onOpen(`details/${String(row.productId)}`, row) }}>View Product</MenuItem>
+      <MenuItem onSelect={() => { onOpen(`edit/${String(row.productId)}`, row) }}>Edit Product</MenuItem>
+    </Menu>
+  )
+  const columns = stockTableColumns({ canSeeCost: access.cost, advanced, optional, stores: shownStores, outlet, actions: rowActions })
+  const filtersActive = JSON.stringify({ ...filters, search: '' }) !== JSON.stringify(NoFilters)
+  const searching = filters.search !== '' || filtersActive
+
+  return (
+    <DataPage className="stock-list">
+      <DataPage.StickyHeader>
+        <DataPage.Title
+          title="Store Stocks"
+          actions={
+            <>
+              <Button selected={advanced} onClick={() => { setAdvanced(!advanced); if (advanced) setFilters(withoutAnalytics) }}>
+                Advanced
+              </Button>
+              <Menu trigger={<Button icon={<Columns3 size={16} aria-hidden="true" />}>Columns</Button>}>
+                {OptionalColumns.map((column) => (
+                  <MenuItem key={column.id} keepOpen onSelect={() => { toggleColumn(column.id) }}>
+                    {`${optional.includes(column.id) ? '✓ ' : ''}${column.header}`}
+                  </MenuItem>
+                ))}
+              </Menu>
+              <Button disabled={shown.length === 0} onClick={exportCsv}>
+                Export to CSV
+              </Button>
+              <Link className="kit-button kit-button--secondary kit-button--md" to={ValuationPath}>
+                Stock Valuation
+              </Link>
+              <Menu trigger={<Button variant="primary">Add Product</Button>}>
+                <MenuItem onSelect={() => { onOpen('create') }}>Simple Product</MenuItem>
+                <MenuItem onSelect={() => { onOpen('variants') }}>Product with Variants</MenuItem>
+                <MenuItem onSelect={() => { onOpen('attributes') }}>Manage Attributes</MenuItem>
+              </Menu>
+            </>
+          }
+        />
+        <DataPage.SearchBar
+          value={filters.search}
+          inputRef={searchRef}
+          placeholder="Search description, code or tags..."
+          onChange={(search) => { setFilters({ ...filters, search }) }}
+          onFilterToggle={() => { setFiltersOpen(true) }}
+          hasActiveFilters={filtersActive}
+          sortButton={
+            <select
+              className="kit-input stock-sort"
+              aria-label="Sort by"
+              value={`${sort.field}:${sort.direction}`}
+              onChange={(event) => {
+                const [field, direction] = event.target.value.split(':') as [StockSort, 'asc' | 'desc']
+                setSort({ field, direction })
+              }}
+            >
+              {(['name', 'price', 'totalStocks', 'category', 'manufacturer'] as const).flatMap((field) =>
+                (['asc', 'desc'] as const).map((direction) => (
+                  <option key={`${field}:${direction}`} value={`${field}:${direction}`}>
+                    {`${{ name: 'Name', price: 'Price', totalStocks: 'Quantity', category: 'Category', manufacturer: 'Manufacturer' }[field]} ${direction === 'asc' ? '↑' : '↓'}`}
+                  </option>
+                )),
+              )}
+            </select>
+          }
+        />
+        <DataPage.FilterChips
+          chips={chipsOf(filters, outlets)}
+          onRemove={(field) => { setFilters({ ...filters, [field]: NoFilters[field as keyof StockFilters], ...(field === 'outletId' ? { qtyStore: null } : {}) }) }}
+          onClearAll={() => { setFilters(NoFilters) }}
+        />
+      </DataPage.StickyHeader>
+      <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} hasActiveFilters={filtersActive} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>
+        <StockFiltersPanel filters={filters} onChange={setFilters} rows={rows} stores={stores} outlets={outlets} canSeeCost={access.cost} advanced={advanced} />
+      </DataPage.FilterDrawer>
+      <DataPage.Stats
+        stats={[
+          { key: 'total', label: 'Total Products', value: stats.total },
+          { key: 'out', label: 'Out of Stock', value: stats.out },
+          { key: 'low', label: 'Low Stock', value: stats.low },
+          { key: 'expiring', label: 'Expiring ≤30d', value: stats.expiring },
+        ]}
+      />
+      <DataPage.Tabs
+        ariaLabel="Stock state"
+        activeKey={tab}
+        onChange={(key) => { setTab(key as StockTab) }}
+        tabs={[
+          { key: 'all', label: 'All', count: stats.total },
+          { key: 'out', label: 'Out of Stock', count: stats.out },
+          { key: 'low', label: 'Low Stock', count: stats.low },
+        ]}
+      />
+      <DataPage.Table
+        columns={shown.length > 200 ? virtualized(columns, 120) : columns}
+        rows={shown}
+        getRowKey={(row) => row.productId}
+        sortField={sort.field}
+        sortDirection={sort.direction}
+        onSort={(field) => { setSort((current) => ({ field: field as StockSort, direction: current.field === field && current.direction === 'asc' ? 'desc' : 'asc' })) }}
+        isLoading={list.isLoading}
+        isError={list.isError}
+        error={list.error}
+        onRetry={() => void list.refetch()}
+        emptyTitle="No stock records found"
+        emptyDescription={searching ? 'Try adjusting your search or filters' : 'No products with stock information available'}
+      />
+    </DataPage>
+  )
+}

@@ -1,0 +1,115 @@
+import type { ReactNode } from 'react'
+import { Badge } from '../../../kit/Badge.tsx'
+import type { DataColumn } from '../../../kit/dataPage/index.ts'
+import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
+import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
+import { AnalyticsColumns, OptionalColumns, type OptionalColumn } from './stockColumns.ts'
+import { quantityOf, stockState, type StockState } from './stockRows.ts'
+
+const Missing = '—'
+const twoPlaces = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 })
+const moneyFormat = new Intl.NumberFormat('en-US', { minimumFractionDigits: 2, maximumFractionDigits: 2 })
+
+// Up to two decimals; nothing for 0 or none.
+export const quantityText = (value: number | null): string => (value === null || value === 0 ? '' : twoPlaces.format(value))
+const money = (value: number | null): string => (value === null ? Missing : moneyFormat.format(value))
+const percent = (value: number | null): string => (value === null ? Missing : `${twoPlaces.format(value)}%`)
+const StateTones: Record<StockState, 'danger' | 'warning' | 'success'> = { Out: 'danger', Low: 'warning', OK: 'success' }
+
+const pair = (label: string, children: ReactNode, key?: string | number) => (
+  <div className="stock-pair" key={key}>
+    <span className="muted">{label}</span> <span>{children}</span>
+  </div>
+)
+
+export interface ColumnContext {
+  canSeeCost: boolean
+  advanced: boolean
+  optional: readonly OptionalColumn[]
+  // The stores of the outlet filter (every store without one).
+  stores: readonly StockStore[]
+  outlet: readonly StockStore[] | null
+  actions: (row: StockRow) => ReactNode
+}
+
+export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[] {
+  const optional = OptionalColumns.filter((column) => context.optional.includes(column.id))
+  return [
+    {
+      key: 'description',
+      header: 'Product',
+      sortable: true,
+      sortKey: 'name',
+      render: (row) => {
+        const image = safeImageAddress(row.imageUrl)
+        return (
+          <div className="stock-product">
+            {image !== null && <img src={image} alt="" width={36} height={36} loading="lazy" />}
+            <div>
+              <strong>{row.description === '' ? Missing : row.description}</strong>
+              <div className="muted">{[row.code, [row.category, row.department, row.manufacturer].filter((part) => part !== '').join(' · ')].filter((part) => part !== '').join(' — ')}</div>
+              {row.lastSupplier !== '' && <div className="muted">{row.lastSupplier}</div>}
+            </div>
+          </div>
+        )
+      },
+    },
+    {
+      key: 'quantities',
+      header: 'Store Quantities',
+      sortable: true,
+      sortKey: 'totalStocks',
+      render: (row) => {
+        const quantity = quantityOf(row, context.outlet)
+        const state = stockState(quantity, row.totalReorderQty)
+        return (
+          <div>
+            {context.stores.map((store) => pair(store.name, quantityText(row.storeQuantities[String(store.storeId)] ?? 0), store.storeId))}
+            {pair(row.unit === '' ? 'Total' : `Total ${row.unit}`, <><strong>{quantityText(quantity)}</strong> <Badge tone={StateTones[state]}>{state}</Badge></>)}
+          </div>
+        )
+      },
+    },
+    {
+      key: 'pricing',
+      header: 'Pricing',
+      sortable: true,
+      sortKey: 'price',
+      render: (row) => (
+        <div>
+          {context.canSeeCost && pair('Cost', money(row.cost))}
+          {pair('Price', money(row.price))}
+          {pair('Markup', percent(row.markup))}
+          {pair('Margin', percent(row.margin))}
+        </div>
+      ),
+    },
+    {
+      key: 'inventory',
+      header: 'Inventory',
+      render: (row) => (
+        <div>
+          {pair('Reorder', quantityText(row.totalReorderQty))}
+          {pair('On Order', quantityText(row.totalOrderQty))}
+          {pair('In Order', quantityText(row.qtyInOrder))}
+          {pair('Validity', <span className={row.validity !== null && row.validity <= 30 ? 'stock-expiring' : undefined}>{row.validity === null ? Missing : `${String(row.validity)}d`}</span>)}
+        </div>
+      ),
+    },
+    ...optional.map((column): DataColumn<StockRow> => ({ key: column.id, header: column.header, render: (row) => column.value(row) || Missing })),
+    ...(context.advanced
+      ? [
+          {
+            key: 'analytics',
+            header: 'Analytics',
+            render: (row: StockRow) => (
+              <div>
+                {AnalyticsColumns.map((column) => pair(column.header, column.value(row) || Missing, column.header))}
+              </div>
+            ),
+          },
+        ]
+      : []),
+    { key: 'actions', header: <span className="kit-visually-hidden">Actions</span>, width: '56px', render: context.actions },
+  ]
+}

@@ -1,0 +1,39 @@
+import { useQuery } from '@tanstack/react-query'
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { fetchAllStores } from '../stores/storeList.ts'
+import { TransactorAccountService } from '../transactorAccounts/transactorAccountService.ts'
+import { operationRows, type OperationRow } from './operationReplies.ts'
+
+// The records an inventory page picks from. Each kind is loaded on its own
+// and kept only when its call answered: a failed supplier list leaves the
+// stores and products in place.
+export type LookupKind = 'stores' | 'suppliers' | 'products' | 'transactors'
+export type InventoryLookups = Record<LookupKind, OperationRow[]>
+
+const rowsAt = async (path: string, label: string): Promise<OperationRow[]> => operationRows((await ApiClient.get(path, { ...signedIn(), reply: 'json', label })).data)
+
+const Loaders: Record<LookupKind, () => Promise<readonly unknown[]>> = {
+  stores: fetchAllStores,
+  suppliers: () => rowsAt('/suppliers', 'Get Suppliers'),
+  products: () => rowsAt('/products', 'Fetch Products'),
+  transactors: () => TransactorAccountService.getAccounts(),
+}
+
+const recordsOf = (rows: readonly unknown[]): OperationRow[] => rows.filter((row): row is OperationRow => typeof row === 'object' && row !== null)
+
+export async function loadInventoryLookups(kinds: readonly LookupKind[]): Promise<InventoryLookups> {
+  const lookups: InventoryLookups = { stores: [], suppliers: [], products: [], transactors: [] }
+  const settled = await Promise.allSettled(kinds.map((kind) => Loaders[kind]()))
+  settled.forEach((outcome, index) => {
+    if (outcome.status === 'fulfilled') lookups[kinds[index]] = recordsOf(outcome.value)
+  })
+  return lookups
+}
+
+const Empty: InventoryLookups = { stores: [], suppliers: [], products: [], transactors: [] }
+
+export function useInventoryLookups(kinds: readonly LookupKind[]): InventoryLookups {
+  const query = useQuery({ queryKey: ['inventory-lookups', [...kinds].sort()], queryFn: () => loadInventoryLookups(kinds), retry: false, staleTime: 5 * 60_000 })
+  return query.data ?? Empty
+}

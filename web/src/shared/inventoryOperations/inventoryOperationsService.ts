@@ -1,0 +1,81 @@
+import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { operationRows, operationValue, type OperationRow } from './operationReplies.ts'
+
+// The business service's inventory operations, all under one path and one
+// failure label. Bodies go as given; lists are read by the shared readers.
+
+const Base = '/inventory-operations/'
+const Label = 'Inventory operation'
+
+type Body = Record<string, unknown>
+type Id = string | number
+
+const options = (signal?: AbortSignal): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label: Label, signal })
+const at = (path: string): string => `${Base}${path}`
+const query = (values: Record<string, Id | boolean | null | undefined>): string =>
+  new URLSearchParams(Object.entries(values).flatMap(([name, value]) => (value === undefined || value === null || value === '' ? [] : [[name, String(value)]]))).toString()
+const optionalStore = (path: string, storeId?: Id | null): string => (storeId === undefined || storeId === null || storeId === '' ? path : `${path}?${query({ storeId })}`)
+const idOf = (record: Body): Id | null => (typeof record.id === 'number' || (typeof record.id === 'string' && record.id !== '') ? record.id : null)
+const part = (id: Id): string => encodeURIComponent(String(id))
+
+const list = async (path: string): Promise<OperationRow[]> => operationRows((await ApiClient.get(at(path), options())).data)
+const read = async (path: string): Promise<unknown> => operationValue((await ApiClient.get(at(path), options())).data)
+const post = async (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => operationValue((await ApiClient.post(at(path), body, options(signal))).data)
+const put = async (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => operationValue((await ApiClient.put(at(path), body, options(signal))).data)
+const remove = async (path: string): Promise<unknown> => operationValue((await ApiClient.delete(at(path), options())).data)
+// A record with an id is changed in place; one without is created.
+const save = (path: string, record: Body): Promise<unknown> => {
+  const id = idOf(record)
+  return id === null ? post(path, record) : put(`${path}/${part(id)}`, record)
+}
+
+export const InventoryOperationsService = {
+  listAdjustmentTypes: () => list('adjustment-types'),
+  saveAdjustmentType: (type: Body) => save('adjustment-types', type),
+  deleteAdjustmentType: (id: Id) => remove(`adjustment-types/${part(id)}`),
+
+  listGroups: (storeId?: Id | null) => list(optionalStore('location-groups', storeId)),
+  saveGroup: (group: Body) => save('location-groups', group),
+  deleteGroup: (id: Id) => remove(`location-groups/${part(id)}`),
+
+  listLocations: (storeId?: Id | null) => list(optionalStore('locations', storeId)),
+  saveLocation: (location: Body) => save('locations', location),
+  deleteLocation: (id: Id) => remove(`locations/${part(id)}`),
+  listLocationProducts: (id: Id) => list(`locations/${part(id)}/products`),
+  saveLocationProducts: (id: Id, productIds: readonly number[]) => put(`locations/${part(id)}/products`, { productIds }),
+
+  listBatches: (filter: { productId?: Id | null; storeId?: Id | null } = {}) => list(`batches?${query(filter)}`),
+  updateBatch: (stockId: Id, correction: { unitCost: number; expiryDate: string | null; batchNo: string | null; reason: string }) => put(`batches/${part(stockId)}`, correction),
+
+  listMargins: () => list('margin-issues'),
+  resolveMargin: (id: Id, resolution: Body) => put(`margin-issues/${part(id)}`, resolution),
+  resolveMarginIssues: (request: { productIds?: readonly number[]; limit?: number; idempotencyKey?: string } = {}, signal?: AbortSignal) =>
+    post('margin-issues/resolve', { ...request, productIds: request.productIds ?? [], limit: request.limit ?? 1000 }, signal),
+
+  replenishment: (filter: { scope: Id; storeId?: Id | null; supplierId?: Id | null }) => read(`replenishment?${query(filter)}`),
+  generate: (request: Body) => post('generate', request),
+  reorderRecommendations: (request: Body) => post('reorder-recommendations', request),
+  applyReorderRecommendations: (items: readonly unknown[]) => post('reorder-recommendations/apply', { items }),
+
+  transferRequests: () => list('transfer-requisitions'),
+  createTransferRequest: (requisition: Body) => post('transfer-requisitions', requisition),
+  rejectTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/reject', ids),
+  fulfilTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/fulfil', ids),
+
+  purchaseRequests: () => list('purchase-requisitions'),
+  purchaseRequest: (orderId: Id) => read(`purchase-requisitions/${part(orderId)}`),
+  createPurchaseRequest: (order: Body) => post('purchase-requisitions', order),
+  updatePurchaseRequest: (orderId: Id, order: Body) => put(`purchase-requisitions/${part(orderId)}`, order),
+  deletePurchaseRequest: (orderId: Id) => remove(`purchase-requisitions/${part(orderId)}`),
+
+  supplierReturnProducts: (supplierId: Id, storeId?: Id | null) => list(`supplier-returns/products?${query({ supplierId, storeId })}`),
+  supplierReturns: (pendingOnly = false) => list(`supplier-returns?pendingOnly=${String(pendingOnly)}`),
+  createSupplierReturn: (supplierReturn: Body) => post('supplier-returns', supplierReturn),
+  completeSupplierReturns: (stockIds: readonly Id[]) => post('supplier-returns/complete', { stockIds }),
+
+  scanImport: (request: Body) => post('scan-import', request),
+
+  incentives: () => list('incentives'),
+  createIncentive: (incentive: Body, signal?: AbortSignal) => post('incentives', incentive, signal),
+}
