@@ -8,7 +8,7 @@ import type { MarkupType } from './pricing/bulkMarkup.ts'
 import type { NewPriceLevel } from './pricing/levelDraft.ts'
 import type { NewPriceProfile } from './pricing/profileDraft.ts'
 import type { NewWholesale } from './pricing/wholesaleDraft.ts'
-import { listRows, NewId, replyRows } from './wireRecord.ts'
+import { arrayRows, listRows, NewId, replyRows } from './wireRecord.ts'
 
 const logged = loggedCall('ProductService')
 
@@ -21,7 +21,7 @@ const Count = (member: string) =>
 // A write whose answer the page does not read.
 const write = <Params = undefined,>(method: Method, path: string | ((params: Params) => string), label: string) => endpoint({ method, path, reply: z.unknown(), label })
 const product = (id: number, step = '') => `/products/${String(id)}${step}`
-const Rows = <Schema extends z.ZodType>(schema: Schema) => z.preprocess((value) => (Array.isArray(value) ? value : listRows(value)), schema)
+const Rows = <Schema extends z.ZodType>(schema: Schema) => z.preprocess((value) => (Array.isArray(value) ? (value as unknown[]) : listRows(value)), schema)
 
 export type SettingFlag = 'taxable' | 'watched' | 'online' | 'allowFractions' | 'rawMaterial' | 'produce'
 
@@ -44,7 +44,7 @@ const unlinkUniversal = write('DELETE', (id: number) => product(id, '/universal-
 const getTracker = endpoint({
   method: 'GET',
   path: ({ id, query }: { id: number; query: string }) => product(id, `/tracker?${query}`),
-  reply: z.preprocess((value) => (Array.isArray(value) ? value : []), TrackerRows),
+  reply: z.preprocess(arrayRows, TrackerRows),
   label: 'Get Inventory Tracker',
 })
 const bulkCategory = write('POST', '/products/bulk/category', 'Bulk Update Category')

@@ -1,11 +1,8 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { loggedCall } from '../loggedCall.ts'
 import { camelFirst, number0, text } from '../wireRecord.ts'
 
-const call = (label: string): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label })
 const logged = loggedCall('StockService')
 
 const quantities = z.unknown().optional().transform((value): Record<string, number> => {
@@ -51,14 +48,13 @@ export interface StockAdjustment {
   uniqueReference: string
 }
 
+const getStocks = endpoint({ method: 'GET', path: (query: string) => `/stocks?${query}`, reply: StockList, label: 'Fetch Stocks' })
+const getAdjustmentTypes = endpoint({ method: 'GET', path: '/stocks/adjustment-types', reply: AdjustmentTypes, label: 'Fetch Adjustment Types' })
+const adjustStock = endpoint({ method: 'POST', path: '/stocks/adjustments', reply: z.unknown(), label: 'Adjust Stock' })
+
 export const StockService = {
   getStocks: (advance = false, since?: string): Promise<StockList> =>
-    logged('Fetch Stocks', async () => {
-      const reply = await ApiClient.get(`/stocks?advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}`, call('Fetch Stocks'))
-      return readReply(StockList, reply.data, 'Fetch Stocks')
-    }),
-  getAdjustmentTypes: (): Promise<AdjustmentType[]> =>
-    logged('Fetch Adjustment Types', async () => readReply(AdjustmentTypes, (await ApiClient.get('/stocks/adjustment-types', call('Fetch Adjustment Types'))).data, 'Fetch Adjustment Types')),
-  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> =>
-    logged('Adjust Stock', async () => (await ApiClient.post('/stocks/adjustments', adjustment, { ...call('Adjust Stock'), signal })).data),
+    logged(getStocks.label, () => getStocks({ params: `advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}` })),
+  getAdjustmentTypes: (): Promise<AdjustmentType[]> => logged(getAdjustmentTypes.label, () => getAdjustmentTypes()),
+  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> => logged(adjustStock.label, () => adjustStock({ body: adjustment, signal })),
 }
