@@ -47,11 +47,6 @@ const getTracker = endpoint({
   reply: z.preprocess(arrayRows, TrackerRows),
   label: 'Get Inventory Tracker',
 })
-const bulkCategory = write('POST', '/products/bulk/category', 'Bulk Update Category')
-const bulkManufacturer = write('POST', '/products/bulk/manufacturer', 'Bulk Update Manufacturer')
-const bulkDelete = write('POST', '/products/bulk/delete', 'Bulk Delete')
-const bulkSettings = endpoint({ method: 'POST', path: '/products/bulk/settings', reply: Count('affected'), label: 'Bulk Update Settings' })
-const mergeProducts = endpoint({ method: 'POST', path: '/products/merge', reply: Count('stockTransferred'), label: 'Merge Products' })
 const getPrices = endpoint({ method: 'GET', path: (id: number) => product(id, '/all-prices'), reply: ProductPrices, label: 'Get Product Prices' })
 const updatePrices = write('PATCH', (id: number) => product(id, '/prices'), 'Update Product Prices')
 const createPriceLevel = write('POST', '/price-levels', 'Create Price Level')
@@ -59,10 +54,32 @@ const createWholesale = write('POST', '/wholesales', 'Create Wholesale')
 const createPriceProfile = write('POST', '/retail-profiles', 'Create Price Profile')
 const deletePriceLevel = write('DELETE', (priceId: number) => `/price-levels/${String(priceId)}`, 'Delete Price Level')
 const deleteWholesale = write('DELETE', (wholeSaleId: number) => `/wholesales/${String(wholeSaleId)}`, 'Delete Wholesale')
-const bulkMarkup = write('POST', '/products/bulk/markup', 'Bulk Apply Markup')
 const createCategory = endpoint({ method: 'POST', path: '/categories', reply: NewId, label: 'Create Category' })
 const createManufacturer = endpoint({ method: 'POST', path: '/manufacturers', reply: NewId, label: 'Create Manufacturer' })
 const getExpenseCategories = endpoint({ method: 'GET', path: '/expenses/categories', reply: z.preprocess(replyRows, ExpenseCategoryList), read: 'json', label: 'Get Expense Categories' })
+
+// The writes over a selection of products. Each moves stock or changes many
+// records at once, so each goes out through the keyed write: `action` names
+// the operation, the other members are its body, the key among them.
+export type BulkWrite =
+  | { action: 'category'; productIds: readonly number[]; categoryId: number }
+  | { action: 'manufacturer'; productIds: readonly number[]; manufacturerId: number }
+  | { action: 'delete'; productIds: readonly number[] }
+  | ({ action: 'settings'; productIds: readonly number[] } & Partial<Record<SettingFlag, boolean>>)
+  | { action: 'merge'; sourceProductIds: readonly number[]; targetProductId: number }
+  // Amounts without a value are left out of the body.
+  | { action: 'markup'; productIds: readonly number[]; markupType: MarkupType; value?: number; costAdjustment?: number; priceAdjustment?: number }
+
+const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null)) => endpoint({ method: 'POST', path, reply, label })
+// What each answers: the count the service changed, null when it gives none.
+const BulkWrites: Readonly<Record<BulkWrite['action'], ReturnType<typeof bulk>>> = {
+  category: bulk('/products/bulk/category', 'Bulk Update Category'),
+  manufacturer: bulk('/products/bulk/manufacturer', 'Bulk Update Manufacturer'),
+  delete: bulk('/products/bulk/delete', 'Bulk Delete'),
+  settings: bulk('/products/bulk/settings', 'Bulk Update Settings', Count('affected')),
+  merge: bulk('/products/merge', 'Merge Products', Count('stockTransferred')),
+  markup: bulk('/products/bulk/markup', 'Bulk Apply Markup'),
+}
 
 export const ProductService = {
   getCategories: classifications('/categories', 'categoryId', 'Fetch Categories'),
@@ -89,12 +106,10 @@ export const ProductService = {
     if (storeId) query.set('storeId', String(storeId))
     return logged(getTracker.label, () => getTracker({ params: { id, query: query.toString() } }))
   },
-  bulkUpdateCategory: (productIds: readonly number[], categoryId: number) => logged(bulkCategory.label, () => bulkCategory({ body: { productIds, categoryId } })),
-  bulkUpdateManufacturer: (productIds: readonly number[], manufacturerId: number) => logged(bulkManufacturer.label, () => bulkManufacturer({ body: { productIds, manufacturerId } })),
-  bulkDelete: (productIds: readonly number[]) => logged(bulkDelete.label, () => bulkDelete({ body: { productIds } })),
-  // The count of products the service changed, null when it gives none.
-  bulkUpdateSettings: (productIds: readonly number[], flags: Partial<Record<SettingFlag, boolean>>) => logged(bulkSettings.label, () => bulkSettings({ body: { productIds, ...flags } })),
-  mergeProducts: (sourceProductIds: readonly number[], targetProductId: number) => logged(mergeProducts.label, () => mergeProducts({ body: { sourceProductIds, targetProductId } })),
+  bulkWrite: ({ action, ...body }: BulkWrite, signal?: AbortSignal): Promise<number | null> => {
+    const send = BulkWrites[action]
+    return logged(send.label, () => send({ body, signal }))
+  },
   getProductPrices: (id: number): Promise<ProductPrices> => logged(getPrices.label, () => getPrices({ params: id })),
   updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) => logged(updatePrices.label, () => updatePrices({ params: id, body: { outletId, prices } })),
   createPriceLevel: (level: NewPriceLevel) => logged(createPriceLevel.label, () => createPriceLevel({ body: level })),
@@ -102,9 +117,6 @@ export const ProductService = {
   createPriceProfile: (profile: NewPriceProfile) => logged(createPriceProfile.label, () => createPriceProfile({ body: profile })),
   deletePriceLevel: (priceId: number) => logged(deletePriceLevel.label, () => deletePriceLevel({ params: priceId })),
   deleteWholesale: (wholeSaleId: number) => logged(deleteWholesale.label, () => deleteWholesale({ params: wholeSaleId })),
-  // Members without a value are left out of the body.
-  bulkApplyMarkup: (productIds: readonly number[], markupType: MarkupType, amounts: { value?: number; costAdjustment?: number; priceAdjustment?: number }) =>
-    logged(bulkMarkup.label, () => bulkMarkup({ body: { productIds, markupType, ...amounts } })),
   // Both creates answer the new id (null when the reply names none).
   createCategory: (description: string, departmentId: number, margin = 0): Promise<number | null> => logged(createCategory.label, () => createCategory({ body: { description, departmentId, margin } })),
   createManufacturer: (name: string): Promise<number | null> => logged(createManufacturer.label, () => createManufacturer({ body: { name } })),
