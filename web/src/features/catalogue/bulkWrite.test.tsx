@@ -1,9 +1,8 @@
-import { QueryClientProvider } from '@tanstack/react-query'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { act, renderHook } from '@testing-library/react'
 import { http, HttpResponse } from 'msw'
 import type { ReactNode } from 'react'
 import { afterEach, describe, expect, it } from 'vitest'
-import { createQueryClient } from '../../app/queryClient.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { catalogueData, catalogueRoutes } from './fakeRoutes.ts'
 import { useBulkWrite } from './productQueries.ts'
@@ -14,7 +13,7 @@ afterEach(() => {
 })
 
 function bulkBar() {
-  const client = createQueryClient()
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   const wrapper = ({ children }: { children: ReactNode }) => <QueryClientProvider client={client}>{children}</QueryClientProvider>
   return renderHook(() => useBulkWrite(), { wrapper })
 }
