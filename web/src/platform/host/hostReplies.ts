@@ -3,11 +3,6 @@ import { z } from 'zod'
 // The reply types a host command may declare in its contract.
 export type HostReplyKind = 'null' | 'boolean' | 'string' | 'string-or-null' | 'object' | 'object-or-null'
 
-interface ReplyContract {
-  command: string
-  reply: HostReplyKind
-}
-
 const Shapes: Readonly<Record<HostReplyKind, z.ZodType>> = {
   null: z.null(),
   boolean: z.boolean(),
@@ -20,7 +15,11 @@ const Shapes: Readonly<Record<HostReplyKind, z.ZodType>> = {
 export const hostReplySchema = (kind: HostReplyKind): z.ZodType => Shapes[kind]
 
 // One file per command, shared with the host's own tests: the page reads each
-// reply through the shape its command's file declares.
-const contracts = import.meta.glob<ReplyContract>('../../../../contract/host-commands/[!_]*.json', { eager: true, import: 'default' })
+// reply through the shape its command's file declares. Only the two members
+// it needs are taken into the page.
+const commands = import.meta.glob<string>('../../../../contract/host-commands/[!_]*.json', { eager: true, import: 'command' })
+const replies = import.meta.glob<HostReplyKind>('../../../../contract/host-commands/[!_]*.json', { eager: true, import: 'reply' })
 
-export const HostReplies: ReadonlyMap<string, z.ZodType> = new Map(Object.values(contracts).map(({ command, reply }) => [command, hostReplySchema(reply)]))
+export const HostReplies: ReadonlyMap<string, z.ZodType> = new Map(
+  Object.entries(commands).map(([file, command]) => [command, hostReplySchema(replies[file] ?? 'null')]),
+)
