@@ -53,3 +53,32 @@ describe('a cash-to-bank move whose reply is cut', () => {
     expect(cash.transfers).toEqual([expect.objectContaining({ amount: 1500 })])
   })
 })
+
+describe('an asset registration whose reply is cut', () => {
+  it.each(Cuts)('cut %s: one record', async (cut) => {
+    const assets = served.service.screens.assets
+    assets.assets.length = 0
+    await signInToSolo(page, served.site.origin, 'ada')
+    await openPath(page, '/operations/accounts/assets')
+    await page.getByRole('button', { name: 'New purchase' }).click()
+    const form = page.getByRole('dialog', { name: 'Add asset purchase' })
+    await form.getByLabel('Description').fill('Office desk')
+    await form.getByLabel('Asset tag').fill(`FA-${cut}`)
+    await form.getByLabel('Purchase value').fill('1200')
+    await form.getByLabel('Useful life', { exact: true }).fill('2')
+    await form.getByLabel('Category').selectOption({ label: 'General' })
+    await form.getByLabel('Fixed asset account').selectOption({ label: 'Furniture and fittings' })
+    await form.getByLabel('Depreciation account').selectOption({ label: 'Depreciation expense' })
+    await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
+    served.proxy?.cutNext('POST /fixed-assets', cut)
+    await form.getByRole('button', { name: 'Register asset' }).click()
+    const retry = form.getByRole('button', { name: 'Retry' })
+    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
+    if (await retry.isVisible()) {
+      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+      await retry.click()
+      await form.waitFor({ state: 'detached' })
+    }
+    expect(assets.assets).toEqual([expect.objectContaining({ body: expect.objectContaining({ tagNo: `FA-${cut}` }) as unknown })])
+  })
+})
