@@ -4,7 +4,7 @@ import { http, HttpResponse } from 'msw'
 import { useState } from 'react'
 import { MemoryRouter } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
-import { useProductWrites } from '../features/catalogue/productQueries.ts'
+import { useBulkWrite } from '../features/catalogue/productQueries.ts'
 import { reportFakeData, reportRoutes } from '../features/reports/fakeRoutes.ts'
 import { StockSummaryReport } from '../features/reports/stock/StockSummaryReport.tsx'
 import { AuthContext, type AuthContextValue } from '../platform/auth/useAuth.ts'
@@ -35,16 +35,17 @@ function stockService() {
 // The report and the catalogue's merge over one query cache, as the shell holds them.
 function BackOffice() {
   const [reportOpen, setReportOpen] = useState(true)
-  const { merge } = useProductWrites()
+  const merge = useBulkWrite()
+  const [merged, setMerged] = useState(false)
   return (
     <>
       <button type="button" onClick={() => { setReportOpen(!reportOpen) }}>
         {reportOpen ? 'Close report' : 'Open report'}
       </button>
-      <button type="button" onClick={() => { merge.mutate({ sources: [2], target: 1 }) }}>
+      <button type="button" onClick={() => { void merge.submit({ action: 'merge', sourceProductIds: [2], targetProductId: 1 }).then((outcome) => { setMerged(outcome.kind === 'confirmed') }) }}>
         Merge
       </button>
-      {merge.isSuccess && <p>Merged</p>}
+      {merged && <p>Merged</p>}
       {reportOpen && <StockSummaryReport />}
     </>
   )

@@ -1,72 +1,36 @@
-import type { ReactNode } from 'react'
-import * as DropdownMenu from '@radix-ui/react-dropdown-menu'
+import { useEffect, useState, type ReactNode } from 'react'
+import type { MenuItemProps, MenuProps } from './menuParts.tsx'
 
-interface MenuProps {
-  // The button that opens the menu.
-  trigger: ReactNode
-  children: ReactNode
-  side?: 'top' | 'bottom' | 'right'
-  align?: 'start' | 'end'
+type Parts = typeof import('./menuParts.tsx')
+
+// The menu's library is not part of the script the set-up gate waits for: it
+// is fetched on its own as the page starts, and until it has arrived a menu is
+// its button alone. Its items only show in an open menu, so after it.
+let parts: Parts | null = null
+const loading: Promise<Parts> = import('./menuParts.tsx').then((loaded) => {
+  parts = loaded
+  return loaded
+})
+
+function useParts(): Parts | null {
+  const [loaded, setLoaded] = useState(parts)
+  useEffect(() => {
+    if (loaded === null) void loading.then(setLoaded)
+  }, [loaded])
+  return loaded
 }
 
-// A drop-down menu: opened from its button, moved through with the arrow keys,
-// closed by Escape, a choice or a click outside it.
-export function Menu({ trigger, children, side = 'bottom', align = 'end' }: MenuProps) {
-  return (
-    <DropdownMenu.Root modal={false}>
-      <DropdownMenu.Trigger asChild>{trigger}</DropdownMenu.Trigger>
-      <DropdownMenu.Portal>
-        <DropdownMenu.Content className="kit-menu" side={side} align={align} sideOffset={6} collisionPadding={8}>
-          {children}
-        </DropdownMenu.Content>
-      </DropdownMenu.Portal>
-    </DropdownMenu.Root>
-  )
+export function Menu(props: MenuProps) {
+  const loaded = useParts()
+  return loaded === null ? props.trigger : <loaded.Menu {...props} />
 }
 
-interface MenuItemProps {
-  children: ReactNode
-  onSelect?: () => void
-  icon?: ReactNode
-  title?: string
-  // The item is its single child (a link) rather than a button of its own.
-  asChild?: boolean
-  // Choosing the item leaves the menu open (a control pressed several times in a row).
-  keepOpen?: boolean
-  // Shown but not choosable (the user may not use it); `title` says why.
-  disabled?: boolean
+export function MenuItem(props: MenuItemProps) {
+  return parts === null ? null : <parts.MenuItem {...props} />
 }
 
-export function MenuItem({ children, onSelect, icon, title, asChild = false, keepOpen = false, disabled = false }: MenuItemProps) {
-  return (
-    <DropdownMenu.Item
-      className="kit-menu__item"
-      title={title}
-      disabled={disabled}
-      asChild={asChild}
-      onSelect={(event) => {
-        if (keepOpen) event.preventDefault()
-        onSelect?.()
-      }}
-    >
-      {asChild ? (
-        children
-      ) : (
-        <span className="kit-menu__item-inner">
-          {icon}
-          {children}
-        </span>
-      )}
-    </DropdownMenu.Item>
-  )
-}
-
-export function MenuGroup({ label, children }: { label: string; children: ReactNode }) {
-  return (
-    <DropdownMenu.Group className="kit-menu__group" aria-label={label}>
-      {children}
-    </DropdownMenu.Group>
-  )
+export function MenuGroup(props: { label: string; children: ReactNode }) {
+  return parts === null ? null : <parts.MenuGroup {...props} />
 }
 
 export function MenuText({ children }: { children: ReactNode }) {
@@ -74,5 +38,5 @@ export function MenuText({ children }: { children: ReactNode }) {
 }
 
 export function MenuSeparator() {
-  return <DropdownMenu.Separator className="kit-menu__separator" />
+  return parts === null ? null : <parts.MenuSeparator />
 }

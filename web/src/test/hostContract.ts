@@ -1,5 +1,6 @@
 // The host command contract shared with the host's tests.
 import printFailures from '../../../contract/print-failures.json'
+import { hostReplySchema, type HostReplyKind } from '../platform/host/hostReplies.ts'
 
 export type ArgumentType = 'string' | 'any' | 'object'
 
@@ -7,7 +8,7 @@ export interface CommandContract {
   command: string
   arguments: Record<string, ArgumentType>
   argumentsOpen?: boolean
-  reply: 'null' | 'boolean' | 'string' | 'string-or-null' | 'object' | 'object-or-null'
+  reply: HostReplyKind
   replyFields?: string[]
   failures: { text: string; match: 'exact' | 'prefix' | 'contains' }[]
   examples: { arguments: Record<string, unknown>; reply?: unknown; failure?: string }[]
@@ -72,22 +73,7 @@ export function contractViolation(command: string, args: Record<string, unknown>
   return null
 }
 
-export function replyMatches(contract: CommandContract, value: unknown): boolean {
-  switch (contract.reply) {
-    case 'null':
-      return value === null
-    case 'boolean':
-      return typeof value === 'boolean'
-    case 'string':
-      return typeof value === 'string'
-    case 'string-or-null':
-      return value === null || typeof value === 'string'
-    case 'object':
-      return typeof value === 'object' && value !== null
-    case 'object-or-null':
-      return typeof value === 'object'
-  }
-}
+export const replyMatches = (contract: CommandContract, value: unknown): boolean => hostReplySchema(contract.reply).safeParse(value).success
 
 export function failureAllowed(contract: CommandContract, text: string): boolean {
   return contract.failures.some(({ text: known, match }) =>

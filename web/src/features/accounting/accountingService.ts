@@ -1,7 +1,5 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -82,28 +80,37 @@ const TaxItem = z.looseObject({ code: Text, description: Text, net: Num, inputTa
 const TaxSchedule = z.looseObject({ taxPayable: Num, isPaid: Flag, items: z.array(TaxItem).catch([]) })
 export type TaxSchedule = z.output<typeof TaxSchedule>
 
-const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
+const byId = (value: number): string => encodeURIComponent(String(value))
+const list = <Row extends z.ZodType, Params = undefined>(path: string | ((params: Params) => string), row: Row, label: string) => endpoint({ method: 'GET', path, reply: z.array(row), label })
 
-const list = async <Row extends z.ZodType>(path: string, row: Row, label: string): Promise<z.output<Row>[]> =>
-  readReply(z.array(row), (await ApiClient.get(path, call(label))).data, label)
+const getCatalogue = endpoint({ method: 'GET', path: '/accounting/catalogue', reply: Catalogue, label: 'Get Accounting Catalogue' })
+const getJournals = list('/accounting/journals', Journal, 'Get Journals')
+const getBankDeposits = list('/accounting/bank-deposits', BankDeposit, 'Get Bank Deposits')
+const getCheques = list('/accounting/cheques', Cheque, 'Get Cheques')
+const getLoans = list('/accounting/loans', Loan, 'Get Loans')
+const getAudit = list((chequeId: number) => `/accounting/audit/${byId(chequeId)}`, AuditEntry, 'Get Audit Trail')
+const findTransactors = list((text: string) => `/accounting/transactors?q=${encodeURIComponent(text)}`, Transactor, 'Find Transactors')
+const getJournal = endpoint({ method: 'GET', path: (journalId: number) => `/accounting/journals/${byId(journalId)}`, reply: JournalDetail, label: 'Get Journal' })
+const getTaxSchedule = endpoint({
+  method: 'GET',
+  path: ({ month, mode }: { month: string; mode: number }) => `/accounting/tax-schedule?month=${encodeURIComponent(month)}&mode=${String(mode)}`,
+  reply: TaxSchedule,
+  label: 'Get Tax Schedule',
+})
+const saveEntry = { POST: endpoint({ method: 'POST', path: (path: string) => path, reply: z.unknown(), label: 'Save Accounting Entry' }), PUT: endpoint({ method: 'PUT', path: (path: string) => path, reply: z.unknown(), label: 'Save Accounting Entry' }) }
 
 // The accounting endpoints. Every write carries the entry form's requestId so
 // the service recognises a repeated submission.
 export const AccountingService = {
-  catalogue: async (): Promise<AccountingCatalogue> => readReply(Catalogue, (await ApiClient.get('/accounting/catalogue', call('Get Accounting Catalogue'))).data, 'Get Accounting Catalogue'),
-  journals: () => list('/accounting/journals', Journal, 'Get Journals'),
-  bankDeposits: () => list('/accounting/bank-deposits', BankDeposit, 'Get Bank Deposits'),
-  cheques: () => list('/accounting/cheques', Cheque, 'Get Cheques'),
-  loans: () => list('/accounting/loans', Loan, 'Get Loans'),
-  audit: (chequeId: number) => list(`/accounting/audit/${encodeURIComponent(String(chequeId))}`, AuditEntry, 'Get Audit Trail'),
-  transactors: (text: string) => list(`/accounting/transactors?q=${encodeURIComponent(text)}`, Transactor, 'Find Transactors'),
-  journal: async (journalId: number): Promise<JournalDetail> =>
-    readReply(JournalDetail, (await ApiClient.get(`/accounting/journals/${encodeURIComponent(String(journalId))}`, call('Get Journal'))).data, 'Get Journal'),
-  taxSchedule: async (month: string, mode: number): Promise<TaxSchedule> =>
-    readReply(TaxSchedule, (await ApiClient.get(`/accounting/tax-schedule?month=${encodeURIComponent(month)}&mode=${String(mode)}`, call('Get Tax Schedule'))).data, 'Get Tax Schedule'),
-  write: async (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }, signal?: AbortSignal): Promise<unknown> =>
-    (method === 'PUT'
-      ? await ApiClient.put(path, body, { ...call('Save Accounting Entry'), signal })
-      : await ApiClient.post(path, body, { ...call('Save Accounting Entry'), signal })
-    ).data,
+  catalogue: (): Promise<AccountingCatalogue> => getCatalogue(),
+  journals: () => getJournals(),
+  bankDeposits: () => getBankDeposits(),
+  cheques: () => getCheques(),
+  loans: () => getLoans(),
+  audit: (chequeId: number) => getAudit({ params: chequeId }),
+  transactors: (text: string) => findTransactors({ params: text }),
+  journal: (journalId: number): Promise<JournalDetail> => getJournal({ params: journalId }),
+  taxSchedule: (month: string, mode: number): Promise<TaxSchedule> => getTaxSchedule({ params: { month, mode } }),
+  write: (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }, signal?: AbortSignal): Promise<unknown> =>
+    saveEntry[method]({ params: path, body, signal }),
 } as const

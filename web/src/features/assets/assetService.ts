@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -57,20 +55,29 @@ export function assetFailureText(error: unknown): string {
   return RequestFailedText
 }
 
-const call = (label: string, signal?: AbortSignal) => ({ ...signedIn(), reply: 'body' as const, label, signal })
 const id = (value: number): string => encodeURIComponent(String(value))
+const Answer = z.unknown()
+
+const getCatalogue = endpoint({ method: 'GET', path: '/fixed-assets/catalogue', reply: Catalogue, label: 'Get Asset Catalogue' })
+const getAssets = endpoint({ method: 'GET', path: '/fixed-assets', reply: z.array(Asset), label: 'Get Fixed Assets' })
+const getAsset = endpoint({ method: 'GET', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Detail, label: 'Get Fixed Asset' })
+const registerAsset = endpoint({ method: 'POST', path: '/fixed-assets', reply: Answer, label: 'Register Asset' })
+const updateAsset = endpoint({ method: 'PUT', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Answer, label: 'Update Asset' })
+const deleteAsset = endpoint({ method: 'DELETE', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Answer, label: 'Delete Asset' })
+const approveAsset = endpoint({ method: 'POST', path: (assetId: number) => `/fixed-assets/${id(assetId)}/approve`, reply: Answer, label: 'Approve Asset' })
+const createCategory = endpoint({ method: 'POST', path: '/fixed-assets/categories', reply: Answer, label: 'Save Category' })
+const updateCategory = endpoint({ method: 'PUT', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Answer, label: 'Save Category' })
+const deleteCategory = endpoint({ method: 'DELETE', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Answer, label: 'Delete Category' })
 
 export const FixedAssetService = {
-  catalogue: async (): Promise<AssetCatalogue> => readReply(Catalogue, (await ApiClient.get('/fixed-assets/catalogue', call('Get Asset Catalogue'))).data, 'Get Asset Catalogue'),
-  list: async (): Promise<AssetRow[]> => readReply(z.array(Asset), (await ApiClient.get('/fixed-assets', call('Get Fixed Assets'))).data, 'Get Fixed Assets'),
-  get: async (assetId: number): Promise<AssetDetail> => readReply(Detail, (await ApiClient.get(`/fixed-assets/${id(assetId)}`, call('Get Fixed Asset'))).data, 'Get Fixed Asset'),
-  create: async (body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => (await ApiClient.post('/fixed-assets', body, call('Register Asset', signal))).data,
-  update: async (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> =>
-    (await ApiClient.put(`/fixed-assets/${id(assetId)}`, body, call('Update Asset', signal))).data,
-  remove: async (assetId: number): Promise<unknown> => (await ApiClient.delete(`/fixed-assets/${id(assetId)}`, call('Delete Asset'))).data,
-  approve: async (assetId: number): Promise<unknown> => (await ApiClient.post(`/fixed-assets/${id(assetId)}/approve`, {}, call('Approve Asset'))).data,
-  createCategory: async (description: string): Promise<unknown> => (await ApiClient.post('/fixed-assets/categories', { description }, call('Save Category'))).data,
-  updateCategory: async (categoryId: number, description: string): Promise<unknown> =>
-    (await ApiClient.put(`/fixed-assets/categories/${id(categoryId)}`, { id: categoryId, description }, call('Save Category'))).data,
-  removeCategory: async (categoryId: number): Promise<unknown> => (await ApiClient.delete(`/fixed-assets/categories/${id(categoryId)}`, call('Delete Category'))).data,
+  catalogue: (): Promise<AssetCatalogue> => getCatalogue(),
+  list: (): Promise<AssetRow[]> => getAssets(),
+  get: (assetId: number): Promise<AssetDetail> => getAsset({ params: assetId }),
+  create: (body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => registerAsset({ body, signal }),
+  update: (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => updateAsset({ params: assetId, body, signal }),
+  remove: (assetId: number): Promise<unknown> => deleteAsset({ params: assetId }),
+  approve: (assetId: number): Promise<unknown> => approveAsset({ params: assetId, body: {} }),
+  createCategory: (description: string): Promise<unknown> => createCategory({ body: { description } }),
+  updateCategory: (categoryId: number, description: string): Promise<unknown> => updateCategory({ params: categoryId, body: { id: categoryId, description } }),
+  removeCategory: (categoryId: number): Promise<unknown> => deleteCategory({ params: categoryId }),
 } as const

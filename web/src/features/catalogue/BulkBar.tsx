@@ -3,12 +3,14 @@ import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { RecordPicker } from '../../kit/RecordPicker.tsx'
-import { useSingleFlight, type FlightAction } from '../../kit/singleFlight.ts'
+import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { ChangedText, UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { bulkDeleteQuestion, chosenFlags, MergeFailedText, mergedText, SettingChoices, SettingsFailedText, settingsUpdatedText, selectedText, type SettingChoice } from './bulkTexts.ts'
-import { reloadCatalogue, useClassification, useProductWrites } from './productQueries.ts'
+import { useBulkWrite, useClassification } from './productQueries.ts'
 import type { Classification, ProductSummary } from './productRecords.ts'
-import type { SettingFlag } from './productService.ts'
+import type { BulkWrite, SettingFlag } from './productService.ts'
 import { AdjustPricesDialog } from './pricing/AdjustPricesDialog.tsx'
 
 type Open = null | 'category' | 'manufacturer' | 'settings' | 'merge' | 'delete' | 'prices'
@@ -22,11 +24,22 @@ interface Props {
   onPrintLabels: () => void
 }
 
-// The bar over a selection: each action runs one at a time; a failure keeps
-// the dialog and what was chosen in it.
+// How a bulk write's outcome is told: its success text and the words for a
+// refusal the service does not explain.
+export interface BulkTexts {
+  success: (result: number | null) => string
+  failure: string
+}
+
+// What one held after no answer is told as once it is settled by a retry.
+const HeldTexts: BulkTexts = { success: () => 'The change was recorded.', failure: 'Unable to update the products.' }
+
+// The bar over a selection: each action runs one at a time under its own key;
+// a failure keeps the dialog and what was chosen in it, and after no answer
+// the choice is locked until it is retried unchanged or started again.
 export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: Props) {
-  const writes = useProductWrites()
-  const flight = useSingleFlight()
+  const write = useBulkWrite()
+  const [texts, setTexts] = useState<BulkTexts>(HeldTexts)
   const [open, setOpen] = useState<Open>(null)
   const [error, setError] = useState<string | null>(null)
   const [choices, setChoices] = useState<Partial<Record<SettingFlag, SettingChoice>>>({})
@@ -36,27 +49,32 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
   const ids = selected.map((product) => product.id)
 
   const close = () => {
-    if (flight.busy) return
+    if (write.busy) return
+    // A closed dialog ends its key; what was sent without an answer stays shown in the list.
+    write.cancel()
     setOpen(null)
     setError(null)
   }
-  const start = async <T,>(action: Omit<FlightAction<T>, 'reload'>) => {
-    setError(null)
-    const outcome = await flight.start({ ...action, reload: () => reloadCatalogue(writes.client) }, { quiet: true })
-    if (outcome.kind === 'failed') {
-      setError(outcome.message)
-      return
-    }
-    if (outcome.kind === 'ignored') return
-    showToast(outcome.kind === 'done-stale' ? `${outcome.message} ${outcome.warning}` : outcome.message, outcome.kind === 'done' ? 'success' : 'warning')
+  const settle = (outcome: Awaited<ReturnType<typeof write.submit>>, told: BulkTexts) => {
+    if (outcome.kind === 'refused') setError(describeError(outcome.error, told.failure))
+    if (outcome.kind === 'changed') setError(ChangedText)
+    if (outcome.kind !== 'confirmed') return
+    const message = told.success(outcome.result)
+    showToast(outcome.reloaded ? message : `${message} ${RefreshWarning}`, outcome.reloaded ? 'success' : 'warning')
     setOpen(null)
     setChoices({})
     setTarget(null)
+    setTexts(HeldTexts)
     onDone()
   }
+  const send = async (body: BulkWrite, told: BulkTexts) => {
+    setError(null)
+    setTexts(told)
+    settle(await write.submit(body), told)
+  }
+  const notice = <UnconfirmedNotice write={write} onRetry={() => void write.retry().then((outcome) => { settle(outcome, texts) })} />
   const assign = (kind: 'category' | 'manufacturer', entry: Classification) =>
-    start({
-      run: () => (kind === 'category' ? writes.category.mutateAsync({ ids, categoryId: entry.id }) : writes.manufacturer.mutateAsync({ ids, manufacturerId: entry.id })),
+    send(kind === 'category' ? { action: 'category', productIds: ids, categoryId: entry.id } : { action: 'manufacturer', productIds: ids, manufacturerId: entry.id }, {
       success: () => `${kind === 'category' ? 'Category' : 'Manufacturer'} set to "${entry.name}" on ${selectedText(ids.length).replace(' selected', '')}.`,
       failure: `Unable to update the ${kind}.`,
     })
@@ -75,9 +93,11 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
       {canDelete && <Button size="sm" variant="danger" onClick={() => { setOpen('delete') }}>Delete</Button>}
       <Button size="sm" onClick={onPrintLabels}>Print Labels</Button>
       <Button size="sm" variant="ghost" onClick={onDone}>Clear</Button>
+      {open === null && notice}
 
       {(open === 'category' || open === 'manufacturer') && (
-        <FormDialog open onClose={close} title={open === 'category' ? 'Set Category' : 'Set Manufacturer'} onSubmit={() => undefined} busy={flight.busy} error={error} submitDisabled submitLabel="Choose one above">
+        <FormDialog open onClose={close} title={open === 'category' ? 'Set Category' : 'Set Manufacturer'} onSubmit={() => undefined} busy={write.busy} error={error} submitDisabled submitLabel="Choose one above">
+          {notice}
           <RecordPicker
             label={open === 'category' ? 'Categories' : 'Manufacturers'}
             records={(open === 'category' ? categories.data : manufacturers.data) ?? []}
@@ -92,12 +112,12 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
         <AdjustPricesDialog
           ids={ids}
           may={prices}
-          reload={() => reloadCatalogue(writes.client)}
+          busy={write.busy}
+          locked={write.locked}
+          error={error}
+          notice={notice}
+          send={send}
           onClose={close}
-          onDone={() => {
-            setOpen(null)
-            onDone()
-          }}
         />
       )}
       {open === 'settings' && (
@@ -105,18 +125,13 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
           open
           onClose={close}
           title={`Settings — ${selectedText(selected.length)}`}
-          busy={flight.busy}
+          busy={write.busy}
           error={error}
           submitLabel="Apply"
           submitDisabled={Object.keys(flags).length === 0}
-          onSubmit={() =>
-            void start({
-              run: () => writes.settings.mutateAsync({ ids, flags }),
-              success: (affected) => settingsUpdatedText(affected, ids.length, flags),
-              failure: SettingsFailedText,
-            })
-          }
+          onSubmit={() => void send({ action: 'settings', productIds: ids, ...flags }, { success: (affected) => settingsUpdatedText(affected, ids.length, flags), failure: SettingsFailedText })}
         >
+          {notice}
           <div className="catalogue-settings">
             {SettingChoices.map(({ key, label }) => (
               <fieldset key={key}>
@@ -133,6 +148,7 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
                       type="radio"
                       name={`setting-${key}`}
                       checked={(choices[key] ?? 'unchanged') === value}
+                      disabled={write.locked}
                       onChange={() => {
                         setChoices({ ...choices, [key]: value })
                       }}
@@ -151,21 +167,18 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
           open
           onClose={close}
           title="Merge Products"
-          busy={flight.busy}
+          busy={write.busy}
           error={error}
           submitLabel="Merge"
           submitDisabled={targetProduct === undefined}
           onSubmit={() => {
             if (!targetProduct) return
-            void start({
-              run: () => writes.merge.mutateAsync({ sources: sources.map((product) => product.id), target: targetProduct.id }),
-              success: (moved) => mergedText(sources, targetProduct, moved),
-              failure: MergeFailedText,
-            })
+            void send({ action: 'merge', sourceProductIds: sources.map((product) => product.id), targetProductId: targetProduct.id }, { success: (moved) => mergedText(sources, targetProduct, moved), failure: MergeFailedText })
           }}
         >
+          {notice}
           <p>Select the target (the product that survives)</p>
-          <RecordPicker label="Target product" records={selected} keyOf={(product) => product.id} labelOf={(product) => product.description} detailOf={(product) => product.code} selected={target} onPick={(product) => { setTarget(product.id) }} />
+          <RecordPicker label="Target product" records={selected} keyOf={(product) => product.id} labelOf={(product) => product.description} detailOf={(product) => product.code} selected={target} onPick={(product) => { if (!write.locked) setTarget(product.id) }} />
           <p className="catalogue-note">All stock of the other products moves into the target and they are deactivated; names, codes and sales history stay.</p>
         </FormDialog>
       )}
@@ -177,10 +190,12 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
           title="Delete Products"
           message={bulkDeleteQuestion(selected.length)}
           confirmLabel="Delete"
-          loading={flight.busy}
+          loading={write.busy}
           error={error}
-          onConfirm={() => void start({ run: () => writes.bulkDelete.mutateAsync(ids), success: () => `${selectedText(ids.length).replace(' selected', '')} deleted.`, failure: 'Unable to delete the products.' })}
-        />
+          onConfirm={() => void send({ action: 'delete', productIds: ids }, { success: () => `${selectedText(ids.length).replace(' selected', '')} deleted.`, failure: 'Unable to delete the products.' })}
+        >
+          {notice}
+        </ConfirmDialog>
       )}
     </div>
   )

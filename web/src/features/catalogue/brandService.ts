@@ -1,12 +1,9 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { BrandDefaultImage, BrandDefaultImageMap, BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
 import { loggedCall } from './loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
 
-const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
 const logged = loggedCall('BrandService')
 
 export interface BrandFields {
@@ -48,27 +45,33 @@ export interface BrandUpdate extends BrandFields {
   flags: Partial<Record<VariantFlag, boolean>>
 }
 
+const brand = (id: number, step = '') => `/brands/${String(id)}${step}`
+const updateBrand = endpoint({ method: 'PUT', path: (id: number) => brand(id), reply: z.unknown(), label: 'Update Brand' })
+const renamePreview = endpoint({
+  method: 'GET',
+  path: ({ id, newName }: { id: number; newName: string }) => brand(id, `/rename-preview?newName=${encodeURIComponent(newName)}`),
+  reply: z.preprocess(replyRows, RenamePreviewList),
+  read: 'json',
+  label: 'Preview Brand Rename',
+})
+const getBrand = endpoint({ method: 'GET', path: (id: number) => brand(id), reply: BrandDetailRecord, label: 'Fetch Brand Detail' })
+const getImages = endpoint({ method: 'GET', path: (id: number) => brand(id, '/images'), reply: z.preprocess(replyRows, BrandImageList), read: 'json', label: 'Fetch Brand Images' })
+const getDefaultImage = endpoint({ method: 'GET', path: (id: number) => brand(id, '/default-image'), reply: BrandDefaultImage, label: 'Fetch Brand Default Image' })
+const setDefaultImage = endpoint({ method: 'POST', path: (id: number) => brand(id, '/default-image'), reply: z.unknown(), label: 'Set Brand Default Image' })
+const getDefaultImageMap = endpoint({ method: 'GET', path: '/brands/default-images', reply: BrandDefaultImageMap, label: 'Fetch Brand Default Images' })
+const getNextCode = endpoint({ method: 'GET', path: '/products/next-code', reply: NextCode, label: 'Fetch Next Product Code' })
+const createWithVariants = endpoint({ method: 'POST', path: '/brands/with-variants', reply: VariantsCreated, label: 'Create Brand With Variants' })
+const addVariants = endpoint({ method: 'POST', path: (id: number) => brand(id, '/variants'), reply: VariantsCreated, label: 'Add Variants To Brand' })
+
 export const BrandService = {
-  updateBrand: (id: number, { flags, ...fields }: BrandUpdate) =>
-    logged('Update Brand', async () => (await ApiClient.put(`/brands/${String(id)}`, { ...fields, ...flags }, call('Update Brand'))).data),
-  getRenamePreview: (id: number, newName: string): Promise<RenamePreviewRow[]> =>
-    logged('Preview Brand Rename', async () =>
-      readReply(RenamePreviewList, replyRows((await ApiClient.get(`/brands/${String(id)}/rename-preview?newName=${encodeURIComponent(newName)}`, call('Preview Brand Rename', 'json'))).data), 'Preview Brand Rename'),
-    ),
-  getBrand: (id: number): Promise<BrandDetail> =>
-    logged('Fetch Brand Detail', async () => readReply(BrandDetailRecord, (await ApiClient.get(`/brands/${String(id)}`, call('Fetch Brand Detail'))).data, 'Fetch Brand Detail')),
-  getBrandImages: (id: number): Promise<BrandImage[]> =>
-    logged('Fetch Brand Images', async () => readReply(BrandImageList, replyRows((await ApiClient.get(`/brands/${String(id)}/images`, call('Fetch Brand Images', 'json'))).data), 'Fetch Brand Images')),
-  getBrandDefaultImage: (id: number): Promise<number | null> =>
-    logged('Fetch Brand Default Image', async () => readReply(BrandDefaultImage, (await ApiClient.get(`/brands/${String(id)}/default-image`, call('Fetch Brand Default Image'))).data, 'Fetch Brand Default Image')),
-  setBrandDefaultImage: (id: number, productImageId: number) =>
-    logged('Set Brand Default Image', async () => (await ApiClient.post(`/brands/${String(id)}/default-image`, { productImageId }, call('Set Brand Default Image'))).data),
-  getBrandDefaultImageMap: (): Promise<ReadonlyMap<number, string>> =>
-    logged('Fetch Brand Default Images', async () => readReply(BrandDefaultImageMap, (await ApiClient.get('/brands/default-images', call('Fetch Brand Default Images'))).data, 'Fetch Brand Default Images')),
-  getNextProductCode: (): Promise<string> =>
-    logged('Fetch Next Product Code', async () => readReply(NextCode, (await ApiClient.get('/products/next-code', call('Fetch Next Product Code'))).data, 'Fetch Next Product Code')),
-  createBrandWithVariants: (brand: BrandFields, batch: VariantBatch) =>
-    logged('Create Brand With Variants', async () => readReply(VariantsCreated, (await ApiClient.post('/brands/with-variants', { brand, ...batchBody(batch) }, call('Create Brand With Variants'))).data, 'Create Brand With Variants')),
-  addVariantsToBrand: (id: number, batch: VariantBatch) =>
-    logged('Add Variants To Brand', async () => readReply(VariantsCreated, (await ApiClient.post(`/brands/${String(id)}/variants`, batchBody(batch), call('Add Variants To Brand'))).data, 'Add Variants To Brand')),
+  updateBrand: (id: number, { flags, ...fields }: BrandUpdate) => logged(updateBrand.label, () => updateBrand({ params: id, body: { ...fields, ...flags } })),
+  getRenamePreview: (id: number, newName: string): Promise<RenamePreviewRow[]> => logged(renamePreview.label, () => renamePreview({ params: { id, newName } })),
+  getBrand: (id: number): Promise<BrandDetail> => logged(getBrand.label, () => getBrand({ params: id })),
+  getBrandImages: (id: number): Promise<BrandImage[]> => logged(getImages.label, () => getImages({ params: id })),
+  getBrandDefaultImage: (id: number): Promise<number | null> => logged(getDefaultImage.label, () => getDefaultImage({ params: id })),
+  setBrandDefaultImage: (id: number, productImageId: number) => logged(setDefaultImage.label, () => setDefaultImage({ params: id, body: { productImageId } })),
+  getBrandDefaultImageMap: (): Promise<ReadonlyMap<number, string>> => logged(getDefaultImageMap.label, () => getDefaultImageMap()),
+  getNextProductCode: (): Promise<string> => logged(getNextCode.label, () => getNextCode()),
+  createBrandWithVariants: (fields: BrandFields, batch: VariantBatch) => logged(createWithVariants.label, () => createWithVariants({ body: { brand: fields, ...batchBody(batch) } })),
+  addVariantsToBrand: (id: number, batch: VariantBatch) => logged(addVariants.label, () => addVariants({ params: id, body: batchBody(batch) })),
 }

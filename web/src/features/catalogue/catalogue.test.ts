@@ -57,10 +57,10 @@ describe('product readers', () => {
   it('reports the affected count of bulk settings, null when the service gives none', async () => {
     const data = catalogueData()
     service.use(fakeRoutes(catalogueRoutes, data))
-    expect(await ProductService.bulkUpdateSettings([101, 102], { taxable: true, online: false })).toBe(2)
+    expect(await ProductService.bulkWrite({ action: 'settings', productIds: [101, 102], taxable: true, online: false })).toBe(2)
     expect(data.writes).toEqual([{ path: '/products/bulk/settings', body: { productIds: [101, 102], taxable: true, online: false } }])
     service.use(http.post(at('/products/bulk/settings'), () => HttpResponse.json({ success: true, data: null })))
-    expect(await ProductService.bulkUpdateSettings([101], { taxable: true })).toBeNull()
+    expect(await ProductService.bulkWrite({ action: 'settings', productIds: [101], taxable: true })).toBeNull()
   })
 })
 

@@ -1,6 +1,7 @@
 import { keepPreviousData, useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import type { ProductPayload } from './productPayload.ts'
-import { ProductService, type SettingFlag } from './productService.ts'
+import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
+import { ProductService, type BulkWrite } from './productService.ts'
 import { productKeys } from '../../shared/products/keys.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { classificationKeys, serviceKeys } from './queryKeys.ts'
@@ -53,7 +54,7 @@ export function useInventoryTracker(id: number, from: string, to: string, storeI
 export const reloadCatalogue = (client: QueryClient): Promise<unknown> =>
   Promise.all([client.refetchQueries({ queryKey: productKeys.lists() }, { throwOnError: true }), client.refetchQueries({ queryKey: serviceKeys.all }, { throwOnError: true })])
 
-// The catalogue's writes carry no attempt key: each is sent once.
+// The catalogue's single-record writes carry no attempt key: each is sent once.
 export function useProductWrites() {
   const client = useQueryClient()
   const detailChanged = (id: number) => client.invalidateQueries({ queryKey: productKeys.detail(id) })
@@ -71,17 +72,24 @@ export function useProductWrites() {
       mutationFn: ({ id, universalId, numerator, denominator }: { id: number; universalId: number; numerator: number; denominator: number }) => ProductService.linkUniversalProduct(id, universalId, numerator, denominator),
       onSuccess: (_, { id }) => detailChanged(id),
     }),
-    category: useMutation({ mutationFn: ({ ids, categoryId }: { ids: readonly number[]; categoryId: number }) => ProductService.bulkUpdateCategory(ids, categoryId) }),
-    manufacturer: useMutation({ mutationFn: ({ ids, manufacturerId }: { ids: readonly number[]; manufacturerId: number }) => ProductService.bulkUpdateManufacturer(ids, manufacturerId) }),
-    bulkDelete: useMutation({ mutationFn: (ids: readonly number[]) => ProductService.bulkDelete(ids) }),
-    settings: useMutation({ mutationFn: ({ ids, flags }: { ids: readonly number[]; flags: Partial<Record<SettingFlag, boolean>> }) => ProductService.bulkUpdateSettings(ids, flags) }),
-    merge: useMutation({
-      mutationFn: ({ sources, target }: { sources: readonly number[]; target: number }) => ProductService.mergeProducts(sources, target),
-      // The merged products' stock now sits on the target: no figure from
-      // before, wherever it is cached, may be shown again.
-      onSuccess: () => {
-        client.removeQueries({ queryKey: stockKeys.all })
-      },
-    }),
   }
+}
+
+// What a bulk write may have changed: the lists, and after a merge the stock of
+// the merged products, which now sits on the target: no figure from before,
+// wherever it is cached, may be shown again.
+export const bulkChanged = (client: QueryClient): Promise<unknown> => {
+  client.removeQueries({ queryKey: stockKeys.all })
+  return reloadCatalogue(client)
+}
+
+// The writes over a selection go out under a key that belongs to their body.
+export function useBulkWrite() {
+  const client = useQueryClient()
+  return useKeyedWrite<BulkWrite, number | null>({
+    kind: 'catalogue-bulk',
+    scope: 'selection',
+    send: (body, signal) => ProductService.bulkWrite(body, signal),
+    reload: () => bulkChanged(client),
+  })
 }

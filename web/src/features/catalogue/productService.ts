@@ -1,7 +1,5 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint, type Method } from '../../platform/api/endpoint.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
@@ -10,9 +8,7 @@ import type { MarkupType } from './pricing/bulkMarkup.ts'
 import type { NewPriceLevel } from './pricing/levelDraft.ts'
 import type { NewPriceProfile } from './pricing/profileDraft.ts'
 import type { NewWholesale } from './pricing/wholesaleDraft.ts'
-import { listRows, NewId, replyRows } from './wireRecord.ts'
-
-const call = (label: string, reply: ApiRequestOptions['reply'] = 'body'): ApiRequestOptions => ({ ...signedIn(), reply, label })
+import { arrayRows, listRows, NewId, replyRows } from './wireRecord.ts'
 
 const logged = loggedCall('ProductService')
 
@@ -22,76 +18,107 @@ const Count = (member: string) =>
     return typeof found === 'number' ? found : typeof found === 'string' && found.trim() !== '' && Number.isFinite(Number(found)) ? Number(found) : null
   })
 
-const send = (label: string, work: () => Promise<{ data: unknown }>) => logged(label, async () => (await work()).data)
+// A write whose answer the page does not read.
+const write = <Params = undefined,>(method: Method, path: string | ((params: Params) => string), label: string) => endpoint({ method, path, reply: z.unknown(), label })
+const product = (id: number, step = '') => `/products/${String(id)}${step}`
+const Rows = <Schema extends z.ZodType>(schema: Schema) => z.preprocess((value) => (Array.isArray(value) ? (value as unknown[]) : listRows(value)), schema)
 
 export type SettingFlag = 'taxable' | 'watched' | 'online' | 'allowFractions' | 'rawMaterial' | 'produce'
 
-const classifications = (path: string, idMember: 'categoryId' | 'manufacturerId' | 'departmentId', label: string) => (): Promise<Classification[]> =>
-  logged(label, async () => readReply(ClassificationList(idMember), listRows((await ApiClient.get(path, call(label, 'json'))).data), label))
+const classifications = (path: string, idMember: 'categoryId' | 'manufacturerId' | 'departmentId', label: string) => {
+  const read = endpoint({ method: 'GET', path, reply: z.preprocess(listRows, ClassificationList(idMember)), read: 'json', label })
+  return (): Promise<Classification[]> => logged(label, () => read())
+}
+
+const getProducts = endpoint({ method: 'GET', path: (query: string) => `/products${query}`, reply: z.preprocess(listRows, ProductSummaryList), read: 'json', label: 'Fetch Products' })
+const getProduct = endpoint({ method: 'GET', path: (id: number) => product(id), reply: ProductDetailRecord, label: 'Fetch Product Detail' })
+const createProduct = write('POST', '/products', 'Create Product')
+const updateProduct = write('PUT', (id: number) => product(id), 'Update Product')
+const deleteProduct = write('DELETE', (id: number) => product(id), 'Delete Product')
+const updateStatus = write('PATCH', (id: number) => product(id, '/status'), 'Update Product Status')
+const setAttribute = write('PATCH', (id: number) => product(id, '/set-attribute'), 'Set Product Attribute')
+const searchUniversal = endpoint({ method: 'GET', path: (query: string) => `/products/universal-catalogue?${query}`, reply: Rows(UniversalProductList), label: 'Search Universal Products' })
+const refreshUniversal = endpoint({ method: 'POST', path: '/products/universal-catalogue/refresh', reply: Count('received'), label: 'Refresh Universal Products' })
+const linkUniversal = write('PUT', (id: number) => product(id, '/universal-link'), 'Link Universal Product')
+const unlinkUniversal = write('DELETE', (id: number) => product(id, '/universal-link'), 'Unlink Universal Product')
+const getTracker = endpoint({
+  method: 'GET',
+  path: ({ id, query }: { id: number; query: string }) => product(id, `/tracker?${query}`),
+  reply: z.preprocess(arrayRows, TrackerRows),
+  label: 'Get Inventory Tracker',
+})
+const getPrices = endpoint({ method: 'GET', path: (id: number) => product(id, '/all-prices'), reply: ProductPrices, label: 'Get Product Prices' })
+const updatePrices = write('PATCH', (id: number) => product(id, '/prices'), 'Update Product Prices')
+const createPriceLevel = write('POST', '/price-levels', 'Create Price Level')
+const createWholesale = write('POST', '/wholesales', 'Create Wholesale')
+const createPriceProfile = write('POST', '/retail-profiles', 'Create Price Profile')
+const deletePriceLevel = write('DELETE', (priceId: number) => `/price-levels/${String(priceId)}`, 'Delete Price Level')
+const deleteWholesale = write('DELETE', (wholeSaleId: number) => `/wholesales/${String(wholeSaleId)}`, 'Delete Wholesale')
+const createCategory = endpoint({ method: 'POST', path: '/categories', reply: NewId, label: 'Create Category' })
+const createManufacturer = endpoint({ method: 'POST', path: '/manufacturers', reply: NewId, label: 'Create Manufacturer' })
+const getExpenseCategories = endpoint({ method: 'GET', path: '/expenses/categories', reply: z.preprocess(replyRows, ExpenseCategoryList), read: 'json', label: 'Get Expense Categories' })
+
+// The writes over a selection of products. Each moves stock or changes many
+// records at once, so each goes out through the keyed write: `action` names
+// the operation, the other members are its body, the key among them.
+export type BulkWrite =
+  | { action: 'category'; productIds: readonly number[]; categoryId: number }
+  | { action: 'manufacturer'; productIds: readonly number[]; manufacturerId: number }
+  | { action: 'delete'; productIds: readonly number[] }
+  | ({ action: 'settings'; productIds: readonly number[] } & Partial<Record<SettingFlag, boolean>>)
+  | { action: 'merge'; sourceProductIds: readonly number[]; targetProductId: number }
+  // Amounts without a value are left out of the body.
+  | { action: 'markup'; productIds: readonly number[]; markupType: MarkupType; value?: number; costAdjustment?: number; priceAdjustment?: number }
+
+const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null)) => endpoint({ method: 'POST', path, reply, label })
+// What each answers: the count the service changed, null when it gives none.
+const BulkWrites: Readonly<Record<BulkWrite['action'], ReturnType<typeof bulk>>> = {
+  category: bulk('/products/bulk/category', 'Bulk Update Category'),
+  manufacturer: bulk('/products/bulk/manufacturer', 'Bulk Update Manufacturer'),
+  delete: bulk('/products/bulk/delete', 'Bulk Delete'),
+  settings: bulk('/products/bulk/settings', 'Bulk Update Settings', Count('affected')),
+  merge: bulk('/products/merge', 'Merge Products', Count('stockTransferred')),
+  markup: bulk('/products/bulk/markup', 'Bulk Apply Markup'),
+}
 
 export const ProductService = {
   getCategories: classifications('/categories', 'categoryId', 'Fetch Categories'),
   getDepartments: classifications('/departments', 'departmentId', 'Fetch Departments'),
   getManufacturers: classifications('/manufacturers', 'manufacturerId', 'Fetch Manufacturers'),
-  getProducts: (includeInactive = false): Promise<ProductSummary[]> =>
-    logged('Fetch Products', async () => {
-      const reply = await ApiClient.get(`/products${includeInactive ? '?includeInactive=true' : ''}`, call('Fetch Products', 'json'))
-      return readReply(ProductSummaryList, listRows(reply.data), 'Fetch Products')
-    }),
-  getProduct: (id: number): Promise<ProductDetail> =>
-    logged('Fetch Product Detail', async () => readReply(ProductDetailRecord, (await ApiClient.get(`/products/${String(id)}`, call('Fetch Product Detail'))).data, 'Fetch Product Detail')),
-  createProduct: (payload: ProductPayload) => send('Create Product', () => ApiClient.post('/products', payload, call('Create Product'))),
-  updateProduct: (id: number, payload: ProductPayload) => send('Update Product', () => ApiClient.put(`/products/${String(id)}`, { ...payload, productId: id }, call('Update Product'))),
-  deleteProduct: (id: number) => send('Delete Product', () => ApiClient.delete(`/products/${String(id)}`, call('Delete Product'))),
-  updateProductStatus: (id: number, active: boolean) => send('Update Product Status', () => ApiClient.patch(`/products/${String(id)}/status`, active, call('Update Product Status'))),
-  setProductAttribute: (id: number, attribute: string, value: boolean) =>
-    send('Set Product Attribute', () => ApiClient.patch(`/products/${String(id)}/set-attribute`, { attribute, value }, call('Set Product Attribute'))),
-  searchUniversalProducts: (search: string, limit = 100): Promise<UniversalProduct[]> =>
-    logged('Search Universal Products', async () => {
-      const query = new URLSearchParams({ limit: String(limit) })
-      if (search.trim() !== '') query.set('search', search.trim())
-      const reply = await ApiClient.get(`/products/universal-catalogue?${query.toString()}`, call('Search Universal Products'))
-      const rows = Array.isArray(reply.data) ? reply.data : listRows(reply.data)
-      return readReply(UniversalProductList, rows, 'Search Universal Products')
-    }),
-  refreshUniversalProducts: () =>
-    logged('Refresh Universal Products', async () => readReply(Count('received'), (await ApiClient.post('/products/universal-catalogue/refresh', undefined, call('Refresh Universal Products'))).data, 'Refresh Universal Products')),
+  getProducts: (includeInactive = false): Promise<ProductSummary[]> => logged(getProducts.label, () => getProducts({ params: includeInactive ? '?includeInactive=true' : '' })),
+  getProduct: (id: number): Promise<ProductDetail> => logged(getProduct.label, () => getProduct({ params: id })),
+  createProduct: (payload: ProductPayload) => logged(createProduct.label, () => createProduct({ body: payload })),
+  updateProduct: (id: number, payload: ProductPayload) => logged(updateProduct.label, () => updateProduct({ params: id, body: { ...payload, productId: id } })),
+  deleteProduct: (id: number) => logged(deleteProduct.label, () => deleteProduct({ params: id })),
+  updateProductStatus: (id: number, active: boolean) => logged(updateStatus.label, () => updateStatus({ params: id, body: active })),
+  setProductAttribute: (id: number, attribute: string, value: boolean) => logged(setAttribute.label, () => setAttribute({ params: id, body: { attribute, value } })),
+  searchUniversalProducts: (search: string, limit = 100): Promise<UniversalProduct[]> => {
+    const query = new URLSearchParams({ limit: String(limit) })
+    if (search.trim() !== '') query.set('search', search.trim())
+    return logged(searchUniversal.label, () => searchUniversal({ params: query.toString() }))
+  },
+  refreshUniversalProducts: () => logged(refreshUniversal.label, () => refreshUniversal()),
   linkUniversalProduct: (id: number, universalProductId: number, numerator = 1, denominator = 1) =>
-    send('Link Universal Product', () => ApiClient.put(`/products/${String(id)}/universal-link`, { universalProductId, numerator, denominator }, call('Link Universal Product'))),
-  unlinkUniversalProduct: (id: number) => send('Unlink Universal Product', () => ApiClient.delete(`/products/${String(id)}/universal-link`, call('Unlink Universal Product'))),
-  getInventoryTracker: (id: number, from: string, to: string, storeId?: number | null): Promise<TrackerRow[]> =>
-    logged('Get Inventory Tracker', async () => {
-      const query = new URLSearchParams({ from, to })
-      if (storeId) query.set('storeId', String(storeId))
-      const reply = await ApiClient.get(`/products/${String(id)}/tracker?${query.toString()}`, call('Get Inventory Tracker'))
-      return readReply(TrackerRows, Array.isArray(reply.data) ? reply.data : [], 'Get Inventory Tracker')
-    }),
-  bulkUpdateCategory: (productIds: readonly number[], categoryId: number) => send('Bulk Update Category', () => ApiClient.post('/products/bulk/category', { productIds, categoryId }, call('Bulk Update Category'))),
-  bulkUpdateManufacturer: (productIds: readonly number[], manufacturerId: number) =>
-    send('Bulk Update Manufacturer', () => ApiClient.post('/products/bulk/manufacturer', { productIds, manufacturerId }, call('Bulk Update Manufacturer'))),
-  bulkDelete: (productIds: readonly number[]) => send('Bulk Delete', () => ApiClient.post('/products/bulk/delete', { productIds }, call('Bulk Delete'))),
-  // The count of products the service changed, null when it gives none.
-  bulkUpdateSettings: (productIds: readonly number[], flags: Partial<Record<SettingFlag, boolean>>) =>
-    logged('Bulk Update Settings', async () => readReply(Count('affected'), (await ApiClient.post('/products/bulk/settings', { productIds, ...flags }, call('Bulk Update Settings'))).data, 'Bulk Update Settings')),
-  mergeProducts: (sourceProductIds: readonly number[], targetProductId: number) =>
-    logged('Merge Products', async () => readReply(Count('stockTransferred'), (await ApiClient.post('/products/merge', { sourceProductIds, targetProductId }, call('Merge Products'))).data, 'Merge Products')),
-  getProductPrices: (id: number): Promise<ProductPrices> =>
-    logged('Get Product Prices', async () => readReply(ProductPrices, (await ApiClient.get(`/products/${String(id)}/all-prices`, call('Get Product Prices'))).data, 'Get Product Prices')),
-  updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) =>
-    send('Update Product Prices', () => ApiClient.patch(`/products/${String(id)}/prices`, { outletId, prices }, call('Update Product Prices'))),
-  createPriceLevel: (level: NewPriceLevel) => send('Create Price Level', () => ApiClient.post('/price-levels', level, call('Create Price Level'))),
-  createWholesale: (row: NewWholesale) => send('Create Wholesale', () => ApiClient.post('/wholesales', row, call('Create Wholesale'))),
-  createPriceProfile: (profile: NewPriceProfile) => send('Create Price Profile', () => ApiClient.post('/retail-profiles', profile, call('Create Price Profile'))),
-  deletePriceLevel: (priceId: number) => send('Delete Price Level', () => ApiClient.delete(`/price-levels/${String(priceId)}`, call('Delete Price Level'))),
-  deleteWholesale: (wholeSaleId: number) => send('Delete Wholesale', () => ApiClient.delete(`/wholesales/${String(wholeSaleId)}`, call('Delete Wholesale'))),
-  // Members without a value are left out of the body.
-  bulkApplyMarkup: (productIds: readonly number[], markupType: MarkupType, amounts: { value?: number; costAdjustment?: number; priceAdjustment?: number }) =>
-    send('Bulk Apply Markup', () => ApiClient.post('/products/bulk/markup', { productIds, markupType, ...amounts }, call('Bulk Apply Markup'))),
+    logged(linkUniversal.label, () => linkUniversal({ params: id, body: { universalProductId, numerator, denominator } })),
+  unlinkUniversalProduct: (id: number) => logged(unlinkUniversal.label, () => unlinkUniversal({ params: id })),
+  getInventoryTracker: (id: number, from: string, to: string, storeId?: number | null): Promise<TrackerRow[]> => {
+    const query = new URLSearchParams({ from, to })
+    if (storeId) query.set('storeId', String(storeId))
+    return logged(getTracker.label, () => getTracker({ params: { id, query: query.toString() } }))
+  },
+  bulkWrite: ({ action, ...body }: BulkWrite, signal?: AbortSignal): Promise<number | null> => {
+    const send = BulkWrites[action]
+    return logged(send.label, () => send({ body, signal }))
+  },
+  getProductPrices: (id: number): Promise<ProductPrices> => logged(getPrices.label, () => getPrices({ params: id })),
+  updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) => logged(updatePrices.label, () => updatePrices({ params: id, body: { outletId, prices } })),
+  createPriceLevel: (level: NewPriceLevel) => logged(createPriceLevel.label, () => createPriceLevel({ body: level })),
+  createWholesale: (row: NewWholesale) => logged(createWholesale.label, () => createWholesale({ body: row })),
+  createPriceProfile: (profile: NewPriceProfile) => logged(createPriceProfile.label, () => createPriceProfile({ body: profile })),
+  deletePriceLevel: (priceId: number) => logged(deletePriceLevel.label, () => deletePriceLevel({ params: priceId })),
+  deleteWholesale: (wholeSaleId: number) => logged(deleteWholesale.label, () => deleteWholesale({ params: wholeSaleId })),
   // Both creates answer the new id (null when the reply names none).
-  createCategory: (description: string, departmentId: number, margin = 0): Promise<number | null> =>
-    logged('Create Category', async () => readReply(NewId, (await ApiClient.post('/categories', { description, departmentId, margin }, call('Create Category'))).data, 'Create Category')),
-  createManufacturer: (name: string): Promise<number | null> =>
-    logged('Create Manufacturer', async () => readReply(NewId, (await ApiClient.post('/manufacturers', { name }, call('Create Manufacturer'))).data, 'Create Manufacturer')),
-  getExpenseCategories: (): Promise<ExpenseCategory[]> =>
-    logged('Get Expense Categories', async () => readReply(ExpenseCategoryList, replyRows((await ApiClient.get('/expenses/categories', call('Get Expense Categories', 'json'))).data), 'Get Expense Categories')),
+  createCategory: (description: string, departmentId: number, margin = 0): Promise<number | null> => logged(createCategory.label, () => createCategory({ body: { description, departmentId, margin } })),
+  createManufacturer: (name: string): Promise<number | null> => logged(createManufacturer.label, () => createManufacturer({ body: { name } })),
+  getExpenseCategories: (): Promise<ExpenseCategory[]> => logged(getExpenseCategories.label, () => getExpenseCategories()),
 }

@@ -59,6 +59,9 @@ export const NewId = z.unknown().transform((value): number | null => {
 
 // The rows of a list reply that may also come as a plain array, at the top
 // or in `data`.
+// A reply that must be a list; anything else reads as none.
+export const arrayRows = (value: unknown): unknown[] => (Array.isArray(value) ? (value as unknown[]) : [])
+
 export const replyRows = (reply: unknown): unknown[] => {
   if (Array.isArray(reply)) return reply
   const data = (reply as { data?: unknown } | null)?.data

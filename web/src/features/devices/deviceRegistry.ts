@@ -1,7 +1,5 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 
 export interface RegisteredDevice {
   id: string
@@ -40,16 +38,9 @@ const DeviceListReply = z
   .nullable()
   .transform((reply): DeviceList => ({ outlets: reply?.outlets ?? [], unmatchedPosRecords: reply?.unmatchedPosRecords ?? [] }))
 
-export async function getRegisteredDevices(forceRefresh = false): Promise<DeviceList> {
-  const reply = await ApiClient.get(`/devices${forceRefresh ? '?forceRefresh=true' : ''}`, { ...signedIn(), reply: 'body', label: 'Get Devices' })
-  return readReply(DeviceListReply, reply.data, 'Get Devices')
-}
+const getDevices = endpoint({ method: 'GET', path: (query: string) => `/devices${query}`, reply: DeviceListReply, label: 'Get Devices' })
+const deregister = endpoint({ method: 'POST', path: (deviceId: string) => `/devices/${encodeURIComponent(deviceId)}/deactivate`, reply: z.unknown(), label: 'Deregister Device', withoutOutlet: true })
 
-export async function deactivateDevice(deviceId: string, outletId: string | number): Promise<unknown> {
-  const reply = await ApiClient.post(`/devices/${encodeURIComponent(deviceId)}/deactivate`, { outletId }, {
-    ...signedIn(false),
-    reply: 'body',
-    label: 'Deregister Device',
-  })
-  return reply.data
-}
+export const getRegisteredDevices = (forceRefresh = false): Promise<DeviceList> => getDevices({ params: forceRefresh ? '?forceRefresh=true' : '' })
+
+export const deactivateDevice = (deviceId: string, outletId: string | number): Promise<unknown> => deregister({ params: deviceId, body: { outletId } })

@@ -1,18 +1,17 @@
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { FulfilmentInvoiceReply, QueueReply, ResolveReply, type FulfilmentInvoice, type QueueEntry } from './fulfilmentReaders.ts'
 
 export const QueuePageSize = 50
 const Label = 'Sales fulfilment'
 
-const call = (): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label: Label })
 const invoicePath = (id: string | number, step = ''): string => `/sales/fulfilment/invoices/${encodeURIComponent(String(id))}${step}`
 
-async function step(id: string | number, path: string, body: Record<string, unknown>): Promise<FulfilmentInvoice> {
-  const reply = await ApiClient.post(invoicePath(id, path), body, call())
-  return readReply(FulfilmentInvoiceReply, reply.data, 'Fulfilment invoice')
-}
+const getQueue = endpoint({ method: 'GET', path: (query: string) => `/sales/fulfilment/queues?${query}`, reply: QueueReply, label: Label })
+const resolveCode = endpoint({ method: 'GET', path: (code: string) => `/sales/fulfilment/resolve?code=${encodeURIComponent(code)}`, reply: ResolveReply, label: Label })
+const getInvoice = endpoint({ method: 'GET', path: (id: string | number) => invoicePath(id), reply: FulfilmentInvoiceReply, label: Label })
+const takeStep = endpoint({ method: 'POST', path: ({ id, step }: { id: string | number; step: string }) => invoicePath(id, step), reply: FulfilmentInvoiceReply, label: Label })
+
+const step = (id: string | number, path: string, body: Record<string, unknown>): Promise<FulfilmentInvoice> => takeStep({ params: { id, step: path }, body })
 
 export interface PickBody {
   revision: number
@@ -30,21 +29,16 @@ export interface CountBody {
 // The business service's pro-forma fulfilment calls; every step carries the
 // invoice's revision and answers the invoice as it now stands (409 when stale).
 export const FulfilmentService = {
-  async queue(statuses: readonly number[], search: string, skip: number, signal?: AbortSignal): Promise<QueueEntry[]> {
+  queue(statuses: readonly number[], search: string, skip: number, signal?: AbortSignal): Promise<QueueEntry[]> {
     const query = new URLSearchParams({ search, skip: String(skip), take: String(QueuePageSize) })
     for (const status of statuses) query.append('statuses', String(status))
-    const reply = await ApiClient.get(`/sales/fulfilment/queues?${query.toString()}`, { ...call(), signal })
-    return readReply(QueueReply, reply.data, 'Fulfilment queue')
+    return getQueue({ params: query.toString(), signal })
   },
   async resolve(code: string): Promise<string | null> {
-    const reply = await ApiClient.get(`/sales/fulfilment/resolve?code=${encodeURIComponent(code)}`, call())
-    const found = readReply(ResolveReply, reply.data, 'Fulfilment invoice')
+    const found = await resolveCode({ params: code })
     return found?.invoiceId === null || found?.invoiceId === undefined ? null : String(found.invoiceId)
   },
-  async invoice(id: string | number, signal?: AbortSignal): Promise<FulfilmentInvoice> {
-    const reply = await ApiClient.get(invoicePath(id), { ...call(), signal })
-    return readReply(FulfilmentInvoiceReply, reply.data, 'Fulfilment invoice')
-  },
+  invoice: (id: string | number, signal?: AbortSignal): Promise<FulfilmentInvoice> => getInvoice({ params: id, signal }),
   pick: (id: string | number, body: PickBody) => step(id, '/picks', { ...body }),
   count: (id: string | number, body: CountBody) => step(id, '/counts', { ...body }),
   finishPicking: (id: string | number, body: { revision: number }) => step(id, '/picked', body),

@@ -1,7 +1,7 @@
 import { RoleRules } from '../../platform/auth/roles.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { ActivityKinds } from './pages/reportKinds.ts'
+import { ActivityRoutes } from './pages/activityRoutes.ts'
 
 const reports = lazyArea(() => import('./reportsArea.ts'))
 const ActivityReport = reports((area) => area.ActivityReport)
@@ -33,7 +33,7 @@ export const reportScreens: readonly ScreenDeclaration[] = [
   { path: '/reporting/inventoryreport/stocksummary/transfers', screen: TransfersReport },
   { path: '/reporting/transactionsreport/summary', screen: TransactionsTrading },
   { path: '/reporting/salesreport/allsales', screen: SalesTrading },
-  ...ActivityKinds.map(({ route }) => ({ path: `/reporting/transactionsreport/${route}`, screen: () => <ActivityReport route={route} /> })),
+  ...ActivityRoutes.map((route) => ({ path: `/reporting/transactionsreport/${route}`, screen: () => <ActivityReport route={route} /> })),
   { path: '/reporting/transactionsreport/payments', screen: () => <OperationalReport kind="payments" /> },
   { path: '/reporting/salesreport/presales', screen: () => <OperationalReport kind="presales" /> },
   { path: '/reporting/accounts/ledgers', screen: () => <FinanceReport group="ledgers" /> },

@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from 'vitest'
+import { afterEach, describe, expect, it, vi } from 'vitest'
 import { HostFailure, installFakeHost } from '../../test/fakeHost.ts'
 import { HostContract } from '../../test/hostContract.ts'
 import { callHost } from './hostBridge.ts'
@@ -30,6 +30,14 @@ describe('callHost', () => {
   ])('$name', async ({ handler, expected }) => {
     host = installFakeHost({ quillmar_get_value: handler })
     expect(await callHost(HostCommand.getValue, { key: 'deviceId' })).toEqual(expected)
+  })
+
+  it('a reply of another shape than the contract declares fails at the call', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    Object.defineProperty(window, '__QUILLMAR_INTERNALS__', { value: { invoke: () => Promise.resolve({ value: 'true' }) }, configurable: true })
+    expect(await callHost(HostCommand.getValue, { key: 'deviceId' })).toEqual({ ok: false, error: 'The desktop host answered something unexpected' })
+    expect(await callHost(HostCommand.readOfflineSales, {})).toEqual({ ok: true, value: { value: 'true' } })
+    Reflect.deleteProperty(window, '__QUILLMAR_INTERNALS__')
   })
 
   it('a wrongly spelled argument gets the framework text', async () => {

@@ -1,4 +1,5 @@
 import { HOST_BRIDGE_GLOBALS, is_desktop_host } from '../runtime/runtime.ts'
+import { HostReplies } from './hostReplies.ts'
 
 // The host's command bridge: invoke(command, camelCaseArgs) resolves with the
 // command's JSON reply or rejects with the host's plain message text.
@@ -24,13 +25,25 @@ function failureText(reason: unknown): string {
   return String(reason)
 }
 
+export const UnexpectedHostReplyText = 'The desktop host answered something unexpected'
+
 // Never rejects: a failure, the missing bridge included, is the reply's error.
+// A reply of another shape than its command's contract declares is a failure
+// of this call, never a value passed on. The framework's window commands have
+// no contract file (their listener ids are numbers, a type the contract lacks)
+// and are passed as they come.
 export async function callHost<T>(command: string, args: Record<string, unknown> = {}): Promise<HostReply<T>> {
   const host = bridge()
   if (!host) return { ok: false, error: 'The desktop host is not available' }
+  let value: unknown
   try {
-    return { ok: true, value: (await host.invoke(command, args)) as T }
+    value = await host.invoke(command, args)
   } catch (reason) {
     return { ok: false, error: failureText(reason) }
   }
+  if (HostReplies.get(command)?.safeParse(value).success === false) {
+    console.error(`Host reply of ${command}: ${UnexpectedHostReplyText}`)
+    return { ok: false, error: UnexpectedHostReplyText }
+  }
+  return { ok: true, value: value as T }
 }

@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 
 export interface ApprovalSession {
   sessionId: string
@@ -54,37 +52,22 @@ const SessionList = z
 
 const Otp = record({ otp: Text, expiresAt: OptionalText }) satisfies z.ZodType<DeviceOtp>
 
-const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
+const session = (id: string, step = ''): string => `/approvals/${encodeURIComponent(id)}${step}`
+const getSession = endpoint({ method: 'GET', path: (id: string) => session(id), reply: Session, label: 'Get Approval Session' })
+const getPending = endpoint({ method: 'GET', path: '/approvals/pending', reply: SessionList, label: 'Get Pending Approvals' })
+const createSession = endpoint({ method: 'POST', path: '/approvals', reply: Session, label: 'Create Approval Session' })
+const resolveSession = endpoint({ method: 'POST', path: (id: string) => session(id, '/resolve'), reply: z.unknown(), label: 'Resolve Approval' })
+const linkSession = endpoint({ method: 'PATCH', path: (id: string) => session(id, '/link'), reply: z.unknown(), label: 'Link Approval to Reference' })
+const generateOtp = endpoint({ method: 'POST', path: '/approvals/device-otp', reply: Otp, label: 'Generate Device OTP' })
 
 // The business service's approval sessions.
 export const ApprovalService = {
-  async getSession(id: string): Promise<ApprovalSession> {
-    const reply = await ApiClient.get(`/approvals/${encodeURIComponent(id)}`, call('Get Approval Session'))
-    return readReply(Session, reply.data, 'Get Approval Session')
-  },
-
-  async getPendingApprovals(): Promise<ApprovalSession[]> {
-    const reply = await ApiClient.get('/approvals/pending', call('Get Pending Approvals'))
-    return readReply(SessionList, reply.data, 'Get Pending Approvals')
-  },
-
-  async createSession(body: CreateSessionBody): Promise<ApprovalSession> {
-    const reply = await ApiClient.post('/approvals', body, call('Create Approval Session'))
-    return readReply(Session, reply.data, 'Create Approval Session')
-  },
-
-  async resolve(id: string, approved: boolean): Promise<unknown> {
-    return (await ApiClient.post(`/approvals/${encodeURIComponent(id)}/resolve`, { approved }, call('Resolve Approval'))).data
-  },
-
-  async linkToReference(id: string, referenceId: number, referenceType: number): Promise<unknown> {
-    return (await ApiClient.patch(`/approvals/${encodeURIComponent(id)}/link`, { referenceId, referenceType }, call('Link Approval to Reference'))).data
-  },
-
-  async generateDeviceOtp(outletId: number, ttlMinutes = 15): Promise<DeviceOtp> {
-    const reply = await ApiClient.post('/approvals/device-otp', { outletId, ttlMinutes }, call('Generate Device OTP'))
-    return readReply(Otp, reply.data, 'Generate Device OTP')
-  },
+  getSession: (id: string): Promise<ApprovalSession> => getSession({ params: id }),
+  getPendingApprovals: (): Promise<ApprovalSession[]> => getPending(),
+  createSession: (body: CreateSessionBody): Promise<ApprovalSession> => createSession({ body }),
+  resolve: (id: string, approved: boolean): Promise<unknown> => resolveSession({ params: id, body: { approved } }),
+  linkToReference: (id: string, referenceId: number, referenceType: number): Promise<unknown> => linkSession({ params: id, body: { referenceId, referenceType } }),
+  generateDeviceOtp: (outletId: number, ttlMinutes = 15): Promise<DeviceOtp> => generateOtp({ body: { outletId, ttlMinutes } }),
 }
 
 export type ApprovalServiceApi = typeof ApprovalService

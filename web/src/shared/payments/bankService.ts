@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { AuthService } from '../../platform/auth/authService.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { DeviceDataKey } from '../../platform/storage/storageKeys.ts'
 
@@ -40,17 +38,30 @@ export type BankDeposit = z.output<typeof BankDepositSchema>
 
 const StoredAccounts = z.object({ accounts: z.array(BankAccountSchema), timestamp: z.number() })
 
-const listOf = <T extends z.ZodType>(schema: T, data: unknown, what: string): z.output<T>[] =>
-  readReply(z.array(schema), Array.isArray(data) ? data : [], what)
+// A list reply: anything but a list reads as none; each entry must read.
+export const listOf = <T extends z.ZodType>(schema: T) => z.preprocess((value) => (Array.isArray(value) ? (value as unknown[]) : []), z.array(schema))
 
 function statusOf(error: unknown): number {
   const status = (error as { status?: unknown } | null)?.status
   return typeof status === 'number' ? status : 0
 }
 
-async function getList(path: string, failure: string): Promise<unknown> {
+const failing = (text: string) => ({ failure: (status: number) => `${text}: ${String(status)}` })
+const getAccounts = endpoint({ method: 'GET', path: '/sales/bank-accounts', reply: listOf(BankAccountSchema), label: 'Bank accounts', options: failing('Failed to fetch bank accounts') })
+const getDeposits = endpoint({ method: 'GET', path: '/sales/bank-deposits', reply: listOf(BankDepositSchema), label: 'Bank deposits', options: failing('Failed to fetch bank deposits') })
+// The check answers its verdict inside the body: true, or anything else for no.
+const authorize = endpoint({
+  method: 'POST',
+  path: '/authorize',
+  reply: z.looseObject({ data: z.unknown() }).nullable().transform((body) => body?.data === true),
+  read: 'json',
+  label: 'Authorize',
+  options: failing('Authorization failed'),
+})
+
+async function logged<T>(failure: string, work: () => Promise<T>): Promise<T> {
   try {
-    return (await ApiClient.get(path, { ...signedIn(), reply: 'body', failure: (status) => `${failure}: ${String(status)}` })).data
+    return await work()
   } catch (error) {
     console.error(`${Log} ${failure}`, error)
     throw error
@@ -82,25 +93,16 @@ async function loadAccounts(): Promise<BankAccount[]> {
 export const BankService = {
   async fetchBankAccounts(): Promise<BankAccount[]> {
     try {
-      return listOf(BankAccountSchema, await getList('/sales/bank-accounts', 'Failed to fetch bank accounts'), 'Bank accounts')
+      return await logged('Failed to fetch bank accounts', () => getAccounts())
     } catch (error) {
       if (statusOf(error) === 401) AuthService.handleTokenExpiration()
       throw error
     }
   },
 
-  async fetchBankDeposits(): Promise<BankDeposit[]> {
-    return listOf(BankDepositSchema, await getList('/sales/bank-deposits', 'Failed to fetch bank deposits'), 'Bank deposits')
-  },
+  fetchBankDeposits: (): Promise<BankDeposit[]> => logged('Failed to fetch bank deposits', () => getDeposits()),
 
-  async authorize(username: string, password: string, requiredRole: number | null = null): Promise<boolean> {
-    const reply = await ApiClient.post(
-      '/authorize',
-      { username, password, requiredRole },
-      { ...signedIn(), reply: 'json', failure: (status) => `Authorization failed: ${String(status)}` },
-    )
-    return (reply.data as { data?: unknown } | null)?.data === true
-  },
+  authorize: (username: string, password: string, requiredRole: number | null = null): Promise<boolean> => authorize({ body: { username, password, requiredRole } }),
 
   fetchBankAccountsWithFallback({ forceRefresh = false }: { forceRefresh?: boolean } = {}): Promise<BankAccount[]> {
     if (!forceRefresh && remembered !== null) return Promise.resolve(remembered)

@@ -1,6 +1,7 @@
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
+import { z } from 'zod'
+import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint, type Method } from '../../platform/api/endpoint.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
 import {
@@ -19,8 +20,6 @@ import {
 export type ExtensionKind = 'guest' | 'patient'
 
 const Log = 'TransactorAccountService:'
-
-const call = (label: string, extra: Partial<ApiRequestOptions> = {}): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label, ...extra })
 
 async function logged<T>(label: string, work: () => Promise<T>): Promise<T> {
   try {
@@ -48,34 +47,52 @@ export interface ReportFilters {
   cursor?: string | null
 }
 
+type Extension = { transactorId: number; kind: ExtensionKind }
+const Answer = z.unknown()
+// A call whose answer the page reads later, or not at all.
+const unread = <Params,>(method: Method, path: (params: Params) => string, label: string) => endpoint({ method, path, reply: Answer, label })
+const account = (transactorId: number | string, step: string) => `/transactor-accounts/${id(transactorId)}${step}`
+const extension = ({ transactorId, kind }: Extension) => account(transactorId, `/${kind}`)
+
+const getAccounts = endpoint({ method: 'GET', path: (search: string) => `/transactor-accounts${search}`, reply: TransactorAccountList, label: 'Get Transactor Accounts' })
+const getPaymentAccounts = endpoint({ method: 'GET', path: '/transactor-accounts/payment-accounts', reply: PaymentAccountList, label: 'Get Payment Accounts' })
+const getTransactionTypes = endpoint({ method: 'GET', path: '/reports/filter-options/transaction-types', reply: TransactionTypeList, label: 'Get Transaction Types' })
+// A page that does not read is its own failure, not the shape check's.
+const getReport = unread('GET', ({ transactorId, kind, search }: { transactorId: number; kind: string; search: string }) => account(transactorId, `/reports/${id(kind)}${search}`), 'Get Transactor Report')
+const receiveFrom = unread('POST', (transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor')
+const payTo = unread('POST', (transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor')
+const postTransaction = unread('POST', ({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction')
+const createCustomer = endpoint({ method: 'POST', path: '/customers', reply: Answer, label: 'Create Customer' })
+const updateCustomer = unread('PUT', (customerId: number) => `/customers/${id(customerId)}`, 'Update Customer')
+const deactivateCustomer = unread('DELETE', (customerId: number) => `/customers/${id(customerId)}`, 'Deactivate Customer')
+const createSupplier = endpoint({ method: 'POST', path: '/suppliers', reply: Answer, label: 'Create Supplier' })
+const updateSupplier = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Update Supplier')
+const deleteSupplier = unread('DELETE', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Delete Supplier')
+const getCustomerTags = unread('GET', (customerId: number) => account(customerId, '/tags'), 'Get Customer Tags')
+const getProfileOptions = endpoint({ method: 'GET', path: '/transactor-accounts/profile-options', reply: ProfileOptionsSchema, label: 'Get Profile Options' })
+const extensionCalls = (kind: ExtensionKind) => ({
+  get: unread('GET', extension, `Get ${kind} profile`),
+  save: unread('PUT', extension, `Save ${kind} profile`),
+  remove: unread('DELETE', extension, `Remove ${kind} profile`),
+})
+const Extensions: Record<ExtensionKind, ReturnType<typeof extensionCalls>> = { guest: extensionCalls('guest'), patient: extensionCalls('patient') }
+const uploadGuestId = endpoint({ method: 'POST', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: UploadedFile, label: 'Upload Guest Identification' })
+const getSupplierProducts = unread('GET', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Get Supplier Products')
+const setSupplierProducts = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Set Supplier Products')
+
 // The customer and supplier accounts of the business service.
 export const TransactorAccountService = {
-  getAccounts: (q?: string, lastTime?: string | null): Promise<TransactorAccount[]> =>
-    logged('Get Transactor Accounts', async () => {
-      const reply = await ApiClient.get(`/transactor-accounts${query({ q, lastTime })}`, call('Get Transactor Accounts'))
-      return readReply(TransactorAccountList, reply.data, 'Get Transactor Accounts')
-    }),
+  getAccounts: (q?: string, lastTime?: string | null): Promise<TransactorAccount[]> => logged(getAccounts.label, () => getAccounts({ params: query({ q, lastTime }) })),
 
-  getPaymentAccounts: (): Promise<PaymentAccount[]> =>
-    logged('Get Payment Accounts', async () => {
-      const reply = await ApiClient.get('/transactor-accounts/payment-accounts', call('Get Payment Accounts'))
-      return readReply(PaymentAccountList, reply.data, 'Get Payment Accounts')
-    }),
+  getPaymentAccounts: (): Promise<PaymentAccount[]> => logged(getPaymentAccounts.label, () => getPaymentAccounts()),
 
   // The types the transactions report can be narrowed to, from the report service.
-  getTransactionTypes: (signal?: AbortSignal): Promise<TransactionType[]> =>
-    logged('Get Transaction Types', async () => {
-      const reply = await ApiClient.get('/reports/filter-options/transaction-types', call('Get Transaction Types', { signal }))
-      return readReply(TransactionTypeList, reply.data, 'Get Transaction Types')
-    }),
+  getTransactionTypes: (signal?: AbortSignal): Promise<TransactionType[]> => logged(getTransactionTypes.label, () => getTransactionTypes({ signal })),
 
   getTransactorReport: (transactorId: number, kind: string, filters: ReportFilters, signal?: AbortSignal) =>
-    logged('Get Transactor Report', async () => {
-      const reply = await ApiClient.get(
-        `/transactor-accounts/${id(transactorId)}/reports/${id(kind)}${query({ ...filters, pageSize: 50 })}`,
-        call('Get Transactor Report', { signal }),
-      )
-      const page = ReportPageSchema.safeParse(reply.data)
+    logged(getReport.label, async () => {
+      const reply = await getReport({ params: { transactorId, kind, search: query({ ...filters, pageSize: 50 }) }, signal })
+      const page = ReportPageSchema.safeParse(reply)
       if (!page.success) throw new ApiError({ title: InvalidReportPageText, status: 0 })
       const next = page.data.page.nextCursor ?? null
       if (page.data.page.hasMore && (next === null || next === '' || next === (filters.cursor ?? null))) throw new ApiError({ title: InvalidReportPageText, status: 0 })
@@ -83,81 +100,63 @@ export const TransactorAccountService = {
     }),
 
   postReceiveFrom: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
-    logged('Receive From Transactor', async () =>
-      (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/receive`, posting, { ...call('Receive From Transactor'), signal })).data,
-    ),
+    logged(receiveFrom.label, () => receiveFrom({ params: transactorId, body: posting, signal })),
 
-  postPayTo: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
-    logged('Pay To Transactor', async () => (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/pay`, posting, { ...call('Pay To Transactor'), signal })).data),
+  postPayTo: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> => logged(payTo.label, () => payTo({ params: transactorId, body: posting, signal })),
 
   postTransaction: (transactorId: number, type: PostingMode, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
-    logged('Post Transaction', async () =>
-      (await ApiClient.post(`/transactor-accounts/${id(transactorId)}/transactions?type=${encodeURIComponent(type)}`, posting, { ...call('Post Transaction'), signal })).data,
-    ),
+    logged(postTransaction.label, () => postTransaction({ params: { transactorId, type }, body: posting, signal })),
 
-  saveCustomer: (profile: Record<string, unknown> & { id?: number | null }): Promise<unknown> => {
-    const label = profile.id ? 'Update Customer' : 'Create Customer'
-    return logged(label, async () =>
-      (profile.id ? await ApiClient.put(`/customers/${id(profile.id)}`, profile, call(label)) : await ApiClient.post('/customers', profile, call(label))).data,
-    )
-  },
+  saveCustomer: (profile: Record<string, unknown> & { id?: number | null }): Promise<unknown> =>
+    profile.id ? logged(updateCustomer.label, () => updateCustomer({ params: profile.id ?? 0, body: profile })) : logged(createCustomer.label, () => createCustomer({ body: profile })),
 
-  deactivateCustomer: (customerId: number): Promise<unknown> =>
-    logged('Deactivate Customer', async () => (await ApiClient.delete(`/customers/${id(customerId)}`, call('Deactivate Customer'))).data),
+  deactivateCustomer: (customerId: number): Promise<unknown> => logged(deactivateCustomer.label, () => deactivateCustomer({ params: customerId })),
 
-  saveSupplier: (profile: Record<string, unknown> & { id?: number | null }): Promise<unknown> => {
-    const label = profile.id ? 'Update Supplier' : 'Create Supplier'
-    return logged(label, async () =>
-      (profile.id ? await ApiClient.put(`/suppliers/${id(profile.id)}`, profile, call(label)) : await ApiClient.post('/suppliers', profile, call(label))).data,
-    )
-  },
+  saveSupplier: (profile: Record<string, unknown> & { id?: number | null }): Promise<unknown> =>
+    profile.id ? logged(updateSupplier.label, () => updateSupplier({ params: profile.id ?? 0, body: profile })) : logged(createSupplier.label, () => createSupplier({ body: profile })),
 
-  deleteSupplier: (supplierId: number): Promise<unknown> =>
-    logged('Delete Supplier', async () => (await ApiClient.delete(`/suppliers/${id(supplierId)}`, call('Delete Supplier'))).data),
+  deleteSupplier: (supplierId: number): Promise<unknown> => logged(deleteSupplier.label, () => deleteSupplier({ params: supplierId })),
 
-  getCustomerTags: (customerId: number): Promise<unknown> =>
-    logged('Get Customer Tags', async () => (await ApiClient.get(`/transactor-accounts/${id(customerId)}/tags`, call('Get Customer Tags'))).data),
+  getCustomerTags: (customerId: number): Promise<unknown> => logged(getCustomerTags.label, () => getCustomerTags({ params: customerId })),
 
-  getProfileOptions: () =>
-    logged('Get Profile Options', async () => {
-      const reply = await ApiClient.get('/transactor-accounts/profile-options', call('Get Profile Options'))
-      return readReply(ProfileOptionsSchema, reply.data, 'Get Profile Options')
-    }),
+  getProfileOptions: () => logged(getProfileOptions.label, () => getProfileOptions()),
 
-  getExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> =>
-    logged(`Get ${kind} profile`, async () => {
-      try {
-        return (await ApiClient.get(`/transactor-accounts/${id(transactorId)}/${kind}`, call(`Get ${kind} profile`))).data
-      } catch (error) {
+  getExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> => {
+    const { get } = Extensions[kind]
+    return logged(get.label, () =>
+      get({ params: { transactorId, kind } }).catch((error: unknown) => {
         if (error instanceof ApiError && error.status === 404) return null
         throw error
-      }
-    }),
+      }),
+    )
+  },
 
-  saveExtensionProfile: (transactorId: number, kind: ExtensionKind, profile: Record<string, unknown>): Promise<unknown> =>
-    logged(`Save ${kind} profile`, async () => (await ApiClient.put(`/transactor-accounts/${id(transactorId)}/${kind}`, profile, call(`Save ${kind} profile`))).data),
+  saveExtensionProfile: (transactorId: number, kind: ExtensionKind, profile: Record<string, unknown>): Promise<unknown> => {
+    const { save } = Extensions[kind]
+    return logged(save.label, () => save({ params: { transactorId, kind }, body: profile }))
+  },
 
-  removeExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> =>
-    logged(`Remove ${kind} profile`, async () => (await ApiClient.delete(`/transactor-accounts/${id(transactorId)}/${kind}`, call(`Remove ${kind} profile`))).data),
+  removeExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> => {
+    const { remove } = Extensions[kind]
+    return logged(remove.label, () => remove({ params: { transactorId, kind } }))
+  },
 
   // The identification file as a multipart form; the reply names the stored file.
   uploadGuestId: (transactorId: number, file: File): Promise<string> =>
-    logged('Upload Guest Identification', async () => {
+    logged(uploadGuestId.label, async () => {
       const form = new FormData()
       form.append('file', file)
-      const reply = await ApiClient.post(`/transactor-accounts/${id(transactorId)}/guest/document`, form, call('Upload Guest Identification'))
-      return readReply(UploadedFile, reply.data, 'Upload Guest Identification').fileName
+      return (await uploadGuestId({ params: transactorId, body: form })).fileName
     }),
 
   // The saved identification file as it came.
   getGuestDocument: (transactorId: number): Promise<Blob> =>
     logged('Read Guest Identification', async () =>
-      (await ApiClient.open('GET', `/transactor-accounts/${id(transactorId)}/guest/document`, undefined, call('Read Guest Identification'))).blob(),
+      (await ApiClient.open('GET', account(transactorId, '/guest/document'), undefined, { ...signedIn(), label: 'Read Guest Identification' })).blob(),
     ),
 
-  getSupplierProducts: (supplierId: number): Promise<unknown> =>
-    logged('Get Supplier Products', async () => (await ApiClient.get(`/suppliers/${id(supplierId)}/products`, call('Get Supplier Products'))).data),
+  getSupplierProducts: (supplierId: number): Promise<unknown> => logged(getSupplierProducts.label, () => getSupplierProducts({ params: supplierId })),
 
   setSupplierProducts: (supplierId: number, productIds: readonly number[]): Promise<unknown> =>
-    logged('Set Supplier Products', async () => (await ApiClient.put(`/suppliers/${id(supplierId)}/products`, { productIds }, call('Set Supplier Products'))).data),
+    logged(setSupplierProducts.label, () => setSupplierProducts({ params: supplierId, body: { productIds } })),
 } as const

@@ -54,8 +54,12 @@ describe('product images', { timeout: 20_000 }, () => {
   it('says so when an image change fails, and changes nothing', async () => {
     const data = show(<ProductImagesCard productId={101} onManage={() => undefined} />)
     data.images.failWrites = true
-    fireEvent.keyDown(await screen.findByRole('button', { name: 'Actions for milk-back.png' }), { key: 'Enter' })
-    fireEvent.click(await screen.findByRole('menuitem', { name: 'Set default' }))
+    // The menu's parts arrive on their own; until then its button is shown alone.
+    await waitFor(() => {
+      fireEvent.keyDown(screen.getByRole('button', { name: 'Actions for milk-back.png' }), { key: 'Enter' })
+      expect(screen.getByRole('menuitem', { name: 'Set default' })).toBeDefined()
+    })
+    fireEvent.click(screen.getByRole('menuitem', { name: 'Set default' }))
     expect(await screen.findByText('Failed to update product image.')).toBeTruthy()
     expect(data.images.images.find((image) => image.id === 1)?.isDefault).toBe(true)
   })

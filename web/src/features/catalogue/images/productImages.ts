@@ -1,9 +1,7 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { loggedCall } from '../loggedCall.ts'
-import { camelFirst, number0, text, textOrNull } from '../wireRecord.ts'
+import { arrayRows, camelFirst, number0, text, textOrNull } from '../wireRecord.ts'
 
 const flag = (fallback: boolean) => z.unknown().optional().transform((value) => (typeof value === 'boolean' ? value : value === 'true' || value === 'True' || value === '1' ? true : value === 'false' || value === 'False' || value === '0' ? false : fallback))
 
@@ -56,15 +54,18 @@ export function reusableChoices(reusable: readonly ProductImage[], attached: rea
   })
 }
 
-const call = (label: string): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label })
 const logged = loggedCall('ProductService')
 const images = (id: number) => `/products/${String(id)}/images`
+type ImageRecord = { id: number; recordId: number }
+const image = ({ id, recordId }: ImageRecord) => `${images(id)}/${String(recordId)}`
 
-const imageList = (label: string, path: string): Promise<ProductImage[]> =>
-  logged(label, async () => {
-    const reply = await ApiClient.get(path, call(label))
-    return readReply(ProductImageList, Array.isArray(reply.data) ? reply.data : [], label)
-  })
+const ImageRows = z.preprocess(arrayRows, ProductImageList)
+const getImages = endpoint({ method: 'GET', path: images, reply: ImageRows, label: 'Get Product Images' })
+const getReusable = endpoint({ method: 'GET', path: ({ id, search }: { id: number; search: string }) => `${images(id)}/reusable${search}`, reply: ImageRows, label: 'Get Reusable Product Images' })
+const uploadImage = endpoint({ method: 'POST', path: (id: number) => `${images(id)}/upload`, reply: z.preprocess((value) => value ?? {}, ProductImage), label: 'Upload Product Image' })
+const attachImages = endpoint({ method: 'POST', path: (id: number) => `${images(id)}/attach`, reply: z.unknown(), label: 'Attach Product Images' })
+const setDefaultImage = endpoint({ method: 'POST', path: (record: ImageRecord) => `${image(record)}/default`, reply: z.unknown(), label: 'Set Default Product Image' })
+const deleteImage = endpoint({ method: 'DELETE', path: image, reply: z.unknown(), label: 'Delete Product Image' })
 
 // Both renditions of one cut picture, sent together.
 export interface ImageUpload {
@@ -88,18 +89,14 @@ function uploadForm(upload: ImageUpload): FormData {
 }
 
 export const ProductImageService = {
-  getProductImages: (id: number): Promise<ProductImage[]> => imageList('Get Product Images', images(id)),
+  getProductImages: (id: number): Promise<ProductImage[]> => logged(getImages.label, () => getImages({ params: id })),
   getReusableProductImages: (id: number, search: string): Promise<ProductImage[]> => {
     const query = new URLSearchParams()
     if (search.trim() !== '') query.set('search', search.trim())
-    return imageList('Get Reusable Product Images', `${images(id)}/reusable${query.size > 0 ? `?${query.toString()}` : ''}`)
+    return logged(getReusable.label, () => getReusable({ params: { id, search: query.size > 0 ? `?${query.toString()}` : '' } }))
   },
-  uploadProductImage: (id: number, upload: ImageUpload): Promise<ProductImage> =>
-    logged('Upload Product Image', async () => {
-      const reply = await ApiClient.post(`${images(id)}/upload`, uploadForm(upload), call('Upload Product Image'))
-      return readReply(ProductImage, reply.data ?? {}, 'Upload Product Image')
-    }),
-  attachProductImages: (id: number, imageIds: readonly number[]) => logged('Attach Product Images', () => ApiClient.post(`${images(id)}/attach`, { imageIds }, call('Attach Product Images'))),
-  setDefaultProductImage: (id: number, recordId: number) => logged('Set Default Product Image', () => ApiClient.post(`${images(id)}/${String(recordId)}/default`, undefined, call('Set Default Product Image'))),
-  deleteProductImage: (id: number, recordId: number) => logged('Delete Product Image', () => ApiClient.delete(`${images(id)}/${String(recordId)}`, call('Delete Product Image'))),
+  uploadProductImage: (id: number, upload: ImageUpload): Promise<ProductImage> => logged(uploadImage.label, () => uploadImage({ params: id, body: uploadForm(upload) })),
+  attachProductImages: (id: number, imageIds: readonly number[]) => logged(attachImages.label, () => attachImages({ params: id, body: { imageIds } })),
+  setDefaultProductImage: (id: number, recordId: number) => logged(setDefaultImage.label, () => setDefaultImage({ params: { id, recordId } })),
+  deleteProductImage: (id: number, recordId: number) => logged(deleteImage.label, () => deleteImage({ params: { id, recordId } })),
 }

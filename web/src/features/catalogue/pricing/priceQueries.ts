@@ -1,7 +1,6 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { ProductService } from '../productService.ts'
 import { productKeys } from '../../../shared/products/keys.ts'
-import type { MarkupType } from './bulkMarkup.ts'
 import type { NewPriceLevel } from './levelDraft.ts'
 import type { PriceChange } from './priceRecords.ts'
 import type { NewPriceProfile } from './profileDraft.ts'
@@ -30,8 +29,5 @@ export function usePriceWrites() {
     addProfile: useMutation({ mutationFn: (profile: NewPriceProfile) => ProductService.createPriceProfile(profile) }),
     removeLevel: useMutation({ mutationFn: ({ priceId }: { id: number; priceId: number }) => ProductService.deletePriceLevel(priceId), onSuccess: (_, { id }) => pricesChanged(id) }),
     removeWholesale: useMutation({ mutationFn: ({ wholeSaleId }: { id: number; wholeSaleId: number }) => ProductService.deleteWholesale(wholeSaleId), onSuccess: (_, { id }) => pricesChanged(id) }),
-    bulk: useMutation({
-      mutationFn: ({ ids, type, amounts }: { ids: readonly number[]; type: MarkupType; amounts: Parameters<typeof ProductService.bulkApplyMarkup>[2] }) => ProductService.bulkApplyMarkup(ids, type, amounts),
-    }),
   }
 }

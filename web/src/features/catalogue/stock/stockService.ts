@@ -1,10 +1,7 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { loggedCall } from '../loggedCall.ts'
 
-const call = (label: string): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label })
 const logged = loggedCall('StockService')
 
 // An adjustment type's id may come as typeId, TypeId, id or Id; only whole ids
@@ -35,9 +32,10 @@ export interface StockAdjustment {
   uniqueReference: string
 }
 
+const getAdjustmentTypes = endpoint({ method: 'GET', path: '/stocks/adjustment-types', reply: AdjustmentTypes, label: 'Fetch Adjustment Types' })
+const adjustStock = endpoint({ method: 'POST', path: '/stocks/adjustments', reply: z.unknown(), label: 'Adjust Stock' })
+
 export const StockService = {
-  getAdjustmentTypes: (): Promise<AdjustmentType[]> =>
-    logged('Fetch Adjustment Types', async () => readReply(AdjustmentTypes, (await ApiClient.get('/stocks/adjustment-types', call('Fetch Adjustment Types'))).data, 'Fetch Adjustment Types')),
-  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> =>
-    logged('Adjust Stock', async () => (await ApiClient.post('/stocks/adjustments', adjustment, { ...call('Adjust Stock'), signal })).data),
+  getAdjustmentTypes: (): Promise<AdjustmentType[]> => logged(getAdjustmentTypes.label, () => getAdjustmentTypes()),
+  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> => logged(adjustStock.label, () => adjustStock({ body: adjustment, signal })),
 }

@@ -1,3 +1,4 @@
+import { ActivityRoutes, type ActivityRoute } from './activityRoutes.ts'
 import { columnsOf, type ReportColumn } from './reportFormat.ts'
 
 export interface ReportKind {
@@ -20,14 +21,18 @@ const kindsOf = (
 const ActivityHeaders = { date: 'Date', receiptNo: 'Receipt', type: 'Type', description: 'Description', transactor: 'Customer', staff: 'Staff', approvedBy: 'Approved / Rejected By', pointOfSale: 'Device', gross: 'Gross', discount: 'Discount', net: 'Net', amount: 'Amount', tax: 'Tax', cash: 'Cash', status: 'Status', reference: 'Reference', account: 'Account' }
 export const ActivityMoney = ['gross', 'discount', 'net', 'amount', 'tax', 'cash']
 
-// Route part, kind, title, card keys, columns.
-export const ActivityKinds: { route: string; kind: string; title: string; cards: string[]; columns: ReportColumn[] }[] = [
-  ['discounts', 'discounts', 'Discounts Report', 'gross discount net', 'date receiptNo type transactor staff approvedBy gross discount net'],
-  ['tax', 'tax', 'Tax Report', 'amount tax cash', 'date receiptNo type transactor staff pointOfSale amount tax cash'],
-  ['refunds', 'refunds', 'Refunds Report', 'gross discount net', 'date receiptNo description transactor staff status approvedBy gross discount net'],
-  ['bankdeposits', 'bank-deposits', 'Bank Deposits Report', 'amount cash', 'date reference account transactor staff status amount'],
-  ['expenses', 'expenses', 'Expenses Report', 'amount cash', 'date receiptNo type description transactor staff status approvedBy amount cash'],
-].map(([route, kind, title, cards, keys]) => ({ route, kind, title, cards: cards.split(' '), columns: columnsOf(keys.split(' '), ActivityHeaders, ActivityMoney) }))
+// Per route part: kind, title, card keys, columns.
+const ActivityTable: Readonly<Record<ActivityRoute, readonly [string, string, string, string]>> = {
+  discounts: ['discounts', 'Discounts Report', 'gross discount net', 'date receiptNo type transactor staff approvedBy gross discount net'],
+  tax: ['tax', 'Tax Report', 'amount tax cash', 'date receiptNo type transactor staff pointOfSale amount tax cash'],
+  refunds: ['refunds', 'Refunds Report', 'gross discount net', 'date receiptNo description transactor staff status approvedBy gross discount net'],
+  bankdeposits: ['bank-deposits', 'Bank Deposits Report', 'amount cash', 'date reference account transactor staff status amount'],
+  expenses: ['expenses', 'Expenses Report', 'amount cash', 'date receiptNo type description transactor staff status approvedBy amount cash'],
+}
+export const ActivityKinds: { route: ActivityRoute; kind: string; title: string; cards: string[]; columns: ReportColumn[] }[] = ActivityRoutes.map((route) => {
+  const [kind, title, cards, keys] = ActivityTable[route]
+  return { route, kind, title, cards: cards.split(' '), columns: columnsOf(keys.split(' '), ActivityHeaders, ActivityMoney) }
+})
 
 const FinanceHeaders = { date: 'Date', reference: 'Reference', description: 'Description', account: 'Account', group: 'Group', party: 'Customer / Supplier', staff: 'Staff', outlet: 'Outlet', status: 'Status', debit: 'Debit', credit: 'Credit', balance: 'Balance', amount: 'Amount', allowance: 'Allowance', deduction: 'Deduction', pension: 'Pension', sales: 'Sales', cost: 'Cost', employeeContribution: 'Employee', employerContribution: 'Employer', accountNumber: 'Account No.' }
 const FinanceMoney = ['debit', 'credit', 'balance', 'amount', 'allowance', 'deduction', 'pension', 'sales', 'cost', 'employeeContribution', 'employerContribution']

@@ -24,6 +24,10 @@ const getList = async (path: string, operation: string, signal?: AbortSignal): P
   return readReply(Rows, value ?? [], operation)
 }
 
+// A transfer's details: its own members and its lines (none when unreadable).
+const TransferDetails = z.looseObject({ items: Rows.catch([]) })
+export type TransferDetails = z.output<typeof TransferDetails>
+
 const StockBase = '/stock-summary'
 const ReportsBase = '/reports'
 
@@ -53,7 +57,8 @@ export const StockSummaryClient = {
     getPage(`${StockBase}/valuation/details`, { pageSize: 50, ...params, compact: true }, 'Get Stock Valuation Details', valuationDetailNumbers, signal),
   valuationTotals: (params: QueryParams, signal?: AbortSignal) => getRecord(`${StockBase}/valuation/totals`, params, 'Get Stock Valuation Totals', signal),
   transfers: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/transfers`, { pageSize: 100, ...params }, 'Get Transfers Report', undefined, signal),
-  transferDetails: (transferId: string | number, signal?: AbortSignal) => getRecord(`${StockBase}/transfers/${String(transferId)}`, {}, 'Get Transfer Details', signal),
+  transferDetails: async (transferId: string | number, signal?: AbortSignal): Promise<TransferDetails> =>
+    readReply(TransferDetails, (await getValue(`${StockBase}/transfers/${String(transferId)}`, {}, 'Get Transfer Details', signal)) ?? {}, 'Get Transfer Details'),
   filterStores: (signal?: AbortSignal) => getList(`${ReportsBase}/filter-options/stores`, 'Get Filter Stores', signal),
   // The supplier choice reads the purchases' supplier list, as {id, name}.
   suppliers: async (signal?: AbortSignal): Promise<ReportRow[]> =>

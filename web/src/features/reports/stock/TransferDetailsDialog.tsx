@@ -24,7 +24,7 @@ export function TransferDetailsDialog({ transferId, title, known = {}, pick = (i
   const { formatCurrency } = useSettings()
   const details = useQuery({ queryKey: reportKeys.transferDetails(transferId), queryFn: ({ signal }) => StockSummaryClient.transferDetails(transferId, signal) })
   const about: ReportRow = { ...known, ...details.data }
-  const items = pick(Array.isArray(details.data?.items) ? (details.data.items as ReportRow[]) : [])
+  const items = pick(details.data?.items ?? [])
   const status = about.transferStatus ?? about.statusId ?? about.status
   const totals = transferTotals(items)
   const date = about.transferDate ?? about.date ?? about.enteredOn

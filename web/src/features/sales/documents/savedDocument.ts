@@ -99,7 +99,7 @@ export interface DocumentItem {
 const Item = z.looseObject({
   key: text,
   productKey: text,
-  itemId: z.unknown().optional(),
+  itemId: z.union([z.number(), z.string()]).nullish().catch(null),
   description: text,
   name: text,
   code: text,
@@ -150,7 +150,7 @@ export function readFullDocument(value: unknown, typeId: number | null): FullDoc
     items: document.items.map((item, index) => ({
       index,
       key: item.key || item.productKey,
-      itemId: (item.itemId ?? null) as number | string | null,
+      itemId: item.itemId ?? null,
       description: item.description || item.name,
       code: item.code,
       unit: item.unit,

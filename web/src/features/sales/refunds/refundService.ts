@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { members, record } from '../../../platform/api/memberNames.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
 import type { ActiveRefund, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 import type { RefundPayment } from './refundValues.ts'
 
@@ -47,31 +45,17 @@ const listOf = <Entry extends z.ZodType>(entry: Entry) =>
     .pipe(z.array(entry))
 const RefundList = listOf(Refund)
 
-const call = (label: string, extra: ApiRequestOptions = {}): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label, ...extra })
+const getReceipt = endpoint({ method: 'GET', path: (receiptNo: string) => `/sales/receipt/${encodeURIComponent(receiptNo)}`, reply: Receipt, label: 'Get Receipt' })
+const submitRefund = endpoint({ method: 'POST', path: '/sales/refund', reply: Created, label: 'Submit Refund' })
+const payRefund = endpoint({ method: 'POST', path: '/sales/refunds/pay', reply: z.unknown(), label: 'Pay Refund' })
+const getActive = endpoint({ method: 'GET', path: (search: string) => `/sales/refunds/active${search}`, reply: RefundList, label: 'Get Active Refunds' })
+const authorizeRefund = endpoint({ method: 'POST', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: z.unknown(), label: 'Authorize Refund' })
 
 export const RefundService = {
-  async fetchReceipt(receiptNo: string): Promise<RefundReceipt> {
-    const reply = await ApiClient.get(`/sales/receipt/${encodeURIComponent(receiptNo)}`, call('Get Receipt'))
-    return readReply(Receipt, reply.data, 'Get Receipt')
-  },
-
+  fetchReceipt: (receiptNo: string): Promise<RefundReceipt> => getReceipt({ params: receiptNo }),
   // The new refund's id, null when the service named none.
-  async submitRefund(request: RefundRequest, signal?: AbortSignal): Promise<number | null> {
-    const reply = await ApiClient.post('/sales/refund', request, call('Submit Refund', { signal }))
-    return readReply(Created, reply.data, 'Submit Refund')
-  },
-
-  async payRefund(payment: RefundPayment, signal?: AbortSignal): Promise<unknown> {
-    return (await ApiClient.post('/sales/refunds/pay', payment, call('Pay Refund', { signal }))).data
-  },
-
-  async getActiveRefunds(search = ''): Promise<ActiveRefund[]> {
-    const query = search.trim() === '' ? '' : `?search=${encodeURIComponent(search.trim())}`
-    const reply = await ApiClient.get(`/sales/refunds/active${query}`, call('Get Active Refunds'))
-    return readReply(RefundList, reply.data, 'Get Active Refunds')
-  },
-
-  async authorizeRefund(refundId: number, body: { approvalSessionId?: string }): Promise<unknown> {
-    return (await ApiClient.post(`/sales/refunds/${String(refundId)}/authorize`, body, call('Authorize Refund'))).data
-  },
+  submitRefund: (request: RefundRequest, signal?: AbortSignal): Promise<number | null> => submitRefund({ body: request, signal }),
+  payRefund: (payment: RefundPayment, signal?: AbortSignal): Promise<unknown> => payRefund({ body: payment, signal }),
+  getActiveRefunds: (search = ''): Promise<ActiveRefund[]> => getActive({ params: search.trim() === '' ? '' : `?search=${encodeURIComponent(search.trim())}` }),
+  authorizeRefund: (refundId: number, body: { approvalSessionId?: string }): Promise<unknown> => authorizeRefund({ params: refundId, body }),
 }

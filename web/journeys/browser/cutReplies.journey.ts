@@ -1,0 +1,84 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { launchChromium } from '../support/chromium.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+// Money writes through a proxy that cuts their replies, before any answer and
+// after half the body: whatever the browser or the user sends again, the
+// service ends with one record.
+
+const served = servedPage({ cuttingProxy: true })
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+beforeEach(async () => {
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1200, height: 820 })
+  page.setDefaultTimeout(15_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+const Cuts: Cut[] = ['before-answer', 'half-body']
+
+describe('a cash-to-bank move whose reply is cut', () => {
+  it.each(Cuts)('cut %s: one record', async (cut) => {
+    const cash = served.service.screens.cash
+    cash.transfers.length = 0
+    await signInToSolo(page, served.site.origin, 'ada')
+    await openPath(page, '/operations/accounts/cashevacuation')
+    await page.getByRole('button', { name: 'Cash to Bank' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Cash to Bank' })
+    await dialog.getByLabel('Cash account').selectOption({ index: 1 })
+    await dialog.getByLabel('Bank account').selectOption({ index: 1 })
+    await dialog.getByLabel('Amount').fill('1500')
+    served.proxy?.cutNext('POST /cash-control/cash-to-bank', cut)
+    await dialog.getByRole('button', { name: 'Post' }).click()
+    const retry = dialog.getByRole('button', { name: 'Retry' })
+    await Promise.race([retry.waitFor(), dialog.waitFor({ state: 'detached' })])
+    if (await retry.isVisible()) {
+      await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+      await retry.click()
+      await dialog.waitFor({ state: 'detached' })
+    }
+    expect(cash.transfers).toEqual([expect.objectContaining({ amount: 1500 })])
+  })
+})
+
+describe('an asset registration whose reply is cut', () => {
+  it.each(Cuts)('cut %s: one record', async (cut) => {
+    const assets = served.service.screens.assets
+    assets.assets.length = 0
+    await signInToSolo(page, served.site.origin, 'ada')
+    await openPath(page, '/operations/accounts/assets')
+    await page.getByRole('button', { name: 'New purchase' }).click()
+    const form = page.getByRole('dialog', { name: 'Add asset purchase' })
+    await form.getByLabel('Description').fill('Office desk')
+    await form.getByLabel('Asset tag').fill(`FA-${cut}`)
+    await form.getByLabel('Purchase value').fill('1200')
+    await form.getByLabel('Useful life', { exact: true }).fill('2')
+    await form.getByLabel('Category').selectOption({ label: 'General' })
+    await form.getByLabel('Fixed asset account').selectOption({ label: 'Furniture and fittings' })
+    await form.getByLabel('Depreciation account').selectOption({ label: 'Depreciation expense' })
+    await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
+    served.proxy?.cutNext('POST /fixed-assets', cut)
+    await form.getByRole('button', { name: 'Register asset' }).click()
+    const retry = form.getByRole('button', { name: 'Retry' })
+    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
+    if (await retry.isVisible()) {
+      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+      await retry.click()
+      await form.waitFor({ state: 'detached' })
+    }
+    expect(assets.assets).toEqual([expect.objectContaining({ body: expect.objectContaining({ tagNo: `FA-${cut}` }) as unknown })])
+  })
+})
