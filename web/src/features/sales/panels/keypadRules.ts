@@ -12,6 +12,13 @@ export function pressKey(text: string, key: KeypadKey, allowPoint: boolean): str
   return text === '0' ? key : `${text}${key}`
 }
 
+// A keyboard key as the keypad's key: digits, the point, Backspace; null for any other.
+export function keyOfKeyboard(key: string): KeypadKey | null {
+  if (/^\d$/.test(key) || key === '.') return key
+  if (key === 'Backspace') return '⌫'
+  return null
+}
+
 // The quantity keypad's number: a decimal where fractions are allowed, else
 // an integer; 0 when nothing was entered.
 export function keypadQuantity(text: string, allowFractions: boolean): number {

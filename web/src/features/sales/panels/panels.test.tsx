@@ -55,6 +55,18 @@ describe('keypads', () => {
     expect(onConfirm).toHaveBeenLastCalledWith(0)
   })
 
+  it('the quantity keypad takes the keyboard, and its first digit replaces the shown quantity', () => {
+    const onConfirm = vi.fn()
+    show(<QuantityKeypad open onClose={() => undefined} onConfirm={onConfirm} initial={3} />)
+    expect(screen.getByText('3', { selector: 'output' })).toBeTruthy()
+    for (const key of ['7', '2', 'Backspace', '5']) fireEvent.keyDown(document.body, { key })
+    fireEvent.keyDown(document.body, { key: 'Enter' })
+    expect(onConfirm).toHaveBeenLastCalledWith(75)
+    press('4')
+    press('Confirm')
+    expect(onConfirm).toHaveBeenLastCalledWith(754)
+  })
+
   it('the price keypad refuses a price that is not positive or below cost', () => {
     const onApply = vi.fn()
     show(<PriceKeypad open onClose={() => undefined} onApply={onApply} productName="Rice" currentPrice={0} costPrice={80} seesCost />)
