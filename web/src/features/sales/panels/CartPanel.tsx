@@ -23,6 +23,8 @@ export interface CartPanelProps {
   // Role 167 with price adjustment on; role 20; roles 187 or 250.
   canAdjustPrice: boolean
   canDiscount: boolean
+  // The outlet's maximum discount in percent, for a line and the whole cart.
+  maxDiscountPercent?: number
   seesCost: boolean
   onSetQuantity: (line: CartLine, quantity: number, options?: { resetPrice?: boolean }) => void
   onRemove: (line: CartLine) => void
@@ -156,6 +158,7 @@ export function CartPanel(props: CartPanelProps) {
           label={lineName(pad.line)}
           gross={grossOf(pad.line)}
           initialAmount={pad.line.discountAmount ?? 0}
+          maxPercent={props.maxDiscountPercent}
           onApply={({ discountAmount }) => {
             props.onLineDiscount(pad.line, discountAmount)
             close()
@@ -168,6 +171,7 @@ export function CartPanel(props: CartPanelProps) {
           onClose={close}
           label="Cart total"
           gross={cartGross}
+          maxPercent={props.maxDiscountPercent}
           onApply={({ discountAmount }) => {
             props.onTotalDiscount(discountAmount)
             close()

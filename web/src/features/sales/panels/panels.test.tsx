@@ -89,6 +89,21 @@ describe('keypads', () => {
     expect(screen.getByRole('alert').textContent).toBe('Price cannot be lower than the allowed minimum.')
   })
 
+  it('the discount keypad refuses more than the outlet’s maximum discount, in percent and as an amount', () => {
+    const onApply = vi.fn()
+    show(<DiscountKeypad open onClose={() => undefined} onApply={onApply} label="Rice" gross={250} maxPercent={10} />)
+    keys('50')
+    press('Apply Discount')
+    expect(screen.getByRole('alert').textContent).toBe('Percentage must be between 0 and 10')
+    press('Amount')
+    press('Apply Discount')
+    expect(screen.getByRole('alert').textContent).toMatch(/^Amount cannot exceed .*25\.00$/)
+    press('C')
+    keys('25')
+    press('Apply Discount')
+    expect(onApply).toHaveBeenCalledWith({ discountAmount: 25 })
+  })
+
   it('the discount keypad refuses 0 % and more than the gross, converts between modes and passes the amount', () => {
     const onApply = vi.fn()
     show(<DiscountKeypad open onClose={() => undefined} onApply={onApply} label="Rice" gross={250} />)

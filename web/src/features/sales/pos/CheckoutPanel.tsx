@@ -29,6 +29,8 @@ interface Props {
   // The "×" beside the discount: every line's own discount back to 0.
   onRemoveDiscounts: () => void
   onPayment: (type: PaymentType) => void
+  // The payment modes the outlet takes; the others are not offered.
+  offeredPayments: ReadonlySet<PaymentType>
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
   onClose: () => void
@@ -114,7 +116,7 @@ export function CheckoutPanel(props: Props) {
           ) : null}
         </div>
         <div className="payment-buttons" role="group" aria-label="Payments">
-          {PaymentMethods.map((method) => (
+          {PaymentMethods.filter((method) => props.offeredPayments.has(method.id)).map((method) => (
             <button
               key={method.id}
               type="button"

@@ -5,6 +5,7 @@ import { SalesAgentSelect } from '../agents/SalesAgentSelect.tsx'
 import { waybillDetailsMissing } from '../documents/waybill.ts'
 import { WaybillOption } from '../documents/WaybillOption.tsx'
 import { DiscountKeypad } from '../panels/index.ts'
+import { maxDiscountPercent, offeredPaymentTypes } from '../outletSettings.ts'
 import { isCashCustomer } from './checkoutLine.ts'
 import { CheckoutPanel } from './CheckoutPanel.tsx'
 import { couponPreview } from './couponPreview.ts'
@@ -52,6 +53,7 @@ export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, 
             onReceiptFormat(chosen)
           }}
           onPayment={checkout.openPayment}
+          offeredPayments={offeredPaymentTypes(config)}
           couponCode={coupon?.coupon.code ?? null}
           onClearCoupon={() => {
             dispatch({ type: 'couponCleared' })
@@ -92,6 +94,7 @@ export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, 
       <DiscountKeypad
         open={dialog?.kind === 'discount'}
         label="Cart total"
+        maxPercent={maxDiscountPercent(config)}
         gross={lines.reduce((sum, line) => sum + (line.effectivePrice ?? line.sellingPrice ?? line.price) * line.quantity, 0)}
         onApply={({ discountAmount }) => {
           checkout.applyCheckoutDiscount(discountAmount)

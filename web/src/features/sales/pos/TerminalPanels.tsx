@@ -7,6 +7,7 @@ import { getNextPriceTier, cartRulesFrom, type SalesMenuEntry } from '../cart/in
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
 import { CartPanel, CustomerPicker, PriceProfileSwitch, StoreSelectorModal } from '../panels/index.ts'
+import { maxDiscountPercent } from '../outletSettings.ts'
 import { setCurrentStore } from '../selections.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
@@ -86,6 +87,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
             nextTier={(line) => getNextPriceTier(line, levels)}
             canAdjustPrice={meetsRule(RoleRules.priceAdjustment, hasRole) && config.enableSalesPriceAdjustment === true}
             canDiscount={meetsRule(RoleRules.discounts, hasRole) || isAdmin()}
+            maxDiscountPercent={maxDiscountPercent(config)}
             seesCost={meetsRule(RoleRules.costView, hasRole)}
             onSetQuantity={(line, quantity, options) => {
               if (quantity <= 0) cart.remove(line.id)
