@@ -36,12 +36,13 @@ export function maxDiscountPercent(config: Record<string, unknown> = outletConfi
 // The payment modes the outlet takes at the till (its setting lists 1 cash,
 // 2 card, 3 bank transfer); every mode when it lists none. Credit is the
 // customer's account and stays with the customer's own limits.
-const TillPaymentModes: Readonly<Record<string, PaymentType>> = { '1': 'cash', '2': 'card', '3': 'bank' }
+const TillPaymentModes: ReadonlyMap<string, PaymentType> = new Map([['1', 'cash'], ['2', 'card'], ['3', 'bank']])
 
 export function offeredPaymentTypes(config: Record<string, unknown> = outletConfig()): ReadonlySet<PaymentType> {
-  const listed = String(config.salesPaymentModes ?? '')
+  const modes = config.salesPaymentModes
+  const listed = (typeof modes === 'string' || typeof modes === 'number' ? String(modes) : '')
     .split(',')
-    .map((mode) => TillPaymentModes[mode.trim()])
+    .map((mode) => TillPaymentModes.get(mode.trim()))
     .filter((type): type is PaymentType => type !== undefined)
   return new Set<PaymentType>(listed.length === 0 ? ['cash', 'card', 'bank', 'credit'] : [...listed, 'credit'])
 }
