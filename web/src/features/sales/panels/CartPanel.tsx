@@ -23,6 +23,8 @@ export interface CartPanelProps {
   // Role 167 with price adjustment on; role 20; roles 187 or 250.
   canAdjustPrice: boolean
   canDiscount: boolean
+  // Why the last "Checkout" did not open the checkout, shown beside it.
+  checkoutRefusal?: string | null
   // The outlet's maximum discount in percent, for a line and the whole cart.
   maxDiscountPercent?: number
   seesCost: boolean
@@ -120,6 +122,11 @@ export function CartPanel(props: CartPanelProps) {
           <span>Total</span>
           <strong data-testid="cart-total">{money(total)}</strong>
         </div>
+        {props.checkoutRefusal ? (
+          <p className="pos-cart__refusal" role="alert">
+            {props.checkoutRefusal}
+          </p>
+        ) : null}
         <Button variant="primary" size="lg" className="pos-cart__checkout" disabled={lines.length === 0 || props.checkoutDisabled === true} onClick={props.onCheckout}>
           Checkout · {money(total)}
         </Button>

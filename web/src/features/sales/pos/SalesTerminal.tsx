@@ -34,6 +34,8 @@ export interface TerminalPanelsProps {
   cart: CartApi
   money: (amount: number) => string
   onCheckout: () => void
+  // Why the last "Checkout" did not open the checkout, shown beside it.
+  checkoutRefusal: string | null
   // The pro-forma screen's wholesale pricing, switched by the profile switch or a recalled document.
   wholesalePricing: boolean
   onWholesalePricing: (on: boolean) => void
@@ -96,7 +98,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
         </span>
       </header>
       {connection.status !== null && <OfflineBanner status={connection.status} />}
-      <Panels settings={screen} cart={cart} money={money} onCheckout={checkout.startCheckout} wholesalePricing={pricing.wholesale} onWholesalePricing={draftPricing.priceWholesale} />
+      <Panels settings={screen} cart={cart} money={money} onCheckout={checkout.startCheckout} checkoutRefusal={session.blocked?.at === 'checkout' ? session.blocked.message : null} wholesalePricing={pricing.wholesale} onWholesalePricing={draftPricing.priceWholesale} />
       <TerminalCheckout
         checkout={checkout}
         config={config}

@@ -85,6 +85,7 @@ export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, 
               {config.enableWaybill === true ? <WaybillOption value={session.waybill} onChange={(waybill) => { dispatch({ type: 'waybillChanged', waybill }) }} /> : null}
             </>
           }
+          completeRefusal={session.blocked?.at === 'complete' ? session.blocked.message : null}
           completeBlocked={config.enableWaybill === true && waybillDetailsMissing(session.waybill)}
           onClose={() => {
             dispatch({ type: 'closed' })

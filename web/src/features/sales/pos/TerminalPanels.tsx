@@ -25,7 +25,7 @@ const outletIdOf = (headers: Record<string, string>): string | null => ('OutletI
 // The catalogue and the cart side by side (on a narrow screen the cart in a
 // drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource, tools: TillTools) {
-  return function TerminalPanels({ settings, cart, onCheckout, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
+  return function TerminalPanels({ settings, cart, onCheckout, checkoutRefusal, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
     const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
     const { priceLevels } = usePriceLevels()
@@ -118,6 +118,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
               cart.setCustomer(null)
             }}
             onStartNew={cart.clearRecalled}
+            checkoutRefusal={checkoutRefusal}
             onCheckout={() => {
               closeDrawer()
               onCheckout()

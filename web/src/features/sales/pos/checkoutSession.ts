@@ -23,8 +23,15 @@ export interface QuotedDiscount {
   lines: CheckoutLine[]
 }
 
+// A refusal that stops the sale, shown beside the button it stops.
+export interface SaleBlock {
+  at: 'checkout' | 'complete'
+  message: string
+}
+
 export interface CheckoutSession {
   phase: SessionPhase
+  blocked: SaleBlock | null
   payments: PaymentEntry[]
   coupon: AppliedCoupon | null
   autoDiscount: QuotedDiscount | null
@@ -56,11 +63,15 @@ export type SessionAction =
   // The sale was refused or got no answer: the checkout stays as it was.
   | { type: 'notCompleted' }
   | { type: 'newSale' }
+  | { type: 'blocked'; block: SaleBlock }
+  // The cart or the checkout changed: a refusal of what was there is over.
+  | { type: 'unblocked' }
   | { type: 'saving' }
   | { type: 'saveEnded' }
 
 export const StartingSession: CheckoutSession = {
   phase: 'browsing',
+  blocked: null,
   payments: [],
   coupon: null,
   autoDiscount: null,
@@ -72,6 +83,14 @@ export const StartingSession: CheckoutSession = {
 }
 
 export function checkoutSession(state: CheckoutSession, action: SessionAction): CheckoutSession {
+  const next = step(state, action)
+  if (action.type === 'blocked' || action.type === 'notCompleted' || next.blocked === null) return next
+  // A step of the sale ends the refusal it had met; one of another step stays.
+  const ended = action.type === 'unblocked' || next.phase !== state.phase || action.type === 'paymentAdded' || action.type === 'paymentRemoved'
+  return ended ? { ...next, blocked: null } : next
+}
+
+function step(state: CheckoutSession, action: SessionAction): CheckoutSession {
   switch (action.type) {
     case 'prepared':
       return { ...state, autoDiscount: action.autoDiscount, payments: [], coupon: null, waybill: action.waybill, approvals: { ...NoApprovals, discount: state.approvals.discount }, dialog: null }
@@ -109,5 +128,9 @@ export function checkoutSession(state: CheckoutSession, action: SessionAction): 
       return state.phase === 'browsing' ? { ...state, phase: 'saving' } : state
     case 'saveEnded':
       return state.phase === 'saving' ? { ...state, phase: 'browsing' } : state
+    case 'blocked':
+      return { ...state, blocked: action.block }
+    case 'unblocked':
+      return state
   }
 }

@@ -50,6 +50,11 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
   const lines = quoted?.lines ?? cart.pricedLines
   const totals = checkoutTotals(lines, customer, tax, session.coupon?.coupon.value ?? 0, session.payments)
 
+  // A refusal is of the cart as it was.
+  useEffect(() => {
+    dispatch({ type: 'unblocked' })
+  }, [cart.lines, cart.customer])
+
   // An emptied cart with no sale in flight ends its attempt.
   const endSaleAttempt = sale.startAgain
   useEffect(() => {
@@ -68,7 +73,7 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
         })
       : ({ kind: 'skipped' } as const)
     if (step.kind === 'refused') {
-      showToast(step.message, 'error')
+      dispatch({ type: 'blocked', block: { at: 'checkout', message: step.message } })
       return
     }
     dispatch({ type: 'prepared', autoDiscount: step.kind === 'quoted' ? { quote: step.quote, from, lines: step.lines } : null, waybill: waybillFor(cart.customer) })
@@ -93,7 +98,7 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
       money,
     )
     if (refusal !== null) {
-      showToast(refusal, 'warning')
+      dispatch({ type: 'blocked', block: { at: 'checkout', message: refusal } })
       return
     }
     if (settings.mode === 'save') {
@@ -207,7 +212,10 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
     })
     if (answer.ok || answer.warning === true) dispatch({ type: 'completed', delivery: deliveryInfo })
     else dispatch({ type: 'notCompleted' })
-    if (!answer.ok && answer.message !== null) showToast(answer.message, answer.warning === true ? 'warning' : 'error')
+    if (answer.ok || answer.message === null) return
+    // The sale is done but its receipt is not: the completion dialog says so too.
+    if (answer.warning === true) showToast(answer.message, 'warning')
+    else dispatch({ type: 'blocked', block: { at: 'complete', message: answer.message } })
   }
 
   // "New Sale": the sold quantities were taken by the caller; the session starts over.
