@@ -77,3 +77,10 @@ describe('the checkout’s payment buttons', () => {
     expect(offered()).toEqual(shown)
   })
 })
+
+describe('the checkout’s receipt formats', () => {
+  it('carry the names the reprint uses', () => {
+    render(<Checkout start={[line('rice', 30, 1)]} />)
+    expect(screen.getAllByRole('radio').map((radio) => radio.closest('label')?.querySelector('strong')?.textContent)).toEqual(['Thermal 58mm', 'Thermal 80mm', 'A4'])
+  })
+})
