@@ -1,11 +1,11 @@
-import { useEffect, useRef, useState } from 'react'
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react'
 import { MoreHorizontal, ShoppingCart, X } from 'lucide-react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { grossOf, lineDiscountsOf, lineName, unitPriceOf, type CartCustomer, type CartLine, type NextPriceTier, type RecalledDocument } from '../cart/index.ts'
 import { CartHeader } from './CartHeader.tsx'
-import { CartLineRow } from './CartLineRow.tsx'
+import { CartLineRow, type CartLineActions } from './CartLineRow.tsx'
 import { DiscountKeypad } from './DiscountKeypad.tsx'
 import { PriceKeypad } from './PriceKeypad.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
@@ -63,6 +63,24 @@ export function CartPanel(props: CartPanelProps) {
     count.current = lines.length
   }, [lines.length])
 
+  // One set of line actions for the panel's life, reading the latest handlers.
+  const handlers = useRef({ onSetQuantity, onLineDiscount: props.onLineDiscount, onRemove: props.onRemove })
+  useLayoutEffect(() => {
+    handlers.current = { onSetQuantity, onLineDiscount: props.onLineDiscount, onRemove: props.onRemove }
+  })
+  const lineActions = useMemo<CartLineActions>(
+    () => ({
+      onIncrease: (chosen) => { handlers.current.onSetQuantity(chosen, chosen.quantity + 1) },
+      onDecrease: (chosen) => { handlers.current.onSetQuantity(chosen, chosen.quantity - 1) },
+      onEditQuantity: (chosen) => { setPad({ kind: 'quantity', line: chosen }) },
+      onAdjustPrice: (chosen) => { setPad({ kind: 'price', line: chosen }) },
+      onDiscount: (chosen) => { setPad({ kind: 'discount', line: chosen }) },
+      onRemoveDiscount: (chosen) => { handlers.current.onLineDiscount(chosen, 0) },
+      onRemove: (chosen) => { handlers.current.onRemove(chosen) },
+    }),
+    [],
+  )
+
   const close = () => { setPad(null) }
   const cartGross = lines.reduce((sum, line) => sum + grossOf(line), 0)
   const hasDiscounts = lineDiscountsOf(lines) > 0
@@ -106,13 +124,7 @@ export function CartPanel(props: CartPanelProps) {
               nextTier={props.nextTier(line)}
               canAdjustPrice={props.canAdjustPrice}
               canDiscount={props.canDiscount}
-              onIncrease={(chosen) => { onSetQuantity(chosen, chosen.quantity + 1) }}
-              onDecrease={(chosen) => { onSetQuantity(chosen, chosen.quantity - 1) }}
-              onEditQuantity={(chosen) => { setPad({ kind: 'quantity', line: chosen }) }}
-              onAdjustPrice={(chosen) => { setPad({ kind: 'price', line: chosen }) }}
-              onDiscount={(chosen) => { setPad({ kind: 'discount', line: chosen }) }}
-              onRemoveDiscount={(chosen) => { props.onLineDiscount(chosen, 0) }}
-              onRemove={props.onRemove}
+              {...lineActions}
             />
           ))}
         </ul>

@@ -32,8 +32,10 @@ describe('the till shelf', () => {
     ['manufacturer', 'honeywell', '#1'],
     ['generic name', 'basmati', '#2'],
     ['category', 'grains', '#3'],
+    ['barcode', '6151234500017', '#1'],
+    ['product type', 'consumable', '#2'],
   ])('finds a product by its %s', (_field, text, found) => {
-    const list = [numbered(1, { manufacturer: 'Honeywell' }), numbered(2, { genericName: 'basmati' }), numbered(3, { category: 'Grains' })]
+    const list = [numbered(1, { manufacturer: 'Honeywell', barcode: '6151234500017' }), numbered(2, { genericName: 'basmati', productType: 'Consumable' }), numbered(3, { category: 'Grains' })]
     expect(names(prepareCatalogueSearch(arrangeShelf(list, all)).search(text))).toEqual([found])
   })
 })
