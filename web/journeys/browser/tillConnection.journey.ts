@@ -33,7 +33,8 @@ const banner = () => page.locator('.terminal__offline')
 describe('the till and its connection', () => {
   it('tells the cashier when the connection goes and comes back, shows what can be sold offline, and refreshes on return', async () => {
     await openTill(page, served.site.origin)
-    await toast(page, 'Connection restored. Syncing offline sales...').first().waitFor()
+    // Nothing was lost: nothing is restored.
+    expect(await toast(page, /^Connection restored/).count()).toBe(0)
     expect(await banner().count()).toBe(0)
 
     await chromium?.context.setOffline(true)

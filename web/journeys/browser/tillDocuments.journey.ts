@@ -138,7 +138,7 @@ describe('a pro-forma invoice at the till', () => {
     await checkout.getByLabel('Recipient name').fill('Kemi <Obi>')
     await checkout.getByLabel('Delivery address').fill('2 Dock Lane, Apapa')
     await checkout.getByRole('button', { name: 'Complete Sale' }).click()
-    await toast(page, 'Please select a sales agent before completing the sale.').waitFor()
+    await page.getByRole('dialog', { name: 'Checkout' }).getByRole('alert').filter({ hasText: 'Please select a sales agent before completing the sale.' }).waitFor()
     await checkout.getByLabel('Sales agent (required)').selectOption({ label: 'Tolu Adeyemi' })
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'checkout-agent-waybill.png') })
     await checkout.getByRole('button', { name: 'Complete Sale' }).click()

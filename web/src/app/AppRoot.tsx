@@ -16,6 +16,7 @@ import { SupportDiagnosticsDialog } from '../features/support/screens.tsx'
 import { SupportConsoleDialog } from './SupportConsoleDialog.tsx'
 import { PublicScreens } from './PublicScreens.tsx'
 import { CloseGuard } from '../shared/offlineSales/CloseGuard.tsx'
+import { PageDialogs } from '../kit/PageDialogs.tsx'
 import { DownloadNotices } from '../shared/downloads/DownloadNotices.tsx'
 import { OfflineSyncProvider } from '../shared/offlineSales/OfflineSyncProvider.tsx'
 import { NotificationProvider } from '../shared/notifications/NotificationProvider.tsx'
@@ -33,6 +34,7 @@ export function AppRoot({ Frame = Fragment }: { Frame?: PageFrame }) {
   return (
     <ErrorBoundary>
       <CloseGuard />
+      <PageDialogs />
       <DownloadNotices />
       <ZoomKeyboardHandler />
       <ReleaseStatusBanner />

@@ -11,9 +11,11 @@ export interface SearchBarProps {
   inputRef?: Ref<HTMLInputElement>
   // Controls shown at the end of the bar (a filter toggle).
   trailing?: ReactNode
+  // Enter in the field (a scanner ends its code with it).
+  onEnter?: () => void
 }
 
-export function SearchBar({ value, onChange, onClear, placeholder = 'Search...', size = 'medium', variant = 'input', inputRef, trailing }: SearchBarProps) {
+export function SearchBar({ value, onChange, onClear, placeholder = 'Search...', size = 'medium', variant = 'input', inputRef, trailing, onEnter }: SearchBarProps) {
   const clear = (): void => {
     onChange('')
     onClear?.()
@@ -34,6 +36,15 @@ export function SearchBar({ value, onChange, onClear, placeholder = 'Search...',
           onChange={(event) => {
             onChange(event.target.value)
           }}
+          onKeyDown={
+            onEnter
+              ? (event) => {
+                  if (event.key !== 'Enter' || event.nativeEvent.isComposing) return
+                  event.preventDefault()
+                  onEnter()
+                }
+              : undefined
+          }
         />
       )}
       {value !== '' && (

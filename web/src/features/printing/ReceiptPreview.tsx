@@ -7,6 +7,7 @@ import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls
 import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
 import { ReceiptService } from '../../shared/printing/receipts/receiptService.ts'
+import { receiptPrinterProblem } from '../../shared/printing/receipts/receiptPrinter.ts'
 import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts'
 import { errorText } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
@@ -31,6 +32,7 @@ interface Props {
 export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClose }: Props) {
   const [format, setFormat] = useState<ReceiptFormat>(storedReceiptFormat)
   const [printing, setPrinting] = useState(false)
+  const [checking, setChecking] = useState(false)
   const [outcome, setOutcome] = useState<string | null>(null)
   const [document, setDocument] = useState<string | null>(null)
   const loaded = useQuery({
@@ -72,6 +74,18 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
     } finally {
       setPrinting(false)
     }
+  }
+
+  // The printer is asked for first: an approval is not spent on a reprint
+  // that cannot print.
+  const reprint = async (): Promise<void> => {
+    setOutcome(null)
+    setChecking(true)
+    const problem = await receiptPrinterProblem(format)
+    setChecking(false)
+    if (problem !== null) setOutcome(problem)
+    else if (canReprintDirectly) await print(null)
+    else setApproving(true)
   }
 
   const body = loaded.isPending ? (
@@ -128,10 +142,9 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
           <button type="button" className="button" onClick={onClose}>
             Close
           </button>
-          <LoadingButton className="button-primary" loading={printing} loadingText="Printing…" disabled={!data}
+          <LoadingButton className="button-primary" loading={printing || checking} loadingText={checking ? 'Checking printer…' : 'Printing…'} disabled={!data}
             onClick={() => {
-              if (canReprintDirectly) void print(null)
-              else setApproving(true)
+              void reprint()
             }}
           >
             Print

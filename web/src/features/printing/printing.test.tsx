@@ -168,6 +168,28 @@ describe('reprinting a receipt', Slow, () => {
     expect(approvals.approvalSessions[0]).toMatchObject({ actionType: 6, payload: '{"action":"reprint_receipt","receiptNo":"R-1002"}' })
   })
 
+  it('checks the printer before asking for the approval: without one it says so and asks nothing', async () => {
+    const printHost = installPrintHost({ printers: [] })
+    host = printHost
+    const approvals = approvalData()
+    server.use(fakeRoutes(approvalRoutes, approvals))
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly={false} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }, Wait))
+    await screen.findByText('Receipt — R-1002', undefined, Wait)
+    fireEvent.click(screen.getByRole('button', { name: 'Print' }))
+    expect((await screen.findByRole('alert', undefined, Wait)).textContent).toBe('No printer is set up on this computer. Connect the receipt printer, then print again.')
+    expect(screen.queryByRole('button', { name: /Approve Now/ })).toBeNull()
+    expect(approvals.approvalSessions).toEqual([])
+    expect(printHost.prints()).toHaveLength(0)
+  })
+
+  it('lists the newest receipt first', async () => {
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly onClose={() => undefined} />)
+    await screen.findByRole('button', { name: /R-1002/ }, Wait)
+    const listed = screen.getAllByRole('button', { name: /^R-\d+/ }).map((button) => /R-\d+/.exec(button.textContent)?.[0])
+    expect(listed).toEqual(['R-1002', 'R-1001'])
+  })
+
   it('says when no receipt matches and when the receipt is gone', async () => {
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly={false} onClose={() => undefined} />)
     fireEvent.change(await screen.findByLabelText('Search receipts', undefined, Wait), { target: { value: '  nobody ' } })

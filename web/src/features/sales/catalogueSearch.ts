@@ -14,10 +14,11 @@ export interface CatalogueSearch<Product> {
   search: (text: string) => Product[]
 }
 
-export function prepareCatalogueSearch<Product extends Searchable>(products: readonly Product[]): CatalogueSearch<Product> {
-  const haystacks = products.map((product) =>
-    [textOf(product.description ?? product.name), ...SearchFields.map((field) => textOf(product[field]))].join(Separator).toLowerCase(),
-  )
+export function prepareCatalogueSearch<Product extends object>(products: readonly Product[]): CatalogueSearch<Product> {
+  const haystacks = products.map((entry) => {
+    const product = entry as Searchable
+    return [textOf(product.description || product.name), ...SearchFields.map((field) => textOf(product[field]))].join(Separator).toLowerCase()
+  })
   const all = products.map((_, index) => index)
   let lastNeedle = ''
   let lastHits = all

@@ -1,6 +1,7 @@
 import { is_native_shell } from '../../platform/runtime/runtime.ts'
 import type { SettingsDocument } from '../../platform/settings/settingsCatalog.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
+import type { PaymentType } from '../../shared/payments/paymentRules.ts'
 
 // The outlet's settings as last loaded for the current business and outlet.
 export function outletSettings(): SettingsDocument | null {
@@ -22,4 +23,26 @@ export function offlineWindowMinutes(document: SettingsDocument | null = outletS
   const value = native ? document?.offlineSales?.installedAppDurationMinutes : document?.offlineSales?.validationWindowMinutes
   const limit = native ? NativeWindowLimit : BrowserWindowLimit
   return typeof value === 'number' && Number.isInteger(value) && value >= 1 && value <= limit ? value : DefaultOfflineWindowMinutes
+}
+
+// The outlet's highest discount in percent of a line's or the cart's gross;
+// 100 when the outlet sets none.
+export function maxDiscountPercent(config: Record<string, unknown> = outletConfig()): number {
+  const value = config.maxDiscountPercent
+  const percent = typeof value === 'string' && value.trim() !== '' ? Number(value) : value
+  return typeof percent === 'number' && Number.isFinite(percent) && percent >= 0 && percent < 100 ? percent : 100
+}
+
+// The payment modes the outlet takes at the till (its setting lists 1 cash,
+// 2 card, 3 bank transfer); every mode when it lists none. Credit is the
+// customer's account and stays with the customer's own limits.
+const TillPaymentModes: ReadonlyMap<string, PaymentType> = new Map([['1', 'cash'], ['2', 'card'], ['3', 'bank']])
+
+export function offeredPaymentTypes(config: Record<string, unknown> = outletConfig()): ReadonlySet<PaymentType> {
+  const modes = config.salesPaymentModes
+  const listed = (typeof modes === 'string' || typeof modes === 'number' ? String(modes) : '')
+    .split(',')
+    .map((mode) => TillPaymentModes.get(mode.trim()))
+    .filter((type): type is PaymentType => type !== undefined)
+  return new Set<PaymentType>(listed.length === 0 ? ['cash', 'card', 'bank', 'credit'] : [...listed, 'credit'])
 }

@@ -15,6 +15,9 @@ export interface SalesProduct extends ReferenceValues {
   description: string
   name: string
   genericName: string
+  // Searched at the till; empty when the service sends none.
+  barcode: string
+  productType: string
   unit: string
   costPrice: number
   sellingPrice: number
@@ -118,6 +121,8 @@ export function productFromRow(row: Row, imageBase: string | null): SalesProduct
     description,
     name: description,
     genericName,
+    barcode: textOf(row.Barcode),
+    productType: textOf(row.ProductType),
     unit: textOf(row.Unit),
     costPrice: numberOr(row.CostPrice, 0),
     sellingPrice,

@@ -10,7 +10,7 @@ export function ProfileSection() {
         <TextField label="Email Address" name="email" type="email" />
         <TextField label="Phone Number" name="phone" type="tel" />
       </div>
-      <p className="muted">Profile persistence is unchanged; this section is retained for the existing user settings flow.</p>
+      <p className="muted">These details are not saved here. An administrator changes your name, e-mail address and phone number in the staff records.</p>
     </Card>
   )
 }

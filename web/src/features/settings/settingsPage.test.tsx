@@ -9,6 +9,7 @@ import { SettingsContext, type SettingsContextValue } from '../../platform/setti
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { settingsFakeData, settingsRoutes, type SettingsFakeData } from './fakeRoutes.ts'
 import { SettingsPage } from './SettingsPage.tsx'
+import { ProfileSection } from './ProfileSection.tsx'
 import { SettingsSections as S } from './sections.ts'
 
 serveFakeService()
@@ -131,5 +132,13 @@ describe('the settings page writes each change at once', () => {
     fireEvent.keyDown(search, { key: 'Escape' })
     await screen.findByRole('heading', { name: 'Help & Support' })
     expect(search.value).toBe('')
+  })
+})
+
+describe('the profile section', () => {
+  it('speaks to the user, not of the code', () => {
+    render(<ProfileSection />)
+    expect(screen.getByText(/not saved here/).textContent).toBe('These details are not saved here. An administrator changes your name, e-mail address and phone number in the staff records.')
+    expect(screen.queryByText(/persistence|retained/)).toBeNull()
   })
 })

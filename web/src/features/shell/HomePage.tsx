@@ -1,3 +1,4 @@
+import { tellUser } from '../../kit/pageDialogs.ts'
 import { useQuery } from '@tanstack/react-query'
 import { useLocation, useNavigate } from 'react-router-dom'
 import { ArrowLeft, ChevronRight, Search } from 'lucide-react'
@@ -115,7 +116,7 @@ export function HomePage() {
               className="menu-entry kit-tile"
               onClick={() => {
                 if (entry.url) navigate(entry.url)
-                else window.alert(`Feature: ${entry.title}\n\nThis feature is under development.`)
+                else void tellUser(entry.title, 'This feature is under development.')
               }}
             >
               <span className="menu-entry__text">

@@ -1,3 +1,4 @@
+import { askConfirm } from '../../kit/pageDialogs.ts'
 import { useState } from 'react'
 import { Link, useLocation } from 'react-router-dom'
 import { BarChart3, Bell, Boxes, KeyRound, LayoutDashboard, LogOut, Moon, Settings, Settings2, ShoppingCart, Sun, type LucideIcon } from 'lucide-react'
@@ -78,7 +79,9 @@ export function Sidebar() {
   const { isDarkMode, toggleDarkMode } = useTheme()
   const branding = BusinessService.getTenantConfig()
   const press = useRepeatedPress(5, 2_500, false, () => {
-    if (window.confirm(RestartSetupQuestion)) void BusinessService.forceRestartSetup()
+    void askConfirm('Restart set-up?', RestartSetupQuestion, 'Restart set-up').then((yes) => {
+      if (yes) void BusinessService.forceRestartSetup()
+    })
   })
   const themeLabel = isDarkMode ? 'Switch to light mode' : 'Switch to dark mode'
   return (

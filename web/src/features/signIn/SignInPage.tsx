@@ -1,3 +1,4 @@
+import { askConfirm } from '../../kit/pageDialogs.ts'
 import { useEffect, useState, type ComponentType } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { Eye, EyeOff, LifeBuoy } from 'lucide-react'
@@ -132,10 +133,12 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
   }
 
   const logoPress = useRepeatedPress(5, 2_500, false, () => {
-    if (!window.confirm(RestartSetupQuestion)) return
-    console.info('Restarting setup process...')
-    setMessage('Setup data cleared. Redirecting to device registration...')
-    void BusinessService.forceRestartSetup()
+    void askConfirm('Restart set-up?', RestartSetupQuestion, 'Restart set-up').then((yes) => {
+      if (!yes) return
+      console.info('Restarting setup process...')
+      setMessage('Setup data cleared. Redirecting to device registration...')
+      void BusinessService.forceRestartSetup()
+    })
   })
   const supportPress = useRepeatedPress(8, 8_000, true, () => {
     setSupporting(true)

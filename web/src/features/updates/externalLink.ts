@@ -1,3 +1,4 @@
+import { tellUser } from '../../kit/pageDialogs.ts'
 import { callHost } from '../../platform/host/hostBridge.ts'
 import { HostCommand } from '../../platform/host/hostCommands.ts'
 import { safeAddress } from '../../platform/links/safeAddress.ts'
@@ -14,7 +15,7 @@ export async function openExternalLink(url: string): Promise<boolean> {
     const reply = await callHost<null>(HostCommand.openUrl, { url })
     if (reply.ok) return true
     console.warn('openExternalLink: the host refused the address', url, reply.error)
-    window.alert(`${LinkRefusedText}${url}`)
+    void tellUser('Link not opened', `${LinkRefusedText}${url}`)
     return false
   }
   return window.open(url, '_blank', 'noopener,noreferrer') !== null

@@ -1,4 +1,7 @@
+import { act, fireEvent, render, screen } from '@testing-library/react'
+import { createElement } from 'react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
+import { PageDialogs } from '../../kit/PageDialogs.tsx'
 import { HostFailure, installFakeHost } from '../../test/fakeHost.ts'
 import { getState, type VersionState } from '../../platform/version/versionState.ts'
 import { isPromptDismissed, dismissPrompt, PromptDismissalMs } from './browserPromptDismissal.ts'
@@ -44,7 +47,7 @@ describe('opening an external link', () => {
     { name: 'an allowed address opens', refuse: false, opened: true, alerts: 0 },
     { name: 'a refused address is told to the user and reports false', refuse: true, opened: false, alerts: 1 },
   ])('in the desktop host: $name', async ({ refuse, opened, alerts }) => {
-    const alert = vi.spyOn(window, 'alert').mockImplementation(() => undefined)
+    render(createElement(PageDialogs))
     vi.spyOn(console, 'warn').mockImplementation(() => undefined)
     const host = installFakeHost({
       'plugin:opener|open_url': () => {
@@ -53,8 +56,14 @@ describe('opening an external link', () => {
       },
     })
     try {
-      expect(await openExternalLink('https://evil.example/')).toBe(opened)
-      expect(alert).toHaveBeenCalledTimes(alerts)
+      expect(await act(() => openExternalLink('https://evil.example/'))).toBe(opened)
+      // Told in the kit's dialog, not the engine's alert box.
+      const told = screen.queryAllByRole('dialog', { name: 'Link not opened' })
+      expect(told).toHaveLength(alerts)
+      if (alerts > 0) {
+        expect(told[0].textContent).toContain('Quillmar could not open this link: https://evil.example/')
+        fireEvent.click(screen.getByRole('button', { name: 'OK' }))
+      }
     } finally {
       host.remove()
     }

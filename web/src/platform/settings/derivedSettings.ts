@@ -27,6 +27,21 @@ export interface FormatOptions {
   maximumFractionDigits?: number
 }
 
+// Building a number format costs far more than using one, and the till
+// formats every price of every line and tile on each render: one format per
+// currency, locale and digits, kept for the page's life.
+const moneyFormats = new Map<string, Intl.NumberFormat>()
+
+function moneyFormat(currency: CurrencyInfo, minimum: number, maximum: number): Intl.NumberFormat {
+  const key = `${currency.locale}|${currency.code}|${String(minimum)}|${String(maximum)}`
+  let format = moneyFormats.get(key)
+  if (format === undefined) {
+    format = new Intl.NumberFormat(currency.locale, { style: 'currency', currency: currency.code, minimumFractionDigits: minimum, maximumFractionDigits: maximum })
+    moneyFormats.set(key, format)
+  }
+  return format
+}
+
 export function formatCurrency(document: SettingsDocument | null, amount: number, options: FormatOptions = {}): string {
   const { showSymbol = true, showCode = false } = options
   const currency = currencyOf(document)
@@ -36,12 +51,7 @@ export function formatCurrency(document: SettingsDocument | null, amount: number
   const maximum = options.maximumFractionDigits ?? Math.max(digits, minimum)
   const code = showCode ? ` ${currency.code}` : ''
   try {
-    const text = new Intl.NumberFormat(currency.locale, {
-      style: 'currency',
-      currency: currency.code,
-      minimumFractionDigits: minimum,
-      maximumFractionDigits: maximum,
-    }).format(amount)
+    const text = moneyFormat(currency, minimum, maximum).format(amount)
     return `${showSymbol ? text : text.replace(currency.symbol, '').replace('NGN', '').trim()}${code}`
   } catch {
     return `${showSymbol ? currency.symbol : ''}${amount.toFixed(minimum)}${code}`

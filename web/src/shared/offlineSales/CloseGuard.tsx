@@ -1,15 +1,14 @@
 import { useEffect } from 'react'
+import { askConfirm, tellUser } from '../../kit/pageDialogs.ts'
 import { CurrentHostWindow, type HostWindow } from '../../platform/host/hostWindow.ts'
 import { is_desktop_host } from '../../platform/runtime/runtime.ts'
 import { closeRequested, warnsBeforeUnload } from './closeGuard.ts'
 import { OfflineSalesQueue, type OfflineSalesQueueApi } from './offlineSalesQueue.ts'
 import { PendingSalesSummary, type PendingSalesSummaryApi } from './pendingSalesSummary.ts'
 
-const WindowDialogs = {
-  confirm: (question: string) => window.confirm(question),
-  alert: (message: string) => {
-    window.alert(message)
-  },
+const CloseDialogs = {
+  confirm: (question: string) => askConfirm('Close Quillmar?', question, 'Close anyway'),
+  alert: (message: string) => tellUser('Quillmar stays open', message),
 }
 
 interface CloseGuardProps {
@@ -48,7 +47,7 @@ export function CloseGuard({ queue = OfflineSalesQueue, summary = PendingSalesSu
         .onCloseRequested(() => {
           if (closing) return
           closing = true
-          void closeRequested(queue, WindowDialogs, () => hostWindow.destroy()).finally(() => {
+          void closeRequested(queue, CloseDialogs, () => hostWindow.destroy()).finally(() => {
             closing = false
           })
         })

@@ -10,8 +10,8 @@ export interface CloseCheckQueue {
 }
 
 export interface CloseDialogs {
-  confirm: (question: string) => boolean
-  alert: (message: string) => void
+  confirm: (question: string) => boolean | Promise<boolean>
+  alert: (message: string) => void | Promise<void>
 }
 
 // The desktop window closes only once every sale is uploaded or the user
@@ -20,12 +20,12 @@ export async function closeRequested(queue: CloseCheckQueue, dialogs: CloseDialo
   try {
     await queue.syncAll()
     const remaining = (await queue.getAllSales()).length
-    if (remaining > 0 && !dialogs.confirm(closeQuestion(remaining))) return 'kept'
+    if (remaining > 0 && !(await dialogs.confirm(closeQuestion(remaining)))) return 'kept'
     await destroy()
     return 'closed'
   } catch (error) {
     console.error('CloseGuard: Pending sales check failed', error)
-    dialogs.alert(CloseCheckFailedText)
+    await dialogs.alert(CloseCheckFailedText)
     return 'kept'
   }
 }

@@ -13,6 +13,8 @@ export function product(fields: Partial<SalesProduct> & { id: string }): SalesPr
     description: fields.name ?? fields.description ?? `Product ${fields.id}`,
     name: fields.name ?? fields.description ?? `Product ${fields.id}`,
     genericName: '',
+    barcode: '',
+    productType: '',
     unit: 'pcs',
     costPrice: 0,
     packedQuantity: 0,

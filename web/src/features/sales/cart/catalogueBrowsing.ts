@@ -39,22 +39,32 @@ export function sortOptions(showStock: boolean): { id: SortId; label: string }[]
 }
 
 const Keys: Readonly<Record<string, (product: SalesProduct) => number | string>> = {
-  name: (product) => (product.description || product.name).toLowerCase(),
+  name: (product) => product.description || product.name,
   price: (product) => product.sellingPrice || product.price,
   quantity: (product) => product.currentStock,
   total: (product) => product.totalStock,
 }
 
+// Names compare as people read them: "#2" before "#10", capitals aside.
+const names = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' })
+
+export const DefaultSort: SortId = 'name-asc'
+
+// The order is the sort's alone, whatever order the list arrived in (the
+// service's, or the device's after an offline sale); equal keys keep the
+// product id's order.
 export function sortProducts(products: readonly SalesProduct[], sort: SortId): SalesProduct[] {
   const [field, direction] = sort.split('-')
   const key = Keys[field]
   const sign = direction === 'desc' ? -1 : 1
-  return [...products].sort((a, b) => {
-    const x = key(a)
-    const y = key(b)
-    if (typeof x === 'string' && typeof y === 'string') return sign * x.localeCompare(y)
-    return sign * (Number(x) - Number(y))
+  const keyed = products.map((product) => ({ product, key: key(product) }))
+  keyed.sort((a, b) => {
+    const x = a.key
+    const y = b.key
+    const order = typeof x === 'string' && typeof y === 'string' ? names.compare(x, y) : Number(x) - Number(y)
+    return order !== 0 ? sign * order : names.compare(a.product.id, b.product.id)
   })
+  return keyed.map((entry) => entry.product)
 }
 
 export interface CategoryCount {

@@ -27,6 +27,7 @@
 export type { CartLine, ComboItem, RecalledDocument } from './cartLine.ts'
 export {
   categoriesWithProducts,
+  DefaultSort,
   filterCatalogue,
   NoProductMatchText,
   sortOptions,

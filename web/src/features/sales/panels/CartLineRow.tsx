@@ -1,4 +1,4 @@
-import { useState } from 'react'
+import { memo, useState } from 'react'
 import { Eye, MoreVertical } from 'lucide-react'
 import { Badge } from '../../../kit/Badge.tsx'
 import { IconButton } from '../../../kit/Button.tsx'
@@ -26,7 +26,17 @@ interface CartLineRowProps extends CartLineActions {
 
 export const WatchlistText = 'Watchlist item — authorization required'
 
-export function CartLineRow({ line, nextTier, canAdjustPrice, canDiscount, ...actions }: CartLineRowProps) {
+const sameTier = (a: NextPriceTier | null, b: NextPriceTier | null): boolean =>
+  a === b || (a !== null && b !== null && a.quantityNeeded === b.quantityNeeded && a.price === b.price && a.minimumQuantity === b.minimumQuantity && a.savings === b.savings)
+
+// A line is drawn again only when it or what it shows changed: the cart's
+// lines keep their identity while unchanged and its actions are stable.
+export const CartLineRow = memo(CartLineRowDrawn, (before, after) => {
+  const keys = Object.keys(after) as (keyof CartLineRowProps)[]
+  return keys.every((key) => (key === 'nextTier' ? sameTier(before.nextTier, after.nextTier) : before[key] === after[key]))
+})
+
+function CartLineRowDrawn({ line, nextTier, canAdjustPrice, canDiscount, ...actions }: CartLineRowProps) {
   const money = useMoney()
   const [showItems, setShowItems] = useState(false)
   const name = lineName(line)

@@ -1,11 +1,11 @@
-import { useEffect, useRef, useState } from 'react'
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react'
 import { MoreHorizontal, ShoppingCart, X } from 'lucide-react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { grossOf, lineDiscountsOf, lineName, unitPriceOf, type CartCustomer, type CartLine, type NextPriceTier, type RecalledDocument } from '../cart/index.ts'
 import { CartHeader } from './CartHeader.tsx'
-import { CartLineRow } from './CartLineRow.tsx'
+import { CartLineRow, type CartLineActions } from './CartLineRow.tsx'
 import { DiscountKeypad } from './DiscountKeypad.tsx'
 import { PriceKeypad } from './PriceKeypad.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
@@ -23,6 +23,10 @@ export interface CartPanelProps {
   // Role 167 with price adjustment on; role 20; roles 187 or 250.
   canAdjustPrice: boolean
   canDiscount: boolean
+  // Why the last "Checkout" did not open the checkout, shown beside it.
+  checkoutRefusal?: string | null
+  // The outlet's maximum discount in percent, for a line and the whole cart.
+  maxDiscountPercent?: number
   seesCost: boolean
   onSetQuantity: (line: CartLine, quantity: number, options?: { resetPrice?: boolean }) => void
   onRemove: (line: CartLine) => void
@@ -58,6 +62,24 @@ export function CartPanel(props: CartPanelProps) {
     }
     count.current = lines.length
   }, [lines.length])
+
+  // One set of line actions for the panel's life, reading the latest handlers.
+  const handlers = useRef({ onSetQuantity, onLineDiscount: props.onLineDiscount, onRemove: props.onRemove })
+  useLayoutEffect(() => {
+    handlers.current = { onSetQuantity, onLineDiscount: props.onLineDiscount, onRemove: props.onRemove }
+  })
+  const lineActions = useMemo<CartLineActions>(
+    () => ({
+      onIncrease: (chosen) => { handlers.current.onSetQuantity(chosen, chosen.quantity + 1) },
+      onDecrease: (chosen) => { handlers.current.onSetQuantity(chosen, chosen.quantity - 1) },
+      onEditQuantity: (chosen) => { setPad({ kind: 'quantity', line: chosen }) },
+      onAdjustPrice: (chosen) => { setPad({ kind: 'price', line: chosen }) },
+      onDiscount: (chosen) => { setPad({ kind: 'discount', line: chosen }) },
+      onRemoveDiscount: (chosen) => { handlers.current.onLineDiscount(chosen, 0) },
+      onRemove: (chosen) => { handlers.current.onRemove(chosen) },
+    }),
+    [],
+  )
 
   const close = () => { setPad(null) }
   const cartGross = lines.reduce((sum, line) => sum + grossOf(line), 0)
@@ -102,13 +124,7 @@ export function CartPanel(props: CartPanelProps) {
               nextTier={props.nextTier(line)}
               canAdjustPrice={props.canAdjustPrice}
               canDiscount={props.canDiscount}
-              onIncrease={(chosen) => { onSetQuantity(chosen, chosen.quantity + 1) }}
-              onDecrease={(chosen) => { onSetQuantity(chosen, chosen.quantity - 1) }}
-              onEditQuantity={(chosen) => { setPad({ kind: 'quantity', line: chosen }) }}
-              onAdjustPrice={(chosen) => { setPad({ kind: 'price', line: chosen }) }}
-              onDiscount={(chosen) => { setPad({ kind: 'discount', line: chosen }) }}
-              onRemoveDiscount={(chosen) => { props.onLineDiscount(chosen, 0) }}
-              onRemove={props.onRemove}
+              {...lineActions}
             />
           ))}
         </ul>
@@ -118,6 +134,11 @@ export function CartPanel(props: CartPanelProps) {
           <span>Total</span>
           <strong data-testid="cart-total">{money(total)}</strong>
         </div>
+        {props.checkoutRefusal ? (
+          <p className="pos-cart__refusal" role="alert">
+            {props.checkoutRefusal}
+          </p>
+        ) : null}
         <Button variant="primary" size="lg" className="pos-cart__checkout" disabled={lines.length === 0 || props.checkoutDisabled === true} onClick={props.onCheckout}>
           Checkout · {money(total)}
         </Button>
@@ -156,6 +177,7 @@ export function CartPanel(props: CartPanelProps) {
           label={lineName(pad.line)}
           gross={grossOf(pad.line)}
           initialAmount={pad.line.discountAmount ?? 0}
+          maxPercent={props.maxDiscountPercent}
           onApply={({ discountAmount }) => {
             props.onLineDiscount(pad.line, discountAmount)
             close()
@@ -168,6 +190,7 @@ export function CartPanel(props: CartPanelProps) {
           onClose={close}
           label="Cart total"
           gross={cartGross}
+          maxPercent={props.maxDiscountPercent}
           onApply={({ discountAmount }) => {
             props.onTotalDiscount(discountAmount)
             close()

@@ -15,6 +15,8 @@ interface DiscountKeypadProps {
   label: string
   gross: number
   initialAmount?: number
+  // The outlet's maximum discount in percent of the gross.
+  maxPercent?: number
 }
 
 export function DiscountKeypad(props: DiscountKeypadProps) {
@@ -23,10 +25,10 @@ export function DiscountKeypad(props: DiscountKeypadProps) {
 
 const valueOf = (text: string): number => (text === '' ? 0 : Number(text))
 
-function OpenDiscountKeypad({ onClose, onApply, label, gross, initialAmount = 0 }: DiscountKeypadProps) {
+function OpenDiscountKeypad({ onClose, onApply, label, gross, initialAmount = 0, maxPercent = 100 }: DiscountKeypadProps) {
   const money = useMoney()
   const [mode, setMode] = useState<DiscountMode>(initialAmount > 0 ? 'amount' : 'percent')
-  const entry = useCheckedEntry(initialAmount > 0 ? String(initialAmount) : '', (text) => checkDiscount(valueOf(text), mode, gross, money), onApply)
+  const entry = useCheckedEntry(initialAmount > 0 ? String(initialAmount) : '', (text) => checkDiscount(valueOf(text), mode, gross, money, maxPercent), onApply)
   const value = valueOf(entry.text)
 
   const switchTo = (next: DiscountMode) => {

@@ -18,10 +18,13 @@ export function QuantityKeypad(props: QuantityKeypadProps) {
 
 function OpenQuantityKeypad({ onClose, onConfirm, initial, allowFractions = false, productName }: QuantityKeypadProps) {
   const [text, setText] = useState(initial !== undefined && initial > 0 ? String(initial) : '')
+  const confirm = (): void => {
+    onConfirm(keypadQuantity(text, allowFractions))
+  }
   return (
-    <PanelDialog title="Enter Quantity" actionLabel="Confirm" onAction={() => { onConfirm(keypadQuantity(text, allowFractions)) }} onClose={onClose}>
+    <PanelDialog title="Enter Quantity" actionLabel="Confirm" onAction={confirm} onClose={onClose}>
       {productName && <p className="pos-keypad__label">{productName}</p>}
-      <Keypad value={text} onChange={setText} allowPoint={allowFractions} />
+      <Keypad value={text} onChange={setText} allowPoint={allowFractions} replaceFirst onEnter={confirm} />
     </PanelDialog>
   )
 }

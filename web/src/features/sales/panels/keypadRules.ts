@@ -12,6 +12,13 @@ export function pressKey(text: string, key: KeypadKey, allowPoint: boolean): str
   return text === '0' ? key : `${text}${key}`
 }
 
+// A keyboard key as the keypad's key: digits, the point, Backspace; null for any other.
+export function keyOfKeyboard(key: string): KeypadKey | null {
+  if (/^\d$/.test(key) || key === '.') return key
+  if (key === 'Backspace') return '⌫'
+  return null
+}
+
 // The quantity keypad's number: a decimal where fractions are allowed, else
 // an integer; 0 when nothing was entered.
 export function keypadQuantity(text: string, allowFractions: boolean): number {
@@ -45,17 +52,20 @@ export function convertDiscount(value: number, from: DiscountMode, gross: number
   return gross > 0 ? twoPlaces((value / gross) * 100) : 0
 }
 
-export const PercentRangeText = 'Percentage must be between 0 and 100'
+export const percentRangeText = (maximum: number): string => `Percentage must be between 0 and ${String(maximum)}`
+export const PercentRangeText = percentRangeText(100)
 export const amountTooLargeText = (gross: string): string => `Amount cannot exceed ${gross}`
 
-// The discount keypad: a percent in (0, 100] or an amount in (0, G], passed as
-// a money amount rounded to two decimals.
-export function checkDiscount(value: number, mode: DiscountMode, gross: number, money: (amount: number) => string): Checked<{ discountAmount: number }> {
+// The discount keypad: a percent in (0, M] or an amount in (0, G × M / 100],
+// passed as a money amount rounded to two decimals; M is the outlet's maximum
+// discount, 100 when it sets none.
+export function checkDiscount(value: number, mode: DiscountMode, gross: number, money: (amount: number) => string, maxPercent = 100): Checked<{ discountAmount: number }> {
   if (mode === 'percent') {
-    if (!(value > 0 && value <= 100)) return { ok: false, message: PercentRangeText }
+    if (!(value > 0 && value <= maxPercent)) return { ok: false, message: percentRangeText(maxPercent) }
     return { ok: true, value: { discountAmount: twoPlaces((gross * value) / 100) } }
   }
+  const ceiling = maxPercent >= 100 ? gross : twoPlaces((gross * maxPercent) / 100)
   if (!(value > 0)) return { ok: false, message: 'Amount must be greater than 0' }
-  if (value > gross) return { ok: false, message: amountTooLargeText(money(gross)) }
+  if (value > ceiling) return { ok: false, message: amountTooLargeText(money(ceiling)) }
   return { ok: true, value: { discountAmount: twoPlaces(value) } }
 }

@@ -56,6 +56,18 @@ describe('keypads', () => {
     expect(onConfirm).toHaveBeenLastCalledWith(0)
   })
 
+  it('the quantity keypad takes the keyboard, and its first digit replaces the shown quantity', () => {
+    const onConfirm = vi.fn()
+    show(<QuantityKeypad open onClose={() => undefined} onConfirm={onConfirm} initial={3} />)
+    expect(screen.getByText('3', { selector: 'output' })).toBeTruthy()
+    for (const key of ['7', '2', 'Backspace', '5']) fireEvent.keyDown(document.body, { key })
+    fireEvent.keyDown(document.body, { key: 'Enter' })
+    expect(onConfirm).toHaveBeenLastCalledWith(75)
+    press('4')
+    press('Confirm')
+    expect(onConfirm).toHaveBeenLastCalledWith(754)
+  })
+
   it('the price keypad refuses a price that is not positive or below cost', () => {
     const onApply = vi.fn()
     show(<PriceKeypad open onClose={() => undefined} onApply={onApply} productName="Rice" currentPrice={0} costPrice={80} seesCost />)
@@ -76,6 +88,21 @@ describe('keypads', () => {
     expect(screen.getByText('Minimum price validation is active')).toBeTruthy()
     press('Apply Price')
     expect(screen.getByRole('alert').textContent).toBe('Price cannot be lower than the allowed minimum.')
+  })
+
+  it('the discount keypad refuses more than the outlet’s maximum discount, in percent and as an amount', () => {
+    const onApply = vi.fn()
+    show(<DiscountKeypad open onClose={() => undefined} onApply={onApply} label="Rice" gross={250} maxPercent={10} />)
+    keys('50')
+    press('Apply Discount')
+    expect(screen.getByRole('alert').textContent).toBe('Percentage must be between 0 and 10')
+    press('Amount')
+    press('Apply Discount')
+    expect(screen.getByRole('alert').textContent).toMatch(/^Amount cannot exceed .*25\.00$/)
+    press('C')
+    keys('25')
+    press('Apply Discount')
+    expect(onApply).toHaveBeenCalledWith({ discountAmount: 25 })
   })
 
   it('the discount keypad refuses 0 % and more than the gross, converts between modes and passes the amount', () => {

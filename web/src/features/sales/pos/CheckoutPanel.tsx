@@ -29,6 +29,8 @@ interface Props {
   // The "×" beside the discount: every line's own discount back to 0.
   onRemoveDiscounts: () => void
   onPayment: (type: PaymentType) => void
+  // The payment modes the outlet takes; the others are not offered.
+  offeredPayments: ReadonlySet<PaymentType>
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
   onClose: () => void
@@ -36,6 +38,8 @@ interface Props {
   extras?: ReactNode
   // Details the sale still needs before it can complete (a waybill's recipient).
   completeBlocked?: boolean
+  // Why the last "Complete Sale" did not complete, shown beside it.
+  completeRefusal?: string | null
 }
 
 const TaxModes = { INCLUSIVE: 1, NO_TAX: 0 }
@@ -84,9 +88,11 @@ export function CheckoutPanel(props: Props) {
           {payments.map((payment) => (
             <Row
               key={payment.type}
-              label={`${PaymentMethods.find((method) => method.id === payment.type)?.label ?? ''}${
-                payment.type === 'cash' && (payment.changeAmount ?? 0) > 0 ? ` Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}` : ''
-              }`}
+              label={
+                payment.type === 'cash' && (payment.changeAmount ?? 0) > 0
+                  ? `Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}`
+                  : (PaymentMethods.find((method) => method.id === payment.type)?.label ?? '')
+              }
               value={money(payment.amount)}
               onRemove={{
                 label: `Remove ${payment.type} payment`,
@@ -114,7 +120,7 @@ export function CheckoutPanel(props: Props) {
           ) : null}
         </div>
         <div className="payment-buttons" role="group" aria-label="Payments">
-          {PaymentMethods.map((method) => (
+          {PaymentMethods.filter((method) => props.offeredPayments.has(method.id)).map((method) => (
             <button
               key={method.id}
               type="button"
@@ -131,6 +137,11 @@ export function CheckoutPanel(props: Props) {
         </div>
         {props.extras}
         <ReceiptFormatChoices value={props.receiptFormat} onChange={props.onReceiptFormat} />
+        {props.completeRefusal ? (
+          <p className="checkout__refusal" role="alert">
+            {props.completeRefusal}
+          </p>
+        ) : null}
         <Button variant="primary" size="lg" className="checkout__complete" disabled={props.lineCount === 0 || outstanding > 0 || submitting || props.completeBlocked === true} onClick={props.onComplete}>
           {label}
         </Button>

@@ -5,7 +5,8 @@ import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { TechnicalDetails } from '../../../kit/TechnicalDetails.tsx'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
-import { validateEmail } from '../../../shared/printing/receipts/receiptText.ts'
+import { changeOf } from '../../../shared/printing/receipts/receiptFigures.ts'
+import { paymentLabel, validateEmail } from '../../../shared/printing/receipts/receiptText.ts'
 import { PrintUnavailableText, type PrintState } from './afterSale.ts'
 import type { Completion } from './useSaleCompletion.ts'
 
@@ -135,12 +136,23 @@ export function CompletionDialog({ completion, money, onNewSale, children }: Pro
           <dd>{money(completion.total)}</dd>
           <dt>Customer</dt>
           <dd>{completion.customer?.name ?? 'Cash Customer'}</dd>
-          {completion.receipt.payments.map((payment) => (
-            <div key={payment.type} className="completion__row">
-              <dt>{payment.type.charAt(0).toUpperCase() + payment.type.slice(1)}</dt>
-              <dd>{money(payment.amount)}</dd>
-            </div>
-          ))}
+          {completion.receipt.payments.map((payment) => {
+            const change = changeOf(payment)
+            return (
+              <div key={payment.type} className="completion__row">
+                <dt>{paymentLabel(payment.type)}</dt>
+                <dd>{money(payment.amount)}</dd>
+                {change !== null ? (
+                  <>
+                    <dt className="completion__sub">Tendered</dt>
+                    <dd data-testid="cash-tendered">{money(Number(payment.cash))}</dd>
+                    <dt className="completion__sub">Change</dt>
+                    <dd data-testid="cash-change-given">{money(change)}</dd>
+                  </>
+                ) : null}
+              </div>
+            )
+          })}
         </dl>
         <EmailReceipt completion={completion} />
         {children}

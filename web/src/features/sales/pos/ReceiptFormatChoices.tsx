@@ -1,14 +1,17 @@
-const Choices = [
-  { value: 'thermal-50', label: 'Thermal (50mm)', help: 'Compact POS printer' },
-  { value: 'thermal', label: 'Thermal (80mm)', help: 'Standard POS printer' },
-  { value: 'standard', label: 'Standard (A4/Letter)', help: 'Office printer' },
-] as const
+import { ReceiptFormats } from '../../../shared/printing/receipts/receiptFormat.ts'
+
+// One name per format, the receipts' own; the help says which printer it suits.
+const Help: Readonly<Record<string, string>> = {
+  'thermal-50': 'Compact POS printer',
+  thermal: 'Standard POS printer',
+  standard: 'Office printer',
+}
 
 export function ReceiptFormatChoices({ value, onChange }: { value: string; onChange: (format: string) => void }) {
   return (
     <fieldset className="receipt-formats">
       <legend>Receipt</legend>
-      {Choices.map((choice) => (
+      {ReceiptFormats.map((choice) => (
         <label key={choice.value} className="receipt-formats__choice">
           <input
             type="radio"
@@ -21,7 +24,7 @@ export function ReceiptFormatChoices({ value, onChange }: { value: string; onCha
           />
           <span>
             <strong>{choice.label}</strong>
-            <small>{choice.help}</small>
+            <small>{Help[choice.value]}</small>
           </span>
         </label>
       ))}

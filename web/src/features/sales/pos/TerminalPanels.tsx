@@ -1,13 +1,13 @@
 import { useEffect, useMemo, useState } from 'react'
-import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { BusinessContext, identityHeaders } from '../../../platform/api/requestIdentity.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { getNextPriceTier, maxQuantity, quantityInCart, cartRulesFrom, type SalesMenuEntry } from '../cart/index.ts'
+import { getNextPriceTier, cartRulesFrom, type SalesMenuEntry } from '../cart/index.ts'
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
-import { CartPanel, CustomerPicker, PriceProfileSwitch, ProductGrid, StoreSelectorModal } from '../panels/index.ts'
+import { CartPanel, CustomerPicker, PriceProfileSwitch, StoreSelectorModal } from '../panels/index.ts'
+import { maxDiscountPercent } from '../outletSettings.ts'
 import { setCurrentStore } from '../selections.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
 import { useProfileSwitch } from './useProfileSwitch.ts'
@@ -16,6 +16,7 @@ import { useSalesCatalogue } from '../useSalesCatalogue.ts'
 import type { CustomerSource } from './customerSource.ts'
 import { CartPlace } from './CartPlace.tsx'
 import { SalesMenu } from './SalesMenu.tsx'
+import { TillCatalogue } from './TillCatalogue.tsx'
 import type { TillTools } from './tillTools.ts'
 import type { TerminalPanelsProps } from './SalesTerminal.tsx'
 
@@ -24,14 +25,13 @@ const outletIdOf = (headers: Record<string, string>): string | null => ('OutletI
 // The catalogue and the cart side by side (on a narrow screen the cart in a
 // drawer), with the customer and store pickers.
 export function terminalPanels(customers: CustomerSource, tools: TillTools) {
-  return function TerminalPanels({ settings, cart, onCheckout, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
+  return function TerminalPanels({ settings, cart, onCheckout, checkoutRefusal, wholesalePricing, onWholesalePricing }: TerminalPanelsProps) {
     const { config, getCurrencyInfo } = useSettings()
     const { hasRole, isAdmin } = useAuth()
     const { priceLevels } = usePriceLevels()
     const store = useCurrentStore()
     const [choosingStore, setChoosingStore] = useState(store === null)
     const [choosingCustomer, setChoosingCustomer] = useState(false)
-    const [search, setSearch] = useState('')
     const catalogue = useSalesCatalogue({ store, labMode: settings.labMode, wholesaleMode: settings.wholesaleMode })
     const { products, refetch: reloadCatalogue } = catalogue
     const profileSwitch = useProfileSwitch(cart, catalogue, wholesalePricing, onWholesalePricing)
@@ -58,16 +58,14 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
     }, [])
     const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, meetsRule(RoleRules.stockView, hasRole)), [config, settings.checkStock, hasRole])
     const levels = settings.allowPriceLevels ? priceLevels : []
-    const shown = useMemo(() => {
-      const needle = search.trim().toLowerCase()
-      return needle === '' ? products : products.filter((product) => `${product.description} ${product.code}`.toLowerCase().includes(needle))
-    }, [products, search])
-    const lineOf = (productId: string) => cart.lines.find((line) => (line.productKey ?? line.id) === productId)
     return (
       <div className="terminal__body">
-        <section className="terminal__catalogue" aria-label="Products">
-          <div className="terminal__search">
-            <SearchBar value={search} onChange={setSearch} placeholder="Search products..." />
+        <TillCatalogue
+          products={products}
+          cart={cart}
+          rules={rules}
+          showImages={config.showProductImages !== false}
+          menu={
             <SalesMenu
               showPriceProfileSelector={settings.showPriceProfileSelector}
               actions={menuActions}
@@ -76,25 +74,8 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
               reloadCatalogue={reloadCatalogue}
               tools={tools}
             />
-          </div>
-          <div className="terminal__grid">
-            <ProductGrid
-              products={shown}
-              onAdd={(product) => cart.add(product)}
-              quantityInCart={(product) => quantityInCart(cart.lines, product.id)}
-              onUpdateQuantity={(product, quantity) => {
-                const line = lineOf(product.id)
-                if (!line) return
-                if (quantity <= 0) cart.remove(line.id)
-                else cart.setQuantity(line.id, quantity)
-              }}
-              maxQuantity={(product) => maxQuantity(product, rules)}
-              onOpenKeypad={() => undefined}
-              showSalesQuantity={rules.showStock}
-              showImages={config.showProductImages !== false}
-            />
-          </div>
-        </section>
+          }
+        />
         <CartPlace itemCount={cart.itemCount}>
           {(closeDrawer) => (
           <CartPanel
@@ -106,6 +87,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
             nextTier={(line) => getNextPriceTier(line, levels)}
             canAdjustPrice={meetsRule(RoleRules.priceAdjustment, hasRole) && config.enableSalesPriceAdjustment === true}
             canDiscount={meetsRule(RoleRules.discounts, hasRole) || isAdmin()}
+            maxDiscountPercent={maxDiscountPercent(config)}
             seesCost={meetsRule(RoleRules.costView, hasRole)}
             onSetQuantity={(line, quantity, options) => {
               if (quantity <= 0) cart.remove(line.id)
@@ -136,6 +118,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
               cart.setCustomer(null)
             }}
             onStartNew={cart.clearRecalled}
+            checkoutRefusal={checkoutRefusal}
             onCheckout={() => {
               closeDrawer()
               onCheckout()

@@ -18,13 +18,24 @@ export interface CompletedReceipt {
 export const receiptNotLoadedText = (receiptNo: string): string =>
   `Sale ${receiptNo} completed, but its receipt could not be loaded. Nothing was printed; use Reprint Receipt to try again.`
 
+// What the till knows of its own sale and the service's receipt may leave
+// out: the cashier's name and the cash tendered, from which the change follows.
+function withTillFacts(committed: ReceiptData, draft: ReceiptData): ReceiptData {
+  const tendered = new Map(draft.payments.map((payment) => [payment.type, payment.cash]))
+  return {
+    ...committed,
+    cashierInfo: committed.cashierInfo?.name ? committed.cashierInfo : draft.cashierInfo,
+    payments: committed.payments.map((payment) => (payment.cash === null || payment.cash === undefined ? { ...payment, cash: tendered.get(payment.type) ?? payment.cash } : payment)),
+  }
+}
+
 export async function committedReceipt(
   draft: ReceiptData,
   keep: Partial<ReceiptData>,
   load: typeof loadCommittedReceipt = loadCommittedReceipt,
 ): Promise<CompletedReceipt> {
   try {
-    const receipt = await load(draft.receiptNo, draft.currency ?? {}, undefined, keep)
+    const receipt = withTillFacts(await load(draft.receiptNo, draft.currency ?? {}, undefined, keep), draft)
     return { receipt, loaded: true }
   } catch (error) {
     TelemetryLogger.error('sale.receipt.authoritative-load-failed', 'Sale completed but its committed receipt could not be loaded', {

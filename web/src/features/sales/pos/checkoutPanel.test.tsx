@@ -4,6 +4,7 @@ import { describe, expect, it } from 'vitest'
 import { removeAllDiscounts } from '../cart/cartState.ts'
 import { lineFromProduct, type CartLine } from '../cart/index.ts'
 import { product } from '../cart/cartFixture.ts'
+import { offeredPaymentTypes } from '../outletSettings.ts'
 import { CheckoutPanel } from './CheckoutPanel.tsx'
 import { checkoutTotals } from './checkoutTotals.ts'
 
@@ -11,7 +12,7 @@ const tax = { rate: 0, mode: 0, places: 2 }
 const line = (id: string, price: number, quantity: number, extra: Partial<CartLine> = {}): CartLine => ({ ...lineFromProduct(product({ id, price }), quantity), effectivePrice: price, ...extra })
 
 // The checkout over a cart whose "×" clears the lines' discounts as the till does.
-function Checkout({ start, submitting = false }: { start: CartLine[]; submitting?: boolean }) {
+function Checkout({ start, submitting = false, config = {} }: { start: CartLine[]; submitting?: boolean; config?: Record<string, unknown> }) {
   const [lines, setLines] = useState(start)
   return (
     <CheckoutPanel
@@ -34,6 +35,7 @@ function Checkout({ start, submitting = false }: { start: CartLine[]; submitting
         setLines(removeAllDiscounts)
       }}
       onPayment={() => undefined}
+      offeredPayments={offeredPaymentTypes(config)}
       onRemovePayment={() => undefined}
       onComplete={() => undefined}
       onClose={() => undefined}
@@ -61,5 +63,24 @@ describe('the checkout’s "Remove all discounts"', () => {
   ])('is not offered with $what', ({ start, submitting }) => {
     render(<Checkout start={start} submitting={submitting} />)
     expect(removeButton()).toBeNull()
+  })
+})
+
+describe('the checkout’s payment buttons', () => {
+  const offered = () => screen.getAllByRole('button', { name: /^(Cash|Card|Bank|Credit)$/ }).map((button) => button.textContent)
+  it.each([
+    { modes: undefined, shown: ['Cash', 'Card', 'Bank', 'Credit'] },
+    { modes: '1,3', shown: ['Cash', 'Bank', 'Credit'] },
+    { modes: '2', shown: ['Card', 'Credit'] },
+  ])('offer only the modes the outlet takes ($modes)', ({ modes, shown }) => {
+    render(<Checkout start={[line('rice', 30, 1)]} config={{ salesPaymentModes: modes }} />)
+    expect(offered()).toEqual(shown)
+  })
+})
+
+describe('the checkout’s receipt formats', () => {
+  it('carry the names the reprint uses', () => {
+    render(<Checkout start={[line('rice', 30, 1)]} />)
+    expect(screen.getAllByRole('radio').map((radio) => radio.closest('label')?.querySelector('strong')?.textContent)).toEqual(['Thermal 58mm', 'Thermal 80mm', 'A4'])
   })
 })

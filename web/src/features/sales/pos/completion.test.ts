@@ -1,4 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { receiptFixture } from '../../../shared/printing/receipts/receiptFixture.ts'
+import { committedReceipt } from './afterSale.ts'
 import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
 import { dropSaleAttempt, takeSaleAttempt, type SaleBody } from './saleAttempt.ts'
 import { offlineRefusal, productDataExpired } from './offlineValidation.ts'
@@ -163,5 +165,18 @@ describe('offline validation', () => {
     { downloadedAt: -61 * 60_000, window: 0, expired: true },
   ])('product data downloaded at $downloadedAt with a window of $window minutes: expired $expired', ({ downloadedAt, window, expired }) => {
     expect(productDataExpired(downloadedAt, window, 0)).toBe(expired)
+  })
+})
+
+describe('the committed receipt of an online sale', () => {
+  it('names the till’s cashier and keeps the cash tendered where the service’s print data leaves them out', async () => {
+    const draft = receiptFixture({ payments: [{ type: 'cash', amount: 3250, cash: 5000 }, { type: 'card', amount: 100 }] })
+    const served = receiptFixture({ cashierInfo: { name: undefined }, payments: [{ type: 'cash', amount: 3250 }, { type: 'card', amount: 100 }] })
+    const { receipt, loaded } = await committedReceipt(draft, {}, () => Promise.resolve(served))
+    expect(loaded).toBe(true)
+    expect(receipt.cashierInfo?.name).toBe('Ada')
+    expect(receipt.payments).toEqual([{ type: 'cash', amount: 3250, cash: 5000 }, { type: 'card', amount: 100, cash: undefined }])
+    const named = await committedReceipt(draft, {}, () => Promise.resolve(receiptFixture({ cashierInfo: { name: 'Bisi' } })))
+    expect(named.receipt.cashierInfo?.name).toBe('Bisi')
   })
 })

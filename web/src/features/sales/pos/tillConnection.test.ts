@@ -24,14 +24,16 @@ describe('the connection toasts', () => {
 })
 
 describe('the connection reports', () => {
-  it('toasts each change, the first report too, but not the same state again when the screen mounts again', () => {
+  it('toasts each change, a first report only when offline, and not the same state again when the screen mounts again', () => {
     const reports = [
-      { report: 'online', at: 0, toast: true, refresh: true },
+      { report: 'online', at: 0, toast: false, refresh: true },
       { report: 'online', at: 5_000, toast: false, refresh: false },
       { report: 'offline', at: 10_000, toast: true, refresh: false },
       { report: 'online', at: 20_000, toast: true, refresh: true },
       { report: 'online', at: 80_000, toast: false, refresh: true },
     ] as const
+    const offlineFirst = connectionStep({ announced: null, refreshedAt: null }, 'offline', 0)
+    expect(offlineFirst.toast).toBe(true)
     let memory = { announced: null, refreshedAt: null } as Parameters<typeof connectionStep>[0]
     for (const { report, at, toast, refresh } of reports) {
       const step = connectionStep(memory, report, at)

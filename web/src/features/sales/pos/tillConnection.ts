@@ -70,5 +70,7 @@ export interface ConnectionMemory {
 export function connectionStep(memory: ConnectionMemory, report: 'online' | 'offline', now: number): { toast: boolean; refresh: boolean; memory: ConnectionMemory } {
   const changed = memory.announced !== report
   const refresh = report === 'online' && (changed || memory.refreshedAt === null || now - memory.refreshedAt >= RevalidationSpacingMs)
-  return { toast: changed, refresh, memory: { announced: report, refreshedAt: refresh ? now : memory.refreshedAt } }
+  // Online from the start is nothing to tell: "restored" follows only a loss.
+  const toast = changed && (report === 'offline' || memory.announced === 'offline')
+  return { toast, refresh, memory: { announced: report, refreshedAt: refresh ? now : memory.refreshedAt } }
 }

@@ -49,10 +49,18 @@ const ReceiptSummarySchema = z.preprocess(
 )
 export type ReceiptSummary = z.output<typeof ReceiptSummarySchema>
 
+const timeOf = (summary: ReceiptSummary): number => {
+  const time = summary.date === null ? Number.NaN : Date.parse(summary.date)
+  return Number.isNaN(time) ? Number.NEGATIVE_INFINITY : time
+}
+
+// Newest first: the receipt a cashier reprints is nearly always the last one.
+export const newestFirst = (summaries: readonly ReceiptSummary[]): ReceiptSummary[] => [...summaries].sort((a, b) => timeOf(b) - timeOf(a))
+
 // GET /sales/receipts with the optional search text.
 export async function searchReceipts(query: string, signal?: AbortSignal): Promise<ReceiptSummary[]> {
   const path = query ? `/sales/receipts?q=${encodeURIComponent(query)}` : '/sales/receipts'
   const reply = await ApiClient.get(path, { operationId: 'receipt-search', signal })
   const rows = reply.data ?? []
-  return readReply(z.array(ReceiptSummarySchema), Array.isArray(rows) ? rows : ((rows as { items?: unknown }).items ?? []), 'Receipt list')
+  return newestFirst(readReply(z.array(ReceiptSummarySchema), Array.isArray(rows) ? rows : ((rows as { items?: unknown }).items ?? []), 'Receipt list'))
 }

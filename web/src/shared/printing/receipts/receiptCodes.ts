@@ -1,3 +1,4 @@
+import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
 import { code128Svg } from '../barcodeSvg.ts'
 import { escapeHtml } from '../escapeHtml.ts'
 import { verificationQrSvg } from '../qrSvg.ts'
@@ -12,9 +13,20 @@ export function staffBarcodeBlock(value: string | null | undefined): string {
   return `<div class="staff-barcode">${svg}</div>`
 }
 
+// A link too long for a QR code leaves the code out: the receipt prints without it.
 export function verificationQrBlock(url: string | null | undefined): string {
   if (!url) return ''
-  return `<div class="verification-qr">${verificationQrSvg(url)}<div class="qr-caption">${escapeHtml('Scan to verify receipt')}</div></div>`
+  let svg: string
+  try {
+    svg = verificationQrSvg(url)
+  } catch (error) {
+    TelemetryLogger.warning('sale.receipt.qr-skipped', 'Receipt printed without its verification QR code', {
+      urlLength: url.length,
+      error: error instanceof Error ? error.message : String(error),
+    })
+    return ''
+  }
+  return `<div class="verification-qr">${svg}<div class="qr-caption">${escapeHtml('Scan to verify receipt')}</div></div>`
 }
 
 export const receiptCodeStyles = `

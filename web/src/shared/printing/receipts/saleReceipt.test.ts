@@ -1,4 +1,5 @@
-import { beforeEach, describe, expect, it } from 'vitest'
+import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
 import { stubCanvasText } from '../../../test/canvasText.ts'
 import { createTestPage } from '../calibrationPage.ts'
 import { normalizePrintProfile } from '../printProfile.ts'
@@ -61,6 +62,16 @@ describe('the sale receipt', () => {
     expect(parse(renderSaleReceipt(receiptFixture(), 'thermal-50')).querySelector('.verification-qr')).toBeNull()
     const off = renderSaleReceipt(receiptFixture({ verificationUrl: url, receiptSettings: { displayVerificationQrOnReceipt: false } }), 'standard')
     expect(parse(off).querySelector('.verification-qr')).toBeNull()
+  })
+
+  it.each(formats)('%s prints without the QR code, and says so in the log, when the address is too long for one', (format) => {
+    const warning = vi.spyOn(TelemetryLogger, 'warning')
+    const url = `https://verify.test/verify-receipt?businessId=solo&reference=${'R'.repeat(4000)}`
+    const html = renderSaleReceipt(receiptFixture({ verificationUrl: url }), format)
+    expect(parse(html).querySelector('.verification-qr')).toBeNull()
+    expect(text(html)).toContain('R-1001')
+    expect(warning).toHaveBeenCalledWith('sale.receipt.qr-skipped', 'Receipt printed without its verification QR code', expect.objectContaining({ urlLength: url.length }))
+    warning.mockRestore()
   })
 
   it.each([
