@@ -18,27 +18,14 @@ cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud quillmar-cloud-with-test-feed || exit 1
 
 # The window tests need a display; start a private one when there is none.
-xvfb_pid=""
+private_display_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; fi
+  if [ -n "$private_display_pid" ]; then kill "$private_display_pid" 2>/dev/null; fi
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  # Xvfb picks a free display and writes its number once it accepts
-  # clients, so no test starts before the server is ready.
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 300); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$display_file" ]; then
-    echo "Xvfb did not start" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
-  rm -f "$display_file"
+  source "$root/scripts/private-display.sh"
+  start_private_display || exit 1
 fi
 
 passed=0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -50,6 +51,9 @@ struct AppConfig {
     // The plugins' settings: the update feed and the link schemes.
     UpdaterSettings updater;
     std::vector<std::string> deep_link_schemes;
+    // A start whose main window has not drawn its page by then has failed:
+    // far beyond a start on a busy machine.
+    std::chrono::seconds start_draw_bound{120};
 };
 
 AppConfig compiled_app_config();

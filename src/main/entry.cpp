@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 constexpr int kPanicExitCode = 101;
-constexpr int kBuildFailedExitCode = 1;
+constexpr int kStartFailedExitCode = 1;
 
 bool invoke_handler(shell::CommandCall call, shell::AppHandle& app) {
     dispatch::CommandDispatcher dispatcher(dispatch::HostServices{
@@ -42,6 +42,16 @@ context::AppContext make_app_context(context::AppContext (*build_context)()) {
     return std::move(*built);
 }
 
+// The log may be out of reach (no log folder, or one a caller removes):
+// whoever started the program still reads why it ended. A program that could
+// not start has failed.
+int start_failed(std::string_view framework, const std::string& why) {
+    const std::string reason = std::string(framework) + " runtime failed: " + why;
+    logs::write_startup_log(reason);
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    return kStartFailedExitCode;
+}
+
 int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
     logs::write_startup_log("Quillmar startup initiated.");
 
@@ -55,16 +65,10 @@ int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
     builder.setup = setup_main_window;
 
     auto app = host->build(std::move(builder), make_app_context(build_context));
-    if (!app) {
-        const std::string reason = std::string(host->framework_name()) + " runtime failed: " + app.error();
-        logs::write_startup_log(reason);
-        // The log may be out of reach (no log folder, or one a caller removes):
-        // whoever started the program still reads why it ended.
-        std::fprintf(stderr, "%s\n", reason.c_str());
-        // A program that could not start has failed.
-        return kBuildFailedExitCode;
-    }
-    return app.value()->run();
+    if (!app) return start_failed(host->framework_name(), app.error());
+    auto ended = app.value()->run();
+    if (!ended) return start_failed(host->framework_name(), ended.error());
+    return ended.value();
 }
 
 } // namespace

@@ -34,8 +34,9 @@ public:
 class DesktopApp {
 public:
     virtual ~DesktopApp() = default;
-    // Runs the event loop to its end; returns the process's exit code.
-    virtual int run() = 0;
+    // Runs the event loop to its end; returns the process's exit code, or why
+    // the start failed (the main window's page never drew).
+    virtual Result<int> run() = 0;
 };
 
 class HostPlatform {

@@ -36,7 +36,7 @@ public:
     }
     ~LinuxDesktopApp() override { printing_->gtk_web_view().detach(); }
 
-    int run() override { return app_->run(); }
+    Result<int> run() override { return app_->run(); }
 
 private:
     std::unique_ptr<linux_shell::LinuxApp> app_;

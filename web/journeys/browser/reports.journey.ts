@@ -159,7 +159,10 @@ describe('inventory reports in Chromium', () => {
     if (shot) await page.screenshot({ path: shot })
     await page.getByPlaceholder('Search this report').first().fill('Product 12')
     await page.getByText('Search: Product 12').waitFor()
+    const download = page.waitForEvent('download')
     await page.getByRole('button', { name: 'Export all CSV' }).click()
+    // The service's prepared file, fetched by the page and downloaded under the service's name.
+    expect((await download).suggestedFilename()).toBe('stock-position-export.csv')
     await page.getByRole('button', { name: 'Export all CSV' }).waitFor({ state: 'visible' })
     await expect.poll(() => served.service.requests.filter((request) => request.path === '/reports/exports/export-1').length).toBeGreaterThanOrEqual(2)
     const queued = served.service.requests.find((request) => request.path === '/reports/exports')

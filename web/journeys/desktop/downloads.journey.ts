@@ -8,9 +8,9 @@ import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from 
 import { waitForText } from './pageActions.ts'
 import { waitFor, type Session } from './webDriver.ts'
 
-// Files the page makes land in the user's download folder (no XDG download
-// folder is set here, so ~/Downloads), and a report's print reaches the
-// spooler ("Pages" takes PDF).
+// Files the page makes, and the exports the service prepares, land in the
+// user's download folder (no XDG download folder is set here, so ~/Downloads),
+// and a report's print reaches the spooler ("Pages" takes PDF).
 let program: PrintingProgram
 let session: Session
 let downloads: string
@@ -95,6 +95,26 @@ describe('downloads and report prints in the program', () => {
     await exportMenu('Print')
     const jobs = await waitFor(() => program.cups.jobs('Pages'), (all) => all.length > before, 'the report on Pages', 60_000)
     expect(jobs[before].subarray(0, 5).toString()).toBe('%PDF-')
+  })
+
+  it("saves an export the service prepared under the service's name and says where", async () => {
+    const before = await arrived()
+    await openPath(session, '/reporting/inventoryreport/stocksummary/position')
+    await waitForText(session, 'Product 1')
+    await waitFor(
+      () =>
+        session.execute<boolean>(
+          `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Export all CSV')
+           if (button) button.click()
+           return !!button`,
+        ),
+      Boolean,
+      'the export button',
+    )
+    await waitFor(arrived, (names) => names.includes('stock-position-export.csv'), 'the exported file', 60_000)
+    await waitForText(session, 'Saved stock-position-export.csv in Downloads')
+    expect(await readFile(join(downloads, 'stock-position-export.csv'), 'utf8')).toBe('"report"\n"stock-position"\n')
+    expect((await arrived()).length).toBe(before.length + 1)
   })
 
   it('saves the API reference PDF and tells its page', async () => {

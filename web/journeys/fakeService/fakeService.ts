@@ -4,7 +4,7 @@ import { screenData, screenRoutes, type ScreenData } from './screenData.ts'
 import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, type BusinessModel } from './businessModel.ts'
 import { businessRoutes } from './businessRoutes.ts'
-import { mount } from '../../src/test/fakeRoute.ts'
+import { fileHeaders, mount } from '../../src/test/fakeRoute.ts'
 import { keyedAnswers } from '../../src/test/keyedAnswers.ts'
 import { formBody } from '../../src/test/formBody.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../src/features/reports/fakeRoutes.ts'
@@ -77,7 +77,7 @@ const RequestHeaders = [
   'X-SignalR-User-Agent',
 ]
 
-const ExposedHeaders = ['X-Server-Local-Time', ...Object.values(ReleaseHeaders), 'X-Correlation-Id', 'Request-Id']
+const ExposedHeaders = ['X-Server-Local-Time', ...Object.values(ReleaseHeaders), 'X-Correlation-Id', 'Request-Id', 'Content-Disposition']
 
 // The service's local wall clock as it sends it: no zone.
 export function serviceLocalTime(now = new Date()): string {
@@ -232,6 +232,11 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       body: (await formBody(request.headers['content-type'] ?? '', new Uint8Array(bytes))) ?? jsonBody(body),
     }
     const report = reportAnswer(asked)
+    if (report?.file) {
+      response.writeHead(report.status, { ...corsHeaders(request), ...fileHeaders(report.file) })
+      response.end(report.file.text)
+      return
+    }
     if (report) {
       send(request, response, report.status, report.body, report.problem ? 'application/problem+json' : 'application/json')
       return

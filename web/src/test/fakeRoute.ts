@@ -21,7 +21,22 @@ export interface FakeAnswer {
   events?: string[]
   // The change is applied, then the connection is cut without an answer.
   drop?: boolean
+  // A file to download instead of a JSON body.
+  file?: FakeFile
 }
+
+export interface FakeFile {
+  name: string
+  type: string
+  text: string
+}
+
+export const fileAnswer = (file: FakeFile): FakeAnswer => ({ status: 200, file })
+
+export const fileHeaders = (file: FakeFile): Record<string, string> => ({
+  'Content-Type': file.type,
+  'Content-Disposition': `attachment; filename="${file.name}"`,
+})
 
 export interface FakeRoute<State> {
   method: 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE'

@@ -2,7 +2,7 @@ import { http, HttpResponse, type HttpHandler } from 'msw'
 import { setupServer } from 'msw/node'
 import { afterAll, afterEach, beforeAll } from 'vitest'
 import { settings } from '../platform/config/settings.ts'
-import { matchRoute, type FakeAnswer, type FakeRoute } from './fakeRoute.ts'
+import { fileHeaders, matchRoute, type FakeAnswer, type FakeRoute } from './fakeRoute.ts'
 import { formBody } from './formBody.ts'
 import { keyedAnswers } from './keyedAnswers.ts'
 
@@ -29,6 +29,7 @@ export function replyOf(answer: FakeAnswer): Response {
   if (answer.events) {
     return new HttpResponse(answer.events.join(''), { status: answer.status, headers: { 'Content-Type': 'text/event-stream' } })
   }
+  if (answer.file) return new HttpResponse(answer.file.text, { status: answer.status, headers: fileHeaders(answer.file) })
   if (answer.body === undefined) return new HttpResponse(null, { status: answer.status })
   return HttpResponse.json(answer.body as Record<string, unknown>, {
     status: answer.status,

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPanicExitCode = 101;
 constexpr std::chrono::milliseconds kTaskPollInterval{10};
+constexpr int kStartFailedExitCode = 1;
 
 std::string display_name() {
     const char* display = std::getenv("DISPLAY");
@@ -87,10 +88,15 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
 
     app->loop_ = g_main_loop_new(nullptr, FALSE);
     for (const auto& window : app->context_.config.windows) app->create_window(window);
+    if (WebViewWindow* main = app->find_window("main")) {
+        app->start_watch_ = std::make_unique<StartWatch>(main->view(), app->context_.config.start_draw_bound,
+                                                         [self](std::string reason) { self->start_failed(std::move(reason)); });
+    }
     return app;
 }
 
 LinuxApp::~LinuxApp() {
+    start_watch_.reset();
     windows_.clear();
     if (icon_ != nullptr) g_object_unref(icon_);
     if (web_context_ != nullptr) g_object_unref(web_context_);
@@ -127,6 +133,7 @@ void LinuxApp::receive(WebViewWindow& window, std::string_view message, shell::C
 void LinuxApp::window_destroyed(const std::string& label) {
     auto found = windows_.find(label);
     if (found == windows_.end()) return;
+    if (label == "main") start_watch_.reset();
     windows_.erase(found);
     events_.forget_window(label);
     // Once main is gone nothing of the application is visible: the hidden
@@ -134,7 +141,7 @@ void LinuxApp::window_destroyed(const std::string& label) {
     if (label == "main" || windows_.empty()) quit(0);
 }
 
-int LinuxApp::run() {
+Result<int> LinuxApp::run() {
     g_idle_add(
         [](gpointer data) -> gboolean {
             auto* self = static_cast<LinuxApp*>(data);
@@ -148,7 +155,13 @@ int LinuxApp::run() {
     // it posted before the end still runs; its later posts fail, so it ends
     // promptly.
     while (!tasks_.wait_idle_for(kTaskPollInterval)) g_main_context_iteration(nullptr, FALSE);
+    if (start_failure_) return make_error(*start_failure_);
     return exit_code_;
+}
+
+void LinuxApp::start_failed(std::string reason) {
+    start_failure_ = std::move(reason);
+    quit(kStartFailedExitCode);
 }
 
 void LinuxApp::run_setup() {

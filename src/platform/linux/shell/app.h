@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include <webkit2/webkit2.h>
@@ -12,6 +13,7 @@
 #include "context/app_config.h"
 #include "platform/linux/shell/downloads.h"
 #include "platform/linux/shell/origin_scheme.h"
+#include "platform/linux/shell/start_watch.h"
 #include "platform/linux/shell/web_context.h"
 #include "platform/linux/shell/web_view_window.h"
 #include "shell/app.h"
@@ -35,8 +37,9 @@ public:
     ~LinuxApp() override;
 
     // Runs the event loop until window main is gone or no window is left
-    // (exit code 0), or until a panic on the main thread (101).
-    int run();
+    // (exit code 0), or until a panic on the main thread (101). A start whose
+    // main window's page does not draw ends with the reason.
+    Result<int> run();
 
     bool has_web_view_window(std::string_view label) const override;
     Result<void> evaluate_script(std::string_view label, std::string script) override;
@@ -70,6 +73,7 @@ private:
     bool close_requested(const std::string& label);
     void window_destroyed(const std::string& label);
     void run_setup();
+    void start_failed(std::string reason);
     // Ends the loop after the message being handled.
     void quit(int exit_code);
     // Runs main-thread work; a panic inside is carried out of the loop.
@@ -93,6 +97,8 @@ private:
     GMainLoop* loop_ = nullptr;
     std::atomic<bool> loop_ended_{false};
     int exit_code_ = 0;
+    std::unique_ptr<StartWatch> start_watch_;
+    std::optional<std::string> start_failure_;
 };
 
 } // namespace quillmar::platform::linux_shell

@@ -1,4 +1,4 @@
-import { envelope, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, fileAnswer, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
 
 // The report calls of the fake business service: rows per report, served a
 // page at a time with a cursor, exports that finish after a few polls, and a
@@ -115,9 +115,17 @@ function exportStatus(data: ReportFakeData, id: string): FakeAnswer {
     id,
     status: done ? 'completed' : 'running',
     rowsWritten: done ? 40 : job.polls * 10,
-    downloadUrl: done ? `data:text/csv,${encodeURIComponent(`"report"\n"${job.report}"`)}` : null,
+    downloadUrl: done ? `/reports/exports/${encodeURIComponent(id)}/file` : null,
     error: null,
   })
+}
+
+// The prepared file, on the service and behind its sign-in as a real export is.
+function exportFile(data: ReportFakeData, request: FakeRequest): FakeAnswer {
+  const job = data.exports.get(request.params.id)
+  if (!job || job.polls < data.exportPolls) return problem(404, 'Export not found')
+  if (!request.header('authorization').startsWith('Bearer ')) return problem(401, 'Unauthorized')
+  return fileAnswer({ name: `${job.report}-export.csv`, type: 'text/csv', text: `"report"\n"${job.report}"\n` })
 }
 
 const filterOptions: Record<string, unknown[]> = {
@@ -304,6 +312,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/reports/filter-options/:kind', answer: (_data, { params }) => envelope(filterOptions[params.kind] ?? []) },
   { method: 'POST', path: '/reports/exports', answer: queueExport },
   { method: 'GET', path: '/reports/exports/:id', answer: (data, { params }) => exportStatus(data, params.id) },
+  { method: 'GET', path: '/reports/exports/:id/file', answer: exportFile },
   { method: 'GET', path: '/reports/transactions-page', answer: (data, request) => groupSummary(data, 'transactions', request) },
   { method: 'GET', path: '/reports/sales-page', answer: (data, request) => groupSummary(data, 'sales', request) },
   { method: 'GET', path: '/reports/transaction-details', answer: (data, request) => paged(data, 'transaction-details', request) },

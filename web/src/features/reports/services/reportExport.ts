@@ -1,6 +1,7 @@
 import { z } from 'zod'
 import { ApiClient } from '../../../platform/api/apiClient.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
+import { saveExportFile } from './exportFile.ts'
 
 export const ExportPollMs = 2_000
 export const ExportLimitMs = 30 * 60_000
@@ -19,29 +20,19 @@ export type ReportExport = z.output<typeof ReportExport>
 export interface ExportDeps {
   now: () => number
   wait: (ms: number) => Promise<void>
-  open: (url: string) => void
-}
-
-const openByLink = (url: string): void => {
-  const link = document.createElement('a')
-  link.href = url
-  link.rel = 'noopener'
-  // Kept on the report: the file downloads instead of replacing the page.
-  link.download = ''
-  document.body.appendChild(link)
-  link.click()
-  link.remove()
+  // Fetches the prepared file and saves it.
+  save: (url: string, report: string) => Promise<void>
 }
 
 const DefaultDeps: ExportDeps = {
   now: () => Date.now(),
   wait: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
-  open: openByLink,
+  save: saveExportFile,
 }
 
 const running = (job: ReportExport): boolean => job.status === 'queued' || job.status === 'running'
 
-// Queues the export on the server, follows it every two seconds and opens the file.
+// Queues the export on the server, follows it every two seconds and saves the file.
 export async function runReportExport(
   request: { report: string } & Record<string, unknown>,
   onUpdate: (job: ReportExport) => void,
@@ -57,7 +48,7 @@ export async function runReportExport(
     onUpdate(job)
   }
   if (job.status !== 'completed' || !job.downloadUrl) throw new Error(job.error || ExportFailedText)
-  deps.open(job.downloadUrl)
+  await deps.save(job.downloadUrl, request.report)
   return job
 }
 

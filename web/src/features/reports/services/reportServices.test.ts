@@ -65,22 +65,26 @@ describe('report calls', () => {
     expect(await StockSummaryClient.suppliers()).toEqual([{ id: 1, name: 'Acme Ltd' }, { id: 2, name: 'Bisi Foods' }])
   })
 
-  it('polls a server export to completion and opens its file', async () => {
+  it('polls a server export to completion and saves its file', async () => {
     fake.exportPolls = 3
     useFake()
     const seen: string[] = []
-    const opened: string[] = []
-    const job = await runReportExport({ report: 'stock-position' }, (update) => seen.push(update.status), { now: () => 0, wait: () => Promise.resolve(), open: (url) => opened.push(url) })
+    const saved: string[][] = []
+    const save = (url: string, report: string) => {
+      saved.push([url, report])
+      return Promise.resolve()
+    }
+    const job = await runReportExport({ report: 'stock-position' }, (update) => seen.push(update.status), { now: () => 0, wait: () => Promise.resolve(), save })
     expect(seen).toEqual(['queued', 'running', 'running', 'completed'])
     expect(job.status).toBe('completed')
-    expect(opened).toHaveLength(1)
+    expect(saved).toEqual([['/reports/exports/export-1/file', 'stock-position']])
   })
 
   it('gives up on an export after 30 minutes with the still-running text', async () => {
     fake.exportPolls = 1_000
     useFake()
     let clock = 0
-    const deps = { now: () => clock, wait: (ms: number) => { clock += ms * 450; return Promise.resolve() }, open: () => undefined }
+    const deps = { now: () => clock, wait: (ms: number) => { clock += ms * 450; return Promise.resolve() }, save: () => Promise.resolve() }
     await expect(runReportExport({ report: 'sales' }, () => undefined, deps)).rejects.toThrow('The export is still running. Try again from the report shortly.')
     expect(clock).toBeGreaterThanOrEqual(30 * 60_000)
   })
