@@ -161,8 +161,11 @@ TEST_F(BridgeBoundaryTest, TheMainWindowStaysOnThePagesOrigin) {
                                    "var a = document.createElement('a'); a.href = arguments[0];"
                                    "document.body.appendChild(a); a.click();"}) {
         driver.execute(navigation, json::array({elsewhere}));
-        EXPECT_FALSE(eventually([&] { return driver.current_url() != "quillmar-app://localhost/"; }, 8s)) << navigation;
-        EXPECT_EQ(driver.execute("return window.__stillHere === true;"), true) << navigation;
+        // While WebKit weighs the navigation it reports the pending address;
+        // what must not happen is another document replacing the page.
+        EXPECT_FALSE(eventually([&] { return driver.execute("return window.__stillHere === true;") != true; }, 8s))
+            << navigation;
+        EXPECT_TRUE(eventually([&] { return driver.current_url() == "quillmar-app://localhost/"; }, 8s)) << navigation;
     }
     EXPECT_EQ(invoke(driver, "plugin:app|version", json::object()), json({{"ok", true}, {"value", "2.53.4675"}}));
 }
