@@ -3,18 +3,21 @@ import { fireEvent, render, screen, within } from '@testing-library/react'
 import { afterEach, describe, expect, it } from 'vitest'
 import { product } from '../cart/cartFixture.ts'
 import { forgetCartStores } from '../cart/cartStore.ts'
-import { useCart, type CartApi, type CartRules } from '../cart/index.ts'
+import { useCart, type CartRules } from '../cart/index.ts'
 import { salesKeys } from '../queryKeys.ts'
 import { TillCatalogue } from './TillCatalogue.tsx'
 
 const rules: CartRules = { checkStock: true, allowNegative: false, limitNegativeToTotalStock: false, showStock: true }
 const products = [product({ id: 'p1', name: 'Rice', price: 250 }), product({ id: 'p2', name: 'Beans', price: 300 })]
-let seen: CartApi | null = null
 
 function Till() {
   const cart = useCart('sales_cart_items_selection', { rules, tax: { rate: 0, mode: 0 }, notify: () => undefined })
-  seen = cart
-  return <TillCatalogue products={products} cart={cart} rules={rules} showImages={false} menu={null} />
+  return (
+    <>
+      <TillCatalogue products={products} cart={cart} rules={rules} showImages={false} menu={null} />
+      <output aria-label="Cart lines">{cart.lines.map((line) => `${line.id}×${String(line.quantity)}`).join(', ')}</output>
+    </>
+  )
 }
 
 function renderTill() {
@@ -27,6 +30,7 @@ function renderTill() {
   )
 }
 
+const cartLines = () => screen.getByLabelText('Cart lines').textContent
 const bar = () => screen.queryByRole('group', { name: 'Selected products' })
 const pick = (name: string) => {
   fireEvent.click(screen.getByRole('button', { name: `Select ${name}` }))
@@ -53,7 +57,7 @@ describe('the till’s multi-selection', () => {
     renderTill()
     pick('Rice')
     fireEvent.click(screen.getByRole('button', { name: 'Add to Cart' }))
-    expect(seen?.lines.map((line) => [line.id, line.quantity])).toEqual([['p1', 1]])
+    expect(cartLines()).toBe('p1×1')
     expect(bar()).toBeNull()
   })
 
@@ -71,6 +75,6 @@ describe('the till’s multi-selection', () => {
     pick('Beans')
     fireEvent.click(screen.getByRole('button', { name: 'Clear Selection' }))
     expect(bar()).toBeNull()
-    expect(seen?.lines).toEqual([])
+    expect(cartLines()).toBe('')
   })
 })
