@@ -23,6 +23,7 @@ import type { TerminalSettings } from './terminalModes.ts'
 import { useHidingHeader } from './useHidingHeader.ts'
 import { useNarrowLayout } from './useNarrowLayout.ts'
 import { usePendingCouponUpkeep } from './usePendingCouponUpkeep.ts'
+import { useLiveUpdates } from './useLiveUpdates.ts'
 import { useTerminalCheckout } from './useTerminalCheckout.ts'
 import { useTillConnection } from './useTillConnection.ts'
 import { useDraftPricing, useWholesalePricing } from './useWholesalePricing.ts'
@@ -73,7 +74,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const draftPricing = useDraftPricing(cart, pricing)
   const money = (amount: number): string => formatCurrency(amount)
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
-  const checkout = useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons: pendingCoupons ?? null })
+  const checkout = useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons: pendingCoupons ?? null, live: useLiveUpdates() })
   const { session, sale } = checkout
   useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)

@@ -9,6 +9,7 @@ import { CategoryPicker, ProductGrid, QuantityKeypad } from '../panels/index.ts'
 import { salesKeys } from '../queryKeys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { fetchCategories } from '../salesReads.ts'
+import { TillSelection } from './TillSelection.tsx'
 import { useTillShelf } from './tillShelf.ts'
 
 interface Props {
@@ -92,6 +93,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
           ))}
         </Select>
       </div>
+      <TillSelection products={products} cart={cart} rules={rules} />
       <div className="terminal__grid">
         <ProductGrid
           products={shown}
@@ -102,6 +104,10 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
           onOpenKeypad={setKeypadFor}
           showSalesQuantity={rules.showStock}
           showImages={showImages}
+          selection={cart.selection}
+          onToggleSelect={(product) => {
+            cart.setSelection(cart.selection.includes(product.id) ? cart.selection.filter((id) => id !== product.id) : [...cart.selection, product.id])
+          }}
         />
       </div>
       {keypadFor !== null ? (

@@ -233,6 +233,32 @@ describe('after the sale', () => {
     logged.mockRestore()
     warned.mockRestore()
   })
+
+  function live(state: 'connected' | 'disconnected' | 'reconnecting', catchUpFails = false) {
+    const toasts: [string, string][] = []
+    const updates = {
+      connected: () => state === 'connected',
+      restart: vi.fn(() => Promise.resolve()),
+      catchUp: vi.fn(() => (catchUpFails ? Promise.reject(new Error('offline')) : Promise.resolve(3))),
+      toast: (message: string, type: 'info' | 'error') => {
+        toasts.push([message, type])
+      },
+    }
+    return { updates, toasts }
+  }
+
+  it.each([
+    { case: 'a live connection is left alone', state: 'connected' as const, fails: false, restarted: 0, toasts: [] },
+    { case: 'a lost connection is restarted and the stock caught up', state: 'disconnected' as const, fails: false, restarted: 1, toasts: [['Inventory updated', 'info']] },
+    { case: 'a failed catch-up says so', state: 'reconnecting' as const, fails: true, restarted: 1, toasts: [['Failed to refresh inventory', 'error']] },
+  ])('$case', async ({ state, fails, restarted, toasts }) => {
+    const fake = ports()
+    const watched = live(state, fails)
+    await afterSale({ outcome: queued, notifiedCouponIds: [], approvalSessions: [] }, { ...fake.ports, live: watched.updates })
+    expect(watched.updates.restart).toHaveBeenCalledTimes(restarted)
+    expect(watched.updates.catchUp).toHaveBeenCalledTimes(restarted)
+    expect(watched.toasts).toEqual(toasts)
+  })
 })
 
 describe('the pending coupons at the till', () => {

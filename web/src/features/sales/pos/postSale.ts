@@ -33,9 +33,33 @@ export interface PostSale {
   approvalSessions: readonly (string | null | undefined)[]
 }
 
+// The service's notifications: a sale made while they were down may have
+// missed stock changes, so the connection is restarted and the stock caught up.
+export interface LiveUpdates {
+  connected: () => boolean
+  restart: () => Promise<unknown>
+  catchUp: () => Promise<unknown>
+  toast: (message: string, type: 'info' | 'error') => void
+}
+
 export interface PostSalePorts {
   coupons: PendingCouponStore | null
   link: typeof linkApprovals
+  live?: LiveUpdates | null
+}
+
+async function catchUpAfterSale(live: LiveUpdates | null | undefined): Promise<void> {
+  if (!live || live.connected()) return
+  live.restart().catch((error: unknown) => {
+    console.warn('Restarting the notifications after a sale failed:', error)
+  })
+  try {
+    await live.catchUp()
+    live.toast('Inventory updated', 'info')
+  } catch (error) {
+    console.error('Inventory catch-up after a sale failed:', error)
+    live.toast('Failed to refresh inventory', 'error')
+  }
 }
 
 export async function afterSale(sale: PostSale, ports: PostSalePorts = { coupons: null, link: linkApprovals }): Promise<void> {
@@ -56,5 +80,5 @@ export async function afterSale(sale: PostSale, ports: PostSalePorts = { coupons
         console.warn('Linking the sale approvals failed:', error)
       })
     : Promise.resolve()
-  await Promise.all([syncing, linking])
+  await Promise.all([syncing, linking, catchUpAfterSale(ports.live)])
 }

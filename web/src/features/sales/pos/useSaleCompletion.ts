@@ -10,7 +10,7 @@ import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type Sale
 import { completeSale, placeOfSale, type CompletedSale } from './saleFlow.ts'
 import { dropSaleAttempt, takeSaleAttempt } from './saleAttempt.ts'
 import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
-import { afterSale, type PendingCouponStore } from './postSale.ts'
+import { afterSale, type LiveUpdates, type PendingCouponStore } from './postSale.ts'
 import { linkApprovals } from '../../../shared/approvals/index.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
 
@@ -59,7 +59,7 @@ async function pendingCouponIds(coupons: PendingCouponStore | null, customer: Sa
   }
 }
 
-export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = null): SaleCompletionApi {
+export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = null, live: LiveUpdates | null = null): SaleCompletionApi {
   const [submitting, setSubmitting] = useState(false)
   const [completion, setCompletion] = useState<Completion | null>(null)
   const [unconfirmed, setUnconfirmed] = useState(false)
@@ -111,7 +111,7 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         key.attempt.end()
         const autoPrint = answer.receiptLoaded && receiptAction(parts.config.defaultReceipt) === 'print'
         setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
-        void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals })
+        void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
         if (autoPrint) {
           TelemetryLogger.info('sale.print.dispatch.ready', 'Completed sale is ready for receipt printing', {
             receiptNo: answer.receipt.receiptNo,
@@ -135,7 +135,7 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         setSubmitting(false)
       }
     },
-    [completion, printNow, pendingCoupons],
+    [completion, printNow, pendingCoupons, live],
   )
 
   const startAgain = useCallback((cartKey: string) => {

@@ -15,7 +15,7 @@ import { isCashCustomer, type SaleCustomer } from './checkoutLine.ts'
 import { checkoutSession, StartingSession } from './checkoutSession.ts'
 import { checkoutStartRefusal } from './checkoutStart.ts'
 import { checkoutTotals, type TaxSettings } from './checkoutTotals.ts'
-import type { PendingCouponStore } from './postSale.ts'
+import type { LiveUpdates, PendingCouponStore } from './postSale.ts'
 import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, watchlistApproval } from './saleApprovals.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useApprovalAsk } from './useApprovalAsk.tsx'
@@ -30,14 +30,15 @@ interface CheckoutNeeds {
   money: (amount: number) => string
   receiptFormat: string
   pendingCoupons: PendingCouponStore | null
+  live?: LiveUpdates | null
 }
 
 // The checkout of one sale over the session's states: what the cashier's
 // steps do to the session, the approvals they need and the completion.
-export function useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons }: CheckoutNeeds) {
+export function useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons, live = null }: CheckoutNeeds) {
   const { hasRole, user, isAdmin } = useAuth()
   const [session, dispatch] = useReducer(checkoutSession, StartingSession)
-  const sale = useSaleCompletion(pendingCoupons)
+  const sale = useSaleCompletion(pendingCoupons, live)
   const approval = useApprovalAsk()
   const starting = useRef(false)
   const rights = { hasRole, isAdmin: isAdmin() }
