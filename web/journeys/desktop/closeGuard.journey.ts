@@ -4,11 +4,27 @@ import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { programJourney, signedInProgram } from './programJourney.ts'
 import { childrenOf } from './programProcesses.ts'
-import { waitFor } from './webDriver.ts'
+import { waitFor, type Session } from './webDriver.ts'
 
 // The desktop window's close button while a sale is only on this device.
 const CloseQuestion = '1 sales remain only on this device. Connect to upload them. Close anyway and stop automatic upload?'
 const journey = programJourney('close')
+
+// The page asks in its own dialog; its text, or null while none is open.
+const closeQuestion = (session: Session): Promise<string | null> =>
+  session.execute<string | null>(
+    `const dialog = document.querySelector('[role="alertdialog"]')
+     return dialog ? dialog.querySelector('.kit-confirm p')?.textContent ?? null : null`,
+  )
+const answerCloseQuestion = async (session: Session, close: boolean): Promise<void> => {
+  await session.execute<null>(
+    `const label = arguments[0]
+     const button = [...document.querySelectorAll('[role="alertdialog"] button')].find((b) => b.textContent?.trim() === label)
+     // After the reply: "Close anyway" ends the program under the driver.
+     setTimeout(() => button.click(), 100)`,
+    [close ? 'Close anyway' : 'Cancel'],
+  )
+}
 
 const pressCloseButton = async (): Promise<void> => {
   for (const pid of await childrenOf(journey.driver.pid)) {
@@ -27,14 +43,14 @@ describe('closing the desktop program', () => {
     expect(id).toMatch(/^O\d+-/)
     const programs = await childrenOf(journey.driver.pid)
     await pressCloseButton()
-    expect(await waitFor(() => session.promptText(), () => true, 'the close question')).toBe(CloseQuestion)
-    await session.answerPrompt(false)
+    expect(await waitFor(() => closeQuestion(session), (text) => text !== null, 'the close question')).toBe(CloseQuestion)
+    await answerCloseQuestion(session, false)
     await new Promise((resolve) => setTimeout(resolve, 1_000))
     expect(await session.execute<number>('return window.quillmarJourney.storedSales().then((sales) => sales.length)')).toBe(1)
     expect((await childrenOf(journey.driver.pid)).filter((pid) => programs.includes(pid))).toEqual(programs)
     await pressCloseButton()
-    expect(await waitFor(() => session.promptText(), () => true, 'the close question again')).toBe(CloseQuestion)
-    await session.answerPrompt(true)
+    expect(await waitFor(() => closeQuestion(session), (text) => text !== null, 'the close question again')).toBe(CloseQuestion)
+    await answerCloseQuestion(session, true)
     await waitFor(
       async () => (await childrenOf(journey.driver.pid)).filter((pid) => programs.includes(pid)),
       (left) => left.length === 0,

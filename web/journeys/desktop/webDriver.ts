@@ -78,8 +78,6 @@ export interface Session {
   // Resizes the program's window as a user would drag it.
   setWindowSize: (width: number, height: number) => Promise<void>
   // The page's open confirmation or alert, and the user's answer to it.
-  promptText: () => Promise<string>
-  answerPrompt: (accept: boolean) => Promise<void>
   close: () => Promise<void>
 }
 
@@ -94,10 +92,6 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
     screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
     setWindowSize: async (width, height) => {
       await command('POST', `${base}/window/rect`, { width, height })
-    },
-    promptText: () => command<string>('GET', `${base}/alert/text`),
-    answerPrompt: async (accept) => {
-      await command('POST', `${base}/alert/${accept ? 'accept' : 'dismiss'}`, {})
     },
     close: async () => {
       await command('DELETE', base)
