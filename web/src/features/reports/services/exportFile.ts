@@ -1,5 +1,6 @@
 import { settings } from '../../../platform/config/settings.ts'
 import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { openForeignFile } from '../../../platform/api/foreignFile.ts'
 import { downloadBlob } from '../../../platform/export/csv.ts'
 
 export const ExportFileFailedText = 'The exported file could not be downloaded.'
@@ -56,10 +57,8 @@ async function fetched(address: string): Promise<{ response: Response; url: URL 
     const response = await ApiClient.open('GET', `/${url.href.slice(base.length)}`, undefined, { content: 'none', label: 'Download Report Export' })
     return { response, url }
   }
-  const response = await fetch(url.href, { credentials: 'omit' }).catch(() => {
-    throw new Error(ExportFileFailedText)
-  })
-  if (!response.ok) throw new Error(ExportFileFailedText)
+  const response = await openForeignFile(url.href)
+  if (!response) throw new Error(ExportFileFailedText)
   return { response, url }
 }
 
