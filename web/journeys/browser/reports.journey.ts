@@ -177,9 +177,11 @@ describe('inventory reports in Chromium', () => {
     served.service.reports.empty.clear()
     served.service.setFault('GET /stock-summary/reorder', failure)
     await page.getByRole('link', { name: 'Stock Summary' }).waitFor()
+    // Another report first, shown before going back: two addresses pushed at once
+    // reach the router as one, and the reorder page would never load again.
     await open('/reporting/inventoryreport/stocksummary/transfers')
+    await page.getByRole('heading', { name: 'Stock Report — Transfers' }).waitFor()
     await open('/reporting/inventoryreport/stocksummary/reorder')
-    // The page asks twice more, a second and then two apart, before it shows the failure.
     await page.getByText('Failed to load the reorder report.', { exact: false }).waitFor({ timeout: 20_000 })
   })
 })
