@@ -115,9 +115,10 @@ add_json_report "$web_report" $?
 # Journeys: the built page in Chromium against the fake business service, then
 # the real program driven by WebKitWebDriver. Their files run side by side, as
 # many as vitest.journeys.config.ts takes from the machine's cores. Each has its
-# own time limits; the outer limit stops a suite that hangs anyway.
+# own time limits; the outer limit stops a suite that hangs anyway (the browser
+# suite took 14 minutes one file at a time, so its limit leaves room to grow).
 browser_report=$(mktemp --suffix=.json)
-(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 1200 npx vitest run --config vitest.journeys.config.ts \
+(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 2400 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")
 add_json_report "$browser_report" $?
 
