@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router-dom'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
-import { Input, Select } from '../../../kit/Field.tsx'
+import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { plural } from '../../../shared/format/formatters.ts'
 import { LeaveDraftDialog } from '../../../shared/stockDrafts/LeaveDraftDialog.tsx'
@@ -43,40 +43,45 @@ export function PurchaseSetupScreen({ backTo }: { backTo: string }) {
       {saver.problem && !leaving && <Alert>{saver.problem}</Alert>}
       <Card title="Setup">
         <div className="purchase-setup__fields">
-          <label className="kit-field">
-            <span className="kit-field__label">Receiving store</span>
-            <Select
-              value={storeId === null ? '' : String(storeId)}
-              onChange={(event) => {
-                const chosen = (stores.data ?? []).find((store) => String(store.id) === event.target.value)
-                change((held) => ({ ...held, selectedStore: chosen ? { id: chosen.id, name: nameOf(chosen), outletId: (chosen.outletId as number | undefined) ?? null } : null }))
-              }}
-            >
-              <option value="">{stores.isError ? 'Failed to load stores.' : '-- Select Store --'}</option>
-              {(stores.data ?? []).map((store) => (
-                <option key={store.id} value={store.id}>{nameOf(store)}</option>
-              ))}
-            </Select>
-          </label>
-          <label className="kit-field">
-            <span className="kit-field__label">Supplier</span>
-            <Select
-              value={draft.supplierId === null ? '' : String(draft.supplierId)}
-              onChange={(event) => {
-                const chosen = suppliers.data?.find((supplier) => String(supplier.id) === event.target.value)
-                change((held) => ({ ...held, supplierId: chosen?.id ?? null, supplierName: chosen?.fullName ?? '' }))
-              }}
-            >
-              <option value="">-- Select Supplier --</option>
-              {(suppliers.data ?? []).map((supplier) => (
-                <option key={supplier.id} value={supplier.id}>{supplier.fullName}</option>
-              ))}
-            </Select>
-          </label>
-          <label className="kit-field">
-            <span className="kit-field__label">Supply date</span>
-            <Input type="datetime-local" value={draft.supplyDate.slice(0, 16)} onChange={(event) => { change((held) => ({ ...held, supplyDate: event.target.value })) }} />
-          </label>
+          <Field label="Receiving store">
+            {({ id }) => (
+              <Select
+                id={id}
+                value={storeId === null ? '' : String(storeId)}
+                onChange={(event) => {
+                  const chosen = (stores.data ?? []).find((store) => String(store.id) === event.target.value)
+                  change((held) => ({ ...held, selectedStore: chosen ? { id: chosen.id, name: nameOf(chosen), outletId: (chosen.outletId as number | undefined) ?? null } : null }))
+                }}
+              >
+                <option value="">{stores.isError ? 'Failed to load stores.' : '-- Select Store --'}</option>
+                {(stores.data ?? []).map((store) => (
+                  <option key={store.id} value={store.id}>{nameOf(store)}</option>
+                ))}
+              </Select>
+            )}
+          </Field>
+          <Field label="Supplier">
+            {({ id }) => (
+              <Select
+                id={id}
+                value={draft.supplierId === null ? '' : String(draft.supplierId)}
+                onChange={(event) => {
+                  const chosen = suppliers.data?.find((supplier) => String(supplier.id) === event.target.value)
+                  change((held) => ({ ...held, supplierId: chosen?.id ?? null, supplierName: chosen?.fullName ?? '' }))
+                }}
+              >
+                <option value="">-- Select Supplier --</option>
+                {(suppliers.data ?? []).map((supplier) => (
+                  <option key={supplier.id} value={supplier.id}>{supplier.fullName}</option>
+                ))}
+              </Select>
+            )}
+          </Field>
+          <Field label="Supply date">
+            {({ id }) => (
+              <Input id={id} type="datetime-local" value={draft.supplyDate.slice(0, 16)} onChange={(event) => { change((held) => ({ ...held, supplyDate: event.target.value })) }} />
+            )}
+          </Field>
         </div>
         <p className="muted">{plural(draft.items.length, 'line')} in this purchase.</p>
         <div className="purchase-setup__actions">

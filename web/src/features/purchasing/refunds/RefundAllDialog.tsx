@@ -1,6 +1,6 @@
 import { useState } from 'react'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { Input, Select } from '../../../kit/Field.tsx'
+import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { reasonProblem, RefundReasons, type RefundReason } from './refundLines.ts'
 
 interface Props {
@@ -28,18 +28,20 @@ export function RefundAllDialog({ open, onClose, onApply }: Props) {
       }}
     >
       <p className="muted">This reason applies to all items in this refund.</p>
-      <label className="kit-field">
-        <span className="kit-field__label">Reason</span>
-        <Select value={reason} onChange={(event) => { setReason(event.target.value as RefundReason) }}>
-          {RefundReasons.map((entry) => (
-            <option key={entry}>{entry}</option>
-          ))}
-        </Select>
-      </label>
-      <label className="kit-field">
-        <span className="kit-field__label">Remarks</span>
-        <Input value={remarks} onChange={(event) => { setRemarks(event.target.value) }} />
-      </label>
+      <Field label="Reason">
+        {({ id }) => (
+          <Select id={id} value={reason} onChange={(event) => { setReason(event.target.value as RefundReason) }}>
+            {RefundReasons.map((entry) => (
+              <option key={entry}>{entry}</option>
+            ))}
+          </Select>
+        )}
+      </Field>
+      <Field label="Remarks">
+        {({ id }) => (
+          <Input id={id} value={remarks} onChange={(event) => { setRemarks(event.target.value) }} />
+        )}
+      </Field>
     </FormDialog>
   )
 }

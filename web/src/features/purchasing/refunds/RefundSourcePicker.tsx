@@ -1,5 +1,5 @@
 import { useMemo, useState } from 'react'
-import { Input, Select } from '../../../kit/Field.tsx'
+import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { dayText } from '../../../shared/format/formatters.ts'
 import type { Supplier } from '../supplyService.ts'
 import { useRecentSupplies } from './refundQueries.ts'
@@ -22,38 +22,43 @@ export function RefundSourcePicker({ suppliers, supplierId, supplyId, disabled, 
   }, [search, supplies.data, supplyId])
   return (
     <div className="supply-refund__source">
-      <label className="kit-field">
-        <span className="kit-field__label">Supplier</span>
-        <Select
-          value={supplierId === null ? '' : String(supplierId)}
-          disabled={disabled}
-          onChange={(event) => { onChange({ supplierId: event.target.value === '' ? null : Number(event.target.value), supplyId: null }) }}
-        >
-          <option value="">All suppliers</option>
-          {suppliers.map((supplier) => (
-            <option key={supplier.id} value={supplier.id}>{supplier.fullName}</option>
-          ))}
-        </Select>
-      </label>
-      <label className="kit-field">
-        <span className="kit-field__label">Find invoice</span>
-        <Input type="search" value={search} placeholder="Type an invoice number…" disabled={disabled} onChange={(event) => { setSearch(event.target.value) }} />
-      </label>
-      <label className="kit-field">
-        <span className="kit-field__label">Purchase invoice</span>
-        <Select
-          value={supplyId === null ? '' : String(supplyId)}
-          disabled={disabled}
-          onChange={(event) => { onChange({ supplierId, supplyId: event.target.value === '' ? null : Number(event.target.value) }) }}
-        >
-          <option value="">Any invoice</option>
-          {invoices.map((supply) => (
-            <option key={supply.id} value={supply.id}>
-              {supply.receiptNo || `#${String(supply.id)}`} · {supply.supplier} · {dayText(supply.date)}
-            </option>
-          ))}
-        </Select>
-      </label>
+      <Field label="Supplier">
+        {({ id }) => (
+          <Select
+            id={id}
+            value={supplierId === null ? '' : String(supplierId)}
+            disabled={disabled}
+            onChange={(event) => { onChange({ supplierId: event.target.value === '' ? null : Number(event.target.value), supplyId: null }) }}
+          >
+            <option value="">All suppliers</option>
+            {suppliers.map((supplier) => (
+              <option key={supplier.id} value={supplier.id}>{supplier.fullName}</option>
+            ))}
+          </Select>
+        )}
+      </Field>
+      <Field label="Find invoice">
+        {({ id }) => (
+          <Input id={id} type="search" value={search} placeholder="Type an invoice number…" disabled={disabled} onChange={(event) => { setSearch(event.target.value) }} />
+        )}
+      </Field>
+      <Field label="Purchase invoice">
+        {({ id }) => (
+          <Select
+            id={id}
+            value={supplyId === null ? '' : String(supplyId)}
+            disabled={disabled}
+            onChange={(event) => { onChange({ supplierId, supplyId: event.target.value === '' ? null : Number(event.target.value) }) }}
+          >
+            <option value="">Any invoice</option>
+            {invoices.map((supply) => (
+              <option key={supply.id} value={supply.id}>
+                {supply.receiptNo || `#${String(supply.id)}`} · {supply.supplier} · {dayText(supply.date)}
+              </option>
+            ))}
+          </Select>
+        )}
+      </Field>
     </div>
   )
 }
