@@ -9,11 +9,12 @@ import './purchasing.css'
 // The stock posting page. The list of purchases stays mounted, hidden, under
 // its sub-routes, and reads its drafts again each time it is shown.
 export function PostingRoute({ showCost }: { showCost: boolean }) {
-  const onList = useLocation().pathname.replace(/\/+$/, '') === PostingPath
+  const location = useLocation()
+  const onList = location.pathname.replace(/\/+$/, '') === PostingPath
   return (
     <>
       <div hidden={!onList}>
-        <StockPurchasesScreen visible={onList} />
+        <StockPurchasesScreen visit={onList ? location.key : 'away'} />
       </div>
       <Routes>
         <Route index element={null} />

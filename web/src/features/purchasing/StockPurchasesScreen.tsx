@@ -14,7 +14,8 @@ import { supplyKeys } from './queryKeys.ts'
 import { SupplyService } from './supplyService.ts'
 
 // The home of the stock posting page: the drafts on top, then the purchases.
-export function StockPurchasesScreen({ visible }: { visible: boolean }) {
+// `visit` names each showing of the list; the drafts are read again at each one.
+export function StockPurchasesScreen({ visit }: { visit: string }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   const go = (path: string) => () => { navigate(path) }
@@ -31,7 +32,7 @@ export function StockPurchasesScreen({ visible }: { visible: boolean }) {
           </Menu>
         }
       />
-      <PurchaseDraftRows visible={visible} wizardPath={PostingPaths.newPurchase} />
+      <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
       {supplies.isError ? (
         <StateMessage kind="failed" title={describeError(supplies.error, 'Unable to load the stock purchases.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
       ) : !supplies.isSuccess ? (

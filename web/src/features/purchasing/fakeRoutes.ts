@@ -1,21 +1,11 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import type { RefundRow } from './refunds/refundLines.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the stock that can go back to a supplier and
 // the returns recorded. `refuseStores` names stores whose next return is
 // refused; `dropReplies` routes whose next answer is lost after the change.
-export interface SupplierReturnStock {
-  supplierId: number
-  productId: number
-  code: string
-  description: string
-  storeId: number
-  store: string
-  stockId: number
-  unitCost: number
-  availableQuantity: number
-  allowFractions: boolean
-}
+export type SupplierReturnStock = Omit<RefundRow, 'id' | 'totalQuantity' | 'purchasedQuantity'> & { supplierId: number }
 
 export interface RecordedReturn {
   stockId: number

@@ -34,7 +34,7 @@ export type ServerDraft = z.output<typeof ServerDraft>
 export const listServerDrafts = async (source: DocumentSource): Promise<ServerDraft[]> => readReply(z.array(ServerDraft), await LayawayClient.list(source), 'Drafts')
 
 export function useServerDrafts(source: DocumentSource) {
-  return useQuery({ queryKey: stockDraftKeys.list(source), queryFn: () => listServerDrafts(source), retry: false })
+  return useQuery({ queryKey: stockDraftKeys.list(source), queryFn: () => listServerDrafts(source), refetchOnMount: 'always', retry: false })
 }
 
 // A failed delete is written to the console and does not stop the page.

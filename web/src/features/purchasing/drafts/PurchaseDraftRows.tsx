@@ -9,9 +9,9 @@ import { usePurchaseDrafts } from './usePurchaseDrafts.ts'
 const itemCount = (count: number | null, items: readonly unknown[]): number => count ?? items.length
 
 // The purchase drafts on top of the list of stock purchases.
-export function PurchaseDraftRows({ visible, wizardPath }: { visible: boolean; wizardPath: string }) {
+export function PurchaseDraftRows({ wizardPath }: { wizardPath: string }) {
   const navigate = useNavigate()
-  const drafts = usePurchaseDrafts(visible)
+  const drafts = usePurchaseDrafts()
   const open = () => { navigate(wizardPath) }
   const entries: DraftEntry[] = [
     ...(drafts.local

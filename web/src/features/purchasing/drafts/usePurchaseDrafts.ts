@@ -1,26 +1,18 @@
-import { useCallback, useEffect, useMemo, useState } from 'react'
+import { useCallback, useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { DocumentSource } from '../../../shared/layaways/documentSource.ts'
 import { deleteServerDraft, stockDraftKeys, useServerDrafts, type ServerDraft } from '../../../shared/stockDrafts/serverDrafts.ts'
 import { draftFromServer, holdsWork, keepPurchaseDraft, readPurchaseDraft } from './purchaseDraft.ts'
 
-export const ReplaceDraftTitle = 'Replace Purchase Draft?'
+const ReplaceDraftTitle = 'Replace Purchase Draft?'
 
 // The purchase drafts of the list: the one kept in this browser and those
-// parked on the service, read again whenever the list is shown.
-export function usePurchaseDrafts(visible: boolean) {
+// parked on the service, read when the list is shown.
+export function usePurchaseDrafts() {
   const client = useQueryClient()
   const server = useServerDrafts(DocumentSource.Purchase)
-  // Bumped when this list changes the local draft itself.
-  const [revision, setRevision] = useState(0)
-  // eslint-disable-next-line react-hooks/exhaustive-deps -- read again each time the list is shown or changes it
-  const local = useMemo(() => readPurchaseDraft(), [visible, revision])
-  const reloadServer = server.refetch
-
-  useEffect(() => {
-    if (visible) void reloadServer()
-  }, [visible, reloadServer])
+  const [local, setLocal] = useState(() => readPurchaseDraft())
 
   const parked = server.data ?? []
   // The local draft is shown unless the draft it continues is still listed (that row stands for it).
@@ -35,7 +27,7 @@ export function usePurchaseDrafts(visible: boolean) {
       if (local === null || !(await askConfirm('Discard Draft', 'Discard this draft purchase? This cannot be undone.', 'Discard Draft'))) return
       if (local.activePendingId !== null) await deleteServerDraft(local.activePendingId)
       keepPurchaseDraft(null)
-      setRevision((count) => count + 1)
+      setLocal(null)
       await settle()
     },
     remove: async (draft: ServerDraft): Promise<void> => {

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
-import { dateCell, moneyCell } from '../../../shared/inventoryOperations/rowRules.ts'
+import { dateCell, moneyCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
 import { pendingRows } from './refundQueries.ts'
 
@@ -32,12 +32,7 @@ export function PendingDispatchTab({ rows, loaded, busy, showCost, complete }: P
         rows={pendingRows(rows)}
         selection={{
           selected,
-          onToggle: (identity, on) => {
-            const next = new Set(selected)
-            if (on) next.add(identity)
-            else next.delete(identity)
-            setSelected(next)
-          },
+          onToggle: (identity, on) => { setSelected(toggled(selected, identity, on)) },
         }}
         columns={[
           { key: 'refundNo', header: 'Refund #' },

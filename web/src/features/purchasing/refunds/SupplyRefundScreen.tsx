@@ -5,6 +5,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import type { StatusLine } from '../../../shared/inventoryOperations/useInventoryPage.ts'
@@ -61,6 +62,9 @@ export function SupplyRefundScreen({ showCost, backTo }: { showCost: boolean; ba
     }
   }
 
+  // The unanswered return again (also one held from before a reload), then the stores after it.
+  const retry = () => { void returns().then(post.retry).then(settle) }
+
   const finishHere = () => {
     post.forget()
     refund.clear()
@@ -82,6 +86,7 @@ export function SupplyRefundScreen({ showCost, backTo }: { showCost: boolean; ba
           The returns of {refund.lines.filter((line) => post.recorded.has(line.storeId)).map((line) => line.store).filter((store, index, all) => all.indexOf(store) === index).join(', ')} are recorded. Confirm again to record the rest; the recorded ones are not sent again.
         </Alert>
       )}
+      {!reviewing && <UnconfirmedNotice write={post.write} onRetry={retry} />}
       <Tabs
         value={tab}
         onChange={setTab}
@@ -125,7 +130,7 @@ export function SupplyRefundScreen({ showCost, backTo }: { showCost: boolean; ba
         write={post.write}
         changed={changed}
         onConfirm={() => { setOutcome(null); void returns().then(post.confirm).then(settle) }}
-        onRetry={() => { void returns().then(post.retry).then(settle) }}
+        onRetry={retry}
       />
     </InventoryPageFrame>
   )
