@@ -30,12 +30,13 @@ const Own = [
   '/administrative/approvals/pending',
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
+  '/operations/stocks/posting',
+  '/operations/stocks/posting/refunds',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
   '/sales/brisklane/orders',
-  '/operations/stocks/posting/*',
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',

@@ -1,7 +1,20 @@
+import { createElement } from 'react'
+import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
+import { PostingPath } from './postingPaths.ts'
 
-// Purchases and their postings; the placeholder until built.
+const purchasing = lazyArea(() => import('./purchasingArea.ts'))
+const Posting = purchasing((area) => area.PostingRoute)
+
+// The stock posting page and its sub-routes.
 export const purchasingScreens: readonly ScreenDeclaration[] = [
-  { path: '/operations/stocks/posting/*', screen: Later },
+  {
+    path: `${PostingPath}/*`,
+    screen: function StockPostingRoute() {
+      const { hasRole } = useAuth()
+      return createElement(Posting, { showCost: hasAnyRole(hasRole, RoleRules.costView) })
+    },
+  },
 ]

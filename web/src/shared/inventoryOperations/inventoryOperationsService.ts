@@ -71,7 +71,7 @@ export const InventoryOperationsService = {
 
   supplierReturnProducts: (supplierId: Id, storeId?: Id | null) => list(`supplier-returns/products?${query({ supplierId, storeId })}`),
   supplierReturns: (pendingOnly = false) => list(`supplier-returns?pendingOnly=${String(pendingOnly)}`),
-  createSupplierReturn: (supplierReturn: Body) => post('supplier-returns', supplierReturn),
+  createSupplierReturn: (supplierReturn: Body, signal?: AbortSignal) => post('supplier-returns', supplierReturn, signal),
   completeSupplierReturns: (stockIds: readonly Id[]) => post('supplier-returns/complete', { stockIds }),
 
   scanImport: (request: Body) => post('scan-import', request),

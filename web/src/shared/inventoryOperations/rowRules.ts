@@ -40,3 +40,11 @@ export function purchaseOrderStatus(value: unknown): string {
 export function plainCell(value: unknown): string {
   return typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean' ? (value === '' ? None : String(value)) : None
 }
+
+// The selection of a table after one row's tick box changed.
+export function toggled(selected: ReadonlySet<string>, identity: string, on: boolean): ReadonlySet<string> {
+  const next = new Set(selected)
+  if (on) next.add(identity)
+  else next.delete(identity)
+  return next
+}

@@ -7,7 +7,7 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
-import { dateCell } from '../../../shared/inventoryOperations/rowRules.ts'
+import { dateCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../../shared/inventoryOperations/useInventoryPage.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
@@ -86,11 +86,7 @@ export function MarginErrorsScreen() {
           selection={{
             selected,
             onToggle: (identity, on) => {
-              if (resolve.locked) return
-              const next = new Set(selected)
-              if (on) next.add(identity)
-              else next.delete(identity)
-              setSelected(next)
+              if (!resolve.locked) setSelected(toggled(selected, identity, on))
             },
           }}
           columns={[

@@ -1,0 +1,157 @@
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import type { RefundRow } from './refunds/refundLines.ts'
+
+// What the fake business service keeps for stock posting: suppliers, posted
+// purchases with their lines, the stock that can go back to a supplier and
+// the returns recorded. `refuseStores` names stores whose next return is
+// refused; `dropReplies` routes whose next answer is lost after the change.
+export type SupplierReturnStock = Omit<RefundRow, 'id' | 'totalQuantity' | 'purchasedQuantity'> & { supplierId: number }
+
+export interface RecordedReturn {
+  stockId: number
+  refundNo: string
+  supplierId: number
+  supplier: string
+  storeId: number
+  store: string
+  productId: number
+  description: string
+  quantity: number
+  unitCost: number
+  remarks: string
+  date: string
+  uniqueReference: unknown
+  pending: boolean
+}
+
+export interface PurchasingData {
+  suppliers: { SupplierId: number; Name: string }[]
+  supplies: { JournalId: number; ReceiptNo: string; TransactorId: number; Transactor: string; Date: string }[]
+  supplyItems: Record<number, { productId: number; storeId: number; quantity: number }[]>
+  returnStock: SupplierReturnStock[]
+  returns: RecordedReturn[]
+  refuseStores: number[]
+  dropReplies: string[]
+}
+
+const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
+  supplierId,
+  productId,
+  code,
+  description,
+  storeId,
+  store,
+  stockId: productId * 100 + storeId,
+  unitCost,
+  availableQuantity,
+  allowFractions,
+})
+
+export const purchasingData = (): PurchasingData => ({
+  suppliers: [
+    { SupplierId: 1, Name: 'Acme Ltd' },
+    { SupplierId: 2, Name: 'Bisi Foods' },
+  ],
+  supplies: [
+    { JournalId: 71, ReceiptNo: 'PU-0071', TransactorId: 1, Transactor: 'Acme Ltd', Date: '2026-12-10T09:00:00' },
+    { JournalId: 70, ReceiptNo: 'PU-0070', TransactorId: 2, Transactor: 'Bisi Foods', Date: '2026-12-02T11:30:00' },
+  ],
+  supplyItems: {
+    71: [
+      { productId: 101, storeId: 1, quantity: 6 },
+      { productId: 102, storeId: 2, quantity: 2 },
+    ],
+    70: [{ productId: 103, storeId: 1, quantity: 10 }],
+  },
+  returnStock: [
+    stock(1, 101, 'MLK1', 'Milk 1L', 1, 'Main Store', 10, 900),
+    stock(1, 102, 'BRD', 'Bread loaf', 2, 'Front Shop', 7.5, 400, false),
+    stock(2, 103, 'EGG', 'Eggs (crate)', 1, 'Main Store', 4, 2500, false),
+  ],
+  returns: [],
+  refuseStores: [],
+  dropReplies: [],
+})
+
+const Create = 'POST /inventory-operations/supplier-returns'
+const items = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : [])
+
+function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
+  const storeId = Number(body.storeId)
+  const supplierId = Number(body.supplierId)
+  const refundNo = `SR-${String(data.returns.length + 1).padStart(4, '0')}`
+  for (const item of items(body.items)) {
+    const held = data.returnStock.find((row) => row.productId === Number(item.productId) && row.storeId === storeId)
+    const quantity = Number(item.quantity)
+    if (!held || !(quantity > 0) || quantity > held.availableQuantity) return problem(400, 'A return quantity is more than the stock available.')
+  }
+  for (const item of items(body.items)) {
+    const held = data.returnStock.find((row) => row.productId === Number(item.productId) && row.storeId === storeId)
+    if (!held) continue
+    held.availableQuantity -= Number(item.quantity)
+    data.returns.push({
+      stockId: 9000 + data.returns.length + 1,
+      refundNo,
+      supplierId,
+      supplier: String(body.supplierName),
+      storeId,
+      store: held.store,
+      productId: held.productId,
+      description: held.description,
+      quantity: Number(item.quantity),
+      unitCost: Number(item.unitCost),
+      remarks: String(item.remarks),
+      date: String(body.date),
+      uniqueReference: body.uniqueReference,
+      pending: true,
+    })
+  }
+  return unlessDropped(data.dropReplies, Create, envelope({ refundNo }))
+}
+
+export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
+  { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
+  { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
+  {
+    method: 'GET',
+    path: '/supplies/:id',
+    answer: (data, { params }) => {
+      const supply = data.supplies.find((entry) => String(entry.JournalId) === params.id)
+      return supply ? envelope({ supply, items: data.supplyItems[supply.JournalId] ?? [] }) : problem(404, 'This purchase no longer exists.')
+    },
+  },
+  {
+    method: 'GET',
+    path: '/inventory-operations/supplier-returns/products',
+    answer: (data, { query }) => {
+      const supplierId = Number(query.get('supplierId') ?? 0)
+      return envelope(data.returnStock.filter((row) => row.availableQuantity > 0 && (supplierId === 0 || row.supplierId === supplierId)))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/inventory-operations/supplier-returns',
+    answer: (data, { query }) => envelope(query.get('pendingOnly') === 'true' ? data.returns.filter((entry) => entry.pending) : data.returns),
+  },
+  {
+    method: 'POST',
+    path: '/inventory-operations/supplier-returns',
+    answer: (data, { body }) => {
+      const refused = data.refuseStores.indexOf(Number(body.storeId))
+      if (refused >= 0) {
+        data.refuseStores.splice(refused, 1)
+        return problem(409, 'The supplier return for this store could not be recorded.')
+      }
+      return recordReturn(data, body)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/inventory-operations/supplier-returns/complete',
+    answer: (data, { body }) => {
+      const stockIds = Array.isArray(body.stockIds) ? body.stockIds.map(Number) : []
+      for (const entry of data.returns) if (stockIds.includes(entry.stockId)) entry.pending = false
+      return envelope(null)
+    },
+  },
+]

@@ -1,0 +1,10 @@
+// The stock posting page and its sub-routes.
+export const PostingPath = '/operations/stocks/posting'
+
+export const PostingPaths = {
+  list: PostingPath,
+  newPurchase: `${PostingPath}/new`,
+  newOrder: `${PostingPath}/orders/new`,
+  refunds: `${PostingPath}/refunds`,
+  detail: (id: number) => `${PostingPath}/detail/${String(id)}`,
+} as const

@@ -1,0 +1,6 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+export const supplierKeys = keyFamily('suppliers')
+export const supplyKeys = keyFamily('supplies')
+export const supplierReturnKeys = keyFamily('supplier-returns')
+export const purchaseDraftKeys = keyFamily('purchase-drafts')
