@@ -15,6 +15,7 @@ import { payrollData, payrollRoutes, type PayrollData } from '../../src/features
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
+import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../../src/features/stock/setup/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -47,6 +48,7 @@ export type ScreenData = DeviceData &
     payroll: PayrollData
     inventory: InventoryOperationsData
     count: CountData
+    stockSetup: StockSetupData
   }
 
 export function screenData(): ScreenData {
@@ -72,6 +74,7 @@ export function screenData(): ScreenData {
     hotel: hotelData(),
     inventory: inventoryOperationsData(),
     count: countData(),
+    stockSetup: stockSetupData(),
   }
 }
 
@@ -80,6 +83,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),
+    // Before the count's routes: the set-up keeps the adjustment types the count reads.
+    mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
