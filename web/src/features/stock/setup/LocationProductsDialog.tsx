@@ -11,6 +11,7 @@ import type { InventoryPage } from '../../../shared/inventoryOperations/useInven
 import { useCatalogueRows } from '../catalogueLists.ts'
 import { locationKeys } from '../queryKeys.ts'
 import { assignedIds, tickedIds } from './locationProducts.ts'
+import { descriptionText } from './setupRecords.ts'
 
 export const AssignedLoadFailedText = 'Unable to load assigned products.'
 
@@ -36,7 +37,7 @@ export function LocationProductsDialog({ location, page, onClose }: { location: 
     })
   }
   return (
-    <FormDialog open title={`Assign products — ${rowLabel(location)}`} onClose={onClose} onSubmit={save} busy={page.busy} submitDisabled={!ready} width="lg">
+    <FormDialog open title={`Assign products — ${descriptionText(location)}`} onClose={onClose} onSubmit={save} busy={page.busy} submitDisabled={!ready} width="lg">
       <LoadedDocumentGate document={document} failure={AssignedLoadFailedText} retry={() => void assigned.refetch()}>
         {(ids) => {
           if (products.isError) return <Alert>Unable to load products.</Alert>
@@ -51,7 +52,7 @@ export function LocationProductsDialog({ location, page, onClose }: { location: 
                   return (
                     <li key={productId}>
                       <label>
-                        <input type="checkbox" checked={ticked.has(productId)} disabled={page.busy} onChange={(event) => { setChanges(new Map(changes).set(productId, event.target.checked)) }} />
+                        <input type="checkbox" aria-label={rowLabel(product)} checked={ticked.has(productId)} disabled={page.busy} onChange={(event) => { setChanges(new Map(changes).set(productId, event.target.checked)) }} />
                         {` ${rowLabel(product)}`}
                         {typeof product.code === 'string' && <span className="muted">{` · ${product.code}`}</span>}
                       </label>

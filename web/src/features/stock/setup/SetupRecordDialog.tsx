@@ -6,7 +6,7 @@ import { useInventoryLookups } from '../../../shared/inventoryOperations/invento
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { OperationPicker } from '../../../shared/inventoryOperations/OperationPicker.tsx'
 import { locationGroupKeys } from '../queryKeys.ts'
-import { recordBody, type RecordBody, type RecordDraft } from './setupRecords.ts'
+import { descriptionText, recordBody, type RecordBody, type RecordDraft } from './setupRecords.ts'
 
 const StoreKinds = ['stores'] as const
 
@@ -26,7 +26,8 @@ export function SetupRecordDialog({ noun, draft, onChange, needsStore, hasGroup,
   const { stores } = useInventoryLookups(StoreKinds)
   const groups = useQuery({
     queryKey: locationGroupKeys.list({ storeId: draft.storeId }),
-    queryFn: () => Operations.listGroups(draft.storeId),
+    // Listed by their own names: the row rules would name a group by its store.
+    queryFn: async () => (await Operations.listGroups(draft.storeId)).map((group) => ({ id: group.id, description: descriptionText(group) })),
     retry: false,
     enabled: hasGroup && draft.storeId !== '',
   })

@@ -46,6 +46,9 @@ const firstText = (...values: unknown[]): string => {
   return typeof found === 'string' ? found : '—'
 }
 
+// A record's own name: its description (its store's name would come first by the row rules).
+export const descriptionText = (row: OperationRow): string => firstText(row.description)
+
 export const storeText = (row: OperationRow): string => firstText(row.storeName, row.store)
 export const groupText = (row: OperationRow): string => firstText(row.groupName, row.group, row.locationGroup)
 

@@ -7,11 +7,10 @@ import { askConfirm } from '../../../../kit/pageDialogs.ts'
 import { StateMessage } from '../../../../kit/StateMessage.tsx'
 import { InventoryPageFrame } from '../../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import type { OperationRow } from '../../../../shared/inventoryOperations/operationReplies.ts'
-import { rowLabel } from '../../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable, type OperationColumn } from '../../../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type InventoryPage } from '../../../../shared/inventoryOperations/useInventoryPage.ts'
 import { SetupRecordDialog } from '../SetupRecordDialog.tsx'
-import { draftOf, emptyDraft, type RecordBody, type RecordDraft } from '../setupRecords.ts'
+import { descriptionText, draftOf, emptyDraft, type RecordBody, type RecordDraft } from '../setupRecords.ts'
 import type { SetupTabProps } from './setupTab.ts'
 
 // A kind of set-up record: how it is listed, saved and removed, and what its
@@ -47,7 +46,7 @@ export function RecordsTab({ kind, tabBar }: SetupTabProps & { kind: RecordKind 
   }
   const remove = async (row: OperationRow) => {
     const noun = kind.noun.toLowerCase()
-    if (!(await askConfirm(`Delete ${noun}`, `Delete the ${noun} "${rowLabel(row)}"?`, 'Delete'))) return
+    if (!(await askConfirm(`Delete ${noun}`, `Delete the ${noun} "${descriptionText(row)}"?`, 'Delete'))) return
     await page.run({ operation: () => kind.remove(Number(row.id)), success: `${kind.noun} deleted.` })
   }
   const { RowActions, fixed } = kind
