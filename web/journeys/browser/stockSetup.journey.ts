@@ -75,6 +75,7 @@ describe('inventory set-up in Chromium', () => {
     await dialog.getByRole('button', { name: 'Try again' }).waitFor()
     expect(await dialog.getByRole('button', { name: 'Save' }).isDisabled()).toBe(true)
     expect(await dialog.getByRole('checkbox').count()).toBe(0)
+    await page.setViewportSize({ width: 1280, height: 800 })
     const folder = await screenshotFolder('chromium')
     await page.screenshot({ path: `${folder}/inventory-setup-location-products-failed-1280.png` })
     expect(await accessibilityProblems(page)).toEqual([])
@@ -86,6 +87,27 @@ describe('inventory set-up in Chromium', () => {
     await dialog.getByRole('button', { name: 'Save' }).click()
     await page.getByText('Location products saved.').waitFor()
     expect(setup().productSaves).toEqual([{ locationId: 11, productIds: [101, 102] }])
+  })
+})
+
+describe('stock incentives in Chromium', () => {
+  it('lists the activities with their statistics, at the laptop and the phone sizes', async () => {
+    await openPath(page, '/operations/stocks/incentives')
+    await page.getByRole('cell', { name: 'INC-1' }).waitFor()
+    const folder = await screenshotFolder('chromium')
+    for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+      await page.setViewportSize(size)
+      await page.getByRole('cell', { name: 'SMP-2' }).waitFor()
+      await page.screenshot({ path: `${folder}/stock-incentives-${String(size.width)}.png`, fullPage: true })
+      expect(await accessibilityProblems(page)).toEqual([])
+    }
+    await page.setViewportSize({ width: 1280, height: 800 })
+    await page.getByRole('button', { name: 'New activity' }).click()
+    await page.getByRole('menuitem', { name: 'Give product samples' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Give product samples' })
+    await dialog.getByLabel('Customer').selectOption({ label: 'Amaka Obi' })
+    await page.screenshot({ path: `${folder}/stock-incentives-give-samples-1280.png` })
+    expect(await accessibilityProblems(page)).toEqual([])
   })
 })
 

@@ -19,6 +19,9 @@ import { IncentiveDialog } from './IncentiveDialog.tsx'
 import { Activities, activityName, incentiveStats, matchesIncentive, type Activity, type IncentiveBody } from './incentiveRules.ts'
 import './incentives.css'
 
+// Columns a phone leaves out, so the list fits without scrolling sideways.
+const Wide = 'incentive-wide'
+
 const RefreshText = ' The list could not be refreshed; reload the page to see it.'
 
 // Free stock received from suppliers or given to customers without treating
@@ -72,33 +75,35 @@ export function IncentivesScreen() {
       }
     >
       {activity === null && <UnconfirmedNotice write={record} onRetry={retry} />}
-      <Stats
-        stats={[
-          { key: 'activities', label: 'Activities', value: String(stats.activities) },
-          { key: 'incentives', label: 'Incentives', value: String(stats.incentives) },
-          { key: 'samples', label: 'Samples', value: String(stats.samples) },
-          { key: 'value', label: 'Total value', value: moneyCell(stats.totalValue) },
-        ]}
-      />
-      <SearchBar value={search} onChange={setSearch} placeholder="Search reference, store, supplier or customer, activity…" />
-      {page.loading && !page.loaded ? (
-        <StateMessage kind="empty" title="Loading..." />
-      ) : (
-        <SelectableTable
-          label="Incentives and samples"
-          rows={shown}
-          columns={[
-            { key: 'no', header: 'Reference' },
-            { key: 'enteredOn', header: 'Date', cell: (row) => dateCell(row.enteredOn) },
-            { key: 'store', header: 'Store' },
-            { key: 'transactor', header: 'Supplier or customer' },
-            { key: 'typeId', header: 'Activity', cell: (row) => activityName(row.typeId) },
-            { key: 'value', header: 'Value', className: 'num', cell: (row) => moneyCell(row.value) },
-            { key: 'enteredBy', header: 'Entered by' },
+      <div className="incentives-body">
+        <Stats
+          stats={[
+            { key: 'activities', label: 'Activities', value: String(stats.activities) },
+            { key: 'incentives', label: 'Incentives', value: String(stats.incentives) },
+            { key: 'samples', label: 'Samples', value: String(stats.samples) },
+            { key: 'value', label: 'Total value', value: moneyCell(stats.totalValue) },
           ]}
-          emptyText="No incentives or samples recorded yet."
         />
-      )}
+        <SearchBar value={search} onChange={setSearch} placeholder="Search reference, store, supplier or customer, activity…" />
+        {page.loading && !page.loaded ? (
+          <StateMessage kind="empty" title="Loading..." />
+        ) : (
+          <SelectableTable
+            label="Incentives and samples"
+            rows={shown}
+            columns={[
+              { key: 'no', header: 'Reference' },
+              { key: 'enteredOn', header: 'Date', className: Wide, cell: (row) => dateCell(row.enteredOn) },
+              { key: 'store', header: 'Store', className: Wide },
+              { key: 'transactor', header: 'Supplier or customer', className: 'incentive-party' },
+              { key: 'typeId', header: 'Activity', className: Wide, cell: (row) => activityName(row.typeId) },
+              { key: 'value', header: 'Value', className: 'num', cell: (row) => moneyCell(row.value) },
+              { key: 'enteredBy', header: 'Entered by', className: Wide },
+            ]}
+            emptyText="No incentives or samples recorded yet."
+          />
+        )}
+      </div>
       {activity && (
         <IncentiveDialog
           activity={activity}

@@ -11,5 +11,13 @@ export function InventorySetupScreen() {
   const state = useRoleTabs(SetupTabs, everyone)
   const tab = state.active
   if (tab === null) return <RoleTabs state={state} />
-  return <tab.Body tabBar={<RoleTabs state={state} label="Inventory set-up" />} />
+  return (
+    <tab.Body
+      tabBar={
+        <div className="setup-tabs">
+          <RoleTabs state={state} label="Inventory set-up" />
+        </div>
+      }
+    />
+  )
 }

@@ -69,11 +69,11 @@ export function RecordsTab({ kind, tabBar }: SetupTabProps & { kind: RecordKind 
             fixed?.rule(row) ? (
               <Badge tone="info">{fixed.badge}</Badge>
             ) : (
-              <>
+              <div className="setup-actions">
                 <Button size="sm" disabled={page.busy} onClick={() => { open(draftOf(row)) }}>Edit</Button>
                 {RowActions && <RowActions row={row} page={page} />}
                 <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void remove(row)}>Delete</Button>
-              </>
+              </div>
             )
           }
         />
