@@ -7,6 +7,7 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
 
 // The inventory set-up tabs over the fake service, a location whose products
 // did not load, and an incentive whose reply is cut on its way back.
@@ -129,13 +130,7 @@ describe('an incentive whose reply is cut', () => {
     await dialog.getByRole('cell', { name: 'Milk 1L', exact: true }).waitFor()
     served.proxy?.cutNext('POST /inventory-operations/incentives', cut)
     await dialog.getByRole('button', { name: 'Complete activity' }).click()
-    const retry = dialog.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), dialog.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await dialog.waitFor({ state: 'detached' })
-    }
+    await retryIfUnconfirmed(dialog)
     await page.getByText('Incentive recorded.').waitFor()
     expect(setup().incentiveBodies).toEqual([expect.objectContaining({ storeId: 1, transactorId: 31, typeId: 0, sendMode: false })])
     expect(setup().incentives.filter((row) => row.no === 'INC-3')).toHaveLength(1)
