@@ -109,6 +109,13 @@ describe('stock incentives in Chromium', () => {
     await dialog.getByLabel('Customer').selectOption({ label: 'Amaka Obi' })
     await page.screenshot({ path: `${folder}/stock-incentives-give-samples-1280.png` })
     expect(await accessibilityProblems(page)).toEqual([])
+    await dialog.getByRole('button', { name: 'Cancel' }).click()
+
+    setup().incentives.length = 0
+    await page.getByRole('button', { name: 'Refresh' }).click()
+    await page.getByText('No incentives or samples recorded yet.').waitFor()
+    await page.screenshot({ path: `${folder}/stock-incentives-empty-1280.png` })
+    expect(await accessibilityProblems(page)).toEqual([])
   })
 })
 
