@@ -16,6 +16,7 @@ import { staffData, staffRoutes, type StaffData } from '../../src/features/staff
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
+import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../../src/features/stock/setup/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -49,6 +50,7 @@ export type ScreenData = DeviceData &
     inventory: InventoryOperationsData
     count: CountData
     purchasing: PurchasingData
+    stockSetup: StockSetupData
   }
 
 export function screenData(): ScreenData {
@@ -75,6 +77,7 @@ export function screenData(): ScreenData {
     inventory: inventoryOperationsData(),
     count: countData(),
     purchasing: purchasingData(),
+    stockSetup: stockSetupData(),
   }
 }
 
@@ -83,6 +86,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),
+    // Before the count's routes: the set-up keeps the adjustment types the count reads.
+    mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
     mount(purchasingRoutes, data.purchasing),
     mount(dashboardRoutes, data),

@@ -32,6 +32,8 @@ const Own = [
   '/sales/sales/index',
   '/operations/stocks/posting',
   '/operations/stocks/posting/refunds',
+  '/administrative/stocks/inventorysetup',
+  '/operations/stocks/incentives',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -40,9 +42,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/stocks/inventoryoperations',
-  '/administrative/stocks/inventorysetup',
-  '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
   '/operations/staff/logs',
@@ -106,6 +105,8 @@ describe('the route table', () => {
   it('redirects old addresses', () => {
     expect(Redirects.get('/operations/payroll/loans')).toBe('/operations/staffloans/loans')
     expect(Redirects.get('/sales/fulfilment/checking')).toBe('/sales/fulfilment/invoices?statuses=1')
+    expect(Redirects.get('/operations/stocks/inventoryoperations')).toBe('/operations/stocks/posting')
+    expect(Redirects.get('/operations/stocks/generatereorder')).toBe('/administrative/stocks/inventorysetup')
   })
 })
 

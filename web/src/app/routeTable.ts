@@ -95,6 +95,7 @@ export const Redirects: ReadonlyMap<string, string> = new Map([
     '/operations/stocks/scanimport',
     '/operations/stocks/generateorder',
     '/operations/stocks/importscan',
+    '/operations/stocks/inventoryoperations',
   ),
   ...to('/operations/stocks/storetransfer/requisitions', '/operations/stocks/requisitions', '/operations/stocks/generaterequisition'),
   ...to(

@@ -10,14 +10,13 @@ export const stockScreens: readonly ScreenDeclaration[] = [
   ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
   { path: '/operations/stocks/marginerrors', screen: stock((area) => area.MarginErrorsScreen) },
   { path: '/operations/stocks/countstocks', screen: stock((area) => area.StockCountScreen) },
+  { path: '/administrative/stocks/inventorysetup', screen: stock((area) => area.InventorySetupScreen) },
+  { path: '/operations/stocks/incentives', screen: stock((area) => area.IncentivesScreen) },
   ...each(
     [
       '/operations/stocks/storetransfer/*',
       '/operations/stocks/outlettransfer/*',
       '/operations/sales/receivestocks',
-      '/operations/stocks/inventoryoperations',
-      '/administrative/stocks/inventorysetup',
-      '/operations/stocks/incentives',
     ],
     Later,
   ),

@@ -9,6 +9,8 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { downloadBlob } from '../../../platform/export/csv.ts'
 import { countKeys, CountedText, useCountSession, useMasterSheet } from './countQueries.ts'
 import { countSheetCsv, inCountFilter, nairaText, sheetFileName, sheetStatus, type CountFilter } from './countRules.ts'
+import { CountFilters } from './CountFilters.tsx'
+import { inFacets, type FacetChoice } from './countFacets.ts'
 import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { InvitationDialog } from './InvitationDialog.tsx'
@@ -25,17 +27,6 @@ interface Props {
 }
 
 const ReadOnlyText = 'This session is available for review only. Counts, locations, invitations, and inventory adjustments can no longer be changed.'
-const Filters: readonly [CountFilter, string][] = [
-  ['', 'All products'],
-  ['counted', 'Counted'],
-  ['uncounted', 'Uncounted'],
-  ['adjusted', 'Adjusted'],
-  ['matched', 'Matched'],
-  ['unmatched', 'Unmatched'],
-  ['higher', 'Higher'],
-  ['lower', 'Lower'],
-  ['changed', 'Stock changed while counting'],
-]
 
 const signed = (value: number): string => (value > 0 ? `+${String(value)}` : String(value))
 
@@ -46,6 +37,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const { sheet, announced, dismissAnnouncement } = useMasterSheet(id, open)
   const [search, setSearch] = useState('')
   const [filter, setFilter] = useState<CountFilter>('')
+  const [facets, setFacets] = useState<FacetChoice>({})
   const [status, setStatus] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [finalising, setFinalising] = useState(false)
   const [cancelling, setCancelling] = useState(false)
@@ -56,7 +48,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [askAgain, setAskAgain] = useState(false)
   const items = useMemo(() => sheet.data?.items ?? [], [sheet.data])
   const needle = search.trim().toLowerCase()
-  const shown = items.filter((item) => inCountFilter(item, filter) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
+  const shown = items.filter((item) => inCountFilter(item, filter) && inFacets(item, facets) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
   const manages = canManage && open
   const summary = sheet.data?.summary
   const reload = () => Promise.all([session.refetch(), sheet.refetch(), client.invalidateQueries({ queryKey: countKeys.sessions() })])
@@ -159,14 +151,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
           ]}
         />
       )}
-      <label className="kit-field count-filter">
-        <span className="kit-field__label">Count status</span>
-        <select className="kit-input" value={filter} onChange={(event) => { setFilter(event.target.value as CountFilter) }}>
-          {Filters.map(([value, name]) => (
-            <option key={value} value={value}>{name}</option>
-          ))}
-        </select>
-      </label>
+      <CountFilters sessionId={id} items={items} filter={filter} onFilter={setFilter} facets={facets} onFacets={setFacets} />
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
       {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
       {invitation && <InvitationDialog link={invitation.link} expires={invitation.expires} onClose={() => { setInvitation(null) }} />}

@@ -2,14 +2,15 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
-import { countData, countRoutes } from './fakeRoutes.ts'
+import { countData, countRoutes, type CountData } from './fakeRoutes.ts'
 import { CountSessionPage } from './CountSessionPage.tsx'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
-function show(canManage = true) {
+function show(canManage = true, change: (data: CountData) => void = () => undefined) {
   const data = countData()
+  change(data)
   service.use(fakeRoutes(countRoutes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
@@ -65,5 +66,15 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     await screen.findByRole('dialog', { name: 'Milk 1L' })
     expect(screen.queryByRole('region', { name: 'Record physical count' })).toBeNull()
     expect(screen.queryByRole('button', { name: 'Finalise stock count' })).toBeNull()
+  })
+
+  it('narrows the sheet to the products kept at a location', async () => {
+    show(true, (fake) => { fake.products[1].location = 'Aisle 1' })
+    await screen.findByRole('button', { name: 'Bread loaf' })
+    fireEvent.change(screen.getByLabelText('Location'), { target: { value: 'Aisle 1' } })
+    expect(screen.queryByRole('button', { name: 'Milk 1L' })).toBeNull()
+    expect(screen.getByRole('button', { name: 'Bread loaf' })).toBeTruthy()
+    fireEvent.change(screen.getByLabelText('Location'), { target: { value: '' } })
+    expect(screen.getByRole('button', { name: 'Milk 1L' })).toBeTruthy()
   })
 })

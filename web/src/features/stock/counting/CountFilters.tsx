@@ -1,0 +1,55 @@
+import { useQuery } from '@tanstack/react-query'
+import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
+import { Facets, facetValues, type FacetChoice } from './countFacets.ts'
+import { countKeys } from './countQueries.ts'
+import type { CountFilter } from './countRules.ts'
+import { StockCountService, type SheetItem } from './stockCountService.ts'
+
+const Statuses: readonly [CountFilter, string][] = [
+  ['', 'All products'],
+  ['counted', 'Counted'],
+  ['uncounted', 'Uncounted'],
+  ['adjusted', 'Adjusted'],
+  ['matched', 'Matched'],
+  ['unmatched', 'Unmatched'],
+  ['higher', 'Higher'],
+  ['lower', 'Lower'],
+  ['changed', 'Stock changed while counting'],
+]
+
+// The sheet's filters: count status, and the location, manufacturer,
+// category and department products are kept under.
+export function CountFilters({ sessionId, items, filter, onFilter, facets, onFacets }: {
+  sessionId: number
+  items: readonly SheetItem[]
+  filter: CountFilter
+  onFilter: (filter: CountFilter) => void
+  facets: FacetChoice
+  onFacets: (facets: FacetChoice) => void
+}) {
+  const locations = useQuery({ queryKey: [...countKeys.all, 'locations', sessionId], queryFn: () => StockCountService.getLocations(sessionId), retry: false })
+  const known = (locations.data ?? []).map(rowLabel)
+  return (
+    <div className="count-filters">
+      <label className="kit-field count-filter">
+        <span className="kit-field__label">Count status</span>
+        <select className="kit-input" value={filter} onChange={(event) => { onFilter(event.target.value as CountFilter) }}>
+          {Statuses.map(([value, name]) => (
+            <option key={value} value={value}>{name}</option>
+          ))}
+        </select>
+      </label>
+      {Facets.map(([facet, name]) => (
+        <label key={facet} className="kit-field count-filter">
+          <span className="kit-field__label">{name}</span>
+          <select className="kit-input" value={facets[facet] ?? ''} onChange={(event) => { onFacets({ ...facets, [facet]: event.target.value }) }}>
+            <option value="">{`Every ${name.toLowerCase()}`}</option>
+            {facetValues(items, facet, facet === 'location' ? known : []).map((value) => (
+              <option key={value} value={value}>{value}</option>
+            ))}
+          </select>
+        </label>
+      ))}
+    </div>
+  )
+}

@@ -1,0 +1,86 @@
+import { useState } from 'react'
+import { Button } from '../../../../kit/Button.tsx'
+import { useSingleFlight } from '../../../../kit/singleFlight.ts'
+import { InventoryOperationsService as Operations } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { InventoryPageFrame } from '../../../../shared/inventoryOperations/InventoryPageFrame.tsx'
+import { operationRows, type OperationRow } from '../../../../shared/inventoryOperations/operationReplies.ts'
+import { rowIdentity } from '../../../../shared/inventoryOperations/rowRules.ts'
+import { SelectableTable } from '../../../../shared/inventoryOperations/SelectableTable.tsx'
+import { OperationFailedText, type StatusLine } from '../../../../shared/inventoryOperations/useInventoryPage.ts'
+import { defaultReorderDraft, reorderRequest, type ReorderDraft } from '../reorderRules.ts'
+import { ReorderForm } from './ReorderForm.tsx'
+import type { SetupTabProps } from './setupTab.ts'
+
+const twoDecimals = (value: unknown): string => (typeof value === 'number' && Number.isFinite(value) ? value.toFixed(2) : '—')
+
+// Suggests reorder levels and order quantities from past consumption, and
+// applies the chosen ones to the products' settings.
+export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
+  const [draft, setDraft] = useState<ReorderDraft>(() => defaultReorderDraft(new Date()))
+  const [rows, setRows] = useState<OperationRow[]>([])
+  const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
+  const [status, setStatus] = useState<StatusLine | null>(null)
+  const { busy, start } = useSingleFlight()
+  const request = reorderRequest(draft)
+  const report = (outcome: Awaited<ReturnType<typeof start>>) => {
+    if (outcome.kind === 'done' || outcome.kind === 'done-stale') setStatus({ tone: 'success', text: outcome.message })
+    else if (outcome.kind === 'failed') setStatus({ tone: 'danger', text: outcome.message })
+  }
+  const generate = () => {
+    if (request === null) return
+    void start({
+      run: async () => {
+        const found = operationRows(await Operations.reorderRecommendations({ ...request }))
+        setRows(found)
+        setSelected(new Set(found.map(rowIdentity)))
+      },
+      success: () => 'Recommendations generated.',
+      failure: OperationFailedText,
+    }, { quiet: true }).then(report)
+  }
+  const apply = () => {
+    const items = rows.filter((row) => selected.has(rowIdentity(row)))
+    void start({
+      run: async () => {
+        await Operations.applyReorderRecommendations(items)
+        setRows([])
+        setSelected(new Set())
+      },
+      success: () => `${String(items.length)} product settings updated.`,
+      failure: OperationFailedText,
+    }, { quiet: true }).then(report)
+  }
+  return (
+    <InventoryPageFrame
+      title="Inventory Setup"
+      description="Suggested reorder levels and order quantities from past consumption."
+      page={{ loading: false, busy, status, dismiss: () => { setStatus(null) }, refresh: generate }}
+      tools={<Button variant="primary" busy={busy} disabled={request === null} onClick={generate}>Generate recommendations</Button>}
+    >
+      {tabBar}
+      <ReorderForm draft={draft} onChange={setDraft} disabled={busy} />
+      {rows.length > 0 && (
+        <>
+          <SelectableTable
+            label="Reorder recommendations"
+            rows={rows}
+            selection={{ selected, onToggle: (identity, on) => { const next = new Set(selected); if (on) next.add(identity); else next.delete(identity); setSelected(next) } }}
+            columns={[
+              { key: 'code', header: 'Code' },
+              { key: 'description', header: 'Product' },
+              { key: 'dailyConsumption', header: 'Daily consumption', className: 'num', cell: (row) => twoDecimals(row.dailyConsumption) },
+              { key: 'currentReorderLevel', header: 'Current level', className: 'num' },
+              { key: 'suggestedReorderLevel', header: 'Suggested level', className: 'num' },
+              { key: 'currentOrderQuantity', header: 'Current order qty', className: 'num' },
+              { key: 'suggestedOrderQuantity', header: 'Suggested order qty', className: 'num' },
+              { key: 'reason', header: 'Basis' },
+            ]}
+          />
+          <div className="reorder-apply">
+            <Button variant="primary" busy={busy} disabled={selected.size === 0} onClick={apply}>Apply selected recommendations</Button>
+          </div>
+        </>
+      )}
+    </InventoryPageFrame>
+  )
+}
