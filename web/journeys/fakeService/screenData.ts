@@ -15,6 +15,7 @@ import { payrollData, payrollRoutes, type PayrollData } from '../../src/features
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
+import { productionData, productionRoutes, type ProductionData } from '../../src/features/productions/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -47,6 +48,7 @@ export type ScreenData = DeviceData &
     payroll: PayrollData
     inventory: InventoryOperationsData
     count: CountData
+    production: ProductionData
   }
 
 export function screenData(): ScreenData {
@@ -72,6 +74,7 @@ export function screenData(): ScreenData {
     hotel: hotelData(),
     inventory: inventoryOperationsData(),
     count: countData(),
+    production: productionData(),
   }
 }
 
@@ -81,6 +84,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),
     mount(countRoutes, data.count),
+    mount(productionRoutes, data.production),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
     mount(customerRoutes, data.customers),

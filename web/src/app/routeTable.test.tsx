@@ -30,6 +30,8 @@ const Own = [
   '/administrative/approvals/pending',
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
+  '/administrative/productions/productformulas',
+  '/operations/productions/productions',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -42,8 +44,6 @@ const Later = [
   '/operations/stocks/inventoryoperations',
   '/administrative/stocks/inventorysetup',
   '/operations/stocks/incentives',
-  '/administrative/productions/productformulas',
-  '/operations/productions/productions',
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
