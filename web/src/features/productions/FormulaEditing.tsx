@@ -25,7 +25,7 @@ export function FormulaEditing({ formula, ...editor }: Props) {
 }
 
 function SavedFormulaEditing({ formula, ...editor }: Props & { formula: ProductFormula }) {
-  const load = useQuery({ ...ProductionService.getFormula.query(formulaKeys.detail(formula.productId), { params: formula.productId }), retry: false, gcTime: 0 })
+  const load = useQuery({ ...ProductionService.getFormula.query(formulaKeys.detail(formula.productId), { params: formula.productId }), retry: false })
   const document = loadedDocumentOf(load, () => formula)
   const label = candidateLabel(formula)
   if (document.state === 'loaded') return <FormulaEditorDialog existing={{ productId: formula.productId, label }} initial={draftOf(document.document)} {...editor} />
