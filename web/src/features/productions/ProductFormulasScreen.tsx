@@ -45,9 +45,9 @@ export function ProductFormulasScreen() {
     >
       <ProductionStats label="Formula figures" figures={[{ name: 'Formulas', value: page.rows.length }, { name: 'Raw materials used', value: distinctMaterials(page.rows) }]} />
       <SearchBar value={search} onChange={setSearch} placeholder="Search product, code or material…" />
-      {page.loading && !page.loaded ? (
-        <StateMessage kind="empty" title="Loading..." />
-      ) : (
+      {page.loading && !page.loaded && <StateMessage kind="empty" title="Loading..." />}
+      {/* After a failed load the status line says so; an empty table would say there is nothing. */}
+      {(page.loaded || page.rows.length > 0) && (
         <SelectableTable
           label="Product formulas"
           rows={shown}

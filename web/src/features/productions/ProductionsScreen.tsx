@@ -62,9 +62,9 @@ export function ProductionsScreen() {
     >
       <ProductionStats label="Batch figures" figures={[{ name: 'Pending', value: counts.pending }, { name: 'In progress', value: counts.inProgress }, { name: 'Complete', value: counts.complete }]} />
       <SearchBar value={search} onChange={setSearch} placeholder="Search batch number, description or status…" />
-      {page.loading && !page.loaded ? (
-        <StateMessage kind="empty" title="Loading..." />
-      ) : (
+      {page.loading && !page.loaded && <StateMessage kind="empty" title="Loading..." />}
+      {/* After a failed load the status line says so; an empty table would say there is nothing. */}
+      {(page.loaded || page.rows.length > 0) && (
         <SelectableTable
           label="Production batches"
           rows={shown}
