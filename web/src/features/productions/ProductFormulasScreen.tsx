@@ -1,16 +1,12 @@
 import { useMemo, useState } from 'react'
-import { Plus } from 'lucide-react'
 import { Button } from '../../kit/Button.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
-import { SearchBar } from '../../kit/SearchBar.tsx'
-import { StateMessage } from '../../kit/StateMessage.tsx'
-import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage } from '../../shared/inventoryOperations/useInventoryPage.ts'
 import { FormulaEditing } from './FormulaEditing.tsx'
 import { candidateLabel, distinctMaterials, formulaMatches, materialsText, outputText } from './formulaRules.ts'
 import { ProductionService, type FormulaBody, type ProductFormula } from './productionService.ts'
-import { ProductionStats } from './ProductionStats.tsx'
+import { ProductionListPage } from './ProductionListPage.tsx'
 import { formulaKeys } from './queryKeys.ts'
 import './productions.css'
 
@@ -37,17 +33,14 @@ export function ProductFormulasScreen() {
   // The editor was opened with the status line cleared: a failure now is its save's.
   const dialogError = page.status?.tone === 'danger' ? page.status.text : null
   return (
-    <InventoryPageFrame
+    <ProductionListPage
       title="Product Formulas"
       description="Which raw materials, in which quantities, make each finished product."
       page={page}
-      tools={<Button variant="primary" icon={<Plus aria-hidden="true" size={16} />} onClick={() => { open(null) }}>New formula</Button>}
-    >
-      <ProductionStats label="Formula figures" figures={[{ name: 'Formulas', value: page.rows.length }, { name: 'Raw materials used', value: distinctMaterials(page.rows) }]} />
-      <SearchBar value={search} onChange={setSearch} placeholder="Search product, code or material…" />
-      {page.loading && !page.loaded && <StateMessage kind="empty" title="Loading..." />}
-      {/* After a failed load the status line says so; an empty table would say there is nothing. */}
-      {(page.loaded || page.rows.length > 0) && (
+      create={{ label: 'New formula', onClick: () => { open(null) } }}
+      figures={{ label: 'Formula figures', values: [{ name: 'Formulas', value: page.rows.length }, { name: 'Raw materials used', value: distinctMaterials(page.rows) }] }}
+      search={{ value: search, onChange: setSearch, placeholder: 'Search product, code or material…' }}
+      table={
         <SelectableTable
           label="Product formulas"
           rows={shown}
@@ -65,10 +58,11 @@ export function ProductFormulasScreen() {
           )}
           emptyText={search.trim() === '' ? 'No product formulas yet.' : 'No formulas match this search.'}
         />
-      )}
+      }
+    >
       {editing !== undefined && (
         <FormulaEditing formula={editing} busy={page.busy} error={dialogError} onSave={(body) => void save(body)} onClose={() => { if (!page.busy) setEditing(undefined) }} />
       )}
-    </InventoryPageFrame>
+    </ProductionListPage>
   )
 }

@@ -1,12 +1,8 @@
 import { useMemo, useState } from 'react'
-import { Plus } from 'lucide-react'
 import { Button } from '../../kit/Button.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
-import { SearchBar } from '../../kit/SearchBar.tsx'
-import { StateMessage } from '../../kit/StateMessage.tsx'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { dayText } from '../../shared/format/formatters.ts'
-import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookups.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
@@ -17,7 +13,7 @@ import { BatchActionFailedText } from './BatchWriteDialog.tsx'
 import { FinaliseBatchDialog } from './FinaliseBatchDialog.tsx'
 import { NewBatchDialog } from './NewBatchDialog.tsx'
 import { ProductionService, type NewBatch, type ProductionBatch } from './productionService.ts'
-import { ProductionStats } from './ProductionStats.tsx'
+import { ProductionListPage } from './ProductionListPage.tsx'
 import { productionKeys } from './queryKeys.ts'
 import { StartBatchDialog } from './StartBatchDialog.tsx'
 import './productions.css'
@@ -54,17 +50,14 @@ export function ProductionsScreen() {
   }
   const status = notice ?? page.status
   return (
-    <InventoryPageFrame
+    <ProductionListPage
       title="Productions"
       description="Production batches planned from product formulas."
       page={{ ...page, status, dismiss: () => { setNotice(null); page.dismiss() } }}
-      tools={<Button variant="primary" icon={<Plus aria-hidden="true" size={16} />} onClick={() => { show({ kind: 'new' }) }}>New batch</Button>}
-    >
-      <ProductionStats label="Batch figures" figures={[{ name: 'Pending', value: counts.pending }, { name: 'In progress', value: counts.inProgress }, { name: 'Complete', value: counts.complete }]} />
-      <SearchBar value={search} onChange={setSearch} placeholder="Search batch number, description or status…" />
-      {page.loading && !page.loaded && <StateMessage kind="empty" title="Loading..." />}
-      {/* After a failed load the status line says so; an empty table would say there is nothing. */}
-      {(page.loaded || page.rows.length > 0) && (
+      create={{ label: 'New batch', onClick: () => { show({ kind: 'new' }) } }}
+      figures={{ label: 'Batch figures', values: [{ name: 'Pending', value: counts.pending }, { name: 'In progress', value: counts.inProgress }, { name: 'Complete', value: counts.complete }] }}
+      search={{ value: search, onChange: setSearch, placeholder: 'Search batch number, description or status…' }}
+      table={
         <SelectableTable
           label="Production batches"
           rows={shown}
@@ -91,13 +84,14 @@ export function ProductionsScreen() {
           )}
           emptyText={search.trim() === '' ? 'No production batches yet.' : 'No batches match this search.'}
         />
-      )}
+      }
+    >
       {open?.kind === 'new' && (
         <NewBatchDialog busy={page.busy} error={page.status?.tone === 'danger' ? page.status.text : null} onCreate={(batch) => void create(batch)} onClose={() => { if (!page.busy) setOpen(null) }} />
       )}
       {open?.kind === 'view' && <BatchDetailsDialog batch={open.batch} onClose={() => { setOpen(null) }} />}
       {open?.kind === 'start' && <StartBatchDialog batch={open.batch} stores={stores} onDone={done('Production started.')} onClose={() => { setOpen(null) }} />}
       {open?.kind === 'finalise' && <FinaliseBatchDialog batch={open.batch} stores={stores} onDone={done('Production finalized.')} onClose={() => { setOpen(null) }} />}
-    </InventoryPageFrame>
+    </ProductionListPage>
   )
 }
