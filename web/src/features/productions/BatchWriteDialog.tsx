@@ -53,6 +53,7 @@ export function BatchWriteDialog<Body extends { storeId: number }>({ title, subm
       <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
       <OperationPicker field={storeField} rows={stores} value={chosenStore} onChange={setStoreId} disabled={write.locked} />
       {storeHelp && <p className="muted">{storeHelp}</p>}
+      {stores.length === 0 && <p className="formula-editor__problem">No stores could be loaded; close this and refresh the page.</p>}
       {children?.(write.body)}
     </FormDialog>
   )

@@ -99,6 +99,14 @@ describe('product formulas', { timeout: 20_000 }, () => {
     expect(screen.getByText('No product formulas yet.')).toBeTruthy()
   })
 
+  it('says in its own words that a delete failed when no answer came', async () => {
+    const data = show(ProductFormulasScreen, undefined, http.delete(at('/production/formulas/201'), () => HttpResponse.error()))
+    fireEvent.click(await screen.findByRole('button', { name: 'Delete Bread loaf' }))
+    fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Delete formula' })).getByRole('button', { name: 'Delete' }))
+    await screen.findByText('Unable to delete the formula.')
+    expect(data.formulas).toHaveLength(1)
+  })
+
   it('says so when the formulas cannot be loaded', async () => {
     show(ProductFormulasScreen, undefined, http.get(at('/production/formulas'), () => new HttpResponse(null, { status: 503 })))
     await screen.findByText('Unable to load product formulas.')
@@ -184,6 +192,14 @@ describe('production batches', { timeout: 20_000 }, () => {
     const view = await screen.findByRole('dialog', { name: 'Production PRD-0007' })
     expect(within(view).getByRole('row', { name: 'Output BRD-L Bread loaf 20 Pcs 19 Pcs' })).toBeTruthy()
     expect(within(view).getByRole('row', { name: 'Material FLR Flour 7.5 Kg 7.5 Kg' })).toBeTruthy()
+  })
+
+  it('says in its own words that a cancel failed when no answer came', async () => {
+    show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) }, http.post(at('/production/8/cancel'), () => HttpResponse.error()))
+    fireEvent.click(await screen.findByRole('button', { name: 'Cancel PRD-0008' }))
+    fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
+    await screen.findByText('Unable to update the production batch.')
+    expect(screen.getByRole('button', { name: 'Start PRD-0008' })).toBeTruthy()
   })
 
   it('says so when the batches cannot be loaded', async () => {
