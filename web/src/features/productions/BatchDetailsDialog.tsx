@@ -1,21 +1,19 @@
-import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../kit/Modal.tsx'
 import { Table } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
 import { amountText } from './formulaRules.ts'
 import { BatchStatusBadge } from './BatchStatusBadge.tsx'
-import { ProductionService, type ProductionBatch } from './productionService.ts'
-import { productionKeys } from './queryKeys.ts'
+import { useProductionBatch } from './batchQueries.ts'
+import type { ProductionBatch } from './productionService.ts'
 
 // One batch as the service holds it now: its state, its dates and each item
 // planned against what it came to.
 export function BatchDetailsDialog({ batch, onClose }: { batch: ProductionBatch; onClose: () => void }) {
-  const load = useQuery({ ...ProductionService.getProduction.query(productionKeys.detail(batch.id), { params: batch.id }), retry: false })
-  const shown = load.data ?? batch
+  const { batch: shown, failed } = useProductionBatch(batch)
   return (
     <Modal open title={`Production ${batch.batchNo}`} onClose={onClose} width="xl">
-      {load.isError && <p className="formula-editor__problem" role="alert">{describeError(load.error, 'Unable to load production batches.')}</p>}
+      {failed !== null && <p className="formula-editor__problem" role="alert">{describeError(failed, 'Unable to load production batches.')}</p>}
       <dl className="batch-facts">
         <div><dt>Status</dt><dd><BatchStatusBadge batch={shown} /></dd></div>
         <div><dt>Started</dt><dd>{dayTimeText(shown.startDate)}</dd></div>

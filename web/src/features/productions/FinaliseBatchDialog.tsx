@@ -1,5 +1,6 @@
 import { useState } from 'react'
 import type { OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
+import { useProductionBatch } from './batchQueries.ts'
 import { BatchWriteDialog } from './BatchWriteDialog.tsx'
 import { ProductionService, type FinaliseBody, type ProductionBatch } from './productionService.ts'
 import { useBatchWrite } from './useBatchWrite.ts'
@@ -17,11 +18,13 @@ const MinimumOutput = 0.0001
 // finished-goods store; each field starts at its planned quantity.
 export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
   const write = useBatchWrite<FinaliseBody>('production-finalise', batch.id, (body, signal) => ProductionService.finalizeProduction({ params: batch.id, body, signal }))
-  const outputs = batch.items.filter((item) => item.isOutput)
-  const [entered, setEntered] = useState<Record<number, string>>(() => Object.fromEntries(outputs.map((item) => [item.id, String(item.plannedQuantity)])))
+  const outputs = useProductionBatch(batch).batch.items.filter((item) => item.isOutput)
+  // What the user typed per output item; an untouched field holds its planned quantity.
+  const [entered, setEntered] = useState<Record<number, string>>({})
+  const shownQuantity = (item: (typeof outputs)[number]): string => entered[item.id] ?? String(item.plannedQuantity)
   const bodyOf = (storeId: number): FinaliseBody | null => {
-    const quantities = outputs.map((item) => ({ productionStockId: item.id, quantity: Number(entered[item.id]) }))
-    return quantities.every((output) => output.quantity >= MinimumOutput) ? { storeId, outputs: quantities } : null
+    const quantities = outputs.map((item) => ({ productionStockId: item.id, quantity: Number(shownQuantity(item)) }))
+    return quantities.length > 0 && quantities.every((output) => output.quantity >= MinimumOutput) ? { storeId, outputs: quantities } : null
   }
   return (
     <BatchWriteDialog
@@ -46,7 +49,7 @@ export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
                 min={MinimumOutput}
                 step="0.0001"
                 required
-                value={heldQuantity === undefined ? entered[item.id] : String(heldQuantity)}
+                value={heldQuantity === undefined ? shownQuantity(item) : String(heldQuantity)}
                 disabled={write.locked}
                 onChange={(event) => { setEntered({ ...entered, [item.id]: event.target.value }) }}
               />

@@ -170,6 +170,15 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
   })
 
+  it('takes the output fields from the batch record when the list carries no items', async () => {
+    const fake: { data?: ProductionData } = {}
+    const inProgress = (data: ProductionData) => { data.batches.push({ ...data.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) }
+    fake.data = show(ProductionsScreen, inProgress, http.get(at('/production'), () => HttpResponse.json({ success: true, data: fake.data?.batches.map((batch) => ({ ...batch, items: [] })) })))
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    expect(await within(dialog).findByLabelText('Bread loaf actual output (Pcs)')).toHaveProperty('value', '20')
+  })
+
   it('shows the service\'s refusal of a finalise in the dialog', async () => {
     show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) })
     service.use(http.post(at('/production/8/finalize'), () => HttpResponse.json({ status: 409, title: 'Not enough stock in the store.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })))
