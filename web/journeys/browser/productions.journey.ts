@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
+import type { Cut } from '../support/cuttingProxy.ts'
 import { productionData } from '../../src/features/productions/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
@@ -7,7 +8,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 // A formula made, a batch planned from it, started and finalised, the
-// finalise's reply cut half-way back: the service holds one finalisation.
+// finalise's reply cut on the way back: the service holds one finalisation.
 
 const served = servedPage({ cuttingProxy: true })
 const shots = process.env.QUILLMAR_JOURNEY_SCREENSHOTS
@@ -38,7 +39,9 @@ async function look(name: string): Promise<void> {
 const batchRow = (batchNo: string) => page.getByRole('row').filter({ hasText: batchNo })
 
 describe('productions in Chromium', () => {
-  it('makes a formula, plans, starts and finalises a batch once though the finalise reply is lost', async () => {
+  // Cut before any answer, the browser may send the request again on its own;
+  // cut half-way, the page is left without one and offers the retry.
+  it.each<Cut>(['half-body', 'before-answer'])('makes a formula, plans, starts and finalises a batch once though the finalise reply is cut (%s)', async (cut) => {
     await openPath(page, '/administrative/productions/productformulas')
     await page.getByRole('heading', { name: 'Product Formulas' }).waitFor()
     await page.getByRole('cell', { name: '1.5 Kg Flour, 20 g Yeast' }).waitFor()
@@ -82,13 +85,16 @@ describe('productions in Chromium', () => {
     await page.getByRole('button', { name: 'Finalise PRD-0008' }).click()
     const finalise = page.getByRole('dialog', { name: 'Finalise PRD-0008' })
     await finalise.getByLabel('Sponge cake actual output (Pcs)').fill('9.5')
-    // Half a body: the answer had begun, so the browser does not send it again on its own.
-    served.proxy?.cutNext('POST /production/8/finalize', 'half-body')
+    served.proxy?.cutNext('POST /production/8/finalize', cut)
     await finalise.getByRole('button', { name: 'Finalise production' }).click()
-    await finalise.getByText('Not confirmed').waitFor()
-    expect(await finalise.getByLabel('Sponge cake actual output (Pcs)').isDisabled()).toBe(true)
-    await look('finalise-unconfirmed')
-    await finalise.getByRole('button', { name: 'Retry' }).click()
+    const retry = finalise.getByRole('button', { name: 'Retry' })
+    await Promise.race([retry.waitFor(), finalise.waitFor({ state: 'detached' })])
+    if (await retry.isVisible()) {
+      await finalise.getByText('Not confirmed').waitFor()
+      expect(await finalise.getByLabel('Sponge cake actual output (Pcs)').isDisabled()).toBe(true)
+      await look('finalise-unconfirmed')
+      await retry.click()
+    }
     await page.getByText('Production finalized.').waitFor()
 
     expect(production().starts).toEqual([{ id: 8, storeId: 1 }])
