@@ -17,6 +17,7 @@ import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../../src/features/stock/setup/fakeRoutes.ts'
+import { productionData, productionRoutes, type ProductionData } from '../../src/features/productions/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
@@ -51,6 +52,7 @@ export type ScreenData = DeviceData &
     count: CountData
     purchasing: PurchasingData
     stockSetup: StockSetupData
+    production: ProductionData
   }
 
 export function screenData(): ScreenData {
@@ -78,6 +80,7 @@ export function screenData(): ScreenData {
     count: countData(),
     purchasing: purchasingData(),
     stockSetup: stockSetupData(),
+    production: productionData(),
   }
 }
 
@@ -90,6 +93,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
     mount(purchasingRoutes, data.purchasing),
+    mount(productionRoutes, data.production),
     mount(dashboardRoutes, data),
     mount(supportRoutes, null),
     mount(customerRoutes, data.customers),

@@ -34,6 +34,8 @@ const Own = [
   '/operations/stocks/posting/refunds',
   '/administrative/stocks/inventorysetup',
   '/operations/stocks/incentives',
+  '/administrative/productions/productformulas',
+  '/operations/productions/productions',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -42,8 +44,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/administrative/productions/productformulas',
-  '/operations/productions/productions',
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',

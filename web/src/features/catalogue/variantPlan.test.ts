@@ -39,10 +39,33 @@ describe('variant rows', () => {
     expect(variantRows('Tee', 'T', combinations([tag(1, 'Red'), tag(2, 'S')]))[0]?.description).toBe('Tee - Red / S')
   })
 
-  it('keeps the code and prices at the same position when the combinations change', () => {
+  it('keeps the code at its position and the prices with their combination when one is added', () => {
     const first = variantRows('Tee', 'T', combinations([tag(1, 'Red', 'Blue')])).map((row, index) => (index === 0 ? { ...row, code: 'MINE', cost: '100', price: '130' } : row))
     const next = variantRows('Tee', 'T', combinations([tag(1, 'Red', 'Blue', 'Green')]), first)
     expect(next.map((row) => [row.code, row.cost, row.price])).toEqual([['MINE', '100', '130'], ['T2', '', ''], ['T3', '', '']])
+  })
+
+  it('after a deselection keeps each price with its combination and each code at its position', () => {
+    const priced: Record<string, [string, string, string]> = { 'Red / S': ['100', '30', '130'], 'Red / L': ['110', '', '150'], 'Blue / S': ['90', '', '120'], 'Blue / L': ['95', '', '125'] }
+    const colours = tag(1, 'Red', 'Blue')
+    const sizes = tag(2, 'S', 'L')
+    const first = variantRows('Tee', 'T', combinations([colours, sizes])).map((row) => {
+      const [cost, markup, price] = priced[row.description.slice('Tee - '.length)]
+      return { ...row, cost, markup, price }
+    })
+    // Red is dropped: the Blue rows move up to the first two positions.
+    const next = variantRows('Tee', 'T', combinations([{ ...colours, items: colours.items.slice(1) }, sizes]), first)
+    expect(next.map((row) => [row.description, row.code, row.cost, row.markup, row.price])).toEqual([
+      ['Tee - Blue / S', 'T1', '90', '', '120'],
+      ['Tee - Blue / L', 'T2', '95', '', '125'],
+    ])
+  })
+
+  it('gives a new position a code no kept row has', () => {
+    // The row coded T2 was removed, so the third position's own code is kept by the second row.
+    const first = variantRows('Tee', 'T', combinations([tag(1, 'Red', 'Blue', 'Green')])).filter((row) => row.code !== 'T2')
+    const next = variantRows('Tee', 'T', combinations([tag(1, 'Red', 'Blue', 'Green')]), first)
+    expect(next.map((row) => row.code)).toEqual(['T1', 'T3', 'T4'])
   })
 })
 

@@ -46,14 +46,27 @@ export interface VariantRow {
 // The prefix, then the 1-based position padded to the digits of the count.
 export const variantCode = (prefix: string, position: number, count: number): string => `${prefix}${String(position).padStart(String(count).length, '0')}`
 
-// The rows of the combinations; a row keeps the code and prices the row at
-// its position had, unless `previous` is empty (a regeneration).
+// The rows of the combinations, unless `previous` is empty (a regeneration):
+// a row keeps the code of the row at its position, so the codes stay unique
+// and in order, and the prices typed for its own combination, so a price
+// never moves to another variant when a selection is dropped. A position
+// beyond the previous rows takes the first free code from its own.
 export function variantRows(brandName: string, prefix: string, found: readonly Combination[], previous: readonly VariantRow[] = []): VariantRow[] {
+  const priced = new Map(previous.map((row) => [row.key, row]))
+  const taken = new Set(previous.slice(0, found.length).map((row) => row.code))
+  const freeCode = (position: number): string => {
+    let next = position
+    while (taken.has(variantCode(prefix, next, found.length))) next += 1
+    const code = variantCode(prefix, next, found.length)
+    taken.add(code)
+    return code
+  }
   return found.map((combination, index) => {
-    const before = previous[index] as VariantRow | undefined
+    const key = pairsKey(combination.pairs)
+    const before = priced.get(key)
     return {
-      key: pairsKey(combination.pairs),
-      code: before?.code ?? variantCode(prefix, index + 1, found.length),
+      key,
+      code: (previous[index] as VariantRow | undefined)?.code ?? freeCode(index + 1),
       description: `${brandName} - ${combination.labels.join(' / ')}`,
       cost: before?.cost ?? '',
       markup: before?.markup ?? '',

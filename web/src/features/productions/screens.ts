@@ -1,7 +1,10 @@
-import { screensAt as each, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
+import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
-// Product formulas and production batches; the placeholder until built.
+const productions = lazyArea(() => import('./productionsArea.ts'))
+
+// Product formulas and production batches.
 export const productionScreens: readonly ScreenDeclaration[] = [
-  ...each(['/administrative/productions/productformulas', '/operations/productions/productions'], Later),
+  { path: '/administrative/productions/productformulas', screen: productions((area) => area.ProductFormulasScreen) },
+  { path: '/operations/productions/productions', screen: productions((area) => area.ProductionsScreen) },
 ]

@@ -14,6 +14,8 @@ export const OperationFailedText = 'Operation failed.'
 export interface RunStep<T> {
   operation: () => Promise<T>
   success: string | ((result: T) => string)
+  // The page's own words for a failure the service does not explain.
+  failure?: string
   // What to reload after the operation; the page's own list when not given.
   reload?: () => Promise<unknown>
 }
@@ -22,7 +24,7 @@ export interface RunStep<T> {
 // one at a time, each followed by a reload and reported in the status line.
 // A failed action keeps the rows; a success whose reload fails still reads as
 // a success, with the refresh warning beside it.
-export function useInventoryPage<Row>(key: QueryKey, load: () => Promise<Row[]>, options: { enabled?: boolean } = {}) {
+export function useInventoryPage<Row>(key: QueryKey, load: () => Promise<Row[]>, options: { enabled?: boolean; loadFailure?: string } = {}) {
   const query = useQuery({ queryKey: key, queryFn: load, retry: false, enabled: options.enabled ?? true })
   const { busy, start } = useSingleFlight()
   const [status, setStatus] = useState<StatusLine | null>(null)
@@ -33,7 +35,7 @@ export function useInventoryPage<Row>(key: QueryKey, load: () => Promise<Row[]>,
         {
           run: step.operation,
           success: (result: T) => (typeof step.success === 'string' ? step.success : step.success(result)),
-          failure: OperationFailedText,
+          failure: step.failure ?? OperationFailedText,
           reload: step.reload ?? (async () => {
             const reloaded = await reloadList()
             if (reloaded.isError) throw reloaded.error
@@ -48,7 +50,7 @@ export function useInventoryPage<Row>(key: QueryKey, load: () => Promise<Row[]>,
     },
     [start, reloadList],
   )
-  const loadFailure: StatusLine | null = query.isError ? { tone: 'danger', text: describeError(query.error, LoadFailedText) } : null
+  const loadFailure: StatusLine | null = query.isError ? { tone: 'danger', text: describeError(query.error, options.loadFailure ?? LoadFailedText) } : null
   return {
     rows: query.data ?? [],
     loaded: query.isSuccess,

@@ -1,0 +1,97 @@
+import { useMemo, useState } from 'react'
+import { Button } from '../../kit/Button.tsx'
+import { askConfirm } from '../../kit/pageDialogs.ts'
+import { RefreshWarning } from '../../kit/singleFlight.ts'
+import { dayText } from '../../shared/format/formatters.ts'
+import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookups.ts'
+import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
+import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
+import { BatchDetailsDialog } from './BatchDetailsDialog.tsx'
+import { batchCounts, batchMatches, BatchStatus, yieldText } from './batchRules.ts'
+import { BatchStatusBadge } from './BatchStatusBadge.tsx'
+import { BatchActionFailedText } from './BatchWriteDialog.tsx'
+import { FinaliseBatchDialog } from './FinaliseBatchDialog.tsx'
+import { NewBatchDialog } from './NewBatchDialog.tsx'
+import { ProductionService, type NewBatch, type ProductionBatch } from './productionService.ts'
+import { ProductionListPage } from './ProductionListPage.tsx'
+import { productionKeys } from './queryKeys.ts'
+import { StartBatchDialog } from './StartBatchDialog.tsx'
+import './productions.css'
+
+type Open = { kind: 'new' } | { kind: 'view' | 'start' | 'finalise'; batch: ProductionBatch } | null
+
+// Production batches: planned from a formula, started (materials issued),
+// finalised (output recorded) or cancelled while pending.
+export function ProductionsScreen() {
+  const page = useInventoryPage(productionKeys.lists(), () => ProductionService.getProductions(), { loadFailure: 'Unable to load production batches.' })
+  const { stores } = useInventoryLookups(['stores'])
+  const [search, setSearch] = useState('')
+  const [open, setOpen] = useState<Open>(null)
+  // The outcome of a start or finalise, which go out under their own keys.
+  const [notice, setNotice] = useState<StatusLine | null>(null)
+  const shown = useMemo(() => page.rows.filter((batch) => batchMatches(batch, search)), [page.rows, search])
+  const counts = batchCounts(page.rows)
+  const show = (next: Open) => {
+    setNotice(null)
+    page.dismiss()
+    setOpen(next)
+  }
+  const done = (text: string) => (reloaded: boolean) => {
+    setOpen(null)
+    setNotice(reloaded ? { tone: 'success', text } : { tone: 'warning', text: `${text} ${RefreshWarning}` })
+  }
+  const create = async (batch: NewBatch) => {
+    if (await page.run({ operation: () => ProductionService.createProduction({ body: batch }), success: 'Production batch created.', failure: BatchActionFailedText })) setOpen(null)
+  }
+  const cancel = async (batch: ProductionBatch) => {
+    setNotice(null)
+    if (await askConfirm('Cancel production batch', `Cancel ${batch.batchNo}? No stock has been issued while it is pending.`, 'Cancel batch'))
+      await page.run({ operation: () => ProductionService.cancelProduction({ params: batch.id }), success: 'Production batch cancelled.', failure: BatchActionFailedText })
+  }
+  const status = notice ?? page.status
+  return (
+    <ProductionListPage
+      title="Productions"
+      description="Production batches planned from product formulas."
+      page={{ ...page, status, dismiss: () => { setNotice(null); page.dismiss() } }}
+      create={{ label: 'New batch', onClick: () => { show({ kind: 'new' }) } }}
+      figures={{ label: 'Batch figures', values: [{ name: 'Pending', value: counts.pending }, { name: 'In progress', value: counts.inProgress }, { name: 'Complete', value: counts.complete }] }}
+      search={{ value: search, onChange: setSearch, placeholder: 'Search batch number, description or status…' }}
+      table={
+        <SelectableTable
+          label="Production batches"
+          rows={shown}
+          columns={[
+            { key: 'batchNo', header: 'Batch' },
+            { key: 'description', header: 'Description' },
+            { key: 'date', header: 'Created', cell: (batch) => dayText(batch.date) },
+            { key: 'status', header: 'Status', cell: (batch) => <BatchStatusBadge batch={batch} /> },
+            { key: 'yield', header: 'Yield', className: 'num', cell: (batch) => yieldText(batch.yield) },
+          ]}
+          actions={(batch) => (
+            <>
+              <Button size="sm" variant="ghost" onClick={() => { show({ kind: 'view', batch }) }} aria-label={`View ${batch.batchNo}`}>View</Button>
+              {batch.statusId === BatchStatus.pending && (
+                <>
+                  <Button size="sm" onClick={() => { show({ kind: 'start', batch }) }} aria-label={`Start ${batch.batchNo}`}>Start</Button>
+                  <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void cancel(batch)} aria-label={`Cancel ${batch.batchNo}`}>Cancel</Button>
+                </>
+              )}
+              {batch.statusId === BatchStatus.inProgress && (
+                <Button size="sm" variant="primary" onClick={() => { show({ kind: 'finalise', batch }) }} aria-label={`Finalise ${batch.batchNo}`}>Finalise</Button>
+              )}
+            </>
+          )}
+          emptyText={search.trim() === '' ? 'No production batches yet.' : 'No batches match this search.'}
+        />
+      }
+    >
+      {open?.kind === 'new' && (
+        <NewBatchDialog busy={page.busy} error={page.status?.tone === 'danger' ? page.status.text : null} onCreate={(batch) => void create(batch)} onClose={() => { if (!page.busy) setOpen(null) }} />
+      )}
+      {open?.kind === 'view' && <BatchDetailsDialog batch={open.batch} onClose={() => { setOpen(null) }} />}
+      {open?.kind === 'start' && <StartBatchDialog batch={open.batch} stores={stores} onDone={done('Production started.')} onClose={() => { setOpen(null) }} />}
+      {open?.kind === 'finalise' && <FinaliseBatchDialog batch={open.batch} stores={stores} onDone={done('Production finalized.')} onClose={() => { setOpen(null) }} />}
+    </ProductionListPage>
+  )
+}

@@ -1,0 +1,28 @@
+import type { OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
+import { BatchWriteDialog } from './BatchWriteDialog.tsx'
+import { ProductionService, type ProductionBatch, type StartBody } from './productionService.ts'
+import { useBatchWrite } from './useBatchWrite.ts'
+
+interface Props {
+  batch: ProductionBatch
+  stores: readonly OperationRow[]
+  onDone: (reloaded: boolean) => void
+  onClose: () => void
+}
+
+export function StartBatchDialog({ batch, stores, onDone, onClose }: Props) {
+  const write = useBatchWrite<StartBody>('production-start', batch.id, (body, signal) => ProductionService.startProduction({ params: batch.id, body, signal }))
+  return (
+    <BatchWriteDialog
+      title={`Start ${batch.batchNo}`}
+      submitLabel="Start production"
+      storeField="Material store"
+      storeHelp="Raw materials will be issued from this store."
+      stores={stores}
+      write={write}
+      bodyOf={(storeId) => ({ storeId })}
+      onDone={onDone}
+      onClose={onClose}
+    />
+  )
+}

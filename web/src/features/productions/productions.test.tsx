@@ -1,0 +1,218 @@
+import { describe, expect, it } from 'vitest'
+import { configure, fireEvent, render, screen, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { http, HttpResponse, type HttpHandler } from 'msw'
+import { PageDialogs } from '../../kit/PageDialogs.tsx'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { productionData, productionRoutes, type ProductionData } from './fakeRoutes.ts'
+import { ProductFormulasScreen } from './ProductFormulasScreen.tsx'
+import { ProductionsScreen } from './ProductionsScreen.tsx'
+
+serveFakeService()
+configure({ asyncUtilTimeout: 8_000 })
+
+// The screen over the fake's routes; `failing` handlers answer before them.
+function show(Screen: () => React.JSX.Element, change: (data: ProductionData) => void = () => undefined, ...failing: HttpHandler[]) {
+  const data = productionData()
+  change(data)
+  service.use(
+    ...failing,
+    http.get(at('/stores'), () => HttpResponse.json({ success: true, data: [{ id: 1, description: 'Main Store' }, { id: 3, description: 'Warehouse' }] })),
+    fakeRoutes(productionRoutes, data),
+  )
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <Screen />
+      <PageDialogs />
+    </QueryClientProvider>,
+  )
+  return data
+}
+
+const pick = (scope: HTMLElement, field: string, option: string) => {
+  const select = within(scope).getByLabelText(field)
+  const value = within(select).getByRole('option', { name: option }).getAttribute('value') ?? ''
+  fireEvent.change(select, { target: { value } })
+}
+
+const type = (scope: HTMLElement, field: string, value: string) => {
+  fireEvent.change(within(scope).getByLabelText(field), { target: { value } })
+}
+
+describe('product formulas', { timeout: 20_000 }, () => {
+  it('lists each formula with its output and materials, and counts the raw materials used', async () => {
+    show(ProductFormulasScreen, (data) => { data.formulas.push({ productId: 202, code: 'CAKE', description: 'Sponge cake', unit: 'Pcs', outputQuantity: 2, materials: [{ productId: 301, code: 'FLR', description: 'Flour', unit: 'Kg', quantity: 0.5 }, { productId: 303, code: 'SGR', description: 'Sugar', unit: 'Kg', quantity: 0.25 }] }) })
+    await screen.findByRole('cell', { name: '1.5 Kg Flour, 20 g Yeast' })
+    expect(screen.getByRole('cell', { name: '4 Pcs' })).toBeTruthy()
+    const figures = screen.getByLabelText('Formula figures')
+    expect(figures.textContent).toBe('Formulas2Raw materials used3')
+    fireEvent.change(screen.getByPlaceholderText('Search product, code or material…'), { target: { value: 'sugar' } })
+    expect(screen.queryByRole('cell', { name: 'Bread loaf' })).toBeNull()
+    expect(screen.getByRole('cell', { name: 'Sponge cake' })).toBeTruthy()
+  })
+
+  it('saves a new formula with the materials as added, the last quantity of a repeated one winning', async () => {
+    const data = show(ProductFormulasScreen)
+    await screen.findByRole('cell', { name: 'Bread loaf' })
+    fireEvent.click(screen.getByRole('button', { name: 'New formula' }))
+    const dialog = await screen.findByRole('dialog', { name: 'New product formula' })
+    expect(within(dialog).getByRole('button', { name: 'Save' })).toHaveProperty('disabled', true)
+    await within(dialog).findByRole('option', { name: 'Sponge cake · CAKE' })
+    pick(dialog, 'Finished product', 'Sponge cake · CAKE')
+    type(dialog, 'Output quantity', '4')
+    for (const [material, quantity] of [['Flour · FLR', '2'], ['Sugar · SGR', '0.5'], ['Flour · FLR', '1.5']]) {
+      pick(dialog, 'Raw material', material)
+      type(dialog, 'Quantity', quantity)
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Add material' }))
+    }
+    expect(within(dialog).getByText('Quantities are scaled automatically when a production batch is created.')).toBeTruthy()
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    await screen.findByText('Product formula saved.')
+    expect(screen.queryByRole('dialog')).toBeNull()
+    expect(data.formulas.find((formula) => formula.productId === 202)?.materials.map((line) => [line.code, line.quantity])).toEqual([['FLR', 1.5], ['SGR', 0.5]])
+    expect(screen.getByRole('cell', { name: '1.5 Kg Flour, 0.5 Kg Sugar' })).toBeTruthy()
+  })
+
+  it('edits a saved formula as the service holds it, its product fixed, and shows a refused save in the dialog', async () => {
+    const data = show(ProductFormulasScreen)
+    fireEvent.click(await screen.findByRole('button', { name: 'Edit Bread loaf' }))
+    // The editor takes the place of the loading dialog once the formula is read.
+    await screen.findByLabelText('Output quantity')
+    const dialog = screen.getByRole('dialog', { name: 'Formula for Bread loaf · BRD-L' })
+    expect(within(dialog).getByRole('button', { name: 'Remove Yeast' })).toBeTruthy()
+    expect(within(dialog).queryByLabelText('Finished product')).toBeNull()
+    service.use(http.put(at('/production/formulas'), () => HttpResponse.json({ status: 409, title: 'Flour is no longer a raw material.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })))
+    type(dialog, 'Output quantity', '8')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    await within(dialog).findByText('Flour is no longer a raw material.')
+    expect(data.formulas[0].outputQuantity).toBe(4)
+  })
+
+  it('deletes a formula once the question is answered', async () => {
+    const data = show(ProductFormulasScreen)
+    fireEvent.click(await screen.findByRole('button', { name: 'Delete Bread loaf' }))
+    const question = await screen.findByRole('alertdialog', { name: 'Delete formula' })
+    expect(within(question).getByText('Delete the formula for Bread loaf · BRD-L? Existing production batches will remain unchanged.')).toBeTruthy()
+    fireEvent.click(within(question).getByRole('button', { name: 'Delete' }))
+    await screen.findByText('Product formula deleted.')
+    expect(data.formulas).toEqual([])
+    expect(screen.getByText('No product formulas yet.')).toBeTruthy()
+  })
+
+  it('says in its own words that a delete failed when no answer came', async () => {
+    const data = show(ProductFormulasScreen, undefined, http.delete(at('/production/formulas/201'), () => HttpResponse.error()))
+    fireEvent.click(await screen.findByRole('button', { name: 'Delete Bread loaf' }))
+    fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Delete formula' })).getByRole('button', { name: 'Delete' }))
+    await screen.findByText('Unable to delete the formula.')
+    expect(data.formulas).toHaveLength(1)
+  })
+
+  it('says so when the formulas cannot be loaded', async () => {
+    show(ProductFormulasScreen, undefined, http.get(at('/production/formulas'), () => new HttpResponse(null, { status: 503 })))
+    await screen.findByText('Unable to load product formulas.')
+  })
+})
+
+describe('production batches', { timeout: 20_000 }, () => {
+  it('plans a batch from a formula, scaling each material, and creates it', async () => {
+    const data = show(ProductionsScreen)
+    await screen.findByRole('cell', { name: 'PRD-0007' })
+    expect(screen.getByLabelText('Batch figures').textContent).toBe('Pending0In progress0Complete1')
+    fireEvent.click(screen.getByRole('button', { name: 'New batch' }))
+    const dialog = await screen.findByRole('dialog', { name: 'New production batch' })
+    await within(dialog).findByRole('option', { name: 'Bread loaf · BRD-L' })
+    pick(dialog, 'Formula', 'Bread loaf · BRD-L')
+    type(dialog, 'Planned output', '10')
+    const plan = within(dialog).getByRole('region', { name: 'Material plan' })
+    expect(within(plan).getByRole('row', { name: 'Flour 3.75 Kg' })).toBeTruthy()
+    expect(within(plan).getByRole('row', { name: 'Yeast 50 g' })).toBeTruthy()
+    type(dialog, 'Planned output', '3')
+    expect(within(plan).getByRole('row', { name: 'Flour 1.125 Kg' })).toBeTruthy()
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Create batch' }))
+    await screen.findByText('Production batch created.')
+    expect(data.batches[1]).toMatchObject({ batchNo: 'PRD-0008', statusId: 0, description: '' })
+    expect(screen.getByRole('cell', { name: 'PRD-0008' })).toBeTruthy()
+  })
+
+  it('starts a pending batch from the first store', async () => {
+    const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending', yield: null }) })
+    fireEvent.click(await screen.findByRole('button', { name: 'Start PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Start PRD-0008' })
+    expect(within(dialog).getByText('Raw materials will be issued from this store.')).toBeTruthy()
+    await within(dialog).findByRole('option', { name: 'Main Store' })
+    expect(within(dialog).getByLabelText('Material store')).toHaveProperty('value', '1')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Start production' }))
+    await screen.findByText('Production started.')
+    expect(data.starts).toEqual([{ id: 8, storeId: 1 }])
+    await screen.findByRole('button', { name: 'Finalise PRD-0008' })
+  })
+
+  it('after a lost finalise reply reloads the batches and retries the same body, recorded once', async () => {
+    const data = show(ProductionsScreen, (fake) => {
+      fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress', yield: null, items: [{ ...fake.batches[0].items[0], id: 81, plannedQuantity: 10, actualQuantity: null }] })
+      fake.dropReplies.push('POST /production/:id/finalize')
+    })
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    const output = within(dialog).getByLabelText('Bread loaf actual output (Pcs)')
+    expect(output).toHaveProperty('value', '10')
+    await within(dialog).findByRole('option', { name: 'Warehouse' })
+    pick(dialog, 'Finished-goods store', 'Warehouse')
+    fireEvent.change(output, { target: { value: '9.5' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
+    await within(dialog).findByText('Not confirmed')
+    // What the service recorded is on the page before the retry is offered.
+    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
+    expect(output).toHaveProperty('disabled', true)
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
+    await screen.findByText('Production finalized.')
+    expect(data.finalisations).toEqual([{ id: 8, storeId: 3, outputs: [{ productionStockId: 81, quantity: 9.5 }] }])
+    expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
+  })
+
+  it('takes the output fields from the batch record when the list carries no items', async () => {
+    const fake: { data?: ProductionData } = {}
+    const inProgress = (data: ProductionData) => { data.batches.push({ ...data.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) }
+    fake.data = show(ProductionsScreen, inProgress, http.get(at('/production'), () => HttpResponse.json({ success: true, data: fake.data?.batches.map((batch) => ({ ...batch, items: [] })) })))
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    expect(await within(dialog).findByLabelText('Bread loaf actual output (Pcs)')).toHaveProperty('value', '20')
+  })
+
+  it('shows the service\'s refusal of a finalise in the dialog', async () => {
+    show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) })
+    service.use(http.post(at('/production/8/finalize'), () => HttpResponse.json({ status: 409, title: 'Not enough stock in the store.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })))
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    await within(dialog).findByRole('option', { name: 'Main Store' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
+    await within(dialog).findByText('Not enough stock in the store.')
+  })
+
+  it('cancels a pending batch after the question, and views a batch with its items', async () => {
+    const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) })
+    fireEvent.click(await screen.findByRole('button', { name: 'Cancel PRD-0008' }))
+    const question = await screen.findByRole('alertdialog', { name: 'Cancel production batch' })
+    expect(within(question).getByText('Cancel PRD-0008? No stock has been issued while it is pending.')).toBeTruthy()
+    fireEvent.click(within(question).getByRole('button', { name: 'Cancel batch' }))
+    await screen.findByText('Production batch cancelled.')
+    expect(data.batches[1].statusId).toBe(3)
+    fireEvent.click(screen.getByRole('button', { name: 'View PRD-0007' }))
+    const view = await screen.findByRole('dialog', { name: 'Production PRD-0007' })
+    expect(within(view).getByRole('row', { name: 'Output BRD-L Bread loaf 20 Pcs 19 Pcs' })).toBeTruthy()
+    expect(within(view).getByRole('row', { name: 'Material FLR Flour 7.5 Kg 7.5 Kg' })).toBeTruthy()
+  })
+
+  it('says in its own words that a cancel failed when no answer came', async () => {
+    show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) }, http.post(at('/production/8/cancel'), () => HttpResponse.error()))
+    fireEvent.click(await screen.findByRole('button', { name: 'Cancel PRD-0008' }))
+    fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
+    await screen.findByText('Unable to update the production batch.')
+    expect(screen.getByRole('button', { name: 'Start PRD-0008' })).toBeTruthy()
+  })
+
+  it('says so when the batches cannot be loaded', async () => {
+    show(ProductionsScreen, undefined, http.get(at('/production'), () => new HttpResponse(null, { status: 503 })))
+    await screen.findByText('Unable to load production batches.')
+  })
+})
