@@ -30,6 +30,7 @@ const Own = [
   '/administrative/approvals/pending',
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
+  '/operations/attendance/manage',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -47,7 +48,6 @@ const Later = [
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
-  '/operations/attendance/*',
   '/operations/staffloans/loans',
   '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',
@@ -87,6 +87,7 @@ describe('the route table', () => {
   it.each([
     { path: '/operations/staff/logs', guard: { roles: [30, 29] } },
     { path: '/operations/payroll/runs', guard: { roles: [47, 48, 123] } },
+    { path: '/operations/attendance/shifts', guard: { roles: [263, 210, 132, 118] } },
     { path: '/administrative/properties/manageroomtypes', guard: { roles: [222] } },
     { path: '/sales/fulfilment/invoices', guard: { roles: [49, 16, 121] } },
     { path: '/support/maintenance', guard: 'host' },

@@ -1,0 +1,2 @@
+// The attendance area's screens, fetched together.
+export { AttendanceScreen } from './AttendanceScreen.tsx'
