@@ -31,6 +31,7 @@ const Own = [
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
   '/operations/attendance/manage',
+  '/administrative/payroll/manage/attendance-groups',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -49,7 +50,6 @@ const Later = [
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
   '/operations/staffloans/loans',
-  '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',
   '/operations/expenses/manage',
   '/operations/expenses/pending',

@@ -85,6 +85,34 @@ const summaries = (data: AttendanceData) =>
 export const attendanceRoutes: FakeRoute<AttendanceData>[] = [
   { method: 'GET', path: `${Base}/attendance-groups`, answer: (data) => envelope(data.groups) },
   {
+    method: 'POST',
+    path: `${Base}/attendance-groups`,
+    answer: (data, { body }) => {
+      const groupId = data.nextId++
+      data.groups.push({ ...(body as Omit<AttendanceData['groups'][number], 'groupId'>), groupId })
+      return envelope(groupId)
+    },
+  },
+  {
+    method: 'PUT',
+    path: `${Base}/attendance-groups/:id`,
+    answer: (data, { params, body }) => {
+      const index = data.groups.findIndex((group) => String(group.groupId) === params.id)
+      if (index < 0) return problem(404, 'Attendance group not found.')
+      data.groups[index] = { ...(body as Omit<AttendanceData['groups'][number], 'groupId'>), groupId: data.groups[index].groupId }
+      return envelope(true)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: `${Base}/attendance-groups/:id`,
+    answer: (data, { params }) => {
+      if (data.staff.some((member) => String(member.groupId) === params.id)) return problem(409, 'The group is assigned to staff.')
+      data.groups = data.groups.filter((group) => String(group.groupId) !== params.id)
+      return envelope(true)
+    },
+  },
+  {
     method: 'GET',
     path: `${Base}/attendance-staff`,
     answer: (data) => envelope(data.staff.map(({ staffId, staff, groupId, active }) => ({ staffId, staff, groupId, group: data.groups.find((group) => group.groupId === groupId)?.description ?? '', active }))),

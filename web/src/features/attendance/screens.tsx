@@ -1,6 +1,6 @@
 import { RoleRules as R } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
-import { lazyArea } from '../../platform/routing/lazyArea.ts'
+import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
 const area = lazyArea(() => import('./attendanceArea.ts'))
@@ -17,3 +17,12 @@ export const attendanceScreens: readonly ScreenDeclaration[] = [
     guard: roles(R.attendance),
   },
 ]
+
+// The attendance-groups tab of the payroll management page.
+export const attendanceGroupsTab = {
+  key: 'attendance-groups',
+  label: 'Attendance groups',
+  path: 'attendance-groups',
+  roles: [43],
+  Body: shownInside(area((module) => module.AttendanceGroupsTab)),
+} as const
