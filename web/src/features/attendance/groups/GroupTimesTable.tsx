@@ -12,10 +12,13 @@ export function GroupTimesTable({ shifts, times, disabled, onChange }: { shifts:
       <table>
         <thead>
           <tr>
-            <th scope="col">Day</th>
+            <th scope="col" rowSpan={2}>Day</th>
             {shifts.map((shift) => (
               <th key={shift} scope="col" colSpan={2}>{workingShiftName(shift)}</th>
             ))}
+          </tr>
+          <tr>
+            {shifts.flatMap((shift) => [<th key={`${String(shift)}-in`} scope="col">In</th>, <th key={`${String(shift)}-out`} scope="col">Out</th>])}
           </tr>
         </thead>
         <tbody>
