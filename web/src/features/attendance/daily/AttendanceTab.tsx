@@ -5,7 +5,8 @@ import { DataPage } from '../../../kit/dataPage/index.ts'
 import { useAttendanceDays, useAttendanceLogs } from '../attendanceQueries.ts'
 import type { AttendanceFilter } from '../attendanceService.ts'
 import { AttendanceFilters } from './AttendanceFilters.tsx'
-import { DailyTable, LogTable } from './AttendanceTables.tsx'
+import { AttendanceTable } from './AttendanceTables.tsx'
+import { Views } from './attendanceViews.tsx'
 import { ImportLogsDialog } from './ImportLogsDialog.tsx'
 
 type View = 'daily' | 'logs'
@@ -33,7 +34,7 @@ export function AttendanceTab() {
         <AttendanceFilters filter={filter} onChange={setFilter} />
         <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search by staff, ID, date or status" />
       </DataPage.StickyHeader>
-      {view === 'daily' ? <DailyTable load={days} search={search} /> : <LogTable load={logs} search={search} />}
+      {view === 'daily' ? <AttendanceTable load={days} search={search} {...Views.daily} /> : <AttendanceTable load={logs} search={search} {...Views.logs} />}
       {importing && <ImportLogsDialog onClose={() => { setImporting(false) }} />}
     </DataPage>
   )

@@ -2,42 +2,33 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { reportOutcome, useSingleFlight } from '../../../kit/singleFlight.ts'
 import { AttendanceFileTypes, attendanceFileProblem, DeviceLayouts, importedText } from '../attendanceRules.ts'
 import { AttendanceService } from '../attendanceService.ts'
 import { attendanceDayKeys, attendanceLogKeys } from '../queryKeys.ts'
+import { useDialogSave } from '../useDialogSave.ts'
 
 // Sends one device file's whole text; the service reads the layout and skips
 // entries it already holds.
 export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
-  const flight = useSingleFlight()
+  const { busy, error, setError, save } = useDialogSave(onClose)
   const [device, setDevice] = useState(0)
   const [file, setFile] = useState<File | null>(null)
-  const [error, setError] = useState<string | null>(null)
 
   const submit = async (): Promise<void> => {
     const problem = attendanceFileProblem(file)
     setError(problem)
     if (problem !== null || file === null) return
-    const outcome = await flight.start(
-      {
-        run: async () => AttendanceService.importLogs({ device, content: await file.text() }),
-        reload: () => Promise.all([client.invalidateQueries({ queryKey: attendanceLogKeys.all }), client.invalidateQueries({ queryKey: attendanceDayKeys.all })]),
-        success: importedText,
-        failure: 'Unable to import the attendance file',
-      },
-      { quiet: true },
-    )
-    if (outcome.kind === 'failed') setError(outcome.message)
-    else if (outcome.kind !== 'ignored') {
-      reportOutcome(outcome)
-      onClose()
-    }
+    await save({
+      run: async () => AttendanceService.importLogs({ device, content: await file.text() }),
+      reload: () => Promise.all([client.invalidateQueries({ queryKey: attendanceLogKeys.all }), client.invalidateQueries({ queryKey: attendanceDayKeys.all })]),
+      success: importedText,
+      failure: 'Unable to import the attendance file',
+    })
   }
 
   return (
-    <FormDialog open title="Import logs" onClose={onClose} onSubmit={() => void submit()} busy={flight.busy} error={error} submitLabel="Import" busyLabel="Importing…">
+    <FormDialog open title="Import logs" onClose={onClose} onSubmit={() => void submit()} busy={busy} error={error} submitLabel="Import" busyLabel="Importing…">
       <p className="attendance-note">Entries whose staff member and time already exist are skipped.</p>
       <Field label="Device">
         {({ id }) => (

@@ -2,11 +2,11 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { reportOutcome, useSingleFlight } from '../../../kit/singleFlight.ts'
 import type { AttendanceGroup } from '../attendanceReaders.ts'
 import { WorkingShifts } from '../attendanceRules.ts'
 import { AttendanceService } from '../attendanceService.ts'
 import { attendanceGroupKeys } from '../queryKeys.ts'
+import { useDialogSave } from '../useDialogSave.ts'
 import { GraceChoices, groupBody, groupForm, WeekendChoices, type GroupForm } from './groupRules.ts'
 import { GroupTimesTable } from './GroupTimesTable.tsx'
 
@@ -27,9 +27,8 @@ function NumberChoice({ label, value, choices, suffix = '', disabled, onChange }
 // Creates or edits a group and its weekly timetable.
 export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null; onClose: () => void }) {
   const client = useQueryClient()
-  const flight = useSingleFlight()
+  const { busy, error, setError, save } = useDialogSave(onClose)
   const [form, setForm] = useState<GroupForm>(() => groupForm(group))
-  const [error, setError] = useState<string | null>(null)
   const set = (patch: Partial<GroupForm>): void => {
     setError(null)
     setForm((current) => ({ ...current, ...patch }))
@@ -43,22 +42,13 @@ export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null;
       setError(built.problem)
       return
     }
-    const outcome = await flight.start(
-      {
-        run: () => AttendanceService.saveGroup(group?.groupId ?? null, built.body),
-        reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
-        success: () => 'Attendance group saved',
-        failure: 'Unable to save the attendance group',
-      },
-      { quiet: true },
-    )
-    if (outcome.kind === 'failed') setError(outcome.message)
-    else if (outcome.kind !== 'ignored') {
-      reportOutcome(outcome)
-      onClose()
-    }
+    await save({
+      run: () => AttendanceService.saveGroup(group?.groupId ?? null, built.body),
+      reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
+      success: () => 'Attendance group saved',
+      failure: 'Unable to save the attendance group',
+    })
   }
-  const busy = flight.busy
   return (
     <FormDialog open width="xl" title={group === null ? 'Add attendance group' : 'Edit attendance group'} onClose={onClose} onSubmit={() => void submit()} busy={busy} error={error}>
       <div className="attendance-filters">
