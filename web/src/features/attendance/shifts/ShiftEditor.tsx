@@ -1,4 +1,4 @@
-import { useRef, useState } from 'react'
+import { useRef, useState, type JSX, type ReactNode } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
@@ -10,7 +10,10 @@ import { AttendanceService } from '../attendanceService.ts'
 import { staffShiftKeys } from '../queryKeys.ts'
 import { editableRows, firstNewDate, newRow, shiftChoices, shiftRowsProblem, shiftsBody, type ShiftRow } from '../shiftRules.ts'
 
-export function ShiftEditor({ staffId, schedule, enabled }: { staffId: number; schedule: ShiftSchedule; enabled: number[] }) {
+// The tab's page around the editor: its header's buttons and its body.
+export type ShiftFrame = (actions: ReactNode, body: ReactNode) => JSX.Element
+
+export function ShiftEditor({ frame, staffId, schedule, enabled }: { frame: ShiftFrame; staffId: number; schedule: ShiftSchedule; enabled: number[] }) {
   const client = useQueryClient()
   const flight = useSingleFlight()
   const [rows, setRows] = useState<ShiftRow[]>(() => editableRows(schedule))
@@ -40,7 +43,14 @@ export function ShiftEditor({ staffId, schedule, enabled }: { staffId: number; s
     })
   }
 
-  return (
+  const actions = (
+    <>
+      <Button size="sm" disabled={flight.busy} onClick={add}>Add date</Button>
+      <Button size="sm" variant="primary" busy={flight.busy} busyText="Saving…" onClick={save}>Save shifts</Button>
+    </>
+  )
+  return frame(
+    actions,
     <div className="attendance-form">
       {schedule.editableAfter !== null && (
         <p className="attendance-note">Finalized payroll dates cannot be changed. Dates up to {serviceDayText(schedule.editableAfter)} are finalised.</p>
@@ -66,10 +76,6 @@ export function ShiftEditor({ staffId, schedule, enabled }: { staffId: number; s
           </Button>
         </div>
       ))}
-      <div className="attendance-check">
-        <Button size="sm" disabled={flight.busy} onClick={add}>Add date</Button>
-        <Button size="sm" variant="primary" busy={flight.busy} busyText="Saving…" onClick={save}>Save shifts</Button>
-      </div>
-    </div>
+    </div>,
   )
 }
