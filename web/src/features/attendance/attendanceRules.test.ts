@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
 import { attendanceFileProblem, importedText, minutesText, serviceDayText, spanText, statusText, workingShiftName } from './attendanceRules.ts'
-import { chosenStaffIds, grantBody, grantedText, grantForm } from './freeDayRules.ts'
+import { chosenStaffIds, formOfBody, grantBody, grantedText, grantForm } from './freeDayRules.ts'
 import { editableRows, enabledShifts, firstNewDate, newRow, shiftChoices, shiftRowsProblem, type ShiftRow } from './shiftRules.ts'
 
 const people = [
@@ -99,6 +99,11 @@ describe('granting free days', () => {
   it('sends a specific work-free date with 5 days entered as 1 day', () => {
     expect(grantBody({ ...form, isSpecific: true }, people)).toEqual({ body: { staffIds: [1], description: 'Year-end', numberOfDays: 1, isSpecific: true, expiryDate: '2026-12-16' } })
     expect(grantBody(form, people)).toEqual({ body: { staffIds: [1], description: 'Year-end', numberOfDays: 5, isSpecific: false, expiryDate: '2026-12-16' } })
+  })
+
+  it('shows a held grant as it was sent', () => {
+    expect(formOfBody({ staffIds: [1], description: 'Year-end', numberOfDays: 1, isSpecific: true, expiryDate: '2026-12-16' })).toEqual({ staff: '1', description: 'Year-end', numberOfDays: '1', expiryDate: '2026-12-16', isSpecific: true })
+    expect(formOfBody({ staffIds: [1, 2], description: 'Audit', numberOfDays: 3, isSpecific: false, expiryDate: '2027-01-31' }).staff).toBe('all')
   })
 
   it('grants all active payroll staff to the active ones, refusing when none is active', () => {

@@ -15,6 +15,15 @@ export interface GrantForm {
 
 export const grantForm = (today: string): GrantForm => ({ staff: '', description: '', numberOfDays: '1', expiryDate: today, isSpecific: false })
 
+// The form of a grant held under its key (sent without an answer, perhaps before a reload of the page).
+export const formOfBody = (body: GrantBody): GrantForm => ({
+  staff: body.staffIds.length === 1 ? String(body.staffIds[0]) : AllActiveStaff,
+  description: body.description,
+  numberOfDays: String(body.numberOfDays),
+  expiryDate: body.expiryDate,
+  isSpecific: body.isSpecific,
+})
+
 export const chosenStaffIds = (staff: string, people: readonly AttendanceStaff[]): number[] =>
   staff === AllActiveStaff ? people.filter((member) => member.active).map((member) => member.staffId) : staff === '' ? [] : [Number(staff)]
 

@@ -10,7 +10,7 @@ import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../sha
 import type { FreeDaySummary } from '../attendanceReaders.ts'
 import { useAttendanceStaff } from '../attendanceQueries.ts'
 import { AttendanceService, type GrantBody } from '../attendanceService.ts'
-import { AllActiveStaff, chosenStaffIds, grantBody, grantedText, grantForm, type GrantForm } from '../freeDayRules.ts'
+import { AllActiveStaff, chosenStaffIds, formOfBody, grantBody, grantedText, grantForm, type GrantForm } from '../freeDayRules.ts'
 import { freeDayKeys } from '../queryKeys.ts'
 
 // Grants move free-day credits, so each goes out under a key; after no answer
@@ -18,7 +18,7 @@ import { freeDayKeys } from '../queryKeys.ts'
 export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
   const staff = useAttendanceStaff()
-  const [form, setForm] = useState<GrantForm>(() => grantForm(isoDate()))
+  const [typed, setForm] = useState<GrantForm>(() => grantForm(isoDate()))
   const [error, setError] = useState<string | null>(null)
   const [balances, setBalances] = useState<FreeDaySummary[] | null>(null)
   const write = useKeyedWrite<GrantBody, { created: number }>({
@@ -31,10 +31,11 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
       setBalances(client.getQueryData<FreeDaySummary[]>(freeDayKeys.lists()) ?? null)
     },
   })
-  const shown = write.body ?? null
   const locked = write.locked
   const people = staff.data ?? []
-  const chosen = new Set(shown?.staffIds ?? chosenStaffIds(form.staff, people))
+  // While a body is held under its key, the form shows exactly it.
+  const form = write.body === null ? typed : formOfBody(write.body)
+  const chosen = new Set(write.body?.staffIds ?? chosenStaffIds(form.staff, people))
 
   const settle = (result: WriteResult<{ created: number }>): void => {
     if (result.kind === 'confirmed') {
