@@ -12,6 +12,7 @@ import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/fe
 import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
+import { attendanceData, attendanceRoutes, type AttendanceData } from '../../src/features/attendance/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
@@ -48,6 +49,7 @@ export type ScreenData = DeviceData &
     staff: StaffData
     mcp: McpData
     payroll: PayrollData
+    attendance: AttendanceData
     inventory: InventoryOperationsData
     count: CountData
     purchasing: PurchasingData
@@ -74,6 +76,7 @@ export function screenData(): ScreenData {
     staff: staffData(),
     mcp: mcpData(),
     payroll: payrollData(),
+    attendance: attendanceData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
     inventory: inventoryOperationsData(),
@@ -113,5 +116,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
+    mount(attendanceRoutes, data.attendance),
   ]
 }

@@ -36,6 +36,8 @@ const Own = [
   '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
+  '/operations/attendance/manage',
+  '/administrative/payroll/manage/attendance-groups',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -47,9 +49,7 @@ const Later = [
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
-  '/operations/attendance/*',
   '/operations/staffloans/loans',
-  '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',
   '/operations/expenses/manage',
   '/operations/expenses/pending',
@@ -87,6 +87,7 @@ describe('the route table', () => {
   it.each([
     { path: '/operations/staff/logs', guard: { roles: [30, 29] } },
     { path: '/operations/payroll/runs', guard: { roles: [47, 48, 123] } },
+    { path: '/operations/attendance/shifts', guard: { roles: [263, 210, 132, 118] } },
     { path: '/administrative/properties/manageroomtypes', guard: { roles: [222] } },
     { path: '/sales/fulfilment/invoices', guard: { roles: [49, 16, 121] } },
     { path: '/support/maintenance', guard: 'host' },

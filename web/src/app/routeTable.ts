@@ -16,6 +16,7 @@ import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
 import { staffScreens } from '../features/staff/screens.tsx'
 import { payrollScreens } from '../features/payroll/screens.tsx'
+import { attendanceGroupsTab, attendanceScreens } from '../features/attendance/screens.tsx'
 import { expenseScreens } from '../features/expenses/screens.ts'
 import { hotelScreens } from '../features/hotel/screens.tsx'
 import { clinicScreens } from '../features/clinic/screens.ts'
@@ -59,7 +60,8 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...purchasingScreens,
   ...productionScreens,
   ...staffScreens({ detailPanel: McpStaffDetailPanel }),
-  ...payrollScreens,
+  ...payrollScreens({ managementTabs: [attendanceGroupsTab] }),
+  ...attendanceScreens,
   ...expenseScreens,
   ...hotelScreens,
   ...clinicScreens,

@@ -4,12 +4,15 @@ import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsPanelDeclaration } from '../../platform/settings/settingsSection.ts'
 import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
+import type { PayrollManagementTab } from './managementTab.ts'
 
 const area = lazyArea(() => import('./payrollArea.ts'))
 const PayrollScreen = area((module) => module.PayrollScreen)
+const PayrollManagementScreen = area((module) => module.PayrollManagementScreen)
 
-// Payroll, staff loans and payroll management; the loans and management pages are later work.
-export const payrollScreens: readonly ScreenDeclaration[] = [
+// Payroll, staff loans and payroll management; the loans page and the
+// management page's own tabs are later work, `managementTabs` are other areas' tabs of it.
+export const payrollScreens = ({ managementTabs = [] }: { managementTabs?: readonly PayrollManagementTab[] } = {}): ScreenDeclaration[] => [
   {
     path: '/operations/payroll/*',
     screen: function PayrollRoute() {
@@ -19,7 +22,14 @@ export const payrollScreens: readonly ScreenDeclaration[] = [
     guard: roles(R.payroll),
   },
   { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
-  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(R.payrollManagement) },
+  {
+    path: '/administrative/payroll/manage/*',
+    screen: function PayrollManagementRoute() {
+      const { hasRole } = useAuth()
+      return <PayrollManagementScreen tabs={managementTabs} hasRole={(role) => hasRole(role)} />
+    },
+    guard: roles(R.payrollManagement),
+  },
 ]
 
 // The payroll tax configuration, a panel of the settings page's Payroll section.

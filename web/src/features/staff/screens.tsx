@@ -25,6 +25,5 @@ export function staffScreens({ detailPanel }: { detailPanel?: StaffDetailPanel }
     { path: '/operations/staff/logs', screen: Later, guard: roles(R.staffLogs) },
     { path: '/operations/staff/infractions', screen: Later, guard: roles(R.staffInfractions) },
     { path: '/operations/staff/driverjobs', screen: Later, guard: roles(R.driverJobs) },
-    { path: '/operations/attendance/*', screen: Later, guard: roles(R.attendance) },
   ]
 }

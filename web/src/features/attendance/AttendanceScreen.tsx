@@ -1,0 +1,43 @@
+import { Navigate } from 'react-router-dom'
+import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
+import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
+import { AttendanceBase } from './attendancePaths.ts'
+import { AttendanceTab } from './daily/AttendanceTab.tsx'
+import { FreeDaysTab } from './freeDays/FreeDaysTab.tsx'
+import { ShiftAssignmentsTab } from './shifts/ShiftAssignmentsTab.tsx'
+import './attendance.css'
+
+type TabKey = 'manage' | 'shifts' | 'exemptions' | 'free-days'
+
+// The exemptions are payroll inputs, edited on the payroll-input screen once it exists.
+const Bodies: Record<TabKey, () => React.JSX.Element> = {
+  manage: AttendanceTab,
+  shifts: ShiftAssignmentsTab,
+  exemptions: PlaceholderPage,
+  'free-days': FreeDaysTab,
+}
+
+// The attendance page: daily attendance and its logs, shifts, exemptions and
+// work-free days, each tab shown to the roles that may open it.
+export function AttendanceScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
+  const tabs: (PathTab & { key: TabKey })[] = [
+    { key: 'manage', label: 'Attendance', path: 'manage', allowed: hasRole(263) },
+    { key: 'shifts', label: 'Shift assignments', path: 'shifts', allowed: hasRole(210) },
+    { key: 'exemptions', label: 'Exemptions', path: 'exemptions', allowed: hasRole(132) },
+    { key: 'free-days', label: 'Work-free days', path: 'free-days', allowed: hasRole(118) },
+  ]
+  const first = tabs.find((tab) => tab.allowed)
+  return (
+    <div className="attendance-page">
+      <PathTabs base={AttendanceBase} tabs={tabs} fallback="/operations" label="Attendance sections">
+        {(tab) => {
+          if (tab) {
+            const Body = Bodies[tab.key]
+            return <Body />
+          }
+          return <Navigate to={`${AttendanceBase}/${first?.path ?? ''}`} replace />
+        }}
+      </PathTabs>
+    </div>
+  )
+}

@@ -1,0 +1,3 @@
+// The attendance area's screens, fetched together.
+export { AttendanceScreen } from './AttendanceScreen.tsx'
+export { AttendanceGroupsTab } from './groups/AttendanceGroupsTab.tsx'

@@ -1,0 +1,77 @@
+import { describe, expect, it } from 'vitest'
+import { fireEvent, render, screen, waitFor } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { ToastList } from '../../test/ToastList.tsx'
+import { AttendanceScreen } from './AttendanceScreen.tsx'
+import { attendanceData, attendanceRoutes, type AttendanceData } from './fakeRoutes.ts'
+
+serveFakeService()
+
+function Where() {
+  return <output aria-label="address">{useLocation().pathname}</output>
+}
+
+function show(path: string, roles: readonly number[], data: AttendanceData = attendanceData()) {
+  service.use(fakeRoutes(attendanceRoutes, data))
+  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
+  render(
+    <QueryClientProvider client={client}>
+      <MemoryRouter initialEntries={[path]}>
+        <Routes>
+          <Route path="/operations/attendance/*" element={<AttendanceScreen hasRole={(role) => roles.includes(role)} />} />
+          <Route path="*" element={<p>Elsewhere</p>} />
+        </Routes>
+        <Where />
+      </MemoryRouter>
+      <ToastList />
+    </QueryClientProvider>,
+  )
+  return data
+}
+
+const address = () => screen.getByRole('status', { name: 'address' }).textContent
+
+describe('the attendance page', { timeout: 20_000 }, () => {
+  it.each([
+    ['/operations/attendance', [263, 118], '/operations/attendance/manage'],
+    ['/operations/attendance/manage', [118], '/operations/attendance/free-days'],
+    ['/operations/attendance/shifts', [210], '/operations/attendance/shifts'],
+    ['/operations/attendance/free-days', [], '/operations'],
+  ])('at %s with roles %j shows %s', async (path, roles, shown) => {
+    show(path, roles)
+    await waitFor(() => { expect(address()).toBe(shown) })
+  })
+
+  it('refuses a grant to all active payroll staff while none is active, sending nothing', async () => {
+    const data = attendanceData()
+    data.staff = data.staff.map((member) => ({ ...member, active: false }))
+    show('/operations/attendance/free-days', [118], data)
+    fireEvent.click(await screen.findByRole('button', { name: 'Grant free days' }))
+    fireEvent.change(screen.getByLabelText('Staff'), { target: { value: 'all' } })
+    fireEvent.change(screen.getByLabelText('Description'), { target: { value: 'Year-end' } })
+    fireEvent.click(screen.getAllByRole('button', { name: 'Grant free days' }).at(-1) as HTMLElement)
+    expect(await screen.findByText('Select a payroll staff member')).toBeTruthy()
+    expect(data.grants).toEqual([])
+  })
+
+  it('after a failed load of shifts offers Try again and no save, then edits what loaded', async () => {
+    const data = attendanceData()
+    data.failShiftLoads.push(1)
+    data.shifts['1'] = { editableAfter: '2099-12-30', assignments: [{ id: 7, date: '2099-12-30', shift: 0 }] }
+    show('/operations/attendance/shifts', [210], data)
+    await screen.findByRole('option', { name: 'Ann Okafor' })
+    fireEvent.change(screen.getByLabelText('Staff member'), { target: { value: '1' } })
+    fireEvent.click(await screen.findByRole('button', { name: 'Try again' }))
+    expect(screen.queryByRole('button', { name: 'Save shifts' })).toBeNull()
+    data.failShiftLoads.length = 0
+    fireEvent.click(screen.getByRole('button', { name: 'Try again' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Add date' }))
+    expect(screen.getByLabelText<HTMLInputElement>('Date 1').value).toBe('2099-12-31')
+    fireEvent.click(screen.getByRole('button', { name: 'Add date' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Save shifts' }))
+    expect(await screen.findByText('A staff member can only have one shift per date')).toBeTruthy()
+    expect(data.shifts['1'].assignments).toHaveLength(1)
+  })
+})

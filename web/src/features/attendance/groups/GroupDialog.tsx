@@ -1,0 +1,72 @@
+import { useState } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
+import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
+import { FormDialog } from '../../../kit/FormDialog.tsx'
+import type { AttendanceGroup } from '../attendanceReaders.ts'
+import { WorkingShifts } from '../attendanceRules.ts'
+import { AttendanceService } from '../attendanceService.ts'
+import { attendanceGroupKeys } from '../queryKeys.ts'
+import { useDialogSave } from '../useDialogSave.ts'
+import { GraceChoices, groupBody, groupForm, WeekendChoices, type GroupForm } from './groupRules.ts'
+import { GroupTimesTable } from './GroupTimesTable.tsx'
+
+function NumberChoice({ label, value, choices, suffix = '', disabled, onChange }: { label: string; value: number; choices: readonly number[]; suffix?: string; disabled: boolean; onChange: (value: number) => void }) {
+  return (
+    <Field label={label}>
+      {({ id }) => (
+        <Select id={id} value={value} disabled={disabled} onChange={(event) => { onChange(Number(event.target.value)) }}>
+          {choices.map((choice) => (
+            <option key={choice} value={choice}>{`${String(choice)}${suffix}`}</option>
+          ))}
+        </Select>
+      )}
+    </Field>
+  )
+}
+
+// Creates or edits a group and its weekly timetable.
+export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null; onClose: () => void }) {
+  const client = useQueryClient()
+  const { busy, error, setError, save } = useDialogSave(onClose)
+  const [form, setForm] = useState<GroupForm>(() => groupForm(group))
+  const set = (patch: Partial<GroupForm>): void => {
+    setError(null)
+    setForm((current) => ({ ...current, ...patch }))
+  }
+  const toggle = (shift: number, on: boolean): void => {
+    set({ shifts: on ? [...form.shifts, shift].sort((a, b) => a - b) : form.shifts.filter((entry) => entry !== shift) })
+  }
+  const submit = async (): Promise<void> => {
+    const built = groupBody(form)
+    if ('problem' in built) {
+      setError(built.problem)
+      return
+    }
+    await save({
+      run: () => AttendanceService.saveGroup(group?.groupId ?? null, built.body),
+      reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
+      success: () => 'Attendance group saved',
+      failure: 'Unable to save the attendance group',
+    })
+  }
+  return (
+    <FormDialog open width="xl" title={group === null ? 'Add attendance group' : 'Edit attendance group'} onClose={onClose} onSubmit={() => void submit()} busy={busy} error={error}>
+      <div className="attendance-filters">
+        <TextField label="Group" value={form.description} maxLength={50} disabled={busy} onChange={(event) => { set({ description: event.target.value }) }} />
+        <NumberChoice label="Minutes of grace" value={form.minutesOfGrace} choices={GraceChoices} suffix=" min" disabled={busy} onChange={(minutesOfGrace) => { set({ minutesOfGrace }) }} />
+        <NumberChoice label="Working Saturdays a month" value={form.numberOfSaturdays} choices={WeekendChoices} disabled={busy} onChange={(numberOfSaturdays) => { set({ numberOfSaturdays }) }} />
+        <NumberChoice label="Working Sundays a month" value={form.numberOfSundays} choices={WeekendChoices} disabled={busy} onChange={(numberOfSundays) => { set({ numberOfSundays }) }} />
+      </div>
+      <fieldset className="attendance-shifts">
+        <legend>Shifts</legend>
+        {WorkingShifts.map((shift) => (
+          <label key={shift.shift} className="attendance-check">
+            <Input type="checkbox" checked={form.shifts.includes(shift.shift)} disabled={busy} onChange={(event) => { toggle(shift.shift, event.target.checked) }} />
+            {shift.name}
+          </label>
+        ))}
+      </fieldset>
+      <GroupTimesTable shifts={form.shifts} times={form.times} disabled={busy} onChange={(times) => { set({ times }) }} />
+    </FormDialog>
+  )
+}
