@@ -5,6 +5,7 @@ import { Button } from '../../kit/Button.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { ApprovalActionType, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import { detailsText, discountPercent, initials, isExpired, payloadOf, timeLeft } from './approvalDetails.ts'
 import { useResolveApproval } from './approvalQueries.ts'
@@ -96,8 +97,8 @@ function Details({ session, now }: { session: ApprovalSession; now: number }) {
 }
 
 // "Review Approval Request": the request in full, approved or rejected here.
-export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSession; onClose: () => void }) {
-  const resolution = useResolveApproval()
+export function ReviewApprovalDialog({ session, resolved, onClose }: { session: ApprovalSession; resolved: ResolvedApprovals; onClose: () => void }) {
+  const resolution = useResolveApproval(resolved)
   const [deciding, setDeciding] = useState<'approve' | 'reject' | null>(null)
   const [error, setError] = useState('')
   // The moment the request was opened for review.
@@ -107,7 +108,7 @@ export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSe
     setDeciding(approved ? 'approve' : 'reject')
     setError('')
     try {
-      await resolution.mutateAsync({ sessionId: session.sessionId, approved })
+      await resolution.mutateAsync({ session, approved })
       onClose()
     } catch {
       setError(FailedText)
