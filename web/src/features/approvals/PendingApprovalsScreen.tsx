@@ -1,4 +1,4 @@
-import { useRef, useState } from 'react'
+import { useState } from 'react'
 import { KeyRound, RefreshCw } from 'lucide-react'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
@@ -24,7 +24,7 @@ export function PendingApprovalsScreen() {
   const [open, setOpen] = useState<ApprovalSession | null>(null)
   const [issuingOtp, setIssuingOtp] = useState(false)
   // Expenses approved here whose commit has not yet gone through.
-  const resolved = useRef<ResolvedApprovals>(new Set())
+  const [resolved] = useState<ResolvedApprovals>(() => new Set())
   const columns: DataColumn<ApprovalSession>[] = [
     { key: 'action', header: 'Action', render: (session) => <strong>{listedActionName(session.actionType)}</strong> },
     { key: 'requestedByName', header: 'Requested By' },
@@ -75,7 +75,7 @@ export function PendingApprovalsScreen() {
       {open && (
         <ReviewApprovalDialog
           session={open}
-          resolved={resolved.current}
+          resolved={resolved}
           onClose={() => {
             setOpen(null)
           }}

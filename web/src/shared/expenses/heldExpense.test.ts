@@ -4,7 +4,7 @@ import { approveHeldExpense, type ResolvedApprovals } from './heldExpense.ts'
 describe('approving a held expense', () => {
   it('resolves, then commits', async () => {
     const calls: string[] = []
-    const ports = { resolve: vi.fn(async (id: string, approved: boolean) => calls.push(`resolve ${id} ${String(approved)}`)), commit: vi.fn(async (id: string) => calls.push(`commit ${id}`)) }
+    const ports = { resolve: vi.fn((id: string, approved: boolean) => Promise.resolve(calls.push(`resolve ${id} ${String(approved)}`))), commit: vi.fn((id: string) => Promise.resolve(calls.push(`commit ${id}`))) }
     const resolved: ResolvedApprovals = new Set()
     await approveHeldExpense('s-1', resolved, ports)
     expect(calls).toEqual(['resolve s-1 true', 'commit s-1'])
