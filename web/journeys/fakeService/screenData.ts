@@ -12,6 +12,7 @@ import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/fe
 import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
+import { expenseData, expenseRoutes, type ExpenseData } from '../../src/features/expenses/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
@@ -45,6 +46,7 @@ export type ScreenData = DeviceData &
     staff: StaffData
     mcp: McpData
     payroll: PayrollData
+    expenses: ExpenseData
     inventory: InventoryOperationsData
     count: CountData
   }
@@ -68,6 +70,7 @@ export function screenData(): ScreenData {
     staff: staffData(),
     mcp: mcpData(),
     payroll: payrollData(),
+    expenses: expenseData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
     inventory: inventoryOperationsData(),
@@ -100,5 +103,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
+    mount(expenseRoutes, data.expenses),
   ]
 }
