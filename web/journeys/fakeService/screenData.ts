@@ -80,6 +80,8 @@ export function screenData(): ScreenData {
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
   return [
+    // The expenses page's categories carry their totals; the product form reads the same list.
+    mount(expenseRoutes, data.expenses),
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),
@@ -103,6 +105,5 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
-    mount(expenseRoutes, data.expenses),
   ]
 }

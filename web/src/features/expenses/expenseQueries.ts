@@ -4,7 +4,7 @@ import { expenseCategoryKeys, expenseKeys, expenseLookupKeys } from './queryKeys
 
 const Minute = 60_000
 
-export const useExpenseCategories = () => useQuery({ queryKey: expenseCategoryKeys.lists(), queryFn: ({ signal }) => ExpenseService.getCategories(signal) })
+export const useExpenseCategories = () => useQuery({ queryKey: expenseCategoryKeys.list('expense-records'), queryFn: ({ signal }) => ExpenseService.getCategories(signal) })
 
 export const useExpenseSummary = (query: SummaryQuery, enabled: boolean) =>
   useQuery({ queryKey: expenseKeys.list({ view: 'summary', ...query }), queryFn: ({ signal }) => ExpenseService.getExpenseSummaryPage(query, signal), enabled })

@@ -20,16 +20,15 @@ export const expenseData = (): ExpenseData => ({
   categories: [
     { itemId: 1, description: 'Diesel', typeId: 1, totalAmount: 45000, averageCost: 15000 },
     { itemId: 2, description: 'Office rent', typeId: 3, totalAmount: 600000, averageCost: 600000 },
-    { itemId: 3, description: 'Cleaning supplies', typeId: 4, totalAmount: 0, averageCost: 0 },
+    { itemId: 5, description: 'Cleaning supplies', typeId: 4, totalAmount: 0, averageCost: 0 },
   ],
   expenses: [
-    { journalId: 501, approved: true, sessionId: '', body: { expenseType: 0, date: '2026-12-02T00:00:00', receiptNo: 'EXP-20261202-1204', remarks: 'Generator diesel', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 1, cost: 15000, quantity: 3 }] } },
+    { journalId: 501, approved: true, sessionId: '', body: { expenseType: 0, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'EXP-20261202-1204', remarks: 'Generator diesel', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 1, cost: 15000, quantity: 3 }] } },
   ],
   commits: [],
   approvalLimit: 100_000,
 })
 
-const Outlets = [{ id: 1, name: 'Main Outlet' }]
 const Vendors = [{ id: 19, name: 'Bayo Stores' }, { id: 20, name: '=HYPERLINK("http://x")' }]
 const Staff = [{ id: 7, name: 'Ada Okafor' }]
 
@@ -67,6 +66,13 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
   }
 }
 
+// The vouchers dated within the asked period.
+const inPeriod = (data: ExpenseData, query: URLSearchParams) => {
+  const from = (query.get('from') ?? '').slice(0, 10)
+  const to = (query.get('to') ?? '9999').slice(0, 10)
+  return data.expenses.map((expense) => voucher(data, expense)).filter((row) => row.date >= from && row.date <= to)
+}
+
 const Accounts = {
   accounts: [{ id: 60, description: 'Fuel and power' }, { id: 61, description: 'Rent expense' }],
   assetAccounts: [{ id: 30, description: 'Prepaid rent' }],
@@ -77,7 +83,6 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
   { method: 'GET', path: '/expenses/accounts', answer: () => envelope(Accounts.accounts) },
   { method: 'GET', path: '/expenses/asset-accounts', answer: () => envelope(Accounts.assetAccounts) },
   { method: 'GET', path: '/expenses/payment-accounts', answer: () => envelope(Accounts.paymentAccounts) },
-  { method: 'GET', path: '/reports/filter-options/outlets', answer: () => envelope(Outlets) },
   { method: 'GET', path: '/reports/filter-options/transactors', answer: () => envelope(Vendors) },
   { method: 'GET', path: '/reports/filter-options/staff', answer: () => envelope(Staff) },
   { method: 'GET', path: '/expenses/categories', answer: (data) => envelope(data.categories) },
@@ -127,7 +132,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     path: '/expenses/report-page',
     answer: (data, { query }) => {
       const groupBy = query.get('groupBy') ?? 'outlet'
-      const vouchers = data.expenses.map((expense) => voucher(data, expense))
+      const vouchers = inPeriod(data, query)
       const nameOf = (row: ReturnType<typeof voucher>): string => (
         groupBy === 'category' ? row.category : groupBy === 'vendor' ? row.transactor : groupBy === 'staff' ? row.staff : groupBy === 'type' ? row.type : row.outlet)
       const groups = [...new Set(vouchers.map(nameOf))]
@@ -141,5 +146,5 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       })
     },
   },
-  { method: 'GET', path: '/expenses/report-details', answer: (data) => envelope(data.expenses.map((expense) => voucher(data, expense))) },
+  { method: 'GET', path: '/expenses/report-details', answer: (data, { query }) => envelope(inPeriod(data, query)) },
 ]

@@ -3,3 +3,4 @@
 // and pass it to every `approveHeldExpense` of that view, so a commit that
 // failed after the resolve is retried as a commit alone.
 export { approveHeldExpense, commitPendingExpense, type HeldExpensePorts, type ResolvedApprovals } from './heldExpense.ts'
+export { expenseCategoryKeys } from './keys.ts'
