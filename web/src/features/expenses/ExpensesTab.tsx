@@ -105,7 +105,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
           <DataPage.FilterChips chips={drill === null ? [] : [{ field: 'group', label: drill.label, value: drill.value }]} onRemove={() => { setDrill(null) }} />
         </>
       )}
-      <DataPage.Stats stats={stats} />
+      {!(view === 'summary' ? summary.isError : details.isError) && <DataPage.Stats stats={stats} />}
       {view === 'summary' ? (
         <ExpenseSummaryTable groupLabel={groupLabel} summary={summary} rows={summaryRows} money={money} onOpen={openGroup} />
       ) : (
