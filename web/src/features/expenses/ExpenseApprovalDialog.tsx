@@ -1,11 +1,9 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Button } from '../../kit/Button.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { ApprovalService } from '../../shared/approvals/index.ts'
+import { ApprovalService, DecisionButtons, type Deciding } from '../../shared/approvals/index.ts'
 import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
 import type { ExpenseCategory, ExpenseVoucher } from './expenseService.ts'
@@ -28,7 +26,7 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
   const { formatCurrency } = useSettings()
   const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
   const held = heldExpenseOf(voucher.payload)
-  const [deciding, setDeciding] = useState<'approve' | 'reject' | null>(null)
+  const [deciding, setDeciding] = useState<Deciding>(null)
   const [error, setError] = useState('')
   const categoryName = (itemId: number): string => categories.find((category) => category.itemId === itemId)?.description ?? `Item #${String(itemId)}`
 
@@ -94,17 +92,7 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
           </>
         )}
         {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <div className="expense-review__actions">
-          <LoadingButton variant="danger" loading={deciding === 'reject'} loadingText="Rejecting..." disabled={deciding !== null} onClick={() => void decide(false)}>
-            Reject
-          </LoadingButton>
-          <LoadingButton loading={deciding === 'approve'} loadingText="Approving..." disabled={deciding !== null || held === null} onClick={() => void decide(true)}>
-            Approve
-          </LoadingButton>
-          <Button onClick={onClose} disabled={deciding !== null}>
-            Close
-          </Button>
-        </div>
+        <DecisionButtons className="expense-review__actions" deciding={deciding} approvable={held !== null} onDecide={(approved) => void decide(approved)} onClose={onClose} />
       </div>
     </Modal>
   )
