@@ -13,6 +13,7 @@ import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { attendanceData, attendanceRoutes, type AttendanceData } from '../../src/features/attendance/fakeRoutes.ts'
+import { expenseData, expenseRoutes, type ExpenseData } from '../../src/features/expenses/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
@@ -50,6 +51,7 @@ export type ScreenData = DeviceData &
     mcp: McpData
     payroll: PayrollData
     attendance: AttendanceData
+    expenses: ExpenseData
     inventory: InventoryOperationsData
     count: CountData
     purchasing: PurchasingData
@@ -77,6 +79,7 @@ export function screenData(): ScreenData {
     mcp: mcpData(),
     payroll: payrollData(),
     attendance: attendanceData(),
+    expenses: expenseData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
     inventory: inventoryOperationsData(),
@@ -89,6 +92,8 @@ export function screenData(): ScreenData {
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {
   return [
+    // The expenses page's categories carry their totals; the product form reads the same list.
+    mount(expenseRoutes, data.expenses),
     mount(customTagRoutes(accountsRoutes, catalogueRoutes), data),
     mount(deviceRoutes, data),
     mount(inventoryOperationsRoutes, data.inventory),

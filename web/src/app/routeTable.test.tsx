@@ -13,6 +13,10 @@ const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.rou
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
 const Own = [
+  '/operations/expenses/expenses',
+  '/operations/expenses/manage',
+  '/operations/expenses/pending',
+  '/operations/expenses/categories',
   '/',
   '/administrative',
   '/reporting',
@@ -50,10 +54,6 @@ const Later = [
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
   '/operations/staffloans/loans',
-  '/operations/expenses/expenses',
-  '/operations/expenses/manage',
-  '/operations/expenses/pending',
-  '/operations/expenses/categories',
   '/operations/clinic/appointments',
   '/operations/clinic/consultations',
   '/operations/clinic/patientrecord',

@@ -1,10 +1,9 @@
 import { useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
 import { Badge } from '../../kit/Badge.tsx'
-import { Button } from '../../kit/Button.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { ApprovalActionType, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { ApprovalActionType, DecisionButtons, listedActionName, type ApprovalSession, type Deciding } from '../../shared/approvals/index.ts'
+import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import { detailsText, discountPercent, initials, isExpired, payloadOf, timeLeft } from './approvalDetails.ts'
 import { useResolveApproval } from './approvalQueries.ts'
@@ -96,9 +95,9 @@ function Details({ session, now }: { session: ApprovalSession; now: number }) {
 }
 
 // "Review Approval Request": the request in full, approved or rejected here.
-export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSession; onClose: () => void }) {
-  const resolution = useResolveApproval()
-  const [deciding, setDeciding] = useState<'approve' | 'reject' | null>(null)
+export function ReviewApprovalDialog({ session, resolved, onClose }: { session: ApprovalSession; resolved: ResolvedApprovals; onClose: () => void }) {
+  const resolution = useResolveApproval(resolved)
+  const [deciding, setDeciding] = useState<Deciding>(null)
   const [error, setError] = useState('')
   // The moment the request was opened for review.
   const [now] = useState(() => Date.now())
@@ -107,7 +106,7 @@ export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSe
     setDeciding(approved ? 'approve' : 'reject')
     setError('')
     try {
-      await resolution.mutateAsync({ sessionId: session.sessionId, approved })
+      await resolution.mutateAsync({ session, approved })
       onClose()
     } catch {
       setError(FailedText)
@@ -136,17 +135,7 @@ export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSe
           </Alert>
         )}
         {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <div className="approvals-screen__actions">
-          <LoadingButton variant="danger" loading={deciding === 'reject'} loadingText="Rejecting..." disabled={deciding !== null} onClick={() => void decide(false)}>
-            Reject
-          </LoadingButton>
-          <LoadingButton loading={deciding === 'approve'} loadingText="Approving..." disabled={deciding !== null} onClick={() => void decide(true)}>
-            Approve
-          </LoadingButton>
-          <Button onClick={onClose} disabled={deciding !== null}>
-            Close
-          </Button>
-        </div>
+        <DecisionButtons className="approvals-screen__actions" deciding={deciding} onDecide={(approved) => void decide(approved)} onClose={onClose} />
       </div>
     </Modal>
   )

@@ -2,7 +2,8 @@ import { useEffect } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../kit/toastStore.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
-import { ApprovalService, listedActionName } from '../../shared/approvals/index.ts'
+import { ApprovalActionType, ApprovalService, listedActionName } from '../../shared/approvals/index.ts'
+import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
 
 const FreshMs = 30_000
@@ -34,10 +35,18 @@ export function usePendingApprovals() {
   return query
 }
 
-export function useResolveApproval() {
+interface Decision {
+  session: { sessionId: string; actionType: number }
+  approved: boolean
+}
+
+// An approved expense is posted by committing it after the resolve; the
+// view's resolved sessions make a second Approve after a failed commit only commit.
+export function useResolveApproval(resolved: ResolvedApprovals) {
   const queryClient = useQueryClient()
   return useMutation({
-    mutationFn: ({ sessionId, approved }: { sessionId: string; approved: boolean }) => ApprovalService.resolve(sessionId, approved),
-    onSuccess: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }),
+    mutationFn: ({ session, approved }: Decision) =>
+      approved && session.actionType === ApprovalActionType.expense ? approveHeldExpense(session.sessionId, resolved) : ApprovalService.resolve(session.sessionId, approved),
+    onSettled: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }),
   })
 }

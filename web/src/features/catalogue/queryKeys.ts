@@ -26,4 +26,4 @@ export const brandKeys = {
   nextCode: () => ['brands', 'next-code'] as const,
 }
 
-export const expenseCategoryKeys = keyFamily('expenseCategories')
+export { expenseCategoryKeys } from '../../shared/expenses/keys.ts'

@@ -44,6 +44,9 @@ export const RoleRules = {
   priceLevelCreation: [122],
   wholesaleCreation: [6],
   priceProfileCreation: [101],
+  expenseEntry: [36],
+  expenseCategories: [35],
+  expenseApproval: [260],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

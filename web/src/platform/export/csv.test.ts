@@ -24,3 +24,26 @@ describe('csvText', () => {
     expect(datedCsvName('staff-export', new Date(2026, 2, 9))).toBe('staff-export-2026-03-09.csv')
   })
 })
+
+describe('csvText and formulas', () => {
+  it.each([
+    ['=SUM(A1:A9)', `"'=SUM(A1:A9)"`],
+    ['+2348012345678', `"'+2348012345678"`],
+    ['-10 bags', `"'-10 bags"`],
+    ['@cmd', `"'@cmd"`],
+    ['\tTabbed', `"'\tTabbed"`],
+    ['\rReturn', `"'\rReturn"`],
+    ['Rice = 5', '"Rice = 5"'],
+    ['', '""'],
+  ])('writes the text %j as %s', (text, expected) => {
+    expect(csvText([[text]])).toBe(expected)
+  })
+
+  it('leaves numbers as they are, negatives included', () => {
+    expect(csvText([[-12.5, 0, 3]], { quoting: 'needed' })).toBe('-12.5,0,3')
+  })
+
+  it('guards the text before quoting it when only needed cells are quoted', () => {
+    expect(csvText([['=1+1', '=A1,B1']], { quoting: 'needed' })).toBe(`'=1+1,"'=A1,B1"`)
+  })
+})

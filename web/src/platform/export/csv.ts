@@ -12,8 +12,15 @@ export interface CsvOptions {
   lineBreak?: '\n' | '\r\n'
 }
 
+// A text that a spreadsheet would run as a formula (a name typed as "=SUM(...)"
+// or "@cmd") is written behind an apostrophe, so it opens as the text it is.
+// Numbers, booleans and dates are our own values and stay as they are.
+const FormulaStart = /^[=+\-@\t\r]/
+
+const inertText = (text: string): string => (FormulaStart.test(text) ? `'${text}` : text)
+
 const cellText = (cell: CsvCell): string =>
-  typeof cell === 'string' ? cell : typeof cell === 'number' || typeof cell === 'boolean' ? String(cell) : cell instanceof Date ? cell.toISOString() : ''
+  typeof cell === 'string' ? inertText(cell) : typeof cell === 'number' || typeof cell === 'boolean' ? String(cell) : cell instanceof Date ? cell.toISOString() : ''
 
 const quoted = (text: string): string => `"${text.replaceAll('"', '""')}"`
 

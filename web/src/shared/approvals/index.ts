@@ -28,3 +28,4 @@ export {
 export { ApprovalService, linkApprovals, type ApprovalSession, type DeviceOtp } from './approvalService.ts'
 export { ApprovalActionType, ApprovalReferenceType, SessionStatus, actionName, listedActionName } from './approvalTypes.ts'
 export { useApprovalFlow } from './useApprovalFlow.ts'
+export { DecisionButtons, type Deciding } from './DecisionButtons.tsx'

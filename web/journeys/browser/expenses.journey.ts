@@ -1,0 +1,149 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { mkdir } from 'node:fs/promises'
+import { tmpdir } from 'node:os'
+import { join } from 'node:path'
+import type { Page } from 'playwright-core'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { launchChromium } from '../support/chromium.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+// Expenses against the fake business service behind a proxy that can lose
+// replies: a new expense whose reply is lost is recorded once and its form
+// kept; a held expense whose commit fails is finished by a commit alone.
+
+const served = servedPage({ cuttingProxy: true })
+const Shots = process.env.QUILLMAR_JOURNEY_SCREENSHOTS ?? join(tmpdir(), 'shots-expenses')
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+beforeEach(async () => {
+  await mkdir(Shots, { recursive: true })
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  page.on('console', (message) => {
+    if (process.env.QUILLMAR_JOURNEY_CONSOLE) console.log(`[page] ${message.text()}`)
+  })
+  await page.setViewportSize({ width: 1280, height: 800 })
+  page.setDefaultTimeout(15_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+})
+
+afterEach(async () => {
+  for (const route of ['GET /expenses/report-page', 'POST /expenses/pending/expense-approval-900/commit']) served.service.setFault(route, null)
+  await chromium?.close()
+  chromium = null
+})
+
+const count = (method: string, path: string): number => served.service.requests.filter((request) => request.method === method && request.path === path).length
+
+async function look(name: string): Promise<void> {
+  await page.screenshot({ path: join(Shots, `${name}-1280x800.png`) })
+  expect(await accessibilityProblems(page)).toEqual([])
+}
+
+async function openExpenses(): Promise<void> {
+  await signInToSolo(page, served.site.origin, 'admin')
+  await openPath(page, '/operations/expenses/manage')
+  await page.getByRole('heading', { name: 'Expenses' }).waitFor()
+}
+
+describe('a new expense whose reply is lost', () => {
+  it.each<Cut>(['before-answer', 'half-body'])('cut %s: sent once, the form kept, one record', async (cut) => {
+    const expenses = served.service.screens.expenses
+    const before = expenses.expenses.length
+    const posts = count('POST', '/expenses')
+    await openExpenses()
+    await page.getByRole('button', { name: 'General Expense' }).click()
+    const form = page.getByRole('dialog', { name: 'New General Expense' })
+    await form.getByLabel('Expense Account').selectOption({ label: 'Fuel and power' })
+    await form.getByLabel('Outlet').selectOption({ label: 'Harbour' })
+    await form.getByLabel('Remarks').fill(`Generator service ${cut}`)
+    await form.getByLabel('Category of line 1').selectOption({ label: 'Diesel' })
+    await form.getByLabel('Cost of line 1').fill('12500')
+    await form.getByLabel('Quantity of line 1').fill('2')
+    if (cut === 'before-answer') await look('expenses-new-general')
+    served.proxy?.cutNext('POST /expenses', cut)
+    await form.getByRole('button', { name: 'Post Expense' }).click()
+    // The browser may send a request cut before any answer once more on its
+    // own, under the same key; the page itself sends nothing until Retry.
+    const retry = form.getByRole('button', { name: 'Retry' })
+    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
+    if (await retry.isVisible()) {
+      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+      expect(expenses.expenses).toHaveLength(before + 1)
+      const sent = count('POST', '/expenses')
+      // What was typed is still there, locked.
+      expect(await form.getByLabel('Remarks').inputValue()).toBe(`Generator service ${cut}`)
+      expect(await form.getByLabel('Cost of line 1').isDisabled()).toBe(true)
+      await look(`expenses-new-general-unconfirmed-${cut}`)
+      expect(count('POST', '/expenses')).toBe(sent)
+      await retry.click()
+      await form.waitFor({ state: 'detached' })
+    }
+    expect(count('POST', '/expenses')).toBeGreaterThan(posts)
+    expect(expenses.expenses).toHaveLength(before + 1)
+    expect(expenses.expenses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Generator service ${cut}`, expenseType: 0, items: [{ expenseId: 0, itemId: 1, cost: 12500, quantity: 2, stockId: null }] }))
+  })
+})
+
+describe('approving a held expense', () => {
+  it('after a failed commit, the next Approve only commits', async () => {
+    const sessionId = 'expense-approval-900'
+    const payload = { date: '2026-12-14T00:00:00', remarks: 'New tyres for the van', items: [{ itemId: 1, cost: 150000, quantity: 1 }] }
+    served.service.screens.expenses.expenses.push({ journalId: 900, approved: false, sessionId, body: { expenseType: 0, ...payload, outletName: 'Main Outlet' } })
+    served.service.screens.approvalSessions.push({
+      sessionId,
+      actionType: 8,
+      payload: JSON.stringify(payload),
+      requestedByName: 'Bode Cashier',
+      createdOn: new Date().toISOString().slice(0, 19),
+      expiresOn: new Date(Date.now() + 3_600_000).toISOString(),
+      status: 0,
+      approvedBy: null,
+      approvedByName: null,
+    })
+    served.service.setFault(`POST /expenses/pending/${sessionId}/commit`, { status: 500, body: { title: 'Commit failed' } })
+    await signInToSolo(page, served.site.origin, 'admin')
+    await openPath(page, '/administrative/approvals/pending')
+    await page.getByRole('cell', { name: 'Bode Cashier' }).click()
+    const review = page.getByRole('dialog', { name: 'Review Approval Request' })
+    await review.getByRole('button', { name: 'Approve' }).click()
+    await review.getByText('Failed to process the approval.').waitFor()
+    expect(served.service.screens.approvalSessions.find((session) => session.sessionId === sessionId)?.status).toBe(1)
+    served.service.setFault(`POST /expenses/pending/${sessionId}/commit`, null)
+    await review.getByRole('button', { name: 'Approve' }).click()
+    await review.waitFor({ state: 'detached' })
+    expect(count('POST', `/approvals/${sessionId}/resolve`)).toBe(1)
+    expect(count('POST', `/expenses/pending/${sessionId}/commit`)).toBe(2)
+    expect(served.service.screens.expenses.commits).toEqual([sessionId])
+  })
+})
+
+describe('the expenses page', () => {
+  it('shows the summary, the vouchers, the categories, an empty period and a failed load', async () => {
+    await openExpenses()
+    await page.getByRole('cell', { name: 'Main Outlet' }).waitFor()
+    await look('expenses-summary')
+    await page.getByRole('cell', { name: 'Main Outlet' }).click()
+    await page.getByRole('tab', { name: 'Details', selected: true }).waitFor()
+    await page.getByRole('cell', { name: 'Generator diesel' }).first().waitFor()
+    await look('expenses-details')
+    await page.getByRole('tab', { name: 'Categories' }).click()
+    await page.getByRole('cell', { name: 'Office rent' }).waitFor()
+    await look('expenses-categories')
+    await page.getByRole('tab', { name: 'Expenses' }).click()
+    await page.getByRole('tab', { name: 'Summary' }).click()
+    await page.getByLabel('From', { exact: true }).fill('2020-01-01T00:00')
+    await page.getByLabel('To', { exact: true }).fill('2020-01-31T23:59')
+    await page.getByText('No expenses in this period').waitFor()
+    await look('expenses-empty')
+    served.service.setFault('GET /expenses/report-page', { status: 503 })
+    await page.getByLabel('To', { exact: true }).fill('2020-01-30T23:59')
+    await page.getByRole('alert').filter({ hasText: 'Failed to load data' }).waitFor()
+    await look('expenses-failed')
+  })
+})

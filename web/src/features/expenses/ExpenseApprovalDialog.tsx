@@ -1,0 +1,99 @@
+import { useState } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
+import { Alert } from '../../kit/Alert.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { useSettings } from '../../platform/settings/useSettings.ts'
+import { ApprovalService, DecisionButtons, type Deciding } from '../../shared/approvals/index.ts'
+import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
+import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
+import type { ExpenseCategory, ExpenseVoucher } from './expenseService.ts'
+import { heldExpenseOf } from './heldPayload.ts'
+import { expenseKeys } from './queryKeys.ts'
+
+export const ApprovalFailedText = 'Failed to process approval.'
+
+interface Props {
+  voucher: ExpenseVoucher
+  categories: readonly ExpenseCategory[]
+  resolved: ResolvedApprovals
+  onClose: () => void
+}
+
+// "Review Expense Request": the held request, approved (resolved, then
+// committed) or rejected by an authoriser.
+export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }: Props) {
+  const client = useQueryClient()
+  const { formatCurrency } = useSettings()
+  const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
+  const held = heldExpenseOf(voucher.payload)
+  const [deciding, setDeciding] = useState<Deciding>(null)
+  const [error, setError] = useState('')
+  const categoryName = (itemId: number): string => categories.find((category) => category.itemId === itemId)?.description ?? `Item #${String(itemId)}`
+
+  const decide = async (approved: boolean): Promise<void> => {
+    if (deciding !== null) return
+    setDeciding(approved ? 'approve' : 'reject')
+    setError('')
+    try {
+      if (approved) await approveHeldExpense(voucher.approvalSessionId, resolved)
+      else await ApprovalService.resolve(voucher.approvalSessionId, false)
+      onClose()
+    } catch {
+      setError(ApprovalFailedText)
+    } finally {
+      setDeciding(null)
+      void client.invalidateQueries({ queryKey: expenseKeys.all })
+    }
+  }
+
+  return (
+    <Modal open onClose={onClose} title="Review Expense Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+      <div className="expense-review">
+        <p>
+          Requested by <strong><bdi>{voucher.enteredBy || voucher.staff}</bdi></strong>
+        </p>
+        {held === null ? (
+          <Alert tone="danger">{ApprovalFailedText}</Alert>
+        ) : (
+          <>
+            <dl className="expense-review__fields">
+              <div>
+                <dt>Date</dt>
+                <dd>{dayText(held.date)}</dd>
+              </div>
+              <div>
+                <dt>Remarks</dt>
+                <dd><bdi>{held.remarks}</bdi></dd>
+              </div>
+            </dl>
+            <table className="kit-table">
+              <thead>
+                <tr>
+                  <th>Category</th>
+                  <th className="num">Qty</th>
+                  <th className="num">Cost</th>
+                  <th className="num">Amount</th>
+                </tr>
+              </thead>
+              <tbody>
+                {held.items.map((item, index) => (
+                  <tr key={index}>
+                    <td><bdi>{categoryName(item.itemId)}</bdi></td>
+                    <td className="num">{item.quantity}</td>
+                    <td className="num">{money(item.cost)}</td>
+                    <td className="num">{money(item.cost * item.quantity)}</td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+            <p className="expense-review__total">
+              Total <strong>{money(held.total)}</strong>
+            </p>
+          </>
+        )}
+        {error !== '' && <Alert tone="danger">{error}</Alert>}
+        <DecisionButtons className="expense-review__actions" deciding={deciding} approvable={held !== null} onDecide={(approved) => void decide(approved)} onClose={onClose} />
+      </div>
+    </Modal>
+  )
+}

@@ -1,0 +1,114 @@
+import { useState } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { LoadingButton } from '../../kit/LoadingButton.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
+import { useSettings } from '../../platform/settings/useSettings.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { wholeOrCents } from '../../shared/format/formatters.ts'
+import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
+import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
+import { PrepaidCoverageFields } from './PrepaidCoverageFields.tsx'
+import { RecurringSection } from './RecurringSection.tsx'
+import type { ExpenseLookups } from './expenseQueries.ts'
+import { ExpenseService, type CreatedExpense, type ExpenseCategory } from './expenseService.ts'
+import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type EntryKind, type ExpenseDraft } from './expenseForm.ts'
+import { todayText } from './period.ts'
+import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
+
+export const PostFailedText = 'Failed to post expense.'
+
+interface Props {
+  kind: EntryKind
+  lookups: ExpenseLookups
+  categories: readonly ExpenseCategory[]
+  onClose: () => void
+}
+
+// "General Expense" and "Prepaid Expense": one entry, posted once, amortised
+// or put on a schedule. The body is written once under its key; after no
+// answer it stays, locked, until it is retried or started again.
+export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) {
+  const client = useQueryClient()
+  const { formatCurrency } = useSettings()
+  const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
+  const [today] = useState(() => new Date())
+  const onlyOutlet = lookups.outlets.length === 1 ? String(lookups.outlets[0].id) : ''
+  const [draft, setDraft] = useState<ExpenseDraft>(() => newDraft(kind, todayText(today), onlyOutlet))
+  const [error, setError] = useState('')
+  const [held, setHeld] = useState(false)
+  const write = useKeyedWrite<Record<string, unknown>, CreatedExpense>({
+    kind: 'expense',
+    scope: `new-${kind}`,
+    send: (body, signal) => ExpenseService.createExpense(body, signal),
+    reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
+  })
+  const locked = write.locked
+  const outletId = draft.outletId === '' && onlyOutlet !== '' ? onlyOutlet : draft.outletId
+  const change = (part: Partial<ExpenseDraft>): void => {
+    if (!locked) setDraft((current) => ({ ...current, ...part }))
+  }
+
+  const settle = (result: WriteResult<CreatedExpense>): void => {
+    if (result.kind === 'refused') setError(describeError(result.error, PostFailedText))
+    if (result.kind !== 'confirmed') return
+    if (result.result.isPendingApproval) setHeld(true)
+    else onClose()
+  }
+  const post = async (): Promise<void> => {
+    if (locked) return
+    const ready = { ...draft, outletId }
+    const refusal = draftRefusal(ready, lookups.outlets.length > 0)
+    setError(refusal ?? '')
+    if (refusal !== null) return
+    const outletName = lookups.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? ''
+    settle(await write.submit(expenseBody(ready, outletName, today)))
+  }
+  const close = (): void => {
+    write.cancel()
+    onClose()
+  }
+
+  if (held) {
+    return (
+      <Modal open onClose={close} title="Submitted for Approval" footer={<Button variant="primary" onClick={close}>Close</Button>}>
+        <p>Your expense has been sent to an authorised manager for review. It will be posted once approved.</p>
+      </Modal>
+    )
+  }
+  const title = kind === 'prepaid' ? 'New Prepaid Expense' : 'New General Expense'
+  return (
+    <Modal
+      open
+      onClose={close}
+      closable={!write.busy}
+      closeOnBackdrop={false}
+      width="xl"
+      title={title}
+      footer={
+        <>
+          <Button onClick={close} disabled={write.busy}>
+            Cancel
+          </Button>
+          <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked} onClick={() => void post()}>
+            Post Expense
+          </LoadingButton>
+        </>
+      }
+    >
+      <div className="expense-form">
+        <ExpenseHeaderFields draft={{ ...draft, outletId }} lookups={lookups} locked={locked} onChange={change} />
+        {kind === 'prepaid' && <PrepaidCoverageFields draft={draft} locked={locked} onChange={change} />}
+        <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+        <p className="expense-form__total">
+          Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
+        </p>
+        <RecurringSection draft={draft} locked={locked} today={today} onChange={change} />
+        {error !== '' && <Alert tone="danger">{error}</Alert>}
+        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
+      </div>
+    </Modal>
+  )
+}

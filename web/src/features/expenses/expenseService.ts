@@ -1,0 +1,121 @@
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { record } from '../../platform/api/memberNames.ts'
+import { queryOf, type QueryValues } from './expenseQuery.ts'
+
+const Num = z.coerce.number().catch(0)
+const Text = z
+  .union([z.string(), z.number()])
+  .nullish()
+  .catch(null)
+  .transform((value) => (value === null || value === undefined ? '' : String(value)))
+const Flag = z.boolean().nullish().catch(false).transform(Boolean)
+const OptionalNum = z.coerce.number().nullish().catch(null).transform((value) => value ?? null)
+const listOf = <T extends z.ZodType>(entry: T) =>
+  z
+    .array(z.unknown())
+    .nullish()
+    .transform((entries) => entries ?? [])
+    .pipe(z.array(entry))
+
+const Account = record({ id: Num, description: Text, name: Text, accountName: Text }).transform((account) => ({
+  id: account.id,
+  name: account.description || account.name || account.accountName || `Account ${String(account.id)}`,
+}))
+export type ExpenseAccount = z.output<typeof Account>
+
+const Category = record({ itemId: Num, description: Text, typeId: OptionalNum, totalAmount: Num, averageCost: Num })
+export type ExpenseCategory = z.output<typeof Category>
+
+const SummaryRow = record({ storeId: OptionalNum, outletId: OptionalNum, categoryId: OptionalNum, description: Text, transactionCount: Num, scheduledCount: Num, totalAmount: Num })
+export type ExpenseSummaryRow = z.output<typeof SummaryRow>
+// The groups come as a list, or as a page of `rows` (or `items`) beside `userStoreId`.
+const pageOf = (value: unknown): unknown => {
+  if (Array.isArray(value)) return { rows: value }
+  if (typeof value !== 'object' || value === null) return value
+  const page = value as Record<string, unknown>
+  return { ...page, rows: page.rows ?? page.Rows ?? page.items ?? page.Items }
+}
+const SummaryPage = z.preprocess(pageOf, record({ rows: listOf(SummaryRow), userStoreId: Num }))
+export type ExpenseSummaryPage = z.output<typeof SummaryPage>
+
+const Voucher = record({
+  journalId: Num,
+  date: Text,
+  receiptNo: Text,
+  type: Text,
+  typeId: Num,
+  remarks: Text,
+  transactor: Text,
+  staff: Text,
+  outlet: Text,
+  store: Text,
+  category: Text,
+  amount: Num,
+  approved: Flag,
+  isPendingApproval: Flag,
+  approvalSessionId: Text,
+  payload: z.unknown().transform((value) => (typeof value === 'string' ? value : value === undefined || value === null ? '' : JSON.stringify(value))),
+  isScheduled: Flag,
+  scheduledTaskId: OptionalNum,
+  scheduleStatus: OptionalNum,
+  enteredBy: Text,
+  enteredOn: Text,
+})
+export type ExpenseVoucher = z.output<typeof Voucher>
+const Vouchers = z.preprocess(pageOf, record({ rows: listOf(Voucher) })).transform((page) => page.rows)
+
+const Option = record({ id: Num, name: Text, description: Text, fullName: Text }).transform((option) => ({
+  id: option.id,
+  name: option.name || option.description || option.fullName,
+}))
+export type FilterOption = z.output<typeof Option>
+
+const Created = record({ journalId: Num, isPendingApproval: Flag, approvalSessionId: Text }).catch({ journalId: 0, isPendingApproval: false, approvalSessionId: '' })
+export type CreatedExpense = z.output<typeof Created>
+
+const Answer = z.unknown()
+
+export interface ExpenseLine {
+  expenseId: number
+  itemId: number
+  cost: number
+  quantity: number
+  stockId: number | null
+}
+
+export interface CategoryBody {
+  description: string
+  typeId: number
+}
+
+export type SummaryQuery = QueryValues & { from: string; to: string; groupBy: string }
+export type DetailsQuery = QueryValues & { from: string; to: string }
+
+const id = (value: number): string => encodeURIComponent(String(value))
+
+const getAccounts = endpoint({ method: 'GET', path: '/expenses/accounts', reply: listOf(Account), label: 'Get Expense Accounts' })
+const getAssetAccounts = endpoint({ method: 'GET', path: '/expenses/asset-accounts', reply: listOf(Account), label: 'Get Asset Accounts' })
+const getPaymentAccounts = endpoint({ method: 'GET', path: '/expenses/payment-accounts', reply: listOf(Account), label: 'Get Payment Accounts' })
+const getCategories = endpoint({ method: 'GET', path: '/expenses/categories', reply: listOf(Category), label: 'Get Expense Categories' })
+const createCategory = endpoint({ method: 'POST', path: '/expenses/categories', reply: Answer, label: 'Create Expense Category' })
+const updateCategory = endpoint({ method: 'PUT', path: (itemId: number) => `/expenses/categories/${id(itemId)}`, reply: Answer, label: 'Update Expense Category' })
+const createExpense = endpoint({ method: 'POST', path: '/expenses', reply: Created, label: 'Create Expense' })
+const summaryPage = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-page${query}`, reply: SummaryPage, label: 'Get Expense Summary Page' })
+const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-details${query}`, reply: Vouchers, label: 'Get Expense Details' })
+const filterOptions = endpoint({ method: 'GET', path: (kind: string) => `/reports/filter-options/${kind}`, reply: listOf(Option), label: 'Get Filter Options' })
+
+// The business service's expenses, their categories and the lists they draw on.
+export const ExpenseService = {
+  getAccounts: (signal?: AbortSignal) => getAccounts({ signal }),
+  getAssetAccounts: (signal?: AbortSignal) => getAssetAccounts({ signal }),
+  getPaymentAccounts: (signal?: AbortSignal) => getPaymentAccounts({ signal }),
+  getCategories: (signal?: AbortSignal) => getCategories({ signal }),
+  createCategory: (body: CategoryBody) => createCategory({ body }),
+  updateCategory: (itemId: number, body: CategoryBody) => updateCategory({ params: itemId, body }),
+  createExpense: (body: object, signal: AbortSignal) => createExpense({ body, signal }),
+  getExpenseSummaryPage: (query: SummaryQuery, signal?: AbortSignal) => summaryPage({ params: queryOf(query), signal }),
+  getExpenseDetails: (query: DetailsQuery, signal?: AbortSignal) => details({ params: queryOf(query), signal }),
+  // The reports service's filter lists: outlets, vendors (as transactors), staff.
+  filterOptions: (kind: 'outlets' | 'transactors' | 'staff', signal?: AbortSignal) => filterOptions({ params: kind, signal }),
+}

@@ -1,0 +1,80 @@
+import { describe, expect, it } from 'vitest'
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { MemoryRouter } from 'react-router-dom'
+import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
+import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
+import { CategoriesTab } from './CategoriesTab.tsx'
+import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
+import { expenseData, expenseRoutes } from './fakeRoutes.ts'
+
+serveFakeService()
+
+const settings = { formatCurrency: (amount: number) => `₦${amount.toFixed(2)}` } as unknown as SettingsContextValue
+
+const shown = (node: React.ReactNode) =>
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <SettingsContext.Provider value={settings}>
+        <MemoryRouter>{node}</MemoryRouter>
+      </SettingsContext.Provider>
+    </QueryClientProvider>,
+  )
+
+describe('expense categories', () => {
+  it('lists the categories with their type and naira amounts', async () => {
+    service.use(fakeRoutes(expenseRoutes, expenseData()))
+    await expect(ExpenseService.getCategories()).resolves.toHaveLength(3)
+    shown(<CategoriesTab />)
+    expect(await screen.findByText('Office rent')).toBeTruthy()
+    expect(screen.getByText('Prepaid')).toBeTruthy()
+    expect(screen.getByText('₦45,000.00')).toBeTruthy()
+  })
+})
+
+const held = (payload: string): ExpenseVoucher =>
+  ({ journalId: 900, approvalSessionId: 's-9', payload, enteredBy: 'Bode Cashier', staff: '', isPendingApproval: true }) as ExpenseVoucher
+
+describe('the review of a held expense', () => {
+  it('shows the request with category names and its total', async () => {
+    shown(<ExpenseApprovalDialog voucher={held('{"date":"2025-01-10","remarks":"Tyres","items":[{"itemId":1,"cost":500,"quantity":2},{"itemId":9,"cost":300}]}')} categories={expenseData().categories} resolved={new Set()} onClose={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
+    expect(within(dialog).getByText('Diesel')).toBeTruthy()
+    expect(within(dialog).getByText('Item #9')).toBeTruthy()
+    expect(within(dialog).getByText('₦1300.00')).toBeTruthy()
+  })
+
+  it('shows the failure text, not a crash, for a request it cannot read, and offers no approval', async () => {
+    shown(<ExpenseApprovalDialog voucher={held('{broken')} categories={[]} resolved={new Set()} onClose={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
+    expect(within(dialog).getByText('Failed to process approval.')).toBeTruthy()
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Approve' }).disabled).toBe(true)
+  })
+
+  it('after a failed commit, the next Approve commits without resolving again', async () => {
+    const approvals = approvalData()
+    approvals.approvalSessions.push({ sessionId: 's-9', actionType: 8, payload: '{}', requestedByName: 'Bode Cashier', createdOn: '', expiresOn: '', status: 0, approvedBy: null, approvedByName: null })
+    const expenses = expenseData()
+    expenses.expenses.push({ journalId: 900, body: {}, approved: false, sessionId: 's-9' })
+    const resolves: string[] = []
+    let commits = 0
+    const failFirstCommit = expenseRoutes.map((route) =>
+      route.path === '/expenses/pending/:sessionId/commit' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => (commits++ === 0 ? { status: 500, body: {} } : route.answer(...args)) } : route,
+    )
+    const countedResolve = approvalRoutes.map((route) =>
+      route.path === '/approvals/:id/resolve' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => (resolves.push(args[1].params.id), route.answer(...args)) } : route,
+    )
+    service.use(fakeRoutes(failFirstCommit, expenses), fakeRoutes(countedResolve, approvals))
+    let closed = false
+    shown(<ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} resolved={new Set()} onClose={() => { closed = true }} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
+    expect(await within(dialog).findByText('Failed to process approval.')).toBeTruthy()
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
+    await waitFor(() => { expect(closed).toBe(true) })
+    expect(resolves).toEqual(['s-9'])
+    expect(expenses.commits).toEqual(['s-9'])
+  })
+})

@@ -1,0 +1,150 @@
+import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+
+export interface FakeExpense {
+  journalId: number
+  body: Record<string, unknown>
+  approved: boolean
+  sessionId: string
+}
+
+// The expenses of the fake business service. An expense above `approvalLimit`
+// is held for approval until its session is committed.
+export interface ExpenseData {
+  categories: { itemId: number; description: string; typeId: number; totalAmount: number; averageCost: number }[]
+  expenses: FakeExpense[]
+  commits: string[]
+  approvalLimit: number
+}
+
+export const expenseData = (): ExpenseData => ({
+  categories: [
+    { itemId: 1, description: 'Diesel', typeId: 1, totalAmount: 45000, averageCost: 15000 },
+    { itemId: 2, description: 'Office rent', typeId: 3, totalAmount: 600000, averageCost: 600000 },
+    { itemId: 5, description: 'Cleaning supplies', typeId: 4, totalAmount: 0, averageCost: 0 },
+  ],
+  expenses: [
+    { journalId: 501, approved: true, sessionId: '', body: { expenseType: 0, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'EXP-20261202-1204', remarks: 'Generator diesel', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 1, cost: 15000, quantity: 3 }] } },
+  ],
+  commits: [],
+  approvalLimit: 100_000,
+})
+
+const Vendors = [{ id: 19, name: 'Bayo Stores' }, { id: 20, name: '=HYPERLINK("http://x")' }]
+const Staff = [{ id: 7, name: 'Ada Okafor' }]
+
+const amountOf = (body: Record<string, unknown>): number =>
+  (Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []).reduce((sum, item) => sum + Number(item.cost) * Number(item.quantity), 0)
+
+const TypeNames: Record<number, string> = { 0: 'Expense', 1: 'Prepaid Expense', 2: 'Recurring Expense', 3: 'Prepaid Expense' }
+
+function voucher(data: ExpenseData, expense: FakeExpense) {
+  const body = expense.body
+  const firstItem = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]).at(0) : undefined
+  const text = (value: unknown): string => (typeof value === 'string' ? value : '')
+  return {
+    journalId: expense.journalId,
+    date: typeof body.date === 'string' ? body.date.slice(0, 10) : '',
+    receiptNo: text(body.receiptNo),
+    type: TypeNames[Number(body.expenseType)] ?? 'Expense',
+    typeId: Number(body.expenseType) === 1 ? 23 : 0,
+    remarks: text(body.remarks),
+    transactor: Vendors.find((vendor) => vendor.id === body.transactorId)?.name ?? '',
+    staff: 'Ada Okafor',
+    outlet: text(body.outletName),
+    store: '',
+    category: data.categories.find((category) => category.itemId === firstItem?.itemId)?.description ?? '',
+    amount: amountOf(body),
+    approved: expense.approved,
+    isPendingApproval: !expense.approved,
+    approvalSessionId: expense.sessionId,
+    payload: JSON.stringify({ date: body.date, remarks: body.remarks, items: body.items }),
+    isScheduled: false,
+    scheduledTaskId: null,
+    scheduleStatus: null,
+    enteredBy: 'ada',
+    enteredOn: body.date,
+  }
+}
+
+// The vouchers dated within the asked period.
+const inPeriod = (data: ExpenseData, query: URLSearchParams) => {
+  const from = (query.get('from') ?? '').slice(0, 10)
+  const to = (query.get('to') ?? '9999').slice(0, 10)
+  return data.expenses.map((expense) => voucher(data, expense)).filter((row) => row.date >= from && row.date <= to)
+}
+
+const Accounts = {
+  accounts: [{ id: 60, description: 'Fuel and power' }, { id: 61, description: 'Rent expense' }],
+  assetAccounts: [{ id: 30, description: 'Prepaid rent' }],
+  paymentAccounts: [{ id: 21, description: 'Harbour Bank' }, { id: 22, description: 'Till cash' }],
+}
+
+export const expenseRoutes: FakeRoute<ExpenseData>[] = [
+  { method: 'GET', path: '/expenses/accounts', answer: () => envelope(Accounts.accounts) },
+  { method: 'GET', path: '/expenses/asset-accounts', answer: () => envelope(Accounts.assetAccounts) },
+  { method: 'GET', path: '/expenses/payment-accounts', answer: () => envelope(Accounts.paymentAccounts) },
+  { method: 'GET', path: '/reports/filter-options/transactors', answer: () => envelope(Vendors) },
+  { method: 'GET', path: '/reports/filter-options/staff', answer: () => envelope(Staff) },
+  { method: 'GET', path: '/expenses/categories', answer: (data) => envelope(data.categories) },
+  {
+    method: 'POST',
+    path: '/expenses/categories',
+    answer: (data, { body }) => {
+      const itemId = Math.max(0, ...data.categories.map((category) => category.itemId)) + 1
+      data.categories.push({ itemId, description: String(body.description), typeId: Number(body.typeId), totalAmount: 0, averageCost: 0 })
+      return envelope(itemId)
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/expenses/categories/:id',
+    answer: (data, { params, body }) => {
+      const category = data.categories.find((entry) => String(entry.itemId) === params.id)
+      if (!category) return problem(404, 'Category not found.')
+      Object.assign(category, { description: String(body.description), typeId: Number(body.typeId) })
+      return envelope(category.itemId)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/expenses',
+    answer: (data, { body }) => {
+      const journalId = 501 + data.expenses.length
+      const held = amountOf(body) > data.approvalLimit
+      const sessionId = held ? `expense-approval-${String(journalId)}` : ''
+      data.expenses.push({ journalId, body, approved: !held, sessionId })
+      return envelope({ journalId, isPendingApproval: held, approvalSessionId: sessionId })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/expenses/pending/:sessionId/commit',
+    answer: (data, { params }) => {
+      const expense = data.expenses.find((entry) => entry.sessionId === params.sessionId)
+      if (!expense || expense.approved) return problem(404, 'No pending expense for this approval.')
+      expense.approved = true
+      data.commits.push(params.sessionId)
+      return envelope({ journalId: expense.journalId })
+    },
+  },
+  {
+    method: 'GET',
+    path: '/expenses/report-page',
+    answer: (data, { query }) => {
+      const groupBy = query.get('groupBy') ?? 'outlet'
+      const vouchers = inPeriod(data, query)
+      const nameOf = (row: ReturnType<typeof voucher>): string => (
+        groupBy === 'category' ? row.category : groupBy === 'vendor' ? row.transactor : groupBy === 'staff' ? row.staff : groupBy === 'type' ? row.type : row.outlet)
+      const groups = [...new Set(vouchers.map(nameOf))]
+      return envelope({
+        userStoreId: 0,
+        rows: groups.map((name) => {
+          const members = vouchers.filter((row) => nameOf(row) === name)
+          const category = data.categories.find((entry) => entry.description === name)
+          return { outletId: groupBy === 'outlet' ? 1 : null, categoryId: category?.itemId ?? null, storeId: null, description: name, transactionCount: members.length, scheduledCount: 0, totalAmount: members.reduce((sum, row) => sum + row.amount, 0) }
+        }),
+      })
+    },
+  },
+  { method: 'GET', path: '/expenses/report-details', answer: (data, { query }) => envelope(inPeriod(data, query)) },
+]

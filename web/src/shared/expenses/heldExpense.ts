@@ -1,0 +1,35 @@
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { ApprovalService } from '../approvals/approvalService.ts'
+
+// An expense the business service held back for approval is posted by
+// committing it once its approval session is resolved.
+const commit = endpoint({
+  method: 'POST',
+  path: (sessionId: string) => `/expenses/pending/${encodeURIComponent(sessionId)}/commit`,
+  reply: z.unknown(),
+  label: 'Commit Pending Expense',
+})
+
+export const commitPendingExpense = (approvalSessionId: string): Promise<unknown> => commit({ params: approvalSessionId })
+
+export interface HeldExpensePorts {
+  resolve: (sessionId: string, approved: boolean) => Promise<unknown>
+  commit: (sessionId: string) => Promise<unknown>
+}
+
+const Ports: HeldExpensePorts = { resolve: ApprovalService.resolve, commit: commitPendingExpense }
+
+// The sessions this view has resolved as approved whose commit has not yet
+// succeeded: approving one of them again only commits, for the session
+// cannot be resolved twice.
+export type ResolvedApprovals = Set<string>
+
+export async function approveHeldExpense(sessionId: string, resolved: ResolvedApprovals, ports: HeldExpensePorts = Ports): Promise<void> {
+  if (!resolved.has(sessionId)) {
+    await ports.resolve(sessionId, true)
+    resolved.add(sessionId)
+  }
+  await ports.commit(sessionId)
+  resolved.delete(sessionId)
+}
