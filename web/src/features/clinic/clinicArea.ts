@@ -1,0 +1,1 @@
+export { ConsultationsScreen } from './consultations/ConsultationsScreen.tsx'

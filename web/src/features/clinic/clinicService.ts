@@ -1,0 +1,48 @@
+import { ApiClient } from '../../platform/api/apiClient.ts'
+import { signedIn } from '../../platform/auth/signedIn.ts'
+import { replyOf } from '../../shared/serviceCalls/replies.ts'
+import { Appointment, BillingStore, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
+import { inScope, type ClinicScope } from './clinicScope.ts'
+import { receiptOf, type BillRequest } from './consultations/billRequest.ts'
+
+// The clinic calls of the business service, under /medical/clinic, each bound
+// to the scope its view was opened in.
+
+const Label = 'Clinic'
+const PageSize = 50
+
+const options = (signal?: AbortSignal) => ({ ...signedIn(), reply: 'json' as const, label: Label, signal })
+
+// The query of a list: its page and the filters that hold something.
+export function listQuery(skip: number, filters: Record<string, string | number | null | undefined>, take = PageSize): string {
+  const query = new URLSearchParams()
+  for (const [name, value] of Object.entries(filters)) if (value !== null && value !== undefined && value !== '') query.set(name, String(value))
+  query.set('skip', String(skip))
+  query.set('take', String(take))
+  return query.toString()
+}
+
+const get = (scope: ClinicScope, path: string, signal?: AbortSignal) => inScope(scope, () => ApiClient.get(`/medical/clinic/${path}`, options(signal)), (reply) => reply.data)
+
+const post = (scope: ClinicScope, path: string, body: unknown, signal?: AbortSignal) =>
+  inScope(scope, () => ApiClient.post(`/medical/clinic/${path}`, body, options(signal)), (reply) => replyOf(reply.data))
+
+export interface Page {
+  skip: number
+}
+
+export const ClinicService = {
+  getAppointments: async (scope: ClinicScope, filter: { from: string; to: string; patientId?: number | null } & Page, signal?: AbortSignal) =>
+    listOf(Appointment, await get(scope, `appointments?${listQuery(filter.skip, { from: filter.from, to: filter.to, patientId: filter.patientId })}`, signal), 'appointments'),
+  createAppointment: (scope: ClinicScope, body: { patientId: number; consultationType: number; date: string; description: string }) => post(scope, 'appointments', body),
+
+  getWorklist: async (scope: ClinicScope, filter: { day: string; closed: '' | 'true' | 'false' } & Page, signal?: AbortSignal) =>
+    listOf(WorklistEntry, await get(scope, `encounters?${listQuery(filter.skip, { day: filter.day, closed: filter.closed })}`, signal), 'encounters'),
+  getEncounters: async (scope: ClinicScope, patientId: number, filter: { closed: '' | 'true' | 'false' } & Page, signal?: AbortSignal) =>
+    listOf(Encounter, await get(scope, `patients/${String(patientId)}/encounters?${listQuery(filter.skip, { closed: filter.closed })}`, signal), 'encounters'),
+
+  getItems: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) =>
+    listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(0, {})}`, signal), 'pending items'),
+  getBillingStores: async (scope: ClinicScope, signal?: AbortSignal) => listOf(BillingStore, await get(scope, `billing/stores?${listQuery(0, {})}`, signal), 'billing stores'),
+  billEncounter: async (scope: ClinicScope, encounterId: number, request: BillRequest, signal?: AbortSignal) => receiptOf(await post(scope, `encounters/${String(encounterId)}/bill`, request, signal)),
+}

@@ -1,0 +1,36 @@
+import { useState } from 'react'
+import { Stethoscope } from 'lucide-react'
+import { Button } from '../../../kit/Button.tsx'
+import { PageHeader } from '../../../kit/PageHeader.tsx'
+import type { WorklistEntry } from '../clinicReaders.ts'
+import { scopeMessageOf } from '../clinicScope.ts'
+import { ScopeBound } from '../ScopeBound.tsx'
+import { BillingPanel } from './BillingPanel.tsx'
+import { heldBill } from './billRequest.ts'
+import { HeldBillPanel } from './HeldBillPanel.tsx'
+import { Worklist } from './Worklist.tsx'
+import '../clinic.css'
+
+function Billing({ entry }: { entry: WorklistEntry }) {
+  const [held, setHeld] = useState(() => heldBill(entry.encounter.id))
+  if (held === 'unreadable') return <HeldBillPanel encounterId={entry.encounter.id} onCleared={() => { setHeld(heldBill(entry.encounter.id)) }} />
+  return <BillingPanel entry={entry} />
+}
+
+// The clinic's consultations: the worklist, and an encounter opened for billing.
+export function ConsultationsScreen() {
+  const [open, setOpen] = useState<WorklistEntry | null>(null)
+  return (
+    <div className="clinic-page">
+      <PageHeader
+        icon={<Stethoscope size={22} />}
+        title="Clinic consultations"
+        subtitle="Open consultations, and the closed ones of the chosen day."
+        tools={open && <Button onClick={() => { setOpen(null) }}>Back to worklist</Button>}
+      />
+      <ScopeBound message={scopeMessageOf(open === null ? 'workflows' : 'billing')}>
+        {open === null ? <Worklist onOpen={setOpen} /> : <Billing entry={open} />}
+      </ScopeBound>
+    </div>
+  )
+}

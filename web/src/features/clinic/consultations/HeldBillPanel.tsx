@@ -1,0 +1,35 @@
+import { useState } from 'react'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
+import { clearAttemptKey } from '../../../shared/attemptKeys/index.ts'
+import { BillKind, billScope, HeldUnreadableText } from './billRequest.ts'
+
+// A bill an earlier page left unconfirmed can no longer be read: nothing is
+// resent or replaced until the user lets it go on purpose.
+export function HeldBillPanel({ encounterId, onCleared }: { encounterId: number; onCleared: () => void }) {
+  const [asking, setAsking] = useState(false)
+  return (
+    <section className="clinic-panel" aria-label="Billing">
+      <Alert title={HeldUnreadableText}>
+        <p>An earlier bill of this encounter was not confirmed and its saved request cannot be read. Check the patient’s account before billing again.</p>
+      </Alert>
+      <div className="clinic-actions">
+        <Button onClick={() => { setAsking(true) }}>Start again</Button>
+      </div>
+      <ConfirmDialog
+        open={asking}
+        onClose={() => { setAsking(false) }}
+        onConfirm={() => {
+          setAsking(false)
+          clearAttemptKey(BillKind, billScope(encounterId))
+          onCleared()
+        }}
+        title="Start this bill again?"
+        message="The unconfirmed bill may already be recorded. Starting again forgets it, and a new bill may then charge these items a second time."
+        confirmLabel="Start again"
+        variant="danger"
+      />
+    </section>
+  )
+}

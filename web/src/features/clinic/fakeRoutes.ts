@@ -1,0 +1,136 @@
+import { envelope, problem, unlessDropped, type FakeAnswer, type FakeRoute } from '../../test/fakeRoute.ts'
+
+// The clinic of the fake business service: its consultations, their pending
+// charges, the billing stores and the bills it has posted (one per request id).
+
+interface Charge {
+  id: number
+  itemId: number
+  typeId: number
+  quantity: number
+  price: number
+}
+
+interface Bill {
+  requestId: string
+  encounterId: number
+  journalId: number
+  receiptNo: string
+  body: Record<string, unknown>
+}
+
+export interface ClinicData {
+  worklist: { encounter: Record<string, unknown> & { id: number; isClosed: boolean }; patientName: string }[]
+  // The pending charges of each encounter, by its id.
+  charges: Record<string, Charge[]>
+  billingStores: { id: number; description: string }[]
+  bills: Bill[]
+  // Every request the clinic received, as "METHOD /path".
+  received: string[]
+  // The next bill is answered with this status and changes nothing.
+  refuseNextBill: number | null
+  // The next bill is answered without a receipt (it is still posted).
+  omitNextReceipt: boolean
+  // Routes ("POST /medical/clinic/encounters/bill") whose next reply is lost after the change.
+  dropReplies: string[]
+}
+
+const encounter = (id: number, code: string, patientId: number, isClosed: boolean) => ({
+  id,
+  code,
+  patientId,
+  description: 'Outpatient visit',
+  consultationType: 0,
+  startDate: '2026-12-16T09:15:00',
+  endDate: isClosed ? '2026-12-16T10:00:00' : '',
+  isClosed,
+  doctorId: null,
+  vitals: false,
+})
+
+export const clinicData = (): ClinicData => ({
+  worklist: [
+    { encounter: encounter(41, 'ENC-0041', 9, false), patientName: 'Ama Owusu' },
+    { encounter: encounter(42, 'ENC-0042', 12, true), patientName: 'Kwame Mensah' },
+  ],
+  charges: {
+    '41': [
+      { id: 7, itemId: 501, typeId: 1, quantity: 1, price: 150 },
+      { id: 5, itemId: 88, typeId: 0, quantity: 0.25, price: 40 },
+      { id: 9, itemId: 502, typeId: 1, quantity: 2, price: 35.5 },
+    ],
+  },
+  billingStores: [
+    { id: 1, description: 'Main Store' },
+    { id: 2, description: 'Clinic Pharmacy' },
+  ],
+  bills: [],
+  received: [],
+  refuseNextBill: null,
+  omitNextReceipt: false,
+  dropReplies: [],
+})
+
+const rows = (list: unknown[]): FakeAnswer => envelope(list)
+
+function bill(data: ClinicData, encounterId: string, body: Record<string, unknown>): FakeAnswer {
+  const requestId = typeof body.requestId === 'string' ? body.requestId : ''
+  const known = data.bills.find((entry) => entry.requestId === requestId)
+  if (known) return envelope({ journalId: known.journalId, receiptNo: known.receiptNo })
+  if (data.refuseNextBill !== null) {
+    const status = data.refuseNextBill
+    data.refuseNextBill = null
+    return problem(status, 'The pending items changed. Refresh and select them again.')
+  }
+  const itemIds = Array.isArray(body.itemIds) ? body.itemIds.map(Number) : []
+  const pending = data.charges[encounterId] ?? []
+  if (requestId === '' || itemIds.length === 0 || itemIds.some((id) => !pending.some((charge) => charge.id === id))) return problem(400, 'The pending items changed. Refresh and select them again.')
+  data.charges[encounterId] = pending.filter((charge) => !itemIds.includes(charge.id))
+  const posted = { requestId, encounterId: Number(encounterId), journalId: 700 + data.bills.length + 1, receiptNo: `CL-${String(1001 + data.bills.length)}`, body }
+  data.bills.push(posted)
+  if (data.omitNextReceipt) {
+    data.omitNextReceipt = false
+    return envelope({ journalId: posted.journalId })
+  }
+  return envelope({ journalId: posted.journalId, receiptNo: posted.receiptNo })
+}
+
+const noted = (data: ClinicData, route: string): void => {
+  data.received.push(route)
+}
+
+export const clinicRoutes: FakeRoute<ClinicData>[] = [
+  {
+    method: 'GET',
+    path: '/medical/clinic/encounters',
+    answer: (data, { query }) => {
+      noted(data, 'GET /medical/clinic/encounters')
+      const skip = Number(query.get('skip') ?? 0)
+      return rows(data.worklist.slice(skip, skip + Number(query.get('take') ?? 50)))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/encounters/:id/items',
+    answer: (data, { params }) => {
+      noted(data, 'GET /medical/clinic/encounters/items')
+      return rows(data.charges[params.id] ?? [])
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/billing/stores',
+    answer: (data) => {
+      noted(data, 'GET /medical/clinic/billing/stores')
+      return rows(data.billingStores)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters/:id/bill',
+    answer: (data, { params, body }) => {
+      noted(data, 'POST /medical/clinic/encounters/bill')
+      return unlessDropped(data.dropReplies, 'POST /medical/clinic/encounters/bill', bill(data, params.id, body))
+    },
+  },
+]
