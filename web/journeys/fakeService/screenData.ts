@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
+import { clinicData, clinicRoutes, type ClinicData } from '../../src/features/clinic/fakeRoutes.ts'
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
@@ -42,6 +43,7 @@ export type ScreenData = DeviceData &
     assets: AssetData
     customers: CustomerData
     hotel: HotelData
+    clinic: ClinicData
     staff: StaffData
     mcp: McpData
     payroll: PayrollData
@@ -70,6 +72,7 @@ export function screenData(): ScreenData {
     payroll: payrollData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
+    clinic: clinicData(),
     inventory: inventoryOperationsData(),
     count: countData(),
   }
@@ -97,6 +100,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
     mount(hotelRoutes, data.hotel),
+    mount(clinicRoutes, data.clinic),
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),

@@ -28,7 +28,7 @@ export function ConsultationsScreen() {
         subtitle="Open consultations, and the closed ones of the chosen day."
         tools={open && <Button onClick={() => { setOpen(null) }}>Back to worklist</Button>}
       />
-      <ScopeBound message={scopeMessageOf(open === null ? 'workflows' : 'billing')}>
+      <ScopeBound screen="consultations" message={scopeMessageOf(open === null ? 'workflows' : 'billing')} onReopen={() => { setOpen(null) }}>
         {open === null ? <Worklist onOpen={setOpen} /> : <Billing entry={open} />}
       </ScopeBound>
     </div>

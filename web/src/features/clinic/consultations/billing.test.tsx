@@ -180,5 +180,22 @@ describe('a consultation when the outlet changes', () => {
     expect(screen.queryByRole('button', { name: 'Bill selected charges' })).toBeNull()
     expect(screen.queryByLabelText('Charge #7')).toBeNull()
     expect(data.received.length).toBe(before)
+    fireEvent.click(screen.getByRole('button', { name: 'Reopen here' }))
+    expect(await screen.findByRole('button', { name: 'Billing for ENC-0041' })).toBeTruthy()
+  })
+
+  it('still shows the message when the shell rebuilds the page, until reopened in the new outlet', async () => {
+    const first = show()
+    await chooseCharges()
+    act(() => {
+      BusinessContext.setCurrentOutletId(2)
+    })
+    first.unmount()
+    const before = data.received.length
+    show()
+    expect(await screen.findByText('The business or outlet changed. Reopen consultations in the selected outlet before billing.')).toBeTruthy()
+    expect(data.received.length).toBe(before)
+    fireEvent.click(screen.getByRole('button', { name: 'Reopen here' }))
+    expect(await screen.findByRole('button', { name: 'Billing for ENC-0041' })).toBeTruthy()
   })
 })
