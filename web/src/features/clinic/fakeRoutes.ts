@@ -20,6 +20,7 @@ interface Bill {
 }
 
 export interface ClinicData {
+  appointments: { id: number; patientId: number; date: string; consultationType: number; description: string }[]
   worklist: { encounter: Record<string, unknown> & { id: number; isClosed: boolean }; patientName: string }[]
   // The pending charges of each encounter, by its id.
   charges: Record<string, Charge[]>
@@ -49,6 +50,7 @@ const encounter = (id: number, code: string, patientId: number, isClosed: boolea
 })
 
 export const clinicData = (): ClinicData => ({
+  appointments: [{ id: 1, patientId: 9, date: '2026-12-16T11:30:00', consultationType: 2, description: 'Antenatal review' }],
   worklist: [
     { encounter: encounter(41, 'ENC-0041', 9, false), patientName: 'Ama Owusu' },
     { encounter: encounter(42, 'ENC-0042', 12, true), patientName: 'Kwame Mensah' },
@@ -100,6 +102,26 @@ const noted = (data: ClinicData, route: string): void => {
 }
 
 export const clinicRoutes: FakeRoute<ClinicData>[] = [
+  {
+    method: 'GET',
+    path: '/medical/clinic/appointments',
+    answer: (data, { query }) => {
+      noted(data, 'GET /medical/clinic/appointments')
+      const from = query.get('from') ?? ''
+      const to = query.get('to') ?? '9999'
+      return rows(data.appointments.filter((entry) => entry.date >= from && entry.date < to))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/appointments',
+    answer: (data, { body }) => {
+      noted(data, 'POST /medical/clinic/appointments')
+      const appointment = { id: data.appointments.length + 1, patientId: Number(body.patientId), date: String(body.date), consultationType: Number(body.consultationType), description: String(body.description) }
+      data.appointments.push(appointment)
+      return unlessDropped(data.dropReplies, 'POST /medical/clinic/appointments', envelope(appointment))
+    },
+  },
   {
     method: 'GET',
     path: '/medical/clinic/encounters',
