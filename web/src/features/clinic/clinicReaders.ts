@@ -34,6 +34,9 @@ export type WorklistEntry = z.output<typeof WorklistEntry>
 export const PendingCharge = record({ id, itemId: id, typeId: z.coerce.number(), quantity: z.coerce.number(), price: z.coerce.number() })
 export type PendingCharge = z.output<typeof PendingCharge>
 
+export const CatalogueItem = record({ itemId: id, typeId: z.coerce.number(), description: text, code: text, price: z.coerce.number(), allowFractions: flag })
+export type CatalogueItem = z.output<typeof CatalogueItem>
+
 export const BillingStore = record({ id, description: text, name: text }).transform(({ id: storeId, description, name }) => ({ id: storeId, description: description || name }))
 export type BillingStore = z.output<typeof BillingStore>
 

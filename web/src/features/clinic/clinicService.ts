@@ -1,7 +1,7 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
-import { Appointment, BillingStore, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
+import { Appointment, BillingStore, CatalogueItem, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
 import { inScope, type ClinicScope } from './clinicScope.ts'
 import { receiptOf, type BillRequest } from './consultations/billRequest.ts'
 
@@ -43,6 +43,17 @@ export const ClinicService = {
 
   getItems: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) =>
     listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(0, {})}`, signal), 'pending items'),
+  searchItems: async (scope: ClinicScope, encounterId: number, filter: { storeId: number; search: string }, signal?: AbortSignal) =>
+    listOf(CatalogueItem, await get(scope, `encounters/${String(encounterId)}/catalogue?${listQuery(0, filter)}`, signal), 'charge catalogue'),
+  saveItem: (scope: ClinicScope, encounterId: number, charge: { id?: number; itemId: number; typeId: number; quantity: number; price: number }) => {
+    const { id: chargeId, ...body } = charge
+    const path = `encounters/${String(encounterId)}/items`
+    return chargeId === undefined
+      ? post(scope, path, body)
+      : inScope(scope, () => ApiClient.put(`/medical/clinic/${path}/${String(chargeId)}`, body, options()), (reply) => replyOf(reply.data))
+  },
+  removeItem: (scope: ClinicScope, encounterId: number, chargeId: number) =>
+    inScope(scope, () => ApiClient.delete(`/medical/clinic/encounters/${String(encounterId)}/items/${String(chargeId)}`, options()), (reply) => replyOf(reply.data)),
   getBillingStores: async (scope: ClinicScope, signal?: AbortSignal) => listOf(BillingStore, await get(scope, `billing/stores?${listQuery(0, {})}`, signal), 'billing stores'),
   billEncounter: async (scope: ClinicScope, encounterId: number, request: BillRequest, signal?: AbortSignal) => receiptOf(await post(scope, `encounters/${String(encounterId)}/bill`, request, signal)),
 }

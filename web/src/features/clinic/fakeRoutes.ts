@@ -25,6 +25,7 @@ export interface ClinicData {
   // The pending charges of each encounter, by its id.
   charges: Record<string, Charge[]>
   billingStores: { id: number; description: string }[]
+  catalogue: { itemId: number; typeId: number; description: string; code: string; price: number; allowFractions: boolean }[]
   bills: Bill[]
   // Every request the clinic received, as "METHOD /path".
   received: string[]
@@ -62,6 +63,10 @@ export const clinicData = (): ClinicData => ({
       { id: 9, itemId: 502, typeId: 1, quantity: 2, price: 35.5 },
     ],
   },
+  catalogue: [
+    { itemId: 501, typeId: 1, description: 'Consultation fee', code: 'SV-CON', price: 150, allowFractions: true },
+    { itemId: 88, typeId: 0, description: 'Paracetamol syrup', code: 'PR-PAR', price: 40, allowFractions: true },
+  ],
   billingStores: [
     { id: 1, description: 'Main Store' },
     { id: 2, description: 'Clinic Pharmacy' },
@@ -137,6 +142,35 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
     answer: (data, { params }) => {
       noted(data, 'GET /medical/clinic/encounters/items')
       return rows(data.charges[params.id] ?? [])
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/encounters/:id/catalogue',
+    answer: (data, { query }) => {
+      noted(data, 'GET /medical/clinic/encounters/catalogue')
+      const search = (query.get('search') ?? '').toLowerCase()
+      return rows(data.catalogue.filter((item) => `${item.code} ${item.description}`.toLowerCase().includes(search)))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters/:id/items',
+    answer: (data, { params, body }) => {
+      noted(data, 'POST /medical/clinic/encounters/items')
+      const pending = (data.charges[params.id] ??= [])
+      const charge = { id: 20 + pending.length, itemId: Number(body.itemId), typeId: Number(body.typeId), quantity: Number(body.quantity), price: Number(body.price) }
+      pending.push(charge)
+      return envelope(charge)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/medical/clinic/encounters/:id/items/:chargeId',
+    answer: (data, { params }) => {
+      noted(data, 'DELETE /medical/clinic/encounters/items')
+      data.charges[params.id] = (data.charges[params.id] ?? []).filter((charge) => String(charge.id) !== params.chargeId)
+      return envelope(true)
     },
   },
   {

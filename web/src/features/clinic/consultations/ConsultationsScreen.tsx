@@ -8,7 +8,8 @@ import { ScopeBound } from '../ScopeBound.tsx'
 import { BillingPanel } from './BillingPanel.tsx'
 import { heldBill } from './billRequest.ts'
 import { HeldBillPanel } from './HeldBillPanel.tsx'
-import { Worklist } from './Worklist.tsx'
+import { ChargesPanel } from './ChargesPanel.tsx'
+import { Worklist, type EncounterView } from './Worklist.tsx'
 import '../clinic.css'
 
 function Billing({ entry }: { entry: WorklistEntry }) {
@@ -17,9 +18,9 @@ function Billing({ entry }: { entry: WorklistEntry }) {
   return <BillingPanel entry={entry} />
 }
 
-// The clinic's consultations: the worklist, and an encounter opened for billing.
+// The clinic's consultations: the worklist, and an encounter opened for its charges or its billing.
 export function ConsultationsScreen() {
-  const [open, setOpen] = useState<WorklistEntry | null>(null)
+  const [open, setOpen] = useState<{ entry: WorklistEntry; view: EncounterView } | null>(null)
   return (
     <div className="clinic-page">
       <PageHeader
@@ -28,8 +29,14 @@ export function ConsultationsScreen() {
         subtitle="Open consultations, and the closed ones of the chosen day."
         tools={open && <Button onClick={() => { setOpen(null) }}>Back to worklist</Button>}
       />
-      <ScopeBound screen="consultations" message={scopeMessageOf(open === null ? 'workflows' : 'billing')} onReopen={() => { setOpen(null) }}>
-        {open === null ? <Worklist onOpen={setOpen} /> : <Billing entry={open} />}
+      <ScopeBound screen="consultations" message={scopeMessageOf(open === null ? 'workflows' : open.view)} onReopen={() => { setOpen(null) }}>
+        {open === null ? (
+          <Worklist onOpen={(entry, view) => { setOpen({ entry, view }) }} />
+        ) : open.view === 'billing' ? (
+          <Billing entry={open.entry} />
+        ) : (
+          <ChargesPanel entry={open.entry} />
+        )}
       </ScopeBound>
     </div>
   )

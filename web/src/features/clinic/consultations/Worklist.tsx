@@ -16,7 +16,9 @@ import { useOpenedScope } from '../openedScope.ts'
 const LoadText = 'Unable to load encounters.'
 
 // The front desk's worklist: every open consultation, and the closed ones of the chosen day.
-export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry) => void }) {
+export type EncounterView = 'charges' | 'billing'
+
+export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
   const scope = useOpenedScope()
   const [day, setDay] = useState(localDay)
   const [skip, setSkip] = useState(0)
@@ -57,8 +59,11 @@ export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry) => void })
                 <td>{visitTypeName(entry.encounter.consultationType, 'encounter')}</td>
                 <td>{dayTimeText(entry.encounter.startDate)}</td>
                 <td>{entry.encounter.isClosed ? 'Closed' : 'Open'}</td>
-                <td>
-                  <Button size="sm" aria-label={`Billing for ${entry.encounter.code}`} onClick={() => { onOpen(entry) }}>
+                <td className="clinic-actions">
+                  <Button size="sm" aria-label={`Charges for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'charges') }}>
+                    Charges
+                  </Button>
+                  <Button size="sm" aria-label={`Billing for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'billing') }}>
                     Billing
                   </Button>
                 </td>
