@@ -37,6 +37,9 @@ export type PendingCharge = z.output<typeof PendingCharge>
 export const CatalogueItem = record({ itemId: id, typeId: z.coerce.number(), description: text, code: text, price: z.coerce.number(), allowFractions: flag })
 export type CatalogueItem = z.output<typeof CatalogueItem>
 
+export const Doctor = record({ id, name: text, description: text }).transform(({ id: doctorId, name, description }) => ({ id: doctorId, name: name || description }))
+export type Doctor = z.output<typeof Doctor>
+
 export const BillingStore = record({ id, description: text, name: text }).transform(({ id: storeId, description, name }) => ({ id: storeId, description: description || name }))
 export type BillingStore = z.output<typeof BillingStore>
 

@@ -1,7 +1,7 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
-import { Appointment, BillingStore, CatalogueItem, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
+import { Appointment, BillingStore, CatalogueItem, Doctor, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
 import { inScope, type ClinicScope } from './clinicScope.ts'
 import { receiptOf, type BillRequest } from './consultations/billRequest.ts'
 
@@ -26,6 +26,15 @@ const get = (scope: ClinicScope, path: string, signal?: AbortSignal) => inScope(
 
 const post = (scope: ClinicScope, path: string, body: unknown, signal?: AbortSignal) =>
   inScope(scope, () => ApiClient.post(`/medical/clinic/${path}`, body, options(signal)), (reply) => replyOf(reply.data))
+
+export const EncounterNotConfirmedText = 'Encounter update was not confirmed. Refresh consultations before retrying.'
+
+// An update counts only when the service answers with the encounter it was asked about.
+function sameEncounter(reply: unknown, encounterId: number): Encounter {
+  const read = Encounter.safeParse(reply)
+  if (!read.success || read.data.id !== encounterId) throw new Error(EncounterNotConfirmedText)
+  return read.data
+}
 
 export interface Page {
   skip: number
@@ -54,6 +63,10 @@ export const ClinicService = {
   },
   removeItem: (scope: ClinicScope, encounterId: number, chargeId: number) =>
     inScope(scope, () => ApiClient.delete(`/medical/clinic/encounters/${String(encounterId)}/items/${String(chargeId)}`, options()), (reply) => replyOf(reply.data)),
+  searchDoctors: async (scope: ClinicScope, search: string, signal?: AbortSignal) => listOf(Doctor, await get(scope, `doctors?${listQuery(0, { search })}`, signal), 'doctors'),
+  assignDoctor: (scope: ClinicScope, encounterId: number, doctorId: number) =>
+    inScope(scope, () => ApiClient.put(`/medical/clinic/encounters/${String(encounterId)}/doctor`, { doctorId }, options()), (reply) => sameEncounter(replyOf(reply.data), encounterId)),
+  closeEncounter: async (scope: ClinicScope, encounterId: number) => sameEncounter(await post(scope, `encounters/${String(encounterId)}/close`, {}), encounterId),
   getBillingStores: async (scope: ClinicScope, signal?: AbortSignal) => listOf(BillingStore, await get(scope, `billing/stores?${listQuery(0, {})}`, signal), 'billing stores'),
   billEncounter: async (scope: ClinicScope, encounterId: number, request: BillRequest, signal?: AbortSignal) => receiptOf(await post(scope, `encounters/${String(encounterId)}/bill`, request, signal)),
 }

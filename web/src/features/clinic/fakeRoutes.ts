@@ -29,6 +29,9 @@ export interface ClinicData {
   bills: Bill[]
   // Every request the clinic received, as "METHOD /path".
   received: string[]
+  doctors: { id: number; name: string }[]
+  // The next encounter update answers naming this encounter instead, and changes nothing.
+  updateNamesEncounter: number | null
   // The next bill is answered with this status and changes nothing.
   refuseNextBill: number | null
   // The next bill is answered without a receipt (it is still posted).
@@ -72,6 +75,8 @@ export const clinicData = (): ClinicData => ({
     { id: 2, description: 'Clinic Pharmacy' },
   ],
   bills: [],
+  doctors: [{ id: 31, name: 'Dr. Efua Asante' }],
+  updateNamesEncounter: null,
   received: [],
   refuseNextBill: null,
   omitNextReceipt: false,
@@ -100,6 +105,20 @@ function bill(data: ClinicData, encounterId: string, body: Record<string, unknow
     return envelope({ journalId: posted.journalId })
   }
   return envelope({ journalId: posted.journalId, receiptNo: posted.receiptNo })
+}
+
+// An encounter's update, answered with the encounter as it now is.
+function updated(data: ClinicData, id: string, change: Record<string, unknown>): FakeAnswer {
+  const entry = data.worklist.find((row) => String(row.encounter.id) === id)
+  if (!entry) return problem(404, 'Encounter not found.')
+  if (data.updateNamesEncounter !== null) {
+    const other = data.updateNamesEncounter
+    data.updateNamesEncounter = null
+    return envelope({ ...entry.encounter, id: other })
+  }
+  if (entry.encounter.isClosed) return problem(409, 'This encounter is closed.')
+  Object.assign(entry.encounter, change)
+  return envelope(entry.encounter)
 }
 
 const noted = (data: ClinicData, route: string): void => {
@@ -172,6 +191,21 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       data.charges[params.id] = (data.charges[params.id] ?? []).filter((charge) => String(charge.id) !== params.chargeId)
       return envelope(true)
     },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/doctors',
+    answer: (data, { query }) => rows(data.doctors.filter((doctor) => doctor.name.toLowerCase().includes((query.get('search') ?? '').toLowerCase()))),
+  },
+  {
+    method: 'PUT',
+    path: '/medical/clinic/encounters/:id/doctor',
+    answer: (data, { params, body }) => updated(data, params.id, { doctorId: Number(body.doctorId) }),
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters/:id/close',
+    answer: (data, { params }) => updated(data, params.id, { isClosed: true, endDate: '2026-12-16T12:00:00' }),
   },
   {
     method: 'GET',

@@ -9,6 +9,7 @@ import { BillingPanel } from './BillingPanel.tsx'
 import { heldBill } from './billRequest.ts'
 import { HeldBillPanel } from './HeldBillPanel.tsx'
 import { ChargesPanel } from './ChargesPanel.tsx'
+import { ManagePanel } from './ManagePanel.tsx'
 import { Worklist, type EncounterView } from './Worklist.tsx'
 import '../clinic.css'
 
@@ -34,8 +35,10 @@ export function ConsultationsScreen() {
           <Worklist onOpen={(entry, view) => { setOpen({ entry, view }) }} />
         ) : open.view === 'billing' ? (
           <Billing entry={open.entry} />
-        ) : (
+        ) : open.view === 'charges' ? (
           <ChargesPanel entry={open.entry} />
+        ) : (
+          <ManagePanel entry={open.entry} />
         )}
       </ScopeBound>
     </div>

@@ -16,7 +16,7 @@ import { useOpenedScope } from '../openedScope.ts'
 const LoadText = 'Unable to load encounters.'
 
 // The front desk's worklist: every open consultation, and the closed ones of the chosen day.
-export type EncounterView = 'charges' | 'billing'
+export type EncounterView = 'encounter' | 'charges' | 'billing'
 
 export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
   const scope = useOpenedScope()
@@ -60,6 +60,9 @@ export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry, view: Enco
                 <td>{dayTimeText(entry.encounter.startDate)}</td>
                 <td>{entry.encounter.isClosed ? 'Closed' : 'Open'}</td>
                 <td className="clinic-actions">
+                  <Button size="sm" aria-label={`Manage ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'encounter') }}>
+                    Manage
+                  </Button>
                   <Button size="sm" aria-label={`Charges for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'charges') }}>
                     Charges
                   </Button>
