@@ -2,8 +2,6 @@ import { useQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
-import { Field, Select } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
 import { ClinicService } from '../clinicService.ts'
@@ -11,7 +9,9 @@ import type { WorklistEntry } from '../clinicReaders.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { billOf, KeepBillText, NoPointOfSaleText, type BillRequest } from './billRequest.ts'
+import { BillingStoreField } from './BillingStoreField.tsx'
 import { ChargeLines } from './ChargeLines.tsx'
+import { StartBillAgainDialog } from './StartBillAgainDialog.tsx'
 import { useClinicBill } from './useClinicBill.ts'
 
 const SetupText = 'Unable to load billing setup.'
@@ -79,18 +79,13 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
         </Alert>
       )}
       <div className="clinic-form">
-        <Field label="Billing store">
-          {({ id }) => (
-            <Select id={id} value={chosenStore ?? ''} disabled={write.locked} onChange={(event) => { setStoreId(event.target.value === '' ? null : Number(event.target.value)) }}>
-              <option value="">Choose a store</option>
-              {(stores.data ?? []).map((store) => (
-                <option key={store.id} value={store.id}>
-                  {store.description}
-                </option>
-              ))}
-            </Select>
-          )}
-        </Field>
+        <BillingStoreField
+          label="Billing store"
+          stores={stores.data ?? []}
+          value={chosenStore}
+          disabled={write.locked}
+          onChange={(value) => { setStoreId(value === '' ? null : Number(value)) }}
+        />
       </div>
       <ChargeLines
         charges={held === null ? (charges.data ?? []) : held.expectedLines}
@@ -122,17 +117,13 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
           <span className="clinic-note">Billing posts the selected charges to the patient’s account.</span>
         </div>
       )}
-      <ConfirmDialog
+      <StartBillAgainDialog
         open={restarting}
         onClose={() => { setRestarting(false) }}
         onConfirm={() => {
           setRestarting(false)
           write.startAgain()
         }}
-        title="Start this bill again?"
-        message="The unconfirmed bill may already be recorded. Starting again forgets it, and a new bill may then charge these items a second time."
-        confirmLabel="Start again"
-        variant="danger"
       />
     </section>
   )

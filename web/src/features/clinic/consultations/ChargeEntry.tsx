@@ -2,12 +2,13 @@ import { useQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { Field, Select, TextField } from '../../../kit/Field.tsx'
+import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { chargeTypeName, type CatalogueItem } from '../clinicReaders.ts'
 import { ClinicService } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { BillingStoreField } from './BillingStoreField.tsx'
 import { chargePriceOf, chargeQuantityOf, ChargeQuantityText } from './chargeRules.ts'
 
 interface Props {
@@ -35,18 +36,15 @@ export function ChargeEntry({ encounterId, busy, onAdd }: Props) {
   return (
     <section className="clinic-panel" aria-label="Add a pending charge">
       <div className="clinic-form">
-        <Field label="Store">
-          {({ id }) => (
-            <Select id={id} value={storeId} onChange={(event) => { setStoreId(event.target.value); setChosen(null) }}>
-              <option value="">Choose a store</option>
-              {(stores.data ?? []).map((store) => (
-                <option key={store.id} value={store.id}>
-                  {store.description}
-                </option>
-              ))}
-            </Select>
-          )}
-        </Field>
+        <BillingStoreField
+          label="Store"
+          stores={stores.data ?? []}
+          value={storeId}
+          onChange={(value) => {
+            setStoreId(value)
+            setChosen(null)
+          }}
+        />
         <TextField label="Find an item or service" value={search} maxLength={100} disabled={storeId === ''} onChange={(event) => { setSearch(event.target.value) }} help="At least 2 characters." />
       </div>
       {stores.isError && <Alert>Unable to load billing setup.</Alert>}

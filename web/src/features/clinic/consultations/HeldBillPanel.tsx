@@ -1,9 +1,9 @@
 import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { clearAttemptKey } from '../../../shared/attemptKeys/index.ts'
 import { BillKind, billScope, HeldUnreadableText } from './billRequest.ts'
+import { StartBillAgainDialog } from './StartBillAgainDialog.tsx'
 
 // A bill an earlier page left unconfirmed can no longer be read: nothing is
 // resent or replaced until the user lets it go on purpose.
@@ -17,7 +17,7 @@ export function HeldBillPanel({ encounterId, onCleared }: { encounterId: number;
       <div className="clinic-actions">
         <Button onClick={() => { setAsking(true) }}>Start again</Button>
       </div>
-      <ConfirmDialog
+      <StartBillAgainDialog
         open={asking}
         onClose={() => { setAsking(false) }}
         onConfirm={() => {
@@ -25,10 +25,6 @@ export function HeldBillPanel({ encounterId, onCleared }: { encounterId: number;
           clearAttemptKey(BillKind, billScope(encounterId))
           onCleared()
         }}
-        title="Start this bill again?"
-        message="The unconfirmed bill may already be recorded. Starting again forgets it, and a new bill may then charge these items a second time."
-        confirmLabel="Start again"
-        variant="danger"
       />
     </section>
   )

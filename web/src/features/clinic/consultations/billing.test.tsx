@@ -1,52 +1,34 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { act, fireEvent, render, screen, waitFor } from '@testing-library/react'
+import { act, fireEvent, screen, waitFor } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
 import { clearAttemptKey } from '../../../shared/attemptKeys/index.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
-import { clinicData, clinicRoutes, type ClinicData } from '../fakeRoutes.ts'
+import { service, serveFakeService } from '../../../test/service.ts'
+import type { ClinicData } from '../fakeRoutes.ts'
 import { BillKind, billScope } from './billRequest.ts'
-import { ConsultationsScreen } from './ConsultationsScreen.tsx'
+import { clinicAtOutletOne, showConsultations as show } from './consultationsFixture.tsx'
 
 serveFakeService()
-
-const settings = { apiSettings: { config: {} }, config: {}, settings: {}, formatCurrency: (amount: number) => amount.toFixed(2) } as unknown as SettingsContextValue
 
 let data: ClinicData
 // The bills as they went out, byte for byte.
 let sent: string[]
 
 beforeEach(() => {
-  sessionStorage.clear()
+  data = clinicAtOutletOne()
   // A bill an earlier case left unconfirmed is also held in memory.
   clearAttemptKey(BillKind, billScope(41))
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
   vi.spyOn(DeviceService, 'getPointOfSaleId').mockResolvedValue(3)
-  data = clinicData()
   sent = []
   service.events.on('request:start', ({ request }) => {
     if (request.method === 'POST' && new URL(request.url).pathname.endsWith('/bill')) void request.clone().text().then((body) => sent.push(body))
   })
-  service.use(fakeRoutes(clinicRoutes, data))
 })
 
 afterEach(() => {
   service.events.removeAllListeners()
   vi.restoreAllMocks()
 })
-
-function show() {
-  return render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <SettingsContext.Provider value={settings}>
-        <ConsultationsScreen />
-      </SettingsContext.Provider>
-    </QueryClientProvider>,
-  )
-}
 
 // Encounter 41's billing with charges 7 and 5 chosen at the main store.
 async function chooseCharges() {

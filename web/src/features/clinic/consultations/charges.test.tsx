@@ -1,31 +1,16 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fireEvent, render, screen, within } from '@testing-library/react'
+import { fireEvent, screen, within } from '@testing-library/react'
 import { beforeEach, describe, expect, it } from 'vitest'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
-import { clinicData, clinicRoutes, type ClinicData } from '../fakeRoutes.ts'
-import { ConsultationsScreen } from './ConsultationsScreen.tsx'
+import { serveFakeService } from '../../../test/service.ts'
+import type { ClinicData } from '../fakeRoutes.ts'
+import { clinicAtOutletOne, showConsultations } from './consultationsFixture.tsx'
 
 serveFakeService()
-
-const settings = { apiSettings: { config: {} }, config: {}, settings: {}, formatCurrency: (amount: number) => amount.toFixed(2) } as unknown as SettingsContextValue
 
 let data: ClinicData
 
 beforeEach(async () => {
-  sessionStorage.clear()
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  data = clinicData()
-  service.use(fakeRoutes(clinicRoutes, data))
-  render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <SettingsContext.Provider value={settings}>
-        <ConsultationsScreen />
-      </SettingsContext.Provider>
-    </QueryClientProvider>,
-  )
+  data = clinicAtOutletOne()
+  showConsultations()
   fireEvent.click(await screen.findByRole('button', { name: 'Charges for ENC-0041' }))
   await screen.findByRole('option', { name: 'Main Store' })
   fireEvent.change(screen.getByLabelText('Store'), { target: { value: '1' } })

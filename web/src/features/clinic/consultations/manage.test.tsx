@@ -1,26 +1,16 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fireEvent, render, screen, within } from '@testing-library/react'
+import { fireEvent, screen, within } from '@testing-library/react'
 import { beforeEach, describe, expect, it } from 'vitest'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
-import { clinicData, clinicRoutes, type ClinicData } from '../fakeRoutes.ts'
-import { ConsultationsScreen } from './ConsultationsScreen.tsx'
+import { serveFakeService } from '../../../test/service.ts'
+import type { ClinicData } from '../fakeRoutes.ts'
+import { clinicAtOutletOne, showConsultations } from './consultationsFixture.tsx'
 
 serveFakeService()
 
 let data: ClinicData
 
 beforeEach(async () => {
-  sessionStorage.clear()
-  BusinessContext.setCurrentTenant('acme')
-  BusinessContext.setCurrentOutletId(1)
-  data = clinicData()
-  service.use(fakeRoutes(clinicRoutes, data))
-  render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <ConsultationsScreen />
-    </QueryClientProvider>,
-  )
+  data = clinicAtOutletOne()
+  showConsultations()
   fireEvent.click(await screen.findByRole('button', { name: 'Manage ENC-0041' }))
 })
 
