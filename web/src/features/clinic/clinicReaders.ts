@@ -37,6 +37,13 @@ export type PendingCharge = z.output<typeof PendingCharge>
 export const CatalogueItem = record({ itemId: id, typeId: z.coerce.number(), description: text, code: text, price: z.coerce.number(), allowFractions: flag })
 export type CatalogueItem = z.output<typeof CatalogueItem>
 
+const VitalValues = record({ temperature: text, pulseRate: text, breathing: text, bloodPressure: text, weight: text })
+export const Vitals = record({ id, date: text, values: VitalValues.nullish().transform((values) => values ?? null), enteredBy: text, unrecognizedData: flag })
+export type Vitals = z.output<typeof Vitals>
+
+export const ClinicalNote = record({ id, date: text, typeId: z.coerce.number(), description: text, items: z.array(z.string()).nullish().transform((items) => items ?? []), enteredBy: text, unrecognizedData: flag })
+export type ClinicalNote = z.output<typeof ClinicalNote>
+
 export const Doctor = record({ id, name: text, description: text }).transform(({ id: doctorId, name, description }) => ({ id: doctorId, name: name || description }))
 export type Doctor = z.output<typeof Doctor>
 

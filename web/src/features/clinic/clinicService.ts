@@ -1,7 +1,7 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
-import { Appointment, BillingStore, CatalogueItem, Doctor, Encounter, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
+import { Appointment, BillingStore, CatalogueItem, ClinicalNote, Doctor, Encounter, Vitals, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
 import { inScope, type ClinicScope } from './clinicScope.ts'
 import { receiptOf, type BillRequest } from './consultations/billRequest.ts'
 
@@ -50,6 +50,11 @@ export const ClinicService = {
   getEncounters: async (scope: ClinicScope, patientId: number, filter: { closed: '' | 'true' | 'false' } & Page, signal?: AbortSignal) =>
     listOf(Encounter, await get(scope, `patients/${String(patientId)}/encounters?${listQuery(filter.skip, { closed: filter.closed })}`, signal), 'encounters'),
 
+  getVitals: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) => listOf(Vitals, await get(scope, `encounters/${String(encounterId)}/vitals?${listQuery(0, {})}`, signal), 'vitals'),
+  recordVitals: (scope: ClinicScope, encounterId: number, body: { date: string; values: Record<string, string> }) => post(scope, `encounters/${String(encounterId)}/vitals`, body),
+  getNotes: async (scope: ClinicScope, patientId: number, consultationId: number | null, signal?: AbortSignal) =>
+    listOf(ClinicalNote, await get(scope, `patients/${String(patientId)}/notes?${listQuery(0, { consultationId })}`, signal), 'notes'),
+  addNote: (scope: ClinicScope, encounterId: number, body: { typeId: number; date: string; description: string; items: string[] }) => post(scope, `encounters/${String(encounterId)}/notes`, body),
   getItems: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) =>
     listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(0, {})}`, signal), 'pending items'),
   searchItems: async (scope: ClinicScope, encounterId: number, filter: { storeId: number; search: string }, signal?: AbortSignal) =>

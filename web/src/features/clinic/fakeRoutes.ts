@@ -30,6 +30,7 @@ export interface ClinicData {
   // Every request the clinic received, as "METHOD /path".
   received: string[]
   doctors: { id: number; name: string }[]
+  notes: { id: number; patientId: number; consultationId: number; date: string; typeId: number; description: string; items: string[]; enteredBy: string }[]
   // The next encounter update answers naming this encounter instead, and changes nothing.
   updateNamesEncounter: number | null
   // The next bill is answered with this status and changes nothing.
@@ -76,6 +77,7 @@ export const clinicData = (): ClinicData => ({
   ],
   bills: [],
   doctors: [{ id: 31, name: 'Dr. Efua Asante' }],
+  notes: [{ id: 1, patientId: 9, consultationId: 41, date: '2026-12-16T09:20:00', typeId: 3, description: 'Headache for two days', items: ['Worse in the morning', 'No fever'], enteredBy: 'Nurse Adjoa' }],
   updateNamesEncounter: null,
   received: [],
   refuseNextBill: null,
@@ -190,6 +192,27 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       noted(data, 'DELETE /medical/clinic/encounters/items')
       data.charges[params.id] = (data.charges[params.id] ?? []).filter((charge) => String(charge.id) !== params.chargeId)
       return envelope(true)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/patients/:id/notes',
+    answer: (data, { params, query }) => {
+      noted(data, 'GET /medical/clinic/patients/notes')
+      const consultation = query.get('consultationId')
+      return rows(data.notes.filter((note) => String(note.patientId) === params.id && (consultation === null || String(note.consultationId) === consultation)))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters/:id/notes',
+    answer: (data, { params, body }) => {
+      noted(data, 'POST /medical/clinic/encounters/notes')
+      const entry = data.worklist.find((row) => String(row.encounter.id) === params.id)
+      if (!entry) return problem(404, 'Encounter not found.')
+      const note = { id: data.notes.length + 1, patientId: Number(entry.encounter.patientId), consultationId: entry.encounter.id, date: String(body.date), typeId: Number(body.typeId), description: String(body.description), items: (body.items as string[] | undefined) ?? [], enteredBy: 'clinician' }
+      data.notes.push(note)
+      return envelope(note)
     },
   },
   {

@@ -3,13 +3,14 @@ import { Stethoscope } from 'lucide-react'
 import { Button } from '../../../kit/Button.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import type { WorklistEntry } from '../clinicReaders.ts'
-import { scopeMessageOf } from '../clinicScope.ts'
+import { scopeMessageOf, type ScopeView } from '../clinicScope.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import { BillingPanel } from './BillingPanel.tsx'
 import { heldBill } from './billRequest.ts'
 import { HeldBillPanel } from './HeldBillPanel.tsx'
 import { ChargesPanel } from './ChargesPanel.tsx'
 import { ManagePanel } from './ManagePanel.tsx'
+import { NotesPanel } from './NotesPanel.tsx'
 import { Worklist, type EncounterView } from './Worklist.tsx'
 import '../clinic.css'
 
@@ -19,8 +20,10 @@ function Billing({ entry }: { entry: WorklistEntry }) {
   return <BillingPanel entry={entry} />
 }
 
+const ScopeViews: Readonly<Record<EncounterView, ScopeView>> = { encounter: 'encounter', charges: 'charges', billing: 'billing', notes: 'patientRecords' }
+
 // The clinic's consultations: the worklist, and an encounter opened for its charges or its billing.
-export function ConsultationsScreen() {
+export function ConsultationsScreen({ canSeeRecords }: { canSeeRecords: boolean }) {
   const [open, setOpen] = useState<{ entry: WorklistEntry; view: EncounterView } | null>(null)
   return (
     <div className="clinic-page">
@@ -30,13 +33,15 @@ export function ConsultationsScreen() {
         subtitle="Open consultations, and the closed ones of the chosen day."
         tools={open && <Button onClick={() => { setOpen(null) }}>Back to worklist</Button>}
       />
-      <ScopeBound screen="consultations" message={scopeMessageOf(open === null ? 'workflows' : open.view)} onReopen={() => { setOpen(null) }}>
+      <ScopeBound screen="consultations" message={scopeMessageOf(open === null ? 'workflows' : ScopeViews[open.view])} onReopen={() => { setOpen(null) }}>
         {open === null ? (
-          <Worklist onOpen={(entry, view) => { setOpen({ entry, view }) }} />
+          <Worklist canSeeRecords={canSeeRecords} onOpen={(entry, view) => { setOpen({ entry, view }) }} />
         ) : open.view === 'billing' ? (
           <Billing entry={open.entry} />
         ) : open.view === 'charges' ? (
           <ChargesPanel entry={open.entry} />
+        ) : open.view === 'notes' && canSeeRecords ? (
+          <NotesPanel entry={open.entry} />
         ) : (
           <ManagePanel entry={open.entry} />
         )}

@@ -16,9 +16,9 @@ import { useOpenedScope } from '../openedScope.ts'
 const LoadText = 'Unable to load encounters.'
 
 // The front desk's worklist: every open consultation, and the closed ones of the chosen day.
-export type EncounterView = 'encounter' | 'charges' | 'billing'
+export type EncounterView = 'encounter' | 'charges' | 'billing' | 'notes'
 
-export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
+export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
   const scope = useOpenedScope()
   const [day, setDay] = useState(localDay)
   const [skip, setSkip] = useState(0)
@@ -69,6 +69,11 @@ export function Worklist({ onOpen }: { onOpen: (entry: WorklistEntry, view: Enco
                   <Button size="sm" aria-label={`Billing for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'billing') }}>
                     Billing
                   </Button>
+                  {canSeeRecords && (
+                    <Button size="sm" aria-label={`Notes for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'notes') }}>
+                      Notes
+                    </Button>
+                  )}
                 </td>
               </tr>
             ))}

@@ -22,7 +22,7 @@ export function showConsultations() {
   return render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <SettingsContext.Provider value={settings}>
-        <ConsultationsScreen />
+        <ConsultationsScreen canSeeRecords />
       </SettingsContext.Provider>
     </QueryClientProvider>,
   )
