@@ -30,6 +30,7 @@ export interface ClinicData {
   // Every request the clinic received, as "METHOD /path".
   received: string[]
   doctors: { id: number; name: string }[]
+  vitals: { id: number; encounterId: number; date: string; values: Record<string, string> | null; enteredBy: string; unrecognizedData: boolean }[]
   notes: { id: number; patientId: number; consultationId: number; date: string; typeId: number; description: string; items: string[]; enteredBy: string }[]
   // The next encounter update answers naming this encounter instead, and changes nothing.
   updateNamesEncounter: number | null
@@ -77,6 +78,7 @@ export const clinicData = (): ClinicData => ({
   ],
   bills: [],
   doctors: [{ id: 31, name: 'Dr. Efua Asante' }],
+  vitals: [{ id: 1, encounterId: 41, date: '2026-12-16T09:18:00', values: { temperature: '37.2 °C', pulseRate: '78 bpm', breathing: '16 /min', bloodPressure: '120/80 mmHg', weight: '64 kg' }, enteredBy: 'Nurse Adjoa', unrecognizedData: false }],
   notes: [{ id: 1, patientId: 9, consultationId: 41, date: '2026-12-16T09:20:00', typeId: 3, description: 'Headache for two days', items: ['Worse in the morning', 'No fever'], enteredBy: 'Nurse Adjoa' }],
   updateNamesEncounter: null,
   received: [],
@@ -192,6 +194,21 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       noted(data, 'DELETE /medical/clinic/encounters/items')
       data.charges[params.id] = (data.charges[params.id] ?? []).filter((charge) => String(charge.id) !== params.chargeId)
       return envelope(true)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/encounters/:id/vitals',
+    answer: (data, { params }) => rows(data.vitals.filter((reading) => String(reading.encounterId) === params.id)),
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters/:id/vitals',
+    answer: (data, { params, body }) => {
+      noted(data, 'POST /medical/clinic/encounters/vitals')
+      const reading = { id: data.vitals.length + 1, encounterId: Number(params.id), date: String(body.date), values: body.values as Record<string, string>, enteredBy: 'clinician', unrecognizedData: false }
+      data.vitals.push(reading)
+      return envelope(reading)
     },
   },
   {

@@ -11,6 +11,7 @@ import { HeldBillPanel } from './HeldBillPanel.tsx'
 import { ChargesPanel } from './ChargesPanel.tsx'
 import { ManagePanel } from './ManagePanel.tsx'
 import { NotesPanel } from './NotesPanel.tsx'
+import { VitalsPanel } from './VitalsPanel.tsx'
 import { Worklist, type EncounterView } from './Worklist.tsx'
 import '../clinic.css'
 
@@ -20,7 +21,7 @@ function Billing({ entry }: { entry: WorklistEntry }) {
   return <BillingPanel entry={entry} />
 }
 
-const ScopeViews: Readonly<Record<EncounterView, ScopeView>> = { encounter: 'encounter', charges: 'charges', billing: 'billing', notes: 'patientRecords' }
+const ScopeViews: Readonly<Record<EncounterView, ScopeView>> = { encounter: 'encounter', charges: 'charges', billing: 'billing', vitals: 'workflows', notes: 'patientRecords' }
 
 // The clinic's consultations: the worklist, and an encounter opened for its charges or its billing.
 export function ConsultationsScreen({ canSeeRecords }: { canSeeRecords: boolean }) {
@@ -40,6 +41,8 @@ export function ConsultationsScreen({ canSeeRecords }: { canSeeRecords: boolean 
           <Billing entry={open.entry} />
         ) : open.view === 'charges' ? (
           <ChargesPanel entry={open.entry} />
+        ) : open.view === 'vitals' && canSeeRecords ? (
+          <VitalsPanel entry={open.entry} />
         ) : open.view === 'notes' && canSeeRecords ? (
           <NotesPanel entry={open.entry} />
         ) : (

@@ -16,7 +16,7 @@ import { useOpenedScope } from '../openedScope.ts'
 const LoadText = 'Unable to load encounters.'
 
 // The front desk's worklist: every open consultation, and the closed ones of the chosen day.
-export type EncounterView = 'encounter' | 'charges' | 'billing' | 'notes'
+export type EncounterView = 'encounter' | 'charges' | 'billing' | 'vitals' | 'notes'
 
 export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
   const scope = useOpenedScope()
@@ -70,9 +70,14 @@ export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; on
                     Billing
                   </Button>
                   {canSeeRecords && (
-                    <Button size="sm" aria-label={`Notes for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'notes') }}>
-                      Notes
-                    </Button>
+                    <>
+                      <Button size="sm" aria-label={`Vitals for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'vitals') }}>
+                        Vitals
+                      </Button>
+                      <Button size="sm" aria-label={`Notes for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'notes') }}>
+                        Notes
+                      </Button>
+                    </>
                   )}
                 </td>
               </tr>

@@ -20,6 +20,20 @@ const write = (text: string) => {
   fireEvent.click(screen.getByRole('button', { name: 'Add note' }))
 }
 
+describe('vitals of an encounter', () => {
+  it('needs at least one value, then records what was typed', async () => {
+    fireEvent.click(screen.getByRole('button', { name: 'Back to worklist' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Vitals for ENC-0041' }))
+    await screen.findByText('120/80 mmHg')
+    fireEvent.click(screen.getByRole('button', { name: 'Record vitals' }))
+    expect(await screen.findByText('Enter at least one vital value.')).toBeTruthy()
+    fireEvent.change(screen.getByLabelText('Temperature'), { target: { value: '38.1 °C' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Record vitals' }))
+    expect(await screen.findByText('Vitals recorded.')).toBeTruthy()
+    expect(data.vitals.at(-1)?.values).toEqual({ temperature: '38.1 °C', pulseRate: '', breathing: '', bloodPressure: '', weight: '' })
+  })
+})
+
 describe('clinical notes of an encounter', () => {
   it.each([
     { case: '101 lines', text: Array.from({ length: 101 }, (_, index) => `line ${String(index)}`).join('\n') },
