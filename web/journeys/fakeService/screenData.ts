@@ -10,6 +10,7 @@ import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from '.
 import { supportRoutes } from '../../src/features/support/fakeRoutes.ts'
 import { catalogueData, catalogueRoutes, type CatalogueData } from '../../src/features/catalogue/fakeRoutes.ts'
 import { hotelData, hotelRoutes, type HotelData } from '../../src/features/hotel/fakeRoutes.ts'
+import { clinicData, clinicRoutes, type ClinicData } from '../../src/features/clinic/fakeRoutes.ts'
 import { mcpData, mcpRoutes, type McpData } from '../../src/features/assistant/fakeRoutes.ts'
 import { payrollData, payrollRoutes, type PayrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { attendanceData, attendanceRoutes, type AttendanceData } from '../../src/features/attendance/fakeRoutes.ts'
@@ -47,6 +48,7 @@ export type ScreenData = DeviceData &
     assets: AssetData
     customers: CustomerData
     hotel: HotelData
+    clinic: ClinicData
     staff: StaffData
     mcp: McpData
     payroll: PayrollData
@@ -82,6 +84,7 @@ export function screenData(): ScreenData {
     expenses: expenseData(),
     catalogue: catalogueData(),
     hotel: hotelData(),
+    clinic: clinicData(),
     inventory: inventoryOperationsData(),
     count: countData(),
     purchasing: purchasingData(),
@@ -118,6 +121,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
     mount(hotelRoutes, data.hotel),
+    mount(clinicRoutes, data.clinic),
     mount(staffRoutes, data.staff),
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),

@@ -1,12 +1,17 @@
+import { BusinessContext } from '../platform/api/requestIdentity.ts'
 import { OfflineSalesQueue } from '../shared/offlineSales/offlineSalesQueue.ts'
 
 // The journey build lets the desktop journeys queue and read offline sales
-// before a selling screen exists.
+// before a selling screen exists, and move the page to another outlet as
+// another part of the page would.
 export function exposeJourneyHandles(): void {
   Object.assign(window, {
     quillmarJourney: {
       queueSale: async (payload: Record<string, unknown>) => (await OfflineSalesQueue.queueSale(payload)).id,
       storedSales: () => OfflineSalesQueue.getAllSales(),
+      switchOutlet: (id: string) => {
+        BusinessContext.setCurrentOutletId(id)
+      },
     },
   })
 }

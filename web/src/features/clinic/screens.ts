@@ -1,11 +1,26 @@
-import { RoleRules as R } from '../../platform/auth/roles.ts'
+import { createElement } from 'react'
+import { meetsRule, RoleRules as R } from '../../platform/auth/roles.ts'
+import { useAuth } from '../../platform/auth/useAuth.ts'
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
-// The clinic and the laboratory; the placeholder until built.
+const clinic = lazyArea(() => import('./clinicArea.ts'))
+const ConsultationsScreen = clinic((area) => area.ConsultationsScreen)
+const AppointmentsScreen = clinic((area) => area.AppointmentsScreen)
+
+// The clinic and the laboratory; the placeholder where not built yet.
 export const clinicScreens: readonly ScreenDeclaration[] = [
-  { path: '/operations/clinic/appointments', screen: Later, guard: roles(R.clinicAppointments) },
-  { path: '/operations/clinic/consultations', screen: Later, guard: roles(R.clinicConsultations) },
+  { path: '/operations/clinic/appointments', screen: AppointmentsScreen, guard: roles(R.clinicAppointments) },
+  {
+    path: '/operations/clinic/consultations',
+    // The clinical records of an encounter also need the patient-records role.
+    screen: function ConsultationsRoute() {
+      const { hasRole } = useAuth()
+      return createElement(ConsultationsScreen, { canSeeRecords: meetsRule(R.patientRecords, hasRole) })
+    },
+    guard: roles(R.clinicConsultations),
+  },
   { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(R.patientRecords) },
   { path: '/administrative/laboratory/labreferences', screen: Later, guard: roles(R.labReferences) },
   { path: '/operations/laboratory/labtests', screen: Later, guard: roles(R.labTests) },

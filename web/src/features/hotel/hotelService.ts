@@ -3,6 +3,7 @@ import { ApiClient } from '../../platform/api/apiClient.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
+import { replyOf } from '../../shared/serviceCalls/replies.ts'
 import {
   Availability,
   BookingInterest,
@@ -19,13 +20,6 @@ import { HousekeepingRoom, Lookups, Meal, Property } from './hotelReaders.ts'
 
 const Label = 'Hotel'
 const GuestLabel = 'Hotel guest lookup'
-
-// A reply is read from `data`, else `result`, else the body itself.
-function replyOf(json: unknown): unknown {
-  if (typeof json !== 'object' || json === null) return json
-  const record = json as { data?: unknown; result?: unknown }
-  return record.data ?? record.result ?? json
-}
 
 const options = (signal?: AbortSignal) => ({ ...signedIn(), reply: 'json' as const, label: Label, signal })
 

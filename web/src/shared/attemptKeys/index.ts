@@ -2,3 +2,4 @@ export { clearAttemptKey, drawAttempt, heldAttempt, sameBody, takeAttemptKey, Un
 export { isUnconfirmed, withTimeout, WriteTimeoutMs, type WritePhase } from './keyedWrite.ts'
 export { useKeyedWrite, type KeyedWrite, type KeyedWriteOptions, type KeyField, type WriteResult } from './useKeyedWrite.ts'
 export { ChangedText, CheckingText, StartAgainText, UnconfirmedNotice, UnconfirmedText } from './UnconfirmedNotice.tsx'
+export { UnansweredText, useGuardedWrite, type GuardedOutcome } from './useGuardedWrite.ts'

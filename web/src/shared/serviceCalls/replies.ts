@@ -8,3 +8,10 @@ const text = z.union([z.string(), z.number()]).transform(String)
 export const RecordList = z.array(record({}))
 
 export const CodeReply = record({ code: text.nullable().catch(null), id: z.unknown().optional() })
+
+// A reply is read from `data`, else `result`, else the body itself.
+export function replyOf(json: unknown): unknown {
+  if (typeof json !== 'object' || json === null) return json
+  const record = json as { data?: unknown; result?: unknown }
+  return record.data ?? record.result ?? json
+}

@@ -5,7 +5,8 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../useGuardedWrite.ts'
+import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { ActionFailedText } from '../usePageAction.ts'
 import { roomStatusName } from '../hotelReaders.ts'
 import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
@@ -34,6 +35,7 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
     String(reservedRoomId),
     (body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal) => HotelService.checkInReservedRoom(reservedRoomId, reservationId, body, signal),
     () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
+    ActionFailedText,
   )
 
   // After any failure the room is read again and shown as the service now has it.

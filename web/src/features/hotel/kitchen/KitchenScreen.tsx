@@ -9,8 +9,8 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import type { Meal } from '../hotelReaders.ts'
 import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
-import { useGuardedWrite } from '../useGuardedWrite.ts'
-import { LoadFailedText, type Notice } from '../usePageAction.ts'
+import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
 import { MealDialog } from './MealDialog.tsx'
 import { MealStatuses, mealStatusName, mealStep, orderedText, receiptText } from './mealRules.ts'
 import '../hotel.css'
@@ -26,6 +26,7 @@ export function KitchenScreen() {
     'meal',
     ({ id, ...body }: { id: number; statusId: number; staffId?: number }, signal) => HotelService.transitionMeal(id, body, signal),
     () => client.invalidateQueries({ queryKey: key }),
+    ActionFailedText,
   )
   const [tab, setTab] = useState('0')
   const [open, setOpen] = useState<Meal | null>(null)

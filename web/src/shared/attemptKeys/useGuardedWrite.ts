@@ -1,17 +1,16 @@
 import { useEffect } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
-import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
-import { ActionFailedText } from './usePageAction.ts'
+import { useKeyedWrite } from './useKeyedWrite.ts'
 
-// A write the service guards by the state it expects (a cleaning, a status
-// change, a meal's next step): it carries no key, and after no answer the
+// A write the service guards by the state it expects (a status change, a
+// check-in, an encounter's closing): it carries no key, and after no answer the
 // page reloads and shows what the service now holds instead of offering a retry.
 
 export const UnansweredText = 'The service did not answer. The current state is shown; check it before trying again.'
 
 export type GuardedOutcome<Result> = { kind: 'done'; result: Result } | { kind: 'failed'; text: string } | { kind: 'busy' }
 
-export function useGuardedWrite<Body extends object, Result>(kind: string, scope: string, send: (body: Body, signal: AbortSignal) => Promise<Result>, reload: () => Promise<unknown>) {
+export function useGuardedWrite<Body extends object, Result>(kind: string, scope: string, send: (body: Body, signal: AbortSignal) => Promise<Result>, reload: () => Promise<unknown>, failure: string) {
   const write = useKeyedWrite<Body, Result>({
     kind,
     scope,
@@ -32,7 +31,7 @@ export function useGuardedWrite<Body extends object, Result>(kind: string, scope
   const run = async (body: Body): Promise<GuardedOutcome<Result>> => {
     const result = await write.submit(body)
     if (result.kind === 'confirmed') return { kind: 'done', result: result.result }
-    if (result.kind === 'refused') return { kind: 'failed', text: describeError(result.error, ActionFailedText) }
+    if (result.kind === 'refused') return { kind: 'failed', text: describeError(result.error, failure) }
     if (result.kind === 'unconfirmed') {
       write.startAgain()
       return { kind: 'failed', text: UnansweredText }

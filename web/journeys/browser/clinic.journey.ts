@@ -1,0 +1,101 @@
+import { join } from 'node:path'
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { clinicData } from '../../src/features/clinic/fakeRoutes.ts'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { launchChromium } from '../support/chromium.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+// The clinic's consultations against the fake, through a proxy that can cut
+// replies: a bill posted once whatever happens to its reply, and a view that
+// gives way when the page moves to another outlet.
+
+const served = servedPage({ cuttingProxy: true })
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+// The clinic requests as the browser sent them, in order.
+let sent: { route: string; body: string }[]
+
+beforeEach(async () => {
+  served.service.screens.clinic = Object.assign(served.service.screens.clinic, clinicData())
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1280, height: 800 })
+  page.setDefaultTimeout(15_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  sent = []
+  page.on('request', (request) => {
+    const path = new URL(request.url()).pathname
+    if (path.startsWith('/medical/')) sent.push({ route: `${request.method()} ${path}`, body: request.postData() ?? '' })
+  })
+  await signInToSolo(page, served.site.origin, 'clinician')
+  await openPath(page, '/operations/clinic/consultations')
+  await page.getByRole('heading', { name: 'Clinic consultations' }).waitFor()
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+async function shoot(name: string): Promise<void> {
+  await page.screenshot({ path: join(await screenshotFolder('chromium'), `clinic-${name}.png`) })
+  expect(await accessibilityProblems(page)).toEqual([])
+}
+
+// Encounter ENC-0041 opened for billing, with charges 5 and 7 chosen at the main store.
+async function chooseCharges(): Promise<void> {
+  await page.getByRole('button', { name: 'Billing for ENC-0041' }).click()
+  await page.getByRole('option', { name: 'Main Store' }).waitFor({ state: 'attached' })
+  await page.getByLabel('Billing store').selectOption({ label: 'Main Store' })
+  await page.getByLabel('Charge #7').check()
+  await page.getByLabel('Charge #5').check()
+}
+
+const bills = () => sent.filter((request) => request.route === 'POST /medical/clinic/encounters/41/bill')
+
+describe('a clinic bill', () => {
+  it('whose reply is lost is retried as the same bill and posted once', async () => {
+    await page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
+    await shoot('worklist')
+    await chooseCharges()
+    await shoot('billing')
+    // Cut after half the body: a cut before any answer is re-sent by the browser itself.
+    served.proxy?.cutNext('POST /medical/clinic/encounters/41/bill', 'half-body')
+    await page.getByRole('button', { name: 'Bill selected charges' }).click()
+    await page.getByText('Bill was not confirmed. Retry the same bill.').waitFor()
+    await page.getByText('Keep this bill unchanged until its receipt is confirmed. Retry uses the original request reference.').waitFor()
+    await shoot('bill-unconfirmed')
+
+    await page.getByRole('button', { name: 'Retry same bill' }).click()
+    await page.getByText('Bill confirmed · Receipt CL-1001 · Journal #701').waitFor()
+    await shoot('bill-confirmed')
+
+    const [first, again] = bills().map((request) => JSON.parse(request.body) as Record<string, unknown>)
+    expect(bills()).toHaveLength(2)
+    expect(again).toEqual(first)
+    expect(first).toMatchObject({ storeId: 1, itemIds: [5, 7], expectedLines: [{ id: 5, itemId: 88, typeId: 0, quantity: 0.25, price: 40 }, { id: 7, itemId: 501, typeId: 1, quantity: 1, price: 150 }] })
+    expect(served.service.screens.clinic.bills).toHaveLength(1)
+    expect(served.service.screens.clinic.bills[0].requestId).toBe(first.requestId)
+  })
+})
+
+describe('an open consultation', () => {
+  it('gives way to the scope message when the outlet changes, and sends nothing after', async () => {
+    await chooseCharges()
+    const before = sent.length
+    await page.evaluate(() => {
+      ;(window as unknown as { quillmarJourney: { switchOutlet: (id: string) => void } }).quillmarJourney.switchOutlet('2')
+    })
+    await page.getByText('The business or outlet changed. Reopen consultations in the selected outlet before billing.').waitFor()
+    expect(await page.getByRole('button', { name: 'Bill selected charges' }).count()).toBe(0)
+    expect(await page.getByLabel('Charge #7').count()).toBe(0)
+    await shoot('scope-changed')
+    expect(sent.slice(before)).toEqual([])
+    expect(served.service.screens.clinic.bills).toEqual([])
+  })
+})

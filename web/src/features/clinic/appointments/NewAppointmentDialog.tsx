@@ -1,0 +1,54 @@
+import { useState } from 'react'
+import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
+import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { visitTypes } from '../clinicReaders.ts'
+import { AppointmentNeedsText, appointmentOf, emptyAppointment, type AppointmentDraft } from './appointmentDraft.ts'
+
+interface Props {
+  open: boolean
+  busy: boolean
+  failure: string | null
+  onClose: () => void
+  onSchedule: (appointment: NonNullable<ReturnType<typeof appointmentOf>>) => void
+}
+
+export function NewAppointmentDialog({ open, busy, failure, onClose, onSchedule }: Props) {
+  const [draft, setDraft] = useState<AppointmentDraft>(emptyAppointment)
+  const [invalid, setInvalid] = useState(false)
+  const set = (part: Partial<AppointmentDraft>) => {
+    setDraft((before) => ({ ...before, ...part }))
+  }
+  return (
+    <FormDialog
+      open={open}
+      onClose={onClose}
+      title="New appointment"
+      busy={busy}
+      error={invalid ? AppointmentNeedsText : failure}
+      submitLabel="Schedule appointment"
+      busyLabel="Scheduling…"
+      onSubmit={() => {
+        const appointment = appointmentOf(draft)
+        setInvalid(appointment === null)
+        if (appointment !== null) onSchedule(appointment)
+      }}
+    >
+      <TextField label="Patient account id" inputMode="numeric" value={draft.patientId} onChange={(event) => { set({ patientId: event.target.value }) }} />
+      <Field label="Visit type">
+        {({ id }) => (
+          <Select id={id} value={draft.consultationType} onChange={(event) => { set({ consultationType: event.target.value }) }}>
+            {visitTypes.map((type) => (
+              <option key={type.value} value={type.value}>
+                {type.label}
+              </option>
+            ))}
+          </Select>
+        )}
+      </Field>
+      <TextField label="Date and time" type="datetime-local" value={draft.date} onChange={(event) => { set({ date: event.target.value }) }} />
+      <Field label="Description">
+        {({ id }) => <TextArea id={id} maxLength={350} rows={3} value={draft.description} onChange={(event) => { set({ description: event.target.value }) }} />}
+      </Field>
+    </FormDialog>
+  )
+}

@@ -1,0 +1,2 @@
+export { ConsultationsScreen } from './consultations/ConsultationsScreen.tsx'
+export { AppointmentsScreen } from './appointments/AppointmentsScreen.tsx'

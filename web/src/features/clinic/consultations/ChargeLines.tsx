@@ -1,0 +1,40 @@
+import { Table, TableHead } from '../../../kit/Table.tsx'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { quantityText, wholeOrCents } from '../../../shared/format/formatters.ts'
+import { chargeTypeName } from '../clinicReaders.ts'
+import type { BillLine } from './billRequest.ts'
+
+interface Props {
+  charges: readonly BillLine[]
+  selected: ReadonlySet<number>
+  locked: boolean
+  loading: boolean
+  onToggle: (id: number) => void
+}
+
+// The encounter's pending charges as quoted, each to be chosen for the bill.
+export function ChargeLines({ charges, selected, locked, loading, onToggle }: Props) {
+  const { formatCurrency } = useSettings()
+  if (loading) return <p className="clinic-note">Loading pending items…</p>
+  if (charges.length === 0) return <p className="clinic-note">No pending charges. Pending charges do not affect stock or the account until billed.</p>
+  return (
+    <Table label="Pending charges">
+      <TableHead titles={['Bill', 'Charge', 'Type', 'Item', 'Quantity', 'Quoted price', 'Amount']} />
+      <tbody>
+        {charges.map((charge) => (
+          <tr key={charge.id}>
+            <td>
+              <input type="checkbox" aria-label={`Charge #${String(charge.id)}`} checked={selected.has(charge.id)} disabled={locked} onChange={() => { onToggle(charge.id) }} />
+            </td>
+            <td>#{charge.id}</td>
+            <td>{chargeTypeName(charge.typeId)}</td>
+            <td>{charge.itemId}</td>
+            <td>{quantityText(charge.quantity)}</td>
+            <td>{wholeOrCents(charge.price, formatCurrency)}</td>
+            <td>{wholeOrCents(charge.quantity * charge.price, formatCurrency)}</td>
+          </tr>
+        ))}
+      </tbody>
+    </Table>
+  )
+}

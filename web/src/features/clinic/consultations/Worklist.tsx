@@ -1,0 +1,91 @@
+import { useQuery } from '@tanstack/react-query'
+import { useState } from 'react'
+import { Button } from '../../../kit/Button.tsx'
+import { TextField } from '../../../kit/Field.tsx'
+import { StateMessage } from '../../../kit/StateMessage.tsx'
+import { Table, TableHead } from '../../../kit/Table.tsx'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { dayTimeText } from '../../../shared/format/formatters.ts'
+import { localDay } from '../clinicDays.ts'
+import { visitTypeName, type WorklistEntry } from '../clinicReaders.ts'
+import { ClinicService } from '../clinicService.ts'
+import { ListPager } from '../ListPager.tsx'
+import { clinicKeys } from '../queryKeys.ts'
+import { useOpenedScope } from '../openedScope.ts'
+
+const LoadText = 'Unable to load encounters.'
+
+// The front desk's worklist: every open consultation, and the closed ones of the chosen day.
+export type EncounterView = 'encounter' | 'charges' | 'billing' | 'vitals' | 'notes'
+
+export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
+  const scope = useOpenedScope()
+  const [day, setDay] = useState(localDay)
+  const [skip, setSkip] = useState(0)
+  const list = useQuery({
+    queryKey: clinicKeys.list({ scope, what: 'worklist', day, skip }),
+    queryFn: ({ signal }) => ClinicService.getWorklist(scope, { day, closed: '', skip }, signal),
+  })
+  const rows = list.data ?? []
+  return (
+    <section className="clinic-panel" aria-label="Consultations worklist">
+      <div className="clinic-form">
+        <TextField
+          label="Clinic day"
+          type="date"
+          value={day}
+          onChange={(event) => {
+            setDay(event.target.value)
+            setSkip(0)
+          }}
+        />
+      </div>
+      {list.isError ? (
+        <StateMessage kind="failed" title={describeError(list.error, LoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
+      ) : list.isPending ? (
+        <p className="clinic-note">Loading encounters…</p>
+      ) : rows.length === 0 ? (
+        <StateMessage kind="empty" title="No consultations for this day." />
+      ) : (
+        <Table label="Consultations">
+          <TableHead titles={['Encounter', 'Patient', 'Visit type', 'Started', 'Status', 'Actions']} />
+          <tbody>
+            {rows.map((entry) => (
+              <tr key={entry.encounter.id}>
+                <td>{entry.encounter.code}</td>
+                <td>
+                  <bdi>{entry.patientName}</bdi>
+                </td>
+                <td>{visitTypeName(entry.encounter.consultationType, 'encounter')}</td>
+                <td>{dayTimeText(entry.encounter.startDate)}</td>
+                <td>{entry.encounter.isClosed ? 'Closed' : 'Open'}</td>
+                <td className="clinic-actions">
+                  <Button size="sm" aria-label={`Manage ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'encounter') }}>
+                    Manage
+                  </Button>
+                  <Button size="sm" aria-label={`Charges for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'charges') }}>
+                    Charges
+                  </Button>
+                  <Button size="sm" aria-label={`Billing for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'billing') }}>
+                    Billing
+                  </Button>
+                  {canSeeRecords && (
+                    <>
+                      <Button size="sm" aria-label={`Vitals for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'vitals') }}>
+                        Vitals
+                      </Button>
+                      <Button size="sm" aria-label={`Notes for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'notes') }}>
+                        Notes
+                      </Button>
+                    </>
+                  )}
+                </td>
+              </tr>
+            ))}
+          </tbody>
+        </Table>
+      )}
+      <ListPager skip={skip} count={rows.length} onPage={setSkip} />
+    </section>
+  )
+}
