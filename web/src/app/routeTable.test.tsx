@@ -30,11 +30,11 @@ const Own = [
   '/administrative/approvals/pending',
   '/administrative/products/products/edit/7',
   '/sales/sales/index',
+  '/sales/brisklane/orders',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/sales/brisklane/orders',
   '/operations/stocks/posting/*',
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
