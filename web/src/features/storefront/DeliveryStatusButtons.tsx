@@ -48,7 +48,7 @@ export function DeliveryStatusButtons({ order, onChanged }: Props) {
       <p className="desk-label">Delivery status</p>
       <div className="desk-status__buttons" role="group" aria-label="Delivery status">
         {statusesFor(order.deliveryType).map((status) => (
-          <Button key={status} size="sm" variant={status === current ? 'primary' : 'secondary'} aria-pressed={status === current} disabled={status === current || write.locked} onClick={() => void choose(status)}>
+          <Button key={status} size="sm" variant={status === current ? 'primary' : 'secondary'} selected={status === current} disabled={status === current || write.locked} onClick={() => void choose(status)}>
             {status}
           </Button>
         ))}

@@ -13,7 +13,7 @@ export function PeriodBar({ period, onChange }: Props) {
   return (
     <div className="desk-period" role="group" aria-label="Period">
       {PresetPeriods.map((days) => (
-        <Button key={days} size="sm" variant={period.days === days ? 'primary' : 'secondary'} aria-pressed={period.days === days} onClick={() => { onChange(presetPeriod(days)) }}>
+        <Button key={days} size="sm" variant={period.days === days ? 'primary' : 'secondary'} selected={period.days === days} onClick={() => { onChange(presetPeriod(days)) }}>
           {`${String(days)} days`}
         </Button>
       ))}

@@ -1,4 +1,4 @@
-import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 
 // The storefront's orders and carts as the fake business service keeps them.
 // Dates are made near the fake's own clock so every period holds them.
@@ -9,7 +9,6 @@ export interface StorefrontData {
     openCarts: Record<string, unknown>[]
     // Status changes as received, one per recorded change.
     statusChanges: { docRef: string; status: unknown }[]
-    dropReplies: string[]
   }
 }
 
@@ -56,7 +55,6 @@ export const storefrontData = (): StorefrontData => ({
       { cartId: 'C-2', customerName: '', customerPhone: '', customerEmail: '', isGuest: true, outlet: 'Ikeja Store', deliveryType: 'Pickup', deliveryAddress: '', createdAt: hoursAgo(30), updatedAt: hoursAgo(25), merchandiseSubtotal: 2500, items: [item(22, 'Puff Puff Box', 'PP-1', 2500, 1)] },
     ],
     statusChanges: [],
-    dropReplies: [],
   },
 })
 
@@ -96,7 +94,7 @@ export const storefrontRoutes: FakeRoute<StorefrontData>[] = [
       if (!name) return problem(400, 'Unknown delivery status.')
       found.status = name
       storefront.statusChanges.push({ docRef: params.docRef, status: body.status })
-      return unlessDropped(storefront.dropReplies, 'PATCH /settings/brisklane/delivery-orders/status', envelope({ docRef: params.docRef, status: name }))
+      return envelope({ docRef: params.docRef, status: name })
     },
   },
 ]
