@@ -28,6 +28,7 @@ import { discountData, discountRoutes, type DiscountData } from '../../src/featu
 import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
 import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/shared/offlineSales/fakeRoutes.ts'
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
+import { storefrontData, storefrontRoutes, type StorefrontData } from '../../src/features/storefront/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
@@ -40,6 +41,7 @@ export type ScreenData = DeviceData &
   DiscountData &
   RefundData &
   VerificationData &
+  StorefrontData &
   ServerQueueData & {
     catalogue: CatalogueData
     accounts: AccountsData
@@ -69,6 +71,7 @@ export function screenData(): ScreenData {
     ...discountData(),
     ...refundData(),
     ...verificationData(),
+    ...storefrontData(),
     ...serverQueueData(),
     ...settingsFakeData(),
     ...fulfilmentFakeData(),
@@ -118,6 +121,7 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(discountRoutes, data),
     mount(refundRoutes, data),
     mount(verificationRoutes, data),
+    mount(storefrontRoutes, data),
     mount(serverQueueRoutes, data),
     mount(catalogueRoutes, data.catalogue),
     mount(hotelRoutes, data.hotel),

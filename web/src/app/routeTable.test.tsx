@@ -44,11 +44,11 @@ const Own = [
   '/operations/productions/productions',
   '/operations/attendance/manage',
   '/administrative/payroll/manage/attendance-groups',
+  '/sales/brisklane/orders',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/sales/brisklane/orders',
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',

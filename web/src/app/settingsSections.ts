@@ -1,6 +1,7 @@
 import { publicMcpSettingsSection } from '../features/assistant/screens.tsx'
 import { payrollTaxSettingsPanel } from '../features/payroll/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
+import { automaticDiscountSettingsPanel } from '../features/sales/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
 import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
 
@@ -20,4 +21,4 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
 ]
 
 // Panels areas place inside a section, each naming its section.
-export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel]
+export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel, automaticDiscountSettingsPanel]

@@ -9,6 +9,8 @@ export interface FlightAction<T> {
   success: (result: T) => string
   // Shown when the service gives no message of its own.
   failure: string
+  // Follows the success text when the reload fails; the page's own words by default.
+  refreshWarning?: string
 }
 
 export type FlightOutcome<T> =
@@ -43,7 +45,7 @@ export function createSingleFlight() {
           try {
             await action.reload()
           } catch {
-            return { kind: 'done-stale', result, message, warning: RefreshWarning }
+            return { kind: 'done-stale', result, message, warning: action.refreshWarning ?? RefreshWarning }
           }
         }
         return { kind: 'done', result, message }

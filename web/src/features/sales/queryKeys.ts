@@ -1,3 +1,5 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
 // One key family per sales resource.
 export const salesKeys = {
   all: ['sales'] as const,
@@ -14,3 +16,5 @@ export const salesKeys = {
   layaway: (id: number | string) => [...salesKeys.all, 'layaway', id] as const,
 }
 
+
+export const automaticDiscountPresetKeys = keyFamily('automatic-discount-presets')

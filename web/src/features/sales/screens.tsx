@@ -1,11 +1,21 @@
 import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import type { SettingsPanelDeclaration } from '../../platform/settings/settingsSection.ts'
 import type { SavedInvoiceFinder } from './documents/SaveDocumentFlow.tsx'
 import type { CustomerSource } from './pos/customerSource.ts'
 import type { TillTools } from './pos/tillTools.ts'
 import { TerminalScreens, type TerminalScreenName } from './pos/terminalModes.ts'
 
 const till = lazyArea(() => import('./tillArea.ts'))
+const presets = lazyArea(() => import('./presetsArea.ts'))
+
+// The presets the checkout's automatic discount chooses from, a panel of the settings page's Loyalty section.
+export const automaticDiscountSettingsPanel: SettingsPanelDeclaration = {
+  id: 'automatic-discount-presets',
+  section: 'Loyalty',
+  audience: 'administrators',
+  content: shownInside(presets((module) => module.AutomaticDiscountPanel)),
+}
 
 // Fulfilment's Edit, Reprint and Recall into POS on the selling side.
 export const SalesInvoiceHandOff = shownInside(till((area) => area.SalesInvoiceHandOff))

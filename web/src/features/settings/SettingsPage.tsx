@@ -5,10 +5,11 @@ import { PageHeader } from '../../kit/PageHeader.tsx'
 import { SearchBar } from '../../kit/SearchBar.tsx'
 import { useTypeToSearch } from '../../kit/useTypeToSearch.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
+import type { SettingsPanelDeclaration, SettingsPanelHost, SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
 import { catalogueSections } from './catalogueModel.ts'
 import { CatalogueSectionIcon } from './sectionIcons.tsx'
 import { CatalogueSectionView } from './CatalogueSectionView.tsx'
+import { usePanelHost } from './panelHost.ts'
 import { AllSettingsSectionId, hasSaveBar, ProfileSectionId, visibleSections, type Viewer, type VisibleSection } from './sectionVisibility.ts'
 import { SettingsSearchContext } from './settingsSearch.ts'
 import { CatalogueEditorContext, useCatalogueEditorState } from './useCatalogueEditor.ts'
@@ -25,14 +26,14 @@ interface SettingsPageProps {
   fromHousekeeping?: boolean
 }
 
-function SectionContent({ section, isAdministrator }: { section: VisibleSection; isAdministrator: boolean }) {
+function SectionContent({ section, isAdministrator, host }: { section: VisibleSection; isAdministrator: boolean; host: SettingsPanelHost }) {
   const Content = section.kind === 'declared' ? section.declaration.content : null
   return (
     <>
       {section.kind === 'catalogue' && section.section.settings.length > 0 && <CatalogueSectionView section={section.section} />}
       {Content && <Content isAdministrator={isAdministrator} />}
       {section.panels.map(({ id, content: Panel }) => (
-        <Panel key={id} isAdministrator={isAdministrator} />
+        <Panel key={id} isAdministrator={isAdministrator} host={host} />
       ))}
     </>
   )
@@ -41,6 +42,7 @@ function SectionContent({ section, isAdministrator }: { section: VisibleSection;
 // The one settings page: its sections down the side, the chosen one beside them.
 export function SettingsPage({ sections, panels = [], viewer, initialSection = ProfileSectionId, fromHousekeeping = false }: SettingsPageProps) {
   const editor = useCatalogueEditorState()
+  const panelHost = usePanelHost(editor)
   const [chosen, setChosen] = useState(initialSection)
   const [search, setSearch] = useState('')
   const searchInput = useRef<HTMLInputElement>(null)
@@ -111,7 +113,7 @@ export function SettingsPage({ sections, panels = [], viewer, initialSection = P
               </ul>
             </nav>
             <section className="settings-content" aria-label={current?.label ?? 'Settings'}>
-              {current ? <SectionContent section={current} isAdministrator={viewer.isAdministrator} /> : <p role="status">Loading settings…</p>}
+              {current ? <SectionContent section={current} isAdministrator={viewer.isAdministrator} host={panelHost} /> : <p role="status">Loading settings…</p>}
               {current && hasSaveBar(current) && (
                 <div className="settings-save-bar">
                   <Button variant="primary" onClick={() => { showToast('Settings saved', 'success'); }}>

@@ -27,5 +27,18 @@ export interface SettingsPanelDeclaration {
   id: string
   section: string
   audience: SectionAudience
-  content: ComponentType<SettingsSectionProps>
+  content: ComponentType<SettingsPanelProps>
+}
+
+// What the settings page offers a panel: a configuration value as stored, its
+// save (the page shows the outcome) and a refresh of the page's settings.
+export interface SettingsPanelHost {
+  value: (key: string) => unknown
+  isSaving: (key: string) => boolean
+  save: (key: string, label: string, value: boolean) => Promise<void>
+  refresh: () => Promise<void>
+}
+
+export interface SettingsPanelProps extends SettingsSectionProps {
+  host: SettingsPanelHost
 }

@@ -17,6 +17,19 @@ export interface AutomaticDiscountRule {
 export const DiscountMode = { wholeCart: 0, qualifyingLines: 1, eachItem: 2 } as const
 export const DiscountType = { percentage: 0, fixedAmount: 1 } as const
 
+// A promotion the outlet may choose as its automatic discount.
+export interface AutomaticDiscountPreset {
+  id: number
+  description: string
+  discountMode: number
+  discountType: number
+  threshold: number
+  minimumPrice: number
+  discount: number
+  active: boolean
+  selected: boolean
+}
+
 export const DiscountModeNames: Readonly<Record<number, string>> = { 0: 'Whole cart', 1: 'Qualifying cart lines', 2: 'Each qualifying item' }
 export const DiscountTypeNames: Readonly<Record<number, string>> = { 0: 'Percentage', 1: 'Fixed amount' }
 

@@ -4,7 +4,7 @@ import { ApiError } from '../../../platform/api/apiError.ts'
 import { members, record } from '../../../platform/api/memberNames.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
-import type { AutomaticDiscountQuote, AutomaticDiscountRule, QuoteItem } from './automaticDiscount.ts'
+import type { AutomaticDiscountPreset, AutomaticDiscountQuote, AutomaticDiscountRule, QuoteItem } from './automaticDiscount.ts'
 import { AutomaticDiscountRuleCache, type RuleCache } from './ruleCache.ts'
 
 export interface ValidatedCoupon {
@@ -15,18 +15,7 @@ export interface ValidatedCoupon {
   customerName: string | null
 }
 
-// A promotion the outlet may choose as its automatic discount.
-export interface AutomaticDiscountPreset {
-  id: number
-  description: string
-  discountMode: number
-  discountType: number
-  threshold: number
-  minimumPrice: number
-  discount: number
-  active: boolean
-  selected: boolean
-}
+export type { AutomaticDiscountPreset }
 
 export const QuoteFailedText = 'Automatic discount could not be calculated.'
 export const PresetSavedOfflineWarning = 'Promotion saved. Reconnect to refresh automatic discounts before using them offline.'
@@ -73,7 +62,10 @@ function couponFailure(status: number, body: unknown, text: string): string | un
   return `Coupon validation failed: ${String(status)}${reply ? ` – ${reply}` : ''}`
 }
 
-const presetCall = (label: string) => ({ ...signedIn(), reply: 'json' as const, label, failure: problemText((status) => `Automatic discount request failed: ${String(status)}`) })
+export const PresetsLoadFailedText = 'Unable to load automatic discounts.'
+export const PresetChangeFailedText = 'Automatic discount could not be updated.'
+
+const presetCall = (label: string, fallback = PresetChangeFailedText) => ({ ...signedIn(), reply: 'json' as const, label, failure: problemText(() => fallback) })
 
 export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCache) {
   async function refreshRule(): Promise<AutomaticDiscountRule | null> {
@@ -138,10 +130,10 @@ export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCa
     getCachedAutomaticDiscountRule: (maxAgeMinutes?: number, atTime?: string | null) => cache.get(maxAgeMinutes, atTime),
 
     async getAutomaticDiscountPromotions(): Promise<unknown> {
-      return dataOrBody((await ApiClient.get('/sales/automatic-discount/promotions', presetCall('Get Automatic Discounts'))).data)
+      return dataOrBody((await ApiClient.get('/sales/automatic-discount/promotions', presetCall('Get Automatic Discounts', PresetsLoadFailedText))).data)
     },
 
-    async saveAutomaticDiscountPromotion(preset: AutomaticDiscountPreset): Promise<unknown> {
+    async saveAutomaticDiscountPromotion(preset: Omit<AutomaticDiscountPreset, 'selected'>): Promise<unknown> {
       const reply =
         preset.id === 0
           ? await ApiClient.post('/sales/automatic-discount/promotions', preset, presetCall('Save Automatic Discount'))

@@ -1,0 +1,2 @@
+// The automatic-discount presets, shown inside the settings page.
+export { AutomaticDiscountPanel } from './discounts/presets/AutomaticDiscountPanel.tsx'

@@ -1,0 +1,47 @@
+import { describe, expect, it } from 'vitest'
+import { fireEvent, render, screen, within } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { DeliveryOrdersTab } from './DeliveryOrdersTab.tsx'
+import { storefrontData, storefrontRoutes } from './fakeRoutes.ts'
+
+serveFakeService()
+
+function show(many = 0) {
+  const data = storefrontData()
+  const [first] = data.storefront.deliveryOrders
+  for (let index = 0; index < many; index += 1) data.storefront.deliveryOrders.push({ ...first, docRef: `DO-X${String(index)}`, receiptNo: `RX-${String(index)}` })
+  service.use(fakeRoutes(storefrontRoutes, data))
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <DeliveryOrdersTab company="Acme Foods" />
+    </QueryClientProvider>,
+  )
+  return data
+}
+
+describe('the delivery orders tab', () => {
+  it('returns to page 1 when the rows per page change on page 3', async () => {
+    show(22)
+    await screen.findByText('1–10 of 25')
+    fireEvent.click(screen.getByRole('button', { name: 'Next page' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Next page' }))
+    expect(screen.getByText('Page 3 of 3')).toBeTruthy()
+    expect(screen.getByText('21–25 of 25')).toBeTruthy()
+    fireEvent.change(screen.getByRole('combobox', { name: 'Rows per page' }), { target: { value: '20' } })
+    expect(screen.getByText('Page 1 of 2')).toBeTruthy()
+    expect(screen.getByText('1–20 of 25')).toBeTruthy()
+  })
+
+  it('puts a changed status into the list, and shows a refused change in the details', async () => {
+    const data = show()
+    fireEvent.click(await screen.findByText('RC-9102'))
+    const statuses = screen.getByRole('group', { name: 'Delivery status' })
+    fireEvent.click(within(statuses).getByRole('button', { name: 'Dispatched' }))
+    expect(await within(screen.getByText('RC-9102').closest('tr') as HTMLElement).findByText('Dispatched')).toBeTruthy()
+    expect(data.storefront.statusChanges).toEqual([{ docRef: 'DO-2', status: 3 }])
+    data.storefront.deliveryOrders.splice(1, 1)
+    fireEvent.click(within(statuses).getByRole('button', { name: 'Completed' }))
+    expect(await screen.findByText('Failed to update status (404)')).toBeTruthy()
+  })
+})

@@ -1,0 +1,32 @@
+import { csvText, downloadBlob } from '../../platform/export/csv.ts'
+import type { DeliveryOrder } from './orderDeskService.ts'
+import type { Period } from './orderDeskService.ts'
+
+const Header = ['Journal ID', 'Receipt No', 'Outlet', 'Delivery Type', 'Status', 'Customer', 'Phone', 'Pickup Code', 'Address', 'Delivery Fee', 'Discount', 'Order Amount', 'Date']
+// Outlet, customer and address are always quoted; any other cell when it must be.
+const QuotedColumns = new Set([2, 5, 8])
+
+const rowOf = (order: DeliveryOrder): unknown[] => [
+  order.journalId,
+  order.receiptNo,
+  order.outlet,
+  order.deliveryType,
+  order.status,
+  order.customerName,
+  order.customerPhone,
+  order.pickupCode,
+  order.address || order.region,
+  order.deliveryFee,
+  order.discountAmount,
+  order.orderAmount,
+  order.createdAt.slice(0, 10),
+]
+
+export const deliveryCsv = (orders: readonly DeliveryOrder[]): string =>
+  csvText([Header, ...orders.map(rowOf)], { quoting: (column) => QuotedColumns.has(column), lineBreak: '\n' })
+
+export const deliveryCsvName = ({ from, to }: Period): string => `delivery-orders-${from}-to-${to}.csv`
+
+export function exportDeliveryOrders(orders: readonly DeliveryOrder[], period: Period): void {
+  downloadBlob(deliveryCsvName(period), deliveryCsv(orders), 'text/csv')
+}

@@ -1,0 +1,146 @@
+import { z } from 'zod'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { record } from '../../platform/api/memberNames.ts'
+import { readReply } from '../../platform/api/readReply.ts'
+
+const text = z.unknown().transform((value) => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : ''))
+const amount = z.coerce.number().catch(0)
+const flag = z.boolean().catch(false)
+const isObject = (value: unknown): value is Record<string, unknown> => typeof value === 'object' && value !== null && !Array.isArray(value)
+const said = (body: unknown, member: string): string => (isObject(body) && typeof body[member] === 'string' ? body[member] : '')
+
+const SalesOrder = record({
+  orderReference: text,
+  journalId: amount,
+  date: text,
+  receiptNo: text,
+  customer: text,
+  outlet: text,
+  amount,
+  orderStatus: text,
+})
+export type SalesOrder = z.output<typeof SalesOrder>
+
+const OrderItem = record({ productId: text, name: text, code: text, price: amount, quantity: amount })
+export type OrderItem = z.output<typeof OrderItem>
+
+const DeliveryOrder = record({
+  docRef: text,
+  journalId: amount,
+  receiptNo: text,
+  outlet: text,
+  deliveryType: text,
+  status: text,
+  orderStatus: text,
+  customerName: text,
+  customerPhone: text,
+  customerEmail: text,
+  pickupCode: text,
+  address: text,
+  region: text,
+  area: text,
+  chowdeckRef: text,
+  paymentMethod: text,
+  paymentReference: text,
+  payerAccountName: text,
+  notes: text,
+  deliveryFee: amount,
+  discountAmount: amount,
+  orderAmount: amount,
+  createdAt: text,
+  items: z.array(OrderItem).catch([]),
+})
+export type DeliveryOrder = z.output<typeof DeliveryOrder>
+
+const OpenCart = record({
+  cartId: text,
+  customerName: text,
+  customerPhone: text,
+  customerEmail: text,
+  isGuest: flag,
+  outlet: text,
+  deliveryType: text,
+  deliveryAddress: text,
+  createdAt: text,
+  updatedAt: text,
+  merchandiseSubtotal: amount,
+  items: z.array(OrderItem).catch([]),
+})
+export type OpenCart = z.output<typeof OpenCart>
+
+const listOf = <Row extends z.ZodType>(row: Row) => z.array(row).nullable().optional().transform((rows) => rows ?? [])
+
+// The storefront's reads answer a problem's detail, else its title.
+const problemText = (status: number, body: unknown): string => said(body, 'detail') || said(body, 'title') || `Server error (${String(status)})`
+const SalesOrdersFailed = 'Failed to load sales orders.'
+const salesOrdersFailure = (_status: number, body: unknown): string => said(body, 'detail') || said(body, 'message') || said(body, 'title') || SalesOrdersFailed
+
+export interface Period {
+  from: string
+  to: string
+}
+
+const periodQuery = ({ from, to }: Partial<Period>): string => {
+  const query = new URLSearchParams()
+  if (from) query.set('from', from)
+  if (to) query.set('to', to)
+  const text = query.toString()
+  return text === '' ? '' : `?${text}`
+}
+
+const getSalesOrders = endpoint({
+  method: 'GET',
+  path: (period: Partial<Period>) => `/settings/ecommerce/orders${periodQuery(period)}`,
+  reply: z.unknown(),
+  read: 'json',
+  label: 'Storefront Sales Orders',
+  options: { failure: salesOrdersFailure },
+})
+
+const SalesOrdersReply = record({ orders: listOf(SalesOrder) })
+
+const getDeliveryOrders = endpoint({
+  method: 'GET',
+  path: (period: Period) => `/settings/brisklane/delivery-orders${periodQuery(period)}`,
+  reply: record({ orders: listOf(DeliveryOrder), total: z.coerce.number().nullable().optional().catch(null) }),
+  label: 'Delivery Orders',
+  options: { failure: problemText },
+})
+
+const getOpenCarts = endpoint({
+  method: 'GET',
+  path: (period: Period) => `/settings/brisklane/open-carts${periodQuery(period)}`,
+  reply: record({ carts: listOf(OpenCart) }),
+  label: 'Open Carts',
+  options: { failure: problemText },
+})
+
+const patchDeliveryStatus = endpoint({
+  method: 'PATCH',
+  path: (docRef: string) => `/settings/brisklane/delivery-orders/${encodeURIComponent(docRef)}/status`,
+  reply: z.unknown(),
+  label: 'Delivery Status',
+  options: { failure: (status) => `Failed to update status (${String(status)})` },
+})
+
+const dataOrBody = (body: unknown): unknown => (isObject(body) && body.data !== undefined && body.data !== null ? body.data : body)
+
+export const OrderDeskService = {
+  // A reply that says it did not succeed fails as a refusal would.
+  async salesOrders(period: Partial<Period>, signal?: AbortSignal): Promise<SalesOrder[]> {
+    const body = await getSalesOrders({ params: period, signal })
+    if (isObject(body) && body.success === false) throw new ApiError({ title: salesOrdersFailure(200, body), status: 200 })
+    return readReply(SalesOrdersReply, dataOrBody(body), getSalesOrders.label).orders
+  },
+  async deliveryOrders(period: Period, signal?: AbortSignal): Promise<{ orders: DeliveryOrder[]; total: number }> {
+    const reply = await getDeliveryOrders({ params: period, signal })
+    return { orders: reply.orders, total: reply.total ?? reply.orders.length }
+  },
+  async openCarts(period: Period, signal?: AbortSignal): Promise<OpenCart[]> {
+    return (await getOpenCarts({ params: period, signal })).carts
+  },
+  updateDeliveryStatus(docRef: string, body: { status: number; idempotencyKey?: string }, signal: AbortSignal): Promise<unknown> {
+    return patchDeliveryStatus({ params: docRef, body, signal })
+  },
+}

@@ -1,0 +1,1 @@
+export { OrderDeskScreen } from './OrderDeskScreen.tsx'
