@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { browserPage } from '../support/browserPage.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
+import { retryIfOffered } from '../support/lostReply.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
@@ -26,13 +27,7 @@ describe('a cash-to-bank move whose reply is cut', () => {
     await dialog.getByLabel('Amount').fill('1500')
     served.proxy?.cutNext('POST /cash-control/cash-to-bank', cut)
     await dialog.getByRole('button', { name: 'Post' }).click()
-    const retry = dialog.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), dialog.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await dialog.waitFor({ state: 'detached' })
-    }
+    await retryIfOffered(dialog, () => dialog.waitFor({ state: 'detached' }))
     expect(cash.transfers).toEqual([expect.objectContaining({ amount: 1500 })])
   })
 })
@@ -55,13 +50,7 @@ describe('an asset registration whose reply is cut', () => {
     await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
     served.proxy?.cutNext('POST /fixed-assets', cut)
     await form.getByRole('button', { name: 'Register asset' }).click()
-    const retry = form.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await form.waitFor({ state: 'detached' })
-    }
+    await retryIfOffered(form, () => form.waitFor({ state: 'detached' }))
     expect(assets.assets).toEqual([expect.objectContaining({ body: expect.objectContaining({ tagNo: `FA-${cut}` }) as unknown })])
   })
 })

@@ -1,10 +1,10 @@
 import { beforeEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Locator } from 'playwright-core'
 import { refundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
 import { browserPage } from '../support/browserPage.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
+import { retryIfOffered } from '../support/lostReply.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { openTillScreen } from '../support/till.ts'
@@ -20,8 +20,12 @@ const Cuts: Cut[] = ['before-answer', 'half-body']
 const Rice = 'Golden Rice 250g #1'
 const Beans = 'Golden Beans 250g #2'
 
+// Where this test's requests start in the services' logs.
+let firstRequest = { service: 0, sales: 0 }
+
 beforeEach(() => {
   const { screens, sales } = served.service
+  firstRequest = { service: served.service.requests.length, sales: sales.requests.length }
   Object.assign(screens, refundData())
   screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   sales.seed(40)
@@ -30,21 +34,9 @@ beforeEach(() => {
   sales.book.sales.length = 0
 })
 
-// How often a write reached the service: twice at least once its reply was cut.
-const sent = (path: string): number => served.service.requests.filter((request) => request.method === 'POST' && request.path === path).length
-
-// The write's answer, whether the browser sent it again on its own or the page
-// offers a retry (looked at in `shot`, where named).
-async function answered(place: Locator, answer: Locator, shot?: string): Promise<void> {
-  const retry = place.getByRole('button', { name: 'Retry' })
-  await retry.or(answer).first().waitFor()
-  if (await retry.isVisible()) {
-    await place.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-    if (shot !== undefined) await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), `${shot}.png`) })
-    await retry.click()
-  }
-  await answer.waitFor()
-}
+// How often this test's write reached the service: twice at least once its reply was cut.
+const sent = (path: string): number => served.service.requests.slice(firstRequest.service).filter((request) => request.method === 'POST' && request.path === path).length
+const salesSent = (route: string) => served.service.sales.requests.slice(firstRequest.sales).filter((request) => request.route === route)
 
 async function newRefund(): Promise<void> {
   const { page } = browser
@@ -64,7 +56,7 @@ describe('a sales refund whose reply is cut', () => {
     await newRefund()
     served.proxy?.cutNext('POST /sales/refund', cut)
     await page.getByRole('button', { name: 'Issue Refund' }).click()
-    await answered(page.getByRole('dialog'), page.getByText('Refund recorded successfully (Refund #701).'))
+    await retryIfOffered(page.getByRole('dialog'), () => page.getByText('Refund recorded successfully (Refund #701).').waitFor())
     expect(sent('/sales/refund')).toBeGreaterThanOrEqual(2)
     expect(served.service.screens.refunds).toEqual([expect.objectContaining({ refundId: 701, receiptNo: 'R-2001', items: [expect.objectContaining({ stockId: 11, quantity: 1 })] })])
   })
@@ -80,7 +72,7 @@ describe('a sales refund whose reply is cut', () => {
     const payment = page.getByRole('dialog', { name: 'Process Refund Payment' })
     served.proxy?.cutNext('POST /sales/refunds/pay', cut)
     await payment.getByRole('button', { name: 'Confirm Payment' }).click()
-    await answered(page.getByRole('dialog'), page.getByText('Refund payment processed successfully (Refund #701).'))
+    await retryIfOffered(page.getByRole('dialog'), () => page.getByText('Refund payment processed successfully (Refund #701).').waitFor())
     expect(sent('/sales/refunds/pay')).toBeGreaterThanOrEqual(2)
     expect(served.service.screens.refundPayments).toEqual([expect.objectContaining({ refundId: 701, paymentMode: 0, accountId: 1 })])
   })
@@ -97,8 +89,8 @@ describe('a pro-forma save whose reply is cut', () => {
     await review.getByLabel('Customer name').fill('Ade Stores')
     served.proxy?.cutNext('POST /sales/proforma', cut)
     await review.getByRole('button', { name: 'Save Proforma' }).click()
-    await answered(review, page.getByRole('dialog', { name: 'Proforma saved' }))
-    expect(served.service.sales.requests.filter((request) => request.route === 'POST /sales/proforma').length).toBeGreaterThanOrEqual(2)
+    await retryIfOffered(review, () => page.getByRole('dialog', { name: 'Proforma saved' }).waitFor())
+    expect(salesSent('POST /sales/proforma').length).toBeGreaterThanOrEqual(2)
     expect(served.service.sales.documents.invoices).toEqual([expect.objectContaining({ request: expect.objectContaining({ type: 0, customer: { id: 0, name: 'Ade Stores' } }) as unknown })])
   })
 })
@@ -118,15 +110,19 @@ describe('a layaway whose reply is cut', () => {
     served.proxy?.cutNext('POST /layaways', cut)
     await page.getByRole('button', { name: 'Cart options' }).click()
     await page.getByRole('menuitem', { name: 'Add to Layaway' }).click()
-    await answered(page.getByRole('region', { name: 'Cart' }), toast(page, 'Layaway saved (LY0001).'), `layaway-unconfirmed-${cut}`)
+    await retryIfOffered(
+      page.getByRole('region', { name: 'Cart' }),
+      () => toast(page, 'Layaway saved (LY0001).').waitFor(),
+      async () => page.screenshot({ path: join(await screenshotFolder('chromium'), `layaway-unconfirmed-${cut}.png`) }),
+    )
     await page.getByText('Your cart is empty').waitFor()
-    expect(served.service.sales.requests.filter((request) => request.route === 'POST /layaways').length).toBeGreaterThanOrEqual(2)
+    expect(salesSent('POST /layaways').length).toBeGreaterThanOrEqual(2)
     expect(served.service.sales.documents.layaways).toHaveLength(1)
   })
 })
 
 describe('a sale whose reply is lost, its cart then changed', () => {
-  const saleRequests = () => served.service.sales.requests.filter((request) => request.route === 'POST /sales').map((request) => request.body as { uniqueReference: string; items: unknown[] })
+  const saleRequests = () => salesSent('POST /sales').map((request) => request.body as { uniqueReference: string; items: unknown[] })
 
   async function payAndComplete(): Promise<void> {
     const { page } = browser

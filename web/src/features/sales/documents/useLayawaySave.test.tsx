@@ -47,18 +47,24 @@ async function filled(quantity: number) {
   return hook
 }
 
+// Three rice for Ade kept as a layaway whose reply was lost after the service took it.
+async function lostLayaway() {
+  const hook = await filled(3)
+  fake().setFault('POST /layaways', { applyThenDrop: true })
+  act(() => {
+    hook.result.current.layaway.add()
+  })
+  await waitFor(() => {
+    expect(hook.result.current.layaway.write.phase).toBe('unconfirmed')
+  })
+  return hook
+}
+
 const sentKeys = () => fake().documents.layaways.map((layaway) => layaway.uniqueReference)
 
 describe('a cart kept as a layaway', () => {
   it('locks the cart after a lost reply, and Retry keeps one layaway under the same key', async () => {
-    const { result } = await filled(3)
-    fake().setFault('POST /layaways', { applyThenDrop: true })
-    act(() => {
-      result.current.layaway.add()
-    })
-    await waitFor(() => {
-      expect(result.current.layaway.write.phase).toBe('unconfirmed')
-    })
+    const { result } = await lostLayaway()
     expect(result.current.cart.lines).toHaveLength(1)
     act(() => {
       result.current.layaway.retry()
@@ -72,14 +78,7 @@ describe('a cart kept as a layaway', () => {
   })
 
   it('sends nothing for a cart changed after a lost reply until "Start again", which draws a new key', async () => {
-    const { result } = await filled(3)
-    fake().setFault('POST /layaways', { applyThenDrop: true })
-    act(() => {
-      result.current.layaway.add()
-    })
-    await waitFor(() => {
-      expect(result.current.layaway.write.phase).toBe('unconfirmed')
-    })
+    const { result } = await lostLayaway()
     act(() => {
       result.current.cart.setQuantity('p-7', 5)
     })
