@@ -104,6 +104,21 @@ describe('a cart kept as a layaway', () => {
     expect(new Set(sentKeys()).size).toBe(2)
   })
 
+  it('keeps a cart changed since the lost layaway when Retry saves the layaway as it was sent', async () => {
+    const { result } = await lostLayaway()
+    act(() => {
+      result.current.cart.setQuantity('p-7', 5)
+    })
+    act(() => {
+      result.current.layaway.retry()
+    })
+    await waitFor(() => {
+      expect(result.current.toasts).toContain('Layaway saved (LY0001).')
+    })
+    expect(fake().documents.layaways.map((layaway) => layaway.request)).toMatchObject([{ amount: 300 }])
+    expect(result.current.cart.lines).toMatchObject([{ id: 'p-7', quantity: 5 }])
+  })
+
   it('says why a refused layaway was not kept, and the cart stays', async () => {
     const { result } = await filled(1)
     fake().setFault('POST /layaways', { status: 400, body: { title: 'Customer is blocked' } })

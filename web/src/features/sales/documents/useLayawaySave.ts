@@ -1,7 +1,7 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, useKeyedWrite, type KeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { ChangedText, sameBody, useKeyedWrite, type KeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import type { CartApi } from '../cart/index.ts'
 import { SalesService, type LayawaySale } from '../salesService.ts'
 import { layawayOf, layawaySavedText } from './recallAtTill.ts'
@@ -31,9 +31,11 @@ export function useLayawaySave(cart: CartApi): LayawaySave {
     send: (body) => SalesService.saveLayaway(body),
     reload: () => savedDocumentsChanged(queryClient),
   })
-  const settle = (result: WriteResult<Saved>): void => {
+  const current = (): LayawaySale => layawayOf({ lines: cart.pricedLines, customer: cart.customer, total: cart.totals.finalTotal, recalled: cart.recalled })
+  // A cart changed since the retried layaway was sent is kept: only what was kept is cleared.
+  const settle = (result: WriteResult<Saved>, sent: LayawaySale | null): void => {
     if (result.kind === 'confirmed') {
-      cart.clear()
+      if (sent === null || sameBody(sent, current())) cart.clear()
       showToast(layawaySavedText(result.result.code), 'success')
     }
     if (result.kind === 'refused') showToast(`Failed to save layaway: ${describeError(result.error)}`, 'error')
@@ -46,9 +48,16 @@ export function useLayawaySave(cart: CartApi): LayawaySave {
         showToast(EmptyCartText, 'warning')
         return
       }
-      void write.submit(layawayOf({ lines: cart.pricedLines, customer: cart.customer, total: cart.totals.finalTotal, recalled: cart.recalled })).then(settle)
+      void write.submit(current()).then((result) => {
+        settle(result, null)
+      })
     },
-    retry: () => void write.retry().then(settle),
+    retry: () => {
+      const sent = write.body
+      void write.retry().then((result) => {
+        settle(result, sent)
+      })
+    },
     write,
   }
 }
