@@ -1,7 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { describe, expect, it } from 'vitest'
+import { browserPage } from '../support/browserPage.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
+import { retryIfOffered } from '../support/lostReply.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
@@ -10,31 +10,15 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 // service ends with one record.
 
 const served = servedPage({ cuttingProxy: true })
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'), { timeoutMs: 15_000 })
 
 const Cuts: Cut[] = ['before-answer', 'half-body']
 
 describe('a cash-to-bank move whose reply is cut', () => {
   it.each(Cuts)('cut %s: one record', async (cut) => {
+    const { page } = browser
     const cash = served.service.screens.cash
     cash.transfers.length = 0
-    await signInToSolo(page, served.site.origin, 'ada')
     await openPath(page, '/operations/accounts/cashevacuation')
     await page.getByRole('button', { name: 'Cash to Bank' }).click()
     const dialog = page.getByRole('dialog', { name: 'Cash to Bank' })
@@ -43,22 +27,16 @@ describe('a cash-to-bank move whose reply is cut', () => {
     await dialog.getByLabel('Amount').fill('1500')
     served.proxy?.cutNext('POST /cash-control/cash-to-bank', cut)
     await dialog.getByRole('button', { name: 'Post' }).click()
-    const retry = dialog.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), dialog.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await dialog.waitFor({ state: 'detached' })
-    }
+    await retryIfOffered(dialog, () => dialog.waitFor({ state: 'detached' }))
     expect(cash.transfers).toEqual([expect.objectContaining({ amount: 1500 })])
   })
 })
 
 describe('an asset registration whose reply is cut', () => {
   it.each(Cuts)('cut %s: one record', async (cut) => {
+    const { page } = browser
     const assets = served.service.screens.assets
     assets.assets.length = 0
-    await signInToSolo(page, served.site.origin, 'ada')
     await openPath(page, '/operations/accounts/assets')
     await page.getByRole('button', { name: 'New purchase' }).click()
     const form = page.getByRole('dialog', { name: 'Add asset purchase' })
@@ -72,13 +50,38 @@ describe('an asset registration whose reply is cut', () => {
     await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
     served.proxy?.cutNext('POST /fixed-assets', cut)
     await form.getByRole('button', { name: 'Register asset' }).click()
-    const retry = form.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await form.waitFor({ state: 'detached' })
-    }
+    await retryIfOffered(form, () => form.waitFor({ state: 'detached' }))
     expect(assets.assets).toEqual([expect.objectContaining({ body: expect.objectContaining({ tagNo: `FA-${cut}` }) as unknown })])
+  })
+})
+
+describe('a customer deposit whose reply is cut and whose dialog is then closed', () => {
+  it('is ended with its key: a new deposit for the same customer, of the same amount, is a second record', async () => {
+    const { page } = browser
+    const accounts = served.service.screens.accounts
+    accounts.postings.length = 0
+    const dialog = page.getByRole('dialog', { name: 'Customer Deposit' })
+    const postDeposit = async (): Promise<void> => {
+      await page.goto(`${served.site.origin}/?screen=customer-deposit`)
+      await dialog.getByLabel('Amount').fill('2500')
+      await dialog.getByLabel('Receipt').selectOption('none')
+      await dialog.getByRole('button', { name: 'Post Customer Deposit' }).click()
+    }
+    // Half a body came back: the browser has an answer it cannot read and sends nothing again.
+    served.proxy?.cutNext('POST /transactor-accounts/18/transactions', 'half-body')
+    await postDeposit()
+    await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    await dialog.getByRole('button', { name: 'Cancel' }).click()
+    await page.getByText('Deposit dialog closed with nothing').waitFor()
+    expect(accounts.postings).toHaveLength(1)
+
+    await postDeposit()
+    await page.getByText(/Deposit dialog closed with \d+/).waitFor()
+    expect(await page.getByText(/Deposit dialog closed with/).textContent()).toBe(`Deposit dialog closed with ${String(accounts.postings[1]?.journalId)}`)
+    expect(accounts.postings.map((posting) => ({ transactorId: posting.transactorId, amount: posting.body.amount }))).toEqual([
+      { transactorId: 18, amount: 2500 },
+      { transactorId: 18, amount: 2500 },
+    ])
+    expect(new Set(accounts.postings.map((posting) => posting.body.uniqueReference)).size).toBe(2)
   })
 })

@@ -1,23 +1,14 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
+const browser = browserPage(async (page) => {
+  // The browser's print dialog only records what it would print.
   await page.addInitScript(() => {
-    if (window === window.top) localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-    // The browser's print dialog only records what it would print.
     window.print = () => {
       const top = window.top as unknown as { __printed?: string[] }
       top.__printed = [...(top.__printed ?? []), document.documentElement.outerHTML]
@@ -26,29 +17,25 @@ beforeEach(async () => {
   await signInToSolo(page, served.site.origin, 'admin')
 })
 
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const open = (path: string): Promise<void> => openPath(browser.page, path)
 
-const open = (path: string): Promise<void> => openPath(page, path)
-
-const row = (name: string) => page.getByRole('row').filter({ hasText: name })
+const row = (name: string) => browser.page.getByRole('row').filter({ hasText: name })
 
 async function pick(product: string, quantity: string, expected: string): Promise<void> {
-  await page.getByRole('spinbutton', { name: `Pick quantity for ${product}` }).fill(quantity)
+  await browser.page.getByRole('spinbutton', { name: `Pick quantity for ${product}` }).fill(quantity)
   await row(product).getByRole('button', { name: 'Record pick' }).click()
-  await page.getByText(expected).waitFor()
+  await browser.page.getByText(expected).waitFor()
 }
 
 async function count(product: string, quantity: string): Promise<void> {
-  await page.getByRole('spinbutton', { name: `Physical count for ${product}` }).fill(quantity)
+  await browser.page.getByRole('spinbutton', { name: `Physical count for ${product}` }).fill(quantity)
   await row(product).getByRole('button', { name: 'Save count' }).click()
   await row(product).getByText(/— counted/).waitFor()
 }
 
 describe('pro-forma fulfilment in Chromium', () => {
   it('takes an invoice from the queue through picking, a changed invoice, checking and boxing to ready for sale', async () => {
+    const { page } = browser
     const invoice = served.service.screens.fulfilmentInvoices.find((entry) => entry.invoiceId === 501)
     if (!invoice) throw new Error('no invoice 501')
     await open('/sales/fulfilment/invoices')

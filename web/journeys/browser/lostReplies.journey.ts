@@ -1,6 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { describe, expect, it } from 'vitest'
+import { browserPage } from '../support/browserPage.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -8,29 +7,13 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 // Keyed writes through a proxy that loses their replies: each ends with one record.
 
 const served = servedPage({ cuttingProxy: true })
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'), { timeoutMs: 15_000 })
 
 describe('an evacuation whose reply is lost', () => {
   it.each<Cut>(['before-answer', 'half-body'])('cut %s: one record, and the dialog shows the recorded evacuation', async (cut) => {
+    const { page } = browser
     const cash = served.service.screens.cash
     cash.evacuations.length = 0
-    await signInToSolo(page, served.site.origin, 'ada')
     await openPath(page, '/operations/accounts/cashevacuation')
     await page.getByRole('button', { name: /Ngozi Ade/ }).click()
     await page.getByRole('button', { name: 'Evacuate Cash' }).click()

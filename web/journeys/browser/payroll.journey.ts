@@ -1,38 +1,20 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Page } from 'playwright-core'
 import { accessibilityProblems } from '../support/accessibility.ts'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1280, height: 800 })
-  page.setDefaultTimeout(10_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  await signInToSolo(page, served.site.origin, 'people')
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'people'), { size: { width: 1280, height: 800 }, timeoutMs: 10_000 })
 
 const completions = () => served.service.requests.filter((request) => request.method === 'POST' && /\/payroll\/runs\/\d+\/complete$/.test(request.path))
 
 describe('a payroll run in Chromium', () => {
   it('is previewed, generated, approved and paid at two banks; with the reply lost nothing is resent and the run reads Completed', async () => {
+    const { page } = browser
     const payroll = served.service.screens.payroll
     await openPath(page, '/operations/payroll')
     await page.getByText('No payroll runs').waitFor()

@@ -1,35 +1,18 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { afterEach, describe, expect, it } from 'vitest'
+import { browserPage } from '../support/browserPage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'))
 
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  // Signed in with the shell settled.
-  await signInToSolo(page, served.site.origin, 'ada')
-})
-
-afterEach(async () => {
+afterEach(() => {
   served.service.reports.empty.clear()
   served.service.reports.userStoreId = 0
   for (const route of ['POST /reports/sales-comparison', 'GET /stock-summary', 'GET /stock-summary/reorder', 'GET /reports/sales-page', 'GET /reports/finance/trial-balance-page', 'GET /reports/activity/refunds-details']) served.service.setFault(route, null)
-  await chromium?.close()
-  chromium = null
 })
 
-const open = (path: string): Promise<void> => openPath(page, path)
+const open = (path: string): Promise<void> => openPath(browser.page, path)
 
 const failure = { status: 500, body: { status: 500, title: 'Report store unavailable' } }
 
@@ -37,6 +20,7 @@ const shots = process.env.QUILLMAR_JOURNEY_SCREENSHOTS
 
 describe('inventory reports in Chromium', () => {
   it('shows the stock summary with its cards, a store filter chip, a breakdown and a product drill-down', async () => {
+    const { page } = browser
     await open('/reporting/inventoryreport/stocksummary')
     await page.getByRole('heading', { name: 'Stock Summary' }).waitFor()
     await page.getByText('Rice 50kg').waitFor()
@@ -61,6 +45,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('asks for a product first, opens a movement\'s transfer and receipt, and narrows by supplier', async () => {
+    const { page } = browser
     await open('/reporting/inventoryreport/stocksummary')
     await page.getByText('Rice 50kg').waitFor()
     await page.getByRole('tab', { name: 'Details' }).click()
@@ -96,6 +81,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('shows the stock summary failed, then empty after a retry', async () => {
+    const { page } = browser
     served.service.setFault('GET /stock-summary', failure)
     await open('/reporting/inventoryreport/stocksummary')
     await page.getByText('Failed to load stock summary').waitFor({ timeout: 15_000 })
@@ -106,6 +92,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('values stock as at a date, merged per product and grouped, and refuses a date after today', async () => {
+    const { page } = browser
     await open('/reporting/inventoryreport/stocksummary/valuation')
     await page.getByRole('heading', { name: 'Stock Valuation' }).waitFor()
     await page.getByRole('cell', { name: 'Rice 50kg' }).waitFor()
@@ -123,6 +110,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('opens a product\'s store rows, drills into a group and back, and narrows the valuation by brand', async () => {
+    const { page } = browser
     await open('/reporting/inventoryreport/stocksummary/valuation')
     await page.getByRole('cell', { name: '▸ Rice 50kg' }).click()
     await page.getByRole('cell', { name: '↳ Harbour — Front Store' }).waitFor()
@@ -149,6 +137,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('loads the position report completely, filters by search and exports through the server', async () => {
+    const { page } = browser
     await open('/reporting/inventoryreport/stocksummary/position')
     await page.getByRole('heading', { name: 'Stock Report — Position' }).waitFor()
     await page.getByText('Product 250', { exact: true }).waitFor()
@@ -170,6 +159,7 @@ describe('inventory reports in Chromium', () => {
   })
 
   it('shows the reorder report empty, then its failure', async () => {
+    const { page } = browser
     served.service.reports.empty.add('reorder')
     await open('/reporting/inventoryreport/stocksummary/reorder')
     await page.getByText('No products need reordering').waitFor()
@@ -188,6 +178,7 @@ describe('inventory reports in Chromium', () => {
 
 describe('sales and transaction reports in Chromium', () => {
   it('drills from a summary group into its details with a pinned chip, and back', async () => {
+    const { page } = browser
     await open('/reporting/transactionsreport/summary')
     await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
     await page.getByText('Main Street').click()
@@ -199,6 +190,7 @@ describe('sales and transaction reports in Chromium', () => {
   })
 
   it('narrows the transactions by store and payment type, groups the details and shows the visuals', async () => {
+    const { page } = browser
     await open('/reporting/transactionsreport/summary')
     await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
     await page.getByRole('button', { name: 'Report filters' }).click()
@@ -227,6 +219,7 @@ describe('sales and transaction reports in Chromium', () => {
   })
 
   it('keeps a user bound to one store to it, takes a period of its own and hands both to the analyst', async () => {
+    const { page } = browser
     served.service.reports.userStoreId = 2
     await open('/reporting/transactionsreport/summary')
     await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
@@ -257,6 +250,7 @@ describe('sales and transaction reports in Chromium', () => {
   })
 
   it('shows the sales report empty and failed', async () => {
+    const { page } = browser
     served.service.reports.empty.add('sales')
     await open('/reporting/salesreport/allsales')
     await page.getByText('No sales', { exact: true }).waitFor()
@@ -268,6 +262,7 @@ describe('sales and transaction reports in Chromium', () => {
 
 describe('the sales comparison in Chromium', () => {
   it('starts empty, compares the chosen periods, stops at twelve and shows a failure', async () => {
+    const { page } = browser
     await open('/reporting/salesreport/comparison')
     await page.getByText('Choose periods to compare').waitFor()
     await page.getByText('Add up to 12 periods, then select Compare.').waitFor()
@@ -288,6 +283,7 @@ describe('the sales comparison in Chromium', () => {
 
 describe('finance, staff and catalogue reports in Chromium', () => {
   it('prints a payment of the payments report through the browser print dialog', async () => {
+    const { page } = browser
     // The print dialog of every frame only records the document it would print.
     await page.addInitScript(() => {
       window.print = () => {
@@ -309,6 +305,7 @@ describe('finance, staff and catalogue reports in Chromium', () => {
   })
 
   it('opens a catalogue kind from the address and removes the parameter', async () => {
+    const { page } = browser
     await open('/reporting/inventory/reports?kind=orders')
     await page.getByRole('heading', { name: 'Inventory Reports — Orders' }).waitFor()
     expect(new URL(page.url()).search).toBe('')
@@ -316,6 +313,7 @@ describe('finance, staff and catalogue reports in Chromium', () => {
   })
 
   it('limits the transaction ledger to one transactor from the address, with its balance column', async () => {
+    const { page } = browser
     await open('/reporting/accounts/ledgers?transactorId=1&customerName=Bisi%20Foods')
     await page.getByRole('heading', { name: 'Transaction Ledger' }).waitFor()
     await page.getByText('Transactor: Bisi Foods').waitFor()
@@ -326,6 +324,7 @@ describe('finance, staff and catalogue reports in Chromium', () => {
   })
 
   it('narrows a statement to chosen outlets and compares them side by side', async () => {
+    const { page } = browser
     await open('/reporting/accounts/statements?kind=income-statement')
     await page.getByRole('heading', { name: 'Income Statement' }).waitFor()
     await page.getByRole('listbox', { name: 'Outlets' }).selectOption([{ label: 'Harbour' }, { label: 'Main Street' }])
@@ -337,6 +336,7 @@ describe('finance, staff and catalogue reports in Chromium', () => {
   })
 
   it('shows the statements with their check, an empty staff report and a failed trial balance', async () => {
+    const { page } = browser
     await open('/reporting/accounts/statements?kind=trial-balance')
     await page.getByRole('heading', { name: 'Trial Balance' }).waitFor()
     await page.getByText('Check: Balanced').waitFor()
@@ -349,6 +349,7 @@ describe('finance, staff and catalogue reports in Chromium', () => {
   })
 
   it('shows an activity report\'s cards on its Summary tab and its records on the Details tab, then a failure of the details', async () => {
+    const { page } = browser
     await open('/reporting/transactionsreport/discounts')
     await page.getByRole('heading', { name: 'Discounts Report' }).waitFor()
     await page.getByText('RECORDS').waitFor()

@@ -1,7 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
@@ -9,24 +8,12 @@ import { servedPage } from '../support/servedPage.ts'
 // The saved-documents dialogs on their journey screen, over a cart of their
 // own (tillDocuments.journey.ts takes them through the selling screens).
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
+const browser = browserPage(async (page) => {
   await page.addInitScript(() => {
     if (window !== window.top) return
     localStorage.setItem('receiptFormat', 'thermal')
   })
   await capturePrints(page)
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
 })
 
 // A pro-forma saved at a till: two products (one short of stock) and a service.
@@ -52,6 +39,7 @@ async function saveProforma(): Promise<string> {
 
 describe('saved sales documents in Chromium', () => {
   it('finds a saved pro-forma, prints it through the browser dialog and retrieves its available lines into the cart', async () => {
+    const { page } = browser
     const code = await saveProforma()
     await page.goto(`${served.site.origin}/?screen=saved-documents`)
     await page.getByRole('button', { name: 'Select Invoice' }).click()
@@ -77,6 +65,7 @@ describe('saved sales documents in Chromium', () => {
   })
 
   it('recalls a document by its code, and refuses an empty code', async () => {
+    const { page } = browser
     const code = await saveProforma()
     await page.goto(`${served.site.origin}/?screen=saved-documents`)
     await page.getByRole('button', { name: 'Recall Invoice' }).click()
@@ -93,6 +82,7 @@ describe('saved sales documents in Chromium', () => {
   })
 
   it('deletes a saved document after confirmation', async () => {
+    const { page } = browser
     const code = await saveProforma()
     await page.goto(`${served.site.origin}/?screen=saved-documents`)
     await page.getByRole('button', { name: 'Select Invoice' }).click()

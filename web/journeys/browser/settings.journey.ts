@@ -1,41 +1,26 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { afterEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Page } from 'playwright-core'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'admin'))
 
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  await signInToSolo(page, served.site.origin, 'admin')
-})
-
-afterEach(async () => {
+afterEach(() => {
   served.service.screens.failingSettingKeys.clear()
   served.service.screens.failingOfflineMode.on = false
-  await chromium?.close()
-  chromium = null
 })
 
-const open = (path: string): Promise<void> => openPath(page, path)
+const open = (path: string): Promise<void> => openPath(browser.page, path)
 
 const patches = (path: string) => served.service.requests.filter((request) => request.method === 'PATCH' && request.path === path).map((request) => JSON.parse(request.body) as unknown)
 
 describe('the settings page in Chromium', () => {
   it('an administrator changes a setting and the offline-sales mode, and a failed write shows the stored value again', async () => {
+    const { page } = browser
     await open('/settings')
     const sections = page.getByRole('navigation', { name: 'Settings sections' })
     await sections.getByRole('button', { name: 'Sales' }).click()
@@ -69,6 +54,7 @@ describe('the settings page in Chromium', () => {
   })
 
   it('opens the outlet overrides and saves one', async () => {
+    const { page } = browser
     await open('/settings')
     await page.getByRole('navigation', { name: 'Settings sections' }).getByRole('button', { name: 'Outlet Settings' }).click()
     await page.getByRole('heading', { name: 'Outlet Settings — Corner Shop' }).waitFor()

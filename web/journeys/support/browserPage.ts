@@ -4,12 +4,19 @@ import { launchChromium } from './chromium.ts'
 
 export type Chromium = Awaited<ReturnType<typeof launchChromium>>
 
+export interface WindowOptions {
+  // The window's size; screenshots want 1280 × 800.
+  size?: { width: number; height: number }
+  // How long a step waits for what the user would see.
+  timeoutMs?: number
+}
+
 // Chromium with one page at the window's size, the browser-app prompt dismissed.
-export async function openWindowPage(): Promise<{ chromium: Chromium; page: Page }> {
+export async function openWindowPage({ size = { width: 1200, height: 820 }, timeoutMs = 8_000 }: WindowOptions = {}): Promise<{ chromium: Chromium; page: Page }> {
   const chromium = await launchChromium()
   const page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1200, height: 820 })
-  page.setDefaultTimeout(8_000)
+  await page.setViewportSize(size)
+  page.setDefaultTimeout(timeoutMs)
   await page.addInitScript(() => {
     if (window !== window.top) return
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
@@ -18,13 +25,13 @@ export async function openWindowPage(): Promise<{ chromium: Chromium; page: Page
 }
 
 // A fresh Chromium page for every test of a file, at the window's size, with
-// the browser-app prompt dismissed and `prepare` run on it (a sign-in) before
-// the test; the browser is closed after it.
-export function browserPage(prepare: (page: Page) => Promise<void>): { readonly page: Page } {
+// the browser-app prompt dismissed and `prepare` run on it (a sign-in, a
+// stubbed print dialog) before the test; the browser is closed after it.
+export function browserPage(prepare: (page: Page) => Promise<void> = () => Promise.resolve(), options: WindowOptions = {}): { readonly page: Page } {
   let chromium: Chromium | null = null
   let page: Page | null = null
   beforeEach(async () => {
-    ;({ chromium, page } = await openWindowPage())
+    ;({ chromium, page } = await openWindowPage(options))
     await prepare(page)
   })
   afterEach(async () => {

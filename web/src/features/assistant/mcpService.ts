@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 
 // Who may reach the business's data through the assistants: the public
 // support number and the staff accounts' verified numbers.
@@ -45,26 +43,36 @@ export interface PublicAccessSave {
 
 export const NumberStatus = { active: 1, suspended: 2 } as const
 
-const call = (label: string, outletId?: number | string | null) => {
-  const options = signedIn()
-  const headers = outletId === undefined || outletId === null ? options.headers : { ...options.headers, OutletId: String(outletId) }
-  return { ...options, headers, reply: 'body' as const, label }
-}
 const usersPath = (userId: number, rest = ''): string => `/mcp/access/internal/users/${String(userId)}${rest}`
+// A number's calls name the outlet it belongs to, where it has one.
+const outletOf = (outletId: number | string | null): Record<string, string> => (outletId === null ? {} : { OutletId: String(outletId) })
+
+const getPublicAccess = endpoint({ method: 'GET', path: '/mcp/access/public', reply: PublicAccessReply, label: 'Get Public MCP Access' })
+const savePublicAccess = endpoint({ method: 'PUT', path: '/mcp/access/public', reply: z.unknown(), label: 'Save Public MCP Access' })
+const getInternalUsers = endpoint({ method: 'GET', path: '/mcp/access/internal/users', reply: listOf(UserAccess), label: 'Get MCP Users' })
+const getMyInternalAccess = endpoint({ method: 'GET', path: '/mcp/access/internal/me', reply: UserAccess.nullable().catch(null), label: 'Get My MCP Access' })
+const updateUserPermission = endpoint({ method: 'PUT', path: (userId: number) => usersPath(userId), reply: z.unknown(), label: 'Update MCP Permission' })
+const startUserNumber = endpoint({ method: 'POST', path: (userId: number) => usersPath(userId, '/numbers/start'), reply: Challenge, label: 'Start MCP Number' })
+const completeUserNumber = endpoint({ method: 'POST', path: (userId: number) => usersPath(userId, '/numbers/complete'), reply: z.unknown(), label: 'Complete MCP Number' })
+const updateInternalAccess = endpoint({ method: 'PUT', path: (integrationId: string) => `/mcp/access/internal/${encodeURIComponent(integrationId)}`, reply: z.unknown(), label: 'Update MCP Number' })
 
 export const McpService = {
-  getPublicAccess: async () => readReply(PublicAccessReply, (await ApiClient.get('/mcp/access/public', call('Get Public MCP Access'))).data, 'Get Public MCP Access'),
-  savePublicAccess: (body: PublicAccessSave) => ApiClient.put('/mcp/access/public', body, call('Save Public MCP Access')),
-  getInternalUsers: async () => readReply(listOf(UserAccess), (await ApiClient.get('/mcp/access/internal/users', call('Get MCP Users'))).data, 'Get MCP Users'),
-  getMyInternalAccess: async () => readReply(UserAccess.nullable().catch(null), (await ApiClient.get('/mcp/access/internal/me', call('Get My MCP Access'))).data, 'Get My MCP Access'),
-  updateUserPermission: (userId: number, canAddNumbers: boolean) => ApiClient.put(usersPath(userId), { canAddNumbers }, call('Update MCP Permission')),
+  getPublicAccess: () => getPublicAccess(),
+  savePublicAccess: (body: PublicAccessSave) => savePublicAccess({ body }),
+  getInternalUsers: () => getInternalUsers(),
+  getMyInternalAccess: () => getMyInternalAccess(),
+  updateUserPermission: (userId: number, canAddNumbers: boolean) => updateUserPermission({ params: userId, body: { canAddNumbers } }),
   startUserNumber: async (userId: number, phone: string, outletId: number | string | null) =>
-    readReply(Challenge, (await ApiClient.post(usersPath(userId, '/numbers/start'), { phone: phone.trim() }, call('Start MCP Number', outletId))).data, 'Start MCP Number').challengeId,
+    (await startUserNumber({ params: userId, body: { phone: phone.trim() }, headers: outletOf(outletId) })).challengeId,
   // The code travels only in this body: it is never kept, cached or logged.
   completeUserNumber: (userId: number, challengeId: string, code: string, outletId: number | string | null) =>
-    ApiClient.post(usersPath(userId, '/numbers/complete'), { challengeId, code }, call('Complete MCP Number', outletId)),
+    completeUserNumber({ params: userId, body: { challengeId, code }, headers: outletOf(outletId) }),
   updateInternalAccess: (number: McpNumber, status: number) =>
-    ApiClient.put(`/mcp/access/internal/${encodeURIComponent(number.integrationId)}`, { status, allowedOutletIds: allowedOutletsOf(number), scopes: scopesOf(number.scope) }, call('Update MCP Number', number.outletId)),
+    updateInternalAccess({
+      params: number.integrationId,
+      body: { status, allowedOutletIds: allowedOutletsOf(number), scopes: scopesOf(number.scope) },
+      headers: outletOf(number.outletId),
+    }),
 } as const
 
 // A number with no allowed outlets is reactivated for its own outlet only.

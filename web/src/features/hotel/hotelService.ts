@@ -1,8 +1,7 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
 import {
   Availability,
@@ -21,15 +20,28 @@ import { HousekeepingRoom, Lookups, Meal, Property } from './hotelReaders.ts'
 const Label = 'Hotel'
 const GuestLabel = 'Hotel guest lookup'
 
-const options = (signal?: AbortSignal) => ({ ...signedIn(), reply: 'json' as const, label: Label, signal })
+const Replied = z.unknown().transform(replyOf)
+const hotelPath = (path: string): string => `/hotel/${path}`
 
-async function get<Schema extends z.ZodType>(path: string, schema: Schema, what: string, signal?: AbortSignal): Promise<z.output<Schema>> {
-  return readReply(schema, replyOf((await ApiClient.get(`/hotel/${path}`, options(signal))).data), what)
-}
+// A read of /hotel whose reply is taken through `schema`, named `what` in failures.
+const hotelRead = <Schema extends z.ZodType>(schema: Schema, what: string) =>
+  endpoint({ method: 'GET', path: hotelPath, reply: Replied.pipe(schema), label: what, read: 'json' })
+const hotelWrite = (method: 'POST' | 'PUT' | 'DELETE') => endpoint({ method, path: hotelPath, reply: Replied, label: Label, read: 'json' })
+const post = hotelWrite('POST')
+const put = hotelWrite('PUT')
+const remove = hotelWrite('DELETE')
+// The check-in replies are read by their own reader.
+const checkInRead = endpoint({ method: 'GET', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
+const checkInPost = endpoint({ method: 'POST', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
+const guestList = endpoint({ method: 'GET', path: '/sales/customers', reply: z.unknown(), label: GuestLabel, read: 'json' })
 
-async function post(path: string, body: unknown, signal?: AbortSignal): Promise<unknown> {
-  return replyOf((await ApiClient.post(`/hotel/${path}`, body, options(signal))).data)
-}
+const property = hotelRead(Property, 'Hotel property')
+const lookups = hotelRead(Lookups, 'Hotel lookups')
+const housekeeping = hotelRead(z.array(HousekeepingRoom), 'Housekeeping')
+const meals = hotelRead(z.array(Meal), 'Meals')
+const bookings = hotelRead(z.array(BookingInterest), 'Booking interests')
+const availability = hotelRead(Availability, 'Hotel availability')
+const reservations = hotelRead(ReservationPage, 'Reservations')
 
 export interface Guest {
   id: number
@@ -63,43 +75,38 @@ export function guestsOf(reply: unknown): Guest[] {
 
 export type PropertyKind = 'buildings' | 'floors' | 'rooms' | 'room-types'
 
-async function put(path: string, body: unknown, signal?: AbortSignal): Promise<unknown> {
-  return replyOf((await ApiClient.put(`/hotel/${path}`, body, options(signal))).data)
-}
-
 export const HotelService = {
-  getProperty: (signal?: AbortSignal) => get('property', Property, 'Hotel property', signal),
-  getLookups: (signal?: AbortSignal) => get('lookups', Lookups, 'Hotel lookups', signal),
-  saveProperty: (kind: PropertyKind, record: { id: number } & Record<string, unknown>) => put(`${kind}/${String(record.id)}`, record),
-  deleteProperty: async (kind: PropertyKind, id: number) => replyOf((await ApiClient.delete(`/hotel/${kind}/${String(id)}`, options())).data),
+  getProperty: (signal?: AbortSignal) => property({ params: 'property', signal }),
+  getLookups: (signal?: AbortSignal) => lookups({ params: 'lookups', signal }),
+  saveProperty: (kind: PropertyKind, record: { id: number } & Record<string, unknown>) => put({ params: `${kind}/${String(record.id)}`, body: record }),
+  deleteProperty: (kind: PropertyKind, id: number) => remove({ params: `${kind}/${String(id)}` }),
 
-  getHousekeeping: (signal?: AbortSignal) => get('housekeeping', z.array(HousekeepingRoom), 'Housekeeping', signal),
-  cleanRoom: (id: number, body: { staffId: number; score: number; max: number }, signal?: AbortSignal) => post(`rooms/${String(id)}/clean`, body, signal),
-  setRoomStatus: (id: number, statusId: number, signal?: AbortSignal) => post(`rooms/${String(id)}/status`, { statusId }, signal),
+  getHousekeeping: (signal?: AbortSignal) => housekeeping({ params: 'housekeeping', signal }),
+  cleanRoom: (id: number, body: { staffId: number; score: number; max: number }, signal?: AbortSignal) => post({ params: `rooms/${String(id)}/clean`, body, signal }),
+  setRoomStatus: (id: number, statusId: number, signal?: AbortSignal) => post({ params: `rooms/${String(id)}/status`, body: { statusId }, signal }),
 
-  getMeals: (signal?: AbortSignal) => get('meals?days=30', z.array(Meal), 'Meals', signal),
-  transitionMeal: (id: number, body: { statusId: number; staffId?: number }, signal?: AbortSignal) => post(`meals/${String(id)}/transition`, body, signal),
+  getMeals: (signal?: AbortSignal) => meals({ params: 'meals?days=30', signal }),
+  transitionMeal: (id: number, body: { statusId: number; staffId?: number }, signal?: AbortSignal) => post({ params: `meals/${String(id)}/transition`, body, signal }),
 
-  getBookings: (signal?: AbortSignal) => get('bookings', z.array(BookingInterest), 'Booking interests', signal),
-  createBooking: (interest: BookingInterestDraft) => post('bookings', { ...interest, customerId: 0 }),
-  cancelBooking: async (id: number) => replyOf((await ApiClient.delete(`/hotel/bookings/${String(id)}`, options())).data),
+  getBookings: (signal?: AbortSignal) => bookings({ params: 'bookings', signal }),
+  createBooking: (interest: BookingInterestDraft) => post({ params: 'bookings', body: { ...interest, customerId: 0 } }),
+  cancelBooking: (id: number) => remove({ params: `bookings/${String(id)}` }),
 
   getAvailability: (checkInDate: string, nights: number, customerId: number, signal?: AbortSignal) =>
-    get(`availability?${new URLSearchParams({ checkInDate, nights: String(nights), customerId: String(customerId) }).toString()}`, Availability, 'Hotel availability', signal),
+    availability({ params: `availability?${new URLSearchParams({ checkInDate, nights: String(nights), customerId: String(customerId) }).toString()}`, signal }),
   getQuote: async (request: { checkInDate: string; nights: number; customerId: number; roomIds: number[] }, signal?: AbortSignal) =>
-    readReply(Quote, await post('quotes', request, signal), 'Hotel quote'),
+    readReply(Quote, await post({ params: 'quotes', body: request, signal }), 'Hotel quote'),
 
-  getReservations: (skip: number, signal?: AbortSignal) => get(`reservations?skip=${String(skip)}&take=50`, ReservationPage, 'Reservations', signal),
+  getReservations: (skip: number, signal?: AbortSignal) => reservations({ params: `reservations?skip=${String(skip)}&take=50`, signal }),
   getReservedRoom: async (id: number, reservationId: number, signal?: AbortSignal): Promise<ReservedRoomCheckIn> =>
-    readCheckIn((await ApiClient.get(`/hotel/reservations/rooms/${String(id)}`, options(signal))).data, id, reservationId),
+    readCheckIn(await checkInRead({ params: `reservations/rooms/${String(id)}`, signal }), id, reservationId),
   checkInReservedRoom: async (id: number, reservationId: number, body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal?: AbortSignal) =>
-    readCheckIn((await ApiClient.post(`/hotel/reservations/rooms/${String(id)}/check-in`, body, options(signal))).data, id, reservationId),
+    readCheckIn(await checkInPost({ params: `reservations/rooms/${String(id)}/check-in`, body, signal }), id, reservationId),
 
-  createReservation: async (request: ReservationRequest, signal?: AbortSignal) => receiptOf(await post('reservations', request, signal)),
+  createReservation: async (request: ReservationRequest, signal?: AbortSignal) => receiptOf(await post({ params: 'reservations', body: request, signal })),
   // The authoriser's credentials travel in this request only.
   createAuthorizedReservation: async (request: ReservationRequest, authorization: { username: string; password: string }, signal?: AbortSignal) =>
-    receiptOf(await post('reservations/authorized', { reservation: request, authorization }, signal)),
+    receiptOf(await post({ params: 'reservations/authorized', body: { reservation: request, authorization }, signal })),
 
-  getGuests: async (signal?: AbortSignal): Promise<Guest[]> =>
-    guestsOf((await ApiClient.get('/sales/customers', { ...signedIn(), reply: 'json', label: GuestLabel, signal })).data),
+  getGuests: async (signal?: AbortSignal): Promise<Guest[]> => guestsOf(await guestList({ signal })),
 }

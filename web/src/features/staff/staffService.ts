@@ -1,6 +1,5 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { queryOf } from '../../shared/humanResources/humanResourcesService.ts'
 import {
   AssignedRolesReader,
@@ -41,56 +40,70 @@ export interface StaffPayload {
   guarantors: Omit<Guarantor, 'guarantorId'>[]
 }
 
-const call = (label: string) => ({ ...signedIn(), reply: 'body' as const, label })
+const Reply = z.unknown()
 const staffPath = (staffId: number, rest = ''): string => `/staff/${String(staffId)}${rest}`
+const groupPath = (id: number, rest = ''): string => `/user-groups/${String(id)}${rest}`
+const designationPath = (id: number): string => `/designations/${String(id)}`
 
-async function get(path: string, label: string): Promise<unknown> {
-  return (await ApiClient.get(path, call(label))).data
-}
-async function send(method: 'post' | 'put', path: string, body: unknown, label: string): Promise<unknown> {
-  return (await ApiClient[method](path, body, call(label))).data
-}
-async function remove(path: string, label: string): Promise<unknown> {
-  return (await ApiClient.delete(path, call(label))).data
-}
-const idOf = (reply: unknown): number | null => CreatedIdReader.parse(reply)
+const getStaff = endpoint({ method: 'GET', path: (query: string) => `/staff${query}`, reply: StaffListReader, label: 'Get Staff' })
+const getStaffDetail = endpoint({ method: 'GET', path: (staffId: number) => staffPath(staffId), reply: StaffReader, label: 'Get Staff Detail' })
+const getFormData = endpoint({ method: 'GET', path: '/staff/form-data', reply: StaffFormDataReader, label: 'Get Staff Form Data' })
+const getStaffRoles = endpoint({ method: 'GET', path: (staffId: number) => `/staff/roles${queryOf({ staffId })}`, reply: RoleCatalogueReader, label: 'Get Staff Roles' })
+const createStaff = endpoint({ method: 'POST', path: '/staff', reply: CreatedIdReader, label: 'Create Staff' })
+const updateStaff = endpoint({ method: 'PUT', path: (staffId: number) => staffPath(staffId), reply: Reply, label: 'Update Staff' })
+const deleteStaff = endpoint({ method: 'DELETE', path: (staffId: number) => staffPath(staffId), reply: Reply, label: 'Delete Staff' })
+// A change of one staff record at its own path below the record.
+const staffChange = (rest: string, label: string) => endpoint({ method: 'PUT', path: (staffId: number) => staffPath(staffId, rest), reply: Reply, label })
+const disengageStaff = staffChange('/disengage', 'Disengage Staff')
+const reEngageStaff = staffChange('/re-engage', 'Re-engage Staff')
+const changePassword = staffChange('/password', 'Change Password')
+const setStatus = staffChange('/status', 'Set Status')
+const createUserAccount = endpoint({ method: 'POST', path: (staffId: number) => staffPath(staffId, '/account'), reply: Reply, label: 'Create User Account' })
+const updateUserAccount = staffChange('/account/update', 'Update User Account')
+const setUserRole = staffChange('/role', 'Set User Role')
+const setUserRoles = staffChange('/roles', 'Set User Roles')
+const getAllRoles = endpoint({ method: 'GET', path: '/staff/all-roles', reply: RoleCatalogueReader, label: 'Get All Roles' })
+
+const getUserGroups = endpoint({ method: 'GET', path: '/user-groups', reply: UserGroupListReader, label: 'Get User Groups' })
+const createUserGroup = endpoint({ method: 'POST', path: '/user-groups', reply: CreatedIdReader, label: 'Create User Group' })
+const updateUserGroup = endpoint({ method: 'PUT', path: (id: number) => groupPath(id), reply: Reply, label: 'Update User Group' })
+const getGroupRoles = endpoint({ method: 'GET', path: (id: number) => groupPath(id, '/roles'), reply: AssignedRolesReader, label: 'Get Group Roles' })
+const setGroupRole = endpoint({ method: 'PUT', path: (id: number) => groupPath(id, '/role'), reply: Reply, label: 'Set Group Role' })
+const deleteUserGroup = endpoint({ method: 'DELETE', path: (id: number) => groupPath(id), reply: Reply, label: 'Delete User Group' })
+
+const getDesignations = endpoint({ method: 'GET', path: '/designations', reply: DesignationListReader, label: 'Get Designations' })
+const createDesignation = endpoint({ method: 'POST', path: '/designations', reply: CreatedIdReader, label: 'Create Designation' })
+const updateDesignation = endpoint({ method: 'PUT', path: designationPath, reply: Reply, label: 'Update Designation' })
+const deleteDesignation = endpoint({ method: 'DELETE', path: designationPath, reply: Reply, label: 'Delete Designation' })
 
 // The staff service: records, accounts, roles, user groups and designations.
 export const StaffService = {
-  getStaff: async (filters: StaffFilters = {}) => readReply(StaffListReader, await get(`/staff${queryOf({ ...filters })}`, 'Get Staff'), 'Get Staff'),
-  getStaffDetail: async (staffId: number) => readReply(StaffReader, await get(staffPath(staffId), 'Get Staff Detail'), 'Get Staff Detail'),
-  getFormData: async () => readReply(StaffFormDataReader, await get('/staff/form-data', 'Get Staff Form Data'), 'Get Staff Form Data'),
-  getStaffRoles: async (staffId: number) =>
-    readReply(RoleCatalogueReader, await get(`/staff/roles${queryOf({ staffId })}`, 'Get Staff Roles'), 'Get Staff Roles'),
-  createStaff: async (payload: StaffPayload) => idOf(await send('post', '/staff', payload, 'Create Staff')),
-  updateStaff: (staffId: number, payload: StaffPayload) => send('put', staffPath(staffId), payload, 'Update Staff'),
-  deleteStaff: (staffId: number) => remove(staffPath(staffId), 'Delete Staff'),
-  disengageStaff: (staffId: number, remarks: string) => send('put', staffPath(staffId, '/disengage'), { remarks }, 'Disengage Staff'),
-  reEngageStaff: (staffId: number) => send('put', staffPath(staffId, '/re-engage'), {}, 'Re-engage Staff'),
-  changePassword: (staffId: number, newPassword: string) => send('put', staffPath(staffId, '/password'), { newPassword }, 'Change Password'),
-  setStatus: (staffId: number, active: boolean) => send('put', staffPath(staffId, '/status'), { active }, 'Set Status'),
-  createUserAccount: (staffId: number, account: { username: string; password: string; groupId: number | null }) =>
-    send('post', staffPath(staffId, '/account'), account, 'Create User Account'),
-  updateUserAccount: (staffId: number, groupId: number | null) => send('put', staffPath(staffId, '/account/update'), { groupId }, 'Update User Account'),
-  setUserRole: (staffId: number, roleId: number, enabled: boolean) => send('put', staffPath(staffId, '/role'), { roleId, enabled }, 'Set User Role'),
-  setUserRoles: (staffId: number, roleIds: readonly number[]) => send('put', staffPath(staffId, '/roles'), { roleIds }, 'Set User Roles'),
-  getAllRoles: async () => readReply(RoleCatalogueReader, await get('/staff/all-roles', 'Get All Roles'), 'Get All Roles'),
+  getStaff: (filters: StaffFilters = {}) => getStaff({ params: queryOf({ ...filters }) }),
+  getStaffDetail: (staffId: number) => getStaffDetail({ params: staffId }),
+  getFormData: () => getFormData(),
+  getStaffRoles: (staffId: number) => getStaffRoles({ params: staffId }),
+  createStaff: (payload: StaffPayload) => createStaff({ body: payload }),
+  updateStaff: (staffId: number, payload: StaffPayload) => updateStaff({ params: staffId, body: payload }),
+  deleteStaff: (staffId: number) => deleteStaff({ params: staffId }),
+  disengageStaff: (staffId: number, remarks: string) => disengageStaff({ params: staffId, body: { remarks } }),
+  reEngageStaff: (staffId: number) => reEngageStaff({ params: staffId, body: {} }),
+  changePassword: (staffId: number, newPassword: string) => changePassword({ params: staffId, body: { newPassword } }),
+  setStatus: (staffId: number, active: boolean) => setStatus({ params: staffId, body: { active } }),
+  createUserAccount: (staffId: number, account: { username: string; password: string; groupId: number | null }) => createUserAccount({ params: staffId, body: account }),
+  updateUserAccount: (staffId: number, groupId: number | null) => updateUserAccount({ params: staffId, body: { groupId } }),
+  setUserRole: (staffId: number, roleId: number, enabled: boolean) => setUserRole({ params: staffId, body: { roleId, enabled } }),
+  setUserRoles: (staffId: number, roleIds: readonly number[]) => setUserRoles({ params: staffId, body: { roleIds } }),
+  getAllRoles: () => getAllRoles(),
 
-  getUserGroups: async () => readReply(UserGroupListReader, await get('/user-groups', 'Get User Groups'), 'Get User Groups'),
-  createUserGroup: async (description: string, roleIds: readonly number[]) =>
-    idOf(await send('post', '/user-groups', { description, roleIds }, 'Create User Group')),
-  updateUserGroup: (id: number, description: string, roleIds: readonly number[]) =>
-    send('put', `/user-groups/${String(id)}`, { description, roleIds }, 'Update User Group'),
-  getGroupRoles: async (id: number) =>
-    readReply(AssignedRolesReader, await get(`/user-groups/${String(id)}/roles`, 'Get Group Roles'), 'Get Group Roles').assignedRoleIds,
-  setGroupRole: (id: number, roleId: number, enabled: boolean) =>
-    send('put', `/user-groups/${String(id)}/role`, { roleId, enabled }, 'Set Group Role'),
-  deleteUserGroup: (id: number) => remove(`/user-groups/${String(id)}`, 'Delete User Group'),
+  getUserGroups: () => getUserGroups(),
+  createUserGroup: (description: string, roleIds: readonly number[]) => createUserGroup({ body: { description, roleIds } }),
+  updateUserGroup: (id: number, description: string, roleIds: readonly number[]) => updateUserGroup({ params: id, body: { description, roleIds } }),
+  getGroupRoles: async (id: number) => (await getGroupRoles({ params: id })).assignedRoleIds,
+  setGroupRole: (id: number, roleId: number, enabled: boolean) => setGroupRole({ params: id, body: { roleId, enabled } }),
+  deleteUserGroup: (id: number) => deleteUserGroup({ params: id }),
 
-  getDesignations: async () => readReply(DesignationListReader, await get('/designations', 'Get Designations'), 'Get Designations'),
-  createDesignation: async (description: string, linkGroupId: number | null) =>
-    idOf(await send('post', '/designations', { description, linkGroupId, roleIds: [] }, 'Create Designation')),
-  updateDesignation: (id: number, description: string, linkGroupId: number | null) =>
-    send('put', `/designations/${String(id)}`, { description, linkGroupId, roleIds: [] }, 'Update Designation'),
-  deleteDesignation: (id: number) => remove(`/designations/${String(id)}`, 'Delete Designation'),
+  getDesignations: () => getDesignations(),
+  createDesignation: (description: string, linkGroupId: number | null) => createDesignation({ body: { description, linkGroupId, roleIds: [] } }),
+  updateDesignation: (id: number, description: string, linkGroupId: number | null) => updateDesignation({ params: id, body: { description, linkGroupId, roleIds: [] } }),
+  deleteDesignation: (id: number) => deleteDesignation({ params: id }),
 } as const

@@ -46,6 +46,18 @@ describe('endpoint', () => {
     expect(seen.headers?.has('outletid')).toBe(false)
   })
 
+  it('names the outlet a call gives over the signed-in one', async () => {
+    let outlet: string | null = null
+    service.use(
+      http.get(at('/brands/7'), ({ request }) => {
+        outlet = request.headers.get('outletid')
+        return HttpResponse.json({ success: true, data: { id: 7, name: 'Ace' } })
+      }),
+    )
+    await getBrand({ params: 7, headers: { OutletId: '9' } })
+    expect(outlet).toBe('9')
+  })
+
   it('gives query options whose function passes the query signal', async () => {
     service.use(http.get(at('/brands/3'), () => HttpResponse.json({ success: true, data: { id: 3, name: 'Bee' } })))
     const options = getBrand.query(['brands', 3], { params: 3 })

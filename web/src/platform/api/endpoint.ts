@@ -28,6 +28,8 @@ export interface CallParts {
   body?: unknown
   signal?: AbortSignal
   timeoutMs?: number
+  // Over the signed-in user's headers: the outlet a record belongs to.
+  headers?: Record<string, string>
 }
 
 type Input<Params> = [Params] extends [undefined] ? [parts?: CallParts] : [parts: CallParts & { params: Params }]
@@ -61,7 +63,8 @@ const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: C
 export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params> {
   const { method, path, reply, label, read = 'body', withoutOutlet = false, options } = spec
   const send = async (parts?: CallParts): Promise<z.output<Reply>> => {
-    const request: ApiRequestOptions = { ...signedIn(!withoutOutlet), ...options, reply: read, label, signal: parts?.signal }
+    const user = signedIn(!withoutOutlet)
+    const request: ApiRequestOptions = { ...user, ...options, headers: { ...user.headers, ...parts?.headers }, reply: read, label, signal: parts?.signal }
     if (parts?.timeoutMs !== undefined) request.timeoutMs = parts.timeoutMs
     return readReply(reply, (await Senders[method](pathOf(path, parts), parts?.body, request)).data, label)
   }

@@ -1,5 +1,5 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 
 // The business service's human-resources area, used by staff, payroll and
 // attendance: every path is relative to `/human-resources/`, every failure
@@ -25,22 +25,18 @@ export function queryOf(filter: Readonly<Record<string, QueryValue>> = {}): stri
   return text === '' ? '' : `?${text}`
 }
 
-const options = (headers?: Record<string, string>) => {
-  const call = signedIn()
-  return { ...call, headers: { ...call.headers, ...headers }, reply: 'body' as const, label: Label }
-}
-
-async function dataOf(reply: Promise<{ data: unknown }>): Promise<unknown> {
-  return (await reply).data
-}
+const at = (path: string): string => `${Root}${path}`
+const Reply = z.unknown()
+const getAt = endpoint({ method: 'GET', path: at, reply: Reply, label: Label })
+const postAt = endpoint({ method: 'POST', path: at, reply: Reply, label: Label })
+const putAt = endpoint({ method: 'PUT', path: at, reply: Reply, label: Label })
+const deleteAt = endpoint({ method: 'DELETE', path: at, reply: Reply, label: Label })
 
 export const HumanResourcesService = {
-  get: (path: string, filter?: Readonly<Record<string, QueryValue>>, signal?: AbortSignal): Promise<unknown> =>
-    dataOf(ApiClient.get(`${Root}${path}${queryOf(filter)}`, { ...options(), signal })),
-  post: (path: string, body: unknown = {}, headers?: Record<string, string>, signal?: AbortSignal): Promise<unknown> =>
-    dataOf(ApiClient.post(`${Root}${path}`, body, { ...options(headers), signal })),
-  put: (path: string, body: unknown, headers?: Record<string, string>): Promise<unknown> => dataOf(ApiClient.put(`${Root}${path}`, body, options(headers))),
-  delete: (path: string): Promise<unknown> => dataOf(ApiClient.delete(`${Root}${path}`, options())),
+  get: (path: string, filter?: Readonly<Record<string, QueryValue>>, signal?: AbortSignal): Promise<unknown> => getAt({ params: `${path}${queryOf(filter)}`, signal }),
+  post: (path: string, body: unknown = {}, headers?: Record<string, string>, signal?: AbortSignal): Promise<unknown> => postAt({ params: path, body, headers, signal }),
+  put: (path: string, body: unknown, headers?: Record<string, string>): Promise<unknown> => putAt({ params: path, body, headers }),
+  delete: (path: string): Promise<unknown> => deleteAt({ params: path }),
   // A save without an id creates, with one replaces that record.
   save: (path: string, id: number | null | undefined, body: unknown): Promise<unknown> =>
     id === null || id === undefined ? HumanResourcesService.post(path, body) : HumanResourcesService.put(`${path}/${String(id)}`, body),

@@ -1,5 +1,5 @@
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { operationRows, operationValue, type OperationRow } from './operationReplies.ts'
 
 // The business service's inventory operations, all under one path and one
@@ -11,7 +11,6 @@ const Label = 'Inventory operation'
 type Body = Record<string, unknown>
 type Id = string | number
 
-const options = (signal?: AbortSignal): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label: Label, signal })
 const at = (path: string): string => `${Base}${path}`
 const query = (values: Record<string, Id | boolean | null | undefined>): string =>
   new URLSearchParams(Object.entries(values).flatMap(([name, value]) => (value === undefined || value === null || value === '' ? [] : [[name, String(value)]]))).toString()
@@ -19,11 +18,20 @@ const optionalStore = (path: string, storeId?: Id | null): string => (storeId ==
 const idOf = (record: Body): Id | null => (typeof record.id === 'number' || (typeof record.id === 'string' && record.id !== '') ? record.id : null)
 const part = (id: Id): string => encodeURIComponent(String(id))
 
-const list = async (path: string): Promise<OperationRow[]> => operationRows((await ApiClient.get(at(path), options())).data)
-const read = async (path: string): Promise<unknown> => operationValue((await ApiClient.get(at(path), options())).data)
-const post = async (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => operationValue((await ApiClient.post(at(path), body, options(signal))).data)
-const put = async (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => operationValue((await ApiClient.put(at(path), body, options(signal))).data)
-const remove = async (path: string): Promise<unknown> => operationValue((await ApiClient.delete(at(path), options())).data)
+// Every reply reads: a list as its rows, anything else as its value.
+const Rows = z.unknown().transform(operationRows)
+const Value = z.unknown().transform(operationValue)
+const getRows = endpoint({ method: 'GET', path: at, reply: Rows, label: Label })
+const getValue = endpoint({ method: 'GET', path: at, reply: Value, label: Label })
+const postAt = endpoint({ method: 'POST', path: at, reply: Value, label: Label })
+const putAt = endpoint({ method: 'PUT', path: at, reply: Value, label: Label })
+const deleteAt = endpoint({ method: 'DELETE', path: at, reply: Value, label: Label })
+
+const list = (path: string): Promise<OperationRow[]> => getRows({ params: path })
+const read = (path: string): Promise<unknown> => getValue({ params: path })
+const post = (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => postAt({ params: path, body, signal })
+const put = (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => putAt({ params: path, body, signal })
+const remove = (path: string): Promise<unknown> => deleteAt({ params: path })
 // A record with an id is changed in place; one without is created.
 const save = (path: string, record: Body): Promise<unknown> => {
   const id = idOf(record)

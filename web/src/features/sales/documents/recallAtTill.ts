@@ -1,8 +1,7 @@
-import { takeAttemptKey } from '../../../shared/attemptKeys/index.ts'
 import { mergeDocuments, readDocument, recallDocument, recallLayaway, redirectFor, type CartLine, type DocumentRecallContext, type LoadedDocument, type RecalledCart, type RecalledDocument, type RedirectTarget } from '../cart/index.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import type { PriceProfile } from '../salesModel.ts'
-import { SalesService } from '../salesService.ts'
+import type { LayawaySale } from '../salesService.ts'
 import { loadFullDocument } from './savedDocumentsQueries.ts'
 import type { DocumentItem, FullDocument, SavedDocumentEntry } from './savedDocument.ts'
 
@@ -92,27 +91,21 @@ export function recallMerged(merged: MergedSelection, chosen: readonly DocumentI
   return recallDocument(document, contextOf(screen, catalogue, currentProfile))
 }
 
-export const LayawayAttemptKind = 'layaway'
-
 export interface LayawayCart {
-  cartKey: string
   lines: readonly CartLine[]
   customer: { id: number | string; name: string } | null
   total: number
   recalled: RecalledDocument | null
 }
 
-// The cart kept as a layaway. It holds goods, so it carries one attempt key
-// per cart, the same on a retry, forgotten once the service took it.
-export async function saveCartLayaway(cart: LayawayCart): Promise<string> {
-  const attempt = takeAttemptKey(LayawayAttemptKind, cart.cartKey)
-  const reply = await SalesService.saveLayaway({
+// The cart as it is kept as a layaway: what its attempt key belongs to.
+export function layawayOf(cart: LayawayCart): LayawaySale {
+  return {
     customer: cart.customer,
     items: cart.lines,
     amount: cart.total,
     layawayId: cart.recalled?.typeId === 2 ? (cart.recalled.layawayId ?? null) : null,
-    uniqueReference: attempt.uniqueReference,
-  })
-  attempt.complete()
-  return reply.code === null || reply.code === '' ? 'Layaway saved.' : `Layaway saved (${reply.code}).`
+  }
 }
+
+export const layawaySavedText = (code: string | null): string => (code === null || code === '' ? 'Layaway saved.' : `Layaway saved (${code}).`)

@@ -7,7 +7,7 @@ import { LayawayClient } from '../../../shared/layaways/layawayClient.ts'
 import { buildInvoiceRequest } from '../salesRequests.ts'
 import { SalesService } from '../salesService.ts'
 import { invoiceDraftOf, invoicePriceOf } from './invoiceDraft.ts'
-import { mergeSelected, saveCartLayaway } from './recallAtTill.ts'
+import { mergeSelected } from './recallAtTill.ts'
 import type { SavedDocumentEntry } from './savedDocument.ts'
 
 const line = (changes: Partial<CartLine>): CartLine => ({ ...lineFromProduct(product({ id: 'p-7', sellingPrice: 100 }), 3), ...changes })
@@ -87,15 +87,5 @@ describe('documents brought back at the till', () => {
 
   it('says so when none of the ticked documents load', async () => {
     expect(await mergeSelected([entry({ invoiceNo: 'PF0008' }), entry({ invoiceNo: 'PF0009' })], 1)).toEqual({ ok: false, message: 'Failed to load 2 invoice(s). No items to preview.' })
-  })
-
-  it('keeps one layaway when its reply is lost and the save is tried again, and a later cart is a layaway of its own', async () => {
-    const cart = { cartKey: 'sales_cart_items', lines: [line({})], customer: { id: 7, name: 'Ade' }, total: 300, recalled: null }
-    fake().setFault('POST /layaways', { applyThenDrop: true })
-    await expect(saveCartLayaway(cart)).rejects.toMatchObject({ status: 0 })
-    expect(await saveCartLayaway(cart)).toBe('Layaway saved (LY0001).')
-    expect(fake().documents.layaways).toHaveLength(1)
-    expect(fake().documents.layaways[0].request).toMatchObject({ customerId: 7, customerName: 'Ade', storeId: 1, amount: 300 })
-    expect(await saveCartLayaway(cart)).toBe('Layaway saved (LY0002).')
   })
 })

@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react'
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react'
 import { MoreHorizontal, ShoppingCart, X } from 'lucide-react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../../kit/Menu.tsx'
@@ -25,6 +25,8 @@ export interface CartPanelProps {
   canDiscount: boolean
   // Why the last "Checkout" did not open the checkout, shown beside it.
   checkoutRefusal?: string | null
+  // A write of this cart whose outcome is not known, with its ways on.
+  notice?: ReactNode
   // The outlet's maximum discount in percent, for a line and the whole cart.
   maxDiscountPercent?: number
   seesCost: boolean
@@ -134,6 +136,7 @@ export function CartPanel(props: CartPanelProps) {
           <span>Total</span>
           <strong data-testid="cart-total">{money(total)}</strong>
         </div>
+        {props.notice}
         {props.checkoutRefusal ? (
           <p className="pos-cart__refusal" role="alert">
             {props.checkoutRefusal}

@@ -5,6 +5,7 @@ import { BusinessContext, identityHeaders } from '../../../platform/api/requestI
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { getNextPriceTier, cartRulesFrom, type SalesMenuEntry } from '../cart/index.ts'
 import { TillDocuments, type TillDocumentDialog } from '../documents/TillDocuments.tsx'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useLayawaySave } from '../documents/useLayawaySave.ts'
 import { CartPanel, CustomerPicker, PriceProfileSwitch, StoreSelectorModal } from '../panels/index.ts'
 import { maxDiscountPercent } from '../outletSettings.ts'
@@ -36,7 +37,7 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
     const { products, refetch: reloadCatalogue } = catalogue
     const profileSwitch = useProfileSwitch(cart, catalogue, wholesalePricing, onWholesalePricing)
     const [documents, setDocuments] = useState<TillDocumentDialog>(null)
-    const saveLayaway = useLayawaySave(cart)
+    const layaway = useLayawaySave(cart)
     const currency = getCurrencyInfo()
     // The menu entries of the till's own pickers and documents.
     const menuActions: Partial<Record<SalesMenuEntry, () => void>> = {
@@ -107,7 +108,8 @@ export function terminalPanels(customers: CustomerSource, tools: TillTools) {
             }}
             onClearDiscounts={cart.clearDiscounts}
             onClearCart={cart.clear}
-            onAddToLayaway={saveLayaway}
+            onAddToLayaway={layaway.add}
+            notice={<UnconfirmedNotice write={layaway.write} onRetry={layaway.retry} />}
             onRetrieveLayaway={() => {
               setDocuments('layaways')
             }}
