@@ -1,0 +1,59 @@
+import { useState } from 'react'
+import { Button } from '../../kit/Button.tsx'
+import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { logMatches } from './conductModel.ts'
+import { useStaffLogs } from './conductQueries.ts'
+import { useConductRights } from './conductRights.ts'
+import type { StaffLog } from './conductService.ts'
+import { NewCategoryDialog, NewLogDialog } from './StaffLogDialogs.tsx'
+import { britishDate } from './staffModel.ts'
+import './staff.css'
+
+const columns: DataColumn<StaffLog>[] = [
+  { key: 'date', header: 'Date', width: '130px', render: (row) => britishDate(row.date) || '—' },
+  { key: 'staff', header: 'Staff', render: (row) => <bdi>{row.staff}</bdi> },
+  { key: 'category', header: 'Category', render: (row) => <bdi>{row.category}</bdi> },
+  { key: 'description', header: 'Description', render: (row) => <bdi>{row.description}</bdi> },
+  { key: 'enteredBy', header: 'Entered By', render: (row) => <bdi>{row.enteredBy}</bdi> },
+]
+
+function LogsTable({ search }: { search: string }) {
+  const logs = useStaffLogs()
+  const rows = (logs.data ?? []).filter((log) => logMatches(log, search))
+  return (
+    <DataPage.Table
+      columns={columns}
+      rows={rows}
+      getRowKey={(row) => row.id}
+      isLoading={logs.isPending}
+      isError={logs.isError}
+      error={logs.error}
+      onRetry={() => void logs.refetch()}
+      emptyTitle={search.trim() === '' ? 'No staff logs' : 'No staff logs match the search'}
+    />
+  )
+}
+
+export function StaffLogsScreen() {
+  const rights = useConductRights()
+  const [search, setSearch] = useState('')
+  const [dialog, setDialog] = useState<'log' | 'category' | null>(null)
+  const actions = (
+    <>
+      {rights.addLogCategory && <Button size="sm" onClick={() => { setDialog('category') }}>New Category</Button>}
+      {rights.addLog && <Button size="sm" variant="primary" onClick={() => { setDialog('log') }}>Add Log</Button>}
+    </>
+  )
+  return (
+    <DataPage>
+      <DataPage.StickyHeader>
+        <DataPage.Title title="Staff Logs" actions={actions} />
+        {rights.readLogs && <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search staff logs" />}
+      </DataPage.StickyHeader>
+      {rights.readLogs ? <LogsTable search={search} /> : <StateMessage kind="empty" title="Your role lets you add log categories; reading staff logs needs its own right." />}
+      {dialog === 'log' && <NewLogDialog onClose={() => { setDialog(null) }} />}
+      {dialog === 'category' && <NewCategoryDialog onClose={() => { setDialog(null) }} />}
+    </DataPage>
+  )
+}
