@@ -36,6 +36,9 @@ const Own = [
   '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
+  '/operations/staff/logs',
+  '/operations/staff/infractions',
+  '/operations/staff/driverjobs',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -44,9 +47,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/staff/logs',
-  '/operations/staff/infractions',
-  '/operations/staff/driverjobs',
   '/operations/attendance/*',
   '/operations/staffloans/loans',
   '/administrative/payroll/manage/*',
