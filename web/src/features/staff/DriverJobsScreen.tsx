@@ -3,6 +3,7 @@ import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
+import { ConductTable } from './ConductTable.tsx'
 import { driverJobMatches } from './conductModel.ts'
 import { useDriverJobs } from './conductQueries.ts'
 import type { DriverJob } from './conductService.ts'
@@ -15,7 +16,6 @@ export function DriverJobsScreen() {
   const jobs = useDriverJobs()
   const [search, setSearch] = useState('')
   const [dialog, setDialog] = useState<Dialog>(null)
-  const rows = (jobs.data ?? []).filter((job) => driverJobMatches(job, search))
   const columns: DataColumn<DriverJob>[] = [
     { key: 'driver', header: 'Driver', render: (row) => <bdi>{row.driver}</bdi> },
     { key: 'description', header: 'Description', render: (row) => <bdi>{row.description}</bdi> },
@@ -35,16 +35,7 @@ export function DriverJobsScreen() {
         <DataPage.Title title="Driver Jobs" actions={<Button size="sm" variant="primary" onClick={() => { setDialog({ kind: 'new' }) }}>New Driver Job</Button>} />
         <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search driver jobs" />
       </DataPage.StickyHeader>
-      <DataPage.Table
-        columns={columns}
-        rows={rows}
-        getRowKey={(row) => row.id}
-        isLoading={jobs.isPending}
-        isError={jobs.isError}
-        error={jobs.error}
-        onRetry={() => void jobs.refetch()}
-        emptyTitle={search.trim() === '' ? 'No driver jobs' : 'No driver jobs match the search'}
-      />
+      <ConductTable query={jobs} columns={columns} search={search} matches={driverJobMatches} noun="driver jobs" />
       {dialog?.kind === 'new' && <NewDriverJobDialog onClose={() => { setDialog(null) }} />}
       {dialog?.kind === 'complete' && <CompleteDriverJobDialog job={dialog.job} onClose={() => { setDialog(null) }} />}
     </DataPage>

@@ -3,6 +3,7 @@ import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
+import { ConductTable } from './ConductTable.tsx'
 import { infractionMatches, infractionSteps, type InfractionStep } from './conductModel.ts'
 import { useConductStaleness, useInfractions } from './conductQueries.ts'
 import { useConductRights } from './conductRights.ts'
@@ -24,7 +25,6 @@ export function InfractionsScreen() {
   const flight = useSingleFlight()
   const [search, setSearch] = useState('')
   const [dialog, setDialog] = useState<Dialog>(null)
-  const rows = (infractions.data ?? []).filter((infraction) => infractionMatches(infraction, search))
 
   // Notify and review are one click each; a failure shows in the service's words.
   const step = (infraction: Infraction, which: InfractionStep): void => {
@@ -66,16 +66,7 @@ export function InfractionsScreen() {
         <DataPage.Title title="Infractions" actions={<Button size="sm" variant="primary" onClick={() => { setDialog({ kind: 'new' }) }}>New Infraction</Button>} />
         <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search infractions" />
       </DataPage.StickyHeader>
-      <DataPage.Table
-        columns={columns}
-        rows={rows}
-        getRowKey={(row) => row.id}
-        isLoading={infractions.isPending}
-        isError={infractions.isError}
-        error={infractions.error}
-        onRetry={() => void infractions.refetch()}
-        emptyTitle={search.trim() === '' ? 'No infractions' : 'No infractions match the search'}
-      />
+      <ConductTable query={infractions} columns={columns} search={search} matches={infractionMatches} noun="infractions" />
       {dialog?.kind === 'new' && <NewInfractionDialog onClose={() => { setDialog(null) }} />}
       {dialog?.kind === 'resolve' && <ResolveInfractionDialog infraction={dialog.infraction} onClose={() => { setDialog(null) }} />}
     </DataPage>

@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { StateMessage } from '../../kit/StateMessage.tsx'
+import { ConductTable } from './ConductTable.tsx'
 import { logMatches } from './conductModel.ts'
 import { useStaffLogs } from './conductQueries.ts'
 import { useConductRights } from './conductRights.ts'
@@ -18,25 +19,9 @@ const columns: DataColumn<StaffLog>[] = [
   { key: 'enteredBy', header: 'Entered By', render: (row) => <bdi>{row.enteredBy}</bdi> },
 ]
 
-function LogsTable({ search }: { search: string }) {
-  const logs = useStaffLogs()
-  const rows = (logs.data ?? []).filter((log) => logMatches(log, search))
-  return (
-    <DataPage.Table
-      columns={columns}
-      rows={rows}
-      getRowKey={(row) => row.id}
-      isLoading={logs.isPending}
-      isError={logs.isError}
-      error={logs.error}
-      onRetry={() => void logs.refetch()}
-      emptyTitle={search.trim() === '' ? 'No staff logs' : 'No staff logs match the search'}
-    />
-  )
-}
-
 export function StaffLogsScreen() {
   const rights = useConductRights()
+  const logs = useStaffLogs(rights.readLogs)
   const [search, setSearch] = useState('')
   const [dialog, setDialog] = useState<'log' | 'category' | null>(null)
   const actions = (
@@ -51,7 +36,7 @@ export function StaffLogsScreen() {
         <DataPage.Title title="Staff Logs" actions={actions} />
         {rights.readLogs && <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search staff logs" />}
       </DataPage.StickyHeader>
-      {rights.readLogs ? <LogsTable search={search} /> : <StateMessage kind="empty" title="Your role lets you add log categories; reading staff logs needs its own right." />}
+      {rights.readLogs ? <ConductTable query={logs} columns={columns} search={search} matches={logMatches} noun="staff logs" /> : <StateMessage kind="empty" title="Your role lets you add log categories; reading staff logs needs its own right." />}
       {dialog === 'log' && <NewLogDialog onClose={() => { setDialog(null) }} />}
       {dialog === 'category' && <NewCategoryDialog onClose={() => { setDialog(null) }} />}
     </DataPage>

@@ -2,7 +2,8 @@ import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { ConductService } from './conductService.ts'
 import { driverJobKeys, infractionKeys, logCategoryKeys, staffKeys, staffLogKeys } from './queryKeys.ts'
 
-export const useStaffLogs = () => useQuery({ queryKey: staffLogKeys.lists(), queryFn: () => ConductService.getStaffLogs() })
+// Only a reader of staff logs asks for them.
+export const useStaffLogs = (enabled: boolean) => useQuery({ queryKey: staffLogKeys.lists(), queryFn: () => ConductService.getStaffLogs(), enabled })
 export const useLogCategories = () => useQuery({ queryKey: logCategoryKeys.lists(), queryFn: ConductService.getLogCategories })
 export const useInfractions = () => useQuery({ queryKey: infractionKeys.lists(), queryFn: ConductService.getInfractions })
 export const useDriverJobs = () => useQuery({ queryKey: driverJobKeys.lists(), queryFn: ConductService.getDriverJobs })
