@@ -150,6 +150,16 @@ describe('the staff conduct records in Chromium', () => {
     expect(data().driverJobs.at(-1)).toMatchObject({ odometerAfter: 531 })
   })
 
+  it('shows a list the service cannot give, and loads it on retry', async () => {
+    data().refused.add('GET infractions')
+    await openPath(page, '/operations/staff/infractions')
+    await page.getByText('Infractions are unavailable right now.').waitFor()
+    await look('infractions-failing')
+    data().refused.clear()
+    await page.getByRole('button', { name: 'Try Again' }).click()
+    await page.getByRole('cell', { name: 'Till short at close' }).waitFor()
+  })
+
   it('shows an empty list plainly', async () => {
     data().driverJobs = []
     await openPath(page, '/operations/staff/driverjobs')

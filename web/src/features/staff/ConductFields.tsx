@@ -33,7 +33,8 @@ const NoFilters = {}
 export function StaffChoice(props: Omit<ChoiceProps, 'options'>) {
   const staff = useStaffList(NoFilters)
   const options = (staff.data ?? []).filter((member) => !member.disengaged).map((member) => ({ id: member.staffId, name: member.fullName }))
-  return <ChoiceField {...props} options={options} placeholder={staff.isPending ? 'Loading staff…' : 'Choose…'} />
+  const placeholder = staff.isPending ? 'Loading staff…' : staff.isError ? 'Staff could not be loaded' : 'Choose…'
+  return <ChoiceField {...props} options={options} placeholder={placeholder} />
 }
 
 export function NotesField({ label, value, onChange, error }: { label: string; value: string; onChange: (value: string) => void; error?: string }) {

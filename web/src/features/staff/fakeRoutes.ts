@@ -230,7 +230,14 @@ const conductRoutes: FakeRoute<StaffData>[] = [
     data.staffLogs.push({ id, date: text(body.date), staffId: Number(body.staffId), category, description: text(body.description), enteredBy: 'people' })
     return { id }
   }),
-  { method: 'GET', path: '/human-resources/infractions', answer: (data) => envelope(data.infractions.map(({ staffId, ...infraction }) => ({ ...infraction, staff: nameOf(data, staffId) }))) },
+  {
+    method: 'GET',
+    path: '/human-resources/infractions',
+    answer: (data) =>
+      data.refused.has('GET infractions')
+        ? problem(503, 'Infractions are unavailable right now.')
+        : envelope(data.infractions.map(({ staffId, ...infraction }) => ({ ...infraction, staff: nameOf(data, staffId) }))),
+  },
   hrWrite('POST', 'infractions', (data, { body }) => {
     const id = data.nextId++
     data.infractions.push({ id, date: text(body.date), staffId: Number(body.staffId), typeId: Number(body.typeId), value: Number(body.value), description: text(body.description), status: 'Pending', notified: false, remarks: null })
