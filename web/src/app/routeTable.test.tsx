@@ -45,6 +45,9 @@ const Own = [
   '/operations/attendance/manage',
   '/administrative/payroll/manage/attendance-groups',
   '/sales/brisklane/orders',
+  '/operations/staff/logs',
+  '/operations/staff/infractions',
+  '/operations/staff/driverjobs',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -52,9 +55,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/staff/logs',
-  '/operations/staff/infractions',
-  '/operations/staff/driverjobs',
   '/operations/staffloans/loans',
   '/operations/clinic/patientrecord',
   '/administrative/laboratory/labreferences',

@@ -34,6 +34,9 @@ export interface StaffData {
   designations: { id: number; description: string; groupId: number | null; isGroupOwned: boolean }[]
   roleGroups: { groupId: number; groupName: string; roles: { roleId: number; name: string; description: string }[] }[]
   staffLogs: { id: number; date: string; staffId: number; category: string; description: string; enteredBy: string }[]
+  logCategories: { id: number; description: string }[]
+  infractions: { id: number; date: string; staffId: number; typeId: number; value: number; description: string; status: string; notified: boolean; remarks: string | null }[]
+  driverJobs: { id: number; driverId: number; description: string; pickUp: string; destination: string; startDate: string; endDate: string | null; odometerBefore: number; odometerAfter: number | null }[]
   // Role ids whose single switch the service refuses.
   refusedRoles: Set<number>
   // Routes ("PUT /staff/:id/status") the service refuses.
@@ -111,6 +114,19 @@ export function staffData(): StaffData {
       },
     ],
     staffLogs: [{ id: 1, date: '2023-01-10T09:00:00', staffId: 21, category: 'Commendation', description: 'Best seller of the month', enteredBy: 'admin' }],
+    logCategories: [
+      { id: 1, description: 'Commendation' },
+      { id: 2, description: 'Lateness' },
+    ],
+    infractions: [
+      { id: 1, date: '2024-03-05T00:00:00', staffId: 23, typeId: 0, value: 1500, description: 'Till short at close', status: 'Pending', notified: false, remarks: null },
+      { id: 2, date: '2024-02-12T00:00:00', staffId: 21, typeId: 1, value: 2, description: 'Late for the morning shift', status: 'Pending', notified: true, remarks: null },
+      { id: 3, date: '2024-01-08T00:00:00', staffId: 25, typeId: 1, value: 1, description: 'Uniform missing', status: 'Resolved', notified: true, remarks: 'Warned' },
+    ],
+    driverJobs: [
+      { id: 1, driverId: 25, description: 'Restock the Harbour shop', pickUp: 'Main warehouse', destination: 'Harbour', startDate: '2024-03-05T08:30:00', endDate: null, odometerBefore: 12000, odometerAfter: null },
+      { id: 2, driverId: 23, description: 'Supplier pick-up', pickUp: 'Apapa', destination: 'Main warehouse', startDate: '2024-03-04T10:00:00', endDate: '2024-03-04T13:15:00', odometerBefore: 11900, odometerAfter: 11962 },
+    ],
     refusedRoles: new Set(),
     refused: new Set(),
     nextId: 100,
@@ -118,6 +134,10 @@ export function staffData(): StaffData {
 }
 
 const fullName = (staff: FakeStaff): string => `${staff.firstName} ${staff.lastName}`
+const nameOf = (data: StaffData, staffId: number): string => {
+  const staff = data.staff.find((entry) => entry.staffId === staffId)
+  return staff ? fullName(staff) : ''
+}
 
 function recordOf(data: StaffData, staff: FakeStaff): Record<string, unknown> {
   const designation = data.designations.find((entry) => entry.id === staff.designationId)
@@ -176,6 +196,78 @@ function applyPayload(staff: FakeStaff, body: Record<string, unknown>): void {
 }
 
 const catalogue = (data: StaffData) => ({ groups: data.roleGroups })
+
+// A human-resources write; a refused route (its method and path) answers a problem.
+const hrWrite = (method: 'POST' | 'PUT', path: string, work: (data: StaffData, request: { params: Record<string, string>; body: Record<string, unknown> }) => unknown): FakeRoute<StaffData> => ({
+  method,
+  path: `/human-resources/${path}`,
+  answer: (data, request) => {
+    if (data.refused.has(`${method} ${path}`)) return problem(400, 'The service refused this change.')
+    const result = work(data, request)
+    return result === undefined ? problem(404, 'Record not found.') : envelope(result)
+  },
+})
+
+const infractionOf = (data: StaffData, id: string) => data.infractions.find((entry) => String(entry.id) === id)
+const infractionStep = (path: string, change: (infraction: StaffData['infractions'][number], body: Record<string, unknown>) => void) =>
+  hrWrite('POST', `infractions/:id/${path}`, (data, { params, body }) => {
+    const infraction = infractionOf(data, params.id)
+    if (!infraction) return undefined
+    change(infraction, body)
+    return true
+  })
+
+const conductRoutes: FakeRoute<StaffData>[] = [
+  { method: 'GET', path: '/human-resources/staff-log-categories', answer: (data) => envelope(data.logCategories) },
+  hrWrite('POST', 'staff-log-categories', (data, { body }) => {
+    const id = data.nextId++
+    data.logCategories.push({ id, description: text(body.description) })
+    return { id }
+  }),
+  hrWrite('POST', 'staff-logs', (data, { body }) => {
+    const id = data.nextId++
+    const category = data.logCategories.find((entry) => entry.id === Number(body.categoryId))?.description ?? ''
+    data.staffLogs.push({ id, date: text(body.date), staffId: Number(body.staffId), category, description: text(body.description), enteredBy: 'people' })
+    return { id }
+  }),
+  {
+    method: 'GET',
+    path: '/human-resources/infractions',
+    answer: (data) =>
+      data.refused.has('GET infractions')
+        ? problem(503, 'Infractions are unavailable right now.')
+        : envelope(data.infractions.map(({ staffId, ...infraction }) => ({ ...infraction, staff: nameOf(data, staffId) }))),
+  },
+  hrWrite('POST', 'infractions', (data, { body }) => {
+    const id = data.nextId++
+    data.infractions.push({ id, date: text(body.date), staffId: Number(body.staffId), typeId: Number(body.typeId), value: Number(body.value), description: text(body.description), status: 'Pending', notified: false, remarks: null })
+    return { id }
+  }),
+  infractionStep('notify', (infraction) => { infraction.notified = true }),
+  infractionStep('review', (infraction) => { infraction.status = 'Under Review' }),
+  infractionStep('resolve', (infraction, body) => { Object.assign(infraction, { status: 'Resolved', remarks: text(body.remarks) }) }),
+  {
+    method: 'GET',
+    path: '/human-resources/driver-jobs',
+    answer: (data) => envelope(data.driverJobs.map(({ driverId, ...job }) => ({ ...job, driver: nameOf(data, driverId), status: job.endDate ? 'Completed' : 'In Progress' }))),
+  },
+  hrWrite('POST', 'driver-jobs', (data, { body }) => {
+    const id = data.nextId++
+    data.driverJobs.push({ id, driverId: Number(body.driverId), description: text(body.description), pickUp: text(body.pickUp), destination: text(body.destination), startDate: text(body.startDate), endDate: null, odometerBefore: Number(body.odometerBefore), odometerAfter: null })
+    return { id }
+  }),
+  {
+    method: 'POST',
+    path: '/human-resources/driver-jobs/:id/complete',
+    answer: (data, { params, body }) => {
+      const job = data.driverJobs.find((entry) => String(entry.id) === params.id)
+      if (!job) return problem(404, 'Record not found.')
+      if (Number(body.odometerAfter) < job.odometerBefore) return problem(400, 'The ending odometer reading is below the starting one.')
+      Object.assign(job, { endDate: text(body.endDate), odometerAfter: Number(body.odometerAfter) })
+      return envelope(true)
+    },
+  },
+]
 
 export const staffRoutes: FakeRoute<StaffData>[] = [
   { method: 'GET', path: '/staff', answer: (data, { query }) => envelope(listed(data, query)) },
@@ -316,7 +408,9 @@ export const staffRoutes: FakeRoute<StaffData>[] = [
       envelope(
         data.staffLogs
           .filter((log) => !query.has('staffId') || String(log.staffId) === query.get('staffId'))
-          .map((log) => ({ ...log, staff: fullName(data.staff.find((staff) => staff.staffId === log.staffId) ?? member(0, '', '')) })),
+          .map((log) => ({ ...log, staff: nameOf(data, log.staffId) })),
       ),
   },
+  ...conductRoutes,
 ]
+

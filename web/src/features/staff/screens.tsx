@@ -3,12 +3,14 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 import type { StaffDetailPanel } from './staffDetailPanel.ts'
 import { staffRightsOf } from './staffRights.ts'
 
 const area = lazyArea(() => import('./staffArea.ts'))
 const StaffScreen = area((module) => module.StaffScreen)
+const StaffLogsScreen = area((module) => module.StaffLogsScreen)
+const InfractionsScreen = area((module) => module.InfractionsScreen)
+const DriverJobsScreen = area((module) => module.DriverJobsScreen)
 
 // Staff records, logs, infractions and driver jobs; `detailPanel` is the
 // panel another area adds to a staff member's details.
@@ -22,8 +24,8 @@ export function staffScreens({ detailPanel }: { detailPanel?: StaffDetailPanel }
         return <StaffScreen rights={rights} detailPanel={detailPanel} />
       },
     },
-    { path: '/operations/staff/logs', screen: Later, guard: roles(R.staffLogs) },
-    { path: '/operations/staff/infractions', screen: Later, guard: roles(R.staffInfractions) },
-    { path: '/operations/staff/driverjobs', screen: Later, guard: roles(R.driverJobs) },
+    { path: '/operations/staff/logs', screen: StaffLogsScreen, guard: roles(R.staffLogs) },
+    { path: '/operations/staff/infractions', screen: InfractionsScreen, guard: roles(R.staffInfractions) },
+    { path: '/operations/staff/driverjobs', screen: DriverJobsScreen, guard: roles(R.driverJobs) },
   ]
 }
