@@ -1,8 +1,11 @@
+import type { Tone } from '../../kit/Badge.tsx'
 import type { Supply } from './supplyService.ts'
 
 // A purchase's payment state, as its badge and the note under it read.
 
 export type PaymentStateKind = 'paid' | 'partial' | 'unpaid' | 'overdue' | 'ready' | 'sor'
+
+export const StateTones: Record<PaymentStateKind, Tone> = { paid: 'success', partial: 'info', unpaid: 'neutral', overdue: 'danger', ready: 'warning', sor: 'brand' }
 
 export interface PaymentState {
   kind: PaymentStateKind
