@@ -1,0 +1,104 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { launchChromium } from '../support/chromium.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
+
+// A purchase's detail and its payment, through a proxy that can cut a reply.
+
+const served = servedPage({ cuttingProxy: true })
+let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
+let page: Page
+
+const purchasing = () => served.service.screens.purchasing
+const shot = async (name: string) => {
+  await page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png` })
+  expect(await accessibilityProblems(page)).toEqual([])
+}
+
+// The purchaser sees costs (187) and records payments (186).
+beforeEach(async () => {
+  Object.assign(purchasing(), purchasingData())
+  chromium = await launchChromium()
+  page = await chromium.context.newPage()
+  await page.setViewportSize({ width: 1280, height: 800 })
+  page.setDefaultTimeout(15_000)
+  await page.addInitScript(() => {
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+  await signInToSolo(page, served.site.origin, 'purchaser')
+})
+
+afterEach(async () => {
+  await chromium?.close()
+  chromium = null
+})
+
+async function openPurchase() {
+  await openPath(page, '/operations/stocks/posting/detail/71')
+  await page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
+}
+
+async function payCash(amount: string) {
+  await page.getByRole('button', { name: 'Record Payment' }).click()
+  const dialog = page.getByRole('dialog', { name: 'Record Payment — PU-0071' })
+  await dialog.getByLabel('Amount').fill(amount)
+  return dialog
+}
+
+describe('a purchase and its payments', () => {
+  it('shows the purchase with its cost badges, transfers and spreadsheets', async () => {
+    await openPurchase()
+    const items = page.getByRole('table', { name: 'Purchase items' })
+    await items.getByRole('row', { name: /Milk 1L/ }).getByText('Up').waitFor()
+    await items.getByRole('row', { name: /Bread loaf/ }).getByText('Down').waitFor()
+    await page.getByRole('table', { name: 'Related transfers' }).getByText('In Transit').waitFor()
+    await page.getByText('Remaining Balance').waitFor()
+    await shot('supply-detail-1280')
+    await page.getByRole('button', { name: 'Export CSV' }).click()
+    const download = page.waitForEvent('download')
+    await page.getByRole('menuitem', { name: /Items/ }).click()
+    expect((await download).suggestedFilename()).toBe('PU-0071-items.csv')
+  })
+
+  it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {
+    const keys: unknown[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'PATCH' && request.url().endsWith('/supplies/71/payment')) keys.push((request.postDataJSON() as { uniqueReference?: unknown }).uniqueReference)
+    })
+    await openPurchase()
+    const dialog = await payCash('1000')
+    await shot('supply-payment-dialog-1280')
+    served.proxy?.cutNext('PATCH /supplies/71/payment', 'before-answer')
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await retryIfUnconfirmed(dialog)
+    await page.getByText('Payment recorded.', { exact: true }).waitFor()
+    expect(purchasing().payments.map((payment) => payment.amount)).toEqual([1000])
+    expect(keys.length).toBeGreaterThanOrEqual(1)
+    expect(new Set(keys).size).toBe(1)
+
+    await page.getByText('Partially Paid').waitFor()
+    const again = await payCash('200')
+    await again.getByRole('button', { name: 'Record Payment' }).click()
+    await again.waitFor({ state: 'detached' })
+    expect(purchasing().payments.map((payment) => payment.amount)).toEqual([1000, 200])
+    expect(new Set(keys).size).toBe(2)
+    expect(purchasing().payments[1]?.uniqueReference).not.toBe(purchasing().payments[0]?.uniqueReference)
+  })
+
+  it('keeps the form when a payment is refused, and names a missing bank account', async () => {
+    await openPurchase()
+    const dialog = await payCash('0')
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await dialog.getByText('Enter an amount greater than 0.').waitFor()
+    await dialog.getByLabel('Amount').fill('300')
+    await dialog.getByLabel('Payment Mode').selectOption({ label: 'Bank Transfer' })
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await dialog.getByText('Select a bank account.').waitFor()
+    expect(purchasing().payments).toEqual([])
+  })
+})
