@@ -58,6 +58,7 @@ export interface RecordedPayment {
   paymentId: number
   supplierId: number
   supplyId: number | null
+  storeId: number | null
   amount: number
   applied: number
   paymentMode: number

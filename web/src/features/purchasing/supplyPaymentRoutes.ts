@@ -32,7 +32,7 @@ export const supplyPaymentRoutes: FakeRoute<PurchasingData>[] = [
       if (!(amount > 0)) return problem(400, 'The payment amount must be greater than 0.')
       const paymentId = data.payments.length + 1
       const applied = apply(supply, amount)
-      data.payments.push({ paymentId, supplierId: supply.TransactorId, supplyId: supply.JournalId, amount, applied, paymentMode: Number(body.paymentMode), uniqueReference: body.uniqueReference })
+      data.payments.push({ paymentId, supplierId: supply.TransactorId, supplyId: supply.JournalId, storeId: null, amount, applied, paymentMode: Number(body.paymentMode), uniqueReference: body.uniqueReference })
       return unlessDropped(data.dropReplies, PayRoute, reply(supply, paymentId, applied, amount - applied))
     },
   },
@@ -67,7 +67,7 @@ export const supplyPaymentRoutes: FakeRoute<PurchasingData>[] = [
       const amount = Number(body.amount)
       if (!(amount > 0) || !(Number(body.storeId) > 0)) return problem(400, 'The payment needs an amount and a store.')
       const paymentId = data.payments.length + 1
-      data.payments.push({ paymentId, supplierId: Number(body.supplierId), supplyId: null, amount, applied: 0, paymentMode: Number(body.paymentMode), uniqueReference: body.uniqueReference })
+      data.payments.push({ paymentId, supplierId: Number(body.supplierId), supplyId: null, storeId: Number(body.storeId), amount, applied: 0, paymentMode: Number(body.paymentMode), uniqueReference: body.uniqueReference })
       return unlessDropped(data.dropReplies, AdvanceRoute, envelope({ paymentId, amountPaid: amount, appliedToThisInvoice: 0, unappliedAmount: amount, remainingBalance: 0 }))
     },
   },

@@ -36,7 +36,7 @@ export function SupplySummary({ detail, showCost, now }: { detail: SupplyDetail;
       <div className="supply-summary__payment">
         {state && (
           <p>
-            <Badge tone={StateTones[state.kind]}>{state.label}</Badge> {state.note && <span className="supply-summary__note">{state.note}</span>}
+            <Badge tone={StateTones[state.kind]}>{state.label}</Badge> {supply.isSOR && state.note && <span className="supply-summary__note">{state.note}</span>}
           </p>
         )}
         {supply.dueDate !== null && (
