@@ -119,4 +119,18 @@ describe('a purchase and its payments', () => {
     await page.getByText('Payment recorded. It stays available to apply to a purchase whenever you need it.').first().waitFor()
     expect(purchasing().payments).toEqual([expect.objectContaining({ supplierId: 2, supplyId: null, amount: 750, storeId: 5 })])
   })
+
+  it('lists the last 30 days with their statistics, a search and the spreadsheet', async () => {
+    await openPath(page, '/operations/stocks/posting')
+    const table = page.getByRole('table', { name: 'Stock purchases' })
+    await table.getByText('PU-0071').waitFor()
+    await page.getByText('2 Active').waitFor()
+    await page.getByText('0% Due').waitFor()
+    await page.getByLabel('Search').fill('bisi')
+    await table.getByText('PU-0071').waitFor({ state: 'detached' })
+    await table.getByText('PU-0070').waitFor()
+    const download = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Export to CSV' }).click()
+    expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
+  })
 })

@@ -15,7 +15,7 @@ export function PostingRoute({ showCost, canPay }: { showCost: boolean; canPay: 
   return (
     <>
       <div hidden={!onList}>
-        <StockPurchasesScreen visit={onList ? location.key : 'away'} canPay={canPay} />
+        <StockPurchasesScreen visit={onList ? location.key : 'away'} canPay={canPay} showCost={showCost} />
       </div>
       <Routes>
         <Route index element={null} />

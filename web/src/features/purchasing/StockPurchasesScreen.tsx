@@ -5,23 +5,34 @@ import { useNavigate } from 'react-router-dom'
 import { Button } from '../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
+import { StateMessage } from '../../kit/StateMessage.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { DataPage } from '../../kit/dataPage/index.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { nairaText } from '../../shared/format/formatters.ts'
 import { PurchaseDraftRows } from './drafts/PurchaseDraftRows.tsx'
 import { PaySupplierDialog } from './payments/PaySupplierDialog.tsx'
 import { RecordPaymentDialog } from './payments/RecordPaymentDialog.tsx'
 import { PostingPaths } from './postingPaths.ts'
 import { supplyKeys } from './queryKeys.ts'
+import { exportSupplies } from './suppliesCsv.ts'
+import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
+import { defaultPeriod, listStats, shownSupplies, type ListFilters } from './supplyList.ts'
 import { SupplyService, type Supply } from './supplyService.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
 
 // The home of the stock posting page: the drafts on top, then the purchases.
 // `visit` names each showing of the list; the drafts are read again at each one.
-export function StockPurchasesScreen({ visit, canPay }: { visit: string; canPay: boolean }) {
+export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: string; canPay: boolean; showCost: boolean }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
+  const [filters, setFilters] = useState<ListFilters>(() => ({ period: defaultPeriod(new Date()), search: '', statuses: [] }))
+  const now = new Date()
+  const rows = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
+  const stats = listStats(rows, now)
   const go = (path: string) => () => { navigate(path) }
   const close = () => { setDialog({ kind: 'none' }) }
   const done = (message: string) => {
@@ -34,16 +45,42 @@ export function StockPurchasesScreen({ visit, canPay }: { visit: string; canPay:
         title="Stock Purchases"
         subtitle="Stock received from suppliers, and stock sent back."
         tools={
-          <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
-            <MenuItem onSelect={go(PostingPaths.newPurchase)}>New purchase — Record stock received now</MenuItem>
-            <MenuItem onSelect={go(PostingPaths.newOrder)}>New purchase order</MenuItem>
-            {canPay && <MenuItem onSelect={() => { setDialog({ kind: 'pay-supplier' }) }}>Pay supplier</MenuItem>}
-            <MenuItem onSelect={go(PostingPaths.refunds)}>Supply refund — Return purchased stock to a supplier</MenuItem>
-          </Menu>
+          <>
+            <Button disabled={rows.length === 0} onClick={() => { exportSupplies(rows, showCost) }}>
+              Export to CSV
+            </Button>
+            <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
+              <MenuItem onSelect={go(PostingPaths.newPurchase)}>New purchase — Record stock received now</MenuItem>
+              <MenuItem onSelect={go(PostingPaths.newOrder)}>New purchase order</MenuItem>
+              {canPay && <MenuItem onSelect={() => { setDialog({ kind: 'pay-supplier' }) }}>Pay supplier</MenuItem>}
+              <MenuItem onSelect={go(PostingPaths.refunds)}>Supply refund — Return purchased stock to a supplier</MenuItem>
+            </Menu>
+          </>
         }
       />
       <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
-      <SuppliesTable supplies={supplies} canPay={canPay} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
+      <SuppliesFilters filters={filters} onChange={setFilters} />
+      <DataPage.Stats
+        stats={[
+          { key: 'suppliers', label: 'Suppliers', value: stats.suppliers, sub: `${String(stats.suppliers)} Active` },
+          ...(showCost
+            ? [
+                { key: 'total', label: 'Total Amount', value: nairaText(stats.total) },
+                { key: 'paid', label: 'Amount Paid', value: nairaText(stats.paid), sub: `${String(stats.paidPercent)}%` },
+                { key: 'unpaid', label: 'Unpaid Amount', value: nairaText(stats.unpaid), sub: `${String(stats.duePercent)}% Due` },
+              ]
+            : []),
+        ]}
+      />
+      {supplies.isError ? (
+        <StateMessage kind="failed" title={describeError(supplies.error, 'Failed to load supply records.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
+      ) : !supplies.isSuccess ? (
+        <StateMessage kind="empty" title="Loading..." />
+      ) : rows.length === 0 ? (
+        <StateMessage kind="empty" title="No stock purchases in this period" />
+      ) : (
+        <SuppliesTable rows={rows} now={now} canPay={canPay} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
+      )}
       {dialog.kind === 'pay-supplier' && <PaySupplierDialog onClose={close} onDone={done} />}
       {dialog.kind === 'pay' && <RecordPaymentDialog supply={dialog.supply} onClose={close} onDone={done} />}
     </div>

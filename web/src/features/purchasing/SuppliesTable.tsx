@@ -1,15 +1,13 @@
-import type { UseQueryResult } from '@tanstack/react-query'
 import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
-import { StateMessage } from '../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
-import { describeError } from '../../platform/api/describeError.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { mayRecordPayment, paymentState, StateTones } from './paymentState.ts'
 import type { Supply } from './supplyService.ts'
 
 interface Props {
-  supplies: UseQueryResult<Supply[]>
+  rows: readonly Supply[]
+  now: Date
   canPay: boolean
   onDetail: (supply: Supply) => void
   onPay: (supply: Supply) => void
@@ -26,14 +24,8 @@ function StateCell({ supply, now }: { supply: Supply; now: Date }) {
   )
 }
 
-// The posted purchases, newest first, each with its payment state.
-export function SuppliesTable({ supplies, canPay, onDetail, onPay }: Props) {
-  if (supplies.isError)
-    return <StateMessage kind="failed" title={describeError(supplies.error, 'Failed to load supply records.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
-  if (!supplies.isSuccess) return <StateMessage kind="empty" title="Loading..." />
-  if (supplies.data.length === 0) return <StateMessage kind="empty" title="No stock purchases yet" />
-  const now = new Date()
-  const rows = [...supplies.data].sort((first, second) => (second.date ?? '').localeCompare(first.date ?? ''))
+// The posted purchases shown, each with its payment state.
+export function SuppliesTable({ rows, now, canPay, onDetail, onPay }: Props) {
   return (
     <Table label="Stock purchases">
       <TableHead titles={['Receipt #', 'Supplier', 'Date', 'Status', 'Actions']} />
