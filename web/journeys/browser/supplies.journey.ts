@@ -1,8 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Page } from 'playwright-core'
+import { describe, expect, it } from 'vitest'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -11,41 +10,28 @@ import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
 // A purchase's detail and its payment, through a proxy that can cut a reply.
 
 const served = servedPage({ cuttingProxy: true })
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
 const purchasing = () => served.service.screens.purchasing
-const shot = async (name: string) => {
-  await page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png` })
-  expect(await accessibilityProblems(page)).toEqual([])
-}
 
 // The purchaser sees costs (187) and records payments (186).
-beforeEach(async () => {
+const opened = browserPage(async (page) => {
   Object.assign(purchasing(), purchasingData())
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
-  page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
   await signInToSolo(page, served.site.origin, 'purchaser')
 })
 
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const shot = async (name: string) => {
+  await opened.page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png` })
+  expect(await accessibilityProblems(opened.page)).toEqual([])
+}
 
 async function openPurchase() {
-  await openPath(page, '/operations/stocks/posting/detail/71')
-  await page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
+  await openPath(opened.page, '/operations/stocks/posting/detail/71')
+  await opened.page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
 }
 
 async function payCash(amount: string) {
-  await page.getByRole('button', { name: 'Record Payment' }).click()
-  const dialog = page.getByRole('dialog', { name: 'Record Payment — PU-0071' })
+  await opened.page.getByRole('button', { name: 'Record Payment' }).click()
+  const dialog = opened.page.getByRole('dialog', { name: 'Record Payment — PU-0071' })
   await dialog.getByLabel('Amount').fill(amount)
   return dialog
 }
@@ -53,21 +39,21 @@ async function payCash(amount: string) {
 describe('a purchase and its payments', () => {
   it('shows the purchase with its cost badges, transfers and spreadsheets', async () => {
     await openPurchase()
-    const items = page.getByRole('table', { name: 'Purchase items' })
+    const items = opened.page.getByRole('table', { name: 'Purchase items' })
     await items.getByRole('row', { name: /Milk 1L/ }).getByText('Up').waitFor()
     await items.getByRole('row', { name: /Bread loaf/ }).getByText('Down').waitFor()
-    await page.getByRole('table', { name: 'Related transfers' }).getByText('In Transit').waitFor()
-    await page.getByText('Remaining Balance').waitFor()
+    await opened.page.getByRole('table', { name: 'Related transfers' }).getByText('In Transit').waitFor()
+    await opened.page.getByText('Remaining Balance').waitFor()
     await shot('supply-detail-1280')
-    await page.getByRole('button', { name: 'Export CSV' }).click()
-    const download = page.waitForEvent('download')
-    await page.getByRole('menuitem', { name: /Items/ }).click()
+    await opened.page.getByRole('button', { name: 'Export CSV' }).click()
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('menuitem', { name: /Items/ }).click()
     expect((await download).suggestedFilename()).toBe('PU-0071-items.csv')
   })
 
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {
     const keys: unknown[] = []
-    page.on('request', (request) => {
+    opened.page.on('request', (request) => {
       if (request.method() === 'PATCH' && request.url().endsWith('/supplies/71/payment')) keys.push((request.postDataJSON() as { uniqueReference?: unknown }).uniqueReference)
     })
     await openPurchase()
@@ -76,12 +62,12 @@ describe('a purchase and its payments', () => {
     served.proxy?.cutNext('PATCH /supplies/71/payment', 'before-answer')
     await dialog.getByRole('button', { name: 'Record Payment' }).click()
     await retryIfUnconfirmed(dialog)
-    await page.getByText('Payment recorded.', { exact: true }).waitFor()
+    await opened.page.getByText('Payment recorded.', { exact: true }).waitFor()
     expect(purchasing().payments.map((payment) => payment.amount)).toEqual([1000])
     expect(keys.length).toBeGreaterThanOrEqual(1)
     expect(new Set(keys).size).toBe(1)
 
-    await page.getByLabel('Purchase summary').getByText('Partially Paid').waitFor()
+    await opened.page.getByLabel('Purchase summary').getByText('Partially Paid').waitFor()
     const again = await payCash('200')
     await again.getByRole('button', { name: 'Record Payment' }).click()
     await again.waitFor({ state: 'detached' })
@@ -103,12 +89,12 @@ describe('a purchase and its payments', () => {
   })
 
   it('pays a supplier in advance once when the reply is lost, from the list', async () => {
-    await openPath(page, '/operations/stocks/posting')
-    await page.getByRole('table', { name: 'Stock purchases' }).getByText('Unpaid').waitFor()
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByText('Unpaid').waitFor()
     await shot('supply-list-1280')
-    await page.getByRole('button', { name: 'New' }).click()
-    await page.getByRole('menuitem', { name: 'Pay supplier' }).click()
-    const dialog = page.getByRole('dialog', { name: 'Pay Supplier' })
+    await opened.page.getByRole('button', { name: 'New' }).click()
+    await opened.page.getByRole('menuitem', { name: 'Pay supplier' }).click()
+    const dialog = opened.page.getByRole('dialog', { name: 'Pay Supplier' })
     await dialog.getByRole('button', { name: 'Record Payment' }).click()
     await dialog.getByText('Select a supplier.').waitFor()
     await dialog.getByLabel('Supplier').selectOption({ label: 'Bisi Foods' })
@@ -116,21 +102,21 @@ describe('a purchase and its payments', () => {
     served.proxy?.cutNext('POST /supplies/payments', 'half-body')
     await dialog.getByRole('button', { name: 'Record Payment' }).click()
     await retryIfUnconfirmed(dialog)
-    await page.getByText('Payment recorded. It stays available to apply to a purchase whenever you need it.').first().waitFor()
+    await opened.page.getByText('Payment recorded. It stays available to apply to a purchase whenever you need it.').first().waitFor()
     expect(purchasing().payments).toEqual([expect.objectContaining({ supplierId: 2, supplyId: null, amount: 750, storeId: 5 })])
   })
 
   it('lists the last 30 days with their statistics, a search and the spreadsheet', async () => {
-    await openPath(page, '/operations/stocks/posting')
-    const table = page.getByRole('table', { name: 'Stock purchases' })
+    await openPath(opened.page, '/operations/stocks/posting')
+    const table = opened.page.getByRole('table', { name: 'Stock purchases' })
     await table.getByText('PU-0071').waitFor()
-    await page.getByText('2 Active').waitFor()
-    await page.getByText('0% Due').waitFor()
-    await page.getByLabel('Search').fill('bisi')
+    await opened.page.getByText('2 Active').waitFor()
+    await opened.page.getByText('0% Due').waitFor()
+    await opened.page.getByLabel('Search').fill('bisi')
     await table.getByText('PU-0071').waitFor({ state: 'detached' })
     await table.getByText('PU-0070').waitFor()
-    const download = page.waitForEvent('download')
-    await page.getByRole('button', { name: 'Export to CSV' }).click()
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
     expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
   })
 })

@@ -103,7 +103,7 @@ export const purchasingData = (): PurchasingData => ({
   supplyItems: {
     71: [
       { productId: 101, storeId: 1, quantity: 6, code: '00123', description: 'Milk 1L', lastCostPrice: 850, costPrice: 900, sellingPrice: 1200, gross: 5400, net: 5400, expiryDate: '2027-03-05T00:00:00' },
-      { productId: 102, storeId: 2, quantity: 2, code: 'BRD', description: 'Bread loaf', lastCostPrice: 450, costPrice: 400, sellingPrice: 600, gross: 800, net: 800, expiryDate: '1753-01-01T00:00:00' },
+      { productId: 102, storeId: 2, quantity: 2, code: 'BRD', description: 'Bread loaf', lastCostPrice: 450, costPrice: 400, sellingPrice: 600, gross: 800, net: 800 },
     ],
     70: [{ productId: 103, storeId: 1, quantity: 10, code: 'EGG', description: 'Eggs (crate)', costPrice: 2500, sellingPrice: 3200, gross: 25000, net: 25000 }],
   },
