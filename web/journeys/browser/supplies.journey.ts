@@ -119,4 +119,17 @@ describe('a purchase and its payments', () => {
     await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
     expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
   })
+
+  it('says a purchase failed to load and loads it on Try Again', async () => {
+    served.service.setFault('GET /supplies/71', { status: 500 })
+    try {
+      await openPath(opened.page, '/operations/stocks/posting/detail/71')
+      await opened.page.getByText('Failed to load supply details.').waitFor()
+      await shot('supply-detail-failed-1280')
+    } finally {
+      served.service.setFault('GET /supplies/71', null)
+    }
+    await opened.page.getByRole('button', { name: 'Try Again' }).click()
+    await opened.page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
+  })
 })
