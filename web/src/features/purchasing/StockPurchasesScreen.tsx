@@ -18,7 +18,7 @@ import { supplyKeys } from './queryKeys.ts'
 import { exportSupplies } from './suppliesCsv.ts'
 import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
-import { defaultPeriod, listStats, shownSupplies, type ListFilters } from './supplyList.ts'
+import { defaultPeriod, listStats, namesOf, shownSupplies, type ListFilters } from './supplyList.ts'
 import { SupplyService, type Supply } from './supplyService.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
@@ -29,7 +29,7 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
-  const [filters, setFilters] = useState<ListFilters>(() => ({ period: defaultPeriod(new Date()), search: '', statuses: [] }))
+  const [filters, setFilters] = useState<ListFilters>(() => ({ period: defaultPeriod(new Date()), search: '', statuses: [], suppliers: [], stores: [] }))
   const now = new Date()
   const rows = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
   const stats = listStats(rows, now)
@@ -59,7 +59,7 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
         }
       />
       <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
-      <SuppliesFilters filters={filters} onChange={setFilters} />
+      <SuppliesFilters filters={filters} onChange={setFilters} suppliers={namesOf(supplies.data ?? [], (supply) => supply.supplier)} stores={namesOf(supplies.data ?? [], (supply) => supply.store)} />
       <DataPage.Stats
         stats={[
           { key: 'suppliers', label: 'Suppliers', value: stats.suppliers, sub: `${String(stats.suppliers)} Active` },

@@ -1,18 +1,39 @@
 import { Field, Input } from '../../kit/Field.tsx'
 import { StatusNames, type ListFilters } from './supplyList.ts'
 
+type NameFilter = 'statuses' | 'suppliers' | 'stores'
+
 const pad = (value: number) => String(value).padStart(2, '0')
 const localInput = (date: Date) => `${String(date.getFullYear())}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`
 
 // The list's period, search and payment states.
-export function SuppliesFilters({ filters, onChange }: { filters: ListFilters; onChange: (filters: ListFilters) => void }) {
+interface Props {
+  filters: ListFilters
+  onChange: (filters: ListFilters) => void
+  suppliers: readonly string[]
+  stores: readonly string[]
+}
+
+export function SuppliesFilters({ filters, onChange, suppliers, stores }: Props) {
   const setPeriodEnd = (end: 'from' | 'to', text: string) => {
     const date = new Date(text)
     if (!Number.isNaN(date.getTime())) onChange({ ...filters, period: { ...filters.period, [end]: date } })
   }
-  const toggle = (name: string) => {
-    onChange({ ...filters, statuses: filters.statuses.includes(name) ? filters.statuses.filter((status) => status !== name) : [...filters.statuses, name] })
+  const toggle = (filter: NameFilter, name: string) => {
+    const names = filters[filter]
+    onChange({ ...filters, [filter]: names.includes(name) ? names.filter((other) => other !== name) : [...names, name] })
   }
+  const group = (filter: NameFilter, legend: string, names: readonly string[]) =>
+    names.length > 0 && (
+      <fieldset className="stock-purchases__choices">
+        <legend>{legend}</legend>
+        {names.map((name) => (
+          <label key={name}>
+            <input type="checkbox" checked={filters[filter].includes(name)} onChange={() => { toggle(filter, name) }} /> {name}
+          </label>
+        ))}
+      </fieldset>
+    )
   return (
     <div className="stock-purchases__filters">
       <Field label="From">{({ id }) => <Input id={id} type="datetime-local" value={localInput(filters.period.from)} onChange={(event) => { setPeriodEnd('from', event.target.value) }} />}</Field>
@@ -20,14 +41,9 @@ export function SuppliesFilters({ filters, onChange }: { filters: ListFilters; o
       <Field label="Search">
         {({ id }) => <Input id={id} type="search" placeholder="Receipt, supplier, staff or store" value={filters.search} onChange={(event) => { onChange({ ...filters, search: event.target.value }) }} />}
       </Field>
-      <fieldset className="stock-purchases__statuses">
-        <legend>Status</legend>
-        {StatusNames.map((name) => (
-          <label key={name}>
-            <input type="checkbox" checked={filters.statuses.includes(name)} onChange={() => { toggle(name) }} /> {name}
-          </label>
-        ))}
-      </fieldset>
+      {group('statuses', 'Status', StatusNames)}
+      {group('suppliers', 'Supplier', suppliers)}
+      {group('stores', 'Store', stores)}
     </div>
   )
 }

@@ -20,9 +20,10 @@ describe('the stock purchases list', () => {
       supply({ JournalId: 4, ReceiptNo: 'PU-4', Transactor: 'Bisi Foods', Date: '2026-12-01T08:00:00', IsSOR: true, SORThresholdPercent: 80 }),
     ]
     const period = defaultPeriod(now)
-    expect(shownSupplies(rows, { period, search: '', statuses: [] }, now).map((row) => row.id)).toEqual([3, 4, 2])
-    expect(shownSupplies(rows, { period, search: 'bisi', statuses: [] }, now).map((row) => row.id)).toEqual([3, 4])
-    expect(shownSupplies(rows, { period, search: '', statuses: ['Sale or Return', 'Unpaid'] }, now).map((row) => row.id)).toEqual([4, 2])
+    expect(shownSupplies(rows, { period, search: '', statuses: [], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([3, 4, 2])
+    expect(shownSupplies(rows, { period, search: 'bisi', statuses: [], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([3, 4])
+    expect(shownSupplies(rows, { period, search: '', statuses: ['Sale or Return', 'Unpaid'], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([4, 2])
+    expect(shownSupplies(rows, { period, search: '', statuses: [], suppliers: ['Acme Ltd'], stores: [] }, now).map((row) => row.id)).toEqual([2])
   })
 
   it.each([

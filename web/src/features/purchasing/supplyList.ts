@@ -20,7 +20,12 @@ export interface ListFilters {
   search: string
   // The status filter's names; every sale-or-return badge reads "Sale or Return".
   statuses: readonly string[]
+  // Supplier and store names; none chosen keeps them all.
+  suppliers: readonly string[]
+  stores: readonly string[]
 }
+
+const chosen = (names: readonly string[], name: string): boolean => names.length === 0 || names.includes(name)
 
 export const StatusNames = ['Fully Paid', 'Partially Paid', 'Unpaid', 'Overdue', 'Ready for payment', 'Sale or Return'] as const
 
@@ -44,9 +49,13 @@ const searched = (supply: Supply, search: string): boolean => {
 export function shownSupplies(supplies: readonly Supply[], filters: ListFilters, now: Date): Supply[] {
   return supplies
     .filter((supply) => inPeriod(supply, filters.period) && searched(supply, filters.search))
-    .filter((supply) => filters.statuses.length === 0 || filters.statuses.includes(statusName(supply, now) ?? ''))
+    .filter((supply) => chosen(filters.statuses, statusName(supply, now) ?? '') && chosen(filters.suppliers, supply.supplier) && chosen(filters.stores, supply.store))
     .sort((first, second) => (second.date ?? '').localeCompare(first.date ?? '') || second.id - first.id)
 }
+
+// The distinct names a filter offers, in order.
+export const namesOf = (supplies: readonly Supply[], pick: (supply: Supply) => string): string[] =>
+  [...new Set(supplies.map(pick).filter((name) => name !== ''))].sort((first, second) => first.localeCompare(second))
 
 export interface ListStats {
   suppliers: number
