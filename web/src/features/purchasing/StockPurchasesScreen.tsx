@@ -1,3 +1,4 @@
+import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { ChevronDown } from 'lucide-react'
 import { useNavigate } from 'react-router-dom'
@@ -5,57 +6,83 @@ import { Button } from '../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
-import { Table, TableHead } from '../../kit/Table.tsx'
+import { showToast } from '../../kit/toastStore.ts'
+import { DataPage } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { dayText } from '../../shared/format/formatters.ts'
+import { nairaText } from '../../shared/format/formatters.ts'
 import { PurchaseDraftRows } from './drafts/PurchaseDraftRows.tsx'
+import { PaySupplierDialog } from './payments/PaySupplierDialog.tsx'
+import { RecordPaymentDialog } from './payments/RecordPaymentDialog.tsx'
 import { PostingPaths } from './postingPaths.ts'
 import { supplyKeys } from './queryKeys.ts'
-import { SupplyService } from './supplyService.ts'
+import { exportSupplies } from './suppliesCsv.ts'
+import { SuppliesFilters } from './SuppliesFilters.tsx'
+import { SuppliesTable } from './SuppliesTable.tsx'
+import { defaultPeriod, listStats, namesOf, shownSupplies, type ListFilters } from './supplyList.ts'
+import { SupplyService, type Supply } from './supplyService.ts'
+
+type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
 
 // The home of the stock posting page: the drafts on top, then the purchases.
 // `visit` names each showing of the list; the drafts are read again at each one.
-export function StockPurchasesScreen({ visit }: { visit: string }) {
+export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: string; canPay: boolean; showCost: boolean }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
+  const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
+  const [filters, setFilters] = useState<ListFilters>(() => ({ period: defaultPeriod(new Date()), search: '', statuses: [], suppliers: [], stores: [] }))
+  const now = new Date()
+  const rows = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
+  const stats = listStats(rows, now)
   const go = (path: string) => () => { navigate(path) }
+  const close = () => { setDialog({ kind: 'none' }) }
+  const done = (message: string) => {
+    close()
+    showToast(message, 'success')
+  }
   return (
     <div className="stock-purchases">
       <PageHeader
         title="Stock Purchases"
         subtitle="Stock received from suppliers, and stock sent back."
         tools={
-          <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
-            <MenuItem onSelect={go(PostingPaths.newPurchase)}>New purchase — Record stock received now</MenuItem>
-            <MenuItem onSelect={go(PostingPaths.newOrder)}>New purchase order</MenuItem>
-            <MenuItem onSelect={go(PostingPaths.refunds)}>Supply refund — Return purchased stock to a supplier</MenuItem>
-          </Menu>
+          <>
+            <Button disabled={rows.length === 0} onClick={() => { exportSupplies(rows, showCost) }}>
+              Export to CSV
+            </Button>
+            <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
+              <MenuItem onSelect={go(PostingPaths.newPurchase)}>New purchase — Record stock received now</MenuItem>
+              <MenuItem onSelect={go(PostingPaths.newOrder)}>New purchase order</MenuItem>
+              {canPay && <MenuItem onSelect={() => { setDialog({ kind: 'pay-supplier' }) }}>Pay supplier</MenuItem>}
+              <MenuItem onSelect={go(PostingPaths.refunds)}>Supply refund — Return purchased stock to a supplier</MenuItem>
+            </Menu>
+          </>
         }
       />
       <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
+      <SuppliesFilters filters={filters} onChange={setFilters} suppliers={namesOf(supplies.data ?? [], (supply) => supply.supplier)} stores={namesOf(supplies.data ?? [], (supply) => supply.store)} />
+      <DataPage.Stats
+        stats={[
+          { key: 'suppliers', label: 'Suppliers', value: stats.suppliers, sub: `${String(stats.suppliers)} Active` },
+          ...(showCost
+            ? [
+                { key: 'total', label: 'Total Amount', value: nairaText(stats.total) },
+                { key: 'paid', label: 'Amount Paid', value: nairaText(stats.paid), sub: `${String(stats.paidPercent)}%` },
+                { key: 'unpaid', label: 'Unpaid Amount', value: nairaText(stats.unpaid), sub: `${String(stats.duePercent)}% Due` },
+              ]
+            : []),
+        ]}
+      />
       {supplies.isError ? (
-        <StateMessage kind="failed" title={describeError(supplies.error, 'Unable to load the stock purchases.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
+        <StateMessage kind="failed" title={describeError(supplies.error, 'Failed to load supply records.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
       ) : !supplies.isSuccess ? (
         <StateMessage kind="empty" title="Loading..." />
-      ) : supplies.data.length === 0 ? (
-        <StateMessage kind="empty" title="No stock purchases yet" />
+      ) : rows.length === 0 ? (
+        <StateMessage kind="empty" title="No stock purchases in this period" />
       ) : (
-        <Table label="Stock purchases">
-          <TableHead titles={['Receipt #', 'Supplier', 'Date', 'Actions']} />
-          <tbody>
-            {supplies.data.map((supply) => (
-              <tr key={supply.id}>
-                <td>{supply.receiptNo || `#${String(supply.id)}`}</td>
-                <td><bdi>{supply.supplier}</bdi></td>
-                <td>{dayText(supply.date)}</td>
-                <td>
-                  <Button size="sm" variant="ghost" onClick={go(PostingPaths.detail(supply.id))}>See Details</Button>
-                </td>
-              </tr>
-            ))}
-          </tbody>
-        </Table>
+        <SuppliesTable rows={rows} now={now} canPay={canPay} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
       )}
+      {dialog.kind === 'pay-supplier' && <PaySupplierDialog onClose={close} onDone={done} />}
+      {dialog.kind === 'pay' && <RecordPaymentDialog supply={dialog.supply} onClose={close} onDone={done} />}
     </div>
   )
 }

@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
+import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the stock that can go back to a supplier and
@@ -24,10 +25,53 @@ export interface RecordedReturn {
   pending: boolean
 }
 
+export interface FakeSupply {
+  JournalId: number
+  ReceiptNo: string
+  TransactorId: number
+  Transactor: string
+  Date: string
+  Amount: number
+  Cash: number
+  PaymentStatus: number
+  DueDate: string | null
+  Staff: string
+  Store: string
+  PointOfSale: string
+}
+
+export interface FakeSupplyItem {
+  productId: number
+  storeId: number
+  quantity: number
+  code?: string
+  description?: string
+  lastCostPrice?: number
+  costPrice?: number
+  sellingPrice?: number
+  gross?: number
+  net?: number
+  expiryDate?: string
+}
+
+export interface RecordedPayment {
+  paymentId: number
+  supplierId: number
+  supplyId: number | null
+  storeId: number | null
+  amount: number
+  applied: number
+  paymentMode: number
+  uniqueReference: unknown
+}
+
 export interface PurchasingData {
   suppliers: { SupplierId: number; Name: string }[]
-  supplies: { JournalId: number; ReceiptNo: string; TransactorId: number; Transactor: string; Date: string }[]
-  supplyItems: Record<number, { productId: number; storeId: number; quantity: number }[]>
+  supplies: FakeSupply[]
+  supplyItems: Record<number, FakeSupplyItem[]>
+  supplyTransfers: Record<number, Record<string, unknown>[]>
+  // Payments recorded on purchases and in advance to suppliers.
+  payments: RecordedPayment[]
   returnStock: SupplierReturnStock[]
   returns: RecordedReturn[]
   refuseStores: number[]
@@ -53,16 +97,32 @@ export const purchasingData = (): PurchasingData => ({
     { SupplierId: 2, Name: 'Bisi Foods' },
   ],
   supplies: [
-    { JournalId: 71, ReceiptNo: 'PU-0071', TransactorId: 1, Transactor: 'Acme Ltd', Date: '2026-12-10T09:00:00' },
-    { JournalId: 70, ReceiptNo: 'PU-0070', TransactorId: 2, Transactor: 'Bisi Foods', Date: '2026-12-02T11:30:00' },
+    { JournalId: 71, ReceiptNo: 'PU-0071', TransactorId: 1, Transactor: 'Acme Ltd', Date: '2026-12-10T09:00:00', Amount: 6200, Cash: 0, PaymentStatus: 4, DueDate: '2027-01-09T00:00:00', Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },
+    { JournalId: 70, ReceiptNo: 'PU-0070', TransactorId: 2, Transactor: 'Bisi Foods', Date: '2026-12-02T11:30:00', Amount: 25000, Cash: 25000, PaymentStatus: 1, DueDate: null, Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },
   ],
   supplyItems: {
     71: [
-      { productId: 101, storeId: 1, quantity: 6 },
-      { productId: 102, storeId: 2, quantity: 2 },
+      { productId: 101, storeId: 1, quantity: 6, code: '00123', description: 'Milk 1L', lastCostPrice: 850, costPrice: 900, sellingPrice: 1200, gross: 5400, net: 5400, expiryDate: '2027-03-05T00:00:00' },
+      { productId: 102, storeId: 2, quantity: 2, code: 'BRD', description: 'Bread loaf', lastCostPrice: 450, costPrice: 400, sellingPrice: 600, gross: 800, net: 800 },
     ],
-    70: [{ productId: 103, storeId: 1, quantity: 10 }],
+    70: [{ productId: 103, storeId: 1, quantity: 10, code: 'EGG', description: 'Eggs (crate)', costPrice: 2500, sellingPrice: 3200, gross: 25000, net: 25000 }],
   },
+  supplyTransfers: {
+    71: [
+      {
+        moveId: 5,
+        movementNo: 'TR-0042',
+        fromStore: 'Main Store',
+        toStore: 'Front Shop',
+        enteredOn: '2026-12-10T09:05:00',
+        statusId: 0,
+        totalQuantity: 2,
+        totalValue: 1800,
+        items: [{ productId: 101, code: '00123', description: 'Milk 1L', unit: 'pc', stockOut: 2, costPrice: 900, net: 1800 }],
+      },
+    ],
+  },
+  payments: [],
   returnStock: [
     stock(1, 101, 'MLK1', 'Milk 1L', 1, 'Main Store', 10, 900),
     stock(1, 102, 'BRD', 'Bread loaf', 2, 'Front Shop', 7.5, 400, false),
@@ -117,9 +177,10 @@ export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
     path: '/supplies/:id',
     answer: (data, { params }) => {
       const supply = data.supplies.find((entry) => String(entry.JournalId) === params.id)
-      return supply ? envelope({ supply, items: data.supplyItems[supply.JournalId] ?? [] }) : problem(404, 'This purchase no longer exists.')
+      return supply ? envelope({ supply, items: data.supplyItems[supply.JournalId] ?? [], transfers: data.supplyTransfers[supply.JournalId] ?? [] }) : problem(404, 'This purchase no longer exists.')
     },
   },
+  ...supplyPaymentRoutes,
   {
     method: 'GET',
     path: '/inventory-operations/supplier-returns/products',

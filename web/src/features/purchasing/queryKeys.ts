@@ -4,3 +4,6 @@ export const supplierKeys = keyFamily('suppliers')
 export const supplyKeys = keyFamily('supplies')
 export const supplierReturnKeys = keyFamily('supplier-returns')
 export const purchaseDraftKeys = keyFamily('purchase-drafts')
+// Suppliers' ledgers, wherever a screen caches one: a payment changes them.
+export const transactorLedgerKeys = keyFamily('transactorLedger')
+export const availablePaymentKeys = keyFamily('available-supplier-payments')

@@ -31,6 +31,7 @@ export const RoleRules = {
   inactiveProducts: [94],
   productPrices: [4],
   costView: [187, 250],
+  supplyPayments: [186],
   stockView: [12],
   discounts: [20],
   priceAdjustment: [167],

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { csvText, datedCsvName } from './csv.ts'
+import { codeCell, csvText, datedCsvName } from './csv.ts'
 
 describe('csvText', () => {
   it('quotes every CSV cell and doubles inner quotes', () => {
@@ -45,5 +45,10 @@ describe('csvText and formulas', () => {
 
   it('guards the text before quoting it when only needed cells are quoted', () => {
     expect(csvText([['=1+1', '=A1,B1']], { quoting: 'needed' })).toBe(`'=1+1,"'=A1,B1"`)
+  })
+
+  it('keeps a deliberate code formula, its quotes doubled inside it and again in the quoted cell', () => {
+    expect(csvText([[codeCell('00123'), codeCell('A"1')]])).toBe('"=""00123""","=""A""""1"""')
+    expect(csvText([[codeCell('00123')]], { quoting: 'needed' })).toBe('"=""00123"""')
   })
 })

@@ -19,8 +19,24 @@ const FormulaStart = /^[=+\-@\t\r]/
 
 const inertText = (text: string): string => (FormulaStart.test(text) ? `'${text}` : text)
 
+// A code or figure a spreadsheet must keep as written (leading zeros, no
+// rounding) goes out as the text formula ="…" on purpose; its own quotes are
+// doubled inside the formula, and again when the cell is quoted.
+export class CodeCell {
+  constructor(readonly text: string) {}
+}
+export const codeCell = (text: string): CodeCell => new CodeCell(text)
+
 const cellText = (cell: CsvCell): string =>
-  typeof cell === 'string' ? inertText(cell) : typeof cell === 'number' || typeof cell === 'boolean' ? String(cell) : cell instanceof Date ? cell.toISOString() : ''
+  typeof cell === 'string'
+    ? inertText(cell)
+    : typeof cell === 'number' || typeof cell === 'boolean'
+      ? String(cell)
+      : cell instanceof Date
+        ? cell.toISOString()
+        : cell instanceof CodeCell
+          ? `="${cell.text.replaceAll('"', '""')}"`
+          : ''
 
 const quoted = (text: string): string => `"${text.replaceAll('"', '""')}"`
 

@@ -1,0 +1,135 @@
+import { describe, expect, it } from 'vitest'
+import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { browserPage } from '../support/browserPage.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
+
+// A purchase's detail and its payment, through a proxy that can cut a reply.
+
+const served = servedPage({ cuttingProxy: true })
+const purchasing = () => served.service.screens.purchasing
+
+// The purchaser sees costs (187) and records payments (186).
+const opened = browserPage(async (page) => {
+  Object.assign(purchasing(), purchasingData())
+  await page.setViewportSize({ width: 1280, height: 800 })
+  await signInToSolo(page, served.site.origin, 'purchaser')
+})
+
+const shot = async (name: string) => {
+  await opened.page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png` })
+  expect(await accessibilityProblems(opened.page)).toEqual([])
+}
+
+async function openPurchase() {
+  await openPath(opened.page, '/operations/stocks/posting/detail/71')
+  await opened.page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
+}
+
+async function payCash(amount: string) {
+  await opened.page.getByRole('button', { name: 'Record Payment' }).click()
+  const dialog = opened.page.getByRole('dialog', { name: 'Record Payment — PU-0071' })
+  await dialog.getByLabel('Amount').fill(amount)
+  return dialog
+}
+
+describe('a purchase and its payments', () => {
+  it('shows the purchase with its cost badges, transfers and spreadsheets', async () => {
+    await openPurchase()
+    const items = opened.page.getByRole('table', { name: 'Purchase items' })
+    await items.getByRole('row', { name: /Milk 1L/ }).getByText('Up').waitFor()
+    await items.getByRole('row', { name: /Bread loaf/ }).getByText('Down').waitFor()
+    await opened.page.getByRole('table', { name: 'Related transfers' }).getByText('In Transit').waitFor()
+    await opened.page.getByText('Remaining Balance').waitFor()
+    await shot('supply-detail-1280')
+    await opened.page.getByRole('button', { name: 'Export CSV' }).click()
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('menuitem', { name: /Items/ }).click()
+    expect((await download).suggestedFilename()).toBe('PU-0071-items.csv')
+  })
+
+  it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {
+    const keys: unknown[] = []
+    opened.page.on('request', (request) => {
+      if (request.method() === 'PATCH' && request.url().endsWith('/supplies/71/payment')) keys.push((request.postDataJSON() as { uniqueReference?: unknown }).uniqueReference)
+    })
+    await openPurchase()
+    const dialog = await payCash('1000')
+    await shot('supply-payment-dialog-1280')
+    served.proxy?.cutNext('PATCH /supplies/71/payment', 'before-answer')
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await retryIfUnconfirmed(dialog)
+    await opened.page.getByText('Payment recorded.', { exact: true }).waitFor()
+    expect(purchasing().payments.map((payment) => payment.amount)).toEqual([1000])
+    expect(keys.length).toBeGreaterThanOrEqual(1)
+    expect(new Set(keys).size).toBe(1)
+
+    await opened.page.getByLabel('Purchase summary').getByText('Partially Paid').waitFor()
+    const again = await payCash('200')
+    await again.getByRole('button', { name: 'Record Payment' }).click()
+    await again.waitFor({ state: 'detached' })
+    expect(purchasing().payments.map((payment) => payment.amount)).toEqual([1000, 200])
+    expect(new Set(keys).size).toBe(2)
+    expect(purchasing().payments[1]?.uniqueReference).not.toBe(purchasing().payments[0]?.uniqueReference)
+  })
+
+  it('keeps the form when a payment is refused, and names a missing bank account', async () => {
+    await openPurchase()
+    const dialog = await payCash('0')
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await dialog.getByText('Enter an amount greater than 0.').waitFor()
+    await dialog.getByLabel('Amount').fill('300')
+    await dialog.getByLabel('Payment Mode').selectOption({ label: 'Bank Transfer' })
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await dialog.getByText('Select a bank account.').waitFor()
+    expect(purchasing().payments).toEqual([])
+  })
+
+  it('pays a supplier in advance once when the reply is lost, from the list', async () => {
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByText('Unpaid').waitFor()
+    await shot('supply-list-1280')
+    await opened.page.getByRole('button', { name: 'New' }).click()
+    await opened.page.getByRole('menuitem', { name: 'Pay supplier' }).click()
+    const dialog = opened.page.getByRole('dialog', { name: 'Pay Supplier' })
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await dialog.getByText('Select a supplier.').waitFor()
+    await dialog.getByLabel('Supplier').selectOption({ label: 'Bisi Foods' })
+    await dialog.getByLabel('Amount').fill('750')
+    served.proxy?.cutNext('POST /supplies/payments', 'half-body')
+    await dialog.getByRole('button', { name: 'Record Payment' }).click()
+    await retryIfUnconfirmed(dialog)
+    await opened.page.getByText('Payment recorded. It stays available to apply to a purchase whenever you need it.').first().waitFor()
+    expect(purchasing().payments).toEqual([expect.objectContaining({ supplierId: 2, supplyId: null, amount: 750, storeId: 5 })])
+  })
+
+  it('lists the last 30 days with their statistics, a search and the spreadsheet', async () => {
+    await openPath(opened.page, '/operations/stocks/posting')
+    const table = opened.page.getByRole('table', { name: 'Stock purchases' })
+    await table.getByText('PU-0071').waitFor()
+    await opened.page.getByText('2 Active').waitFor()
+    await opened.page.getByText('0% Due').waitFor()
+    await opened.page.getByLabel('Search').fill('bisi')
+    await table.getByText('PU-0071').waitFor({ state: 'detached' })
+    await table.getByText('PU-0070').waitFor()
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
+    expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
+  })
+
+  it('says a purchase failed to load and loads it on Try Again', async () => {
+    served.service.setFault('GET /supplies/71', { status: 500 })
+    try {
+      await openPath(opened.page, '/operations/stocks/posting/detail/71')
+      await opened.page.getByText('Failed to load supply details.').waitFor()
+      await shot('supply-detail-failed-1280')
+    } finally {
+      served.service.setFault('GET /supplies/71', null)
+    }
+    await opened.page.getByRole('button', { name: 'Try Again' }).click()
+    await opened.page.getByRole('heading', { name: 'Purchase PU-0071' }).waitFor()
+  })
+})

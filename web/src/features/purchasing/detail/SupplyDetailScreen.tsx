@@ -1,0 +1,102 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { ArrowLeft, ChevronDown } from 'lucide-react'
+import { useNavigate, useParams } from 'react-router-dom'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { Card } from '../../../kit/Card.tsx'
+import { Menu, MenuItem } from '../../../kit/Menu.tsx'
+import { PageHeader } from '../../../kit/PageHeader.tsx'
+import { StateMessage } from '../../../kit/StateMessage.tsx'
+import { showToast } from '../../../kit/toastStore.ts'
+import { downloadBlob } from '../../../platform/export/csv.ts'
+import { dayText } from '../../../shared/format/formatters.ts'
+import { mayRecordPayment } from '../paymentState.ts'
+import { RecordPaymentDialog } from '../payments/RecordPaymentDialog.tsx'
+import { supplyKeys } from '../queryKeys.ts'
+import { SupplyService, type SupplyDetail } from '../supplyService.ts'
+import { csvBaseName, itemsCsv, transfersCsv } from './supplyCsv.ts'
+import { SupplyItemsTable } from './SupplyItemsTable.tsx'
+import { SupplySummary } from './SupplySummary.tsx'
+import { SupplyTransfers } from './SupplyTransfers.tsx'
+
+interface Props {
+  showCost: boolean
+  canPay: boolean
+  backTo: string
+}
+
+const saveCsv = (name: string, text: string) => {
+  downloadBlob(name, text, 'text/csv')
+}
+
+// One posted purchase: its head, its lines, the transfers it made, and its payments.
+export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
+  const supplyId = Number(useParams().id)
+  const navigate = useNavigate()
+  const [paying, setPaying] = useState(false)
+  const detail = useQuery({ ...SupplyService.getSupply.query(supplyKeys.detail(supplyId), { params: supplyId }), retry: false, enabled: supplyId > 0 })
+  const back = (
+    <Button variant="ghost" icon={<ArrowLeft aria-hidden="true" size={16} />} onClick={() => { navigate(backTo) }}>
+      Back to Stock Purchases
+    </Button>
+  )
+  if (detail.isError || !(supplyId > 0))
+    return (
+      <div className="supply-detail">
+        {back}
+        <Alert action={<Button size="sm" onClick={() => void detail.refetch()}>Try Again</Button>}>Failed to load supply details.</Alert>
+      </div>
+    )
+  if (!detail.isSuccess)
+    return (
+      <div className="supply-detail">
+        {back}
+        <StateMessage kind="empty" title="Loading..." />
+      </div>
+    )
+  const loaded: SupplyDetail = detail.data
+  const { supply } = loaded
+  const name = csvBaseName(loaded)
+  return (
+    <div className="supply-detail">
+      {back}
+      <PageHeader
+        title={`Purchase ${supply.receiptNo || `#${String(supply.id)}`}`}
+        subtitle={<bdi>{supply.supplier}</bdi>}
+        tools={
+          <>
+            {canPay && mayRecordPayment(supply) && (
+              <Button variant="primary" onClick={() => { setPaying(true) }}>
+                Record Payment
+              </Button>
+            )}
+            <Menu trigger={<Button icon={<ChevronDown aria-hidden="true" size={16} />}>Export CSV</Button>}>
+              <MenuItem onSelect={() => { saveCsv(`${name}-items.csv`, itemsCsv(loaded, dayText(supply.date), showCost)) }}>Items — Download as spreadsheet</MenuItem>
+              <MenuItem disabled={loaded.transfers.length === 0} onSelect={() => { saveCsv(`${name}-transfers.csv`, transfersCsv(loaded, showCost)) }}>
+                Transfers — Download as spreadsheet
+              </MenuItem>
+            </Menu>
+          </>
+        }
+      />
+      <SupplySummary detail={loaded} showCost={showCost} now={new Date()} />
+      <Card title="Items">
+        <SupplyItemsTable items={loaded.items} showCost={showCost} />
+      </Card>
+      <Card title="Related transfers">
+        <SupplyTransfers transfers={loaded.transfers} showCost={showCost} />
+      </Card>
+      {paying && (
+        <RecordPaymentDialog
+          supply={supply}
+          onClose={() => { setPaying(false) }}
+          onDone={(message) => {
+            setPaying(false)
+            showToast(message, 'success')
+          }}
+        />
+      )}
+    </div>
+  )
+}
