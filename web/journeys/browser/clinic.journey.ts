@@ -122,8 +122,8 @@ describe('the laboratory', () => {
   it('lists its tests, takes a result and shows it once completed', async () => {
     await openPath(page, '/operations/laboratory/labtests')
     await page.getByRole('heading', { name: 'Laboratory tests' }).waitFor()
-    await page.getByRole('cell', { name: 'Full blood count' }).waitFor()
-    expect(await page.getByRole('cell', { name: 'Wound dressing' }).count()).toBe(0)
+    await page.getByRole('cell', { name: 'Full blood count', exact: true }).waitFor()
+    expect(await page.getByRole('cell', { name: 'Wound dressing', exact: true }).count()).toBe(0)
 
     await openResults()
     await typeResult('LAB-0071')
@@ -134,7 +134,7 @@ describe('the laboratory', () => {
 
     await page.getByRole('button', { name: 'Complete result' }).click()
     await page.getByText('Confirm the patient, sample and every result value. Completion locks this result against further editing.').waitFor()
-    await page.getByRole('dialog').getByRole('button', { name: 'Complete result' }).click()
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Complete result' }).click()
     await page.getByText('This result is completed and can no longer be edited.').waitFor()
     expect(served.service.screens.clinic.lab.results['71']?.completed).toBe(true)
 

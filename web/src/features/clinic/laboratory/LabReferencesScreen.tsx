@@ -7,7 +7,7 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
+import { failureText } from './failureText.ts'
 import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
 import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
@@ -45,7 +45,7 @@ function References() {
       </div>
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
       {list.isError ? (
-        <StateMessage kind="failed" title={describeError(list.error, ReferencesLoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
+        <StateMessage kind="failed" title={failureText(list.error, ReferencesLoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
       ) : list.isPending ? (
         <p className="clinic-note">Loading references…</p>
       ) : rows.length === 0 ? (

@@ -6,7 +6,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
+import { failureText } from './failureText.ts'
 import { useGuardedWrite, type GuardedOutcome } from '../../../shared/attemptKeys/index.ts'
 import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
@@ -58,7 +58,7 @@ function LabTests() {
       </div>
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
       {list.isError ? (
-        <StateMessage kind="failed" title={describeError(list.error, LoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
+        <StateMessage kind="failed" title={failureText(list.error, LoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
       ) : list.isPending ? (
         <p className="clinic-note">Loading laboratory tests…</p>
       ) : rows.length === 0 ? (

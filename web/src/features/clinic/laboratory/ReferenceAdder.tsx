@@ -2,7 +2,7 @@ import { useInfiniteQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
+import { failureText } from './failureText.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import type { LabReference } from './laboratoryReaders.ts'
@@ -22,7 +22,7 @@ export function ReferenceAdder({ taken, onAdd }: { taken: readonly number[]; onA
   })
   const references = (pages.data?.pages ?? []).flat().filter((reference) => !taken.includes(reference.id))
   const picked = references.find((reference) => String(reference.id) === chosen)
-  if (pages.isError) return <p className="clinic-note" role="alert">{describeError(pages.error, ReferencesLoadText)}</p>
+  if (pages.isError) return <p className="clinic-note" role="alert">{failureText(pages.error, ReferencesLoadText)}</p>
   return (
     <div className="clinic-actions">
       <Field label="Reference">

@@ -3,7 +3,7 @@ import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
+import { failureText } from './failureText.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
@@ -29,7 +29,7 @@ export function RequestList({ customerId, onOpen, onHistory }: Props) {
     queryFn: ({ signal }) => (customerId === null ? LaboratoryService.getPending(scope, skip, signal) : LaboratoryService.getHistory(scope, customerId, skip, signal)),
   })
   const rows = list.data ?? []
-  if (list.isError) return <StateMessage kind="failed" title={describeError(list.error, ResultsLoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
+  if (list.isError) return <StateMessage kind="failed" title={failureText(list.error, ResultsLoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
   if (list.isPending) return <p className="clinic-note">Loading laboratory requests…</p>
   return (
     <>

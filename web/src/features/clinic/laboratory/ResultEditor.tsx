@@ -1,7 +1,7 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
+import { failureText } from './failureText.ts'
 import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
@@ -34,7 +34,7 @@ export function ResultEditor({ request, onClose }: { request: LabRequest; onClos
     return (
       <section className="clinic-panel" aria-label="Laboratory result">
         {heading}
-        <StateMessage kind="failed" title={describeError(result.error, ResultNotReadText)} action={<Button onClick={() => void result.refetch()}>Try again</Button>} />
+        <StateMessage kind="failed" title={failureText(result.error, ResultNotReadText)} action={<Button onClick={() => void result.refetch()}>Try again</Button>} />
         <div className="clinic-actions">
           <Button onClick={onClose}>Back to requests</Button>
         </div>
@@ -47,7 +47,6 @@ export function ResultEditor({ request, onClose }: { request: LabRequest; onClos
         <p className="clinic-note">Loading result…</p>
       ) : (
         <ResultForm
-          key={result.dataUpdatedAt}
           initial={draftOf(result.data, request.test)}
           completed={result.data?.completed === true}
           busy={save.busy}
