@@ -24,7 +24,7 @@ export function ReferenceAdder({ taken, onAdd }: { taken: readonly number[]; onA
   const picked = references.find((reference) => String(reference.id) === chosen)
   if (pages.isError) return <p className="clinic-note" role="alert">{failureText(pages.error, ReferencesLoadText)}</p>
   return (
-    <div className="clinic-actions">
+    <div className="clinic-actions clinic-adder">
       <Field label="Reference">
         {({ id }) => (
           <Select id={id} value={chosen} onChange={(event) => { setChosen(event.target.value) }}>

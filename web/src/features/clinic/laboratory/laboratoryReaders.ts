@@ -1,11 +1,8 @@
 import { z } from 'zod'
 import { record } from '../../../platform/api/memberNames.ts'
+import { flag, id, text } from '../clinicReaders.ts'
 
 // The laboratory's records as the service sends them; camelCase or PascalCase members.
-
-const id = z.coerce.number()
-const text = z.union([z.string(), z.number()]).transform(String).nullish().transform((value) => value ?? '')
-const flag = z.boolean().nullish().transform((value) => value === true)
 
 export const LabReference = record({ id, description: text, minValue: text, maxValue: text })
 export type LabReference = z.output<typeof LabReference>
