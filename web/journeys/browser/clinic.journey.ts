@@ -99,3 +99,63 @@ describe('an open consultation', () => {
     expect(served.service.screens.clinic.bills).toEqual([])
   })
 })
+
+describe('the laboratory', () => {
+  async function openResults(): Promise<void> {
+    await openPath(page, '/operations/laboratory/labresults')
+    await page.getByRole('heading', { name: 'Pending laboratory requests' }).waitFor()
+    await page.getByRole('button', { name: 'Enter result for request #71' }).waitFor()
+  }
+
+  // Request 71's result typed with one haemoglobin row.
+  async function typeResult(labNo: string): Promise<void> {
+    await page.getByRole('button', { name: 'Enter result for request #71' }).click()
+    await page.getByRole('option', { name: 'Haemoglobin (12 g/dL – 16 g/dL)' }).waitFor({ state: 'attached' })
+    expect(await page.getByLabel('Request', { exact: true }).inputValue()).toBe('Full blood count')
+    await page.getByLabel('Laboratory number').fill(labNo)
+    await page.getByLabel('Sample', { exact: true }).fill('Venous blood')
+    await page.getByLabel('Reference', { exact: true }).selectOption({ label: 'Haemoglobin (12 g/dL – 16 g/dL)' })
+    await page.getByRole('button', { name: 'Add result row' }).click()
+    await page.getByLabel('Value of Haemoglobin').fill('13.5 g/dL')
+  }
+
+  it('lists its tests, takes a result and shows it once completed', async () => {
+    await openPath(page, '/operations/laboratory/labtests')
+    await page.getByRole('heading', { name: 'Laboratory tests' }).waitFor()
+    await page.getByRole('cell', { name: 'Full blood count', exact: true }).waitFor()
+    expect(await page.getByRole('cell', { name: 'Wound dressing', exact: true }).count()).toBe(0)
+
+    await openResults()
+    await typeResult('LAB-0071')
+    await page.getByRole('button', { name: 'Save draft' }).click()
+    await page.getByText('Draft saved.').waitFor()
+    expect(served.service.screens.clinic.lab.results['71']).toMatchObject({ labNo: 'LAB-0071', completed: false, items: [{ referenceId: 1, value: '13.5 g/dL' }] })
+    await shoot('lab-result-draft')
+
+    await page.getByRole('button', { name: 'Complete result' }).click()
+    await page.getByText('Confirm the patient, sample and every result value. Completion locks this result against further editing.').waitFor()
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Complete result' }).click()
+    await page.getByText('This result is completed and can no longer be edited.').waitFor()
+    expect(served.service.screens.clinic.lab.results['71']?.completed).toBe(true)
+
+    await page.getByRole('button', { name: 'Back to requests' }).click()
+    await page.getByRole('button', { name: 'History for Kwame Mensah' }).waitFor()
+    expect(await page.getByRole('button', { name: 'Enter result for request #71' }).count()).toBe(0)
+    await page.getByLabel('Patient account id').fill('9')
+    await page.getByRole('button', { name: 'Open result for request #71' }).click()
+    await page.getByRole('cell', { name: '13.5 g/dL' }).waitFor()
+    expect(await page.getByRole('button', { name: 'Save draft' }).count()).toBe(0)
+    await shoot('lab-result-completed')
+  })
+
+  it('shows the service’s refusal in plain words and keeps what was typed', async () => {
+    served.service.screens.clinic.lab.results['72'] = { labNo: 'LAB-0071', request: 'Malaria RDT', sample: 'Capillary blood', details: '', completed: false, items: [{ referenceId: 3, value: 'Negative' }] }
+    await openResults()
+    await typeResult('LAB-0071')
+    await page.getByRole('button', { name: 'Save draft' }).click()
+    await page.getByText('Laboratory number LAB-0071 is already used by another result.').waitFor()
+    expect(await page.getByLabel('Value of Haemoglobin').inputValue()).toBe('13.5 g/dL')
+    expect(served.service.screens.clinic.lab.results['71']).toBeUndefined()
+    await shoot('lab-result-refused')
+  })
+})

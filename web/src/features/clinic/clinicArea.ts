@@ -1,2 +1,5 @@
 export { ConsultationsScreen } from './consultations/ConsultationsScreen.tsx'
 export { AppointmentsScreen } from './appointments/AppointmentsScreen.tsx'
+export { LabResultsScreen } from './laboratory/LabResultsScreen.tsx'
+export { LabTestsScreen } from './laboratory/LabTestsScreen.tsx'
+export { LabReferencesScreen } from './laboratory/LabReferencesScreen.tsx'

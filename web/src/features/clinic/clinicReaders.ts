@@ -4,9 +4,9 @@ import { replyOf } from '../../shared/serviceCalls/replies.ts'
 
 // The clinic's records as the service sends them; camelCase or PascalCase members.
 
-const id = z.coerce.number()
-const text = z.union([z.string(), z.number()]).transform(String).nullish().transform((value) => value ?? '')
-const flag = z.boolean().nullish().transform((value) => value === true)
+export const id = z.coerce.number()
+export const text = z.union([z.string(), z.number()]).transform(String).nullish().transform((value) => value ?? '')
+export const flag = z.boolean().nullish().transform((value) => value === true)
 
 export const Patient = record({ id, name: text, code: text, active: z.boolean().nullish().transform((value) => value !== false) })
 export type Patient = z.output<typeof Patient>

@@ -1,4 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeAnswer, type FakeRoute } from '../../test/fakeRoute.ts'
+import { laboratoryData, laboratoryRoutes, type LaboratoryData } from './laboratory/laboratoryFakeRoutes.ts'
 
 // The clinic of the fake business service: its consultations, their pending
 // charges, the billing stores and the bills it has posted (one per request id).
@@ -40,6 +41,7 @@ export interface ClinicData {
   omitNextReceipt: boolean
   // Routes ("POST /medical/clinic/encounters/bill") whose next reply is lost after the change.
   dropReplies: string[]
+  lab: LaboratoryData
 }
 
 const encounter = (id: number, code: string, patientId: number, isClosed: boolean) => ({
@@ -85,6 +87,7 @@ export const clinicData = (): ClinicData => ({
   refuseNextBill: null,
   omitNextReceipt: false,
   dropReplies: [],
+  lab: laboratoryData(),
 })
 
 const rows = (list: unknown[]): FakeAnswer => envelope(list)
@@ -263,4 +266,5 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       return unlessDropped(data.dropReplies, 'POST /medical/clinic/encounters/bill', bill(data, params.id, body))
     },
   },
+  ...laboratoryRoutes,
 ]

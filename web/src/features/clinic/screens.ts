@@ -8,6 +8,9 @@ import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 const clinic = lazyArea(() => import('./clinicArea.ts'))
 const ConsultationsScreen = clinic((area) => area.ConsultationsScreen)
 const AppointmentsScreen = clinic((area) => area.AppointmentsScreen)
+const LabResultsScreen = clinic((area) => area.LabResultsScreen)
+const LabTestsScreen = clinic((area) => area.LabTestsScreen)
+const LabReferencesScreen = clinic((area) => area.LabReferencesScreen)
 
 // The clinic and the laboratory; the placeholder where not built yet.
 export const clinicScreens: readonly ScreenDeclaration[] = [
@@ -22,7 +25,7 @@ export const clinicScreens: readonly ScreenDeclaration[] = [
     guard: roles(R.clinicConsultations),
   },
   { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(R.patientRecords) },
-  { path: '/administrative/laboratory/labreferences', screen: Later, guard: roles(R.labReferences) },
-  { path: '/operations/laboratory/labtests', screen: Later, guard: roles(R.labTests) },
-  { path: '/operations/laboratory/labresults', screen: Later, guard: roles(R.labResults) },
+  { path: '/administrative/laboratory/labreferences', screen: LabReferencesScreen, guard: roles(R.labReferences) },
+  { path: '/operations/laboratory/labtests', screen: LabTestsScreen, guard: roles(R.labTests) },
+  { path: '/operations/laboratory/labresults', screen: LabResultsScreen, guard: roles(R.labResults) },
 ]
