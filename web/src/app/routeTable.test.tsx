@@ -36,6 +36,7 @@ const Own = [
   '/operations/stocks/incentives',
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
+  '/administrative/payroll/manage/banks',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -49,7 +50,6 @@ const Later = [
   '/operations/staff/driverjobs',
   '/operations/attendance/*',
   '/operations/staffloans/loans',
-  '/administrative/payroll/manage/*',
   '/operations/expenses/expenses',
   '/operations/expenses/manage',
   '/operations/expenses/pending',

@@ -11,11 +11,28 @@ export interface PayrollData {
   }[]
   // Each completion as received, with its key.
   payments: { payrollId: number; payrollBankId: number | null; cashAccountId: number; idempotencyKey: unknown }[]
+  banks: { bankId: number; code: string; name: string }[]
+  pensionManagers: { id: number; code: string; name: string }[]
+  // Codes of the masters assigned to payroll staff, which cannot be deleted.
+  assigned: string[]
+  loans: { loanId: number; staffId: number; staff: string; amount: number; installment: number; amountPaid: number; valueDate: string; startDate: string; status: number }[]
+  // Each disbursal as received, with its key.
+  disbursals: { loanId: number; idempotencyKey: unknown }[]
   dropReplies: string[]
   nextId: number
 }
 
-export const payrollData = (): PayrollData => ({ runs: [], payments: [], dropReplies: [], nextId: 40 })
+export const payrollData = (): PayrollData => ({
+  runs: [],
+  payments: [],
+  banks: [{ bankId: 1, code: 'HRB', name: 'Harbour Bank' }, { bankId: 2, code: 'MRT', name: 'Marina Trust' }],
+  pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
+  assigned: ['HRB'],
+  loans: [],
+  disbursals: [],
+  dropReplies: [],
+  nextId: 40,
+})
 
 type Run = PayrollData['runs'][number]
 
@@ -37,7 +54,53 @@ function shape(run: Omit<Run, 'payrollId'> & { payrollId: number | null }) {
 const found = (data: PayrollData, id: string) => data.runs.find((run) => String(run.payrollId) === id)
 const Base = '/human-resources/payroll'
 
+interface Master {
+  code: string
+  name: string
+}
+
+// The list, save and delete routes of one code-and-name master.
+function masterRoutes<Row extends Master>(path: string, rows: (data: PayrollData) => Row[], make: (data: PayrollData, body: Master) => Row, idOf: (row: Row) => number): FakeRoute<PayrollData>[] {
+  const bodyOf = (body: Record<string, unknown>): Master => ({ code: typeof body.code === 'string' ? body.code : '', name: typeof body.name === 'string' ? body.name : '' })
+  const find = (data: PayrollData, id: string) => rows(data).find((row) => String(idOf(row)) === id)
+  return [
+    { method: 'GET', path: `${Base}/${path}`, answer: (data) => envelope(rows(data)) },
+    {
+      method: 'POST',
+      path: `${Base}/${path}`,
+      answer: (data, { body }) => {
+        const row = make(data, bodyOf(body))
+        rows(data).push(row)
+        return envelope(idOf(row))
+      },
+    },
+    {
+      method: 'PUT',
+      path: `${Base}/${path}/:id`,
+      answer: (data, { params, body }) => {
+        const row = find(data, params.id)
+        if (!row) return problem(404, 'Record not found.')
+        Object.assign(row, bodyOf(body))
+        return envelope(true)
+      },
+    },
+    {
+      method: 'DELETE',
+      path: `${Base}/${path}/:id`,
+      answer: (data, { params }) => {
+        const row = find(data, params.id)
+        if (!row) return problem(404, 'Record not found.')
+        if (data.assigned.includes(row.code)) return problem(409, 'Assigned to payroll staff.')
+        rows(data).splice(rows(data).indexOf(row), 1)
+        return envelope(true)
+      },
+    },
+  ]
+}
+
 export const payrollRoutes: FakeRoute<PayrollData>[] = [
+  ...masterRoutes('banks', (data) => data.banks, (data, body) => ({ bankId: data.nextId++, ...body }), (row) => row.bankId),
+  ...masterRoutes('pension-managers', (data) => data.pensionManagers, (data, body) => ({ id: data.nextId++, ...body }), (row) => row.id),
   { method: 'GET', path: `${Base}/runs`, answer: (data) => envelope(data.runs.map((run) => ({ ...shape(run), wages: undefined }))) },
   { method: 'POST', path: `${Base}/runs/preview`, answer: (_data, { body }) => envelope(shape({ payrollId: null, valueDate: String(body.valueDate), status: 0, wages: wagesOf(0) })) },
   {

@@ -1,3 +1,4 @@
 // The payroll area's screens, fetched together.
 export { PayrollScreen } from './PayrollScreen.tsx'
 export { TaxConfigurationPanel } from './tax/TaxConfigurationPanel.tsx'
+export { ManageScreen } from './manage/ManageScreen.tsx'

@@ -1,3 +1,7 @@
 import { keyFamily } from '../../platform/query/keyFamily.ts'
 
 export const payrollRunKeys = keyFamily('payroll-runs')
+export const payrollBankKeys = keyFamily('payroll-banks')
+export const pensionManagerKeys = keyFamily('pension-managers')
+export const staffLoanKeys = keyFamily('staff-loans')
+export const payrollStaffKeys = keyFamily('payroll-staff')

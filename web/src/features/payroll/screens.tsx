@@ -7,6 +7,7 @@ import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
 const area = lazyArea(() => import('./payrollArea.ts'))
 const PayrollScreen = area((module) => module.PayrollScreen)
+const ManageScreen = area((module) => module.ManageScreen)
 
 // Payroll, staff loans and payroll management; the loans and management pages are later work.
 export const payrollScreens: readonly ScreenDeclaration[] = [
@@ -19,7 +20,14 @@ export const payrollScreens: readonly ScreenDeclaration[] = [
     guard: roles(R.payroll),
   },
   { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
-  { path: '/administrative/payroll/manage/*', screen: Later, guard: roles(R.payrollManagement) },
+  {
+    path: '/administrative/payroll/manage/*',
+    screen: function PayrollManageRoute() {
+      const { hasRole } = useAuth()
+      return <ManageScreen hasRole={(role) => hasRole(role)} />
+    },
+    guard: roles(R.payrollManagement),
+  },
 ]
 
 // The payroll tax configuration, a panel of the settings page's Payroll section.
