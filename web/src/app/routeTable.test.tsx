@@ -37,6 +37,7 @@ const Own = [
   '/administrative/productions/productformulas',
   '/operations/productions/productions',
   '/administrative/payroll/manage/banks',
+  '/operations/staffloans/loans',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -49,7 +50,6 @@ const Later = [
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
   '/operations/attendance/*',
-  '/operations/staffloans/loans',
   '/operations/expenses/expenses',
   '/operations/expenses/manage',
   '/operations/expenses/pending',

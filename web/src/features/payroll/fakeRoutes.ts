@@ -15,6 +15,7 @@ export interface PayrollData {
   pensionManagers: { id: number; code: string; name: string }[]
   // Codes of the masters assigned to payroll staff, which cannot be deleted.
   assigned: string[]
+  staff: { staffId: number; staff: string; outlet: string; bankId: number; bank: string; accountNo: string }[]
   loans: { loanId: number; staffId: number; staff: string; amount: number; installment: number; amountPaid: number; valueDate: string; startDate: string; status: number }[]
   // Each disbursal as received, with its key.
   disbursals: { loanId: number; idempotencyKey: unknown }[]
@@ -28,6 +29,10 @@ export const payrollData = (): PayrollData => ({
   banks: [{ bankId: 1, code: 'HRB', name: 'Harbour Bank' }, { bankId: 2, code: 'MRT', name: 'Marina Trust' }],
   pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
   assigned: ['HRB'],
+  staff: [
+    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344' },
+    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766' },
+  ],
   loans: [],
   disbursals: [],
   dropReplies: [],
@@ -98,7 +103,42 @@ function masterRoutes<Row extends Master>(path: string, rows: (data: PayrollData
   ]
 }
 
+const loanOf = (data: PayrollData, id: string) => data.loans.find((loan) => String(loan.loanId) === id)
+
+// Moves a loan from one state to the next (a rejected one leaves the list); any other state is refused.
+function loanStep(action: string, from: number, to: number | null): FakeRoute<PayrollData> {
+  return {
+    method: 'POST',
+    path: `${Base}/loans/:id/${action}`,
+    answer: (data, { params, body }) => {
+      const loan = loanOf(data, params.id)
+      if (loan?.status !== from) return problem(409, 'The loan is not in a state for this.')
+      if (to === null) data.loans.splice(data.loans.indexOf(loan), 1)
+      else loan.status = to
+      if (action !== 'disburse') return envelope(true)
+      data.disbursals.push({ loanId: loan.loanId, idempotencyKey: body.idempotencyKey })
+      return unlessDropped(data.dropReplies, 'POST /payroll/loans/:id/disburse', envelope(true))
+    },
+  }
+}
+
 export const payrollRoutes: FakeRoute<PayrollData>[] = [
+  { method: 'GET', path: `${Base}/staff`, answer: (data) => envelope(data.staff) },
+  { method: 'GET', path: `${Base}/loans`, answer: (data) => envelope(data.loans) },
+  {
+    method: 'POST',
+    path: `${Base}/loans`,
+    answer: (data, { body }) => {
+      const member = data.staff.find((entry) => entry.staffId === body.staffId)
+      if (!member) return problem(400, 'The staff member is not on payroll.')
+      const loanId = data.nextId++
+      data.loans.push({ loanId, staffId: member.staffId, staff: member.staff, amount: Number(body.amount), installment: Number(body.installment), amountPaid: 0, valueDate: String(body.valueDate), startDate: String(body.startDate), status: 0 })
+      return envelope(loanId)
+    },
+  },
+  loanStep('approve', 0, 1),
+  loanStep('reject', 0, null),
+  loanStep('disburse', 1, 2),
   ...masterRoutes('banks', (data) => data.banks, (data, body) => ({ bankId: data.nextId++, ...body }), (row) => row.bankId),
   ...masterRoutes('pension-managers', (data) => data.pensionManagers, (data, body) => ({ id: data.nextId++, ...body }), (row) => row.id),
   { method: 'GET', path: `${Base}/runs`, answer: (data) => envelope(data.runs.map((run) => ({ ...shape(run), wages: undefined }))) },

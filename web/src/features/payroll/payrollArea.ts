@@ -2,3 +2,4 @@
 export { PayrollScreen } from './PayrollScreen.tsx'
 export { TaxConfigurationPanel } from './tax/TaxConfigurationPanel.tsx'
 export { ManageScreen } from './manage/ManageScreen.tsx'
+export { LoansScreen } from './loans/LoansScreen.tsx'

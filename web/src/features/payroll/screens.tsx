@@ -3,13 +3,13 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsPanelDeclaration } from '../../platform/settings/settingsSection.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
 const area = lazyArea(() => import('./payrollArea.ts'))
 const PayrollScreen = area((module) => module.PayrollScreen)
 const ManageScreen = area((module) => module.ManageScreen)
+const LoansScreen = area((module) => module.LoansScreen)
 
-// Payroll, staff loans and payroll management; the loans and management pages are later work.
+// Payroll, staff loans and payroll management.
 export const payrollScreens: readonly ScreenDeclaration[] = [
   {
     path: '/operations/payroll/*',
@@ -19,7 +19,14 @@ export const payrollScreens: readonly ScreenDeclaration[] = [
     },
     guard: roles(R.payroll),
   },
-  { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
+  {
+    path: '/operations/staffloans/loans',
+    screen: function StaffLoansRoute() {
+      const { hasRole } = useAuth()
+      return <LoansScreen hasRole={(role) => hasRole(role)} />
+    },
+    guard: roles(R.staffLoans),
+  },
   {
     path: '/administrative/payroll/manage/*',
     screen: function PayrollManageRoute() {
