@@ -44,7 +44,7 @@ export function loanRequest(form: LoanForm): { request: LoanRequest } | { proble
   if (form.staffId === '') problems.staffId = 'Choose a staff member.'
   if (!(amount >= MinimumAmount)) problems.amount = 'Enter an amount of at least 0.01.'
   if (!(installment >= MinimumAmount)) problems.installment = 'Enter an installment of at least 0.01.'
-  else if (installment > amount) problems.installment = 'The installment cannot be above the loan amount.'
+  else if (amount >= MinimumAmount && installment > amount) problems.installment = 'The installment cannot be above the loan amount.'
   if (form.valueDate === '') problems.valueDate = 'Enter the value date.'
   if (form.startDate === '') problems.startDate = 'Enter the first repayment date.'
   if (Object.keys(problems).length > 0) return { problems }
