@@ -38,8 +38,7 @@ const codes = () => page.locator('tbody tr td:first-child').allInnerTexts()
 
 describe('payroll set-up in Chromium', () => {
   it('lists payroll banks and pension managers by code, adds one of each and keeps an assigned bank', async () => {
-    await openPath(page, '/administrative/payroll/manage')
-    await page.waitForURL(/\/administrative\/payroll\/manage\/banks$/)
+    await openPath(page, '/administrative/payroll/manage/banks')
     await page.getByRole('cell', { name: 'Marina Trust', exact: true }).waitFor()
     expect(await codes()).toEqual(['HRB', 'MRT'])
 
@@ -120,5 +119,73 @@ describe('payroll set-up in Chromium', () => {
     expect(typeof payroll.disbursals[0].idempotencyKey).toBe('string')
     expect(await page.getByRole('button', { name: 'Confirm disbursement' }).count()).toBe(0)
     await lookAt('staff-loans')
+  })
+
+  it('adds a payroll deduction; an applied adjustment offers neither edit nor delete', async () => {
+    const payroll = served.service.screens.payroll
+    await openPath(page, '/operations/payroll/adjustments')
+    await page.getByText('No adjustments').waitFor()
+    await page.getByText('Add one-off payroll inputs before generating the relevant payroll.').waitFor()
+    await lookAt('payroll-adjustments-empty')
+
+    await page.getByRole('button', { name: 'Add adjustment' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Add payroll adjustment' })
+    await dialog.getByLabel('Staff member').selectOption({ label: 'Ann Okafor' })
+    await dialog.getByLabel('Type').selectOption({ label: 'Deduction' })
+    await dialog.getByLabel('Amount').fill('2500')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await dialog.getByText('Enter the reason.').waitFor()
+    await dialog.getByLabel('Reason').fill('Uniform replacement')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await toast(page, 'Adjustment saved').waitFor()
+    await page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor()
+    expect(payroll.adjustments.at(-1)).toMatchObject({ staffId: 11, remarks: 'Uniform replacement', credit: 0, debit: 2500, applied: false })
+    expect(await page.getByRole('cell', { name: /^−.*2,500/ }).count()).toBe(1)
+
+    await page.getByLabel('Status', { exact: true }).selectOption({ label: 'All' })
+    await page.getByRole('cell', { name: 'October overtime', exact: true }).waitFor()
+    expect(await page.getByRole('button', { name: 'Edit adjustment for Tunde Bakare' }).count()).toBe(0)
+    expect(await page.getByRole('button', { name: 'Delete adjustment for Tunde Bakare' }).count()).toBe(0)
+    await lookAt('payroll-adjustments')
+
+    await page.getByRole('button', { name: 'Delete adjustment for Ann Okafor' }).click()
+    const ask = page.getByRole('alertdialog', { name: 'Delete payroll input?' })
+    await ask.getByText('This pending input will be permanently deleted.').waitFor()
+    await ask.getByRole('button', { name: 'Delete' }).click()
+    await toast(page, 'Payroll input deleted').waitFor()
+    await page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor({ state: 'detached' })
+  })
+
+  it('edits an enrolled member keeping their pay components; a payroll staff list that fails to load offers no enrolment until it loads', async () => {
+    const payroll = served.service.screens.payroll
+    await openPath(page, '/administrative/payroll/manage')
+    await page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    const enrol = page.getByRole('button', { name: 'Enrol staff (1)' })
+    expect(await enrol.isEnabled()).toBe(true)
+    await lookAt('payroll-staff')
+
+    await page.getByRole('button', { name: 'Ann Okafor' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Edit payroll staff' })
+    await dialog.getByLabel('Payroll bank').selectOption({ label: 'Marina Trust' })
+    await dialog.getByLabel('Account number').fill('0123456789')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await toast(page, 'Payroll staff saved').waitFor()
+    const saved = served.service.requests.filter((request) => request.method === 'PUT' && request.path === '/human-resources/payroll/staff').at(-1)
+    expect(JSON.parse(saved?.body ?? '{}')).toMatchObject({ staffId: 11, bankId: 2, accountNo: '0123456789', attendanceGroupId: 1, pensionManagerId: 1, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] })
+    expect(payroll.staff.find((member) => member.staffId === 11)?.bank).toBe('Marina Trust')
+
+    served.service.setFault('GET /human-resources/payroll/staff', { status: 500 })
+    try {
+      await page.reload()
+      await page.getByText('Payroll staff could not be loaded.').waitFor()
+      expect(await page.getByRole('button', { name: /^Enrol staff/ }).isDisabled()).toBe(true)
+      expect(await page.getByRole('button', { name: 'Ann Okafor' }).count()).toBe(0)
+      await lookAt('payroll-staff-failed')
+    } finally {
+      served.service.setFault('GET /human-resources/payroll/staff', null)
+    }
+    await page.getByRole('button', { name: 'Try again' }).click()
+    await page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    expect(await page.getByRole('button', { name: 'Enrol staff (1)' }).isEnabled()).toBe(true)
   })
 })

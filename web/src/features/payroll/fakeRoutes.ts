@@ -1,4 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { payrollSetupRoutes } from './fakeSetupRoutes.ts'
 
 // Payroll runs in the fake business service: a generated run pays three staff
 // through two payroll banks; approving and completing take effect.
@@ -15,8 +16,10 @@ export interface PayrollData {
   pensionManagers: { id: number; code: string; name: string }[]
   // Codes of the masters assigned to payroll staff, which cannot be deleted.
   assigned: string[]
-  staff: { staffId: number; staff: string; outlet: string; bankId: number; bank: string; accountNo: string }[]
+  staff: { staffId: number; staff: string; outlet: string; bankId: number; bank: string; accountNo: string; attendanceGroupId: number; attendanceGroup: string; pensionManagerId: number | null; pensionManager: string; pensionAccountNo: string; pensionExempt: boolean; salary: number; premiums: unknown[] }[]
+  candidates: { staffId: number; staff: string; outlet: string }[]
   loans: { loanId: number; staffId: number; staff: string; amount: number; installment: number; amountPaid: number; valueDate: string; startDate: string; status: number }[]
+  adjustments: { adjustmentId: number; staffId: number; staff: string; remarks: string; credit: number; debit: number; date: string; applied: boolean }[]
   // Each disbursal as received, with its key.
   disbursals: { loanId: number; idempotencyKey: unknown }[]
   dropReplies: string[]
@@ -30,10 +33,12 @@ export const payrollData = (): PayrollData => ({
   pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
   assigned: ['HRB'],
   staff: [
-    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344' },
-    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766' },
+    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: 1, pensionManager: 'Keel Pensions', pensionAccountNo: 'PEN-1', pensionExempt: false, salary: 150000, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] },
+    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: null, pensionManager: '', pensionAccountNo: '', pensionExempt: true, salary: 120000, premiums: [] },
   ],
+  candidates: [{ staffId: 13, staff: 'Chidi Obi', outlet: 'Lekki' }],
   loans: [],
+  adjustments: [{ adjustmentId: 5, staffId: 12, staff: 'Tunde Bakare', remarks: 'October overtime', credit: 8000, debit: 0, date: '2026-10-31', applied: true }],
   disbursals: [],
   dropReplies: [],
   nextId: 40,
@@ -59,88 +64,8 @@ function shape(run: Omit<Run, 'payrollId'> & { payrollId: number | null }) {
 const found = (data: PayrollData, id: string) => data.runs.find((run) => String(run.payrollId) === id)
 const Base = '/human-resources/payroll'
 
-interface Master {
-  code: string
-  name: string
-}
-
-// The list, save and delete routes of one code-and-name master.
-function masterRoutes<Row extends Master>(path: string, rows: (data: PayrollData) => Row[], make: (data: PayrollData, body: Master) => Row, idOf: (row: Row) => number): FakeRoute<PayrollData>[] {
-  const bodyOf = (body: Record<string, unknown>): Master => ({ code: typeof body.code === 'string' ? body.code : '', name: typeof body.name === 'string' ? body.name : '' })
-  const find = (data: PayrollData, id: string) => rows(data).find((row) => String(idOf(row)) === id)
-  return [
-    { method: 'GET', path: `${Base}/${path}`, answer: (data) => envelope(rows(data)) },
-    {
-      method: 'POST',
-      path: `${Base}/${path}`,
-      answer: (data, { body }) => {
-        const row = make(data, bodyOf(body))
-        rows(data).push(row)
-        return envelope(idOf(row))
-      },
-    },
-    {
-      method: 'PUT',
-      path: `${Base}/${path}/:id`,
-      answer: (data, { params, body }) => {
-        const row = find(data, params.id)
-        if (!row) return problem(404, 'Record not found.')
-        Object.assign(row, bodyOf(body))
-        return envelope(true)
-      },
-    },
-    {
-      method: 'DELETE',
-      path: `${Base}/${path}/:id`,
-      answer: (data, { params }) => {
-        const row = find(data, params.id)
-        if (!row) return problem(404, 'Record not found.')
-        if (data.assigned.includes(row.code)) return problem(409, 'Assigned to payroll staff.')
-        rows(data).splice(rows(data).indexOf(row), 1)
-        return envelope(true)
-      },
-    },
-  ]
-}
-
-const loanOf = (data: PayrollData, id: string) => data.loans.find((loan) => String(loan.loanId) === id)
-
-// Moves a loan from one state to the next (a rejected one leaves the list); any other state is refused.
-function loanStep(action: string, from: number, to: number | null): FakeRoute<PayrollData> {
-  return {
-    method: 'POST',
-    path: `${Base}/loans/:id/${action}`,
-    answer: (data, { params, body }) => {
-      const loan = loanOf(data, params.id)
-      if (loan?.status !== from) return problem(409, 'The loan is not in a state for this.')
-      if (to === null) data.loans.splice(data.loans.indexOf(loan), 1)
-      else loan.status = to
-      if (action !== 'disburse') return envelope(true)
-      data.disbursals.push({ loanId: loan.loanId, idempotencyKey: body.idempotencyKey })
-      return unlessDropped(data.dropReplies, 'POST /payroll/loans/:id/disburse', envelope(true))
-    },
-  }
-}
-
 export const payrollRoutes: FakeRoute<PayrollData>[] = [
-  { method: 'GET', path: `${Base}/staff`, answer: (data) => envelope(data.staff) },
-  { method: 'GET', path: `${Base}/loans`, answer: (data) => envelope(data.loans) },
-  {
-    method: 'POST',
-    path: `${Base}/loans`,
-    answer: (data, { body }) => {
-      const member = data.staff.find((entry) => entry.staffId === body.staffId)
-      if (!member) return problem(400, 'The staff member is not on payroll.')
-      const loanId = data.nextId++
-      data.loans.push({ loanId, staffId: member.staffId, staff: member.staff, amount: Number(body.amount), installment: Number(body.installment), amountPaid: 0, valueDate: String(body.valueDate), startDate: String(body.startDate), status: 0 })
-      return envelope(loanId)
-    },
-  },
-  loanStep('approve', 0, 1),
-  loanStep('reject', 0, null),
-  loanStep('disburse', 1, 2),
-  ...masterRoutes('banks', (data) => data.banks, (data, body) => ({ bankId: data.nextId++, ...body }), (row) => row.bankId),
-  ...masterRoutes('pension-managers', (data) => data.pensionManagers, (data, body) => ({ id: data.nextId++, ...body }), (row) => row.id),
+  ...payrollSetupRoutes,
   { method: 'GET', path: `${Base}/runs`, answer: (data) => envelope(data.runs.map((run) => ({ ...shape(run), wages: undefined }))) },
   { method: 'POST', path: `${Base}/runs/preview`, answer: (_data, { body }) => envelope(shape({ payrollId: null, valueDate: String(body.valueDate), status: 0, wages: wagesOf(0) })) },
   {

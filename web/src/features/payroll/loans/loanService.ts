@@ -21,15 +21,10 @@ const StaffLoanReader = record({
 })
 export type StaffLoan = z.output<typeof StaffLoanReader>
 
-const PayrollStaffMemberReader = record({ staffId: z.coerce.number(), staff: words })
-export type PayrollStaffMember = z.output<typeof PayrollStaffMemberReader>
-
 const loanPath = (loanId: number, action: string): string => `payroll/loans/${String(loanId)}/${action}`
 
 export const LoanService = {
   loans: async () => readReply(listOf(StaffLoanReader), await HR.get('payroll/loans'), 'Staff loans'),
-  // The enrolled payroll staff, of whom a loan may be asked.
-  payrollStaff: async () => readReply(listOf(PayrollStaffMemberReader), await HR.get('payroll/staff'), 'Payroll staff'),
   create: (request: LoanRequest) => HR.post('payroll/loans', request),
   approve: (loanId: number) => HR.post(loanPath(loanId, 'approve')),
   reject: (loanId: number) => HR.post(loanPath(loanId, 'reject')),

@@ -1,27 +1,32 @@
+import type { ReactElement } from 'react'
 import { Navigate } from 'react-router-dom'
 import { PathTabs, type PathTab } from '../../../kit/PathTabs.tsx'
+import { PayrollStaffTab } from '../enrolment/PayrollStaffTab.tsx'
 import { MastersTab } from '../masters/MastersTab.tsx'
-import { PayrollBanks, PensionManagers, type MasterKind } from '../masters/payrollMasters.ts'
+import { PayrollBanks, PensionManagers } from '../masters/payrollMasters.ts'
 import '../payroll.css'
 
 const ManageBase = '/administrative/payroll/manage'
 
 interface ManageTab extends PathTab {
-  kind: MasterKind
+  Body: () => ReactElement
 }
 
-// "Payroll & Attendance": the payroll masters, each tab for its own role.
+const BanksTab = () => <MastersTab kind={PayrollBanks} />
+const ManagersTab = () => <MastersTab kind={PensionManagers} />
+
+// "Payroll & Attendance": the enrolled staff and the payroll masters, each tab for its own role.
 export function ManageScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
   const tabs: ManageTab[] = [
-    { key: 'banks', label: 'Payroll banks', path: 'banks', allowed: hasRole(42), kind: PayrollBanks },
-    { key: 'pension-managers', label: 'Pension managers', path: 'pension-managers', allowed: hasRole(257), kind: PensionManagers },
+    { key: 'staff', label: 'Payroll staff', path: '', allowed: hasRole(46), Body: PayrollStaffTab },
+    { key: 'banks', label: 'Payroll banks', path: 'banks', allowed: hasRole(42), Body: BanksTab },
+    { key: 'pension-managers', label: 'Pension managers', path: 'pension-managers', allowed: hasRole(257), Body: ManagersTab },
   ]
-  const first = tabs.find((tab) => tab.allowed)
   return (
     <div className="payroll-page">
       <h1 className="payroll-heading">Payroll &amp; Attendance</h1>
       <PathTabs base={ManageBase} tabs={tabs} fallback="/" label="Payroll and attendance sections">
-        {(tab) => (tab ? <MastersTab key={tab.key} kind={tab.kind} /> : <Navigate to={`${ManageBase}/${first?.path ?? ''}`} replace />)}
+        {(tab) => (tab ? <tab.Body key={tab.key} /> : <Navigate to={ManageBase} replace />)}
       </PathTabs>
     </div>
   )
