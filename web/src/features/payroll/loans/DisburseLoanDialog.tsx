@@ -1,43 +1,24 @@
-import { useState } from 'react'
-import { describeError } from '../../../platform/api/describeError.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
-import { showToast } from '../../../kit/toastStore.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useReadBackWrite } from '../useReadBackWrite.ts'
 import { LoanStatus, loanStatusText } from './loanRules.ts'
 import { LoanService, type StaffLoan } from './loanService.ts'
 
 // Disbursing posts the loan to cash, so it goes out under a key. After no
 // answer the loan is read again: one that now reads Disbursed is not offered again.
 export function DisburseLoanDialog({ loan, amount, reload, onClose }: { loan: StaffLoan; amount: string; reload: () => Promise<StaffLoan | undefined>; onClose: () => void }) {
-  const [failure, setFailure] = useState<string | null>(null)
-  const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
-  const write = useKeyedWrite<object, unknown>({
+  const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<object>({
     kind: 'staff-loan-disbursal',
     scope: String(loan.loanId),
     send: (body, signal) => LoanService.disburse(loan.loanId, body, signal),
-    reload: async () => {
-      const latest = await reload()
-      setReloadedStatus(latest?.status ?? null)
-    },
+    reread: async () => (await reload())?.status ?? null,
+    doneStatus: LoanStatus.disbursed,
+    success: 'Loan disbursed',
+    failure: 'Unable to change the loan status',
+    onClose,
   })
-  const recorded = reloadedStatus === LoanStatus.disbursed
-
-  const settle = (result: WriteResult<unknown>): void => {
-    if (result.kind === 'confirmed') {
-      showToast('Loan disbursed', 'success')
-      onClose()
-    } else if (result.kind === 'refused') setFailure(describeError(result.error, 'Unable to change the loan status'))
-  }
-  const submit = async (): Promise<void> => {
-    setFailure(null)
-    settle(await write.submit({}))
-  }
-  const close = (): void => {
-    write.cancel()
-    onClose()
-  }
 
   return (
     <Modal
@@ -52,7 +33,7 @@ export function DisburseLoanDialog({ loan, amount, reload, onClose }: { loan: St
         ) : (
           <>
             <Button disabled={write.busy} onClick={close}>Cancel</Button>
-            <Button variant="primary" busy={write.busy} disabled={write.locked} onClick={() => void submit()}>Confirm disbursement</Button>
+            <Button variant="primary" busy={write.busy} disabled={write.locked} onClick={() => void submit({})}>Confirm disbursement</Button>
           </>
         )
       }
@@ -67,7 +48,7 @@ export function DisburseLoanDialog({ loan, amount, reload, onClose }: { loan: St
             This loan now reads {loanStatusText(reloadedStatus)}.{recorded ? ' Its disbursal was recorded; nothing more is sent.' : ''}
           </Alert>
         )}
-        {!recorded && <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />}
+        {!recorded && <UnconfirmedNotice write={write} onRetry={retry} />}
       </div>
     </Modal>
   )
