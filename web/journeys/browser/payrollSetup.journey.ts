@@ -8,7 +8,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
-const served = servedPage()
+const served = servedPage({ cuttingProxy: true })
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
 
@@ -104,7 +104,7 @@ describe('payroll set-up in Chromium', () => {
     await page.getByRole('button', { name: 'Confirm disbursement' }).click()
     const confirm = page.getByRole('alertdialog', { name: 'Confirm staff loan?' })
     await confirm.getByText('This posts the loan to cash and staff receivables.', { exact: false }).waitFor()
-    payroll.dropReplies.push('POST /payroll/loans/:id/disburse')
+    served.proxy?.cutNext(`POST /human-resources/payroll/loans/${String(payroll.loans[0].loanId)}/disburse`, 'before-answer')
     await confirm.getByRole('button', { name: 'Confirm disbursement' }).click()
     // The browser may resend the cut request on its own and hear the answer.
     const reread = confirm.getByText('This loan now reads Disbursed.', { exact: false })

@@ -1,4 +1,4 @@
-import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { PayrollData } from './fakeRoutes.ts'
 
 // The payroll set-up in the fake business service: enrolled staff, banks,
@@ -61,9 +61,8 @@ function loanStep(action: string, from: number, to: number | null): FakeRoute<Pa
       if (loan?.status !== from) return problem(409, 'The loan is not in a state for this.')
       if (to === null) data.loans.splice(data.loans.indexOf(loan), 1)
       else loan.status = to
-      if (action !== 'disburse') return envelope(true)
-      data.disbursals.push({ loanId: loan.loanId, idempotencyKey: body.idempotencyKey })
-      return unlessDropped(data.dropReplies, 'POST /payroll/loans/:id/disburse', envelope(true))
+      if (action === 'disburse') data.disbursals.push({ loanId: loan.loanId, idempotencyKey: body.idempotencyKey })
+      return envelope(true)
     },
   }
 }
