@@ -51,6 +51,8 @@ const Own = [
   '/operations/staff/logs',
   '/operations/staff/infractions',
   '/operations/staff/driverjobs',
+  '/administrative/payroll/manage/banks',
+  '/operations/staffloans/loans',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -58,7 +60,6 @@ const Later = [
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
-  '/operations/staffloans/loans',
   '/operations/clinic/patientrecord',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',

@@ -1,6 +1,7 @@
 import { Navigate, Route, Routes, useParams } from 'react-router-dom'
 import { hasAnyRole } from '../../platform/auth/roles.ts'
 import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
+import { AdjustmentsTab } from './inputs/AdjustmentsTab.tsx'
 import { RunDetails } from './runs/RunDetails.tsx'
 import { PayrollBase, runsPath } from './runs/runPaths.ts'
 import { RunsTab } from './runs/RunsTab.tsx'
@@ -11,14 +12,19 @@ function RunRoute({ hasRole }: { hasRole: (role: number) => boolean }) {
   return Number.isInteger(id) && id > 0 ? <RunDetails payrollId={id} hasRole={hasRole} /> : <Navigate to={runsPath} replace />
 }
 
-// The payroll page: its runs, and one run's details under them.
+// The payroll page: its runs with one run's details under them, and the adjustments.
 export function PayrollScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
-  const tabs: PathTab[] = [{ key: 'runs', label: 'Payrolls', path: 'runs', allowed: hasAnyRole(hasRole, [47, 48]) }]
+  const tabs: PathTab[] = [
+    { key: 'runs', label: 'Payrolls', path: 'runs', allowed: hasAnyRole(hasRole, [47, 48]) },
+    { key: 'adjustments', label: 'Adjustments', path: 'adjustments', allowed: hasRole(123) },
+  ]
   return (
     <div className="payroll-page">
       <PathTabs base={PayrollBase} tabs={tabs} fallback="/operations" label="Payroll sections">
         {(tab) =>
-          tab ? (
+          tab?.key === 'adjustments' ? (
+            <AdjustmentsTab />
+          ) : tab ? (
             <RunsTab canGenerate />
           ) : (
             <Routes>

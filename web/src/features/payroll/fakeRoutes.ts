@@ -1,4 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { payrollSetupRoutes } from './fakeSetupRoutes.ts'
 
 // Payroll runs in the fake business service: a generated run pays three staff
 // through two payroll banks; approving and completing take effect.
@@ -11,11 +12,37 @@ export interface PayrollData {
   }[]
   // Each completion as received, with its key.
   payments: { payrollId: number; payrollBankId: number | null; cashAccountId: number; idempotencyKey: unknown }[]
+  banks: { bankId: number; code: string; name: string }[]
+  pensionManagers: { id: number; code: string; name: string }[]
+  // Codes of the masters assigned to payroll staff, which cannot be deleted.
+  assigned: string[]
+  staff: { staffId: number; staff: string; outlet: string; bankId: number; bank: string; accountNo: string; attendanceGroupId: number; attendanceGroup: string; pensionManagerId: number | null; pensionManager: string; pensionAccountNo: string; pensionExempt: boolean; salary: number; premiums: unknown[] }[]
+  candidates: { staffId: number; staff: string; outlet: string }[]
+  loans: { loanId: number; staffId: number; staff: string; amount: number; installment: number; amountPaid: number; valueDate: string; startDate: string; status: number }[]
+  adjustments: { adjustmentId: number; staffId: number; staff: string; remarks: string; credit: number; debit: number; date: string; applied: boolean }[]
+  // Each disbursal as received, with its key.
+  disbursals: { loanId: number; idempotencyKey: unknown }[]
   dropReplies: string[]
   nextId: number
 }
 
-export const payrollData = (): PayrollData => ({ runs: [], payments: [], dropReplies: [], nextId: 40 })
+export const payrollData = (): PayrollData => ({
+  runs: [],
+  payments: [],
+  banks: [{ bankId: 1, code: 'HRB', name: 'Harbour Bank' }, { bankId: 2, code: 'MRT', name: 'Marina Trust' }],
+  pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
+  assigned: ['HRB'],
+  staff: [
+    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: 1, pensionManager: 'Keel Pensions', pensionAccountNo: 'PEN-1', pensionExempt: false, salary: 150000, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] },
+    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: null, pensionManager: '', pensionAccountNo: '', pensionExempt: true, salary: 120000, premiums: [] },
+  ],
+  candidates: [{ staffId: 13, staff: 'Chidi Obi', outlet: 'Lekki' }],
+  loans: [],
+  adjustments: [{ adjustmentId: 5, staffId: 12, staff: 'Tunde Bakare', remarks: 'October overtime', credit: 8000, debit: 0, date: '2026-10-31', applied: true }],
+  disbursals: [],
+  dropReplies: [],
+  nextId: 40,
+})
 
 type Run = PayrollData['runs'][number]
 
@@ -38,6 +65,7 @@ const found = (data: PayrollData, id: string) => data.runs.find((run) => String(
 const Base = '/human-resources/payroll'
 
 export const payrollRoutes: FakeRoute<PayrollData>[] = [
+  ...payrollSetupRoutes,
   { method: 'GET', path: `${Base}/runs`, answer: (data) => envelope(data.runs.map((run) => ({ ...shape(run), wages: undefined }))) },
   { method: 'POST', path: `${Base}/runs/preview`, answer: (_data, { body }) => envelope(shape({ payrollId: null, valueDate: String(body.valueDate), status: 0, wages: wagesOf(0) })) },
   {

@@ -1,4 +1,5 @@
 // The payroll area's screens, fetched together.
 export { PayrollScreen } from './PayrollScreen.tsx'
 export { TaxConfigurationPanel } from './tax/TaxConfigurationPanel.tsx'
-export { PayrollManagementScreen } from './PayrollManagementScreen.tsx'
+export { ManageScreen } from './manage/ManageScreen.tsx'
+export { LoansScreen } from './loans/LoansScreen.tsx'

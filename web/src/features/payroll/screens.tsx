@@ -3,15 +3,15 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsPanelDeclaration } from '../../platform/settings/settingsSection.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 import type { PayrollManagementTab } from './managementTab.ts'
 
 const area = lazyArea(() => import('./payrollArea.ts'))
 const PayrollScreen = area((module) => module.PayrollScreen)
-const PayrollManagementScreen = area((module) => module.PayrollManagementScreen)
+const ManageScreen = area((module) => module.ManageScreen)
+const LoansScreen = area((module) => module.LoansScreen)
 
-// Payroll, staff loans and payroll management; the loans page and the
-// management page's own tabs are later work, `managementTabs` are other areas' tabs of it.
+// Payroll, staff loans and payroll management; `managementTabs` are other
+// areas' tabs of the management page.
 export const payrollScreens = ({ managementTabs = [] }: { managementTabs?: readonly PayrollManagementTab[] } = {}): ScreenDeclaration[] => [
   {
     path: '/operations/payroll/*',
@@ -21,12 +21,19 @@ export const payrollScreens = ({ managementTabs = [] }: { managementTabs?: reado
     },
     guard: roles(R.payroll),
   },
-  { path: '/operations/staffloans/loans', screen: Later, guard: roles(R.staffLoans) },
+  {
+    path: '/operations/staffloans/loans',
+    screen: function StaffLoansRoute() {
+      const { hasRole } = useAuth()
+      return <LoansScreen hasRole={(role) => hasRole(role)} />
+    },
+    guard: roles(R.staffLoans),
+  },
   {
     path: '/administrative/payroll/manage/*',
-    screen: function PayrollManagementRoute() {
+    screen: function PayrollManageRoute() {
       const { hasRole } = useAuth()
-      return <PayrollManagementScreen tabs={managementTabs} hasRole={(role) => hasRole(role)} />
+      return <ManageScreen otherTabs={managementTabs} hasRole={(role) => hasRole(role)} />
     },
     guard: roles(R.payrollManagement),
   },

@@ -1,15 +1,14 @@
 import { useState } from 'react'
-import { describeError } from '../../../platform/api/describeError.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
-import { showToast } from '../../../kit/toastStore.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { usePaymentAccounts } from '../../../shared/transactorAccounts/index.ts'
 import type { PayrollRun } from './runReaders.ts'
 import { runBanks, runPayments, RunStatus, runStatusText, type RunPayment } from './runRules.ts'
 import { RunService } from './runService.ts'
+import { useReadBackWrite } from '../useReadBackWrite.ts'
 
 // Records the payment of an approved run, one payment per payroll bank. It
 // moves money, so it goes out under a key; after no answer the run is read
@@ -18,35 +17,17 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
   const accounts = usePaymentAccounts()
   const banks = runBanks(run.wages)
   const [chosen, setChosen] = useState<Record<string, number | undefined>>({})
-  const [failure, setFailure] = useState<string | null>(null)
-  const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
-  const write = useKeyedWrite<{ payments: RunPayment[] }, unknown>({
+  const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<{ payments: RunPayment[] }>({
     kind: 'payroll-completion',
     scope: String(run.payrollId),
     send: (body, signal) => RunService.complete(run.payrollId, body, signal),
-    reload: async () => {
-      const latest = await reload()
-      setReloadedStatus(latest?.status ?? null)
-    },
+    reread: async () => (await reload())?.status ?? null,
+    doneStatus: RunStatus.completed,
+    success: 'Payroll payment completed',
+    failure: 'Unable to complete payroll payment',
+    onClose,
   })
   const payments = runPayments(banks, chosen)
-  const recorded = reloadedStatus === RunStatus.completed
-
-  const settle = (result: WriteResult<unknown>): void => {
-    if (result.kind === 'confirmed') {
-      showToast('Payroll payment completed', 'success')
-      onClose()
-    } else if (result.kind === 'refused') setFailure(describeError(result.error, 'Unable to complete payroll payment'))
-  }
-  const submit = async (): Promise<void> => {
-    if (!payments) return
-    setFailure(null)
-    settle(await write.submit({ payments }))
-  }
-  const close = (): void => {
-    write.cancel()
-    onClose()
-  }
 
   return (
     <Modal
@@ -60,7 +41,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
         ) : (
           <>
             <Button disabled={write.busy} onClick={close}>Cancel</Button>
-            <Button variant="primary" busy={write.busy} disabled={write.locked || !accounts.isSuccess || payments === null} onClick={() => void submit()}>
+            <Button variant="primary" busy={write.busy} disabled={write.locked || !accounts.isSuccess || payments === null} onClick={() => { if (payments) void submit({ payments }) }}>
               Complete payroll
             </Button>
           </>
@@ -75,7 +56,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
             This payroll now reads {runStatusText(reloadedStatus)}.{recorded ? ' Its payment was recorded; nothing more is sent.' : ''}
           </Alert>
         )}
-        {!recorded && <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />}
+        {!recorded && <UnconfirmedNotice write={write} onRetry={retry} />}
         {banks.map((bank) => (
           <Field key={String(bank.bankId)} label={`Pay ${bank.name} from`}>
             {({ id }) => (

@@ -1,0 +1,74 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Field, Select, TextField } from '../../../kit/Field.tsx'
+import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { MasterService, PayrollBanks, PensionManagers, type MasterRecord } from '../masters/payrollMasters.ts'
+import { attendanceGroupKeys, payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
+import { AccountLimit, enrolmentBody, enrolmentForm, type EnrolmentForm, type EnrolmentProblems } from './enrolmentForm.ts'
+import { EnrolmentService, type EnrolmentCandidate, type PayrollStaff } from './enrolmentService.ts'
+
+function Choice({ label, value, options, error, disabled, onChange }: { label: string; value: string; options: readonly { id: number; name: string }[]; error?: string; disabled?: boolean; onChange: (value: string) => void }) {
+  return (
+    <Field label={label} error={error}>
+      {({ id }) => (
+        <Select id={id} value={value} disabled={disabled} onChange={(event) => { onChange(event.target.value) }}>
+          <option value="">Choose…</option>
+          {options.map((option) => (
+            <option key={option.id} value={option.id}>{option.name}</option>
+          ))}
+        </Select>
+      )}
+    </Field>
+  )
+}
+
+const named = (rows: readonly MasterRecord[] | undefined) => (rows ?? []).map((row) => ({ id: row.id, name: row.name }))
+
+// Enrols a staff member in payroll, or edits an enrolled member's bank,
+// attendance group and pension; an enrolled member stays who they are.
+export function EnrolDialog({ member, candidates, reload, onClose }: { member: PayrollStaff | null; candidates: readonly EnrolmentCandidate[]; reload: () => Promise<unknown>; onClose: () => void }) {
+  const banks = useQuery({ queryKey: payrollBankKeys.lists(), queryFn: () => MasterService.list(PayrollBanks) })
+  const managers = useQuery({ queryKey: pensionManagerKeys.lists(), queryFn: () => MasterService.list(PensionManagers) })
+  const groups = useQuery({ queryKey: attendanceGroupKeys.lists(), queryFn: EnrolmentService.groups })
+  const flight = useSingleFlight()
+  const [form, setForm] = useState<EnrolmentForm>(() => enrolmentForm(member))
+  const [problems, setProblems] = useState<EnrolmentProblems>({})
+  const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { setForm({ ...form, [field]: value }) }
+  const staffChoices = member ? [{ id: member.staffId, name: member.staff }] : candidates.map((candidate) => ({ id: candidate.staffId, name: `${candidate.staff} · ${candidate.outlet}` }))
+  const unreadable = banks.isError || managers.isError || groups.isError
+  const save = async (): Promise<void> => {
+    const checked = enrolmentBody(form, member?.premiums ?? [])
+    if ('problems' in checked) {
+      setProblems(checked.problems)
+      return
+    }
+    setProblems({})
+    const outcome = await flight.start({ run: () => EnrolmentService.save(checked.body), reload, success: () => 'Payroll staff saved', failure: 'Unable to save payroll staff. Check the account and pay components.' }, { quiet: true })
+    reportWithFixedFailure(outcome, 'Unable to save payroll staff. Check the account and pay components.')
+    if (outcome.kind === 'done' || outcome.kind === 'done-stale') onClose()
+  }
+  return (
+    <FormDialog
+      open
+      onClose={onClose}
+      title={member ? 'Edit payroll staff' : 'Enrol staff'}
+      onSubmit={() => void save()}
+      busy={flight.busy}
+      submitDisabled={unreadable}
+      error={unreadable ? 'The banks, pension managers or attendance groups could not be loaded. Close this window and try again.' : null}
+    >
+      <Choice label="Staff member" value={form.staffId} options={staffChoices} error={problems.staffId} disabled={member !== null} onChange={(value) => { set('staffId', value) }} />
+      <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
+      <TextField label="Account number" value={form.accountNo} maxLength={AccountLimit} error={problems.accountNo} onChange={(event) => { set('accountNo', event.target.value) }} />
+      <Choice label="Attendance group" value={form.attendanceGroupId} options={(groups.data ?? []).map((group) => ({ id: group.groupId, name: group.name }))} error={problems.attendanceGroupId} onChange={(value) => { set('attendanceGroupId', value) }} />
+      <label className="payroll-switch">
+        <input type="checkbox" checked={form.pensionExempt} onChange={(event) => { set('pensionExempt', event.target.checked) }} />
+        Pension exempt
+      </label>
+      <Choice label="Pension manager" value={form.pensionManagerId} options={named(managers.data)} disabled={form.pensionExempt} onChange={(value) => { set('pensionManagerId', value) }} />
+      <TextField label="Pension account" value={form.pensionAccountNo} maxLength={AccountLimit} disabled={form.pensionExempt} error={problems.pensionAccountNo} onChange={(event) => { set('pensionAccountNo', event.target.value) }} />
+    </FormDialog>
+  )
+}

@@ -1,0 +1,94 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { Badge, type Tone } from '../../../kit/Badge.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
+import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { dayText } from '../../../shared/format/formatters.ts'
+import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { staffLoanKeys } from '../queryKeys.ts'
+import { DisburseLoanDialog } from './DisburseLoanDialog.tsx'
+import { loanActions, LoanRoles, loanStatusText, type LoanAction } from './loanRules.ts'
+import { LoanService, type StaffLoan } from './loanService.ts'
+import { NewLoanDialog } from './NewLoanDialog.tsx'
+import '../payroll.css'
+
+const Tones: Partial<Record<number, Tone>> = { 0: 'warning', 1: 'info', 2: 'success' }
+const ActionWords: Record<LoanAction, { label: string; title: string; done: string }> = {
+  approve: { label: 'Approve', title: 'Approve staff loan?', done: 'Loan approved' },
+  reject: { label: 'Reject', title: 'Reject staff loan?', done: 'Loan rejected' },
+  disburse: { label: 'Confirm disbursement', title: 'Confirm staff loan?', done: 'Loan disbursed' },
+}
+
+type Open = { kind: 'new' } | { kind: LoanAction; loan: StaffLoan } | null
+
+// "Staff loans": requests, their approval and their disbursal.
+export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
+  const loans = useQuery({ queryKey: staffLoanKeys.lists(), queryFn: LoanService.loans })
+  const { formatCurrency } = useSettings()
+  const flight = useSingleFlight()
+  const [open, setOpen] = useState<Open>(null)
+  const reload = () => loans.refetch()
+  const decide = async (action: 'approve' | 'reject', loan: StaffLoan): Promise<void> => {
+    const outcome = await flight.start({ run: () => LoanService[action](loan.loanId), reload, success: () => ActionWords[action].done, failure: 'Unable to change the loan status' }, { quiet: true })
+    reportWithFixedFailure(outcome, 'Unable to change the loan status')
+    if (outcome.kind !== 'ignored') setOpen(null)
+  }
+  const columns: DataColumn<StaffLoan>[] = [
+    { key: 'valueDate', header: 'Value date', render: (row) => dayText(row.valueDate) },
+    { key: 'staff', header: 'Staff', render: (row) => <bdi>{row.staff}</bdi> },
+    { key: 'amount', header: 'Principal', className: 'num', render: (row) => formatCurrency(row.amount) },
+    { key: 'installment', header: 'Installment', className: 'num', render: (row) => formatCurrency(row.installment) },
+    { key: 'amountPaid', header: 'Repaid', className: 'num', render: (row) => formatCurrency(row.amountPaid) },
+    { key: 'status', header: 'Status', render: (row) => <Badge tone={Tones[row.status] ?? 'neutral'}>{loanStatusText(row.status)}</Badge> },
+    {
+      key: 'actions',
+      header: <span className="kit-visually-hidden">Actions</span>,
+      className: 'payroll-actions',
+      render: (row) =>
+        loanActions(row.status, hasRole).map((action) => (
+          <Button key={action} size="sm" variant={action === 'reject' ? 'ghost' : 'secondary'} onClick={() => { setOpen({ kind: action, loan: row }) }}>{ActionWords[action].label}</Button>
+        )),
+    },
+  ]
+  return (
+    <DataPage>
+      <DataPage.StickyHeader>
+        <DataPage.Title title="Staff loans" actions={hasRole(LoanRoles.create) && <Button size="sm" variant="primary" onClick={() => { setOpen({ kind: 'new' }) }}>New loan</Button>} />
+      </DataPage.StickyHeader>
+      <DataPage.Table
+        columns={columns}
+        rows={loans.data ?? []}
+        getRowKey={(row) => row.loanId}
+        isLoading={loans.isPending}
+        isError={loans.isError}
+        error={loans.error}
+        onRetry={() => void loans.refetch()}
+        emptyTitle="No staff loans"
+      />
+      {open?.kind === 'new' && <NewLoanDialog reload={reload} onClose={() => { setOpen(null) }} />}
+      {(open?.kind === 'approve' || open?.kind === 'reject') && (
+        <ConfirmDialog
+          open
+          variant={open.kind === 'reject' ? 'danger' : 'primary'}
+          title={ActionWords[open.kind].title}
+          message={`${open.loan.staff}: ${formatCurrency(open.loan.amount)}.`}
+          confirmLabel={ActionWords[open.kind].label}
+          loading={flight.busy}
+          onConfirm={() => void decide(open.kind as 'approve' | 'reject', open.loan)}
+          onClose={() => { setOpen(null) }}
+        />
+      )}
+      {open?.kind === 'disburse' && (
+        <DisburseLoanDialog
+          loan={open.loan}
+          amount={formatCurrency(open.loan.amount)}
+          reload={async () => (await reload()).data?.find((loan) => loan.loanId === open.loan.loanId)}
+          onClose={() => { setOpen(null) }}
+        />
+      )}
+    </DataPage>
+  )
+}

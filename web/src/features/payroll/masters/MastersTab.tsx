@@ -1,0 +1,75 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Button } from '../../../kit/Button.tsx'
+import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
+import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
+import { MasterDialog } from './MasterDialog.tsx'
+import { byCode, MasterService, type MasterKind, type MasterRecord } from './payrollMasters.ts'
+
+const KeysOf = { banks: payrollBankKeys, 'pension-managers': pensionManagerKeys } as const
+
+type Editing = { kind: 'edit'; record: MasterRecord | null } | { kind: 'delete'; record: MasterRecord } | null
+
+// The list of payroll banks or pension managers, sorted by code.
+export function MastersTab({ kind }: { kind: MasterKind }) {
+  const list = useQuery({ queryKey: KeysOf[kind.key].lists(), queryFn: () => MasterService.list(kind) })
+  const flight = useSingleFlight()
+  const [descending, setDescending] = useState(false)
+  const [editing, setEditing] = useState<Editing>(null)
+  const reload = () => list.refetch()
+  const remove = async (record: MasterRecord): Promise<void> => {
+    const outcome = await flight.start({ run: () => MasterService.remove(kind, record.id), reload, success: () => kind.deleted, failure: kind.deleteFailed }, { quiet: true })
+    reportWithFixedFailure(outcome, kind.deleteFailed)
+    if (outcome.kind !== 'ignored') setEditing(null)
+  }
+  const columns: DataColumn<MasterRecord>[] = [
+    { key: 'code', header: 'Code', sortable: true, render: (row) => <bdi>{row.code}</bdi> },
+    { key: 'name', header: 'Name', render: (row) => <bdi>{row.name}</bdi> },
+    {
+      key: 'actions',
+      header: <span className="kit-visually-hidden">Actions</span>,
+      className: 'payroll-actions',
+      render: (row) => (
+        <>
+          <Button size="sm" variant="ghost" aria-label={`Edit ${row.name}`} onClick={() => { setEditing({ kind: 'edit', record: row }) }}>Edit</Button>
+          <Button size="sm" variant="ghost" aria-label={`Delete ${row.name}`} onClick={() => { setEditing({ kind: 'delete', record: row }) }}>Delete</Button>
+        </>
+      ),
+    },
+  ]
+  return (
+    <DataPage>
+      <DataPage.StickyHeader>
+        <DataPage.Title title={kind.title} actions={<Button size="sm" variant="primary" onClick={() => { setEditing({ kind: 'edit', record: null }) }}>{kind.addLabel}</Button>} />
+      </DataPage.StickyHeader>
+      <DataPage.Table
+        columns={columns}
+        rows={byCode(list.data ?? [], descending)}
+        getRowKey={(row) => row.id}
+        sortField="code"
+        sortDirection={descending ? 'desc' : 'asc'}
+        onSort={() => { setDescending(!descending) }}
+        isLoading={list.isPending}
+        isError={list.isError}
+        error={list.error}
+        onRetry={() => void list.refetch()}
+        emptyTitle={`No ${kind.title.toLowerCase()}`}
+      />
+      {editing?.kind === 'edit' && <MasterDialog kind={kind} editing={editing.record} reload={reload} onClose={() => { setEditing(null) }} />}
+      {editing?.kind === 'delete' && (
+        <ConfirmDialog
+          open
+          title={kind.deleteTitle}
+          message={`${editing.record.name} will be permanently deleted. Records assigned to payroll staff cannot be deleted.`}
+          confirmLabel="Delete"
+          loading={flight.busy}
+          onConfirm={() => void remove(editing.record)}
+          onClose={() => { setEditing(null) }}
+        />
+      )}
+    </DataPage>
+  )
+}

@@ -1,0 +1,89 @@
+import { z } from 'zod'
+import { readReply } from '../../../platform/api/readReply.ts'
+import { record } from '../../../platform/api/memberNames.ts'
+import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+
+// Payroll banks and pension managers: the same code-and-name record under
+// two paths, each with its own id member and its own words.
+export interface MasterRecord {
+  id: number
+  code: string
+  name: string
+}
+
+export interface MasterKind {
+  key: 'banks' | 'pension-managers'
+  path: string
+  idMember: 'bankId' | 'id'
+  title: string
+  noun: string
+  addLabel: string
+  saved: string
+  saveFailed: string
+  deleted: string
+  deleteFailed: string
+  deleteTitle: string
+}
+
+export const PayrollBanks: MasterKind = {
+  key: 'banks',
+  path: 'payroll/banks',
+  idMember: 'bankId',
+  title: 'Payroll banks',
+  noun: 'payroll bank',
+  addLabel: 'Add bank',
+  saved: 'Payroll bank saved',
+  saveFailed: 'Unable to save payroll bank',
+  deleted: 'Payroll bank deleted',
+  deleteFailed: 'Unable to delete an assigned payroll bank',
+  deleteTitle: 'Delete payroll bank?',
+}
+
+export const PensionManagers: MasterKind = {
+  key: 'pension-managers',
+  path: 'payroll/pension-managers',
+  idMember: 'id',
+  title: 'Pension managers',
+  noun: 'pension manager',
+  addLabel: 'Add pension manager',
+  saved: 'Pension manager saved',
+  saveFailed: 'Unable to save pension manager',
+  deleted: 'Pension manager deleted',
+  deleteFailed: 'Unable to delete an assigned pension manager',
+  deleteTitle: 'Delete pension manager?',
+}
+
+export const CodeLimit = 10
+export const NameLimit = 70
+
+const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
+const readerOf = (kind: MasterKind) =>
+  z
+    .array(record({ [kind.idMember]: z.coerce.number(), code: words, name: words }))
+    .nullable()
+    .catch([])
+    .transform((rows) => (rows ?? []).map((row) => ({ id: Number(row[kind.idMember]), code: String(row.code), name: String(row.name) })))
+
+const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' })
+
+// Sorted by code, ascending unless reversed.
+export function byCode(rows: readonly MasterRecord[], descending = false): MasterRecord[] {
+  const sign = descending ? -1 : 1
+  return [...rows].sort((a, b) => sign * collator.compare(a.code, b.code))
+}
+
+// What a save sends, or the first thing wrong with it.
+export function masterBody(code: string, name: string): { body: { code: string; name: string } } | { problem: string } {
+  const body = { code: code.trim(), name: name.trim() }
+  if (body.code === '') return { problem: 'Enter a code.' }
+  if (body.code.length > CodeLimit) return { problem: `A code has at most ${String(CodeLimit)} characters.` }
+  if (body.name === '') return { problem: 'Enter a name.' }
+  if (body.name.length > NameLimit) return { problem: `A name has at most ${String(NameLimit)} characters.` }
+  return { body }
+}
+
+export const MasterService = {
+  list: async (kind: MasterKind) => readReply(readerOf(kind), await HR.get(kind.path), kind.title),
+  save: (kind: MasterKind, id: number | null, body: { code: string; name: string }) => HR.save(kind.path, id, body),
+  remove: (kind: MasterKind, id: number) => HR.delete(`${kind.path}/${String(id)}`),
+} as const

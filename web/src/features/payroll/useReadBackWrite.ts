@@ -1,0 +1,50 @@
+import { useState } from 'react'
+import { describeError } from '../../platform/api/describeError.ts'
+import { showToast } from '../../kit/toastStore.ts'
+import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+
+// A keyed write that moves money for one record: after no answer the record
+// is read again, and one that now reads `doneStatus` is not offered again.
+export function useReadBackWrite<Body extends object>(options: {
+  kind: string
+  scope: string
+  send: (body: Body, signal: AbortSignal) => Promise<unknown>
+  // The record's status as the service now holds it.
+  reread: () => Promise<number | null>
+  doneStatus: number
+  success: string
+  failure: string
+  onClose: () => void
+}) {
+  const [failure, setFailure] = useState<string | null>(null)
+  const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
+  const write = useKeyedWrite<Body, unknown>({
+    kind: options.kind,
+    scope: options.scope,
+    send: options.send,
+    reload: async () => {
+      setReloadedStatus(await options.reread())
+    },
+  })
+  const settle = (result: WriteResult<unknown>): void => {
+    if (result.kind === 'confirmed') {
+      showToast(options.success, 'success')
+      options.onClose()
+    } else if (result.kind === 'refused') setFailure(describeError(result.error, options.failure))
+  }
+  return {
+    write,
+    failure,
+    reloadedStatus,
+    recorded: reloadedStatus === options.doneStatus,
+    submit: async (body: Body): Promise<void> => {
+      setFailure(null)
+      settle(await write.submit(body))
+    },
+    retry: (): void => void write.retry().then(settle),
+    close: (): void => {
+      write.cancel()
+      options.onClose()
+    },
+  }
+}
