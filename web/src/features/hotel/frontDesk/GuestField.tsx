@@ -22,30 +22,14 @@ export function GuestField({ value, onChange, disabled = false, findable = false
   const [finding, setFinding] = useState(false)
   const failure = guests.isError ? (guests.error instanceof Error && guests.error.message === GuestListText ? GuestListText : describeError(guests.error, LoadText)) : undefined
   return (
+    <div className="hotel-guest-field">
     <Field
       label="Guest"
       error={failure}
       trailing={
-        <>
-          {findable && (
-            <Button size="sm" disabled={disabled} onClick={() => { setFinding(true) }}>
-              Find or add guest
-            </Button>
-          )}
-          <Button size="sm" disabled={disabled || guests.isFetching} onClick={() => void guests.refetch()}>
-            Refresh guests
-          </Button>
-          {finding && (
-            <GuestFinder
-              selected={value}
-              onClose={() => { setFinding(false) }}
-              onChoose={(guestId) => {
-                setFinding(false)
-                onChange(guestId)
-              }}
-            />
-          )}
-        </>
+        <Button size="sm" disabled={disabled || guests.isFetching} onClick={() => void guests.refetch()}>
+          Refresh guests
+        </Button>
       }
     >
       {({ id, describedBy }) => (
@@ -67,5 +51,21 @@ export function GuestField({ value, onChange, disabled = false, findable = false
         </Select>
       )}
     </Field>
+      {findable && (
+        <Button size="sm" disabled={disabled} onClick={() => { setFinding(true) }}>
+          Find or add guest
+        </Button>
+      )}
+      {finding && (
+        <GuestFinder
+          selected={value}
+          onClose={() => { setFinding(false) }}
+          onChoose={(guestId) => {
+            setFinding(false)
+            onChange(guestId)
+          }}
+        />
+      )}
+    </div>
   )
 }
