@@ -9,19 +9,22 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
 // The hotel front desk against the fake: a reservation paid once whatever
-// happens to its reply, and check-ins the service confirmed.
+// happens to its reply, check-ins the service confirmed, guests found or
+// added, their identification kept current, and a reservation's receipt.
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
 // The reservation requests as the browser sent them, byte for byte.
 let sent: string[]
+let consoleLines: string[]
 
 beforeEach(async () => {
   const screens = served.service.screens
   screens.hotel = Object.assign(screens.hotel, hotelData())
   screens.customers.fields = hotelGuestRows.fields
-  screens.customers.rows = hotelGuestRows.rows
+  screens.customers.rows = hotelGuestRows.rows.map((row) => [...row])
+  screens.customers.unavailable = false
   chromium = await launchChromium()
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
@@ -30,6 +33,8 @@ beforeEach(async () => {
     localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
   })
   sent = []
+  consoleLines = []
+  page.on('console', (message) => consoleLines.push(message.text()))
   page.on('request', (request) => {
     if (request.method() === 'POST' && new URL(request.url()).pathname === '/hotel/reservations') sent.push(request.postData() ?? '')
   })
@@ -136,5 +141,97 @@ describe('check-in at the front desk', () => {
     await panel.getByText('The room currently shows Checked in. No additional check-in was sent.').waitFor()
     expect(hotel.checkIns).toHaveLength(1)
     expect(await panel.getByText('Checked in', { exact: true }).count()).toBe(1)
+  })
+})
+
+describe('guests of a new reservation', () => {
+  it('finds a known guest, then adds a new one who is chosen for the stay', async () => {
+    const screens = served.service.screens
+    await page.getByRole('button', { name: 'New reservation' }).click()
+    await page.getByRole('button', { name: 'Find or add guest' }).click()
+    const finder = page.getByRole('dialog', { name: 'Find or add a guest' })
+    await finder.getByPlaceholder('Search guests by name or code').fill('kwame')
+    await finder.getByRole('option', { name: 'Kwame Mensah' }).waitFor()
+    expect(await finder.getByRole('option').count()).toBe(1)
+    // Looked at, not axe-checked: the picker kit's options hold their buttons (nested-interactive).
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'front-desk-guest-finder.png') })
+
+    await finder.getByRole('option', { name: 'Kwame Mensah' }).click()
+    await finder.waitFor({ state: 'detached' })
+    expect(await page.getByLabel('Guest', { exact: true }).inputValue()).toBe('12')
+
+    await page.getByRole('button', { name: 'Find or add guest' }).click()
+    await page.getByRole('dialog', { name: 'Find or add a guest' }).getByRole('button', { name: 'New guest' }).click()
+    const adding = page.getByRole('dialog', { name: 'New guest' })
+    await adding.getByLabel('First name').fill('Efua')
+    await adding.getByLabel('Last name').fill('Boateng')
+    await adding.getByRole('button', { name: 'Add guest' }).click()
+    await adding.getByText('Enter the guest’s mobile number.').waitFor()
+    await adding.getByLabel('Mobile number').fill('0244 123 456')
+    await adding.getByLabel('Address', { exact: true }).fill('Cape Coast')
+    await shoot('new-guest')
+
+    const newId = screens.customers.rows.length + 1
+    await adding.getByRole('button', { name: 'Add guest' }).click()
+    await adding.waitFor({ state: 'detached' })
+    expect(await page.getByLabel('Guest', { exact: true }).inputValue()).toBe(String(newId))
+    expect(screens.customers.rows.filter((row) => row[1] === 'Efua Boateng')).toEqual([[newId, 'Efua Boateng']])
+    await page.getByLabel('Check-in date').fill('2026-12-20')
+    await page.getByLabel('Nights').fill('2')
+    await page.getByLabel('Sales store').selectOption({ label: 'Main Store' })
+    await page.getByRole('button', { name: 'Choose rooms' }).click()
+    await page.getByRole('checkbox', { name: 'A1' }).waitFor()
+  })
+
+  it('when the guest list cannot be read after the add, only reads it again and adds no second customer', async () => {
+    const screens = served.service.screens
+    await page.getByRole('button', { name: 'New reservation' }).click()
+    await page.getByRole('button', { name: 'Find or add guest' }).click()
+    await page.getByRole('dialog', { name: 'Find or add a guest' }).getByRole('button', { name: 'New guest' }).click()
+    const adding = page.getByRole('dialog', { name: 'New guest' })
+    await adding.getByLabel('First name').fill('Yaw')
+    await adding.getByLabel('Mobile number').fill('0200 000 001')
+    await adding.getByLabel('Address', { exact: true }).fill('Tema')
+    const before = screens.customers.rows.length
+    screens.customers.unavailable = true
+    await adding.getByRole('button', { name: 'Add guest' }).click()
+    await adding.getByText('Unable to refresh guests.').waitFor()
+    screens.customers.unavailable = false
+    await adding.getByRole('button', { name: 'Refresh guests' }).click()
+    await adding.waitFor({ state: 'detached' })
+    expect(screens.customers.rows).toHaveLength(before + 1)
+    expect(await page.getByLabel('Guest', { exact: true }).inputValue()).toBe(String(before + 1))
+  })
+})
+
+describe('the allocated guest’s identification at check-in', () => {
+  it('refuses an expired document, saves a current one and keeps its number out of the console', async () => {
+    const panel = await checkInRoomA1()
+    await panel.getByRole('button', { name: /^(Update|Add) identification$/ }).click()
+    const dialog = page.getByRole('dialog', { name: 'Guest identification — Ama Owusu' })
+    await dialog.getByLabel('ID type').selectOption({ label: 'Passport' })
+    await dialog.getByLabel('ID number').fill('P7654321')
+    await dialog.getByLabel('Issue date').fill('2015-01-10')
+    await dialog.getByLabel('Expiry date').fill('2020-01-09')
+    await dialog.getByRole('button', { name: 'Save identification' }).click()
+    await dialog.getByText('This identification has expired. Enter a current identification.').waitFor()
+    await dialog.getByLabel('Expiry date').fill('2035-01-09')
+    await shoot('identification')
+    await dialog.getByRole('button', { name: 'Save identification' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    await panel.getByText('Identification saved. The room details are read again.').waitFor()
+    expect(served.service.screens.accounts.extensionProfiles['9/guest']).toMatchObject({ idTypeId: 1, idNo: 'P7654321', issueDate: '2015-01-10', expiryDate: '2035-01-09' })
+    expect(consoleLines.filter((line) => line.includes('P7654321'))).toEqual([])
+  })
+})
+
+describe('a reservation’s receipt', () => {
+  it('is shown as it will print', async () => {
+    await page.getByRole('tab', { name: 'Reservations' }).click()
+    await page.getByRole('button', { name: 'View receipt R-1001' }).click()
+    const viewer = page.getByRole('dialog', { name: 'Receipt R-1001' })
+    await viewer.frameLocator('iframe[title="Receipt R-1001 as it will print"]').getByText('Rice 5kg').waitFor()
+    expect(await viewer.locator('iframe').getAttribute('sandbox')).toBe('allow-scripts')
+    await shoot('receipt')
   })
 })

@@ -39,6 +39,7 @@ export const RoleRules = {
   creditSales: [116],
   watchlistSales: [120],
   guestAccounts: [193],
+  guestCustomers: [24],
   patientAccounts: [133],
   costChange: [250],
   stockAdjustment: [11],

@@ -12,6 +12,7 @@ import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { checkInAllowed, checkInConfirmed, CheckInTexts, reasonTexts, UnreadableCheckInText, type ReservedRoomCheckIn } from './checkIn.ts'
 import { ReservationStatus, reservationStatusName } from './frontDeskReaders.ts'
+import { IdentificationDialog } from './IdentificationDialog.tsx'
 
 interface Props {
   reservedRoomId: number
@@ -28,6 +29,7 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
   const key = hotelKeys.detail({ reservedRoom: reservedRoomId })
   const details = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getReservedRoom(reservedRoomId, reservationId, signal), retry: false })
   const [asking, setAsking] = useState(false)
+  const [identifying, setIdentifying] = useState(false)
   const [outcome, setOutcome] = useState<Outcome>(null)
   // A state-guarded write: the service checks the room and guest expected, so no key goes with it.
   const checkIn = useGuardedWrite(
@@ -104,8 +106,12 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
                   {text}
                 </Alert>
               ))}
-              {!canUpdateIdentification && !(room.guestProfileExists && room.identificationValid && room.identificationDocumentPresent) && (
-                <p className="hotel-note">{CheckInTexts.identification}</p>
+              {canUpdateIdentification ? (
+                <Button size="sm" disabled={checkIn.busy} onClick={() => { setIdentifying(true) }}>
+                  {room.guestProfileExists ? 'Update identification' : 'Add identification'}
+                </Button>
+              ) : (
+                !(room.guestProfileExists && room.identificationValid && room.identificationDocumentPresent) && <p className="hotel-note">{CheckInTexts.identification}</p>
               )}
               {room.cardRequired ? <Alert>{CheckInTexts.card}</Alert> : <p className="hotel-note">{CheckInTexts.noCard}</p>}
               <Button variant="primary" disabled={!checkInAllowed(room) || checkIn.busy} busy={checkIn.busy} onClick={() => { setAsking(true) }}>
@@ -116,6 +122,18 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
         </>
       )}
       {outcome && <Alert tone={outcome.tone}>{outcome.text}</Alert>}
+      {identifying && room && (
+        <IdentificationDialog
+          guestId={room.guestId}
+          guestName={room.guestName}
+          onClose={() => { setIdentifying(false) }}
+          onSaved={() => {
+            setIdentifying(false)
+            setOutcome({ tone: 'success', text: 'Identification saved. The room details are read again.' })
+            void details.refetch()
+          }}
+        />
+      )}
       <ConfirmDialog
         open={asking && room !== undefined}
         onClose={() => { setAsking(false) }}

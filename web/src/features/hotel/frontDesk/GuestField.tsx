@@ -1,8 +1,10 @@
+import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { GuestListText } from '../hotelService.ts'
 import { useGuests } from './frontDeskQueries.ts'
+import { GuestFinder } from './GuestFinder.tsx'
 
 const LoadText = 'Unable to load guests. Check your connection and access, then refresh guests.'
 
@@ -10,13 +12,17 @@ interface Props {
   value: number | null
   onChange: (guestId: number | null) => void
   disabled?: boolean
+  // Staff who may look up and add customers get the finder beside the list.
+  findable?: boolean
 }
 
 // The guest of a stay, chosen from the business's customers.
-export function GuestField({ value, onChange, disabled = false }: Props) {
+export function GuestField({ value, onChange, disabled = false, findable = false }: Props) {
   const guests = useGuests()
+  const [finding, setFinding] = useState(false)
   const failure = guests.isError ? (guests.error instanceof Error && guests.error.message === GuestListText ? GuestListText : describeError(guests.error, LoadText)) : undefined
   return (
+    <div className="hotel-guest-field">
     <Field
       label="Guest"
       error={failure}
@@ -45,5 +51,21 @@ export function GuestField({ value, onChange, disabled = false }: Props) {
         </Select>
       )}
     </Field>
+      {findable && (
+        <Button size="sm" disabled={disabled} onClick={() => { setFinding(true) }}>
+          Find or add guest
+        </Button>
+      )}
+      {finding && (
+        <GuestFinder
+          selected={value}
+          onClose={() => { setFinding(false) }}
+          onChoose={(guestId) => {
+            setFinding(false)
+            onChange(guestId)
+          }}
+        />
+      )}
+    </div>
   )
 }

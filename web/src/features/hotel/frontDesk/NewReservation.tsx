@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { AuthorizationDialog } from '../../../shared/payments/AuthorizationDialog.tsx'
 import { offeredStores, storeName, useShops } from '../../../shared/stores/storeList.ts'
@@ -32,7 +33,7 @@ interface Props {
 
 // A paid reservation in three steps, sent once and recovered after a lost reply.
 export function NewReservation({ onDone, onLeave }: Props) {
-  const { user } = useAuth()
+  const { user, hasRole } = useAuth()
   const reservation = useReservationWrite(user)
   const { write } = reservation
   const stay = useStayPreview(Texts, { guestId: null, checkInDate: localToday(), nights: '1' })
@@ -140,7 +141,7 @@ export function NewReservation({ onDone, onLeave }: Props) {
             void toRooms()
           }}
         >
-          <StayFields stay={stay} />
+          <StayFields stay={stay} findable={meetsRule(RoleRules.guestCustomers, hasRole)} />
           <Field label="Sales store">
             {({ id }) => (
               <Select id={id} value={chosenStore === null ? '' : String(chosenStore)} onChange={(event) => { setStoreId(Number(event.target.value)) }}>

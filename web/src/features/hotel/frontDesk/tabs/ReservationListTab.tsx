@@ -6,6 +6,7 @@ import { Table, TableHead } from '../../../../kit/Table.tsx'
 import { describeError } from '../../../../platform/api/describeError.ts'
 import { LoadFailedText } from '../../usePageAction.ts'
 import { CheckInPanel } from '../CheckInPanel.tsx'
+import { ReservationReceipt } from '../ReservationReceipt.tsx'
 import { receivedMoneyText } from '../exactMoney.ts'
 import { useReservations } from '../frontDeskQueries.ts'
 import { reservationStatusName, type ReservationItem } from '../frontDeskReaders.ts'
@@ -23,6 +24,7 @@ export function ReservationListTab({ canUpdateIdentification }: FrontDeskTabProp
   const [skip, setSkip] = useState(0)
   const [search, setSearch] = useState('')
   const [opened, setOpened] = useState<{ id: number; reservationId: number } | null>(null)
+  const [receipt, setReceipt] = useState<string | null>(null)
   const page = useReservations(skip)
   const items = page.data?.items ?? []
   return (
@@ -41,7 +43,11 @@ export function ReservationListTab({ canUpdateIdentification }: FrontDeskTabProp
             .filter((item) => matches(item, search))
             .map((item) => (
               <tr key={item.id}>
-                <td>{item.receiptNo}</td>
+                <td>
+                  <Button size="sm" aria-label={`View receipt ${item.receiptNo}`} onClick={() => { setReceipt(item.receiptNo) }}>
+                    {item.receiptNo}
+                  </Button>
+                </td>
                 <td>{item.guestName}</td>
                 <td>{item.checkIn.slice(0, 10)}</td>
                 <td>{item.checkOut.slice(0, 10)}</td>
@@ -65,6 +71,7 @@ export function ReservationListTab({ canUpdateIdentification }: FrontDeskTabProp
           Next
         </Button>
       </div>
+      {receipt !== null && <ReservationReceipt receiptNo={receipt} onClose={() => { setReceipt(null) }} />}
       {opened && (
         <CheckInPanel
           reservedRoomId={opened.id}
