@@ -150,7 +150,8 @@ describe('the shell in Chromium', () => {
     await page.getByText('Connected').waitFor({ timeout: 15_000 })
     expect(served.service.hub.connections.at(-1)?.query.get('businessId')).toBe('solo')
     expect(served.service.hub.push({ Type: 'inventory.changed', Message: '<b>Stock</b> updated' })).toBeGreaterThan(0)
-    await page.getByText('<b>Stock</b> updated').waitFor()
+    // Exactly: the toast's announcement for screen readers holds the text too, for a second.
+    await page.getByText('<b>Stock</b> updated', { exact: true }).waitFor()
   })
 
   it.each([

@@ -16,8 +16,10 @@ export interface CsvOptions {
 // or "@cmd") is written behind an apostrophe, so it opens as the text it is.
 // Numbers, booleans and dates are our own values and stay as they are.
 const FormulaStart = /^[=+\-@\t\r]/
+// A negative figure written as text ("-6.67") is a value, not a formula.
+const NegativeFigure = /^-\d+(\.\d+)?$/
 
-const inertText = (text: string): string => (FormulaStart.test(text) ? `'${text}` : text)
+const inertText = (text: string): string => (FormulaStart.test(text) && !NegativeFigure.test(text) ? `'${text}` : text)
 
 // A code or figure a spreadsheet must keep as written (leading zeros, no
 // rounding) goes out as the text formula ="…" on purpose; its own quotes are
