@@ -1,3 +1,4 @@
+import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { Navigate } from 'react-router-dom'
 import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
 import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
@@ -21,10 +22,10 @@ const Bodies: Record<TabKey, () => React.JSX.Element> = {
 // work-free days, each tab shown to the roles that may open it.
 export function AttendanceScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
   const tabs: (PathTab & { key: TabKey })[] = [
-    { key: 'manage', label: 'Attendance', path: 'manage', allowed: hasRole(263) },
-    { key: 'shifts', label: 'Shift assignments', path: 'shifts', allowed: hasRole(210) },
-    { key: 'exemptions', label: 'Exemptions', path: 'exemptions', allowed: hasRole(132) },
-    { key: 'free-days', label: 'Work-free days', path: 'free-days', allowed: hasRole(118) },
+    { key: 'manage', label: 'Attendance', path: 'manage', allowed: hasAnyRole(hasRole, RoleRules.attendanceRecords) },
+    { key: 'shifts', label: 'Shift assignments', path: 'shifts', allowed: hasAnyRole(hasRole, RoleRules.shiftAssignments) },
+    { key: 'exemptions', label: 'Exemptions', path: 'exemptions', allowed: hasAnyRole(hasRole, RoleRules.attendanceExemptions) },
+    { key: 'free-days', label: 'Work-free days', path: 'free-days', allowed: hasAnyRole(hasRole, RoleRules.workFreeDays) },
   ]
   const first = tabs.find((tab) => tab.allowed)
   return (

@@ -1,5 +1,5 @@
 import { Navigate, Route, Routes, useParams } from 'react-router-dom'
-import { hasAnyRole } from '../../platform/auth/roles.ts'
+import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
 import { AdjustmentsTab } from './inputs/AdjustmentsTab.tsx'
 import { RunDetails } from './runs/RunDetails.tsx'
@@ -15,8 +15,8 @@ function RunRoute({ hasRole }: { hasRole: (role: number) => boolean }) {
 // The payroll page: its runs with one run's details under them, and the adjustments.
 export function PayrollScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
   const tabs: PathTab[] = [
-    { key: 'runs', label: 'Payrolls', path: 'runs', allowed: hasAnyRole(hasRole, [47, 48]) },
-    { key: 'adjustments', label: 'Adjustments', path: 'adjustments', allowed: hasRole(123) },
+    { key: 'runs', label: 'Payrolls', path: 'runs', allowed: hasAnyRole(hasRole, RoleRules.payrollRuns) },
+    { key: 'adjustments', label: 'Adjustments', path: 'adjustments', allowed: hasAnyRole(hasRole, RoleRules.payrollAdjustments) },
   ]
   return (
     <div className="payroll-page">

@@ -1,6 +1,6 @@
 import type { ReactElement } from 'react'
 import { Navigate } from 'react-router-dom'
-import { hasAnyRole } from '../../../platform/auth/roles.ts'
+import { hasAnyRole, RoleRules } from '../../../platform/auth/roles.ts'
 import { PathTabs, type PathTab } from '../../../kit/PathTabs.tsx'
 import { PayrollStaffTab } from '../enrolment/PayrollStaffTab.tsx'
 import { MastersTab } from '../masters/MastersTab.tsx'
@@ -21,9 +21,9 @@ const ManagersTab = () => <MastersTab kind={PensionManagers} />
 // for its own role, then the tabs other areas draw (attendance groups).
 export function ManageScreen({ otherTabs, hasRole }: { otherTabs: readonly PayrollManagementTab[]; hasRole: (role: number) => boolean }) {
   const tabs: ManageTab[] = [
-    { key: 'staff', label: 'Payroll staff', path: '', allowed: hasRole(46), Body: PayrollStaffTab },
-    { key: 'banks', label: 'Payroll banks', path: 'banks', allowed: hasRole(42), Body: BanksTab },
-    { key: 'pension-managers', label: 'Pension managers', path: 'pension-managers', allowed: hasRole(257), Body: ManagersTab },
+    { key: 'staff', label: 'Payroll staff', path: '', allowed: hasAnyRole(hasRole, RoleRules.payrollStaff), Body: PayrollStaffTab },
+    { key: 'banks', label: 'Payroll banks', path: 'banks', allowed: hasAnyRole(hasRole, RoleRules.payrollBanks), Body: BanksTab },
+    { key: 'pension-managers', label: 'Pension managers', path: 'pension-managers', allowed: hasAnyRole(hasRole, RoleRules.pensionManagers), Body: ManagersTab },
     ...otherTabs.map(({ key, label, path, roles, Body }) => ({ key, label, path, allowed: hasAnyRole(hasRole, roles), Body: () => <Body /> })),
   ]
   return (
