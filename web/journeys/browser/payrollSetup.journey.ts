@@ -1,89 +1,70 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
+import { describe, expect, it } from 'vitest'
 import { join } from 'node:path'
-import type { Page } from 'playwright-core'
 import { accessibilityProblems } from '../support/accessibility.ts'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
 const served = servedPage({ cuttingProxy: true })
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
-
-beforeEach(async () => {
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1280, height: 800 })
-  page.setDefaultTimeout(10_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  await signInToSolo(page, served.site.origin, 'people')
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'people'), { size: { width: 1280, height: 800 }, timeoutMs: 10_000 })
 
 async function lookAt(name: string): Promise<void> {
-  await page.screenshot({ path: join(await screenshotFolder('chromium'), `${name}-1280.png`), fullPage: true })
-  expect(await accessibilityProblems(page)).toEqual([])
+  await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), `${name}-1280.png`), fullPage: true })
+  expect(await accessibilityProblems(browser.page)).toEqual([])
 }
 
-const codes = () => page.locator('tbody tr td:first-child').allInnerTexts()
+const codes = () => browser.page.locator('tbody tr td:first-child').allInnerTexts()
 
 describe('payroll set-up in Chromium', () => {
   it('lists payroll banks and pension managers by code, adds one of each and keeps an assigned bank', async () => {
-    await openPath(page, '/administrative/payroll/manage/banks')
-    await page.getByRole('cell', { name: 'Marina Trust', exact: true }).waitFor()
+    await openPath(browser.page, '/administrative/payroll/manage/banks')
+    await browser.page.getByRole('cell', { name: 'Marina Trust', exact: true }).waitFor()
     expect(await codes()).toEqual(['HRB', 'MRT'])
 
-    await page.getByRole('button', { name: 'Add bank' }).click()
-    const dialog = page.getByRole('dialog', { name: 'Add payroll bank' })
+    await browser.page.getByRole('button', { name: 'Add bank' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'Add payroll bank' })
     await dialog.getByLabel('Code').fill('ABK')
     await dialog.getByLabel('Name').fill('Anchor Bank')
     await dialog.getByRole('button', { name: 'Save' }).click()
-    await toast(page, 'Payroll bank saved').waitFor()
-    await page.getByRole('cell', { name: 'Anchor Bank', exact: true }).waitFor()
+    await toast(browser.page, 'Payroll bank saved').waitFor()
+    await browser.page.getByRole('cell', { name: 'Anchor Bank', exact: true }).waitFor()
     expect(await codes()).toEqual(['ABK', 'HRB', 'MRT'])
     expect(served.service.screens.payroll.banks.at(-1)).toMatchObject({ code: 'ABK', name: 'Anchor Bank' })
-    await page.getByRole('button', { name: /Code/ }).click()
+    await browser.page.getByRole('button', { name: /Code/ }).click()
     expect(await codes()).toEqual(['MRT', 'HRB', 'ABK'])
     await lookAt('payroll-banks')
 
-    await page.getByRole('button', { name: 'Delete Harbour Bank' }).click()
-    const ask = page.getByRole('alertdialog', { name: 'Delete payroll bank?' })
+    await browser.page.getByRole('button', { name: 'Delete Harbour Bank' }).click()
+    const ask = browser.page.getByRole('alertdialog', { name: 'Delete payroll bank?' })
     await ask.getByText('Harbour Bank will be permanently deleted. Records assigned to payroll staff cannot be deleted.').waitFor()
     await ask.getByRole('button', { name: 'Delete' }).click()
-    await toast(page, 'Unable to delete an assigned payroll bank').waitFor()
+    await toast(browser.page, 'Unable to delete an assigned payroll bank').waitFor()
     expect(served.service.screens.payroll.banks.map((bank) => bank.code)).toContain('HRB')
 
-    await page.getByRole('tab', { name: 'Pension managers' }).click()
-    await page.waitForURL(/\/pension-managers$/)
-    await page.getByRole('cell', { name: 'Keel Pensions', exact: true }).waitFor()
-    await page.getByRole('button', { name: 'Add pension manager' }).click()
-    const manager = page.getByRole('dialog', { name: 'Add pension manager' })
+    await browser.page.getByRole('tab', { name: 'Pension managers' }).click()
+    await browser.page.waitForURL(/\/pension-managers$/)
+    await browser.page.getByRole('cell', { name: 'Keel Pensions', exact: true }).waitFor()
+    await browser.page.getByRole('button', { name: 'Add pension manager' }).click()
+    const manager = browser.page.getByRole('dialog', { name: 'Add pension manager' })
     await manager.getByLabel('Code').fill('PM1')
     await manager.getByLabel('Name').fill('Anchor Pensions')
     await manager.getByRole('button', { name: 'Save' }).click()
-    await toast(page, 'Pension manager saved').waitFor()
-    await page.getByRole('cell', { name: 'Anchor Pensions', exact: true }).waitFor()
+    await toast(browser.page, 'Pension manager saved').waitFor()
+    await browser.page.getByRole('cell', { name: 'Anchor Pensions', exact: true }).waitFor()
     expect(await codes()).toEqual(['PM1', 'PM2'])
     await lookAt('pension-managers')
   })
 
   it('requests, approves and disburses a staff loan; with the disbursal reply lost it is recorded once', async () => {
     const payroll = served.service.screens.payroll
-    await openPath(page, '/operations/staffloans/loans')
-    await page.getByText('No staff loans').waitFor()
+    await openPath(browser.page, '/operations/staffloans/loans')
+    await browser.page.getByText('No staff loans').waitFor()
     await lookAt('staff-loans-empty')
 
-    await page.getByRole('button', { name: 'New loan' }).click()
-    const dialog = page.getByRole('dialog', { name: 'New loan' })
+    await browser.page.getByRole('button', { name: 'New loan' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'New loan' })
     await dialog.getByLabel('Staff member').selectOption({ label: 'Ann Okafor' })
     await dialog.getByLabel('Loan amount').fill('50000')
     await dialog.getByLabel('Payroll installment').fill('60000')
@@ -92,17 +73,17 @@ describe('payroll set-up in Chromium', () => {
     await dialog.getByLabel('Payroll installment').fill('5000')
     await dialog.getByLabel('First repayment date').fill('2027-01-31')
     await dialog.getByRole('button', { name: 'Create request' }).click()
-    await toast(page, 'Staff loan request created').waitFor()
+    await toast(browser.page, 'Staff loan request created').waitFor()
     expect(payroll.loans).toMatchObject([{ staffId: 11, amount: 50000, installment: 5000, startDate: '2027-01-31', status: 0 }])
 
-    await page.getByRole('button', { name: 'Approve' }).click()
-    const approve = page.getByRole('alertdialog', { name: 'Approve staff loan?' })
+    await browser.page.getByRole('button', { name: 'Approve' }).click()
+    const approve = browser.page.getByRole('alertdialog', { name: 'Approve staff loan?' })
     await approve.getByText(/^Ann Okafor: .*50,000.*\.$/).waitFor()
     await approve.getByRole('button', { name: 'Approve' }).click()
-    await toast(page, 'Loan approved').waitFor()
+    await toast(browser.page, 'Loan approved').waitFor()
 
-    await page.getByRole('button', { name: 'Confirm disbursement' }).click()
-    const confirm = page.getByRole('alertdialog', { name: 'Confirm staff loan?' })
+    await browser.page.getByRole('button', { name: 'Confirm disbursement' }).click()
+    const confirm = browser.page.getByRole('alertdialog', { name: 'Confirm staff loan?' })
     await confirm.getByText('This posts the loan to cash and staff receivables.', { exact: false }).waitFor()
     served.proxy?.cutNext(`POST /human-resources/payroll/loans/${String(payroll.loans[0].loanId)}/disburse`, 'before-answer')
     await confirm.getByRole('button', { name: 'Confirm disbursement' }).click()
@@ -114,22 +95,22 @@ describe('payroll set-up in Chromium', () => {
       await lookAt('staff-loan-reread')
       await confirm.getByRole('button', { name: 'Close', exact: true }).last().click()
     }
-    await page.getByRole('cell', { name: 'Disbursed', exact: true }).waitFor()
+    await browser.page.getByRole('cell', { name: 'Disbursed', exact: true }).waitFor()
     expect(payroll.disbursals).toHaveLength(1)
     expect(typeof payroll.disbursals[0].idempotencyKey).toBe('string')
-    expect(await page.getByRole('button', { name: 'Confirm disbursement' }).count()).toBe(0)
+    expect(await browser.page.getByRole('button', { name: 'Confirm disbursement' }).count()).toBe(0)
     await lookAt('staff-loans')
   })
 
   it('adds a payroll deduction; an applied adjustment offers neither edit nor delete', async () => {
     const payroll = served.service.screens.payroll
-    await openPath(page, '/operations/payroll/adjustments')
-    await page.getByText('No adjustments').waitFor()
-    await page.getByText('Add one-off payroll inputs before generating the relevant payroll.').waitFor()
+    await openPath(browser.page, '/operations/payroll/adjustments')
+    await browser.page.getByText('No adjustments').waitFor()
+    await browser.page.getByText('Add one-off payroll inputs before generating the relevant payroll.').waitFor()
     await lookAt('payroll-adjustments-empty')
 
-    await page.getByRole('button', { name: 'Add adjustment' }).click()
-    const dialog = page.getByRole('dialog', { name: 'Add payroll adjustment' })
+    await browser.page.getByRole('button', { name: 'Add adjustment' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'Add payroll adjustment' })
     await dialog.getByLabel('Staff member').selectOption({ label: 'Ann Okafor' })
     await dialog.getByLabel('Type').selectOption({ label: 'Deduction' })
     await dialog.getByLabel('Amount').fill('2500')
@@ -137,55 +118,55 @@ describe('payroll set-up in Chromium', () => {
     await dialog.getByText('Enter the reason.').waitFor()
     await dialog.getByLabel('Reason').fill('Uniform replacement')
     await dialog.getByRole('button', { name: 'Save' }).click()
-    await toast(page, 'Adjustment saved').waitFor()
-    await page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor()
+    await toast(browser.page, 'Adjustment saved').waitFor()
+    await browser.page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor()
     expect(payroll.adjustments.at(-1)).toMatchObject({ staffId: 11, remarks: 'Uniform replacement', credit: 0, debit: 2500, applied: false })
-    expect(await page.getByRole('cell', { name: /^−.*2,500/ }).count()).toBe(1)
+    expect(await browser.page.getByRole('cell', { name: /^−.*2,500/ }).count()).toBe(1)
 
-    await page.getByLabel('Status', { exact: true }).selectOption({ label: 'All' })
-    await page.getByRole('cell', { name: 'October overtime', exact: true }).waitFor()
-    expect(await page.getByRole('button', { name: 'Edit adjustment for Tunde Bakare' }).count()).toBe(0)
-    expect(await page.getByRole('button', { name: 'Delete adjustment for Tunde Bakare' }).count()).toBe(0)
+    await browser.page.getByLabel('Status', { exact: true }).selectOption({ label: 'All' })
+    await browser.page.getByRole('cell', { name: 'October overtime', exact: true }).waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Edit adjustment for Tunde Bakare' }).count()).toBe(0)
+    expect(await browser.page.getByRole('button', { name: 'Delete adjustment for Tunde Bakare' }).count()).toBe(0)
     await lookAt('payroll-adjustments')
 
-    await page.getByRole('button', { name: 'Delete adjustment for Ann Okafor' }).click()
-    const ask = page.getByRole('alertdialog', { name: 'Delete payroll input?' })
+    await browser.page.getByRole('button', { name: 'Delete adjustment for Ann Okafor' }).click()
+    const ask = browser.page.getByRole('alertdialog', { name: 'Delete payroll input?' })
     await ask.getByText('This pending input will be permanently deleted.').waitFor()
     await ask.getByRole('button', { name: 'Delete' }).click()
-    await toast(page, 'Payroll input deleted').waitFor()
-    await page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor({ state: 'detached' })
+    await toast(browser.page, 'Payroll input deleted').waitFor()
+    await browser.page.getByRole('cell', { name: 'Uniform replacement', exact: true }).waitFor({ state: 'detached' })
   })
 
   it('edits an enrolled member keeping their pay components; a payroll staff list that fails to load offers no enrolment until it loads', async () => {
     const payroll = served.service.screens.payroll
-    await openPath(page, '/administrative/payroll/manage')
-    await page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
-    const enrol = page.getByRole('button', { name: 'Enrol staff (1)' })
+    await openPath(browser.page, '/administrative/payroll/manage')
+    await browser.page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    const enrol = browser.page.getByRole('button', { name: 'Enrol staff (1)' })
     expect(await enrol.isEnabled()).toBe(true)
     await lookAt('payroll-staff')
 
-    await page.getByRole('button', { name: 'Ann Okafor' }).click()
-    const dialog = page.getByRole('dialog', { name: 'Edit payroll staff' })
+    await browser.page.getByRole('button', { name: 'Ann Okafor' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'Edit payroll staff' })
     await dialog.getByLabel('Payroll bank').selectOption({ label: 'Marina Trust' })
     await dialog.getByLabel('Account number').fill('0123456789')
     await dialog.getByRole('button', { name: 'Save' }).click()
-    await toast(page, 'Payroll staff saved').waitFor()
+    await toast(browser.page, 'Payroll staff saved').waitFor()
     const saved = served.service.requests.filter((request) => request.method === 'PUT' && request.path === '/human-resources/payroll/staff').at(-1)
     expect(JSON.parse(saved?.body ?? '{}')).toMatchObject({ staffId: 11, bankId: 2, accountNo: '0123456789', attendanceGroupId: 1, pensionManagerId: 1, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] })
     expect(payroll.staff.find((member) => member.staffId === 11)?.bank).toBe('Marina Trust')
 
     served.service.setFault('GET /human-resources/payroll/staff', { status: 500 })
     try {
-      await page.reload()
-      await page.getByText('Payroll staff could not be loaded.').waitFor()
-      expect(await page.getByRole('button', { name: /^Enrol staff/ }).isDisabled()).toBe(true)
-      expect(await page.getByRole('button', { name: 'Ann Okafor' }).count()).toBe(0)
+      await browser.page.reload()
+      await browser.page.getByText('Payroll staff could not be loaded.').waitFor()
+      expect(await browser.page.getByRole('button', { name: /^Enrol staff/ }).isDisabled()).toBe(true)
+      expect(await browser.page.getByRole('button', { name: 'Ann Okafor' }).count()).toBe(0)
       await lookAt('payroll-staff-failed')
     } finally {
       served.service.setFault('GET /human-resources/payroll/staff', null)
     }
-    await page.getByRole('button', { name: 'Try again' }).click()
-    await page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
-    expect(await page.getByRole('button', { name: 'Enrol staff (1)' }).isEnabled()).toBe(true)
+    await browser.page.getByRole('button', { name: 'Try again' }).click()
+    await browser.page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Enrol staff (1)' }).isEnabled()).toBe(true)
   })
 })

@@ -33,8 +33,8 @@ export const payrollData = (): PayrollData => ({
   pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
   assigned: ['HRB'],
   staff: [
-    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: 1, pensionManager: 'Keel Pensions', pensionAccountNo: 'PEN-1', pensionExempt: false, salary: 150000, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] },
-    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', attendanceGroupId: 1, attendanceGroup: 'Day shift', pensionManagerId: null, pensionManager: '', pensionAccountNo: '', pensionExempt: true, salary: 120000, premiums: [] },
+    { staffId: 11, staff: 'Ann Okafor', outlet: 'Lekki', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', attendanceGroupId: 1, attendanceGroup: 'Head office', pensionManagerId: 1, pensionManager: 'Keel Pensions', pensionAccountNo: 'PEN-1', pensionExempt: false, salary: 150000, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] },
+    { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', attendanceGroupId: 1, attendanceGroup: 'Head office', pensionManagerId: null, pensionManager: '', pensionAccountNo: '', pensionExempt: true, salary: 120000, premiums: [] },
   ],
   candidates: [{ staffId: 13, staff: 'Chidi Obi', outlet: 'Lekki' }],
   loans: [],

@@ -70,7 +70,6 @@ function loanStep(action: string, from: number, to: number | null): FakeRoute<Pa
 export const payrollSetupRoutes: FakeRoute<PayrollData>[] = [
   { method: 'GET', path: `${Base}/staff`, answer: (data) => envelope(data.staff) },
   { method: 'GET', path: `${Base}/staff-candidates`, answer: (data) => envelope(data.candidates) },
-  { method: 'GET', path: '/human-resources/attendance-groups', answer: () => envelope([{ attendanceGroupId: 1, name: 'Day shift' }, { attendanceGroupId: 2, name: 'Night shift' }]) },
   {
     method: 'PUT',
     path: `${Base}/staff`,
@@ -88,7 +87,7 @@ export const payrollSetupRoutes: FakeRoute<PayrollData>[] = [
         bank: bank.name,
         accountNo: String(body.accountNo),
         attendanceGroupId: Number(body.attendanceGroupId),
-        attendanceGroup: body.attendanceGroupId === 2 ? 'Night shift' : 'Day shift',
+        attendanceGroup: body.attendanceGroupId === 2 ? 'Warehouse' : 'Head office',
         pensionManagerId: manager?.id ?? null,
         pensionManager: manager?.name ?? '',
         pensionAccountNo: String(body.pensionAccountNo),

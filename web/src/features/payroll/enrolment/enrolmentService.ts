@@ -30,7 +30,7 @@ const CandidateReader = record({ staffId: z.coerce.number(), staff: words, outle
 export type EnrolmentCandidate = z.output<typeof CandidateReader>
 
 // An attendance group as the attendance area names it.
-const GroupReader = record({ attendanceGroupId: z.coerce.number().optional(), id: z.coerce.number().optional(), name: words, description: words }).transform((group) => ({ groupId: group.attendanceGroupId ?? group.id ?? 0, name: group.name || group.description }))
+const GroupReader = record({ groupId: z.coerce.number().optional(), attendanceGroupId: z.coerce.number().optional(), id: z.coerce.number().optional(), name: words, description: words }).transform((group) => ({ groupId: group.groupId ?? group.attendanceGroupId ?? group.id ?? 0, name: group.name || group.description }))
 export type AttendanceGroup = z.output<typeof GroupReader>
 
 // What an enrolment saves; the pay components are sent back as they were read.
