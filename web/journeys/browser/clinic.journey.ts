@@ -1,9 +1,8 @@
 import { join } from 'node:path'
-import { afterEach, beforeEach, describe, expect, it } from 'vitest'
-import type { Page } from 'playwright-core'
+import { describe, expect, it } from 'vitest'
 import { clinicData } from '../../src/features/clinic/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
-import { launchChromium } from '../support/chromium.ts'
+import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -13,66 +12,55 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 // gives way when the page moves to another outlet.
 
 const served = servedPage({ cuttingProxy: true })
-let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
-let page: Page
 // The clinic requests as the browser sent them, in order.
 let sent: { route: string; body: string }[]
 
-beforeEach(async () => {
-  served.service.screens.clinic = Object.assign(served.service.screens.clinic, clinicData())
-  chromium = await launchChromium()
-  page = await chromium.context.newPage()
-  await page.setViewportSize({ width: 1280, height: 800 })
-  page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
-  sent = []
-  page.on('request', (request) => {
-    const path = new URL(request.url()).pathname
-    if (path.startsWith('/medical/')) sent.push({ route: `${request.method()} ${path}`, body: request.postData() ?? '' })
-  })
-  await signInToSolo(page, served.site.origin, 'clinician')
-  await openPath(page, '/operations/clinic/consultations')
-  await page.getByRole('heading', { name: 'Clinic consultations' }).waitFor()
-})
-
-afterEach(async () => {
-  await chromium?.close()
-  chromium = null
-})
+const browser = browserPage(
+  async (page) => {
+    served.service.screens.clinic = Object.assign(served.service.screens.clinic, clinicData())
+    sent = []
+    page.on('request', (request) => {
+      const path = new URL(request.url()).pathname
+      if (path.startsWith('/medical/')) sent.push({ route: `${request.method()} ${path}`, body: request.postData() ?? '' })
+    })
+    await signInToSolo(page, served.site.origin, 'clinician')
+    await openPath(page, '/operations/clinic/consultations')
+    await page.getByRole('heading', { name: 'Clinic consultations' }).waitFor()
+  },
+  { size: { width: 1280, height: 800 }, timeoutMs: 15_000 },
+)
 
 async function shoot(name: string): Promise<void> {
-  await page.screenshot({ path: join(await screenshotFolder('chromium'), `clinic-${name}.png`) })
-  expect(await accessibilityProblems(page)).toEqual([])
+  await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), `clinic-${name}.png`) })
+  expect(await accessibilityProblems(browser.page)).toEqual([])
 }
 
 // Encounter ENC-0041 opened for billing, with charges 5 and 7 chosen at the main store.
 async function chooseCharges(): Promise<void> {
-  await page.getByRole('button', { name: 'Billing for ENC-0041' }).click()
-  await page.getByRole('option', { name: 'Main Store' }).waitFor({ state: 'attached' })
-  await page.getByLabel('Billing store').selectOption({ label: 'Main Store' })
-  await page.getByLabel('Charge #7').check()
-  await page.getByLabel('Charge #5').check()
+  await browser.page.getByRole('button', { name: 'Billing for ENC-0041' }).click()
+  await browser.page.getByRole('option', { name: 'Main Store' }).waitFor({ state: 'attached' })
+  await browser.page.getByLabel('Billing store').selectOption({ label: 'Main Store' })
+  await browser.page.getByLabel('Charge #7').check()
+  await browser.page.getByLabel('Charge #5').check()
 }
 
 const bills = () => sent.filter((request) => request.route === 'POST /medical/clinic/encounters/41/bill')
 
 describe('a clinic bill', () => {
   it('whose reply is lost is retried as the same bill and posted once', async () => {
-    await page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
+    await browser.page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
     await shoot('worklist')
     await chooseCharges()
     await shoot('billing')
     // Cut after half the body: a cut before any answer is re-sent by the browser itself.
     served.proxy?.cutNext('POST /medical/clinic/encounters/41/bill', 'half-body')
-    await page.getByRole('button', { name: 'Bill selected charges' }).click()
-    await page.getByText('Bill was not confirmed. Retry the same bill.').waitFor()
-    await page.getByText('Keep this bill unchanged until its receipt is confirmed. Retry uses the original request reference.').waitFor()
+    await browser.page.getByRole('button', { name: 'Bill selected charges' }).click()
+    await browser.page.getByText('Bill was not confirmed. Retry the same bill.').waitFor()
+    await browser.page.getByText('Keep this bill unchanged until its receipt is confirmed. Retry uses the original request reference.').waitFor()
     await shoot('bill-unconfirmed')
 
-    await page.getByRole('button', { name: 'Retry same bill' }).click()
-    await page.getByText('Bill confirmed · Receipt CL-1001 · Journal #701').waitFor()
+    await browser.page.getByRole('button', { name: 'Retry same bill' }).click()
+    await browser.page.getByText('Bill confirmed · Receipt CL-1001 · Journal #701').waitFor()
     await shoot('bill-confirmed')
 
     const [first, again] = bills().map((request) => JSON.parse(request.body) as Record<string, unknown>)
@@ -88,12 +76,12 @@ describe('an open consultation', () => {
   it('gives way to the scope message when the outlet changes, and sends nothing after', async () => {
     await chooseCharges()
     const before = sent.length
-    await page.evaluate(() => {
+    await browser.page.evaluate(() => {
       ;(window as unknown as { quillmarJourney: { switchOutlet: (id: string) => void } }).quillmarJourney.switchOutlet('2')
     })
-    await page.getByText('The business or outlet changed. Reopen consultations in the selected outlet before billing.').waitFor()
-    expect(await page.getByRole('button', { name: 'Bill selected charges' }).count()).toBe(0)
-    expect(await page.getByLabel('Charge #7').count()).toBe(0)
+    await browser.page.getByText('The business or outlet changed. Reopen consultations in the selected outlet before billing.').waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Bill selected charges' }).count()).toBe(0)
+    expect(await browser.page.getByLabel('Charge #7').count()).toBe(0)
     await shoot('scope-changed')
     expect(sent.slice(before)).toEqual([])
     expect(served.service.screens.clinic.bills).toEqual([])
@@ -102,49 +90,49 @@ describe('an open consultation', () => {
 
 describe('the laboratory', () => {
   async function openResults(): Promise<void> {
-    await openPath(page, '/operations/laboratory/labresults')
-    await page.getByRole('heading', { name: 'Pending laboratory requests' }).waitFor()
-    await page.getByRole('button', { name: 'Enter result for request #71' }).waitFor()
+    await openPath(browser.page, '/operations/laboratory/labresults')
+    await browser.page.getByRole('heading', { name: 'Pending laboratory requests' }).waitFor()
+    await browser.page.getByRole('button', { name: 'Enter result for request #71' }).waitFor()
   }
 
   // Request 71's result typed with one haemoglobin row.
   async function typeResult(labNo: string): Promise<void> {
-    await page.getByRole('button', { name: 'Enter result for request #71' }).click()
-    await page.getByRole('option', { name: 'Haemoglobin (12 g/dL – 16 g/dL)' }).waitFor({ state: 'attached' })
-    expect(await page.getByLabel('Request', { exact: true }).inputValue()).toBe('Full blood count')
-    await page.getByLabel('Laboratory number').fill(labNo)
-    await page.getByLabel('Sample', { exact: true }).fill('Venous blood')
-    await page.getByLabel('Reference', { exact: true }).selectOption({ label: 'Haemoglobin (12 g/dL – 16 g/dL)' })
-    await page.getByRole('button', { name: 'Add result row' }).click()
-    await page.getByLabel('Value of Haemoglobin').fill('13.5 g/dL')
+    await browser.page.getByRole('button', { name: 'Enter result for request #71' }).click()
+    await browser.page.getByRole('option', { name: 'Haemoglobin (12 g/dL – 16 g/dL)' }).waitFor({ state: 'attached' })
+    expect(await browser.page.getByLabel('Request', { exact: true }).inputValue()).toBe('Full blood count')
+    await browser.page.getByLabel('Laboratory number').fill(labNo)
+    await browser.page.getByLabel('Sample', { exact: true }).fill('Venous blood')
+    await browser.page.getByLabel('Reference', { exact: true }).selectOption({ label: 'Haemoglobin (12 g/dL – 16 g/dL)' })
+    await browser.page.getByRole('button', { name: 'Add result row' }).click()
+    await browser.page.getByLabel('Value of Haemoglobin').fill('13.5 g/dL')
   }
 
   it('lists its tests, takes a result and shows it once completed', async () => {
-    await openPath(page, '/operations/laboratory/labtests')
-    await page.getByRole('heading', { name: 'Laboratory tests' }).waitFor()
-    await page.getByRole('cell', { name: 'Full blood count', exact: true }).waitFor()
-    expect(await page.getByRole('cell', { name: 'Wound dressing', exact: true }).count()).toBe(0)
+    await openPath(browser.page, '/operations/laboratory/labtests')
+    await browser.page.getByRole('heading', { name: 'Laboratory tests' }).waitFor()
+    await browser.page.getByRole('cell', { name: 'Full blood count', exact: true }).waitFor()
+    expect(await browser.page.getByRole('cell', { name: 'Wound dressing', exact: true }).count()).toBe(0)
 
     await openResults()
     await typeResult('LAB-0071')
-    await page.getByRole('button', { name: 'Save draft' }).click()
-    await page.getByText('Draft saved.').waitFor()
+    await browser.page.getByRole('button', { name: 'Save draft' }).click()
+    await browser.page.getByText('Draft saved.').waitFor()
     expect(served.service.screens.clinic.lab.results['71']).toMatchObject({ labNo: 'LAB-0071', completed: false, items: [{ referenceId: 1, value: '13.5 g/dL' }] })
     await shoot('lab-result-draft')
 
-    await page.getByRole('button', { name: 'Complete result' }).click()
-    await page.getByText('Confirm the patient, sample and every result value. Completion locks this result against further editing.').waitFor()
-    await page.getByRole('alertdialog').getByRole('button', { name: 'Complete result' }).click()
-    await page.getByText('This result is completed and can no longer be edited.').waitFor()
+    await browser.page.getByRole('button', { name: 'Complete result' }).click()
+    await browser.page.getByText('Confirm the patient, sample and every result value. Completion locks this result against further editing.').waitFor()
+    await browser.page.getByRole('alertdialog').getByRole('button', { name: 'Complete result' }).click()
+    await browser.page.getByText('This result is completed and can no longer be edited.').waitFor()
     expect(served.service.screens.clinic.lab.results['71']?.completed).toBe(true)
 
-    await page.getByRole('button', { name: 'Back to requests' }).click()
-    await page.getByRole('button', { name: 'History for Kwame Mensah' }).waitFor()
-    expect(await page.getByRole('button', { name: 'Enter result for request #71' }).count()).toBe(0)
-    await page.getByLabel('Patient account id').fill('9')
-    await page.getByRole('button', { name: 'Open result for request #71' }).click()
-    await page.getByRole('cell', { name: '13.5 g/dL' }).waitFor()
-    expect(await page.getByRole('button', { name: 'Save draft' }).count()).toBe(0)
+    await browser.page.getByRole('button', { name: 'Back to requests' }).click()
+    await browser.page.getByRole('button', { name: 'History for Kwame Mensah' }).waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Enter result for request #71' }).count()).toBe(0)
+    await browser.page.getByLabel('Patient account id').fill('9')
+    await browser.page.getByRole('button', { name: 'Open result for request #71' }).click()
+    await browser.page.getByRole('cell', { name: '13.5 g/dL' }).waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Save draft' }).count()).toBe(0)
     await shoot('lab-result-completed')
   })
 
@@ -152,9 +140,9 @@ describe('the laboratory', () => {
     served.service.screens.clinic.lab.results['72'] = { labNo: 'LAB-0071', request: 'Malaria RDT', sample: 'Capillary blood', details: '', completed: false, items: [{ referenceId: 3, value: 'Negative' }] }
     await openResults()
     await typeResult('LAB-0071')
-    await page.getByRole('button', { name: 'Save draft' }).click()
-    await page.getByText('Laboratory number LAB-0071 is already used by another result.').waitFor()
-    expect(await page.getByLabel('Value of Haemoglobin').inputValue()).toBe('13.5 g/dL')
+    await browser.page.getByRole('button', { name: 'Save draft' }).click()
+    await browser.page.getByText('Laboratory number LAB-0071 is already used by another result.').waitFor()
+    expect(await browser.page.getByLabel('Value of Haemoglobin').inputValue()).toBe('13.5 g/dL')
     expect(served.service.screens.clinic.lab.results['71']).toBeUndefined()
     await shoot('lab-result-refused')
   })
