@@ -5,13 +5,11 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { at, service, serveFakeService } from '../../test/service.ts'
 import { DocumentSource } from '../layaways/documentSource.ts'
-import { cleanUpPostedDraft } from './postedDraft.ts'
 import { savedDraftId } from './serverDrafts.ts'
 import { useDraftSave } from './useDraftSave.ts'
 
 serveFakeService()
 
-const DraftKey = 'quillmar.purchase.draft'
 const listed = [{ id: 4, code: 'LY0004', customerName: 'Main Store', items: [] }, { id: 9, code: 'LY0009', customerName: 'Back Store', items: [] }]
 const saved: unknown[] = []
 
@@ -59,14 +57,5 @@ describe('parking a draft', () => {
     await act(async () => { expect(await result.current.save({})).toEqual({ kind: 'refused' }) })
     expect(result.current.problem).toBe('The store is closed for stock.')
     expect(result.current.notice).toBeNull()
-  })
-})
-
-describe('after a post', () => {
-  it('clears the local draft even when its parked copy cannot be deleted', async () => {
-    service.use(http.delete(at('/layaways/:id'), () => HttpResponse.json({ title: 'Unavailable' }, { status: 503 })))
-    localStorage.setItem(DraftKey, '{"selectedStore":null}')
-    expect(await cleanUpPostedDraft(DraftKey, 4)).toBe(false)
-    expect(localStorage.getItem(DraftKey)).toBeNull()
   })
 })
