@@ -90,6 +90,53 @@ describe('a new expense whose reply is lost', () => {
   })
 })
 
+describe('consumable use whose reply is lost', () => {
+  it.each<Cut>(['before-answer', 'half-body'])('cut %s: one record, the form kept locked, the journal opened on Retry', async (cut) => {
+    const expenses = served.service.screens.expenses
+    const uses = expenses.consumableUses.length
+    const bleach = expenses.consumables.find((entry) => entry.stockId === 801)
+    const stockBefore = bleach?.quantity ?? 0
+    await openExpenses()
+    await page.getByRole('button', { name: 'Consumable' }).click()
+    const form = page.getByRole('dialog', { name: 'Record Consumable Use' })
+    await form.getByLabel('Store').selectOption({ label: 'Main Store' })
+    await form.getByLabel('Remarks').fill(`Cleaning ${cut}`)
+    await form.getByLabel('Find product').fill('b')
+    await form.getByRole('button', { name: /Bin liners/ }).waitFor()
+    // Nothing of it is in stock: it cannot be taken.
+    expect(await form.getByRole('button', { name: /Bin liners/ }).isDisabled()).toBe(true)
+    await form.getByRole('button', { name: /Bleach 5L/ }).click()
+    await form.getByLabel('Quantity of Bleach 5L').fill(String(stockBefore + 1))
+    await form.getByRole('button', { name: 'Record Use' }).click()
+    await form.getByText('One or more products do not have enough stock at this store.').waitFor()
+    await form.getByLabel('Quantity of Bleach 5L').fill('2')
+    if (cut === 'before-answer') await look('expenses-consumable')
+    // The browser resends a request cut before any answer on each of its idle
+    // connections to the host (six at most), then gives up on a fresh one:
+    // ten cuts lose them all.
+    served.proxy?.cutNext('POST /expenses/consumable', cut, 10)
+    await form.getByRole('button', { name: 'Record Use' }).click()
+    const retry = form.getByRole('button', { name: 'Retry' })
+    await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    expect(expenses.consumableUses).toHaveLength(uses + 1)
+    expect(bleach?.quantity).toBe(stockBefore - 2)
+    expect(await form.getByLabel('Remarks').inputValue()).toBe(`Cleaning ${cut}`)
+    expect(await form.getByLabel('Quantity of Bleach 5L').inputValue()).toBe('2')
+    expect(await form.getByLabel('Quantity of Bleach 5L').isDisabled()).toBe(true)
+    expect(await form.getByLabel('Store').isDisabled()).toBe(true)
+    await look(`expenses-consumable-unconfirmed-${cut}`)
+    // What is left of the cuts (a half-cut reply is never resent) goes.
+    served.proxy?.cutNext('POST /expenses/consumable', cut, 0)
+    await retry.click()
+    const journal = page.getByRole('dialog', { name: /^Expense/ })
+    await journal.getByRole('cell', { name: 'Bleach 5L' }).waitFor()
+    if (cut === 'before-answer') await look('expenses-consumable-journal')
+    expect(expenses.consumableUses).toHaveLength(uses + 1)
+    expect(bleach?.quantity).toBe(stockBefore - 2)
+    expect(expenses.consumableUses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Cleaning ${cut}`, storeId: 1, items: [{ stockId: 801, productId: 41, quantity: 2, cost: 3500, expenseAccountId: 5 }] }))
+  })
+})
+
 describe('approving a held expense', () => {
   it('after a failed commit, the next Approve only commits', async () => {
     const sessionId = 'expense-approval-900'

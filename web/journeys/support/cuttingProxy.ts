@@ -9,20 +9,23 @@ export type Cut = 'before-answer' | 'half-body'
 
 export interface CuttingProxy {
   origin: string
-  // Cuts the next reply of a route ("POST /path").
-  cutNext: (route: string, cut: Cut) => void
+  // Cuts the next reply of a route ("POST /path"); with `times`, that many
+  // replies, so a resend the browser makes on its own is cut as well; 0
+  // clears what is left of a plan.
+  cutNext: (route: string, cut: Cut, times?: number) => void
   stop: () => Promise<void>
 }
 
 export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
-  const cuts = new Map<string, Cut>()
+  const cuts = new Map<string, { cut: Cut; left: number }>()
   const upstream = new URL(target)
 
   const relay = (incoming: IncomingMessage, outgoing: ServerResponse): void => {
     const path = new URL(incoming.url ?? '/', 'http://proxy').pathname
     const route = `${incoming.method ?? 'GET'} ${path}`
-    const cut = cuts.get(route)
-    if (cut !== undefined) cuts.delete(route)
+    const planned = cuts.get(route)
+    const cut = planned?.cut
+    if (planned !== undefined && --planned.left <= 0) cuts.delete(route)
     const ask = forward({ host: upstream.hostname, port: upstream.port, method: incoming.method, path: incoming.url, headers: incoming.headers }, (answer) => {
       const chunks: Buffer[] = []
       answer.on('data', (chunk: Buffer) => chunks.push(chunk))
@@ -53,8 +56,9 @@ export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
   })
   return {
     origin: `http://127.0.0.1:${String((server.address() as AddressInfo).port)}`,
-    cutNext: (route, cut) => {
-      cuts.set(route, cut)
+    cutNext: (route, cut, times = 1) => {
+      if (times > 0) cuts.set(route, { cut, left: times })
+      else cuts.delete(route)
     },
     stop: () =>
       new Promise<void>((resolve) => {

@@ -8,7 +8,9 @@ import { useSettings } from '../../platform/settings/useSettings.ts'
 import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { DetailFiltersBar } from './DetailFiltersBar.tsx'
+import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
+import { ExpenseJournalDialog } from './ExpenseJournalDialog.tsx'
 import { ExpenseDetailsTable } from './ExpenseDetailsTable.tsx'
 import { ExpenseSummaryTable } from './ExpenseSummaryTable.tsx'
 import { NewExpenseDialog } from './NewExpenseDialog.tsx'
@@ -35,7 +37,8 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const [groupBy, setGroupBy] = useState<GroupBy>('outlet')
   const [drill, setDrill] = useState<Drill | null>(null)
   const [filters, setFilters] = useState(NoDetailFilters)
-  const [entry, setEntry] = useState<EntryKind | null>(null)
+  const [entry, setEntry] = useState<EntryKind | 'consumable' | null>(null)
+  const [journalId, setJournalId] = useState<number | null>(null)
   const [reviewing, setReviewing] = useState<ExpenseVoucher | null>(null)
   // Held expenses approved in this view whose commit has not yet gone through.
   const [resolved] = useState<ResolvedApprovals>(() => new Set())
@@ -58,7 +61,11 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
     else downloadCsv(datedCsvName('expenses-details'), detailsCsvRows(vouchers))
   }
   const stats = view === 'summary' ? listStats(summaryFigures(summaryRows), money, 'transaction') : listStats(detailFigures(vouchers), money, 'voucher')
-  const openVoucher = authoriser ? (voucher: ExpenseVoucher) => { if (voucher.isPendingApproval && voucher.approvalSessionId !== '') setReviewing(voucher) } : undefined
+  const openVoucher = (voucher: ExpenseVoucher): void => {
+    if (voucher.isPendingApproval && voucher.approvalSessionId !== '') {
+      if (authoriser) setReviewing(voucher)
+    } else if (voucher.journalId > 0) setJournalId(voucher.journalId)
+  }
 
   return (
     <>
@@ -86,6 +93,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
           General Expense
         </Button>
         <Button onClick={() => { setEntry('prepaid') }}>Prepaid Expense</Button>
+        <Button onClick={() => { setEntry('consumable') }}>Consumable</Button>
       </div>
       <DataPage.Tabs
         tabs={[{ key: 'summary', label: 'Summary' }, { key: 'details', label: 'Details' }]}
@@ -111,7 +119,14 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
       ) : (
         <ExpenseDetailsTable details={details} rows={vouchers} money={money} onOpen={openVoucher} />
       )}
-      {entry !== null && <NewExpenseDialog kind={entry} lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} />}
+      {entry === 'consumable' && (
+        <ConsumableDialog lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} onRecorded={(recorded) => {
+          setEntry(null)
+          if (recorded > 0) setJournalId(recorded)
+        }} />
+      )}
+      {journalId !== null && <ExpenseJournalDialog journalId={journalId} onClose={() => { setJournalId(null) }} />}
+      {entry !== null && entry !== 'consumable' && <NewExpenseDialog kind={entry} lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} />}
       {reviewing !== null && <ExpenseApprovalDialog voucher={reviewing} categories={categories.data ?? []} resolved={resolved} onClose={() => { setReviewing(null) }} />}
     </>
   )

@@ -137,3 +137,5 @@ export function expenseBody(draft: ExpenseDraft, outletName: string, now: Date):
   const first = upcomingDueDates(draft.frequency, draft.dueRule, now, draft.endDate === '' ? null : parseDay(draft.endDate), 1).at(0) ?? now
   return { ...body, scheduleName, frequency: draft.frequency, startDate: dayValue(dayString(first)), endDate }
 }
+
+export const paymentModeName = (mode: number | null): string => PaymentModes.find((entry) => entry.id === mode)?.name ?? ''

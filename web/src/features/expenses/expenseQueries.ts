@@ -1,4 +1,7 @@
+import { useEffect, useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
+import { fetchAllStores, storesOf, type SalesStore } from '../../shared/stores/storeList.ts'
+import { storeKeys } from '../../shared/stores/keys.ts'
 import { ExpenseService, type DetailsQuery, type SummaryQuery } from './expenseService.ts'
 import { expenseCategoryKeys, expenseKeys, expenseLookupKeys } from './queryKeys.ts'
 
@@ -27,3 +30,37 @@ export const useExpenseLookups = () => ({
   staff: useLookup('staff', (signal) => ExpenseService.filterOptions('staff', signal)),
 })
 export type ExpenseLookups = ReturnType<typeof useExpenseLookups>
+
+const SearchDelay = 300
+
+// Products matching what was typed, asked 300 ms after the typing stops; an
+// answer for an earlier text is never shown, for each text is its own query.
+export function useProductSearch(text: string, storeId: string) {
+  const [asked, setAsked] = useState('')
+  useEffect(() => {
+    const timer = setTimeout(() => { setAsked(text.trim()) }, SearchDelay)
+    return () => { clearTimeout(timer) }
+  }, [text])
+  const current = asked === text.trim() ? asked : ''
+  const query = useQuery({
+    queryKey: expenseLookupKeys.list({ products: current, storeId }),
+    queryFn: ({ signal }) => ExpenseService.searchProducts(current, Number(storeId), signal),
+    enabled: current !== '' && storeId !== '',
+    retry: false,
+  })
+  return { ...query, searching: current !== '' && storeId !== '' }
+}
+
+// Every store, read once a picker opens: those of an outlet are its own when
+// the stores say which outlet they belong to.
+export function useStores() {
+  return useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
+}
+
+const outletOf = (store: SalesStore): unknown => store.outletId ?? store.OutletId
+
+export const storesOfOutlet = (stores: readonly SalesStore[], outletId: string): SalesStore[] =>
+  stores.some((store) => outletOf(store) !== undefined) ? stores.filter((store) => String(outletOf(store)) === outletId) : [...stores]
+
+export const useExpenseJournal = (journalId: number) =>
+  useQuery({ queryKey: expenseKeys.detail({ journal: journalId }), queryFn: ({ signal }) => ExpenseService.getJournalDetail(journalId, signal), retry: false })

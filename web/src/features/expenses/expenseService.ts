@@ -76,6 +76,63 @@ export type CreatedExpense = z.output<typeof Created>
 
 const Answer = z.unknown()
 
+// A product found for consumable use, with its stock at the store asked.
+const Product = record({ stockId: OptionalNum, productId: Num, id: Num, productName: Text, name: Text, description: Text, quantity: OptionalNum, quantityOnHand: OptionalNum, stock: OptionalNum, cost: OptionalNum, costPrice: OptionalNum, expenseCategoryId: OptionalNum, categoryId: OptionalNum }).transform((product) => ({
+  stockId: product.stockId,
+  productId: product.productId || product.id,
+  name: product.productName || product.name || product.description,
+  available: product.quantity ?? product.quantityOnHand ?? product.stock ?? 0,
+  cost: product.cost ?? product.costPrice ?? 0,
+  categoryId: product.expenseCategoryId ?? product.categoryId,
+}))
+export type ConsumableProduct = z.output<typeof Product>
+
+const Recorded = record({ journalId: Num }).catch({ journalId: 0 })
+
+const JournalLine = record({ expenseId: Num, itemId: Num, description: Text, productName: Text, cost: Num, quantity: Num, amount: Num, stockId: OptionalNum })
+export type ExpenseJournalLine = z.output<typeof JournalLine>
+const Journal = record({
+  journalId: Num,
+  typeId: Num,
+  receiptNo: Text,
+  remarks: Text,
+  date: Text,
+  transactorId: OptionalNum,
+  transactor: Text,
+  staff: Text,
+  outlet: Text,
+  store: Text,
+  approved: Flag,
+  enteredBy: Text,
+  enteredOn: Text,
+  paymentMode: OptionalNum,
+  paymentAccountId: OptionalNum,
+  paymentAccount: Text,
+  expenseAccount: Text,
+  amortizationAccount: Text,
+  lines: listOf(JournalLine),
+})
+export type ExpenseJournal = z.output<typeof Journal>
+
+const PlanDay = record({ date: Text, amount: Num, posted: Flag })
+const Plan = record({ totalAmount: Num, amortizedAmount: Num, totalCount: Num, completedCount: Num, schedule: listOf(PlanDay) })
+export type AmortizationPlan = z.output<typeof Plan>
+
+const Schedule = record({ id: Num, status: Num, frequencyLabel: Text, transactor: Text, createdBy: Text, enteredBy: Text, totalAmount: Num, nextRunDate: Text, scheduleName: Text, name: Text })
+export type RecurringSchedule = z.output<typeof Schedule>
+
+const Log = record({ id: Num, status: Num, journalId: OptionalNum, receiptNo: Text, typeId: Num, runDate: Text, date: Text, amount: Num, totalAmount: Num, payload: Answer }).transform((log) => ({
+  id: log.id,
+  status: log.status,
+  journalId: log.journalId,
+  receiptNo: log.receiptNo,
+  typeId: log.typeId,
+  runDate: log.runDate || log.date,
+  amount: log.amount || log.totalAmount,
+  payload: log.payload,
+}))
+export type ScheduleLog = z.output<typeof Log>
+
 export interface ExpenseLine {
   expenseId: number
   itemId: number
@@ -103,6 +160,15 @@ const updateCategory = endpoint({ method: 'PUT', path: (itemId: number) => `/exp
 const createExpense = endpoint({ method: 'POST', path: '/expenses', reply: Created, label: 'Create Expense' })
 const summaryPage = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-page${query}`, reply: SummaryPage, label: 'Get Expense Summary Page' })
 const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-details${query}`, reply: Vouchers, label: 'Get Expense Details' })
+const searchProducts = endpoint({ method: 'GET', path: (query: string) => `/expenses/products/search${query}`, reply: listOf(Product), label: 'Search Products' })
+const createConsumable = endpoint({ method: 'POST', path: '/expenses/consumable', reply: Recorded, label: 'Create Consumable Expense' })
+const updateExpense = endpoint({ method: 'PUT', path: (journalId: number) => `/expenses/${id(journalId)}`, reply: Answer, label: 'Update Expense' })
+const journalDetail = endpoint({ method: 'GET', path: (journalId: number) => `/expenses/journal/${id(journalId)}`, reply: Journal, label: 'Get Expense Journal Detail' })
+const prepaidDetail = endpoint({ method: 'GET', path: (journalId: number) => `/expenses/prepaid/${id(journalId)}`, reply: Plan, label: 'Get Prepaid Expense Detail' })
+const schedules = endpoint({ method: 'GET', path: '/expenses/recurring', reply: listOf(Schedule), label: 'Get Recurring Schedules' })
+const setScheduleStatus = endpoint({ method: 'PATCH', path: (scheduleId: number) => `/expenses/recurring/${id(scheduleId)}/status`, reply: Answer, label: 'Set Schedule Status' })
+const scheduleLogs = endpoint({ method: 'GET', path: (scheduleId: number) => `/expenses/recurring/${id(scheduleId)}/logs`, reply: listOf(Log), label: 'Get Schedule Logs' })
+const postScheduleLog = endpoint({ method: 'POST', path: (logId: number) => `/expenses/recurring/logs/${id(logId)}/post`, reply: Answer, label: 'Post Schedule Log' })
 const filterOptions = endpoint({ method: 'GET', path: (kind: string) => `/reports/filter-options/${kind}`, reply: listOf(Option), label: 'Get Filter Options' })
 
 // The business service's expenses, their categories and the lists they draw on.
@@ -116,6 +182,15 @@ export const ExpenseService = {
   createExpense: (body: object, signal: AbortSignal) => createExpense({ body, signal }),
   getExpenseSummaryPage: (query: SummaryQuery, signal?: AbortSignal) => summaryPage({ params: queryOf(query), signal }),
   getExpenseDetails: (query: DetailsQuery, signal?: AbortSignal) => details({ params: queryOf(query), signal }),
+  searchProducts: (q: string, storeId: number, signal?: AbortSignal) => searchProducts({ params: queryOf({ q, storeId }), signal }),
+  createConsumableExpense: (body: object, signal: AbortSignal) => createConsumable({ body, signal }),
+  updateExpense: (journalId: number, body: object, signal: AbortSignal) => updateExpense({ params: journalId, body, signal }),
+  getJournalDetail: (journalId: number, signal?: AbortSignal) => journalDetail({ params: journalId, signal }),
+  getPrepaidExpenseDetail: (journalId: number, signal?: AbortSignal) => prepaidDetail({ params: journalId, signal }),
+  getRecurringSchedules: (signal?: AbortSignal) => schedules({ signal }),
+  setScheduleStatus: (scheduleId: number, body: { status: number; resumeFromMissed: boolean }, signal: AbortSignal) => setScheduleStatus({ params: scheduleId, body, signal }),
+  getScheduleLogs: (scheduleId: number, signal?: AbortSignal) => scheduleLogs({ params: scheduleId, signal }),
+  postScheduleLog: (logId: number, body: object, signal: AbortSignal) => postScheduleLog({ params: logId, body, signal }),
   // The reports service's filter lists: outlets, vendors (as transactors), staff.
   filterOptions: (kind: 'outlets' | 'transactors' | 'staff', signal?: AbortSignal) => filterOptions({ params: kind, signal }),
 }

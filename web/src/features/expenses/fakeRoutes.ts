@@ -14,6 +14,19 @@ export interface ExpenseData {
   expenses: FakeExpense[]
   commits: string[]
   approvalLimit: number
+  // Products that can be used up, one entry per store that holds them.
+  consumables: FakeConsumable[]
+  consumableUses: { journalId: number; body: Record<string, unknown> }[]
+}
+
+export interface FakeConsumable {
+  stockId: number
+  productId: number
+  productName: string
+  storeId: number
+  quantity: number
+  cost: number
+  expenseCategoryId: number | null
 }
 
 export const expenseData = (): ExpenseData => ({
@@ -27,7 +40,63 @@ export const expenseData = (): ExpenseData => ({
   ],
   commits: [],
   approvalLimit: 100_000,
+  consumables: [
+    { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, quantity: 12, cost: 3500, expenseCategoryId: 5 },
+    { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, quantity: 0, cost: 900, expenseCategoryId: 5 },
+    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: 1 },
+    { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, quantity: 2, cost: 3500, expenseCategoryId: 5 },
+  ],
+  consumableUses: [],
 })
+
+const nextJournalId = (data: ExpenseData): number => Math.max(500, ...data.expenses.map((entry) => entry.journalId), ...data.consumableUses.map((entry) => entry.journalId)) + 1
+
+const lineOf = (data: ExpenseData, item: Record<string, unknown>, index: number) => {
+  const itemId = Number(item.itemId ?? item.expenseAccountId)
+  const product = data.consumables.find((entry) => entry.productId === Number(item.productId))
+  return {
+    expenseId: Number(item.expenseId) || index + 1,
+    itemId,
+    description: data.categories.find((category) => category.itemId === itemId)?.description ?? '',
+    productName: product?.productName ?? '',
+    cost: Number(item.cost),
+    quantity: Number(item.quantity),
+    amount: Number(item.cost) * Number(item.quantity),
+    stockId: item.stockId ?? null,
+  }
+}
+
+// The journal of an expense or of a consumable use, as the service shows it.
+function journalOf(data: ExpenseData, journalId: number) {
+  const expense = data.expenses.find((entry) => entry.journalId === journalId)
+  const use = data.consumableUses.find((entry) => entry.journalId === journalId)
+  const body = expense?.body ?? use?.body
+  if (body === undefined) return null
+  const text = (value: unknown): string => (typeof value === 'string' ? value : '')
+  const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
+  const account = (id: unknown): string => [...Accounts.accounts, ...Accounts.assetAccounts, ...Accounts.paymentAccounts].find((entry) => entry.id === id)?.description ?? ''
+  return {
+    journalId,
+    typeId: use ? 26 : [1, 3].includes(Number(body.expenseType)) ? 23 : 0,
+    receiptNo: text(body.receiptNo),
+    remarks: text(body.remarks),
+    date: text(body.date),
+    transactorId: body.transactorId ?? null,
+    transactor: Vendors.find((vendor) => vendor.id === body.transactorId)?.name ?? '',
+    staff: 'Ada Okafor',
+    outlet: text(body.outletName),
+    store: use ? (['', 'Main Store', 'Front Shop', 'Warehouse'][Number(body.storeId)] ?? '') : '',
+    approved: expense?.approved ?? true,
+    enteredBy: 'ada',
+    enteredOn: text(body.date),
+    paymentMode: use ? null : Number(body.paymentMode ?? 0),
+    paymentAccountId: body.paymentAccountId ?? null,
+    paymentAccount: account(body.paymentAccountId),
+    expenseAccount: account(body.expenseAccountId),
+    amortizationAccount: account(body.amortizationAccountId),
+    lines: items.map((item, index) => lineOf(data, item, index)),
+  }
+}
 
 const Vendors = [{ id: 19, name: 'Bayo Stores' }, { id: 20, name: '=HYPERLINK("http://x")' }]
 const Staff = [{ id: 7, name: 'Ada Okafor' }]
@@ -109,7 +178,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     method: 'POST',
     path: '/expenses',
     answer: (data, { body }) => {
-      const journalId = 501 + data.expenses.length
+      const journalId = nextJournalId(data)
       const held = amountOf(body) > data.approvalLimit
       const sessionId = held ? `expense-approval-${String(journalId)}` : ''
       data.expenses.push({ journalId, body, approved: !held, sessionId })
@@ -147,4 +216,34 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     },
   },
   { method: 'GET', path: '/expenses/report-details', answer: (data, { query }) => envelope(inPeriod(data, query)) },
+  {
+    method: 'GET',
+    path: '/expenses/products/search',
+    answer: (data, { query }) => {
+      const wanted = (query.get('q') ?? '').toLowerCase()
+      const storeId = Number(query.get('storeId'))
+      return envelope(data.consumables.filter((entry) => entry.storeId === storeId && entry.productName.toLowerCase().includes(wanted)))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/expenses/consumable',
+    answer: (data, { body }) => {
+      const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
+      const held = items.map((item) => ({ item, stock: data.consumables.find((entry) => entry.stockId === item.stockId && entry.storeId === body.storeId) }))
+      if (held.some(({ item, stock }) => stock === undefined || stock.quantity < Number(item.quantity))) return problem(409, 'Not enough stock at this store.')
+      for (const { item, stock } of held) if (stock) stock.quantity -= Number(item.quantity)
+      const journalId = nextJournalId(data)
+      data.consumableUses.push({ journalId, body })
+      return envelope({ journalId })
+    },
+  },
+  {
+    method: 'GET',
+    path: '/expenses/journal/:id',
+    answer: (data, { params }) => {
+      const journal = journalOf(data, Number(params.id))
+      return journal === null ? problem(404, 'Expense not found.') : envelope(journal)
+    },
+  },
 ]
