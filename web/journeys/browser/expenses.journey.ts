@@ -137,6 +137,26 @@ describe('consumable use whose reply is lost', () => {
   })
 })
 
+describe('an expense edited', () => {
+  it('opens from its voucher, keeps how it was paid, and shows the change once saved', async () => {
+    await openExpenses()
+    await page.getByRole('tab', { name: 'Details' }).click()
+    await page.getByRole('cell', { name: 'Generator diesel' }).first().click()
+    const journal = page.getByRole('dialog', { name: /^Expense EXP-/ })
+    await journal.getByRole('cell', { name: 'Diesel' }).waitFor()
+    await look('expenses-journal')
+    await journal.getByRole('button', { name: 'Edit' }).click()
+    const edit = page.getByRole('dialog', { name: /^Edit Expense/ })
+    expect(await edit.getByLabel('Paid To').inputValue()).toBe('19')
+    await edit.getByLabel('Remarks').fill('Generator diesel and filters')
+    await edit.getByLabel('Cost of line 1').fill('16000')
+    await look('expenses-edit')
+    await edit.getByRole('button', { name: 'Save Changes' }).click()
+    await journal.getByText('Generator diesel and filters').waitFor()
+    expect(served.service.screens.expenses.expenses.find((entry) => entry.journalId === 501)?.body).toEqual(expect.objectContaining({ remarks: 'Generator diesel and filters', transactorId: 19, items: [expect.objectContaining({ expenseId: 1, cost: 16000 })] }))
+  })
+})
+
 describe('approving a held expense', () => {
   it('after a failed commit, the next Approve only commits', async () => {
     const sessionId = 'expense-approval-900'

@@ -12,7 +12,8 @@ interface Props {
   onChange: (lines: LineDraft[]) => void
 }
 
-// The expense's lines: a category, a cost and a quantity each.
+// The expense's lines: a category, a cost and a quantity each. A stored line
+// of an expense being edited stays: it can be changed, not removed.
 export function ExpenseLinesEditor({ lines, categories, locked, money, onChange }: Props) {
   const change = (key: number, field: keyof LineDraft, value: string): void => {
     onChange(lines.map((line) => (line.key === key ? { ...line, [field]: value } : line)))
@@ -61,7 +62,7 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange 
                     size="sm"
                     label={`Remove line ${row}`}
                     icon={<Trash2 aria-hidden="true" size={16} />}
-                    disabled={locked || lines.length === 1}
+                    disabled={locked || lines.length === 1 || (line.expenseId ?? 0) > 0}
                     onClick={() => { onChange(lines.filter((other) => other.key !== line.key)) }}
                   />
                 </td>

@@ -10,7 +10,7 @@ import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { DetailFiltersBar } from './DetailFiltersBar.tsx'
 import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
-import { ExpenseJournalDialog } from './ExpenseJournalDialog.tsx'
+import { JournalViewer } from './JournalViewer.tsx'
 import { ExpenseDetailsTable } from './ExpenseDetailsTable.tsx'
 import { ExpenseSummaryTable } from './ExpenseSummaryTable.tsx'
 import { NewExpenseDialog } from './NewExpenseDialog.tsx'
@@ -19,7 +19,7 @@ import type { ExpenseSummaryRow, ExpenseVoucher } from './expenseService.ts'
 import type { EntryKind } from './expenseForm.ts'
 import { detailFigures, listStats, summaryFigures } from './listStats.ts'
 import { defaultPeriod, withSeconds, type Period } from './period.ts'
-import { detailsCsvRows, groupFilter, GroupBys, NoDetailFilters, shownVouchers, summaryCsvRows, type GroupBy } from './voucherModel.ts'
+import { ConsumableJournalType, detailsCsvRows, groupFilter, GroupBys, NoDetailFilters, shownVouchers, summaryCsvRows, type GroupBy } from './voucherModel.ts'
 
 type View = 'summary' | 'details'
 interface Drill {
@@ -38,7 +38,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const [drill, setDrill] = useState<Drill | null>(null)
   const [filters, setFilters] = useState(NoDetailFilters)
   const [entry, setEntry] = useState<EntryKind | 'consumable' | null>(null)
-  const [journalId, setJournalId] = useState<number | null>(null)
+  const [journal, setJournal] = useState<{ journalId: number; editable: boolean } | null>(null)
   const [reviewing, setReviewing] = useState<ExpenseVoucher | null>(null)
   // Held expenses approved in this view whose commit has not yet gone through.
   const [resolved] = useState<ResolvedApprovals>(() => new Set())
@@ -64,7 +64,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const openVoucher = (voucher: ExpenseVoucher): void => {
     if (voucher.isPendingApproval && voucher.approvalSessionId !== '') {
       if (authoriser) setReviewing(voucher)
-    } else if (voucher.journalId > 0) setJournalId(voucher.journalId)
+    } else if (voucher.journalId > 0) setJournal({ journalId: voucher.journalId, editable: !voucher.isScheduled && !voucher.isPendingApproval && voucher.typeId !== ConsumableJournalType })
   }
 
   return (
@@ -122,10 +122,10 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
       {entry === 'consumable' && (
         <ConsumableDialog lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} onRecorded={(recorded) => {
           setEntry(null)
-          if (recorded > 0) setJournalId(recorded)
+          if (recorded > 0) setJournal({ journalId: recorded, editable: false })
         }} />
       )}
-      {journalId !== null && <ExpenseJournalDialog journalId={journalId} onClose={() => { setJournalId(null) }} />}
+      {journal !== null && <JournalViewer {...journal} lookups={lookups} categories={categories.data ?? []} onClose={() => { setJournal(null) }} />}
       {entry !== null && entry !== 'consumable' && <NewExpenseDialog kind={entry} lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} />}
       {reviewing !== null && <ExpenseApprovalDialog voucher={reviewing} categories={categories.data ?? []} resolved={resolved} onClose={() => { setReviewing(null) }} />}
     </>

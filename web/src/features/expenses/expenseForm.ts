@@ -14,6 +14,9 @@ export type EntryKind = 'general' | 'prepaid'
 
 export interface LineDraft {
   key: number
+  // The stored line an edit changes; a new line has none.
+  expenseId?: number
+  stockId?: number | null
   itemId: string
   cost: string
   quantity: string
@@ -72,13 +75,13 @@ export interface ValidLine {
   itemId: number
   cost: number
   quantity: number
-  stockId: null
+  stockId: number | null
 }
 
 // A line counts only with a category, a cost above 0 and a quantity above 0.
 export const validLines = (lines: readonly LineDraft[]): ValidLine[] =>
   lines
-    .map((line) => ({ expenseId: 0, itemId: Number(line.itemId), cost: Number(line.cost), quantity: Number(line.quantity), stockId: null }))
+    .map((line) => ({ expenseId: line.expenseId ?? 0, itemId: Number(line.itemId), cost: Number(line.cost), quantity: Number(line.quantity), stockId: line.stockId ?? null }))
     .filter((line) => line.itemId > 0 && line.cost > 0 && line.quantity > 0)
 
 export const linesTotal = (lines: readonly ValidLine[]): number => lines.reduce((sum, line) => sum + line.cost * line.quantity, 0)
@@ -139,3 +142,11 @@ export function expenseBody(draft: ExpenseDraft, outletName: string, now: Date):
 }
 
 export const paymentModeName = (mode: number | null): string => PaymentModes.find((entry) => entry.id === mode)?.name ?? ''
+
+// What an edit sends: the date, the vendor, the remarks and the lines.
+export const updateBody = (draft: Pick<ExpenseDraft, 'date' | 'transactorId' | 'remarks' | 'lines'>): Record<string, unknown> => ({
+  date: dayValue(draft.date),
+  transactorId: idOrNull(draft.transactorId),
+  remarks: draft.remarks,
+  items: validLines(draft.lines),
+})

@@ -7,6 +7,7 @@ import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
 import { CategoriesTab } from './CategoriesTab.tsx'
+import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
 
@@ -76,5 +77,25 @@ describe('the review of a held expense', () => {
     await waitFor(() => { expect(closed).toBe(true) })
     expect(resolves).toEqual(['s-9'])
     expect(expenses.commits).toEqual(['s-9'])
+  })
+})
+
+describe('editing an expense', () => {
+  it('keeps its stored lines, shows how it was paid, and saves date, vendor, remarks and lines', async () => {
+    const data = expenseData()
+    service.use(fakeRoutes(expenseRoutes, data))
+    const journal = await ExpenseService.getJournalDetail(501)
+    const lookups = { expenseAccounts: [], assetAccounts: [], paymentAccounts: [], outlets: [], staff: [], vendors: [{ id: 19, name: 'Bayo Stores' }] }
+    let closed = false
+    shown(<EditExpenseDialog journal={journal} lookups={lookups} categories={data.categories} onClose={() => { closed = true }} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Edit Expense EXP-20261202-1204' })
+    expect(within(dialog).getByText('Cash')).toBeTruthy()
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Remove line 1' }).disabled).toBe(true)
+    expect(within(dialog).getByLabelText<HTMLSelectElement>('Paid To').value).toBe('19')
+    fireEvent.change(within(dialog).getByLabelText('Remarks'), { target: { value: 'Generator diesel, corrected' } })
+    fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '14000' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save Changes' }))
+    await waitFor(() => { expect(closed).toBe(true) })
+    expect(data.expenses[0].body).toEqual(expect.objectContaining({ remarks: 'Generator diesel, corrected', transactorId: 19, items: [{ expenseId: 1, itemId: 1, cost: 14000, quantity: 3, stockId: null }] }))
   })
 })

@@ -239,6 +239,20 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     },
   },
   {
+    method: 'PUT',
+    path: '/expenses/:id',
+    answer: (data, { params, body }) => {
+      const expense = data.expenses.find((entry) => String(entry.journalId) === params.id)
+      if (!expense) return problem(404, 'Expense not found.')
+      const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
+      const stored = Array.isArray(expense.body.items) ? expense.body.items.length : 0
+      let added = stored
+      const numbered = items.map((item) => (Number(item.expenseId) > 0 ? item : { ...item, expenseId: (added += 1) }))
+      expense.body = { ...expense.body, date: body.date, transactorId: body.transactorId, remarks: body.remarks, items: numbered }
+      return envelope({ journalId: expense.journalId })
+    },
+  },
+  {
     method: 'GET',
     path: '/expenses/journal/:id',
     answer: (data, { params }) => {

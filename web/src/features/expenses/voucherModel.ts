@@ -1,5 +1,9 @@
 import type { ExpenseSummaryRow, ExpenseVoucher } from './expenseService.ts'
 
+// Journal types among the vouchers.
+export const PrepaidJournalType = 23
+export const ConsumableJournalType = 26
+
 export const CategoryTypeNames: Readonly<Record<number, string>> = { 0: 'General', 1: 'General', 2: 'Recurring', 3: 'Prepaid', 4: 'Consumable' }
 export const categoryTypeName = (typeId: number | null): string => CategoryTypeNames[typeId ?? 0] ?? `Type ${String(typeId)}`
 
