@@ -157,6 +157,47 @@ describe('an expense edited', () => {
   })
 })
 
+describe('a recurring schedule', () => {
+  it('is suspended and resumed, and its pending run reviewed and posted once', async () => {
+    const expenses = served.service.screens.expenses
+    await openExpenses()
+    await page.getByRole('tab', { name: 'Details' }).click()
+    await page.getByRole('cell', { name: 'Shop rent' }).first().click()
+    const panel = page.getByRole('dialog', { name: 'Shop rent' })
+    await panel.getByText('Active', { exact: true }).waitFor()
+    await panel.getByRole('cell', { name: 'RENT-0001' }).waitFor()
+    await look('expenses-schedule')
+    await panel.getByRole('button', { name: 'Suspend' }).click()
+    const suspend = page.getByRole('alertdialog', { name: 'Suspend Schedule' })
+    await suspend.getByText('A "Skipped" log is still created', { exact: false }).waitFor()
+    await look('expenses-schedule-suspend')
+    await suspend.getByRole('button', { name: 'Yes, Suspend Schedule' }).click()
+    await suspend.waitFor({ state: 'detached' })
+    await panel.getByText('Suspended', { exact: true }).waitFor()
+    expect(await panel.getByRole('button', { name: 'Suspend' }).count()).toBe(0)
+    await panel.getByRole('button', { name: 'Resume' }).click()
+    const resume = page.getByRole('alertdialog', { name: 'Resume Schedule' })
+    expect(await resume.getByRole('button', { name: 'Confirm Resume' }).isDisabled()).toBe(true)
+    await resume.getByLabel('Skip to next due date').check()
+    await look('expenses-schedule-resume')
+    await resume.getByRole('button', { name: 'Confirm Resume' }).click()
+    await resume.waitFor({ state: 'detached' })
+    await panel.getByText('Active', { exact: true }).waitFor()
+    expect(expenses.statusChanges).toEqual([{ scheduleId: 71, status: 1, resumeFromMissed: false }, { scheduleId: 71, status: 0, resumeFromMissed: false }])
+
+    await panel.getByRole('button', { name: 'Review & Post' }).click()
+    const review = page.getByRole('dialog', { name: 'Review & Post' })
+    expect(await review.getByLabel('Remarks').inputValue()).toBe('Shop rent')
+    expect(await review.getByLabel('Cost of line 1').inputValue()).toBe('250000')
+    await look('expenses-review-post')
+    await review.getByRole('button', { name: 'Post Expense' }).click()
+    await review.waitFor({ state: 'detached' })
+    expect(expenses.scheduleLogs.find((log) => log.id === 9002)?.status).toBe(0)
+    expect(expenses.expenses.at(-1)?.body).toEqual(expect.objectContaining({ receiptNo: 'RENT-0002', paymentMode: 4, items: [{ expenseId: 0, itemId: 2, cost: 250000, quantity: 1, stockId: null }] }))
+    expect(typeof expenses.expenses.at(-1)?.body.idempotencyKey).toBe('string')
+  })
+})
+
 describe('approving a held expense', () => {
   it('after a failed commit, the next Approve only commits', async () => {
     const sessionId = 'expense-approval-900'

@@ -8,13 +8,15 @@ interface Props {
   draft: ExpenseDraft
   lookups: ExpenseLookups
   locked: boolean
+  // A scheduled run keeps the date it fell due on.
+  dateReadOnly?: boolean
   onChange: (change: Partial<ExpenseDraft>) => void
 }
 
 type TextMember = { [K in keyof ExpenseDraft]: ExpenseDraft[K] extends string ? K : never }[keyof ExpenseDraft]
 
 // Who was paid, from where, into which accounts: the fields above the lines.
-export function ExpenseHeaderFields({ draft, lookups, locked, onChange }: Props) {
+export function ExpenseHeaderFields({ draft, lookups, locked, dateReadOnly = false, onChange }: Props) {
   const prepaid = draft.kind === 'prepaid'
   const choose = (label: string, member: TextMember, choices: readonly (ExpenseAccount | FilterOption)[], none = 'Select…') => (
     <Field label={label}>
@@ -32,7 +34,7 @@ export function ExpenseHeaderFields({ draft, lookups, locked, onChange }: Props)
   )
   return (
     <div className="expense-form__grid">
-      <Field label="Date">{({ id }) => <Input id={id} type="date" value={draft.date} disabled={locked} onChange={(event) => { onChange({ date: event.target.value }) }} />}</Field>
+      <Field label="Date">{({ id }) => <Input id={id} type="date" value={draft.date} disabled={locked} readOnly={dateReadOnly} onChange={(event) => { onChange({ date: event.target.value }) }} />}</Field>
       {choose('Paid To', 'transactorId', lookups.vendors, 'No vendor')}
       {lookups.outlets.length > 0 && choose('Outlet', 'outletId', lookups.outlets)}
       <Field label="Payment Mode">

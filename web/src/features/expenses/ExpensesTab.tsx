@@ -11,6 +11,7 @@ import { DetailFiltersBar } from './DetailFiltersBar.tsx'
 import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
 import { JournalViewer } from './JournalViewer.tsx'
+import { SchedulePanel } from './SchedulePanel.tsx'
 import { ExpenseDetailsTable } from './ExpenseDetailsTable.tsx'
 import { ExpenseSummaryTable } from './ExpenseSummaryTable.tsx'
 import { NewExpenseDialog } from './NewExpenseDialog.tsx'
@@ -38,6 +39,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const [drill, setDrill] = useState<Drill | null>(null)
   const [filters, setFilters] = useState(NoDetailFilters)
   const [entry, setEntry] = useState<EntryKind | 'consumable' | null>(null)
+  const [scheduleId, setScheduleId] = useState<number | null>(null)
   const [journal, setJournal] = useState<{ journalId: number; editable: boolean } | null>(null)
   const [reviewing, setReviewing] = useState<ExpenseVoucher | null>(null)
   // Held expenses approved in this view whose commit has not yet gone through.
@@ -62,7 +64,8 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   }
   const stats = view === 'summary' ? listStats(summaryFigures(summaryRows), money, 'transaction') : listStats(detailFigures(vouchers), money, 'voucher')
   const openVoucher = (voucher: ExpenseVoucher): void => {
-    if (voucher.isPendingApproval && voucher.approvalSessionId !== '') {
+    if (voucher.isScheduled && voucher.scheduledTaskId !== null) setScheduleId(voucher.scheduledTaskId)
+    else if (voucher.isPendingApproval && voucher.approvalSessionId !== '') {
       if (authoriser) setReviewing(voucher)
     } else if (voucher.journalId > 0) setJournal({ journalId: voucher.journalId, editable: !voucher.isScheduled && !voucher.isPendingApproval && voucher.typeId !== ConsumableJournalType })
   }
@@ -125,6 +128,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
           if (recorded > 0) setJournal({ journalId: recorded, editable: false })
         }} />
       )}
+      {scheduleId !== null && <SchedulePanel scheduleId={scheduleId} lookups={lookups} categories={categories.data ?? []} onClose={() => { setScheduleId(null) }} />}
       {journal !== null && <JournalViewer {...journal} lookups={lookups} categories={categories.data ?? []} onClose={() => { setJournal(null) }} />}
       {entry !== null && entry !== 'consumable' && <NewExpenseDialog kind={entry} lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} />}
       {reviewing !== null && <ExpenseApprovalDialog voucher={reviewing} categories={categories.data ?? []} resolved={resolved} onClose={() => { setReviewing(null) }} />}

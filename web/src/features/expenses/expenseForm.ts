@@ -150,3 +150,16 @@ export const updateBody = (draft: Pick<ExpenseDraft, 'date' | 'transactorId' | '
   remarks: draft.remarks,
   items: validLines(draft.lines),
 })
+
+// What posting a pending scheduled run sends.
+export const postLogBody = (draft: ExpenseDraft): Record<string, unknown> => ({
+  date: dayValue(draft.date),
+  transactorId: idOrNull(draft.transactorId),
+  remarks: draft.remarks,
+  receiptNo: draft.receiptNo.trim() === '' ? null : draft.receiptNo.trim(),
+  expenseAccountId: idOrNull(draft.expenseAccountId),
+  paymentAccountId: idOrNull(draft.paymentAccountId),
+  paymentMode: draft.paymentMode,
+  outletId: idOrNull(draft.outletId),
+  items: validLines(draft.lines),
+})

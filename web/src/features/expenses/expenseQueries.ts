@@ -3,7 +3,7 @@ import { useQuery } from '@tanstack/react-query'
 import { fetchAllStores, storesOf, type SalesStore } from '../../shared/stores/storeList.ts'
 import { storeKeys } from '../../shared/stores/keys.ts'
 import { ExpenseService, type DetailsQuery, type SummaryQuery } from './expenseService.ts'
-import { expenseCategoryKeys, expenseKeys, expenseLookupKeys } from './queryKeys.ts'
+import { expenseCategoryKeys, expenseKeys, expenseLookupKeys, scheduleKeys } from './queryKeys.ts'
 
 const Minute = 60_000
 
@@ -64,3 +64,8 @@ export const storesOfOutlet = (stores: readonly SalesStore[], outletId: string):
 
 export const useExpenseJournal = (journalId: number) =>
   useQuery({ queryKey: expenseKeys.detail({ journal: journalId }), queryFn: ({ signal }) => ExpenseService.getJournalDetail(journalId, signal), retry: false })
+
+export const useRecurringSchedules = () => useQuery({ queryKey: scheduleKeys.lists(), queryFn: ({ signal }) => ExpenseService.getRecurringSchedules(signal), retry: false })
+
+export const useScheduleLogs = (scheduleId: number) =>
+  useQuery({ queryKey: scheduleKeys.detail({ logs: scheduleId }), queryFn: ({ signal }) => ExpenseService.getScheduleLogs(scheduleId, signal), retry: false })

@@ -96,6 +96,6 @@ describe('editing an expense', () => {
     fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '14000' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Save Changes' }))
     await waitFor(() => { expect(closed).toBe(true) })
-    expect(data.expenses[0].body).toEqual(expect.objectContaining({ remarks: 'Generator diesel, corrected', transactorId: 19, items: [{ expenseId: 1, itemId: 1, cost: 14000, quantity: 3, stockId: null }] }))
+    expect(data.expenses.find((entry) => entry.journalId === 501)?.body).toEqual(expect.objectContaining({ remarks: 'Generator diesel, corrected', transactorId: 19, items: [{ expenseId: 1, itemId: 1, cost: 14000, quantity: 3, stockId: null }] }))
   })
 })

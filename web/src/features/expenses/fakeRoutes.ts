@@ -17,6 +17,9 @@ export interface ExpenseData {
   // Products that can be used up, one entry per store that holds them.
   consumables: FakeConsumable[]
   consumableUses: { journalId: number; body: Record<string, unknown> }[]
+  schedules: { id: number; status: number; frequencyLabel: string; scheduleName: string; transactor: string; createdBy: string; totalAmount: number; nextRunDate: string }[]
+  scheduleLogs: { id: number; scheduleId: number; status: number; journalId: number | null; receiptNo: string; typeId: number; runDate: string; amount: number; payload: string }[]
+  statusChanges: { scheduleId: number; status: number; resumeFromMissed: unknown }[]
 }
 
 export interface FakeConsumable {
@@ -36,6 +39,7 @@ export const expenseData = (): ExpenseData => ({
     { itemId: 5, description: 'Cleaning supplies', typeId: 4, totalAmount: 0, averageCost: 0 },
   ],
   expenses: [
+    { journalId: 502, approved: true, sessionId: '', body: { expenseType: 2, scheduleId: 71, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'RENT-0001', remarks: 'Shop rent', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 2, cost: 250000, quantity: 1 }] } },
     { journalId: 501, approved: true, sessionId: '', body: { expenseType: 0, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'EXP-20261202-1204', remarks: 'Generator diesel', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 1, cost: 15000, quantity: 3 }] } },
   ],
   commits: [],
@@ -47,6 +51,23 @@ export const expenseData = (): ExpenseData => ({
     { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, quantity: 2, cost: 3500, expenseCategoryId: 5 },
   ],
   consumableUses: [],
+  schedules: [{ id: 71, status: 0, frequencyLabel: 'Monthly', scheduleName: 'Shop rent', transactor: 'Bayo Stores', createdBy: 'ada', totalAmount: 250000, nextRunDate: `${new Date().toISOString().slice(0, 8)}28T00:00:00` }],
+  scheduleLogs: [
+    { id: 9001, scheduleId: 71, status: 0, journalId: 502, receiptNo: 'RENT-0001', typeId: 0, runDate: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, amount: 250000, payload: '' },
+    {
+      id: 9002,
+      scheduleId: 71,
+      status: 2,
+      journalId: null,
+      receiptNo: '',
+      typeId: 0,
+      runDate: `${new Date().toISOString().slice(0, 8)}02T00:00:00`,
+      amount: 250000,
+      // The service keeps the held request with its own member names.
+      payload: JSON.stringify({ Date: `${new Date().toISOString().slice(0, 8)}02T00:00:00`, TransactorId: 19, Remarks: 'Shop rent', ReceiptNo: 'RENT-0002', ExpenseAccountId: 61, PaymentAccountId: 21, PaymentMode: 4, OutletId: 1, Items: [{ ItemId: 2, Cost: 250000, Quantity: 1 }] }),
+    },
+  ],
+  statusChanges: [],
 })
 
 const nextJournalId = (data: ExpenseData): number => Math.max(500, ...data.expenses.map((entry) => entry.journalId), ...data.consumableUses.map((entry) => entry.journalId)) + 1
@@ -110,6 +131,7 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
   const body = expense.body
   const firstItem = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]).at(0) : undefined
   const text = (value: unknown): string => (typeof value === 'string' ? value : '')
+  const schedule = data.schedules.find((entry) => entry.id === body.scheduleId)
   return {
     journalId: expense.journalId,
     date: typeof body.date === 'string' ? body.date.slice(0, 10) : '',
@@ -127,9 +149,9 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
     isPendingApproval: !expense.approved,
     approvalSessionId: expense.sessionId,
     payload: JSON.stringify({ date: body.date, remarks: body.remarks, items: body.items }),
-    isScheduled: false,
-    scheduledTaskId: null,
-    scheduleStatus: null,
+    isScheduled: schedule !== undefined,
+    scheduledTaskId: schedule?.id ?? null,
+    scheduleStatus: schedule?.status ?? null,
     enteredBy: 'ada',
     enteredOn: body.date,
   }
@@ -235,6 +257,32 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       for (const { item, stock } of held) if (stock) stock.quantity -= Number(item.quantity)
       const journalId = nextJournalId(data)
       data.consumableUses.push({ journalId, body })
+      return envelope({ journalId })
+    },
+  },
+  { method: 'GET', path: '/expenses/recurring', answer: (data) => envelope(data.schedules) },
+  { method: 'GET', path: '/expenses/recurring/:id/logs', answer: (data, { params }) => envelope(data.scheduleLogs.filter((log) => String(log.scheduleId) === params.id)) },
+  {
+    method: 'PATCH',
+    path: '/expenses/recurring/:id/status',
+    answer: (data, { params, body }) => {
+      const schedule = data.schedules.find((entry) => String(entry.id) === params.id)
+      if (!schedule) return problem(404, 'Schedule not found.')
+      if (schedule.status === 2) return problem(409, 'A stopped schedule cannot change.')
+      schedule.status = Number(body.status)
+      data.statusChanges.push({ scheduleId: schedule.id, status: schedule.status, resumeFromMissed: body.resumeFromMissed })
+      return envelope({ id: schedule.id, status: schedule.status })
+    },
+  },
+  {
+    method: 'POST',
+    path: '/expenses/recurring/logs/:id/post',
+    answer: (data, { params, body }) => {
+      const log = data.scheduleLogs.find((entry) => String(entry.id) === params.id)
+      if (!log || log.status !== 2) return problem(409, 'This run is not pending.')
+      const journalId = nextJournalId(data)
+      data.expenses.push({ journalId, approved: true, sessionId: '', body: { ...body, expenseType: 2, scheduleId: log.scheduleId, outletName: 'Main Outlet' } })
+      Object.assign(log, { status: 0, journalId, receiptNo: typeof body.receiptNo === 'string' ? body.receiptNo : '' })
       return envelope({ journalId })
     },
   },
