@@ -198,6 +198,24 @@ describe('a recurring schedule', () => {
   })
 })
 
+describe('a prepaid expense', () => {
+  it('shows its amortisation plan, the month with days due open first', async () => {
+    await openExpenses()
+    await page.getByRole('tab', { name: 'Details' }).click()
+    await page.getByRole('cell', { name: 'Shop insurance' }).first().click()
+    const journal = page.getByRole('dialog', { name: 'Expense EXP-INSURE-1' })
+    const plan = journal.getByRole('region', { name: 'Amortisation plan' })
+    await plan.getByText('days posted', { exact: false }).waitFor()
+    const open = plan.getByRole('button', { expanded: true })
+    expect(await open.count()).toBe(1)
+    expect(await open.textContent()).toMatch(/[1-9]\d* due/)
+    await plan.getByRole('cell', { name: 'Due' }).first().waitFor()
+    await plan.getByRole('button', { expanded: true }).scrollIntoViewIfNeeded()
+    await look('expenses-amortisation')
+    await journal.getByRole('button', { name: 'Edit' }).waitFor()
+  })
+})
+
 describe('approving a held expense', () => {
   it('after a failed commit, the next Approve only commits', async () => {
     const sessionId = 'expense-approval-900'

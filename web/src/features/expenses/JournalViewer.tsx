@@ -1,10 +1,13 @@
 import { useState } from 'react'
 import { Button } from '../../kit/Button.tsx'
+import { useSettings } from '../../platform/settings/useSettings.ts'
+import { wholeOrCents } from '../../shared/format/formatters.ts'
+import { AmortisationPlanSection } from './AmortisationPlanSection.tsx'
 import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseJournalDialog } from './ExpenseJournalDialog.tsx'
 import type { ExpenseLookups } from './expenseQueries.ts'
 import type { ExpenseCategory, ExpenseJournal } from './expenseService.ts'
-import { ConsumableJournalType } from './voucherModel.ts'
+import { ConsumableJournalType, PrepaidJournalType } from './voucherModel.ts'
 
 interface Props {
   journalId: number
@@ -15,14 +18,17 @@ interface Props {
   onClose: () => void
 }
 
-// A journal, and its edit in its place; the journal shows again once saved.
+// A journal with, for a prepaid expense, its amortisation plan; its edit
+// shows in its place, and the journal again once saved.
 export function JournalViewer({ journalId, editable, lookups, categories, onClose }: Props) {
+  const { formatCurrency } = useSettings()
   const [editing, setEditing] = useState<ExpenseJournal | null>(null)
   if (editing !== null) return <EditExpenseDialog journal={editing} lookups={lookups} categories={categories} onClose={() => { setEditing(null) }} />
   return (
     <ExpenseJournalDialog
       journalId={journalId}
       onClose={onClose}
+      extra={(journal) => journal.typeId === PrepaidJournalType && <AmortisationPlanSection journalId={journal.journalId} money={(amount) => wholeOrCents(amount, formatCurrency)} />}
       actions={(journal) => editable && journal.typeId !== ConsumableJournalType && <Button variant="primary" onClick={() => { setEditing(journal) }}>Edit</Button>}
     />
   )

@@ -69,3 +69,6 @@ export const useRecurringSchedules = () => useQuery({ queryKey: scheduleKeys.lis
 
 export const useScheduleLogs = (scheduleId: number) =>
   useQuery({ queryKey: scheduleKeys.detail({ logs: scheduleId }), queryFn: ({ signal }) => ExpenseService.getScheduleLogs(scheduleId, signal), retry: false })
+
+export const useAmortizationPlan = (journalId: number) =>
+  useQuery({ queryKey: expenseKeys.detail({ plan: journalId }), queryFn: ({ signal }) => ExpenseService.getPrepaidExpenseDetail(journalId, signal), retry: false })

@@ -40,6 +40,15 @@ export const expenseData = (): ExpenseData => ({
   ],
   expenses: [
     { journalId: 502, approved: true, sessionId: '', body: { expenseType: 2, scheduleId: 71, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'RENT-0001', remarks: 'Shop rent', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 2, cost: 250000, quantity: 1 }] } },
+    {
+      journalId: 503,
+      approved: true,
+      sessionId: '',
+      body: {
+        expenseType: 1, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'EXP-INSURE-1', remarks: 'Shop insurance', outletId: 1, outletName: 'Main Outlet', transactorId: 19, paymentMode: 4, paymentAccountId: 21, expenseAccountId: 30, amortizationAccountId: 61,
+        periods: 1, frequency: 2, startDate: `${new Date(Date.now() - 12 * 86_400_000).toISOString().slice(0, 10)}T00:00:00`, items: [{ itemId: 2, cost: 93000, quantity: 1 }],
+      },
+    },
     { journalId: 501, approved: true, sessionId: '', body: { expenseType: 0, date: `${new Date().toISOString().slice(0, 8)}01T00:00:00`, receiptNo: 'EXP-20261202-1204', remarks: 'Generator diesel', outletId: 1, outletName: 'Main Outlet', transactorId: 19, items: [{ itemId: 1, cost: 15000, quantity: 3 }] } },
   ],
   commits: [],
@@ -85,6 +94,23 @@ const lineOf = (data: ExpenseData, item: Record<string, unknown>, index: number)
     amount: Number(item.cost) * Number(item.quantity),
     stockId: item.stockId ?? null,
   }
+}
+
+// A prepaid expense's days from its start to the end of its coverage, each
+// posted once the service's nightly run has passed it (the day before yesterday).
+function planOf(body: Record<string, unknown>) {
+  const start = new Date(`${String(body.startDate).slice(0, 10)}T00:00:00`)
+  const months = Number(body.periods) * ({ 2: 1, 3: 3, 4: 12 }[Number(body.frequency)] ?? 1)
+  const end = new Date(start.getFullYear(), start.getMonth() + months, start.getDate())
+  const days: Date[] = []
+  for (let day = new Date(start); day < end; day = new Date(day.getFullYear(), day.getMonth(), day.getDate() + 1)) days.push(day)
+  const total = amountOf(body)
+  const share = Math.round((total / Math.max(1, days.length)) * 100) / 100
+  const cutoff = new Date(Date.now() - 2 * 86_400_000)
+  const key = (day: Date) => `${String(day.getFullYear())}-${String(day.getMonth() + 1).padStart(2, '0')}-${String(day.getDate()).padStart(2, '0')}`
+  const schedule = days.map((day) => ({ date: `${key(day)}T00:00:00`, amount: share, posted: day <= cutoff }))
+  const posted = schedule.filter((entry) => entry.posted)
+  return { totalAmount: total, amortizedAmount: posted.length * share, totalCount: schedule.length, completedCount: posted.length, schedule }
 }
 
 // The journal of an expense or of a consumable use, as the service shows it.
@@ -298,6 +324,14 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       const numbered = items.map((item) => (Number(item.expenseId) > 0 ? item : { ...item, expenseId: (added += 1) }))
       expense.body = { ...expense.body, date: body.date, transactorId: body.transactorId, remarks: body.remarks, items: numbered }
       return envelope({ journalId: expense.journalId })
+    },
+  },
+  {
+    method: 'GET',
+    path: '/expenses/prepaid/:id',
+    answer: (data, { params }) => {
+      const expense = data.expenses.find((entry) => String(entry.journalId) === params.id && [1, 3].includes(Number(entry.body.expenseType)))
+      return expense ? envelope(planOf(expense.body)) : problem(404, 'No prepaid expense with this journal.')
     },
   },
   {
