@@ -57,7 +57,8 @@ describe('a new expense whose reply is lost', () => {
     const before = expenses.expenses.length
     const posts = count('POST', '/expenses')
     await openExpenses()
-    await page.getByRole('button', { name: 'General Expense' }).click()
+    await page.getByRole('button', { name: 'New Expense' }).click()
+    await page.getByRole('menuitem', { name: 'General Expense' }).click()
     const form = page.getByRole('dialog', { name: 'New General Expense' })
     await form.getByLabel('Expense Account').selectOption({ label: 'Fuel and power' })
     await form.getByLabel('Outlet').selectOption({ label: 'Harbour' })
@@ -97,7 +98,8 @@ describe('consumable use whose reply is lost', () => {
     const bleach = expenses.consumables.find((entry) => entry.stockId === 801)
     const stockBefore = bleach?.quantity ?? 0
     await openExpenses()
-    await page.getByRole('button', { name: 'Consumable' }).click()
+    await page.getByRole('button', { name: 'New Expense' }).click()
+    await page.getByRole('menuitem', { name: 'Consumable' }).click()
     const form = page.getByRole('dialog', { name: 'Record Consumable Use' })
     await form.getByLabel('Store').selectOption({ label: 'Main Store' })
     await form.getByLabel('Remarks').fill(`Cleaning ${cut}`)

@@ -1,8 +1,9 @@
 import { useState } from 'react'
-import { Download } from 'lucide-react'
+import { Download, Plus } from 'lucide-react'
 import { Button } from '../../kit/Button.tsx'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { Field, Input, Select } from '../../kit/Field.tsx'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { datedCsvName, downloadCsv } from '../../platform/export/csv.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
@@ -92,11 +93,11 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
         <Button icon={<Download aria-hidden="true" size={16} />} onClick={exportCsv}>
           Export CSV
         </Button>
-        <Button variant="primary" onClick={() => { setEntry('general') }}>
-          General Expense
-        </Button>
-        <Button onClick={() => { setEntry('prepaid') }}>Prepaid Expense</Button>
-        <Button onClick={() => { setEntry('consumable') }}>Consumable</Button>
+        <Menu trigger={<Button variant="primary" icon={<Plus aria-hidden="true" size={16} />}>New Expense</Button>}>
+          <MenuItem onSelect={() => { setEntry('general') }}>General Expense</MenuItem>
+          <MenuItem onSelect={() => { setEntry('prepaid') }}>Prepaid Expense</MenuItem>
+          <MenuItem onSelect={() => { setEntry('consumable') }}>Consumable</MenuItem>
+        </Menu>
       </div>
       <DataPage.Tabs
         tabs={[{ key: 'summary', label: 'Summary' }, { key: 'details', label: 'Details' }]}

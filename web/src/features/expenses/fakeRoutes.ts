@@ -258,7 +258,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
         rows: groups.map((name) => {
           const members = vouchers.filter((row) => nameOf(row) === name)
           const category = data.categories.find((entry) => entry.description === name)
-          return { outletId: groupBy === 'outlet' ? 1 : null, categoryId: category?.itemId ?? null, storeId: null, description: name, transactionCount: members.length, scheduledCount: 0, totalAmount: members.reduce((sum, row) => sum + row.amount, 0) }
+          return { outletId: groupBy === 'outlet' ? 1 : null, categoryId: category?.itemId ?? null, storeId: null, description: name, transactionCount: members.length, scheduledCount: members.filter((row) => row.isScheduled).length, totalAmount: members.reduce((sum, row) => sum + row.amount, 0) }
         }),
       })
     },
