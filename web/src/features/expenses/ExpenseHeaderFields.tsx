@@ -23,6 +23,8 @@ export function ExpenseHeaderFields({ draft, lookups, locked, dateReadOnly = fal
       {({ id }) => (
         <Select id={id} value={draft[member]} disabled={locked} onChange={(event) => { onChange({ [member]: event.target.value }) }}>
           <option value="">{none}</option>
+          {/* A choice held from before (a scheduled run's request) stays, though the list lacks it. */}
+          {draft[member] !== '' && !choices.some((choice) => String(choice.id) === draft[member]) && <option value={draft[member]}>{`${label} #${draft[member]}`}</option>}
           {choices.map((choice) => (
             <option key={choice.id} value={choice.id}>
               {choice.name}
