@@ -4,9 +4,11 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
 import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
+import { envelope } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
 import { CategoriesTab } from './CategoriesTab.tsx'
+import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
@@ -97,5 +99,26 @@ describe('editing an expense', () => {
     fireEvent.click(within(dialog).getByRole('button', { name: 'Save Changes' }))
     await waitFor(() => { expect(closed).toBe(true) })
     expect(data.expenses.find((entry) => entry.journalId === 501)?.body).toEqual(expect.objectContaining({ remarks: 'Generator diesel, corrected', transactorId: 19, items: [{ expenseId: 1, itemId: 1, cost: 14000, quantity: 3, stockId: null }] }))
+  })
+})
+
+describe('recording consumable use', () => {
+  it('finds the store\'s products as typed, adds one once, and starts afresh when the store changes', async () => {
+    const stores = [{ method: 'GET' as const, path: '/stores', answer: () => envelope([{ id: 1, description: 'Main Store' }, { id: 2, description: 'Front Shop' }]) }]
+    service.use(fakeRoutes(expenseRoutes, expenseData()), fakeRoutes(stores, {}))
+    const lookups = { expenseAccounts: [], assetAccounts: [], paymentAccounts: [], staff: [], vendors: [], outlets: [{ id: 1, name: 'Harbour' }] }
+    shown(<ConsumableDialog lookups={lookups} categories={expenseData().categories} onClose={() => undefined} onRecorded={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Record Consumable Use' })
+    await waitFor(() => { expect(within(dialog).getByLabelText<HTMLSelectElement>('Store').value).toBe('1') })
+    fireEvent.change(within(dialog).getByLabelText('Find product'), { target: { value: 'b' } })
+    const bleach = await within(dialog).findByRole('button', { name: /Bleach 5L/ })
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: /Bin liners/ }).disabled).toBe(true)
+    fireEvent.click(bleach)
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Quantity of Bleach 5L').value).toBe('1')
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: /^Bleach 5L/ }).disabled).toBe(true)
+    fireEvent.change(within(dialog).getByLabelText('Store'), { target: { value: '2' } })
+    expect(within(dialog).getByText('No products added yet.')).toBeTruthy()
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Record Use' }))
+    expect(within(dialog).getByText('Add at least one product with a quantity.')).toBeTruthy()
   })
 })
