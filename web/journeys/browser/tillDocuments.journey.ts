@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import { join } from 'node:path'
 import type { Page } from 'playwright-core'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
+import { approveInPlace } from '../support/approvals.ts'
 import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
@@ -152,5 +153,21 @@ describe('a pro-forma invoice at the till', () => {
     expect(sheet).toContain(`Waybill ${sale.receiptNo}`)
     expect(sheet).toContain('Kemi &lt;Obi&gt;')
     expect(sheet).toContain(Beans)
+
+    // Reprinted later, the waybill is the sale's own: its saved recipient.
+    await page.getByRole('button', { name: 'New Sale' }).click()
+    await page.getByRole('button', { name: 'Sales menu' }).click()
+    await page.getByRole('menuitem', { name: 'Reprint Receipt' }).click()
+    await page.getByRole('dialog', { name: 'Reprint Receipt' }).getByRole('button', { name: new RegExp(sale.receiptNo) }).click()
+    const preview = page.getByRole('dialog', { name: `Receipt — ${sale.receiptNo}` })
+    await preview.getByLabel('Document').selectOption('Waybill')
+    await preview.getByTitle('Print output preview').waitFor()
+    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'receipt-preview-waybill.png') })
+    await preview.getByRole('button', { name: 'Print', exact: true }).click()
+    await approveInPlace(page, 'Reprint Receipt')
+    await expect.poll(async () => (await printedPages(page)).length).toBe(2)
+    const reprinted = (await printedPages(page))[1]
+    expect(reprinted).toContain(`Waybill ${sale.receiptNo}`)
+    expect(reprinted).toContain('2 Dock Lane, Apapa')
   })
 })

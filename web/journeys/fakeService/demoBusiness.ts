@@ -1,3 +1,4 @@
+import { shareTillCatalogue } from './demoCatalogue.ts'
 import { DemoMenu } from './demoMenu.ts'
 import type { FakeService } from './fakeService.ts'
 
@@ -44,4 +45,5 @@ export function addDemoBusiness(service: FakeService): void {
   service.screens.cash.cashier = { ...service.screens.cash.cashier, staffId: CashierId, staffName: 'Demo Cashier', outletId: 1, outlet: 'Demo Outlet' }
   service.screens.cash.evacuations = service.screens.cash.evacuations.map((entry) => ({ ...entry, staffId: CashierId }))
   service.sales.seed(60)
+  shareTillCatalogue(service)
 }

@@ -143,7 +143,13 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const hub = createNotificationHub()
   const reports = reportFakeData()
   const reportAnswer = mount(reportRoutes, reports)
-  const sales = createSalesFake({ printedReceipts: fakeReceipts().map((receipt) => receipt.printData) })
+  const sales = createSalesFake({
+    printedReceipts: fakeReceipts().map((receipt) => receipt.printData),
+    staffName: (username) => {
+      const user = business.users.get(username)
+      return user ? `${user.firstName} ${user.lastName}` : null
+    },
+  })
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',

@@ -14,11 +14,12 @@ export interface ServedPage {
 // The journey page on a local server with the fake business service behind
 // it, set up before a suite's tests. The page's origin is known only once its
 // server listens; the service learns it before the first request.
-export function servedPage(options: { cuttingProxy?: boolean } = {}): ServedPage {
+export function servedPage(options: { cuttingProxy?: boolean; prepare?: (service: FakeService) => void } = {}): ServedPage {
   const served = {} as ServedPage
   beforeAll(async () => {
     const allowed: string[] = []
     served.service = await startFakeService(allowed)
+    options.prepare?.(served.service)
     served.proxy = options.cuttingProxy === true ? await startCuttingProxy(served.service.origin) : null
     served.site = await serveSite(await buildJourneyPage(served.proxy?.origin ?? served.service.origin))
     allowed.push(served.site.origin)

@@ -3,8 +3,9 @@ import { openPath } from './signedIn.ts'
 
 export const TillProduct = 'Golden Rice 250g #1'
 
-// A registered till at Acme's Main Street, signed in (a cashier unless told), on the Sales screen.
-export async function openTill(page: Page, origin: string, username = 'ada'): Promise<void> {
+// A registered till at Acme's Main Street, signed in (a cashier unless told), on the Sales screen
+// once the product's tile shows.
+export async function openTill(page: Page, origin: string, username = 'ada', product: string | RegExp = TillProduct): Promise<void> {
   await page.goto(origin)
   await page.getByPlaceholder('Business ID').fill('acme')
   await page.getByRole('button', { name: 'Continue' }).click()
@@ -23,7 +24,7 @@ export async function openTill(page: Page, origin: string, username = 'ada'): Pr
   // The till asks for its store first.
   await page.getByRole('radio', { name: /Main Store/ }).click()
   await page.getByRole('button', { name: 'Confirm Selection' }).click()
-  await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
+  await page.getByRole('button', { name: typeof product === 'string' ? `Add ${product}` : product }).first().waitFor()
   await headerNamesMainStore(page)
 }
 

@@ -14,9 +14,9 @@ export function PrinterPanelSection({ isAdministrator }: SettingsSectionProps) {
 // selling screens open it from their menu too.
 export function ReprintReceipt({ onClose }: { onClose: () => void }) {
   const { isAdmin } = useAuth()
-  const { getCurrencyInfo } = useSettings()
+  const { getCurrencyInfo, config } = useSettings()
   const { code, locale } = getCurrencyInfo()
-  return <ReprintReceiptDialog canReprintDirectly={isAdmin()} currency={{ code, locale }} onClose={onClose} />
+  return <ReprintReceiptDialog canReprintDirectly={isAdmin()} currency={{ code, locale }} config={config} onClose={onClose} />
 }
 
 export function ReprintReceiptRoute() {

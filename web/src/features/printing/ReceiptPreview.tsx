@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react'
+import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../kit/Modal.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
@@ -6,16 +6,14 @@ import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
 import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls.ts'
 import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
-import { ReceiptService } from '../../shared/printing/receipts/receiptService.ts'
 import { receiptPrinterProblem } from '../../shared/printing/receipts/receiptPrinter.ts'
-import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts'
 import { errorText } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
 import { ReceiptSummary } from './ReceiptSummary.tsx'
+import { useReceiptDocument, type DocumentKind } from './useReceiptDocument.ts'
 import { ApprovalActionType, ApprovalDialog, ApprovalReferenceType, linkApprovals } from '../../shared/approvals/index.ts'
 import './printing.css'
 
-const PreviewOperationId = 'receipt-preview'
 export const UnavailableText = 'Printing is unavailable on this device. Use the installed Windows app or browser print support.'
 export const ApprovalNeededText = "Reprinting a receipt needs an administrator's approval."
 
@@ -24,17 +22,21 @@ interface Props {
   // Administrators reprint at once; anyone else needs an approval first.
   canReprintDirectly: boolean
   currency?: { code?: string; locale?: string }
+  // The business settings: whether sales carry waybills, and the heading a waybill prints.
+  config?: Record<string, unknown>
   onClose: () => void
 }
 
+const NoConfig: Record<string, unknown> = {}
+
 // A committed sale's receipt: its figures, the print document as it will
 // print, the format, and the reprint.
-export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClose }: Props) {
+export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, config = NoConfig, onClose }: Props) {
   const [format, setFormat] = useState<ReceiptFormat>(storedReceiptFormat)
+  const [kind, setKind] = useState<DocumentKind>('receipt')
   const [printing, setPrinting] = useState(false)
   const [checking, setChecking] = useState(false)
   const [outcome, setOutcome] = useState<string | null>(null)
-  const [document, setDocument] = useState<string | null>(null)
   const loaded = useQuery({
     queryKey: printingKeys.receipt(receiptNo),
     queryFn: async ({ signal }) => {
@@ -46,27 +48,13 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
   const journalId = loaded.data?.journalId ?? 0
   const [approving, setApproving] = useState(false)
 
-  useEffect(() => {
-    if (!data) return
-    let current = true
-    void ReceiptService.prepareReceiptDocument(data, format, renderSaleReceipt, PreviewOperationId)
-      .then((prepared) => {
-        if (current) setDocument(prepared.html)
-      })
-      .catch(() => {
-        if (current) setDocument(null)
-      })
-    return () => {
-      current = false
-    }
-  }, [data, format])
+  const document = useReceiptDocument(receiptNo, data, kind, format, config)
 
   const print = async (approvalSessionId: string | null): Promise<void> => {
-    if (!data) return
     setPrinting(true)
     setOutcome(null)
     try {
-      const printed = await ReceiptService.printReceipt({ ...data, approvalSessionId }, format, renderSaleReceipt)
+      const printed = await document.print(approvalSessionId)
       if (!printed) setOutcome(UnavailableText)
       else if (approvalSessionId !== null) await linkApprovals([approvalSessionId], journalId, ApprovalReferenceType.reprintJournal)
     } catch (error) {
@@ -81,7 +69,7 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
   const reprint = async (): Promise<void> => {
     setOutcome(null)
     setChecking(true)
-    const problem = await receiptPrinterProblem(format)
+    const problem = await receiptPrinterProblem(document.format)
     setChecking(false)
     if (problem !== null) setOutcome(problem)
     else if (canReprintDirectly) await print(null)
@@ -103,7 +91,13 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
       <ReceiptSummary data={data} />
       <div>
         <h4 className="receipt-preview-heading">Print output preview</h4>
-        {document !== null && <PreviewFrame className="receipt-frame" title="Print output preview" document={document} />}
+        {document.loading && <p role="status">Loading waybill…</p>}
+        {document.problem !== null && (
+          <p role="alert" className="alert-error">
+            {document.problem}
+          </p>
+        )}
+        {document.html !== null && <PreviewFrame className="receipt-frame" title="Print output preview" document={document.html} />}
       </div>
     </div>
   )
@@ -116,6 +110,21 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
       title={data ? `Receipt — ${data.receiptNo || receiptNo}` : 'Receipt Preview'}
       footer={
         <div className="receipt-footer">
+          {config.enableWaybill === true && (
+            <label>
+              Document{' '}
+              <select
+                value={kind}
+                onChange={(event) => {
+                  setOutcome(null)
+                  setKind(event.target.value as DocumentKind)
+                }}
+              >
+                <option value="receipt">Receipt</option>
+                <option value="waybill">Waybill</option>
+              </select>
+            </label>
+          )}
           <label>
             Format{' '}
             <select
@@ -142,7 +151,7 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, onClos
           <button type="button" className="button" onClick={onClose}>
             Close
           </button>
-          <LoadingButton className="button-primary" loading={printing || checking} loadingText={checking ? 'Checking printer…' : 'Printing…'} disabled={!data}
+          <LoadingButton className="button-primary" loading={printing || checking} loadingText={checking ? 'Checking printer…' : 'Printing…'} disabled={!data || document.loading || document.problem !== null}
             onClick={() => {
               void reprint()
             }}

@@ -10,11 +10,12 @@ import './printing.css'
 interface Props {
   canReprintDirectly: boolean
   currency?: { code?: string; locale?: string }
+  config?: Record<string, unknown>
   onClose: () => void
 }
 
 // Finds a recent receipt and opens it for a reprint.
-export function ReprintReceiptDialog({ canReprintDirectly, currency, onClose }: Props) {
+export function ReprintReceiptDialog({ canReprintDirectly, currency, config, onClose }: Props) {
   const [typed, setTyped] = useState('')
   const [query, setQuery] = useState('')
   const [chosen, setChosen] = useState<string | null>(null)
@@ -99,6 +100,7 @@ export function ReprintReceiptDialog({ canReprintDirectly, currency, onClose }: 
           receiptNo={chosen}
           canReprintDirectly={canReprintDirectly}
           currency={currency}
+          config={config}
           onClose={() => {
             setChosen(null)
           }}

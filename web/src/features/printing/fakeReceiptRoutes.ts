@@ -7,6 +7,8 @@ export interface FakeReceipt {
   customerName: string | null
   date: string
   printData: Record<string, unknown>
+  // Who the goods go to, when the sale carried a waybill.
+  deliveryInfo?: { name: string; address: string; phone: string; email: string }
 }
 
 
@@ -16,6 +18,7 @@ export function fakeReceipts(): FakeReceipt[] {
       receiptNo: 'R-1001',
       customerName: 'Bola Ade',
       date: '2026-03-04T10:15:00',
+      deliveryInfo: { name: 'Bola Ade', address: '4 Dock Lane, Apapa', phone: '0803 111 2222', email: '' },
       printData: {
         receiptNo: 'R-1001',
         date: '2026-03-04T10:15:00',
@@ -74,6 +77,11 @@ export function fakeReceiptAnswer(receipts: readonly FakeReceipt[], method: stri
   if (printData) {
     const receipt = receipts.find((entry) => entry.receiptNo === decodeURIComponent(printData[1]))
     return receipt ? envelope(receipt.printData) : problem(404, 'Receipt not found')
+  }
+  const waybill = /^\/sales\/waybill\/([^/]+)$/.exec(url.pathname)
+  if (waybill) {
+    const receipt = receipts.find((entry) => entry.receiptNo === decodeURIComponent(waybill[1]))
+    return receipt?.deliveryInfo ? envelope({ ...receipt.printData, deliveryInfo: receipt.deliveryInfo }) : problem(404, 'Waybill not found.')
   }
   return null
 }

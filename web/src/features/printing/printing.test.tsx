@@ -202,4 +202,42 @@ describe('reprinting a receipt', Slow, () => {
     expect(await screen.findByText('Receipt not found.', undefined, Wait)).toBeTruthy()
     expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(true)
   })
+
+  it('with waybills on, prints the sale’s waybill for its saved recipient, on A4 for the standard format', async () => {
+    const printHost = installPrintHost()
+    host = printHost
+    localStorage.setItem('receiptFormat', 'standard')
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: true, companyName: 'Solo Traders' }} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))
+    await screen.findByText('Receipt — R-1001', undefined, Wait)
+    fireEvent.change(screen.getByLabelText('Document'), { target: { value: 'waybill' } })
+    await waitFor(() => {
+      expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(false)
+    }, Wait)
+    fireEvent.click(screen.getByRole('button', { name: 'Print' }))
+    await waitFor(() => {
+      expect(printHost.prints()).toHaveLength(1)
+    }, Wait)
+    const printed = String(printHost.prints()[0].html)
+    expect(printed).toContain('WAYBILL')
+    expect(printed).toContain('4 Dock Lane, Apapa')
+    expect(printed).toContain('size: 210mm 297mm')
+    localStorage.removeItem('receiptFormat')
+  })
+
+  it('a sale saved without a recipient cannot print a waybill, and the receipt is the only choice without waybills', async () => {
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: true }} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1002/ }, Wait))
+    await screen.findByText('Receipt — R-1002', undefined, Wait)
+    fireEvent.change(screen.getByLabelText('Document'), { target: { value: 'waybill' } })
+    expect(await screen.findByText('This transaction has no saved recipient name and delivery address. A waybill cannot be printed.', undefined, Wait)).toBeTruthy()
+    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(true)
+  })
+
+  it('offers no document choice when the business has no waybills', async () => {
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: false }} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))
+    await screen.findByText('Receipt — R-1001', undefined, Wait)
+    expect(screen.queryByLabelText('Document')).toBeNull()
+  })
 })

@@ -8,4 +8,5 @@ export const printingKeys = {
   validation: () => [...printingKeys.all, 'validation'] as const,
   receipts: (query: string) => [...printingKeys.all, 'receipts', query] as const,
   receipt: (receiptNo: string) => [...printingKeys.all, 'receipt', receiptNo] as const,
+  waybill: (receiptNo: string) => [...printingKeys.all, 'waybill', receiptNo] as const,
 }

@@ -2,8 +2,8 @@ import { useEffect, useRef, useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
-import { printWaybill } from './waybill.ts'
-import type { WaybillRecipient } from './waybillDocument.ts'
+import type { WaybillRecipient } from '../../../shared/printing/waybill/waybillDocument.ts'
+import { printWaybill } from '../../../shared/printing/waybill/waybillPrint.ts'
 
 interface WaybillPrintProps {
   receipt: ReceiptData

@@ -1,6 +1,7 @@
 import { escapeHtml } from '../../../shared/printing/escapeHtml.ts'
 import type { ReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
-import { dateOf, moneyOf, sizesOf, type SalesDocumentData } from './salesDocumentData.ts'
+import { documentDate, sizesOf } from '../../../shared/printing/documents/documentLayout.ts'
+import { moneyOf, type SalesDocumentData } from './salesDocumentData.ts'
 
 const FooterLines = ['This is a proforma invoice and does not represent a final sale.', 'Valid for 30 days from date of issue.']
 
@@ -48,7 +49,7 @@ th:last-child, td.r { text-align: right; }
   const body = `<div class="head"><div class="name">${escapeHtml(data.businessInfo.name || 'Store')}</div><div class="binfo">${businessLines(data, false)}</div></div>
 <div class="title">${escapeHtml(data.documentTitle)}</div>
 <div class="code">${escapeHtml(data.code)}</div>
-<div class="rows"><div><span>Date:</span><span>${escapeHtml(dateOf(data))}</span></div><div><span>Customer:</span><span>${escapeHtml(data.customerName || 'Cash Customer')}</span></div>${
+<div class="rows"><div><span>Date:</span><span>${escapeHtml(documentDate(data.timestamp))}</span></div><div><span>Customer:</span><span>${escapeHtml(data.customerName || 'Cash Customer')}</span></div>${
     data.cashierName === '' ? '' : `<div><span>Issued by:</span><span>${escapeHtml(data.cashierName)}</span></div>`
   }</div>
 <table><thead><tr><th>#</th><th>Item</th><th>Qty</th><th>Price</th><th>Amount</th></tr></thead><tbody>${itemRows(data, false)}</tbody></table>
@@ -78,7 +79,7 @@ th, td { padding: 6px 4px; border-bottom: 1px solid #ccc; text-align: left; }
 .bottom { margin-top: 24px; text-align: center; font-size: 12px; }`
   const body = `<div class="head"><div><div class="name">${escapeHtml(data.businessInfo.name || 'Store')}</div>${businessLines(data, true)}</div>
 <div class="doc"><div class="doctitle">${escapeHtml(data.documentTitle)}</div><div class="code">${escapeHtml(data.code)}</div></div></div>
-<div class="info"><div><div>Date: ${escapeHtml(dateOf(data))}</div>${data.cashierName === '' ? '' : `<div>Issued by: ${escapeHtml(data.cashierName)}</div>`}</div>
+<div class="info"><div><div>Date: ${escapeHtml(documentDate(data.timestamp))}</div>${data.cashierName === '' ? '' : `<div>Issued by: ${escapeHtml(data.cashierName)}</div>`}</div>
 <div><div><strong>Customer</strong></div><div>${escapeHtml(data.customerName || 'Cash Customer')}</div></div></div>
 <table><thead><tr><th class="n">#</th><th>Description</th><th class="c">Qty</th><th class="r">Unit Price</th><th class="r">Amount</th></tr></thead><tbody>${itemRows(data, true)}</tbody></table>
 <div class="totals"><div><span>Subtotal</span><span>${escapeHtml(money(subtotalOf(data)))}</span></div><div class="grand"><span>TOTAL</span><span>${escapeHtml(money(data.totalAmount))}</span></div></div>
@@ -104,7 +105,7 @@ body { font-family: 'Courier New', monospace; font-size: ${size.body}; width: ${
 <div class="total">${escapeHtml(money(data.totalAmount))}</div>
 <div class="sep"></div>
 ${data.customerName === '' ? '' : `<div class="info">Customer: ${escapeHtml(data.customerName)}</div>`}
-<div class="info">${escapeHtml(dateOf(data))}</div>
+<div class="info">${escapeHtml(documentDate(data.timestamp))}</div>
 <div class="foot">Present this slip to retrieve your order.</div>`
   return page(`Pre-Sale ${data.code}`, style, body)
 }

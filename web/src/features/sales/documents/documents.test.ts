@@ -7,7 +7,7 @@ import { evaluateDocumentItems } from './evaluateDocumentItems.ts'
 import { printSavedDocument } from './printSavedDocument.ts'
 import { readFullDocument, type DocumentItem } from './savedDocument.ts'
 import { documentDataOf, type SalesDocumentData } from './salesDocumentData.ts'
-import { renderWaybill } from './waybillDocument.ts'
+import { renderWaybill } from '../../../shared/printing/waybill/waybillDocument.ts'
 
 const item = (changes: Partial<DocumentItem>): DocumentItem => ({
   index: 0,

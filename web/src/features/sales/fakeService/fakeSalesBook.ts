@@ -10,13 +10,15 @@ export interface FakeSale {
   source: 'online' | 'offline'
   createdAt: number
   request: Record<string, unknown>
+  // Who was signed in when it was recorded, as the service prints it.
+  cashierName: string | null
 }
 
 export type Recorded = { sale: FakeSale; repeated: boolean } | { refused: string }
 
 export interface SalesBook {
   sales: FakeSale[]
-  record: (request: Record<string, unknown>, source: FakeSale['source'], now: number) => Recorded
+  record: (request: Record<string, unknown>, source: FakeSale['source'], now: number, cashierName?: string | null) => Recorded
   find: (receiptNo: string) => FakeSale | undefined
 }
 
@@ -30,7 +32,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
   const byReference = new Map<string, FakeSale>()
   return {
     sales,
-    record(request, source, now) {
+    record(request, source, now, cashierName = null) {
       const reference = source === 'online' ? (typeof request.uniqueReference === 'string' && request.uniqueReference !== '' ? request.uniqueReference : null) : referenceOf(request)
       const held = reference === null ? undefined : byReference.get(reference)
       if (held) return { sale: held, repeated: true }
@@ -44,6 +46,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         source,
         createdAt: now,
         request,
+        cashierName,
       }
       sales.push(sale)
       if (reference !== null) byReference.set(reference, sale)

@@ -1,9 +1,9 @@
 import { describe, expect, it } from 'vitest'
 import { createSalesFake, type SalesFake, type SalesOutcome } from './salesFake.ts'
 
-function call(fake: SalesFake, method: string, target: string, body?: unknown): SalesOutcome {
+function call(fake: SalesFake, method: string, target: string, body?: unknown, headers?: Record<string, string>): SalesOutcome {
   const url = new URL(target, 'http://fake')
-  const outcome = fake.answer({ method, path: url.pathname, query: url.searchParams, body: body === undefined ? '' : JSON.stringify(body) })
+  const outcome = fake.answer({ method, path: url.pathname, query: url.searchParams, body: body === undefined ? '' : JSON.stringify(body), headers })
   if (!outcome) throw new Error(`no route for ${method} ${target}`)
   return outcome
 }
@@ -116,5 +116,19 @@ describe('fault modes of the fake service', () => {
       ['POST /sales', {}],
     ])
     expect(fake.requests[1].body).toMatchObject({ uniqueReference: 'ref-9' })
+  })
+})
+
+describe('the receipt the fake prints names who sold', () => {
+  const bearer = (sub: string) => ({ authorization: `Bearer e30.${btoa(JSON.stringify({ sub })).replace(/=+$/, '')}.journey` })
+
+  it.each([
+    ['a known user, by full name', bearer('demo'), 'Demo Cashier'],
+    ['an unknown user, by user name', bearer('stranger'), 'stranger'],
+    ['a call without a token, as nobody', undefined, null],
+  ])('%s', (_case, headers, cashierName) => {
+    const fake = createSalesFake({ staffName: (username) => (username === 'demo' ? 'Demo Cashier' : null) })
+    const { receiptNo } = dataOf(call(fake, 'POST', '/sales', sale('ref-cashier'), headers))
+    expect(dataOf(call(fake, 'GET', `/sales/receipts/${String(receiptNo)}/print-data`))).toMatchObject({ cashierName })
   })
 })

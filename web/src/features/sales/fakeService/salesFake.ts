@@ -62,6 +62,7 @@ export interface SalesFake {
   requests: LoggedSalesRequest[]
   // The service's clock, epoch milliseconds.
   now: () => number
+  staffName: (username: string) => string | null
   seed: (count: number) => void
   changeProduct: (id: string, change: Partial<FakeProduct>) => void
   setFault: (route: string, fault: SalesFault | null) => void
@@ -82,6 +83,8 @@ export interface SalesFakeOptions {
   productCount?: number
   printedReceipts?: Record<string, unknown>[]
   now?: () => number
+  // The full name of a signed-in user, for the receipts it prints.
+  staffName?: (username: string) => string | null
 }
 
 export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
@@ -129,6 +132,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
     printedReceipts: options.printedReceipts ?? [],
     requests: [],
     now: () => now(),
+    staffName: options.staffName ?? (() => null),
     seed(count) {
       fake.products = seedProducts(count, fake.now())
     },

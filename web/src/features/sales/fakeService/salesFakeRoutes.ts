@@ -37,17 +37,29 @@ export interface SalesCall {
   request: SalesFakeRequest
 }
 
-function saleReply(fake: SalesFake, body: Record<string, unknown>): Reply {
-  const recorded = fake.book.record(body, 'online', fake.now())
+// The signed-in user's name, from the subject of the call's bearer token.
+function cashierOf(fake: SalesFake, request: SalesFakeRequest): string | null {
+  const payload = /^Bearer [^.]+\.([^.]+)\./.exec(request.headers?.authorization ?? '')?.[1]
+  if (!payload) return null
+  try {
+    const subject = (JSON.parse(atob(payload.replace(/-/g, '+').replace(/_/g, '/'))) as { sub?: unknown }).sub
+    return typeof subject === 'string' ? (fake.staffName(subject) ?? subject) : null
+  } catch {
+    return null
+  }
+}
+
+function saleReply(fake: SalesFake, request: SalesFakeRequest, body: Record<string, unknown>): Reply {
+  const recorded = fake.book.record(body, 'online', fake.now(), cashierOf(fake, request))
   if ('refused' in recorded) return problem(400, recorded.refused, 'Quillmar.Sales.Invalid')
   return envelope(onlineResult(recorded.sale))
 }
 
-function offlineUpload(fake: SalesFake, upload: Record<string, unknown>): Record<string, unknown> {
+function offlineUpload(fake: SalesFake, request: SalesFakeRequest, upload: Record<string, unknown>): Record<string, unknown> {
   if (typeof upload.offlineReceiptNo !== 'string' || upload.offlineReceiptNo === '') {
     return { status: 'failed', offlineReceiptNo: null, error: 'An offline sale needs its offline receipt number.' }
   }
-  return offlineResult(fake.book.record(upload, 'offline', fake.now()), upload)
+  return offlineResult(fake.book.record(upload, 'offline', fake.now(), cashierOf(fake, request)), upload)
 }
 
 function receiptSummary(sale: FakeSale): Record<string, unknown> {
@@ -86,6 +98,7 @@ function printData(sale: FakeSale): Record<string, unknown> {
     journalId: sale.journalId,
     customerId: customer.id ?? 0,
     customerName: customer.name ?? 'CASH CUSTOMER',
+    cashierName: sale.cashierName,
     items,
     subtotal,
     discount,
@@ -159,14 +172,14 @@ const Routes: readonly Route[] = [
       return envelope(catalogueTable(fake.products, catalogueQuery(request.query)), { timestamp: new Date(fake.now()).toISOString() })
     },
   },
-  { method: 'POST', path: '/sales', handler: (fake, _request, _params, body) => saleReply(fake, body) },
-  { method: 'POST', path: '/sales/submit-offline', handler: (fake, _request, _params, body) => envelope(offlineUpload(fake, body)) },
+  { method: 'POST', path: '/sales', handler: (fake, request, _params, body) => saleReply(fake, request, body) },
+  { method: 'POST', path: '/sales/submit-offline', handler: (fake, request, _params, body) => envelope(offlineUpload(fake, request, body)) },
   {
     method: 'POST',
     path: '/sales/submit-offline/batch',
-    handler: (fake, _request, _params, body) => {
+    handler: (fake, request, _params, body) => {
       if (!Array.isArray(body.sales)) return problem(400, 'The batch needs its sales.', 'Quillmar.Sales.Invalid')
-      return envelope({ results: (body.sales as Record<string, unknown>[]).map((upload) => offlineUpload(fake, upload)) })
+      return envelope({ results: (body.sales as Record<string, unknown>[]).map((upload) => offlineUpload(fake, request, upload)) })
     },
   },
   {

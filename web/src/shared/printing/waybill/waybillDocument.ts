@@ -1,6 +1,7 @@
-import { escapeHtml } from '../../../shared/printing/escapeHtml.ts'
-import type { ReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
-import { dateOf, sizesOf, type SalesDocumentData } from './salesDocumentData.ts'
+import { escapeHtml } from '../escapeHtml.ts'
+import type { ReceiptFormat } from '../receipts/receiptFormat.ts'
+import type { PrintableDocument } from '../receipts/receiptService.ts'
+import { documentDate, sizesOf } from '../documents/documentLayout.ts'
 
 export interface WaybillRecipient {
   name: string
@@ -9,7 +10,14 @@ export interface WaybillRecipient {
   email: string
 }
 
-export type WaybillData = SalesDocumentData & { recipient: WaybillRecipient }
+// What a waybill prints: the sale's number, its lines and who receives them.
+export interface WaybillData extends PrintableDocument {
+  code: string
+  timestamp: string
+  businessInfo: { name: string }
+  items: readonly { description: string; quantity: number; unit: string }[]
+  recipient: WaybillRecipient
+}
 
 // A waybill prints on A4 for the standard format and on the 80 mm roll for both thermal ones.
 export function renderWaybill(data: WaybillData, format: ReceiptFormat): string {
@@ -41,7 +49,7 @@ th, td { text-align: left; padding: 2px 0; border-bottom: 1px solid #ccc; }
 <div class="name">${escapeHtml(data.businessInfo.name || 'Store')}</div>
 <div class="title">WAYBILL</div>
 <div class="code">${escapeHtml(data.code)}</div>
-<div class="rows"><div><span>Date:</span> <span>${escapeHtml(dateOf(data))}</span></div>${rows}</div>
+<div class="rows"><div><span>Date:</span> <span>${escapeHtml(documentDate(data.timestamp))}</span></div>${rows}</div>
 <table><thead><tr><th>#</th><th>Item</th><th>Qty</th><th>Unit</th></tr></thead><tbody>${lines}</tbody></table>
 <div class="sign"><div>Received in good condition by: ____________________</div><div>Signature and date: ____________________</div></div>
 </body></html>`

@@ -1,0 +1,61 @@
+import { createElement, useState } from 'react'
+import { createRoot } from 'react-dom/client'
+
+// What a bare React page does for the two till actions the benchmark times:
+// "?lines=200" a cart of that many lines and a button adding one more;
+// "?sale=<service address>" a button posting the sale the page is handed
+// (`window.benchSale`: its address, headers and body) and showing a dialog.
+
+interface Line {
+  id: number
+  name: string
+  quantity: number
+  price: number
+}
+
+declare global {
+  interface Window {
+    benchSale?: { url: string; headers: Record<string, string>; body: Record<string, unknown> }
+  }
+}
+
+const money = new Intl.NumberFormat('en-NG', { style: 'currency', currency: 'NGN' })
+const search = new URLSearchParams(window.location.search)
+const start = Number(search.get('lines') ?? '0')
+const lineOf = (id: number): Line => ({ id, name: `Product ${String(id)}`, quantity: 1, price: 100 + ((id * 37) % 4900) })
+
+function Cart() {
+  const [lines, setLines] = useState<Line[]>(() => Array.from({ length: start }, (_, index) => lineOf(index + 1)))
+  const total = lines.reduce((sum, line) => sum + line.quantity * line.price, 0)
+  return createElement(
+    'section',
+    null,
+    createElement('button', { type: 'button', onClick: () => { setLines((held) => [...held, lineOf(held.length + 1)]) } }, 'Add line'),
+    createElement('strong', { 'data-testid': 'cart-total' }, money.format(total)),
+    createElement(
+      'ul',
+      null,
+      lines.map((line) => createElement('li', { key: line.id }, `${line.name} × ${String(line.quantity)} ${money.format(line.price * line.quantity)}`)),
+    ),
+  )
+}
+
+function Sale() {
+  const [completed, setCompleted] = useState(false)
+  const complete = async () => {
+    const sale = window.benchSale
+    if (!sale) return
+    const reply = await fetch(sale.url, { method: 'POST', headers: sale.headers, body: JSON.stringify({ ...sale.body, uniqueReference: crypto.randomUUID() }) })
+    await reply.json()
+    setCompleted(true)
+  }
+  return createElement(
+    'section',
+    null,
+    createElement('button', { type: 'button', onClick: () => { setCompleted(false); void complete() } }, 'Complete Sale'),
+    completed ? createElement('dialog', { open: true }, createElement('h2', null, 'Sale Completed!')) : null,
+  )
+}
+
+const root = document.getElementById('root')
+if (root) createRoot(root).render(createElement(search.has('sale') ? Sale : Cart))

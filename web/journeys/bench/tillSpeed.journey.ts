@@ -1,0 +1,145 @@
+import { build } from 'vite'
+import { join } from 'node:path'
+import type { Locator, Page } from 'playwright-core'
+import { afterAll, beforeAll, expect, it } from 'vitest'
+import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
+import { openWindowPage } from '../support/browserPage.ts'
+import { buildJourneyPage, WebRoot } from '../support/journeyBuild.ts'
+import { serveSite } from '../support/staticSite.ts'
+import { openTill } from '../support/till.ts'
+
+// By hand: QUILLMAR_JOURNEYS=bench npx vitest run --config vitest.journeys.config.ts journeys/bench/tillSpeed.journey.ts
+// What the cashier waits for at a till of 10,000 products, from the click to
+// the frame that shows the result, beside a bare React page doing the same:
+// adding a line to a 200-line cart, and completing a sale paid in cash.
+
+const Runs = 20
+const OutDir = 'dist-bench-till'
+const allowed: string[] = []
+let service: FakeService
+let till: Awaited<ReturnType<typeof serveSite>>
+let bare: Awaited<ReturnType<typeof serveSite>>
+
+beforeAll(async () => {
+  service = await startFakeService(allowed)
+  service.screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
+  service.sales.seed(10_000)
+  till = await serveSite(await buildJourneyPage(service.origin))
+  const input = join(WebRoot, 'journeys/bench/tillBaseline.html')
+  await build({ root: join(WebRoot, 'journeys/bench'), base: './', logLevel: 'warn', build: { outDir: join(WebRoot, OutDir), emptyOutDir: true, rolldownOptions: { input } } })
+  bare = await serveSite(join(WebRoot, OutDir))
+  allowed.push(till.origin, bare.origin)
+}, 300_000)
+
+afterAll(async () => {
+  await bare.stop()
+  await till.stop()
+  await service.stop()
+})
+
+// Milliseconds from clicking the button to the frame after the page shows
+// what it waits for: the cart's total changed, or the completed sale.
+const clickToScreen = (button: Locator, until: 'total' | 'completed'): Promise<number> =>
+  button.evaluate(async (element, wanted) => {
+    const total = () => document.querySelector('[data-testid="cart-total"]')?.textContent ?? ''
+    const before = total()
+    const completed = () => [...document.querySelectorAll('h1, h2, h3, h4')].some((heading) => heading.textContent.trim() === 'Sale Completed!')
+    const done = wanted === 'total' ? () => total() !== before : completed
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve))
+    const start = performance.now()
+    ;(element as HTMLElement).click()
+    while (!done()) await frame()
+    await frame()
+    return performance.now() - start
+  }, until)
+
+const median = (values: readonly number[]): number => {
+  const sorted = [...values].sort((a, b) => a - b)
+  const middle = Math.floor(sorted.length / 2)
+  return sorted.length % 2 === 0 ? (sorted[middle - 1] + sorted[middle]) / 2 : sorted[middle]
+}
+
+// Products the till may sell: in stock and not a service.
+const sellable = (count: number, from = 1): number[] => {
+  const found: number[] = []
+  for (let n = from; found.length < count; n += 1) if (n % 5 !== 0 && n % 9 !== 0) found.push(n)
+  return found
+}
+const codeOf = (n: number) => `P${String(n).padStart(5, '0')}`
+
+async function scan(page: Page, n: number): Promise<void> {
+  const search = page.getByPlaceholder('Search products...')
+  await search.fill(codeOf(n))
+  await search.press('Enter')
+  await expect.poll(() => search.inputValue()).toBe('')
+}
+
+async function withPage<T>(run: (page: Page) => Promise<T>): Promise<T> {
+  const { chromium, page } = await openWindowPage({ size: { width: 1280, height: 800 }, timeoutMs: 30_000 })
+  try {
+    return await run(page)
+  } finally {
+    await chromium.close()
+  }
+}
+
+const report = (what: string, program: number[], baseline: number[]) => {
+  const ratio = median(program) / median(baseline)
+  console.log(`${what}: till median ${median(program).toFixed(1)} ms, bare React median ${median(baseline).toFixed(1)} ms, ratio ${ratio.toFixed(2)} ×`)
+}
+
+it('adds a line to a 200-line cart', async () => {
+  const program = await withPage(async (page) => {
+    await openTill(page, till.origin, 'ada', /^Add /)
+    for (const n of sellable(200)) await scan(page, n)
+    const times: number[] = []
+    for (const n of sellable(Runs, 2000)) {
+      await page.getByPlaceholder('Search products...').fill(codeOf(n))
+      const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)}$`) })
+      await tile.waitFor()
+      times.push(await clickToScreen(tile, 'total'))
+    }
+    return times
+  })
+  const baseline = await withPage(async (page) => {
+    await page.goto(`${bare.origin}/tillBaseline.html?lines=200`)
+    const button = page.getByRole('button', { name: 'Add line' })
+    const times: number[] = []
+    for (let run = 0; run < Runs; run += 1) times.push(await clickToScreen(button, 'total'))
+    return times
+  })
+  report('adding a line to a 200-line cart', program, baseline)
+  expect(program).toHaveLength(Runs)
+}, 600_000)
+
+it('completes a sale paid in cash', async () => {
+  const program = await withPage(async (page) => {
+    await openTill(page, till.origin, 'ada', /^Add /)
+    const times: number[] = []
+    for (let run = 0; run < Runs; run += 1) {
+      for (const n of sellable(3, 100 + run * 7)) await scan(page, n)
+      await page.getByRole('button', { name: /^Checkout/ }).click()
+      const due = Number((await page.getByTestId('checkout-total').textContent())?.replace(/[^\d.]/g, ''))
+      await page.getByRole('button', { name: 'Cash', exact: true }).click()
+      await page.keyboard.type(String(Math.ceil(due)))
+      await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+      times.push(await clickToScreen(page.getByRole('button', { name: 'Complete Sale' }), 'completed'))
+      await page.getByRole('button', { name: 'New Sale' }).click()
+    }
+    return times
+  })
+  const sent = service.requests.find((request) => request.method === 'POST' && request.path === '/sales')
+  expect(sent).toBeDefined()
+  const Forwarded = /^(authorization|content-type|businessid|outletid|deviceid|deployment|x-.*)$/i
+  const headers = Object.fromEntries(Object.entries(sent?.headers ?? {}).filter(([name, value]) => Forwarded.test(name) && typeof value === 'string')) as Record<string, string>
+  const baseline = await withPage(async (page) => {
+    await page.goto(`${bare.origin}/tillBaseline.html?sale=1`)
+    await page.evaluate((sale) => { window.benchSale = sale }, { url: `${service.origin}/sales`, headers, body: JSON.parse(sent?.body ?? '{}') as Record<string, unknown> })
+    const button = page.getByRole('button', { name: 'Complete Sale' })
+    const times: number[] = []
+    for (let run = 0; run < Runs; run += 1) times.push(await clickToScreen(button, 'completed'))
+    return times
+  })
+  report('completing a sale', program, baseline)
+  expect(service.sales.book.sales.length).toBe(2 * Runs)
+}, 600_000)

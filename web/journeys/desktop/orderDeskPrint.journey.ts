@@ -1,0 +1,55 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { execFile } from 'node:child_process'
+import { writeFile } from 'node:fs/promises'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+import { press, waitForText } from './pageActions.ts'
+import { openPath } from './printerProfile.ts'
+import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { waitFor } from './webDriver.ts'
+
+// The order desk's Print All through the real program: one print of the
+// chosen orders on the office printer.
+const run = promisify(execFile)
+let program: PrintingProgram
+
+beforeAll(async () => {
+  program = await startPrintingProgram(
+    'quillmar-order-print-journey-',
+    async (server) => {
+      await server.addPdfQueue('Pages')
+      await server.setDefault('Pages')
+    },
+    'orderdesk',
+  )
+})
+
+afterAll(async () => {
+  await stopPrintingProgram(program)
+})
+
+describe('the order desk in the desktop program', () => {
+  it('prints the two pending delivery orders as one job on the office printer', async () => {
+    const { session, cups, home } = program
+    await openPath(session, '/sales/brisklane/orders')
+    await waitForText(session, 'RC-9101')
+    const chosen = await session.execute<boolean>(
+      `const status = document.querySelector('select[aria-label="Status"]')
+       if (!status) return false
+       Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(status, 'Pending')
+       status.dispatchEvent(new Event('change', { bubbles: true }))
+       return true`,
+    )
+    expect(chosen).toBe(true)
+    await waitForText(session, '1–2 of 2')
+    const before = (await cups.jobs('Pages')).length
+    await press(session, 'Print All')
+    const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, 'the print on Pages', 60_000)
+    expect(jobs).toHaveLength(before + 1)
+    const file = join(home, 'orders.pdf')
+    await writeFile(file, jobs[before])
+    const text = (await run('pdftotext', ['-layout', file, '-'])).stdout
+    for (const expected of ['RC-9101', 'RC-9103', 'TOTAL — 2 orders']) expect(text).toContain(expected)
+    expect(text).not.toContain('RC-9102')
+  })
+})
