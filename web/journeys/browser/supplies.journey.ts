@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -16,6 +17,7 @@ const purchasing = () => served.service.screens.purchasing
 const opened = browserPage(async (page) => {
   Object.assign(purchasing(), purchasingData())
   await page.setViewportSize({ width: 1280, height: 800 })
+  await capturePrints(page)
   await signInToSolo(page, served.site.origin, 'purchaser')
 })
 
@@ -49,6 +51,23 @@ describe('a purchase and its payments', () => {
     const download = opened.page.waitForEvent('download')
     await opened.page.getByRole('menuitem', { name: /Items/ }).click()
     expect((await download).suggestedFilename()).toBe('PU-0071-items.csv')
+  })
+
+  it('prints the full purchase on A4 and the slip, each once, through the page’s print road', async () => {
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Print A4' }).click()
+    await opened.page.getByRole('menuitem', { name: 'Full purchase detail' }).click()
+    await expect.poll(() => printedPages(opened.page)).toHaveLength(1)
+    const [sheet = ''] = await printedPages(opened.page)
+    expect(sheet).toContain('STOCK POSTING - #PU-0071')
+    expect(sheet).toContain('Products supply from Acme Ltd on 10-Dec-2026 by Ada Obi')
+    expect(sheet).toContain('Milk 1L')
+    expect(sheet).toContain('210mm 297mm')
+    await opened.page.getByRole('button', { name: 'Print Slip' }).click()
+    await expect.poll(() => printedPages(opened.page)).toHaveLength(2)
+    const slip = (await printedPages(opened.page))[1] ?? ''
+    expect(slip).toContain('Powered by Quillmar - ')
+    expect(slip).toContain('80mm')
   })
 
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {

@@ -10,13 +10,16 @@ import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { downloadBlob } from '../../../platform/export/csv.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
+import { sheetCompany } from '../../../shared/printSheets/index.ts'
 import { mayRecordPayment } from '../paymentState.ts'
 import { RecordPaymentDialog } from '../payments/RecordPaymentDialog.tsx'
 import { supplyKeys } from '../queryKeys.ts'
 import { SupplyService, type SupplyDetail } from '../supplyService.ts'
 import { csvBaseName, itemsCsv, transfersCsv } from './supplyCsv.ts'
 import { SupplyItemsTable } from './SupplyItemsTable.tsx'
+import { SupplyPrintTools } from './SupplyPrintTools.tsx'
 import { SupplySummary } from './SupplySummary.tsx'
 import { SupplyTransfers } from './SupplyTransfers.tsx'
 
@@ -35,6 +38,7 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
   const supplyId = Number(useParams().id)
   const navigate = useNavigate()
   const [paying, setPaying] = useState(false)
+  const { config } = useSettings()
   const detail = useQuery({ ...SupplyService.getSupply.query(supplyKeys.detail(supplyId), { params: supplyId }), retry: false, enabled: supplyId > 0 })
   const back = (
     <Button variant="ghost" icon={<ArrowLeft aria-hidden="true" size={16} />} onClick={() => { navigate(backTo) }}>
@@ -58,6 +62,7 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
   const loaded: SupplyDetail = detail.data
   const { supply } = loaded
   const name = csvBaseName(loaded)
+  const company = sheetCompany(config.companyName, supply.store)
   return (
     <div className="supply-detail">
       {back}
@@ -71,8 +76,9 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
                 Record Payment
               </Button>
             )}
+            <SupplyPrintTools detail={loaded} company={company} showCost={showCost} />
             <Menu trigger={<Button icon={<ChevronDown aria-hidden="true" size={16} />}>Export CSV</Button>}>
-              <MenuItem onSelect={() => { saveCsv(`${name}-items.csv`, itemsCsv(loaded, dayText(supply.date), showCost)) }}>Items — Download as spreadsheet</MenuItem>
+              <MenuItem onSelect={() => { saveCsv(`${name}-items.csv`, itemsCsv(loaded, dayText(supply.date), showCost, company)) }}>Items — Download as spreadsheet</MenuItem>
               <MenuItem disabled={loaded.transfers.length === 0} onSelect={() => { saveCsv(`${name}-transfers.csv`, transfersCsv(loaded, showCost)) }}>
                 Transfers — Download as spreadsheet
               </MenuItem>
