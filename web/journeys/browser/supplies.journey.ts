@@ -13,9 +13,11 @@ import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
 const served = servedPage({ cuttingProxy: true })
 const purchasing = () => served.service.screens.purchasing
 
-// The purchaser sees costs (187) and records payments (186).
+// The purchaser sees costs (187), records payments (186) and corrects purchases (250).
 const opened = browserPage(async (page) => {
   Object.assign(purchasing(), purchasingData())
+  const purchaser = served.service.business.users.get('purchaser')
+  if (purchaser) served.service.business.users.set('purchaser', { ...purchaser, roleString: '12, 186, 187, 250' })
   await page.setViewportSize({ width: 1280, height: 800 })
   await capturePrints(page)
   await signInToSolo(page, served.site.origin, 'purchaser')
@@ -68,6 +70,32 @@ describe('a purchase and its payments', () => {
     const slip = (await printedPages(opened.page))[1] ?? ''
     expect(slip).toContain('Powered by Quillmar - ')
     expect(slip).toContain('80mm')
+  })
+
+  it('asks for payment terms when a correction leaves money owed, then saves it with a due date and reloads the purchase', async () => {
+    purchasing().termsRequired = [71]
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByRole('row', { name: /PU-0071/ }).getByRole('button', { name: 'Edit' }).click()
+    const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
+    await panel.getByText('Select a pencil to make a correction.').waitFor()
+    await panel.getByRole('button', { name: 'Correct Milk 1L quantity' }).click()
+    await panel.getByRole('textbox', { name: 'Milk 1L quantity' }).fill('5')
+    await panel.getByRole('button', { name: 'Confirm Milk 1L quantity' }).click()
+    await panel.getByText('Milk 1L / Quantity').waitFor()
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await panel.getByRole('heading', { name: 'Payment Schedule Required' }).waitFor()
+    await panel.getByText('This correction leaves a balance owed. Set a payment due date or Sale-or-Return threshold below, then save again.').waitFor()
+    expect(purchasing().corrections).toEqual([])
+    await shot('supply-correction-terms-1280')
+    await panel.getByLabel('Payment Due Date').fill('2027-01-31')
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await opened.page.getByText('Purchase corrected.', { exact: true }).waitFor()
+    await panel.waitFor({ state: 'detached' })
+    await opened.page.getByLabel('Purchase summary').getByText('Due date: 31-Jan-2027').waitFor()
+    await opened.page.getByRole('table', { name: 'Purchase items' }).getByRole('row', { name: /Milk 1L/ }).getByText('4,500').first().waitFor()
+    expect(purchasing().corrections.map((correction) => correction.supplyId)).toEqual([71])
+    const [{ body } = { body: {} }] = purchasing().corrections
+    expect(body).toMatchObject({ dueDate: '2027-01-31', isSOR: false, items: [{ stockId: 7101, quantity: 5 }, { stockId: 7102, quantity: 2 }] })
   })
 
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {

@@ -25,7 +25,7 @@ type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; suppl
 
 // The home of the stock posting page: the drafts on top, then the purchases.
 // `visit` names each showing of the list; the drafts are read again at each one.
-export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: string; canPay: boolean; showCost: boolean }) {
+export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { visit: string; canPay: boolean; canCorrect: boolean; showCost: boolean }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
@@ -79,7 +79,7 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
       ) : rows.length === 0 ? (
         <StateMessage kind="empty" title="No stock purchases in this period" />
       ) : (
-        <SuppliesTable rows={rows} now={now} canPay={canPay} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
+        <SuppliesTable rows={rows} now={now} canPay={canPay} canCorrect={canCorrect} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onEdit={(supply) => { navigate(PostingPaths.correction(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
       )}
       {dialog.kind === 'pay-supplier' && <PaySupplierDialog onClose={close} onDone={done} />}
       {dialog.kind === 'pay' && <RecordPaymentDialog supply={dialog.supply} onClose={close} onDone={done} />}

@@ -1,7 +1,7 @@
 import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { ArrowLeft, ChevronDown } from 'lucide-react'
-import { useNavigate, useParams } from 'react-router-dom'
+import { useNavigate, useParams, useSearchParams } from 'react-router-dom'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
@@ -13,7 +13,10 @@ import { downloadBlob } from '../../../platform/export/csv.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { sheetCompany } from '../../../shared/printSheets/index.ts'
+import { CorrectionPanel } from '../correction/CorrectionPanel.tsx'
+import { correctionRefusal } from '../correction/correctionCopy.ts'
 import { mayRecordPayment } from '../paymentState.ts'
+import { CorrectParam } from '../postingPaths.ts'
 import { RecordPaymentDialog } from '../payments/RecordPaymentDialog.tsx'
 import { supplyKeys } from '../queryKeys.ts'
 import { SupplyService, type SupplyDetail } from '../supplyService.ts'
@@ -26,6 +29,7 @@ import { SupplyTransfers } from './SupplyTransfers.tsx'
 interface Props {
   showCost: boolean
   canPay: boolean
+  canCorrect: boolean
   backTo: string
 }
 
@@ -34,10 +38,13 @@ const saveCsv = (name: string, text: string) => {
 }
 
 // One posted purchase: its head, its lines, the transfers it made, and its payments.
-export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
+export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Props) {
   const supplyId = Number(useParams().id)
   const navigate = useNavigate()
   const [paying, setPaying] = useState(false)
+  const [search] = useSearchParams()
+  // The list's "Edit" opens the purchase in correction mode.
+  const [correcting, setCorrecting] = useState(() => canCorrect && search.get(CorrectParam) === '1')
   const { config } = useSettings()
   const detail = useQuery({ ...SupplyService.getSupply.query(supplyKeys.detail(supplyId), { params: supplyId }), retry: false, enabled: supplyId > 0 })
   const back = (
@@ -63,6 +70,7 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
   const { supply } = loaded
   const name = csvBaseName(loaded)
   const company = sheetCompany(config.companyName, supply.store)
+  const refusal = correctionRefusal(loaded)
   return (
     <div className="supply-detail">
       {back}
@@ -71,6 +79,9 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
         subtitle={<bdi>{supply.supplier}</bdi>}
         tools={
           <>
+            {canCorrect && refusal === null && !correcting && (
+              <Button onClick={() => { setCorrecting(true) }}>Correct Purchase</Button>
+            )}
             {canPay && mayRecordPayment(supply) && (
               <Button variant="primary" onClick={() => { setPaying(true) }}>
                 Record Payment
@@ -87,6 +98,17 @@ export function SupplyDetailScreen({ showCost, canPay, backTo }: Props) {
         }
       />
       <SupplySummary detail={loaded} showCost={showCost} now={new Date()} />
+      {correcting && refusal !== null && <Alert tone="warning">{refusal}</Alert>}
+      {correcting && refusal === null && (
+        <CorrectionPanel
+          detail={loaded}
+          onDiscard={() => { setCorrecting(false) }}
+          onDone={() => {
+            setCorrecting(false)
+            showToast('Purchase corrected.', 'success')
+          }}
+        />
+      )}
       <Card title="Items">
         <SupplyItemsTable items={loaded.items} showCost={showCost} />
       </Card>
