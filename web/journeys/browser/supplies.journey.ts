@@ -167,6 +167,27 @@ describe('a purchase and its payments', () => {
     expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
   })
 
+  it('groups the purchases by supplier and month, and opens one group', async () => {
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByText('PU-0071').waitFor()
+    const choice = opened.page.getByRole('group', { name: 'Group by' })
+    await choice.getByLabel('Supplier').check()
+    await choice.getByLabel('Month').check()
+    const acme = opened.page.getByRole('row', { name: /Acme Ltd • 2026-12/ })
+    await acme.waitFor()
+    expect(await acme.getByRole('cell').allInnerTexts()).toEqual(['Acme Ltd • 2026-12', '1', '₦6,200.00', '₦0.00', '₦6,200.00'])
+    await shot('supply-list-grouped-1280')
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
+    expect((await download).suggestedFilename()).toMatch(/^stock-purchases-summary-\d{4}-\d{2}-\d{2}\.csv$/)
+    await acme.click()
+    const table = opened.page.getByRole('table', { name: 'Stock purchases' })
+    await table.getByText('PU-0071').waitFor()
+    expect(await table.getByText('PU-0070').count()).toBe(0)
+    await opened.page.getByRole('button', { name: 'Remove Group filter' }).click()
+    await opened.page.getByRole('row', { name: /Bisi Foods • 2026-12/ }).waitFor()
+  })
+
   it('says a purchase failed to load and loads it on Try Again', async () => {
     served.service.setFault('GET /supplies/71', { status: 500 })
     try {
