@@ -98,6 +98,19 @@ describe('a purchase and its payments', () => {
     expect(body).toMatchObject({ dueDate: '2027-01-31', isSOR: false, items: [{ stockId: 7101, quantity: 5 }, { stockId: 7102, quantity: 2 }] })
   })
 
+  it("saves the supplier's standing terms as sale or return", async () => {
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Supply Terms' }).click()
+    const dialog = opened.page.getByRole('dialog', { name: 'Supply Terms — Acme Ltd' })
+    await expect.poll(() => dialog.getByLabel('Payment Due Days').inputValue()).toBe('30')
+    await dialog.getByLabel('Sale or Return (SOR)').check()
+    await dialog.getByLabel('Required Sold Percentage Before Payment Commences (%)').fill('80')
+    await shot('supply-terms-1280')
+    await dialog.getByRole('button', { name: 'Save Terms' }).click()
+    await opened.page.getByText('Supply terms saved.', { exact: true }).waitFor()
+    expect(purchasing().supplyTerms[1]).toEqual({ supplierId: 1, isSOR: true, sorThresholdPercent: 80, paymentDueDays: null })
+  })
+
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {
     const keys: unknown[] = []
     opened.page.on('request', (request) => {

@@ -53,4 +53,12 @@ export const supplyCorrectionRoutes: FakeRoute<PurchasingData>[] = [
     path: '/supplies/suppliers/:id/supply-term',
     answer: (data, { params }) => envelope(data.supplyTerms[Number(params.id)] ?? null),
   },
+  {
+    method: 'PUT',
+    path: '/supplies/suppliers/:id/supply-term',
+    answer: (data, { params, body }) => {
+      data.supplyTerms[Number(params.id)] = { supplierId: Number(params.id), ...body }
+      return envelope(data.supplyTerms[Number(params.id)])
+    },
+  },
 ]

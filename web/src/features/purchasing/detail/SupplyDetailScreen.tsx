@@ -18,6 +18,7 @@ import { correctionRefusal } from '../correction/correctionCopy.ts'
 import { mayRecordPayment } from '../paymentState.ts'
 import { CorrectParam } from '../postingPaths.ts'
 import { RecordPaymentDialog } from '../payments/RecordPaymentDialog.tsx'
+import { SupplyTermsDialog } from '../terms/SupplyTermsDialog.tsx'
 import { supplyKeys } from '../queryKeys.ts'
 import { SupplyService, type SupplyDetail } from '../supplyService.ts'
 import { csvBaseName, itemsCsv, transfersCsv } from './supplyCsv.ts'
@@ -42,6 +43,7 @@ export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Pro
   const supplyId = Number(useParams().id)
   const navigate = useNavigate()
   const [paying, setPaying] = useState(false)
+  const [terms, setTerms] = useState(false)
   const [search] = useSearchParams()
   // The list's "Edit" opens the purchase in correction mode.
   const [correcting, setCorrecting] = useState(() => canCorrect && search.get(CorrectParam) === '1')
@@ -82,6 +84,7 @@ export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Pro
             {canCorrect && refusal === null && !correcting && (
               <Button onClick={() => { setCorrecting(true) }}>Correct Purchase</Button>
             )}
+            {canCorrect && supply.supplierId > 0 && <Button onClick={() => { setTerms(true) }}>Supply Terms</Button>}
             {canPay && mayRecordPayment(supply) && (
               <Button variant="primary" onClick={() => { setPaying(true) }}>
                 Record Payment
@@ -115,6 +118,17 @@ export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Pro
       <Card title="Related transfers">
         <SupplyTransfers transfers={loaded.transfers} showCost={showCost} />
       </Card>
+      {terms && (
+        <SupplyTermsDialog
+          supplierId={supply.supplierId}
+          supplier={supply.supplier}
+          onClose={() => { setTerms(false) }}
+          onSaved={() => {
+            setTerms(false)
+            showToast('Supply terms saved.', 'success')
+          }}
+        />
+      )}
       {paying && (
         <RecordPaymentDialog
           supply={supply}
