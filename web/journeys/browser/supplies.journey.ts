@@ -98,6 +98,28 @@ describe('a purchase and its payments', () => {
     expect(body).toMatchObject({ dueDate: '2027-01-31', isSOR: false, items: [{ stockId: 7101, quantity: 5 }, { stockId: 7102, quantity: 2 }] })
   })
 
+  it('corrects a purchase once when the reply of the correction is lost and Retry is pressed', async () => {
+    const keys: unknown[] = []
+    opened.page.on('request', (request) => {
+      if (request.method() === 'PATCH' && request.url().endsWith('/supplies/71/correction')) keys.push((request.postDataJSON() as { idempotencyKey?: unknown }).idempotencyKey)
+    })
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Correct Purchase' }).click()
+    const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
+    await panel.getByRole('button', { name: 'Correct Bread loaf unit cost' }).click()
+    await panel.getByRole('textbox', { name: 'Bread loaf unit cost' }).fill('420')
+    await panel.getByRole('button', { name: 'Confirm Bread loaf unit cost' }).click()
+    await panel.getByText('Bread loaf / Unit cost').waitFor()
+    served.proxy?.cutNext('PATCH /supplies/71/correction', 'before-answer')
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await retryIfUnconfirmed(panel)
+    await opened.page.getByText('Purchase corrected.', { exact: true }).waitFor()
+    expect(purchasing().corrections.map((correction) => correction.supplyId)).toEqual([71])
+    expect(keys.length).toBeGreaterThanOrEqual(1)
+    expect(new Set(keys).size).toBe(1)
+    expect(typeof keys[0]).toBe('string')
+  })
+
   it("saves the supplier's standing terms as sale or return", async () => {
     await openPurchase()
     await opened.page.getByRole('button', { name: 'Supply Terms' }).click()
