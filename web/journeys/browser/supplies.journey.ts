@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -12,10 +13,13 @@ import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
 const served = servedPage({ cuttingProxy: true })
 const purchasing = () => served.service.screens.purchasing
 
-// The purchaser sees costs (187) and records payments (186).
+// The purchaser sees costs (187), records payments (186) and corrects purchases (250).
 const opened = browserPage(async (page) => {
   Object.assign(purchasing(), purchasingData())
+  const purchaser = served.service.business.users.get('purchaser')
+  if (purchaser) served.service.business.users.set('purchaser', { ...purchaser, roleString: '12, 186, 187, 250' })
   await page.setViewportSize({ width: 1280, height: 800 })
+  await capturePrints(page)
   await signInToSolo(page, served.site.origin, 'purchaser')
 })
 
@@ -49,6 +53,84 @@ describe('a purchase and its payments', () => {
     const download = opened.page.waitForEvent('download')
     await opened.page.getByRole('menuitem', { name: /Items/ }).click()
     expect((await download).suggestedFilename()).toBe('PU-0071-items.csv')
+  })
+
+  it('prints the full purchase on A4 and the slip, each once, through the page’s print road', async () => {
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Print A4' }).click()
+    await opened.page.getByRole('menuitem', { name: 'Full purchase detail' }).click()
+    await expect.poll(() => printedPages(opened.page)).toHaveLength(1)
+    const [sheet = ''] = await printedPages(opened.page)
+    expect(sheet).toContain('STOCK POSTING - #PU-0071')
+    expect(sheet).toContain('Products supply from Acme Ltd on 10-Dec-2026 by Ada Obi')
+    expect(sheet).toContain('Milk 1L')
+    expect(sheet).toContain('210mm 297mm')
+    await opened.page.getByRole('button', { name: 'Print Slip' }).click()
+    await expect.poll(() => printedPages(opened.page)).toHaveLength(2)
+    const slip = (await printedPages(opened.page))[1] ?? ''
+    expect(slip).toContain('Powered by Quillmar - ')
+    expect(slip).toContain('80mm')
+  })
+
+  it('asks for payment terms when a correction leaves money owed, then saves it with a due date and reloads the purchase', async () => {
+    purchasing().termsRequired = [71]
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByRole('row', { name: /PU-0071/ }).getByRole('button', { name: 'Edit' }).click()
+    const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
+    await panel.getByText('Select a pencil to make a correction.').waitFor()
+    await panel.getByRole('button', { name: 'Correct Milk 1L quantity' }).click()
+    await panel.getByRole('textbox', { name: 'Milk 1L quantity' }).fill('5')
+    await panel.getByRole('button', { name: 'Confirm Milk 1L quantity' }).click()
+    await panel.getByText('Milk 1L / Quantity').waitFor()
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await panel.getByRole('heading', { name: 'Payment Schedule Required' }).waitFor()
+    await panel.getByText('This correction leaves a balance owed. Set a payment due date or Sale-or-Return threshold below, then save again.').waitFor()
+    expect(purchasing().corrections).toEqual([])
+    await shot('supply-correction-terms-1280')
+    await panel.getByLabel('Payment Due Date').fill('2027-01-31')
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await opened.page.getByText('Purchase corrected.', { exact: true }).waitFor()
+    await panel.waitFor({ state: 'detached' })
+    await opened.page.getByLabel('Purchase summary').getByText('Due date: 31-Jan-2027').waitFor()
+    await opened.page.getByRole('table', { name: 'Purchase items' }).getByRole('row', { name: /Milk 1L/ }).getByText('4,500').first().waitFor()
+    expect(purchasing().corrections.map((correction) => correction.supplyId)).toEqual([71])
+    const [{ body } = { body: {} }] = purchasing().corrections
+    expect(body).toMatchObject({ dueDate: '2027-01-31', isSOR: false, items: [{ stockId: 7101, quantity: 5 }, { stockId: 7102, quantity: 2 }] })
+  })
+
+  it('corrects a purchase once when the reply of the correction is lost and Retry is pressed', async () => {
+    const keys: unknown[] = []
+    opened.page.on('request', (request) => {
+      if (request.method() === 'PATCH' && request.url().endsWith('/supplies/71/correction')) keys.push((request.postDataJSON() as { idempotencyKey?: unknown }).idempotencyKey)
+    })
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Correct Purchase' }).click()
+    const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
+    await panel.getByRole('button', { name: 'Correct Bread loaf unit cost' }).click()
+    await panel.getByRole('textbox', { name: 'Bread loaf unit cost' }).fill('420')
+    await panel.getByRole('button', { name: 'Confirm Bread loaf unit cost' }).click()
+    await panel.getByText('Bread loaf / Unit cost').waitFor()
+    served.proxy?.cutNext('PATCH /supplies/71/correction', 'before-answer')
+    await panel.getByRole('button', { name: 'Save Correction' }).click()
+    await retryIfUnconfirmed(panel)
+    await opened.page.getByText('Purchase corrected.', { exact: true }).waitFor()
+    expect(purchasing().corrections.map((correction) => correction.supplyId)).toEqual([71])
+    expect(keys.length).toBeGreaterThanOrEqual(1)
+    expect(new Set(keys).size).toBe(1)
+    expect(typeof keys[0]).toBe('string')
+  })
+
+  it("saves the supplier's standing terms as sale or return", async () => {
+    await openPurchase()
+    await opened.page.getByRole('button', { name: 'Supply Terms' }).click()
+    const dialog = opened.page.getByRole('dialog', { name: 'Supply Terms — Acme Ltd' })
+    await expect.poll(() => dialog.getByLabel('Payment Due Days').inputValue()).toBe('30')
+    await dialog.getByLabel('Sale or Return (SOR)').check()
+    await dialog.getByLabel('Required Sold Percentage Before Payment Commences (%)').fill('80')
+    await shot('supply-terms-1280')
+    await dialog.getByRole('button', { name: 'Save Terms' }).click()
+    await opened.page.getByText('Supply terms saved.', { exact: true }).waitFor()
+    expect(purchasing().supplyTerms[1]).toEqual({ supplierId: 1, isSOR: true, sorThresholdPercent: 80, paymentDueDays: null })
   })
 
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {
@@ -118,6 +200,27 @@ describe('a purchase and its payments', () => {
     const download = opened.page.waitForEvent('download')
     await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
     expect((await download).suggestedFilename()).toMatch(/^stock-purchases-\d{4}-\d{2}-\d{2}\.csv$/)
+  })
+
+  it('groups the purchases by supplier and month, and opens one group', async () => {
+    await openPath(opened.page, '/operations/stocks/posting')
+    await opened.page.getByRole('table', { name: 'Stock purchases' }).getByText('PU-0071').waitFor()
+    const choice = opened.page.getByRole('group', { name: 'Group by' })
+    await choice.getByLabel('Supplier').check()
+    await choice.getByLabel('Month').check()
+    const acme = opened.page.getByRole('row', { name: /Acme Ltd • 2026-12/ })
+    await acme.waitFor()
+    expect(await acme.getByRole('cell').allInnerTexts()).toEqual(['Acme Ltd • 2026-12', '1', '₦6,200.00', '₦0.00', '₦6,200.00'])
+    await shot('supply-list-grouped-1280')
+    const download = opened.page.waitForEvent('download')
+    await opened.page.getByRole('button', { name: 'Export to CSV' }).click()
+    expect((await download).suggestedFilename()).toMatch(/^stock-purchases-summary-\d{4}-\d{2}-\d{2}\.csv$/)
+    await acme.click()
+    const table = opened.page.getByRole('table', { name: 'Stock purchases' })
+    await table.getByText('PU-0071').waitFor()
+    expect(await table.getByText('PU-0070').count()).toBe(0)
+    await opened.page.getByRole('button', { name: 'Remove Group filter' }).click()
+    await opened.page.getByRole('row', { name: /Bisi Foods • 2026-12/ }).waitFor()
   })
 
   it('says a purchase failed to load and loads it on Try Again', async () => {

@@ -9,19 +9,19 @@ import './purchasing.css'
 
 // The stock posting page. The list of purchases stays mounted, hidden, under
 // its sub-routes, and reads its drafts again each time it is shown.
-export function PostingRoute({ showCost, canPay }: { showCost: boolean; canPay: boolean }) {
+export function PostingRoute({ showCost, canPay, canCorrect }: { showCost: boolean; canPay: boolean; canCorrect: boolean }) {
   const location = useLocation()
   const onList = location.pathname.replace(/\/+$/, '') === PostingPath
   return (
     <>
       <div hidden={!onList}>
-        <StockPurchasesScreen visit={onList ? location.key : 'away'} canPay={canPay} showCost={showCost} />
+        <StockPurchasesScreen visit={onList ? location.key : 'away'} canPay={canPay} canCorrect={canCorrect} showCost={showCost} />
       </div>
       <Routes>
         <Route index element={null} />
         <Route path="new" element={<PurchaseSetupScreen backTo={PostingPath} />} />
         <Route path="refunds" element={<SupplyRefundScreen showCost={showCost} backTo={PostingPath} />} />
-        <Route path="detail/:id" element={<SupplyDetailScreen showCost={showCost} canPay={canPay} backTo={PostingPath} />} />
+        <Route path="detail/:id" element={<SupplyDetailScreen showCost={showCost} canPay={canPay} canCorrect={canCorrect} backTo={PostingPath} />} />
         <Route path="orders" element={<Navigate to={PostingPath} replace />} />
         <Route path="*" element={<PlaceholderPage />} />
       </Routes>

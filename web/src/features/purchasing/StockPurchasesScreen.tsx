@@ -10,28 +10,34 @@ import { showToast } from '../../kit/toastStore.ts'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { nairaText } from '../../shared/format/formatters.ts'
+import { chosenDimensions, GroupByChoice, GroupedSummaryTable, groupKeyOf, summarise } from '../../shared/groupedSummary/index.ts'
 import { PurchaseDraftRows } from './drafts/PurchaseDraftRows.tsx'
 import { PaySupplierDialog } from './payments/PaySupplierDialog.tsx'
 import { RecordPaymentDialog } from './payments/RecordPaymentDialog.tsx'
 import { PostingPaths } from './postingPaths.ts'
 import { supplyKeys } from './queryKeys.ts'
-import { exportSupplies } from './suppliesCsv.ts'
+import { exportSupplies, exportSupplySummary } from './suppliesCsv.ts'
 import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
-import { defaultPeriod, listStats, namesOf, shownSupplies, type ListFilters } from './supplyList.ts'
+import { listStats, namesOf, noFilters, shownSupplies, staffOf, SupplyDimensions, supplyFigures, type ListFilters } from './supplyList.ts'
 import { SupplyService, type Supply } from './supplyService.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
 
 // The home of the stock posting page: the drafts on top, then the purchases.
 // `visit` names each showing of the list; the drafts are read again at each one.
-export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: string; canPay: boolean; showCost: boolean }) {
+export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { visit: string; canPay: boolean; canCorrect: boolean; showCost: boolean }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
-  const [filters, setFilters] = useState<ListFilters>(() => ({ period: defaultPeriod(new Date()), search: '', statuses: [], suppliers: [], stores: [] }))
+  const [filters, setFilters] = useState<ListFilters>(() => noFilters(new Date()))
+  const [groupBy, setGroupBy] = useState<string[]>([])
+  const [openGroup, setOpenGroup] = useState<string | null>(null)
   const now = new Date()
-  const rows = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
+  const filtered = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
+  const dimensions = chosenDimensions(SupplyDimensions, groupBy)
+  const summary = dimensions.length > 0 && openGroup === null ? summarise(filtered, dimensions, supplyFigures) : null
+  const rows = dimensions.length > 0 && openGroup !== null ? filtered.filter((supply) => groupKeyOf(supply, dimensions) === openGroup) : filtered
   const stats = listStats(rows, now)
   const go = (path: string) => () => { navigate(path) }
   const close = () => { setDialog({ kind: 'none' }) }
@@ -46,7 +52,7 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
         subtitle="Stock received from suppliers, and stock sent back."
         tools={
           <>
-            <Button disabled={rows.length === 0} onClick={() => { exportSupplies(rows, showCost) }}>
+            <Button disabled={rows.length === 0} onClick={() => { if (summary) exportSupplySummary(summary, showCost); else exportSupplies(rows, showCost) }}>
               Export to CSV
             </Button>
             <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
@@ -59,7 +65,22 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
         }
       />
       <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
-      <SuppliesFilters filters={filters} onChange={setFilters} suppliers={namesOf(supplies.data ?? [], (supply) => supply.supplier)} stores={namesOf(supplies.data ?? [], (supply) => supply.store)} />
+      <SuppliesFilters
+        filters={filters}
+        onChange={setFilters}
+        suppliers={namesOf(supplies.data ?? [], (supply) => supply.supplier)}
+        stores={namesOf(supplies.data ?? [], (supply) => supply.store)}
+        staff={namesOf(supplies.data ?? [], staffOf)}
+      />
+      <GroupByChoice
+        dimensions={SupplyDimensions}
+        chosen={groupBy}
+        onChange={(chosen) => {
+          setGroupBy(chosen)
+          setOpenGroup(null)
+        }}
+      />
+      <DataPage.FilterChips chips={openGroup === null ? [] : [{ field: 'group', label: 'Group', value: openGroup }]} onRemove={() => { setOpenGroup(null) }} />
       <DataPage.Stats
         stats={[
           { key: 'suppliers', label: 'Suppliers', value: stats.suppliers, sub: `${String(stats.suppliers)} Active` },
@@ -76,10 +97,12 @@ export function StockPurchasesScreen({ visit, canPay, showCost }: { visit: strin
         <StateMessage kind="failed" title={describeError(supplies.error, 'Failed to load supply records.')} action={<Button onClick={() => void supplies.refetch()}>Try again</Button>} />
       ) : !supplies.isSuccess ? (
         <StateMessage kind="empty" title="Loading..." />
+      ) : summary ? (
+        <GroupedSummaryTable groups={summary} countTitle="Purchases" money={nairaText} showAmounts={showCost} onOpen={setOpenGroup} />
       ) : rows.length === 0 ? (
         <StateMessage kind="empty" title="No stock purchases in this period" />
       ) : (
-        <SuppliesTable rows={rows} now={now} canPay={canPay} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
+        <SuppliesTable rows={rows} now={now} canPay={canPay} canCorrect={canCorrect} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onEdit={(supply) => { navigate(PostingPaths.correction(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
       )}
       {dialog.kind === 'pay-supplier' && <PaySupplierDialog onClose={close} onDone={done} />}
       {dialog.kind === 'pay' && <RecordPaymentDialog supply={dialog.supply} onClose={close} onDone={done} />}

@@ -1,7 +1,7 @@
 import { Field, Input } from '../../kit/Field.tsx'
-import { StatusNames, type ListFilters } from './supplyList.ts'
+import { RevisionNames, StatusNames, TransferNames, type ListFilters } from './supplyList.ts'
 
-type NameFilter = 'statuses' | 'suppliers' | 'stores'
+type NameFilter = 'statuses' | 'suppliers' | 'stores' | 'staff' | 'revisions' | 'transfers'
 
 const pad = (value: number) => String(value).padStart(2, '0')
 const localInput = (date: Date) => `${String(date.getFullYear())}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`
@@ -12,9 +12,10 @@ interface Props {
   onChange: (filters: ListFilters) => void
   suppliers: readonly string[]
   stores: readonly string[]
+  staff: readonly string[]
 }
 
-export function SuppliesFilters({ filters, onChange, suppliers, stores }: Props) {
+export function SuppliesFilters({ filters, onChange, suppliers, stores, staff }: Props) {
   const setPeriodEnd = (end: 'from' | 'to', text: string) => {
     const date = new Date(text)
     if (!Number.isNaN(date.getTime())) onChange({ ...filters, period: { ...filters.period, [end]: date } })
@@ -34,6 +35,7 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores }: Props)
         ))}
       </fieldset>
     )
+  const chosenCount = (['statuses', 'suppliers', 'stores', 'staff', 'revisions', 'transfers'] as const).reduce((total, filter) => total + filters[filter].length, 0)
   return (
     <div className="stock-purchases__filters">
       <Field label="From">{({ id }) => <Input id={id} type="datetime-local" value={localInput(filters.period.from)} onChange={(event) => { setPeriodEnd('from', event.target.value) }} />}</Field>
@@ -41,9 +43,15 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores }: Props)
       <Field label="Search">
         {({ id }) => <Input id={id} type="search" placeholder="Receipt, supplier, staff or store" value={filters.search} onChange={(event) => { onChange({ ...filters, search: event.target.value }) }} />}
       </Field>
-      {group('statuses', 'Status', StatusNames)}
-      {group('suppliers', 'Supplier', suppliers)}
-      {group('stores', 'Store', stores)}
+      <details className="stock-purchases__more">
+        <summary>Filters{chosenCount > 0 ? ` (${String(chosenCount)})` : ''}</summary>
+        {group('statuses', 'Status', StatusNames)}
+        {group('suppliers', 'Supplier', suppliers)}
+        {group('stores', 'Store', stores)}
+        {group('staff', 'Staff', staff)}
+        {group('revisions', 'Revision', RevisionNames)}
+        {group('transfers', 'Transfers', TransferNames)}
+      </details>
     </div>
   )
 }

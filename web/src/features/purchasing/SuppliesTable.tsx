@@ -9,7 +9,9 @@ interface Props {
   rows: readonly Supply[]
   now: Date
   canPay: boolean
+  canCorrect: boolean
   onDetail: (supply: Supply) => void
+  onEdit: (supply: Supply) => void
   onPay: (supply: Supply) => void
 }
 
@@ -25,7 +27,7 @@ function StateCell({ supply, now }: { supply: Supply; now: Date }) {
 }
 
 // The posted purchases shown, each with its payment state.
-export function SuppliesTable({ rows, now, canPay, onDetail, onPay }: Props) {
+export function SuppliesTable({ rows, now, canPay, canCorrect, onDetail, onEdit, onPay }: Props) {
   return (
     <Table label="Stock purchases">
       <TableHead titles={['Receipt #', 'Supplier', 'Date', 'Status', 'Actions']} />
@@ -44,6 +46,11 @@ export function SuppliesTable({ rows, now, canPay, onDetail, onPay }: Props) {
               <Button size="sm" variant="ghost" onClick={() => { onDetail(supply) }}>
                 See Details
               </Button>
+              {canCorrect && (
+                <Button size="sm" variant="ghost" onClick={() => { onEdit(supply) }}>
+                  Edit
+                </Button>
+              )}
               {canPay && mayRecordPayment(supply) && (
                 <Button size="sm" variant="ghost" onClick={() => { onPay(supply) }}>
                   Record Payment

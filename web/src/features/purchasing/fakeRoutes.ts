@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
+import { supplyCorrectionRoutes, type RecordedCorrection } from './supplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
@@ -38,9 +39,11 @@ export interface FakeSupply {
   Staff: string
   Store: string
   PointOfSale: string
+  IsEdited?: boolean
 }
 
 export interface FakeSupplyItem {
+  stockId?: number
   productId: number
   storeId: number
   quantity: number
@@ -76,6 +79,10 @@ export interface PurchasingData {
   returns: RecordedReturn[]
   refuseStores: number[]
   dropReplies: string[]
+  corrections: RecordedCorrection[]
+  termsRequired: number[]
+  purchaseProducts: Record<string, unknown>[]
+  supplyTerms: Record<number, Record<string, unknown>>
 }
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
@@ -102,8 +109,8 @@ export const purchasingData = (): PurchasingData => ({
   ],
   supplyItems: {
     71: [
-      { productId: 101, storeId: 1, quantity: 6, code: '00123', description: 'Milk 1L', lastCostPrice: 850, costPrice: 900, sellingPrice: 1200, gross: 5400, net: 5400, expiryDate: '2027-03-05T00:00:00' },
-      { productId: 102, storeId: 2, quantity: 2, code: 'BRD', description: 'Bread loaf', lastCostPrice: 450, costPrice: 400, sellingPrice: 600, gross: 800, net: 800 },
+      { stockId: 7101, productId: 101, storeId: 1, quantity: 6, code: '00123', description: 'Milk 1L', lastCostPrice: 850, costPrice: 900, sellingPrice: 1200, gross: 5400, net: 5400, expiryDate: '2027-03-05T00:00:00' },
+      { stockId: 7102, productId: 102, storeId: 2, quantity: 2, code: 'BRD', description: 'Bread loaf', lastCostPrice: 450, costPrice: 400, sellingPrice: 600, gross: 800, net: 800 },
     ],
     70: [{ productId: 103, storeId: 1, quantity: 10, code: 'EGG', description: 'Eggs (crate)', costPrice: 2500, sellingPrice: 3200, gross: 25000, net: 25000 }],
   },
@@ -118,7 +125,7 @@ export const purchasingData = (): PurchasingData => ({
         statusId: 0,
         totalQuantity: 2,
         totalValue: 1800,
-        items: [{ productId: 101, code: '00123', description: 'Milk 1L', unit: 'pc', stockOut: 2, costPrice: 900, net: 1800 }],
+        items: [{ stockId: 7201, productId: 101, code: '00123', description: 'Milk 1L', unit: 'pc', stockOut: 2, costPrice: 900, net: 1800 }],
       },
     ],
   },
@@ -131,6 +138,14 @@ export const purchasingData = (): PurchasingData => ({
   returns: [],
   refuseStores: [],
   dropReplies: [],
+  corrections: [],
+  termsRequired: [],
+  purchaseProducts: [
+    { ProductId: 101, Code: '00123', Description: 'Milk 1L', Unit: 'pc', AllowFractions: true, Cost: 900, Price: 1200, TotalStocks: 14, '1': 10, '2': 4 },
+    { ProductId: 102, Code: 'BRD', Description: 'Bread loaf', Unit: 'pc', AllowFractions: false, Cost: 400, Price: 600, TotalStocks: 7, '1': 0, '2': 7 },
+    { ProductId: 103, Code: 'EGG', Description: 'Eggs (crate)', Unit: 'crate', AllowFractions: false, Cost: 2500, Price: 3200, TotalStocks: 4, '1': 4, '2': 0 },
+  ],
+  supplyTerms: { 1: { supplierId: 1, isSOR: false, sorThresholdPercent: null, paymentDueDays: 30 } },
 })
 
 const Create = 'POST /inventory-operations/supplier-returns'
@@ -172,6 +187,8 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
 export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
+  // Before the purchase by id, which would take "products" for an id.
+  ...supplyCorrectionRoutes,
   {
     method: 'GET',
     path: '/supplies/:id',

@@ -1,10 +1,13 @@
 // The stock posting page and its sub-routes.
 export const PostingPath = '/operations/stocks/posting'
 
+export const CorrectParam = 'correct'
+
 export const PostingPaths = {
   list: PostingPath,
   newPurchase: `${PostingPath}/new`,
   newOrder: `${PostingPath}/orders/new`,
   refunds: `${PostingPath}/refunds`,
   detail: (id: number) => `${PostingPath}/detail/${String(id)}`,
+  correction: (id: number) => `${PostingPath}/detail/${String(id)}?${CorrectParam}=1`,
 } as const

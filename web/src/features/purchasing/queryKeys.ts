@@ -7,3 +7,5 @@ export const purchaseDraftKeys = keyFamily('purchase-drafts')
 // Suppliers' ledgers, wherever a screen caches one: a payment changes them.
 export const transactorLedgerKeys = keyFamily('transactorLedger')
 export const availablePaymentKeys = keyFamily('available-supplier-payments')
+export const purchaseProductKeys = keyFamily('purchase-products')
+export const supplyTermKeys = keyFamily('supply-terms')

@@ -1,5 +1,6 @@
 import { datedCsvName, downloadCsv } from '../../platform/export/csv.ts'
 import { dayTimeText } from '../../shared/format/formatters.ts'
+import type { GroupSummary } from '../../shared/groupedSummary/index.ts'
 import { balanceOf } from './paymentState.ts'
 import { statusName } from './supplyList.ts'
 import type { Supply } from './supplyService.ts'
@@ -24,4 +25,10 @@ export function suppliesRows(supplies: readonly Supply[], now: Date, showCost: b
 export function exportSupplies(supplies: readonly Supply[], showCost: boolean): void {
   const now = new Date()
   downloadCsv(datedCsvName('stock-purchases', now), suppliesRows(supplies, now, showCost))
+}
+
+export function exportSupplySummary(groups: readonly GroupSummary[], showCost: boolean): void {
+  const header = ['Group', 'Purchases', ...(showCost ? ['Total Amount', 'Paid', 'Balance'] : [])]
+  const rows = groups.map((group) => [group.key, group.count, ...(showCost ? [group.total.toFixed(2), group.paid.toFixed(2), group.balance.toFixed(2)] : [])])
+  downloadCsv(datedCsvName('stock-purchases-summary', new Date()), [header, ...rows])
 }

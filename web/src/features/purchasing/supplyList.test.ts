@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { defaultPeriod, listStats, shownSupplies, statusName } from './supplyList.ts'
+import { defaultPeriod, listStats, noFilters, shownSupplies, statusName } from './supplyList.ts'
 import { Supply } from './supplyService.ts'
 
 const now = new Date(2026, 11, 16, 10, 30)
@@ -19,11 +19,25 @@ describe('the stock purchases list', () => {
       supply({ JournalId: 3, ReceiptNo: 'PU-3', Transactor: 'Bisi Foods', Date: '2026-12-16T23:00:00', PaymentStatus: 1 }),
       supply({ JournalId: 4, ReceiptNo: 'PU-4', Transactor: 'Bisi Foods', Date: '2026-12-01T08:00:00', IsSOR: true, SORThresholdPercent: 80 }),
     ]
-    const period = defaultPeriod(now)
-    expect(shownSupplies(rows, { period, search: '', statuses: [], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([3, 4, 2])
-    expect(shownSupplies(rows, { period, search: 'bisi', statuses: [], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([3, 4])
-    expect(shownSupplies(rows, { period, search: '', statuses: ['Sale or Return', 'Unpaid'], suppliers: [], stores: [] }, now).map((row) => row.id)).toEqual([4, 2])
-    expect(shownSupplies(rows, { period, search: '', statuses: [], suppliers: ['Acme Ltd'], stores: [] }, now).map((row) => row.id)).toEqual([2])
+    const none = noFilters(now)
+    expect(shownSupplies(rows, none, now).map((row) => row.id)).toEqual([3, 4, 2])
+    expect(shownSupplies(rows, { ...none, search: 'bisi' }, now).map((row) => row.id)).toEqual([3, 4])
+    expect(shownSupplies(rows, { ...none, statuses: ['Sale or Return', 'Unpaid'] }, now).map((row) => row.id)).toEqual([4, 2])
+    expect(shownSupplies(rows, { ...none, suppliers: ['Acme Ltd'] }, now).map((row) => row.id)).toEqual([2])
+  })
+
+  it.each([
+    [{ revisions: ['Edited'] }, [2]],
+    [{ revisions: ['Original'] }, [3, 1]],
+    [{ transfers: ['Has Transfers'] }, [3]],
+    [{ transfers: ['No Transfers'], staff: ['Ada'] }, [1]],
+  ])('keeps the revision, transfer and staff filters %j', (chosen, ids) => {
+    const rows = [
+      supply({ JournalId: 1, EnteredBy: 'Ada' }),
+      supply({ JournalId: 2, IsEdited: true, EnteredBy: 'Bayo' }),
+      supply({ JournalId: 3, TransferCount: 2, Date: '2026-12-11T09:00:00' }),
+    ]
+    expect(shownSupplies(rows, { ...noFilters(now), ...chosen }, now).map((row) => row.id)).toEqual(ids)
   })
 
   it.each([

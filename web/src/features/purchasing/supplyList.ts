@@ -1,3 +1,4 @@
+import { dateDimensions, type GroupDimension } from '../../shared/groupedSummary/index.ts'
 import { balanceOf, paymentState } from './paymentState.ts'
 import type { Supply } from './supplyService.ts'
 
@@ -23,7 +24,29 @@ export interface ListFilters {
   // Supplier and store names; none chosen keeps them all.
   suppliers: readonly string[]
   stores: readonly string[]
+  staff: readonly string[]
+  revisions: readonly string[]
+  transfers: readonly string[]
 }
+
+export const RevisionNames = ['Edited', 'Original'] as const
+export const TransferNames = ['Has Transfers', 'No Transfers'] as const
+
+export const noFilters = (now: Date): ListFilters => ({ period: defaultPeriod(now), search: '', statuses: [], suppliers: [], stores: [], staff: [], revisions: [], transfers: [] })
+
+export const staffOf = (supply: Supply): string => supply.enteredBy || supply.staff
+const revisionOf = (supply: Supply): string => (supply.isEdited ? 'Edited' : 'Original')
+const transfersOf = (supply: Supply): string => (supply.transferCount > 0 ? 'Has Transfers' : 'No Transfers')
+
+// What the list can be grouped by, in the order offered.
+export const SupplyDimensions: readonly GroupDimension<Supply>[] = [
+  { id: 'supplier', label: 'Supplier', valueOf: (supply) => supply.supplier },
+  { id: 'staff', label: 'Staff', valueOf: staffOf },
+  { id: 'store', label: 'Store', valueOf: (supply) => supply.store },
+  ...dateDimensions<Supply>((supply) => supply.date),
+]
+
+export const supplyFigures = (supply: Supply) => ({ total: supply.amount, paid: supply.paymentPaid ?? supply.cash })
 
 const chosen = (names: readonly string[], name: string): boolean => names.length === 0 || names.includes(name)
 
@@ -50,6 +73,7 @@ export function shownSupplies(supplies: readonly Supply[], filters: ListFilters,
   return supplies
     .filter((supply) => inPeriod(supply, filters.period) && searched(supply, filters.search))
     .filter((supply) => chosen(filters.statuses, statusName(supply, now) ?? '') && chosen(filters.suppliers, supply.supplier) && chosen(filters.stores, supply.store))
+    .filter((supply) => chosen(filters.staff, staffOf(supply)) && chosen(filters.revisions, revisionOf(supply)) && chosen(filters.transfers, transfersOf(supply)))
     .sort((first, second) => (second.date ?? '').localeCompare(first.date ?? '') || second.id - first.id)
 }
 

@@ -98,7 +98,7 @@ const SupplyItem = record({
 })
 export type SupplyItem = z.output<typeof SupplyItem>
 
-const TransferItem = record({ productId: id, code: optionalText, description: optionalText, unit: optionalText, stockOut: amount, costPrice: amount, net: amount })
+const TransferItem = record({ stockId: id.nullish(), productId: id, code: optionalText, description: optionalText, unit: optionalText, stockOut: amount, costPrice: amount, net: amount })
 
 const SupplyTransfer = record({
   moveId: id,
@@ -132,6 +132,13 @@ export type PaymentResult = z.output<typeof PaymentResult>
 const AvailablePayment = record({ paymentId: id, date: when, paymentMode: amount, description: optionalText, amount, appliedAmount: amount, availableAmount: amount })
 export type AvailablePayment = z.output<typeof AvailablePayment>
 
+export const SupplyTerm = record({ supplierId: id.nullish(), isSOR: flag, sorThresholdPercent: optionalAmount, SORThresholdPercent: optionalAmount, paymentDueDays: optionalAmount }).transform((row) => ({
+  isSOR: row.isSOR,
+  sorThresholdPercent: row.sorThresholdPercent ?? row.SORThresholdPercent,
+  paymentDueDays: row.paymentDueDays,
+}))
+export type SupplyTerm = z.output<typeof SupplyTerm>
+
 export interface PaymentFields {
   amount: number
   paymentMode: number
@@ -152,4 +159,12 @@ export const SupplyService = {
     reply: list(AvailablePayment),
     label: 'Fetch Available Supplier Payments',
   }),
+  correctSupply: endpoint({ method: 'PATCH', path: (supplyId: number) => `/supplies/${String(supplyId)}/correction`, reply: z.unknown(), label: 'Correct Supply' }),
+  getSupplierSupplyTerm: endpoint({
+    method: 'GET',
+    path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`,
+    reply: SupplyTerm.nullish().transform((term) => term ?? null),
+    label: 'Fetch Supplier Terms',
+  }),
+  saveSupplierSupplyTerm: endpoint({ method: 'PUT', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: z.unknown(), label: 'Save Supplier Terms' }),
 }

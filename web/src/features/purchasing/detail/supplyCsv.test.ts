@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { SupplyService } from '../supplyService.ts'
 import { csvBaseName, expiryText, itemsCsv, transfersCsv } from './supplyCsv.ts'
+import { purchaseSheet, purchaseSlip, transfersSheet } from './supplySheets.ts'
 
 type Detail = Awaited<ReturnType<typeof SupplyService.getSupply>>
 
@@ -16,7 +17,7 @@ const detail: Detail = {
 
 describe('the purchase spreadsheets', () => {
   it('writes the items with costs, text codes and a totals row', () => {
-    expect(itemsCsv(detail, '10/12/2026', true)).toBe(
+    expect(itemsCsv(detail, '10/12/2026', true, 'Main Store')).toBe(
       [
         '"Main Store"',
         '"STOCK POSTING - #PU-0071"',
@@ -31,7 +32,7 @@ describe('the purchase spreadsheets', () => {
   })
 
   it('leaves costs and totals out without cost visibility', () => {
-    const lines = itemsCsv(detail, '10/12/2026', false).split('\n')
+    const lines = itemsCsv(detail, '10/12/2026', false, 'Main Store').split('\n')
     expect(lines[4]).toBe('"Code","Product","Qty","Price","Expiry Date"')
     expect(lines[5]).toBe('"=""00123""","Milk ""1L""","=""6""","=""1200.0000""","05 Mar 2027"')
     expect(lines).toHaveLength(7)
@@ -55,5 +56,24 @@ describe('the purchase spreadsheets', () => {
     ['2027-12-31T00:00:00', '31 Dec 2027'],
   ])('reads the expiry %j as %j', (value, text) => {
     expect(expiryText(value)).toBe(text)
+  })
+})
+
+describe('the purchase sheets', () => {
+  it('heads the full sheet and the slip with the posting and its supplier, the slip ending with the credit line', () => {
+    for (const sheet of [purchaseSheet(detail, 'Acme Foods', '10-Dec-2026', true), purchaseSlip(detail, 'Acme Foods', '10-Dec-2026', true)]) {
+      expect(sheet).toMatchObject({ company: 'Acme Foods', heading: 'STOCK POSTING - #PU-0071', lines: ['Products supply from Acme Ltd on 10-Dec-2026 by Ada'] })
+    }
+    expect(purchaseSheet(detail, 'Acme Foods', '10-Dec-2026', true).tables[0]?.totals).toEqual(['', 'Total', '6', '', '5,400.00', '0.00', '5,400.00', '', ''])
+    expect(purchaseSlip(detail, 'Acme Foods', '10-Dec-2026', false).tables[0]).toMatchObject({ rows: [['Milk "1L"', '6']], totals: ['Total', '6'] })
+    expect(purchaseSlip(detail, 'Acme Foods', '10-Dec-2026', true).closing?.[0]).toMatch(/^Powered by Quillmar - /)
+  })
+
+  it('puts every transfer on one sheet, costs only with cost visibility', () => {
+    const sheet = transfersSheet(detail, 'Acme Foods', false)
+    expect(sheet.heading).toBe('TRANSFERS - PU-0071')
+    expect(sheet.tables).toHaveLength(1)
+    expect(sheet.tables[0]).toMatchObject({ caption: '0042: Main Store to Front Shop (In Transit)', rows: [['00123', 'Milk "1L"', 'pc', '2']], totals: ['', 'Total', '', '2'] })
+    expect(transfersSheet(detail, 'Acme Foods', true).tables[0]?.totals).toEqual(['', 'Total', '', '2', '1,800.00'])
   })
 })

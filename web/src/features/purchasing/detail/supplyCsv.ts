@@ -22,26 +22,23 @@ export const StatusTexts: Record<number, string> = { 0: 'In Transit', 1: 'Comple
 // Named after the receipt number, else the purchase's id.
 export const csvBaseName = (detail: SupplyDetail): string => detail.supply.receiptNo || `Purchase #${String(detail.supply.id)}`
 
-export function heading(detail: SupplyDetail, dateText: string): CsvRow[] {
-  const { supply } = detail
-  return [
-    [supply.store || 'COMPANY NAME'],
-    [`STOCK POSTING - #${supply.receiptNo}`],
-    [`Products supply from ${supply.supplier} on ${dateText} by ${supply.enteredBy || supply.staff}`],
-    [],
-  ]
-}
+export const postingHeading = (detail: SupplyDetail): string => `STOCK POSTING - #${detail.supply.receiptNo}`
+
+export const suppliedLine = ({ supply }: SupplyDetail, dateText: string): string =>
+  `Products supply from ${supply.supplier} on ${dateText} by ${supply.enteredBy || supply.staff}`
+
+const heading = (detail: SupplyDetail, dateText: string, company: string): CsvRow[] => [[company], [postingHeading(detail)], [suppliedLine(detail, dateText)], []]
 
 const itemRow = (item: SupplyItem, showCost: boolean): CsvRow =>
   showCost
     ? [asText(item.code), item.description, money(item.lastCostPrice ?? 0), quantity(item.quantity), money(item.costPrice), money(item.gross), money(item.discount), money(item.net), price(item.sellingPrice), expiryText(item.expiryDate)]
     : [asText(item.code), item.description, quantity(item.quantity), price(item.sellingPrice), expiryText(item.expiryDate)]
 
-export function itemsCsv(detail: SupplyDetail, dateText: string, showCost: boolean): string {
+export function itemsCsv(detail: SupplyDetail, dateText: string, showCost: boolean, company: string): string {
   const header = showCost ? ['Code', 'Product', 'Old Cost', 'Qty', 'Cost', 'Gross', 'Disc.', 'Net', 'Price', 'Expiry Date'] : ['Code', 'Product', 'Qty', 'Price', 'Expiry Date']
   const sum = (pick: (item: SupplyItem) => number) => detail.items.reduce((total, item) => total + pick(item), 0)
   const totals: CsvRow[] = showCost ? [['', 'Total', '', '', '', money(sum((item) => item.gross)), money(sum((item) => item.discount)), money(sum((item) => item.net)), '', '']] : []
-  return `${csvText([...heading(detail, dateText), header, ...detail.items.map((item) => itemRow(item, showCost)), ...totals])}\n`
+  return `${csvText([...heading(detail, dateText, company), header, ...detail.items.map((item) => itemRow(item, showCost)), ...totals])}\n`
 }
 
 export function transfersCsv(detail: SupplyDetail, showCost: boolean): string {
