@@ -11,7 +11,7 @@ export function SortOptionList({ options, onChange }: { options: readonly SortOp
             <input type="checkbox" checked={option.checked} onChange={(event) => { onChange(withTicked(options, option.id, event.target.checked)) }} />
             {option.label}
           </label>
-          {option.isDefault ? <Badge tone="brand">Default</Badge> : option.checked && <Button size="sm" variant="ghost" aria-label={`Set ${option.label} as default`} onClick={() => { onChange(withDefault(options, option.id)) }}>Set default</Button>}
+          {option.isDefault ? <Badge tone="brand">Default</Badge> : option.checked && <Button size="sm" variant="ghost" aria-label={`Set default: ${option.label}`} onClick={() => { onChange(withDefault(options, option.id)) }}>Set default</Button>}
         </li>
       ))}
     </ul>

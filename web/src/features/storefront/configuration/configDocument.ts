@@ -11,7 +11,7 @@ const nullableText = z.string().nullable().catch(null).optional().transform((val
 const amount = z.coerce.number().catch(0)
 const choice = <T extends string>(values: readonly [T, ...T[]], fallback: T) => z.enum(values).catch(fallback)
 // 0 or 1, also read from the older texts.
-const oneOf = (oneText: string) => z.unknown().transform((value) => (value === 1 || value === '1' || value === oneText ? 1 : 0))
+const oneOf = (oneText: string) => z.unknown().optional().transform((value) => (value === 1 || value === '1' || value === oneText ? 1 : 0))
 
 const FulfilmentPreference = z.object({ outletId: z.coerce.number(), storeIds: z.array(z.coerce.number()).catch([]) })
 export type FulfilmentPreference = z.output<typeof FulfilmentPreference>
@@ -24,7 +24,7 @@ export const BrisklaneConfig = record({
   allowOverselling: flag(true),
   hideOutOfStock: flag(true),
   // Not offered yet: always sent off.
-  enableProductReviews: z.unknown().transform(() => false),
+  enableProductReviews: z.unknown().optional().transform(() => false),
   showProductGroups: flag(true),
   enableEmailVerification: flag(false),
   allowGuestCheckout: flag(true),

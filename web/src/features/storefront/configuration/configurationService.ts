@@ -11,6 +11,8 @@ const said = (body: unknown, member: string): string => {
 const readFailure = (status: number): string => `HTTP ${String(status)}`
 const writeFailure = (status: number, body: unknown): string => said(body, 'detail') || said(body, 'title') || readFailure(status)
 const read = { failure: readFailure }
+// The whole configuration is what every save starts from: its failure says so.
+export const settingsLoadFailure = (status: number): string => `Could not load the storefront settings (${readFailure(status)}). Nothing can be saved until they load.`
 const write = { failure: writeFailure }
 
 const Credentials = record({ businessId: z.union([z.string(), z.number()]).catch('').transform(String), apiKey: z.string().catch('') })
@@ -26,7 +28,7 @@ export type AvailableFilter = z.output<typeof AvailableFilter>
 const Point = record({ lat: z.coerce.number(), lng: z.coerce.number() })
 const Uploaded = record({ url: z.string() })
 
-const getConfig = endpoint({ method: 'GET', path: '/settings/brisklane/config', reply: BrisklaneConfig.nullable(), label: 'Storefront Settings', options: read })
+const getConfig = endpoint({ method: 'GET', path: '/settings/brisklane/config', reply: BrisklaneConfig.nullable(), label: 'Storefront Settings', options: { failure: settingsLoadFailure } })
 const putConfig = endpoint({ method: 'PUT', path: '/settings/brisklane/config', reply: z.unknown(), label: 'Save Storefront Settings', options: write })
 const getLogistics = endpoint({ method: 'GET', path: '/settings/brisklane/logistics', reply: BrisklaneLogistics.nullable(), label: 'Storefront Logistics', options: read })
 const putLogistics = endpoint({ method: 'PUT', path: '/settings/brisklane/logistics', reply: z.unknown(), label: 'Save Storefront Logistics', options: write })

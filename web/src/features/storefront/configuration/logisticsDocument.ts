@@ -42,7 +42,7 @@ export type OutletAddress = z.output<typeof OutletAddress>
 const Outlet = record({ id: z.coerce.number(), name: text })
 
 export const BrisklaneLogistics = record({
-  method: z.unknown().transform((value) => (typeof value === 'string' && value !== '' ? value : 'manual')),
+  method: z.unknown().optional().transform((value) => (typeof value === 'string' && value !== '' ? value : 'manual')),
   pickupEnabled: flag,
   doorstepEnabled: flag,
   parkEnabled: flag,
