@@ -11,8 +11,8 @@ const said = (body: unknown, member: string): string => {
 const readFailure = (status: number): string => `HTTP ${String(status)}`
 const writeFailure = (status: number, body: unknown): string => said(body, 'detail') || said(body, 'title') || readFailure(status)
 const read = { failure: readFailure }
-// The whole configuration is what every save starts from: its failure says so.
-export const settingsLoadFailure = (status: number): string => `Could not load the storefront settings (${readFailure(status)}). Nothing can be saved until they load.`
+// A document every save starts from: its failure says so.
+const documentFailure = (what: string) => ({ failure: (status: number) => `Could not load the ${what} (${readFailure(status)}). Nothing can be saved until they load.` })
 const write = { failure: writeFailure }
 
 const Credentials = record({ businessId: z.union([z.string(), z.number()]).catch('').transform(String), apiKey: z.string().catch('') })
@@ -28,9 +28,9 @@ export type AvailableFilter = z.output<typeof AvailableFilter>
 const Point = record({ lat: z.coerce.number(), lng: z.coerce.number() })
 const Uploaded = record({ url: z.string() })
 
-const getConfig = endpoint({ method: 'GET', path: '/settings/brisklane/config', reply: BrisklaneConfig.nullable(), label: 'Storefront Settings', options: { failure: settingsLoadFailure } })
+const getConfig = endpoint({ method: 'GET', path: '/settings/brisklane/config', reply: BrisklaneConfig.nullable(), label: 'Storefront Settings', options: documentFailure('storefront settings') })
 const putConfig = endpoint({ method: 'PUT', path: '/settings/brisklane/config', reply: z.unknown(), label: 'Save Storefront Settings', options: write })
-const getLogistics = endpoint({ method: 'GET', path: '/settings/brisklane/logistics', reply: BrisklaneLogistics.nullable(), label: 'Storefront Logistics', options: read })
+const getLogistics = endpoint({ method: 'GET', path: '/settings/brisklane/logistics', reply: BrisklaneLogistics.nullable(), label: 'Storefront Logistics', options: documentFailure('delivery settings') })
 const putLogistics = endpoint({ method: 'PUT', path: '/settings/brisklane/logistics', reply: z.unknown(), label: 'Save Storefront Logistics', options: write })
 const getCredentials = endpoint({ method: 'GET', path: '/settings/integration-key', reply: Credentials, label: 'Storefront Credentials', options: read })
 const getOutlets = endpoint({ method: 'GET', path: '/settings/brisklane/outlets-with-stores', reply: z.array(OutletWithStores).catch([]), label: 'Storefront Outlets', options: read })
