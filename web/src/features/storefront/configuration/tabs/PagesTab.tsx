@@ -1,9 +1,12 @@
-import { useState } from 'react'
+import { Suspense, useState } from 'react'
+import { lazyArea } from '../../../../platform/routing/lazyArea.ts'
 import { cleanHtml } from '../cleanHtml.ts'
 import { orNull } from '../configDocument.ts'
 import { Group, SaveButton } from '../formParts.tsx'
-import { RichTextEditor } from '../RichTextEditor.tsx'
 import type { StorefrontTabProps } from './storefrontTab.ts'
+
+// The editor is large: it arrives only when this tab is opened.
+const RichTextEditor = lazyArea(() => import('../RichTextEditor.tsx'))((module) => module.RichTextEditor)
 
 const Pages = [
   ['privacyPolicy', 'Privacy policy'],
@@ -21,7 +24,9 @@ export function PagesTab({ document, save, saving }: StorefrontTabProps) {
     <div className="sf-tab">
       {Pages.map(([key, label]) => (
         <Group key={key} title={label}>
-          <RichTextEditor label={label} initial={pages[key]} onChange={(html) => { setPages((current) => ({ ...current, [key]: html })) }} />
+          <Suspense fallback={<p role="status">Loading the editor…</p>}>
+            <RichTextEditor label={label} initial={pages[key]} onChange={(html) => { setPages((current) => ({ ...current, [key]: html })) }} />
+          </Suspense>
           <details className="sf-preview" open>
             <summary>{`Preview: ${label}`}</summary>
             <div className="sf-preview__body" data-testid={`${key}-preview`} dangerouslySetInnerHTML={{ __html: cleanHtml(pages[key]) }} />
