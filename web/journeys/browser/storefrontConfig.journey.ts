@@ -116,4 +116,29 @@ describe('the storefront settings in Chromium', () => {
       await lookAt(name.toLowerCase().replace(/ /g, '-'))
     }
   })
+
+  it('adds a WhatsApp rule in the settings page’s Notifications section, each variable mapped', async () => {
+    const notifications = served.service.screens.storefrontNotifications
+    await openPath(browser.page, '/settings')
+    await browser.page.getByRole('button', { name: 'Notifications' }).click()
+    await browser.page.getByText('Connected as').waitFor()
+    await browser.page.getByRole('button', { name: 'Add rule' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'Add notification rule' })
+    await dialog.getByLabel('Brisklane event').selectOption({ label: 'Order dispatched' })
+    expect(await dialog.getByLabel('Delivered by').inputValue()).toBe('2')
+    await dialog.getByLabel('WhatsApp template').selectOption('order_update::en')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await dialog.getByText('Choose a source value for every template variable.').waitFor()
+    await dialog.getByLabel('Header variable {{1}}').selectOption('rider')
+    await dialog.getByLabel('Body variable {{1}}').selectOption('rider')
+    await dialog.getByLabel('Body variable {{2}}').selectOption('customerName')
+    await dialog.getByText('Hello [Ngozi], your order [Musa] is on its way.').waitFor()
+    await lookAt('notification-rule')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await browser.page.getByText('WhatsApp · order_update').waitFor()
+    expect(notifications.rules.at(-1)).toMatchObject({ eventType: 'order.dispatched', deliveryChannel: 2, templateName: 'order_update', templateLanguage: 'en', templateParameterMappings: [
+      { component: 'header', position: 1, fieldKey: 'rider' }, { component: 'body', position: 1, fieldKey: 'rider' }, { component: 'body', position: 2, fieldKey: 'customerName' },
+    ] })
+    await lookAt('notification-rules')
+  })
 })

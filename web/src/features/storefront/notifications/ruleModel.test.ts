@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { NotificationEvent, previewOf, ruleBody, ruleProblem, Template, templateVariables, type RuleDraft } from './ruleModel.ts'
+import { NotificationEvent, previewOf, ruleBody, ruleProblem, Template, templateVariables, type Mapping, type RuleDraft } from './ruleModel.ts'
 
 const template = Template.parse({ name: 'order_update', language: 'en', headerText: 'Order {{1}}', bodyText: 'Hello {{2}}, order {{1}} is ready. {{2}}!' })
 const events = [
@@ -7,7 +7,7 @@ const events = [
   NotificationEvent.parse({ eventType: 'order.dispatched', label: 'Dispatched', whatsAppOnly: true, fields: [] }),
 ]
 const draft = (change: Partial<RuleDraft>): RuleDraft => ({ eventType: 'order.placed', deliveryChannel: 2, template: 'order_update::en', enabled: true, mappings: [], ...change })
-const all = [{ component: 'header', position: 1, fieldKey: 'ref' }, { component: 'body', position: 1, fieldKey: 'ref' }, { component: 'body', position: 2, fieldKey: 'name' }] as const
+const all: Mapping[] = [{ component: 'header', position: 1, fieldKey: 'ref' }, { component: 'body', position: 1, fieldKey: 'ref' }, { component: 'body', position: 2, fieldKey: 'name' }]
 
 describe('a WhatsApp template’s variables', () => {
   it('are the distinct markers per part in ascending order: header 1, body 1, body 2', () => {
@@ -28,7 +28,7 @@ describe('a rule before it is saved', () => {
     ['two of three variables mapped', { mappings: [all[0], all[1]] }, 'Choose a source value for every template variable.'],
     ['every variable mapped', { mappings: [...all] }, null],
     ['an e-mail rule', { deliveryChannel: 1, template: '' }, null],
-  ] as const)('%s', (_case, change, problem) => {
+  ] as [string, Partial<RuleDraft>, string | null][])('%s', (_case, change, problem) => {
     expect(ruleProblem(draft(change), events, [template])).toBe(problem)
   })
 
