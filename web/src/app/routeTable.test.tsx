@@ -53,6 +53,7 @@ const Own = [
   '/operations/staff/driverjobs',
   '/administrative/payroll/manage/banks',
   '/operations/staffloans/loans',
+  '/administrative/brisklane/manage',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -63,7 +64,6 @@ const Later = [
   '/operations/clinic/patientrecord',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',
-  '/administrative/brisklane/manage',
 ]
 
 describe('the route table', () => {

@@ -3,6 +3,7 @@ import { payrollTaxSettingsPanel } from '../features/payroll/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { automaticDiscountSettingsPanel } from '../features/sales/screens.tsx'
 import { SettingsSections as Own } from '../features/settings/sections.ts'
+import { storefrontNotificationsPanel } from '../features/storefront/screens.ts'
 import type { SettingsPanelDeclaration, SettingsSectionDeclaration } from '../platform/settings/settingsSection.ts'
 
 // The settings page's sections in their order; an area adds its section here
@@ -21,4 +22,4 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
 ]
 
 // Panels areas place inside a section, each naming its section.
-export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel, automaticDiscountSettingsPanel]
+export const AppSettingsPanels: readonly SettingsPanelDeclaration[] = [payrollTaxSettingsPanel, automaticDiscountSettingsPanel, storefrontNotificationsPanel]

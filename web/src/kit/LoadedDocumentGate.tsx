@@ -6,18 +6,19 @@ import type { LoadedDocument } from './loadedDocument.ts'
 
 // Shows the editor of a whole-document save only over what loaded; a failed
 // load shows its failure with "Try again" and no editor, so nothing can be saved.
-export function LoadedDocumentGate<T>({ document, failure, retry, loading = 'Loading…', children }: {
+export function LoadedDocumentGate<T>({ document, failure, retry, retryLabel = 'Try again', loading = 'Loading…', children }: {
   document: LoadedDocument<T>
   // Our words when the service gives none.
   failure: string
   retry: () => void
+  retryLabel?: string
   loading?: string
   children: (document: T, fromDefaults: boolean) => ReactNode
 }) {
   if (document.state === 'loading') return <p role="status">{loading}</p>
   if (document.state === 'failed')
     return (
-      <Alert action={<Button size="sm" onClick={retry}>Try again</Button>}>
+      <Alert action={<Button size="sm" onClick={retry}>{retryLabel}</Button>}>
         {describeError(document.error, failure)}
       </Alert>
     )

@@ -1,8 +1,10 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { storefrontConfigData, storefrontConfigRoutes, type StorefrontConfigData } from './configuration/fakeRoutes.ts'
+import { storefrontNotificationData, storefrontNotificationRoutes, type StorefrontNotificationData } from './notifications/fakeRoutes.ts'
 
 // The storefront's orders and carts as the fake business service keeps them.
 // Dates are made near the fake's own clock so every period holds them.
-export interface StorefrontData {
+export interface StorefrontData extends StorefrontConfigData, StorefrontNotificationData {
   storefront: {
     salesOrders: Record<string, unknown>[]
     deliveryOrders: Record<string, unknown>[]
@@ -36,6 +38,8 @@ const order = (change: Record<string, unknown>): Record<string, unknown> => ({
 })
 
 export const storefrontData = (): StorefrontData => ({
+  ...storefrontConfigData(),
+  ...storefrontNotificationData(),
   storefront: {
     salesOrders: [
       { orderReference: 'BL-1001', journalId: 5501, date: hoursAgo(3), receiptNo: 'RC-5501', customer: 'Ngozi Eze', outlet: 'Lekki Store', amount: 18500, orderStatus: '' },
@@ -66,6 +70,8 @@ const inPeriod = (from: string | null, to: string | null) => (at: unknown): bool
 const StatusNames: Readonly<Record<number, string>> = { 1: 'Pending', 2: 'Processing', 3: 'Dispatched', 4: 'Completed', 5: 'Cancelled', 6: 'Confirmed' }
 
 export const storefrontRoutes: FakeRoute<StorefrontData>[] = [
+  ...storefrontConfigRoutes,
+  ...storefrontNotificationRoutes,
   {
     method: 'GET',
     path: '/settings/ecommerce/orders',

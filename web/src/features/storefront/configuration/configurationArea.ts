@@ -1,0 +1,1 @@
+export { StorefrontSettingsScreen } from './StorefrontSettingsScreen.tsx'

@@ -1,0 +1,93 @@
+import { describe, expect, it } from 'vitest'
+import { fireEvent, render, screen } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { http, HttpResponse } from 'msw'
+import { useToasts } from '../../../kit/toastStore.ts'
+import { settings } from '../../../platform/config/settings.ts'
+import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { storefrontData, storefrontRoutes } from '../fakeRoutes.ts'
+import { StorefrontSettingsScreen } from './StorefrontSettingsScreen.tsx'
+
+serveFakeService()
+
+function Toasts() {
+  return <ul aria-label="Toasts">{useToasts().map((toast) => <li key={toast.id}>{toast.message}</li>)}</ul>
+}
+
+const refused = (method: 'get' | 'put', path: string) => http[method](`${settings.apiBaseUrl}${path}`, () => HttpResponse.json({ status: 503, title: 'Unavailable' }, { status: 503 }))
+
+function show({ failing = false } = {}) {
+  const data = storefrontData()
+  service.use(fakeRoutes(storefrontRoutes, data))
+  if (failing) service.use(refused('get', '/settings/brisklane/config'))
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <StorefrontSettingsScreen />
+      <Toasts />
+    </QueryClientProvider>,
+  )
+  return data
+}
+
+const open = (name: string) => {
+  fireEvent.mouseDown(screen.getByRole('tab', { name }))
+  fireEvent.click(screen.getByRole('tab', { name }))
+}
+
+// Each tab over the configuration, with what it shows once the document has loaded.
+const DocumentTabs = [
+  ['Site Settings', 'Product reviews (coming soon)'],
+  ['Branding', 'Primary colour'],
+  ['Payment', 'Account number'],
+  ['Fulfilment', 'Doorstep delivery regions'],
+  ['Shop', 'Most Popular'],
+  ['Promo', 'Offer a promo code'],
+  ['Pricing', 'Price across outlets'],
+  ['Contact', 'Contact e-mail'],
+  ['Pages', 'Preview: Privacy policy'],
+  ['Notifications', 'Weekend Silence'],
+] as const
+
+describe('the storefront settings saved only from what loaded', () => {
+  it.each(DocumentTabs)('%s offers no save after a failed load, and one after a good load', async (name, shown) => {
+    const data = show({ failing: true })
+    open(name)
+    expect(await screen.findByText('Could not load the storefront settings (HTTP 503). Nothing can be saved until they load.')).toBeTruthy()
+    expect(screen.queryByRole('button', { name: 'Save' })).toBeNull()
+    expect(screen.queryByText(shown)).toBeNull()
+    expect(data.storefrontConfig.configWrites).toEqual([])
+    service.resetHandlers()
+    service.use(fakeRoutes(storefrontRoutes, data))
+    fireEvent.click(screen.getByRole('button', { name: 'Reload settings' }))
+    expect(await screen.findByText(shown)).toBeTruthy()
+    expect(await screen.findByRole('button', { name: 'Save' })).toBeTruthy()
+  })
+})
+
+describe('the fulfilment save', () => {
+  it('offers no save when the delivery settings failed to load', async () => {
+    show()
+    service.use(refused('get', '/settings/brisklane/logistics'))
+    open('Fulfilment')
+    expect(await screen.findByText(/Could not load the delivery settings/)).toBeTruthy()
+    expect(screen.queryByRole('button', { name: 'Save' })).toBeNull()
+  })
+
+  it.each([
+    ['the delivery settings refused: nothing more is sent', 'put', '/settings/brisklane/logistics', 'Failed to save logistics settings', 0, 0],
+    ['the preferences refused after the delivery settings', 'put', '/settings/brisklane/config', 'Logistics saved, but fulfilment preferences failed to save', 1, 0],
+    ['both saved', null, '', 'Logistics settings saved', 1, 1],
+  ] as const)('%s', async (_case, method, path, text, logisticsWrites, configWrites) => {
+    const data = show()
+    if (method !== null) service.use(refused(method, path))
+    open('Fulfilment')
+    fireEvent.change(await screen.findByDisplayValue('2500'), { target: { value: 'abc' } })
+    fireEvent.click(screen.getByRole('button', { name: 'Move Lekki Back Room up' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    expect(await screen.findByText(text)).toBeTruthy()
+    expect(data.storefrontConfig.logisticsWrites).toHaveLength(logisticsWrites)
+    expect(data.storefrontConfig.configWrites).toHaveLength(configWrites)
+    if (logisticsWrites === 1) expect(data.storefrontConfig.logisticsWrites[0]).toMatchObject({ method: 'manual', pickupLatitude: 6.43, pickupOutletIds: [1], doorstepRegions: [{ name: 'Lagos Island', cost: 0 }] })
+    if (configWrites === 1) expect(data.storefrontConfig.configWrites[0]).toMatchObject({ tagline: 'Hot food, fast', storefrontTheme: 'harvest', fulfillmentPreferences: [{ outletId: 1, storeIds: [12, 11] }] })
+  })
+})

@@ -1,0 +1,27 @@
+import { z } from 'zod'
+import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Connection, NotificationEvent, NotificationRule, Template } from './ruleModel.ts'
+
+const listOf = <Row extends z.ZodType>(row: Row) => z.array(row).nullable().catch([]).transform((rows) => rows ?? [])
+
+const getRules = endpoint({ method: 'GET', path: '/settings/notifications/rules', reply: listOf(NotificationRule), label: 'Notification Rules' })
+const getEvents = endpoint({ method: 'GET', path: '/settings/notifications/events', reply: listOf(NotificationEvent), label: 'Notification Events' })
+const getTemplates = endpoint({ method: 'GET', path: '/settings/notifications/templates', reply: listOf(Template), label: 'Notification Templates' })
+const getConnection = endpoint({ method: 'GET', path: '/settings/notifications/connection', reply: Connection, label: 'Notification Connection' })
+const connect = endpoint({ method: 'POST', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Connect Notifications' })
+const disconnect = endpoint({ method: 'DELETE', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Disconnect Notifications' })
+const createRule = endpoint({ method: 'POST', path: '/settings/notifications/rules', reply: z.unknown(), label: 'Create Notification Rule' })
+const updateRule = endpoint({ method: 'PUT', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Update Notification Rule' })
+const deleteRule = endpoint({ method: 'DELETE', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Delete Notification Rule' })
+
+export const NotificationService = {
+  rules: getRules,
+  events: getEvents,
+  templates: getTemplates,
+  connection: getConnection,
+  // The password goes in this one request and is kept nowhere.
+  connect: (businessName: string, password: string) => connect({ body: { businessName, password } }),
+  disconnect: () => disconnect(),
+  saveRule: (id: string | null, body: Record<string, unknown>) => (id === null ? createRule({ body }) : updateRule({ params: id, body })),
+  deleteRule: (id: string) => deleteRule({ params: id }),
+}

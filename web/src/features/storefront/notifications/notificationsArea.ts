@@ -1,0 +1,1 @@
+export { NotificationRulesPanel } from './NotificationRulesPanel.tsx'
