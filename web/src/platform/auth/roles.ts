@@ -58,6 +58,9 @@ export const RoleRules = {
   expenseEntry: [36],
   expenseCategories: [35],
   expenseApproval: [260],
+  stockMovement: [14],
+  stockReceiving: [112],
+  stockTransfers: [14, 112],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

@@ -1,0 +1,54 @@
+import { useNavigate } from 'react-router-dom'
+import { useQueryClient } from '@tanstack/react-query'
+import { Alert } from '../../kit/Alert.tsx'
+import { askConfirm } from '../../kit/pageDialogs.ts'
+import { plural } from '../../shared/format/formatters.ts'
+import { DocumentSource } from '../../shared/layaways/documentSource.ts'
+import { DraftRows, type DraftEntry } from '../../shared/stockDrafts/DraftRows.tsx'
+import { deleteServerDraft, stockDraftKeys, useServerDrafts } from '../../shared/stockDrafts/serverDrafts.ts'
+import { draftFromServer, keepTransferDraft, parkedParts } from './transferDraft.ts'
+
+// The parked transfers on top of the details: continued in the wizard or deleted.
+export function TransferDraftRows({ draftKey, wizardPath, canMove }: { draftKey: string; wizardPath: string; canMove: boolean }) {
+  const navigate = useNavigate()
+  const client = useQueryClient()
+  const server = useServerDrafts(DocumentSource.StoreTransfer)
+  const entries = (server.data ?? []).map((draft): DraftEntry => {
+    const parts = parkedParts(draft.customerText)
+    return {
+      key: String(draft.id),
+      title: parts.storeName || 'Store',
+      detail: [draft.code, plural(draft.itemCount ?? draft.items.length, 'item')].filter(Boolean).join(' · '),
+      actions: canMove
+        ? [
+            {
+              label: 'Continue Transfer',
+              variant: 'primary',
+              onClick: () => {
+                const taken = draftFromServer(draft)
+                keepTransferDraft(draftKey, taken.draft)
+                navigate(wizardPath, { state: { step: taken.step, draft: taken.draft } })
+              },
+            },
+            {
+              label: 'Delete',
+              variant: 'ghost',
+              onClick: () => {
+                void (async () => {
+                  if (!(await askConfirm('Delete', 'Delete this pending transfer?', 'Delete'))) return
+                  await deleteServerDraft(draft.id)
+                  await client.invalidateQueries({ queryKey: stockDraftKeys.list(DocumentSource.StoreTransfer) })
+                })()
+              },
+            },
+          ]
+        : [],
+    }
+  })
+  return (
+    <>
+      {server.isError && <Alert tone="warning">Pending transfers could not be loaded.</Alert>}
+      <DraftRows label="Pending transfers" drafts={entries} />
+    </>
+  )
+}
