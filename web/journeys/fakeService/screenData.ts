@@ -109,6 +109,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     // Before the count's routes: the set-up keeps the adjustment types the count reads.
     mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
+    // Before the purchases' routes: their `/supplies/:id` would take the transfer's products.
+    mount(transferRoutes, data.transfers),
     mount(purchasingRoutes, data.purchasing),
     mount(productionRoutes, data.production),
     mount(dashboardRoutes, data),
@@ -133,6 +135,5 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
     mount(attendanceRoutes, data.attendance),
-    mount(transferRoutes, data.transfers),
   ]
 }

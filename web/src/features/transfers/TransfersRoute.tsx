@@ -9,6 +9,7 @@ import { transferAccessOf } from './transferAccess.ts'
 import { TransferDetailScreen } from './TransferDetailScreen.tsx'
 import { baseOf, TransferPaths } from './transferPaths.ts'
 import { TransfersScreen } from './TransfersScreen.tsx'
+import { TransferWizardScreen } from './TransferWizardScreen.tsx'
 import './transfers.css'
 
 function AccessRestricted() {
@@ -34,6 +35,7 @@ export function TransfersRoute() {
       <Route index element={<TransfersScreen base={base} access={access} />} />
       <Route path="details/:id" element={<TransferDetailScreen access={access} backTo={paths.list} />} />
       <Route path="requisitions" element={<RequisitionsScreen canMove={access.move} newPath={paths.newRequisition} backTo={paths.list} />} />
+      {access.move && <Route path="new" element={<TransferWizardScreen base={base} />} />}
       {access.move && <Route path="requisitions/new" element={<NewRequisitionScreen backTo={paths.requisitions} />} />}
       <Route path="*" element={<PlaceholderPage />} />
     </Routes>

@@ -4,7 +4,7 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fak
 // stock per store (digit-named columns), the movements a post created, what
 // each receipt and requisition call carried, and the requisitions.
 // `dropReplies` names routes ("POST /transfers") whose next answer is lost
-// after the change is made; a repeated key is answered with the first result.
+// after the change is made.
 
 type Row = Record<string, unknown>
 
@@ -113,12 +113,12 @@ function shown(data: TransferData, movement: FakeMovement): Row {
   }
 }
 
-// A keyed write answered once: a repeat of its key gets the first answer.
-function once(data: TransferData, key: unknown, make: () => unknown): unknown {
-  const known = typeof key === 'string' && key !== '' ? key : null
-  if (known !== null && data.answered.has(known)) return data.answered.get(known)
+// The fulfilment's key travels in its query, where the fake's own keyed
+// answers do not look: a repeat of it gets the first answer here.
+function once(data: TransferData, key: string | null, make: () => unknown): unknown {
+  if (key !== null && data.answered.has(key)) return data.answered.get(key)
   const result = make()
-  if (known !== null) data.answered.set(known, result)
+  if (key !== null) data.answered.set(key, result)
   return result
 }
 
@@ -172,7 +172,7 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
     path: '/transfers',
     answer: (data, { body }) => {
       data.posts.push(body)
-      return unlessDropped(data.dropReplies, 'POST /transfers', envelope(once(data, body.idempotencyKey, () => post(data, body))))
+      return unlessDropped(data.dropReplies, 'POST /transfers', envelope(post(data, body)))
     },
   },
   {
@@ -185,16 +185,13 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
       if (!movement) return problem(404, 'Transfer not found.')
       const to = storeOf(data, movement.toStoreId)
       if (movement.statusId === 0 && String(to?.outletId) !== outletid) return problem(400, `This transfer can only be received by outlet ${to?.outletName ?? ''}.`)
-      const result = once(data, body.idempotencyKey, () => {
-        if (movement.statusId !== 0) return { moveId: movement.moveId, statusId: movement.statusId }
-        for (const item of movement.items) {
-          const product = productOf(data, item.productId)
-          if (product) move(product, movement.toStoreId, item.quantity)
-        }
-        Object.assign(movement, { statusId: 1, receivedBy: 'Stock Tester', receivedOn: new Date().toISOString() })
-        return { moveId: movement.moveId, statusId: 1 }
-      })
-      return unlessDropped(data.dropReplies, 'POST /transfers/:id/receive', envelope(result))
+      if (movement.statusId !== 0) return problem(409, 'This transfer has already been received.')
+      for (const item of movement.items) {
+        const product = productOf(data, item.productId)
+        if (product) move(product, movement.toStoreId, item.quantity)
+      }
+      Object.assign(movement, { statusId: 1, receivedBy: 'Stock Tester', receivedOn: new Date().toISOString() })
+      return unlessDropped(data.dropReplies, 'POST /transfers/:id/receive', envelope({ moveId: movement.moveId, statusId: 1 }))
     },
   },
   { method: 'GET', path: '/inventory-operations/transfer-requisitions', answer: (data) => envelope(data.requisitions.filter((entry) => entry.status === 'pending').map((entry) => requisitionRow(data, entry))) },
