@@ -108,4 +108,71 @@ describe('a stock transfer', () => {
     expect(transfers().movements.find((movement) => movement.moveId === 42)?.statusId).toBe(1)
     await shoot('received')
   })
+
+  it('parks a transfer as pending, leaves it, and continues it at the items step', async () => {
+    const { page } = browser
+    await openList()
+    await page.getByRole('button', { name: 'New transfer' }).click()
+    await page.getByLabel('Source Store').selectOption({ label: 'Warehouse' })
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Bath soap' }).click()
+    await page.getByRole('dialog', { name: 'Add: Bath soap' }).getByLabel('Quantity to Front Shop').fill('4')
+    await page.getByRole('button', { name: 'Add Item' }).click()
+    await page.getByRole('button', { name: 'Save Pending' }).click()
+    await page.getByText(/^Draft saved \(LY\d+\)\.$/).waitFor()
+
+    await page.getByRole('button', { name: 'Close' }).click()
+    const leave = page.getByRole('dialog', { name: 'Leave Transfer?' })
+    await leave.getByText('You have an in-progress transfer with unsaved changes. What would you like to do before leaving?').waitFor()
+    await shoot('leave')
+    await leave.getByRole('button', { name: 'Save as Draft' }).click()
+
+    const drafts = page.getByRole('list', { name: 'Pending transfers' })
+    await drafts.getByRole('listitem').filter({ hasText: 'Warehouse' }).waitFor()
+    expect(await drafts.getByRole('listitem').count()).toBe(1)
+    await shoot('drafts')
+    await drafts.getByRole('button', { name: 'Continue Transfer' }).click()
+    await page.getByRole('row').filter({ hasText: 'Front Shop 4' }).waitFor()
+    expect(await page.getByRole('listitem').filter({ hasText: '2 Items' }).getAttribute('aria-current')).toBe('step')
+    await page.reload()
+    await page.getByRole('row').filter({ hasText: 'Front Shop 4' }).waitFor()
+  })
+})
+
+describe('stock requisitions', () => {
+  it('fulfils a requisition once though its reply is lost, rejects another, and makes one with Generate', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/storetransfer/requisitions')
+    await page.getByRole('heading', { name: 'Stock Requisitions' }).waitFor()
+    await page.getByRole('checkbox', { name: 'Select Milk 1L' }).check()
+    await shoot('requisitions')
+
+    transfers().dropReplies.push('POST /inventory-operations/transfer-requisitions/fulfil')
+    await page.getByRole('button', { name: 'Fulfil selected' }).click()
+    await page.getByText('Not confirmed').waitFor()
+    await page.getByRole('button', { name: 'Retry' }).click()
+    await page.getByText('Selected requisitions fulfilled.').waitFor()
+    const [first, again] = transfers().fulfilments
+    expect(first).toEqual({ ids: [71], idempotencyKey: expect.any(String) as string })
+    expect(again).toEqual(first)
+    expect(transfers().movements.filter((movement) => movement.toStoreId === 2 && movement.fromStoreId === 3)).toHaveLength(1)
+
+    await page.getByRole('button', { name: 'Options for Bath soap' }).click()
+    await page.getByRole('menuitem', { name: 'Reject request' }).click()
+    await page.getByText('Requisition rejected.').waitFor()
+    await page.getByText('No pending requisitions.').waitFor()
+
+    await page.getByRole('button', { name: 'Make requisition' }).click()
+    await page.getByRole('heading', { name: 'Stock Requisition' }).waitFor()
+    await page.getByLabel('Supplying store').selectOption({ label: 'Warehouse' })
+    await page.getByLabel('Requesting store').selectOption({ label: 'Front Shop' })
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Generate' }).click()
+    await page.getByLabel('Requested quantity of Bath soap').and(page.locator('[value="12"]')).waitFor()
+    expect(transfers().generations).toEqual([{ horizonDays: 30, validityDays: 180, exclusionMultiplier: 1.5, applyFactor: true, retainQuantity: 0, scope: 0, storeId: 2 }])
+    await shoot('make-requisition')
+    await page.getByRole('button', { name: 'Submit requisition' }).click()
+    await page.getByText('Stock requisition submitted.').first().waitFor()
+    expect(transfers().requisitions.filter((entry) => entry.status === 'pending').map((entry) => [entry.productId, entry.fromStoreId, entry.toStoreId, entry.quantity])).toEqual([[103, 3, 2, 12]])
+  })
 })

@@ -61,7 +61,7 @@ export function TransferDetailScreen({ access, backTo }: { access: TransferAcces
   const { id = '' } = useParams()
   const detail = useTransfer(id)
   const back = (
-    <Link to={backTo} className={buttonClassName('ghost')}>
+    <Link to={backTo} className={`${buttonClassName('ghost')} transfer-back`}>
       <ArrowLeft aria-hidden="true" size={16} /> Back to Stock Transfers
     </Link>
   )

@@ -117,9 +117,10 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
           )}
           {step === 'confirm' && (
             <>
+              <UnconfirmedNotice write={post.write} onRetry={post.retry} />
+              {post.write.phase === 'unconfirmed' && source && <RecentTransfers source={source.name} detailPath={paths.detail} />}
               <ConfirmStep draft={draft} />
               {post.problem && <Alert>{post.problem}</Alert>}
-              <UnconfirmedNotice write={post.write} onRetry={post.retry} />
               <p className="transfer-actions">
                 <Button disabled={locked} onClick={() => { setStep('items') }}>Back</Button>
                 {savePending}
@@ -127,7 +128,6 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
                   {groups.length > 1 ? 'Post Transfers' : 'Post Transfer'}
                 </Button>
               </p>
-              {post.write.phase === 'unconfirmed' && source && <RecentTransfers source={source.name} detailPath={paths.detail} />}
             </>
           )}
         </>

@@ -43,19 +43,17 @@ export function TransfersScreen({ base, access }: { base: TransferBase; access: 
         icon={<ArrowLeftRight aria-hidden="true" />}
         title="Stock Transfers"
         subtitle="Stock moving between stores, and what has been received."
-        tools={
-          <>
-            <Button icon={<RefreshCw aria-hidden="true" size={16} />} disabled={list.isFetching} onClick={() => void list.refetch()}>Refresh</Button>
-            <Button icon={<ClipboardList aria-hidden="true" size={16} />} onClick={() => { navigate(paths.requisitions) }}>Requisitions</Button>
-            {access.move && (
-              <>
-                <Button title="Request stock from another store" onClick={() => { navigate(paths.newRequisition) }}>Make requisition</Button>
-                <Button variant="primary" title="Move stock between stores" onClick={() => { navigate(paths.wizard) }}>New transfer</Button>
-              </>
-            )}
-          </>
-        }
+        tools={<Button icon={<RefreshCw aria-hidden="true" size={16} />} disabled={list.isFetching} onClick={() => void list.refetch()}>Refresh</Button>}
       />
+      <p className="transfer-actions">
+        <Button icon={<ClipboardList aria-hidden="true" size={16} />} onClick={() => { navigate(paths.requisitions) }}>Requisitions</Button>
+        {access.move && (
+          <>
+            <Button title="Request stock from another store" onClick={() => { navigate(paths.newRequisition) }}>Make requisition</Button>
+            <Button variant="primary" title="Move stock between stores" onClick={() => { navigate(paths.wizard) }}>New transfer</Button>
+          </>
+        )}
+      </p>
       <TransferFilters filter={filter} transfers={all} onChange={(next) => { setFilter(next); setGroup(null) }} />
       <SearchBar value={filter.search} onChange={(search) => { setFilter({ ...filter, search }) }} placeholder="Search transfer number, store, staff or manufacturer…" />
       {list.isError && <Alert action={<Button size="sm" onClick={() => void list.refetch()}>Try again</Button>}>{describeError(list.error, 'Failed to load transfers.')}</Alert>}
