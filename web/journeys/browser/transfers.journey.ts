@@ -92,6 +92,15 @@ describe('a stock transfer', () => {
 
     // Front Shop belongs to outlet 6; the page is at outlet 5.
     await page.getByRole('button', { name: 'Back to Stock Transfers' }).click()
+    await page.getByRole('tab', { name: 'Summary' }).click()
+    await page.getByLabel('Summarize By').selectOption({ label: 'Status' })
+    const summary = page.getByRole('table', { name: 'Transfer summary' })
+    await summary.getByRole('row').filter({ hasText: 'In Transit' }).filter({ hasText: '2' }).waitFor()
+    await shoot('summary')
+    await summary.getByRole('button', { name: 'In Transit' }).click()
+    const details = page.getByRole('table', { name: 'Transfers' })
+    await details.getByRole('link', { name: 'TRF-0043' }).waitFor()
+    expect(await details.getByRole('row').filter({ hasText: 'In Transit' }).count()).toBe(2)
     await page.getByRole('link', { name: 'TRF-0042' }).click()
     await page.getByRole('heading', { name: 'Audit Trail' }).waitFor()
     await page.getByRole('button', { name: 'Receive Transfer' }).click()
