@@ -62,6 +62,7 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
   const [leaving, setLeaving] = useState(false)
   const stores = useAllStores()
   const source = draft.sourceStore
+  const shownSource = posted?.draft.sourceStore ?? source
   const destinations = useMemo(() => (stores.data ?? []).filter((store) => String(store.id) !== String(source?.id)).map((store) => ({ id: Number(store.id), name: storeName(store) })), [stores.data, source])
   const locked = post.write.locked
   const groups = byDestination(draft.items)
@@ -84,7 +85,7 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
     <div className="transfer-wizard">
       <PageHeader
         title="Stock Transfer"
-        subtitle={source ? <>From <bdi>{source.name}</bdi></> : 'Move stock between stores'}
+        subtitle={shownSource ? <>From <bdi>{shownSource.name}</bdi></> : 'Move stock between stores'}
         tools={<Button icon={<X aria-hidden="true" size={16} />} onClick={close}>Close</Button>}
       />
       {posted ? (

@@ -8,7 +8,7 @@ import { TransferService } from './transferService.ts'
 
 export const useTransfers = () => useQuery({ queryKey: transferKeys.lists(), queryFn: ({ signal }) => TransferService.getTransfers(signal), retry: false })
 
-export const useTransfer = (id: string) => useQuery({ queryKey: transferKeys.detail(id), queryFn: ({ signal }) => TransferService.getTransferById(id, signal), retry: false })
+export const useTransfer = (id: string) => useQuery({ queryKey: transferKeys.detail(id), queryFn: ({ signal }) => TransferService.getTransferWithItems(id, signal), retry: false })
 
 export const useAllStores = () => useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
 

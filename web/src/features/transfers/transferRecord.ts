@@ -114,6 +114,9 @@ export function transferOf(row: Loose): Transfer {
   }
 }
 
+// A transfer's own items call: a list, or its `data`.
+export const transferItemsOf = (reply: unknown): TransferItem[] => itemsOf(isRecord(reply) ? reply.data : reply)
+
 // The list: the rows of a list, or of its `data`; anything else is none.
 export function transfersOf(reply: unknown): Transfer[] {
   const rows: unknown = Array.isArray(reply) ? reply : isRecord(reply) ? reply.data : null

@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { firstOutletId } from '../../platform/business/businessRecord.ts'
 import { quantityProblem } from './quantityRule.ts'
-import { postedMovementsOf, transferDetailOf, transfersOf } from './transferRecord.ts'
+import { postedMovementsOf, transferDetailOf, transferItemsOf, transfersOf, type Transfer } from './transferRecord.ts'
 
 // Stock transfers on the business service: the list, one transfer, its
 // items, the post that creates one movement per destination, and receiving.
@@ -28,7 +28,7 @@ const part = (id: string | number): string => encodeURIComponent(String(id))
 
 const getTransfersAt = endpoint({ method: 'GET', path: '/transfers', reply: z.unknown().transform(transfersOf), read: 'json', label: 'Get Transfers' })
 const getTransferAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}`, reply: z.unknown().transform(transferDetailOf), label: 'Get Transfer Detail' })
-const getItemsAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}/items`, reply: z.unknown(), label: 'Get Transfer Items' })
+const getItemsAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}/items`, reply: z.unknown().transform(transferItemsOf), label: 'Get Transfer Items' })
 const postAt = endpoint({ method: 'POST', path: '/transfers', reply: z.unknown().transform(postedMovementsOf), label: 'Post Transfer' })
 // Receiving names the receiving outlet itself, in place of the page's own.
 const receiveAt = endpoint({ method: 'POST', path: (id: string) => `/transfers/${part(id)}/receive`, reply: z.unknown(), label: 'Receive Transfer', withoutOutlet: true })
@@ -46,10 +46,22 @@ export function postBodyProblem(body: TransferPostBody): string | null {
   return null
 }
 
-export const TransferService = {
+export const TransferService: {
+  getTransfers: (signal?: AbortSignal) => Promise<Transfer[]>
+  getTransferById: (id: string, signal?: AbortSignal) => Promise<Transfer>
+  getTransferItems: (id: string, signal?: AbortSignal) => Promise<Transfer['items']>
+  getTransferWithItems: (id: string, signal?: AbortSignal) => Promise<Transfer>
+  postTransfer: (body: TransferPostBody & { idempotencyKey?: string }, signal?: AbortSignal) => Promise<{ movementNo: string; id: string }[]>
+  receiveTransfer: (id: string, outlet: unknown, idempotencyKey?: string, signal?: AbortSignal) => Promise<unknown>
+} = {
   getTransfers: (signal?: AbortSignal) => logged('fetching transfers', () => getTransfersAt({ signal })),
   getTransferById: (id: string, signal?: AbortSignal) => logged('fetching transfer', () => getTransferAt({ params: id, signal })),
-  getTransferItems: (id: string) => logged('fetching transfer items', () => getItemsAt({ params: id })),
+  getTransferItems: (id: string, signal?: AbortSignal) => logged('fetching transfer items', () => getItemsAt({ params: id, signal })),
+  // The transfer with its items: asked for on their own when the detail came without them.
+  getTransferWithItems: async (id: string, signal?: AbortSignal): Promise<Transfer> => {
+    const transfer = await TransferService.getTransferById(id, signal)
+    return transfer.items.length > 0 ? transfer : { ...transfer, items: await TransferService.getTransferItems(id, signal) }
+  },
   postTransfer: (body: TransferPostBody & { idempotencyKey?: string }, signal?: AbortSignal) =>
     logged('posting transfer', async () => {
       const problem = postBodyProblem(body)
