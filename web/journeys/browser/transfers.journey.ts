@@ -110,11 +110,14 @@ describe('a stock transfer', () => {
     await page.evaluate(() => {
       ;(window as unknown as { quillmarJourney: { switchOutlet: (id: string) => void } }).quillmarJourney.switchOutlet('6')
     })
+    // Its reply is lost too: what the service holds is read back, and the receipt shows as made.
+    transfers().dropReplies.push('POST /transfers/:id/receive')
     await page.getByRole('button', { name: 'Receive Transfer' }).click()
     await page.getByRole('button', { name: 'Receive Transfer' }).waitFor({ state: 'detached' })
     await page.getByText('Completed').first().waitFor()
     expect(transfers().receipts.map((receipt) => [receipt.id, receipt.outletid])).toEqual([['42', '5'], ['42', '6']])
     expect(transfers().movements.find((movement) => movement.moveId === 42)?.statusId).toBe(1)
+    expect(transfers().dropReplies).toEqual([])
     await shoot('received')
   })
 
