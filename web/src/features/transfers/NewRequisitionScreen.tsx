@@ -10,6 +10,7 @@ import { showToast } from '../../kit/toastStore.ts'
 import { operationRows } from '../../shared/inventoryOperations/operationReplies.ts'
 import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { storeName } from '../../shared/stores/storeList.ts'
+import { quantityProblem } from './quantityRule.ts'
 import { generationRequest, requisitionBody, suggestionsOf } from './requisitionRequest.ts'
 import { useAllStores, useTransferProducts } from './transferQueries.ts'
 import { stockAt } from './transferProducts.ts'
@@ -34,6 +35,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
   const storeList = stores.data ?? []
   const shown = (products.data ?? []).filter((product) => !inStockOnly || (stockAt(product, from) ?? 0) > 0 || quantities.has(product.id))
   const body = requisitionBody(from, to, quantities)
+  const wrong = [...quantities.values()].some((text) => text.trim() !== '' && quantityProblem(text) !== null)
 
   const generate = async () => {
     const outcome = await flight.start({ run: () => Operations.generate(generationRequest(to, Number(retain) || 0)), success: () => '', failure: 'Unable to generate requisition items.' }, { quiet: true })
@@ -83,8 +85,8 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
         </section>
       ) : (
         <section aria-label="Items">
-          <div className="transfer-filters">
-            <label className="count-check">
+          <div className="transfer-toolbar">
+            <label className="transfer-check">
               <input type="checkbox" checked={inStockOnly} onChange={(event) => { setInStockOnly(event.target.checked) }} /> Show only products in stock at the supplying store
             </label>
             <label className="kit-field transfer-filter">
@@ -93,6 +95,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
             </label>
             <Button busy={flight.busy} onClick={() => void generate()}>Generate</Button>
           </div>
+          {wrong && <Alert tone="warning">Each requested quantity must be greater than 0, with no more than 2 decimal places.</Alert>}
           <Table label="Requisition items">
             <thead>
               <tr>
@@ -125,7 +128,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
           </Table>
           <p className="transfer-actions">
             <Button onClick={() => { setStep('setup') }}>Back</Button>
-            <Button variant="primary" busy={flight.busy} disabled={body.items.length === 0} onClick={() => void submit()}>Submit requisition</Button>
+            <Button variant="primary" busy={flight.busy} disabled={body.items.length === 0 || wrong} onClick={() => void submit()}>Submit requisition</Button>
           </p>
         </section>
       )}
