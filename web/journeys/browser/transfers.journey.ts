@@ -151,6 +151,25 @@ describe('a stock transfer', () => {
   })
 })
 
+describe('a transfer in progress on this device', () => {
+  it('is listed above the transfers and continued from there', async () => {
+    const { page } = browser
+    await openList()
+    await page.getByRole('button', { name: 'New transfer' }).click()
+    await page.getByLabel('Source Store').selectOption({ label: 'Main Store' })
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+    await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByLabel('Quantity to Front Shop').fill('1')
+    await page.getByRole('button', { name: 'Add Item' }).click()
+    await page.getByRole('row').filter({ hasText: 'Front Shop 1' }).waitFor()
+
+    await openList()
+    const drafts = page.getByRole('list', { name: 'Pending transfers' })
+    await drafts.getByRole('listitem').filter({ hasText: 'On this device · 1 item' }).getByRole('button', { name: 'Continue Draft' }).click()
+    await page.getByRole('row').filter({ hasText: 'Front Shop 1' }).waitFor()
+  })
+})
+
 describe('stock requisitions', () => {
   it('fulfils a requisition once though its reply is lost, rejects another, and makes one with Generate', async () => {
     const { page } = browser
