@@ -65,6 +65,7 @@ describe('a stock transfer', () => {
     await page.getByRole('heading', { name: '→ Front Shop' }).waitFor()
     await shoot('confirm')
 
+    const before = served.service.requests.length
     transfers().dropReplies.push('POST /transfers')
     await page.getByRole('button', { name: 'Post Transfers' }).click()
     await page.getByText('Not confirmed').waitFor()
@@ -79,7 +80,7 @@ describe('a stock transfer', () => {
     await page.getByRole('button', { name: 'Retry' }).click()
     await page.getByText('Transfer Posted').waitFor()
     // The retry carried the same body under the same key; the service recorded it once.
-    const sent = served.service.requests.filter((request) => request.method === 'POST' && request.path === '/transfers').map((request) => JSON.parse(request.body) as Record<string, unknown>)
+    const sent = served.service.requests.slice(before).filter((request) => request.method === 'POST' && request.path === '/transfers').map((request) => JSON.parse(request.body) as Record<string, unknown>)
     const [first, again] = sent
     expect(sent).toHaveLength(2)
     expect(again).toEqual(first)
@@ -148,6 +149,35 @@ describe('a stock transfer', () => {
     expect(await page.getByRole('listitem').filter({ hasText: '2 Items' }).getAttribute('aria-current')).toBe('step')
     await page.reload()
     await page.getByRole('row').filter({ hasText: 'Front Shop 4' }).waitFor()
+  })
+})
+
+describe('a transfer whose reply was lost', () => {
+  it('reopens locked at the confirm step after a reload and is retried unchanged', async () => {
+    const { page } = browser
+    await openList()
+    await page.getByRole('button', { name: 'New transfer' }).click()
+    await page.getByLabel('Source Store').selectOption({ label: 'Warehouse' })
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Rice 5kg' }).click()
+    await page.getByRole('dialog', { name: 'Add: Rice 5kg' }).getByLabel('Quantity to Main Store').fill('1.25')
+    await page.getByRole('button', { name: 'Add Item' }).click()
+    await page.getByRole('button', { name: 'Continue' }).click()
+    const before = served.service.requests.length
+    transfers().dropReplies.push('POST /transfers')
+    await page.getByRole('button', { name: 'Post Transfer' }).click()
+    await page.getByText('Not confirmed').waitFor()
+
+    await page.reload()
+    await page.getByText('Not confirmed').waitFor()
+    await page.getByRole('heading', { name: 'Confirm Transfer' }).waitFor()
+    expect(await page.getByRole('button', { name: 'Back' }).isDisabled()).toBe(true)
+    await page.getByRole('button', { name: 'Retry' }).click()
+    await page.getByText('Ref: TRF-0042').waitFor()
+    const sent = served.service.requests.slice(before).filter((request) => request.method === 'POST' && request.path === '/transfers').map((request) => request.body)
+    expect(sent).toHaveLength(2)
+    expect(sent[1]).toBe(sent[0])
+    expect(transfers().movements.filter((movement) => movement.statusId === 0)).toHaveLength(1)
   })
 })
 
