@@ -29,6 +29,7 @@ import { refundData, refundRoutes, type RefundData } from '../../src/features/sa
 import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/shared/offlineSales/fakeRoutes.ts'
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 import { storefrontData, storefrontRoutes, type StorefrontData } from '../../src/features/storefront/fakeRoutes.ts'
+import { transferData, transferRoutes, type TransferData } from '../../src/features/transfers/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
@@ -61,6 +62,7 @@ export type ScreenData = DeviceData &
     purchasing: PurchasingData
     stockSetup: StockSetupData
     production: ProductionData
+    transfers: TransferData
   }
 
 export function screenData(): ScreenData {
@@ -93,6 +95,7 @@ export function screenData(): ScreenData {
     purchasing: purchasingData(),
     stockSetup: stockSetupData(),
     production: productionData(),
+    transfers: transferData(),
   }
 }
 
@@ -106,6 +109,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     // Before the count's routes: the set-up keeps the adjustment types the count reads.
     mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
+    // Before the purchases' routes: their `/supplies/:id` would take the transfer's products.
+    mount(transferRoutes, data.transfers),
     mount(purchasingRoutes, data.purchasing),
     mount(productionRoutes, data.production),
     mount(dashboardRoutes, data),

@@ -54,13 +54,14 @@ const Own = [
   '/administrative/payroll/manage/banks',
   '/operations/staffloans/loans',
   '/administrative/brisklane/manage',
+  '/operations/stocks/storetransfer',
+  '/operations/stocks/storetransfer/requisitions',
+  '/operations/stocks/outlettransfer/details/42',
+  '/operations/sales/receivestocks',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/operations/stocks/storetransfer/*',
-  '/operations/stocks/outlettransfer/*',
-  '/operations/sales/receivestocks',
   '/operations/clinic/patientrecord',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',

@@ -13,6 +13,7 @@ import { PrintingScreens, ReprintReceipt } from '../features/printing/screens.ts
 import { reportScreens } from '../features/reports/screens.tsx'
 import { stockScreens } from '../features/stock/screens.ts'
 import { purchasingScreens } from '../features/purchasing/screens.ts'
+import { transferScreens } from '../features/transfers/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
 import { staffScreens } from '../features/staff/screens.tsx'
 import { payrollScreens } from '../features/payroll/screens.tsx'
@@ -58,6 +59,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...reportScreens,
   ...stockScreens,
   ...purchasingScreens,
+  ...transferScreens,
   ...productionScreens,
   ...staffScreens({ detailPanel: McpStaffDetailPanel }),
   ...payrollScreens({ managementTabs: [attendanceGroupsTab] }),

@@ -1,10 +1,9 @@
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt as each, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
 const stock = lazyArea(() => import('./stockArea.ts'))
 
-// The stock area's screens; those not built yet show the placeholder.
+// The stock area's screens.
 export const stockScreens: readonly ScreenDeclaration[] = [
   { path: '/operations/stocks/stocks/*', screen: stock((area) => area.StoreStocksRoute) },
   ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
@@ -12,12 +11,4 @@ export const stockScreens: readonly ScreenDeclaration[] = [
   { path: '/operations/stocks/countstocks', screen: stock((area) => area.StockCountScreen) },
   { path: '/administrative/stocks/inventorysetup', screen: stock((area) => area.InventorySetupScreen) },
   { path: '/operations/stocks/incentives', screen: stock((area) => area.IncentivesScreen) },
-  ...each(
-    [
-      '/operations/stocks/storetransfer/*',
-      '/operations/stocks/outlettransfer/*',
-      '/operations/sales/receivestocks',
-    ],
-    Later,
-  ),
 ]

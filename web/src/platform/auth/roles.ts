@@ -59,6 +59,9 @@ export const RoleRules = {
   expenseCategories: [35],
   expenseApproval: [260],
   supplyCorrection: [250],
+  stockMovement: [14],
+  stockReceiving: [112],
+  stockTransfers: [14, 112],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

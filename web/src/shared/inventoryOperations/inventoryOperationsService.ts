@@ -69,7 +69,9 @@ export const InventoryOperationsService = {
   transferRequests: () => list('transfer-requisitions'),
   createTransferRequest: (requisition: Body) => post('transfer-requisitions', requisition),
   rejectTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/reject', ids),
-  fulfilTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/fulfil', ids),
+  // Fulfilling moves stock: the body is the list itself, so its key travels in the query.
+  fulfilTransferRequests: (ids: readonly Id[], idempotencyKey?: string, signal?: AbortSignal) =>
+    post(`transfer-requisitions/fulfil${idempotencyKey === undefined ? '' : `?${query({ idempotencyKey })}`}`, ids, signal),
 
   purchaseRequests: () => list('purchase-requisitions'),
   purchaseRequest: (orderId: Id) => read(`purchase-requisitions/${part(orderId)}`),

@@ -1,0 +1,116 @@
+import { useState } from 'react'
+import { useNavigate } from 'react-router-dom'
+import { MoreVertical } from 'lucide-react'
+import { useQueryClient } from '@tanstack/react-query'
+import { Button, IconButton } from '../../kit/Button.tsx'
+import { Badge } from '../../kit/Badge.tsx'
+import { Menu, MenuItem } from '../../kit/Menu.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
+import { readNumber, type OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
+import { rowIdentity, toggled } from '../../shared/inventoryOperations/rowRules.ts'
+import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
+import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
+import { requisitionKeys } from './queryKeys.ts'
+import { settleStockMove } from './transferQueries.ts'
+
+const Texts = {
+  fulfilled: 'Selected requisitions fulfilled.',
+  rejected: 'Selected requisitions rejected.',
+  oneFulfilled: 'Requisition fulfilled as a stock transfer.',
+  oneRejected: 'Requisition rejected.',
+} as const
+
+const text = (...values: unknown[]): string => {
+  const found = values.find((value): value is string | number => (typeof value === 'string' && value !== '') || typeof value === 'number')
+  return found === undefined ? '' : String(found)
+}
+
+const columns = [
+  { key: 'product', header: 'Product', cell: (row: OperationRow) => <>{text(row.description)}<span className="muted"> · {text(row.code) || 'No code'}</span></> },
+  { key: 'requested', header: 'Requested', className: 'num', cell: (row: OperationRow) => text(row.quantity, row.requestedQuantity) || '—' },
+  { key: 'route', header: 'Route', cell: (row: OperationRow) => `${text(row.fromStore, row.fromStoreName) || '—'} → ${text(row.toStore, row.toStoreName) || '—'}` },
+  { key: 'available', header: 'Available', className: 'num', cell: (row: OperationRow) => text(row.available) || '—' },
+  { key: 'status', header: 'Status', cell: () => <Badge tone="warning">Pending</Badge> },
+]
+
+interface Fulfilment {
+  ids: number[]
+  // One row's menu or the selection: only the words of the outcome differ.
+  one: boolean
+}
+
+// The pending requisitions: fulfilled as transfers (which moves stock, so
+// under a key) or rejected, several at once or one from its menu.
+export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: boolean; newPath: string; backTo: string }) {
+  const navigate = useNavigate()
+  const client = useQueryClient()
+  const page = useInventoryPage(requisitionKeys.lists(), () => Operations.transferRequests())
+  const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
+  const [outcome, setOutcome] = useState<StatusLine | null>(null)
+  const fulfil = useKeyedWrite<Fulfilment, unknown>({
+    kind: 'requisition-fulfilment',
+    scope: 'transfer-requisitions',
+    send: (body, signal) => Operations.fulfilTransferRequests(body.ids, body.idempotencyKey, signal),
+    reload: () => Promise.all([client.refetchQueries({ queryKey: requisitionKeys.lists() }, { throwOnError: true }), settleStockMove(client)]),
+  })
+  const settled = (result: WriteResult<unknown>, one: boolean) => {
+    if (result.kind === 'confirmed') {
+      setSelected(new Set())
+      setOutcome({ tone: 'success', text: one ? Texts.oneFulfilled : Texts.fulfilled })
+    } else if (result.kind === 'refused') setOutcome({ tone: 'danger', text: describeError(result.error, 'Operation failed.') })
+    else setOutcome(null)
+  }
+  const idsOf = (identities: Iterable<string>) => [...identities].map(Number).filter(Number.isFinite)
+  const startFulfil = (ids: number[], one: boolean) => { void fulfil.submit({ ids, one }).then((result) => { settled(result, one) }) }
+  const reject = (ids: number[], one: boolean) => {
+    setOutcome(null)
+    void page.run({ operation: () => Operations.rejectTransferRequests(ids), success: one ? Texts.oneRejected : Texts.rejected }).then((done) => { if (done) setSelected(new Set()) })
+  }
+  const chosen = idsOf(selected)
+  const locked = fulfil.locked || page.busy
+  return (
+    <InventoryPageFrame
+      title="Stock Requisitions"
+      description="Requests for stock from one store to another, waiting to be fulfilled."
+      page={{ ...page, busy: page.busy || fulfil.busy, status: outcome ?? page.status, dismiss: () => { setOutcome(null); page.dismiss() } }}
+      tools={
+        <>
+          <Button onClick={() => { navigate(backTo) }}>Back to Stock Transfers</Button>
+          {canMove && <Button onClick={() => { navigate(newPath) }}>Make requisition</Button>}
+        </>
+      }
+    >
+      <UnconfirmedNotice write={fulfil} onRetry={() => { const one = fulfil.body?.one ?? false; void fulfil.retry().then((result) => { settled(result, one) }) }} />
+      {canMove && (
+        <p className="transfer-actions">
+          <Button variant="primary" disabled={chosen.length === 0 || locked} busy={fulfil.busy} onClick={() => { startFulfil(chosen, false) }}>Fulfil selected</Button>
+          <Button variant="danger" disabled={chosen.length === 0 || locked} onClick={() => { reject(chosen, false) }}>Reject selected</Button>
+        </p>
+      )}
+      <SelectableTable
+        label="Pending requisitions"
+        rows={page.rows}
+        columns={columns}
+        emptyText={page.loaded ? 'No pending requisitions.' : 'Loading...'}
+        selection={canMove ? { selected, onToggle: (identity, on) => { if (!fulfil.locked) setSelected(toggled(selected, identity, on)) } } : undefined}
+        actions={
+          canMove
+            ? (row) => {
+                const id = readNumber(rowIdentity(row))
+                if (id === null) return null
+                return (
+                  <Menu trigger={<IconButton size="sm" label={`Options for ${text(row.description) || 'requisition'}`} icon={<MoreVertical aria-hidden="true" size={16} />} disabled={locked} />}>
+                    <MenuItem onSelect={() => { startFulfil([id], true) }}>Fulfil as transfer</MenuItem>
+                    <MenuItem onSelect={() => { reject([id], true) }}>Reject request</MenuItem>
+                  </Menu>
+                )
+              }
+            : undefined
+        }
+      />
+    </InventoryPageFrame>
+  )
+}

@@ -1,0 +1,2 @@
+// The transfer area's screens, fetched together the first time one is shown.
+export { TransfersRoute } from './TransfersRoute.tsx'
