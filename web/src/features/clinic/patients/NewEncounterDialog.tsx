@@ -1,11 +1,12 @@
 import { useState } from 'react'
-import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
+import { Field, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { ChangedText, UnconfirmedNotice, type KeyedWrite } from '../../../shared/attemptKeys/index.ts'
-import { patientLabel, visitTypes, type Encounter, type Patient } from '../clinicReaders.ts'
+import { patientLabel, type Encounter, type Patient } from '../clinicReaders.ts'
 import type { EncounterBody } from '../clinicService.ts'
 import { draftOfEncounter, EncounterNeedsText, encounterOf, newEncounterDraft, type EncounterDraft } from './encounterDraft.ts'
+import { VisitTypeField } from '../VisitTypeField.tsx'
 
 const StartText = 'Unable to start encounter.'
 
@@ -68,17 +69,7 @@ export function NewEncounterDialog({ patient, write, onClose, onStarted }: Props
         }}
         onRetry={() => void write.retry().then(settle)}
       />
-      <Field label="Visit type">
-        {({ id }) => (
-          <Select id={id} disabled={fixed} value={draft.consultationType} onChange={(event) => { set({ consultationType: event.target.value }) }}>
-            {visitTypes.map((type) => (
-              <option key={type.value} value={type.value}>
-                {type.label}
-              </option>
-            ))}
-          </Select>
-        )}
-      </Field>
+      <VisitTypeField value={draft.consultationType} disabled={fixed} onChange={(value) => { set({ consultationType: value }) }} />
       <TextField label="Start" type="datetime-local" disabled={fixed} value={draft.startDate} onChange={(event) => { set({ startDate: event.target.value }) }} />
       <Field label="Description">
         {({ id }) => <TextArea id={id} disabled={fixed} maxLength={350} rows={3} value={draft.description} onChange={(event) => { set({ description: event.target.value }) }} />}
