@@ -126,6 +126,23 @@ describe('a patient’s encounters', () => {
     expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
   })
 
+  it('start one encounter when the reply is lost and Retry resends the same body under its key', async () => {
+    await choosePatient()
+    await browser.page.getByRole('button', { name: 'New encounter' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'New encounter' })
+    await dialog.getByLabel('Description').fill('Walk-in')
+    served.proxy?.cutNext('POST /medical/clinic/encounters', 'half-body')
+    await dialog.getByRole('button', { name: 'Start encounter' }).click()
+    await dialog.getByRole('button', { name: 'Retry' }).waitFor()
+    expect(await dialog.getByLabel('Description').isDisabled()).toBe(true)
+    await shoot('new-encounter-unconfirmed')
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await browser.page.getByText('Encounter ENC-0043 started.').waitFor()
+    const [first, again] = sent.filter((request) => request.route === 'POST /medical/clinic/encounters').map((request) => JSON.parse(request.body) as Record<string, unknown>)
+    expect(again).toEqual(first)
+    expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
+  })
+
   it('give way to the scope message when the outlet changes while a new encounter is typed, and nothing is sent after', async () => {
     await choosePatient()
     await browser.page.getByRole('button', { name: 'New encounter' }).click()
