@@ -28,7 +28,7 @@ describe('the service form in Chromium', () => {
     await page.getByLabel('Description').fill('Gift box')
     await page.getByRole('combobox', { name: 'Department' }).selectOption({ label: 'Food' })
     await page.getByLabel('Price', { exact: true }).fill('1500')
-    await page.getByRole('listbox', { name: 'Products to attach' }).getByRole('button', { name: /Milk 1L/ }).click()
+    await page.getByRole('listbox', { name: 'Products to attach' }).getByRole('option', { name: /Milk 1L/ }).click()
     await page.getByLabel('Quantity').fill('2')
     expect(await page.getByText('Code is required').count()).toBe(0)
     await shot(page, 'service-form')

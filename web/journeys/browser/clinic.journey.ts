@@ -44,6 +44,21 @@ async function chooseCharges(): Promise<void> {
   await browser.page.getByLabel('Charge #5').check()
 }
 
+// Both sizes, each looked at and checked by axe.
+async function shootBoth(name: string): Promise<void> {
+  await shoot(`${name}-1280`)
+  await browser.page.setViewportSize({ width: 390, height: 844 })
+  await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), `clinic-${name}-390.png`), fullPage: true })
+  expect(await accessibilityProblems(browser.page)).toEqual([])
+  await browser.page.setViewportSize({ width: 1280, height: 800 })
+}
+
+async function choosePatient(): Promise<void> {
+  await browser.page.getByLabel('Find a patient').fill('ama')
+  await browser.page.getByRole('button', { name: 'Ama Owusu · PT-0009' }).click()
+  await browser.page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
+}
+
 const bills = () => sent.filter((request) => request.route === 'POST /medical/clinic/encounters/41/bill')
 
 describe('a clinic bill', () => {
@@ -85,6 +100,92 @@ describe('an open consultation', () => {
     await shoot('scope-changed')
     expect(sent.slice(before)).toEqual([])
     expect(served.service.screens.clinic.bills).toEqual([])
+  })
+})
+
+describe('a patient’s encounters', () => {
+  it('are found by patient search, and a new encounter is started once', async () => {
+    await browser.page.getByLabel('Find a patient').fill('ama')
+    await browser.page.getByRole('button', { name: 'Ama Boateng · PT-0015 (inactive account)' }).waitFor()
+    await shootBoth('patient-search')
+    await browser.page.getByRole('button', { name: 'Ama Owusu · PT-0009' }).click()
+    await browser.page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
+    expect(await browser.page.getByRole('cell', { name: 'ENC-0042', exact: true }).count()).toBe(0)
+    await shootBoth('patient-encounters')
+    await browser.page.getByRole('button', { name: 'New encounter' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'New encounter' })
+    await dialog.getByLabel('Visit type').selectOption({ label: 'Antenatal' })
+    await dialog.getByLabel('Description').fill('Second trimester review')
+    await shootBoth('new-encounter')
+    await dialog.getByRole('button', { name: 'Start encounter' }).click()
+    await browser.page.getByText('Encounter ENC-0043 started.').waitFor()
+    await browser.page.getByRole('cell', { name: 'ENC-0043', exact: true }).waitFor()
+    const created = sent.filter((request) => request.route === 'POST /medical/clinic/encounters')
+    expect(created).toHaveLength(1)
+    expect(JSON.parse(created[0]?.body ?? '{}')).toMatchObject({ patientId: 9, consultationType: 2, description: 'Second trimester review', idempotencyKey: expect.any(String) as string })
+    expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
+  })
+
+  it('start one encounter when the reply is lost and Retry resends the same body under its key', async () => {
+    await choosePatient()
+    await browser.page.getByRole('button', { name: 'New encounter' }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'New encounter' })
+    await dialog.getByLabel('Description').fill('Walk-in')
+    served.proxy?.cutNext('POST /medical/clinic/encounters', 'half-body')
+    await dialog.getByRole('button', { name: 'Start encounter' }).click()
+    await dialog.getByRole('button', { name: 'Retry' }).waitFor()
+    expect(await dialog.getByLabel('Description').isDisabled()).toBe(true)
+    await shoot('new-encounter-unconfirmed')
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await browser.page.getByText('Encounter ENC-0043 started.').waitFor()
+    const [first, again] = sent.filter((request) => request.route === 'POST /medical/clinic/encounters').map((request) => JSON.parse(request.body) as Record<string, unknown>)
+    expect(again).toEqual(first)
+    expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
+  })
+
+  it('give way to the scope message when the outlet changes while a new encounter is typed, and nothing is sent after', async () => {
+    await choosePatient()
+    await browser.page.getByRole('button', { name: 'New encounter' }).click()
+    await browser.page.getByRole('dialog', { name: 'New encounter' }).getByLabel('Description').fill('Follow-up')
+    const before = sent.length
+    await browser.page.evaluate(() => {
+      ;(window as unknown as { quillmarJourney: { switchOutlet: (id: string) => void } }).quillmarJourney.switchOutlet('2')
+    })
+    await browser.page.getByText('The business or outlet changed. Reopen clinical workflows in the selected outlet.').waitFor()
+    expect(await browser.page.getByRole('dialog', { name: 'New encounter' }).count()).toBe(0)
+    expect(await browser.page.getByRole('cell', { name: 'ENC-0041', exact: true }).count()).toBe(0)
+    await shootBoth('encounters-scope-changed')
+    expect(sent.slice(before)).toEqual([])
+    expect(served.service.screens.clinic.worklist).toHaveLength(2)
+  })
+
+  it('keep clinical item records, linked to the encounter, and patient records keep new ones patient-wide', async () => {
+    await choosePatient()
+    await browser.page.getByRole('button', { name: 'Clinical items for ENC-0041' }).click()
+    await browser.page.getByText('Prescribed at the visit').waitFor()
+    await browser.page.getByLabel('Search the catalogue').fill('amox')
+    await browser.page.getByRole('button', { name: 'Use PR-AMX · Amoxicillin 500 mg capsules' }).click()
+    await browser.page.getByLabel('Quantity').fill('21')
+    await browser.page.getByRole('button', { name: 'Add item' }).click()
+    await browser.page.getByRole('cell', { name: 'Amoxicillin 500 mg capsules' }).waitFor()
+    await shootBoth('clinical-items')
+    await browser.page.getByRole('button', { name: 'Save record' }).click()
+    await browser.page.getByText('Clinical item record saved.').waitFor()
+    expect(served.service.screens.clinic.clinicalItems.at(-1)).toMatchObject({ consultationId: 41, items: [{ id: 61, quantity: 21 }] })
+
+    await openPath(browser.page, '/operations/clinic/patientrecord')
+    await browser.page.getByRole('heading', { name: 'Patient records' }).waitFor()
+    await browser.page.getByLabel('Find a patient').fill('ama')
+    await browser.page.getByRole('button', { name: 'Ama Owusu · PT-0009' }).click()
+    await browser.page.getByText('Worse in the morning').waitFor()
+    await shootBoth('patient-records')
+    await browser.page.getByRole('tab', { name: 'Clinical items' }).click()
+    await browser.page.getByLabel('Item description').fill('Tetanus booster')
+    await browser.page.getByRole('button', { name: 'Add item' }).click()
+    await browser.page.getByLabel('Record category').selectOption({ label: 'Vaccination' })
+    await browser.page.getByRole('button', { name: 'Save record' }).click()
+    await browser.page.getByText('Clinical item record saved.').waitFor()
+    expect(served.service.screens.clinic.clinicalItems.at(-1)).toMatchObject({ consultationId: null, typeId: 24, items: [{ id: 0, description: 'Tetanus booster', quantity: 1 }] })
   })
 })
 

@@ -153,8 +153,7 @@ describe('guests of a new reservation', () => {
     await finder.getByPlaceholder('Search guests by name or code').fill('kwame')
     await finder.getByRole('option', { name: 'Kwame Mensah' }).waitFor()
     expect(await finder.getByRole('option').count()).toBe(1)
-    // Looked at, not axe-checked: the picker kit's options hold their buttons (nested-interactive).
-    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'front-desk-guest-finder.png') })
+    await shoot('guest-finder')
 
     await finder.getByRole('option', { name: 'Kwame Mensah' }).click()
     await finder.waitFor({ state: 'detached' })

@@ -140,12 +140,12 @@ describe('payroll set-up in Chromium', () => {
   it('edits an enrolled member keeping their pay components; a payroll staff list that fails to load offers no enrolment until it loads', async () => {
     const payroll = served.service.screens.payroll
     await openPath(browser.page, '/administrative/payroll/manage')
-    await browser.page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).waitFor()
     const enrol = browser.page.getByRole('button', { name: 'Enrol staff (1)' })
     expect(await enrol.isEnabled()).toBe(true)
     await lookAt('payroll-staff')
 
-    await browser.page.getByRole('button', { name: 'Ann Okafor' }).click()
+    await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).click()
     const dialog = browser.page.getByRole('dialog', { name: 'Edit payroll staff' })
     await dialog.getByLabel('Payroll bank').selectOption({ label: 'Marina Trust' })
     await dialog.getByLabel('Account number').fill('0123456789')
@@ -160,13 +160,67 @@ describe('payroll set-up in Chromium', () => {
       await browser.page.reload()
       await browser.page.getByText('Payroll staff could not be loaded.').waitFor()
       expect(await browser.page.getByRole('button', { name: /^Enrol staff/ }).isDisabled()).toBe(true)
-      expect(await browser.page.getByRole('button', { name: 'Ann Okafor' }).count()).toBe(0)
+      expect(await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).count()).toBe(0)
       await lookAt('payroll-staff-failed')
     } finally {
       served.service.setFault('GET /human-resources/payroll/staff', null)
     }
     await browser.page.getByRole('button', { name: 'Try again' }).click()
-    await browser.page.getByRole('button', { name: 'Ann Okafor' }).waitFor()
+    await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).waitFor()
     expect(await browser.page.getByRole('button', { name: 'Enrol staff (1)' }).isEnabled()).toBe(true)
+  })
+
+  it('sets pay components on both sides, switching one to a deduction that sends 0 as the credit', async () => {
+    await openPath(browser.page, '/administrative/payroll/manage')
+    await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).click()
+    const dialog = browser.page.getByRole('dialog', { name: 'Edit payroll staff' })
+    expect(await dialog.getByLabel('Housing allowance amount').inputValue()).toBe('20000')
+    await dialog.getByLabel('Housing allowance type').selectOption({ label: 'Deduction' })
+    await dialog.getByLabel('Transport allowance', { exact: true }).check()
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await dialog.getByText('Enter an amount of at least 0.01 for each chosen pay component.').waitFor()
+    await dialog.getByLabel('Transport allowance amount').fill('5000')
+    await lookAt('payroll-pay-components')
+    await browser.page.setViewportSize({ width: 390, height: 844 })
+    await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), 'payroll-pay-components-390.png') })
+    expect(await accessibilityProblems(browser.page)).toEqual([])
+    await browser.page.setViewportSize({ width: 1280, height: 800 })
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await toast(browser.page, 'Payroll staff saved').waitFor()
+    const saved = served.service.requests.filter((request) => request.method === 'PUT' && request.path === '/human-resources/payroll/staff').at(-1)
+    expect((JSON.parse(saved?.body ?? '{}') as { premiums: unknown[] }).premiums).toEqual(
+      expect.arrayContaining([
+        { premiumId: 3, credit: 0, debit: 20000 },
+        { premiumId: 4, credit: 5000, debit: 0 },
+      ]),
+    )
+    expect(served.service.screens.payroll.staff.find((member) => member.staffId === 11)?.premiums).toHaveLength(2)
+  })
+
+  it('removes payroll staff without wage history, and keeps those with it', async () => {
+    await openPath(browser.page, '/administrative/payroll/manage')
+    await browser.page.getByRole('button', { name: 'Remove Tunde Bakare from payroll' }).click()
+    const ask = browser.page.getByRole('alertdialog', { name: 'Remove payroll staff?' })
+    await ask.getByText('Tunde Bakare will be taken off payroll. Staff with wages in past payrolls cannot be removed.').waitFor()
+    await lookAt('payroll-staff-remove')
+    await ask.getByRole('button', { name: 'Remove' }).click()
+    await toast(browser.page, 'Payroll staff removed').waitFor()
+    await browser.page.getByRole('button', { name: 'Enrol staff (2)' }).waitFor()
+    expect(await browser.page.getByRole('button', { name: 'Tunde Bakare', exact: true }).count()).toBe(0)
+
+    await browser.page.getByRole('button', { name: 'Remove Ann Okafor from payroll' }).click()
+    await browser.page.getByRole('alertdialog', { name: 'Remove payroll staff?' }).getByRole('button', { name: 'Remove' }).click()
+    await toast(browser.page, 'Payroll staff with wage history cannot be removed').waitFor()
+    expect(served.service.screens.payroll.staff.map((member) => member.staffId)).toEqual([11])
+  })
+
+  it.each([
+    ['/operations/payroll/staff', '/administrative/payroll/manage'],
+    ['/administrative/payroll/payrollstaff', '/administrative/payroll/manage'],
+    ['/operations/payroll/inputs', '/operations/payroll/adjustments'],
+    ['/operations/payroll/exemptions', '/operations/attendance/exemptions'],
+  ])('takes the older address %s to %s', async (from, to) => {
+    await openPath(browser.page, from)
+    await browser.page.waitForURL((address) => address.pathname.startsWith(to))
   })
 })

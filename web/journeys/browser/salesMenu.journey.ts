@@ -56,7 +56,7 @@ describe('the sales menu', () => {
     await choose('Customer Deposit')
     const deposit = page.getByRole('dialog', { name: 'Customer Deposit' })
     await deposit.getByRole('option', { name: /Bola Ade/ }).waitFor()
-    await deposit.getByRole('option', { name: /Amaka Obi/ }).getByRole('button').click()
+    await deposit.getByRole('option', { name: /Amaka Obi/ }).click()
     await deposit.getByLabel('Amount').fill('2500')
     await deposit.getByRole('button', { name: 'Post Customer Deposit' }).click()
     await deposit.getByRole('alert').waitFor()

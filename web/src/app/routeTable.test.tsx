@@ -58,11 +58,11 @@ const Own = [
   '/operations/stocks/storetransfer/requisitions',
   '/operations/stocks/outlettransfer/details/42',
   '/operations/sales/receivestocks',
+  '/operations/clinic/patientrecord',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
   '/support/security-audit',
-  '/operations/clinic/patientrecord',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',
 ]

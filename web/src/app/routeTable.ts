@@ -16,7 +16,7 @@ import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { transferScreens } from '../features/transfers/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
 import { staffScreens } from '../features/staff/screens.tsx'
-import { payrollScreens } from '../features/payroll/screens.tsx'
+import { payrollExemptionsTab, payrollScreens } from '../features/payroll/screens.tsx'
 import { attendanceGroupsTab, attendanceScreens } from '../features/attendance/screens.tsx'
 import { expenseScreens } from '../features/expenses/screens.tsx'
 import { hotelScreens } from '../features/hotel/screens.tsx'
@@ -63,7 +63,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...productionScreens,
   ...staffScreens({ detailPanel: McpStaffDetailPanel }),
   ...payrollScreens({ managementTabs: [attendanceGroupsTab] }),
-  ...attendanceScreens,
+  ...attendanceScreens({ exemptions: payrollExemptionsTab }),
   ...expenseScreens,
   ...hotelScreens,
   ...clinicScreens,

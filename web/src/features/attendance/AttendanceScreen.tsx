@@ -1,7 +1,7 @@
+import type { ComponentType } from 'react'
 import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { Navigate } from 'react-router-dom'
 import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
-import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
 import { AttendanceBase } from './attendancePaths.ts'
 import { AttendanceTab } from './daily/AttendanceTab.tsx'
 import { FreeDaysTab } from './freeDays/FreeDaysTab.tsx'
@@ -10,17 +10,16 @@ import './attendance.css'
 
 type TabKey = 'manage' | 'shifts' | 'exemptions' | 'free-days'
 
-// The exemptions are payroll inputs, edited on the payroll-input screen once it exists.
-const Bodies: Record<TabKey, () => React.JSX.Element> = {
+const Bodies: Record<Exclude<TabKey, 'exemptions'>, () => React.JSX.Element> = {
   manage: AttendanceTab,
   shifts: ShiftAssignmentsTab,
-  exemptions: PlaceholderPage,
   'free-days': FreeDaysTab,
 }
 
 // The attendance page: daily attendance and its logs, shifts, exemptions and
 // work-free days, each tab shown to the roles that may open it.
-export function AttendanceScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
+// `Exemptions` is the payroll-input screen fixed to exemptions.
+export function AttendanceScreen({ hasRole, Exemptions }: { hasRole: (role: number) => boolean; Exemptions: ComponentType }) {
   const tabs: (PathTab & { key: TabKey })[] = [
     { key: 'manage', label: 'Attendance', path: 'manage', allowed: hasAnyRole(hasRole, RoleRules.attendanceRecords) },
     { key: 'shifts', label: 'Shift assignments', path: 'shifts', allowed: hasAnyRole(hasRole, RoleRules.shiftAssignments) },
@@ -32,6 +31,7 @@ export function AttendanceScreen({ hasRole }: { hasRole: (role: number) => boole
     <div className="attendance-page">
       <PathTabs base={AttendanceBase} tabs={tabs} fallback="/operations" label="Attendance sections">
         {(tab) => {
+          if (tab?.key === 'exemptions') return <Exemptions />
           if (tab) {
             const Body = Bodies[tab.key]
             return <Body />

@@ -20,7 +20,7 @@ function show(path: string, roles: readonly number[], data: AttendanceData = att
     <QueryClientProvider client={client}>
       <MemoryRouter initialEntries={[path]}>
         <Routes>
-          <Route path="/operations/attendance/*" element={<AttendanceScreen hasRole={(role) => roles.includes(role)} />} />
+          <Route path="/operations/attendance/*" element={<AttendanceScreen hasRole={(role) => roles.includes(role)} Exemptions={() => <p>Exemptions</p>} />} />
           <Route path="*" element={<p>Elsewhere</p>} />
         </Routes>
         <Where />

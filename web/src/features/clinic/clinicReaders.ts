@@ -11,6 +11,8 @@ export const flag = z.boolean().nullish().transform((value) => value === true)
 export const Patient = record({ id, name: text, code: text, active: z.boolean().nullish().transform((value) => value !== false) })
 export type Patient = z.output<typeof Patient>
 
+export const patientLabel = (patient: Patient): string => `${patient.name}${patient.code ? ` · ${patient.code}` : ''}${patient.active ? '' : ' (inactive account)'}`
+
 export const Appointment = record({ id, patientId: id, date: text, consultationType: z.coerce.number(), description: text })
 export type Appointment = z.output<typeof Appointment>
 
@@ -43,6 +45,13 @@ export type Vitals = z.output<typeof Vitals>
 
 export const ClinicalNote = record({ id, date: text, typeId: z.coerce.number(), description: text, items: z.array(z.string()).nullish().transform((items) => items ?? []), enteredBy: text, unrecognizedData: flag })
 export type ClinicalNote = z.output<typeof ClinicalNote>
+
+const ClinicalItem = record({ id, type: z.coerce.number(), description: text, remarks: text, quantity: z.coerce.number() })
+export const ClinicalItemRecord = record({ id, date: text, typeId: z.coerce.number(), description: text, items: z.array(ClinicalItem).nullish().transform((items) => items ?? []), enteredBy: text, unrecognizedData: flag })
+export type ClinicalItemRecord = z.output<typeof ClinicalItemRecord>
+
+export const ClinicalCatalogueEntry = record({ id, description: text, code: text })
+export type ClinicalCatalogueEntry = z.output<typeof ClinicalCatalogueEntry>
 
 export const Doctor = record({ id, name: text, description: text }).transform(({ id: doctorId, name, description }) => ({ id: doctorId, name: name || description }))
 export type Doctor = z.output<typeof Doctor>

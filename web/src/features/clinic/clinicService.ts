@@ -1,7 +1,7 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
-import { Appointment, BillingStore, CatalogueItem, ClinicalNote, Doctor, Encounter, Vitals, listOf, PendingCharge, WorklistEntry } from './clinicReaders.ts'
+import { Appointment, BillingStore, CatalogueItem, ClinicalCatalogueEntry, ClinicalItemRecord, ClinicalNote, Doctor, Encounter, listOf, Patient, PendingCharge, Vitals, WorklistEntry } from './clinicReaders.ts'
 import { inScope, type ClinicScope } from './clinicScope.ts'
 import { receiptOf, type BillRequest } from './consultations/billRequest.ts'
 
@@ -40,7 +40,30 @@ export interface Page {
   skip: number
 }
 
+export interface NoteBody {
+  typeId: number
+  date: string
+  description: string
+  items: string[]
+}
+
+export interface ClinicalItemsBody {
+  typeId: number
+  date: string
+  description: string
+  items: { id: number; type: number; description: string; remarks: string; quantity: number }[]
+}
+
+export interface EncounterBody {
+  patientId: number
+  consultationType: number
+  startDate: string
+  description: string
+}
+
 export const ClinicService = {
+  searchPatients: async (scope: ClinicScope, filter: { search: string } & Page, signal?: AbortSignal) =>
+    listOf(Patient, await get(scope, `patients?${listQuery(filter.skip, { search: filter.search })}`, signal), 'patients'),
   getAppointments: async (scope: ClinicScope, filter: { from: string; to: string; patientId?: number | null } & Page, signal?: AbortSignal) =>
     listOf(Appointment, await get(scope, `appointments?${listQuery(filter.skip, { from: filter.from, to: filter.to, patientId: filter.patientId })}`, signal), 'appointments'),
   createAppointment: (scope: ClinicScope, body: { patientId: number; consultationType: number; date: string; description: string }) => post(scope, 'appointments', body),
@@ -50,11 +73,25 @@ export const ClinicService = {
   getEncounters: async (scope: ClinicScope, patientId: number, filter: { closed: '' | 'true' | 'false' } & Page, signal?: AbortSignal) =>
     listOf(Encounter, await get(scope, `patients/${String(patientId)}/encounters?${listQuery(filter.skip, { closed: filter.closed })}`, signal), 'encounters'),
 
+  createEncounter: async (scope: ClinicScope, body: EncounterBody, signal?: AbortSignal) => {
+    const reply = await post(scope, 'encounters', body, signal)
+    const read = Encounter.safeParse(reply)
+    return read.success ? read.data : null
+  },
+
   getVitals: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) => listOf(Vitals, await get(scope, `encounters/${String(encounterId)}/vitals?${listQuery(0, {})}`, signal), 'vitals'),
   recordVitals: (scope: ClinicScope, encounterId: number, body: { date: string; values: Record<string, string> }) => post(scope, `encounters/${String(encounterId)}/vitals`, body),
   getNotes: async (scope: ClinicScope, patientId: number, consultationId: number | null, signal?: AbortSignal) =>
     listOf(ClinicalNote, await get(scope, `patients/${String(patientId)}/notes?${listQuery(0, { consultationId })}`, signal), 'notes'),
-  addNote: (scope: ClinicScope, encounterId: number, body: { typeId: number; date: string; description: string; items: string[] }) => post(scope, `encounters/${String(encounterId)}/notes`, body),
+  addNote: (scope: ClinicScope, encounterId: number, body: NoteBody) => post(scope, `encounters/${String(encounterId)}/notes`, body),
+  addPatientNote: (scope: ClinicScope, patientId: number, body: NoteBody) => post(scope, `patients/${String(patientId)}/notes`, body),
+  getClinicalItems: async (scope: ClinicScope, patientId: number, consultationId: number | null, signal?: AbortSignal) =>
+    listOf(ClinicalItemRecord, await get(scope, `patients/${String(patientId)}/clinical-items?${listQuery(0, { consultationId })}`, signal), 'clinical items'),
+  searchClinicalCatalogue: async (scope: ClinicScope, filter: { type: number; search: string }, signal?: AbortSignal) =>
+    listOf(ClinicalCatalogueEntry, await get(scope, `clinical-catalogue?${listQuery(0, filter)}`, signal), 'clinical catalogue'),
+  // Inside an encounter the record is linked to it; from patient records it is patient-wide.
+  addClinicalItems: (scope: ClinicScope, patientId: number, consultationId: number | null, body: ClinicalItemsBody) =>
+    post(scope, `patients/${String(patientId)}/clinical-items${consultationId === null ? '' : `?consultationId=${String(consultationId)}`}`, body),
   getItems: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) =>
     listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(0, {})}`, signal), 'pending items'),
   searchItems: async (scope: ClinicScope, encounterId: number, filter: { storeId: number; search: string }, signal?: AbortSignal) =>

@@ -32,7 +32,12 @@ export interface ClinicData {
   received: string[]
   doctors: { id: number; name: string }[]
   vitals: { id: number; encounterId: number; date: string; values: Record<string, string> | null; enteredBy: string; unrecognizedData: boolean }[]
-  notes: { id: number; patientId: number; consultationId: number; date: string; typeId: number; description: string; items: string[]; enteredBy: string }[]
+  notes: { id: number; patientId: number; consultationId: number | null; date: string; typeId: number; description: string; items: string[]; enteredBy: string }[]
+  patients: { id: number; name: string; code: string; active: boolean }[]
+  // Encounters started here, by the key their body carried: one per key.
+  startedEncounters: Record<string, number>
+  clinicalItems: { id: number; patientId: number; consultationId: number | null; date: string; typeId: number; description: string; items: Record<string, unknown>[]; enteredBy: string; unrecognizedData: boolean }[]
+  clinicalCatalogue: { id: number; type: number; description: string; code: string }[]
   // The next encounter update answers naming this encounter instead, and changes nothing.
   updateNamesEncounter: number | null
   // The next bill is answered with this status and changes nothing.
@@ -82,6 +87,30 @@ export const clinicData = (): ClinicData => ({
   doctors: [{ id: 31, name: 'Dr. Efua Asante' }],
   vitals: [{ id: 1, encounterId: 41, date: '2026-12-16T09:18:00', values: { temperature: '37.2 °C', pulseRate: '78 bpm', breathing: '16 /min', bloodPressure: '120/80 mmHg', weight: '64 kg' }, enteredBy: 'Nurse Adjoa', unrecognizedData: false }],
   notes: [{ id: 1, patientId: 9, consultationId: 41, date: '2026-12-16T09:20:00', typeId: 3, description: 'Headache for two days', items: ['Worse in the morning', 'No fever'], enteredBy: 'Nurse Adjoa' }],
+  patients: [
+    { id: 9, name: 'Ama Owusu', code: 'PT-0009', active: true },
+    { id: 12, name: 'Kwame Mensah', code: 'PT-0012', active: true },
+    { id: 15, name: 'Ama Boateng', code: 'PT-0015', active: false },
+  ],
+  startedEncounters: {},
+  clinicalItems: [
+    {
+      id: 1,
+      patientId: 9,
+      consultationId: 41,
+      date: '2026-12-16T09:40:00',
+      typeId: 13,
+      description: 'Prescribed at the visit',
+      items: [{ id: 88, type: 0, description: 'Paracetamol syrup', remarks: '10 ml three times a day', quantity: 1 }],
+      enteredBy: 'Dr. Efua Asante',
+      unrecognizedData: false,
+    },
+  ],
+  clinicalCatalogue: [
+    { id: 88, type: 0, description: 'Paracetamol syrup', code: 'PR-PAR' },
+    { id: 61, type: 0, description: 'Amoxicillin 500 mg capsules', code: 'PR-AMX' },
+    { id: 501, type: 1, description: 'Wound dressing', code: 'SV-DRS' },
+  ],
   updateNamesEncounter: null,
   received: [],
   refuseNextBill: null,
@@ -132,6 +161,31 @@ const noted = (data: ClinicData, route: string): void => {
   data.received.push(route)
 }
 
+const matches = (text: string, search: string | null) => text.toLowerCase().includes((search ?? '').toLowerCase())
+
+// A new encounter; a body whose key was seen before gets the encounter it started.
+function started(data: ClinicData, body: Record<string, unknown>): FakeAnswer {
+  const key = typeof body.idempotencyKey === 'string' ? body.idempotencyKey : ''
+  if (key !== '' && key in data.startedEncounters) return envelope(data.worklist.find((row) => row.encounter.id === data.startedEncounters[key])?.encounter)
+  const patient = data.patients.find((entry) => entry.id === Number(body.patientId))
+  if (!patient) return problem(404, 'Patient not found.')
+  const id = 43 + Object.keys(data.startedEncounters).length
+  const created = { ...encounter(id, `ENC-${String(id).padStart(4, '0')}`, patient.id, false), consultationType: Number(body.consultationType), startDate: String(body.startDate), description: String(body.description) }
+  data.worklist.push({ encounter: created, patientName: patient.name })
+  if (key !== '') data.startedEncounters[key] = id
+  return envelope(created)
+}
+
+function recordedItems(data: ClinicData, patientId: string, consultationId: string | null, body: Record<string, unknown>): FakeAnswer {
+  const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
+  if (items.length === 0 || items.length > 100) return problem(400, 'A record holds 1 to 100 items.')
+  const saved = { id: data.clinicalItems.length + 1, patientId: Number(patientId), consultationId: consultationId === null ? null : Number(consultationId), date: String(body.date), typeId: Number(body.typeId), description: typeof body.description === 'string' ? body.description : '', items, enteredBy: 'clinician', unrecognizedData: false }
+  data.clinicalItems.push(saved)
+  return envelope(saved)
+}
+
+const forConsultation = (consultationId: number | null, asked: string | null) => asked === null || String(consultationId) === asked
+
 export const clinicRoutes: FakeRoute<ClinicData>[] = [
   {
     method: 'GET',
@@ -160,6 +214,62 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       noted(data, 'GET /medical/clinic/encounters')
       const skip = Number(query.get('skip') ?? 0)
       return rows(data.worklist.slice(skip, skip + Number(query.get('take') ?? 50)))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/patients',
+    answer: (data, { query }) => {
+      noted(data, 'GET /medical/clinic/patients')
+      return rows(data.patients.filter((patient) => matches(`${patient.name} ${patient.code}`, query.get('search'))))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/patients/:id/encounters',
+    answer: (data, { params, query }) => {
+      noted(data, 'GET /medical/clinic/patients/encounters')
+      const closed = query.get('closed')
+      return rows(data.worklist.map((row) => row.encounter).filter((entry) => String(entry.patientId) === params.id && (closed === null || String(entry.isClosed) === closed)))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/encounters',
+    answer: (data, { body }) => {
+      noted(data, 'POST /medical/clinic/encounters')
+      return unlessDropped(data.dropReplies, 'POST /medical/clinic/encounters', started(data, body))
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/patients/:id/clinical-items',
+    answer: (data, { params, query }) => {
+      noted(data, 'GET /medical/clinic/patients/clinical-items')
+      return rows(data.clinicalItems.filter((entry) => String(entry.patientId) === params.id && forConsultation(entry.consultationId, query.get('consultationId'))))
+    },
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/patients/:id/clinical-items',
+    answer: (data, { params, query, body }) => {
+      noted(data, 'POST /medical/clinic/patients/clinical-items')
+      return recordedItems(data, params.id, query.get('consultationId'), body)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/medical/clinic/clinical-catalogue',
+    answer: (data, { query }) => rows(data.clinicalCatalogue.filter((entry) => String(entry.type) === query.get('type') && matches(`${entry.code} ${entry.description}`, query.get('search')))),
+  },
+  {
+    method: 'POST',
+    path: '/medical/clinic/patients/:id/notes',
+    answer: (data, { params, body }) => {
+      noted(data, 'POST /medical/clinic/patients/notes')
+      const note = { id: data.notes.length + 1, patientId: Number(params.id), consultationId: null, date: String(body.date), typeId: Number(body.typeId), description: String(body.description), items: (body.items as string[] | undefined) ?? [], enteredBy: 'clinician' }
+      data.notes.push(note)
+      return envelope(note)
     },
   },
   {
@@ -220,7 +330,7 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
     answer: (data, { params, query }) => {
       noted(data, 'GET /medical/clinic/patients/notes')
       const consultation = query.get('consultationId')
-      return rows(data.notes.filter((note) => String(note.patientId) === params.id && (consultation === null || String(note.consultationId) === consultation)))
+      return rows(data.notes.filter((note) => String(note.patientId) === params.id && forConsultation(note.consultationId, consultation)))
     },
   },
   {

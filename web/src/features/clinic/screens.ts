@@ -3,7 +3,6 @@ import { meetsRule, RoleRules as R } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage as Later } from '../../shared/menu/PlaceholderPage.tsx'
 
 const clinic = lazyArea(() => import('./clinicArea.ts'))
 const ConsultationsScreen = clinic((area) => area.ConsultationsScreen)
@@ -11,8 +10,9 @@ const AppointmentsScreen = clinic((area) => area.AppointmentsScreen)
 const LabResultsScreen = clinic((area) => area.LabResultsScreen)
 const LabTestsScreen = clinic((area) => area.LabTestsScreen)
 const LabReferencesScreen = clinic((area) => area.LabReferencesScreen)
+const PatientRecordsScreen = clinic((area) => area.PatientRecordsScreen)
 
-// The clinic and the laboratory; the placeholder where not built yet.
+// The clinic and the laboratory.
 export const clinicScreens: readonly ScreenDeclaration[] = [
   { path: '/operations/clinic/appointments', screen: AppointmentsScreen, guard: roles(R.clinicAppointments) },
   {
@@ -24,7 +24,7 @@ export const clinicScreens: readonly ScreenDeclaration[] = [
     },
     guard: roles(R.clinicConsultations),
   },
-  { path: '/operations/clinic/patientrecord', screen: Later, guard: roles(R.patientRecords) },
+  { path: '/operations/clinic/patientrecord', screen: PatientRecordsScreen, guard: roles(R.patientRecords) },
   { path: '/administrative/laboratory/labreferences', screen: LabReferencesScreen, guard: roles(R.labReferences) },
   { path: '/operations/laboratory/labtests', screen: LabTestsScreen, guard: roles(R.labTests) },
   { path: '/operations/laboratory/labresults', screen: LabResultsScreen, guard: roles(R.labResults) },

@@ -1,7 +1,7 @@
 import { Navigate, Route, Routes, useParams } from 'react-router-dom'
 import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
 import { PathTabs, type PathTab } from '../../kit/PathTabs.tsx'
-import { AdjustmentsTab } from './inputs/AdjustmentsTab.tsx'
+import { AdjustmentsTab } from './inputs/PayrollInputsTab.tsx'
 import { RunDetails } from './runs/RunDetails.tsx'
 import { PayrollBase, runsPath } from './runs/runPaths.ts'
 import { RunsTab } from './runs/RunsTab.tsx'

@@ -18,8 +18,12 @@ export interface PayrollData {
   assigned: string[]
   staff: { staffId: number; staff: string; outlet: string; bankId: number; bank: string; accountNo: string; attendanceGroupId: number; attendanceGroup: string; pensionManagerId: number | null; pensionManager: string; pensionAccountNo: string; pensionExempt: boolean; salary: number; premiums: unknown[] }[]
   candidates: { staffId: number; staff: string; outlet: string }[]
+  premiums: { premiumId: number; description: string }[]
+  // Staff with wages in past payrolls, who cannot be removed.
+  wageHistory: number[]
   loans: { loanId: number; staffId: number; staff: string; amount: number; installment: number; amountPaid: number; valueDate: string; startDate: string; status: number }[]
   adjustments: { adjustmentId: number; staffId: number; staff: string; remarks: string; credit: number; debit: number; date: string; applied: boolean }[]
+  exemptions: { id: number; staffId: number; staff: string; description: string; type: number; date: string; applied: boolean }[]
   // Each disbursal as received, with its key.
   disbursals: { loanId: number; idempotencyKey: unknown }[]
   dropReplies: string[]
@@ -37,8 +41,18 @@ export const payrollData = (): PayrollData => ({
     { staffId: 12, staff: 'Tunde Bakare', outlet: 'Ikeja', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', attendanceGroupId: 1, attendanceGroup: 'Head office', pensionManagerId: null, pensionManager: '', pensionAccountNo: '', pensionExempt: true, salary: 120000, premiums: [] },
   ],
   candidates: [{ staffId: 13, staff: 'Chidi Obi', outlet: 'Lekki' }],
+  premiums: [
+    { premiumId: 3, description: 'Housing allowance' },
+    { premiumId: 4, description: 'Transport allowance' },
+    { premiumId: 5, description: 'Union dues' },
+  ],
+  wageHistory: [11],
   loans: [],
   adjustments: [{ adjustmentId: 5, staffId: 12, staff: 'Tunde Bakare', remarks: 'October overtime', credit: 8000, debit: 0, date: '2026-10-31', applied: true }],
+  exemptions: [
+    { id: 6, staffId: 11, staff: 'Ann Okafor', description: 'Traffic on the bridge', type: 0, date: '2026-12-15', applied: false },
+    { id: 7, staffId: 12, staff: 'Tunde Bakare', description: 'Quarter-end count', type: 1, date: '2026-11-28', applied: true },
+  ],
   disbursals: [],
   dropReplies: [],
   nextId: 40,

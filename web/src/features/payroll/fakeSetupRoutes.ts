@@ -2,12 +2,70 @@ import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { PayrollData } from './fakeRoutes.ts'
 
 // The payroll set-up in the fake business service: enrolled staff, banks,
-// pension managers, adjustments and staff loans.
+// pension managers, adjustments, exemptions and staff loans.
 const Base = '/human-resources/payroll'
 
 interface Master {
   code: string
   name: string
+}
+
+interface Input {
+  staffId: number
+  staff: string
+  applied: boolean
+}
+
+// The list, save and delete routes of one kind of payroll input; only a pending input changes.
+function inputRoutes<Row extends Input, Fields extends object>(
+  path: string,
+  rows: (data: PayrollData) => Row[],
+  idOf: (row: Row) => number,
+  fieldsOf: (body: Record<string, unknown>) => Fields,
+  make: (id: number, staff: { staffId: number; staff: string }, fields: Fields) => Row,
+): FakeRoute<PayrollData>[] {
+  const pending = (data: PayrollData, id: string) => rows(data).find((row) => String(idOf(row)) === id && !row.applied)
+  return [
+    {
+      method: 'GET',
+      path: `${Base}/${path}`,
+      answer: (data, { query }) => {
+        const applied = query.get('applied')
+        return envelope(rows(data).filter((entry) => applied === null || String(entry.applied) === applied))
+      },
+    },
+    {
+      method: 'POST',
+      path: `${Base}/${path}`,
+      answer: (data, { body }) => {
+        const member = data.staff.find((entry) => entry.staffId === body.staffId)
+        if (!member) return problem(400, 'The staff member is not on payroll.')
+        const id = data.nextId++
+        rows(data).push(make(id, { staffId: member.staffId, staff: member.staff }, fieldsOf(body)))
+        return envelope(id)
+      },
+    },
+    {
+      method: 'PUT',
+      path: `${Base}/${path}/:id`,
+      answer: (data, { params, body }) => {
+        const entry = pending(data, params.id)
+        if (!entry) return problem(409, 'Applied inputs cannot be changed.')
+        Object.assign(entry, fieldsOf(body))
+        return envelope(true)
+      },
+    },
+    {
+      method: 'DELETE',
+      path: `${Base}/${path}/:id`,
+      answer: (data, { params }) => {
+        const entry = pending(data, params.id)
+        if (!entry) return problem(409, 'Applied inputs cannot be deleted.')
+        rows(data).splice(rows(data).indexOf(entry), 1)
+        return envelope(true)
+      },
+    },
+  ]
 }
 
 // The list, save and delete routes of one code-and-name master.
@@ -100,6 +158,19 @@ export const payrollSetupRoutes: FakeRoute<PayrollData>[] = [
       return envelope(true)
     },
   },
+  { method: 'GET', path: `${Base}/premiums`, answer: (data) => envelope(data.premiums) },
+  {
+    method: 'DELETE',
+    path: `${Base}/staff/:staffId`,
+    answer: (data, { params }) => {
+      const member = data.staff.find((entry) => String(entry.staffId) === params.staffId)
+      if (!member) return problem(404, 'The staff member is not on payroll.')
+      if (data.wageHistory.includes(member.staffId)) return problem(409, 'The staff member has wages in past payrolls.')
+      data.staff = data.staff.filter((entry) => entry !== member)
+      data.candidates.push({ staffId: member.staffId, staff: member.staff, outlet: member.outlet })
+      return envelope(true)
+    },
+  },
   { method: 'GET', path: `${Base}/loans`, answer: (data) => envelope(data.loans) },
   {
     method: 'POST',
@@ -112,45 +183,20 @@ export const payrollSetupRoutes: FakeRoute<PayrollData>[] = [
       return envelope(loanId)
     },
   },
-  {
-    method: 'GET',
-    path: `${Base}/adjustments`,
-    answer: (data, { query }) => {
-      const applied = query.get('applied')
-      return envelope(data.adjustments.filter((entry) => applied === null || String(entry.applied) === applied))
-    },
-  },
-  {
-    method: 'POST',
-    path: `${Base}/adjustments`,
-    answer: (data, { body }) => {
-      const member = data.staff.find((entry) => entry.staffId === body.staffId)
-      if (!member) return problem(400, 'The staff member is not on payroll.')
-      const adjustmentId = data.nextId++
-      data.adjustments.push({ adjustmentId, staffId: member.staffId, staff: member.staff, remarks: String(body.remarks), credit: Number(body.credit), debit: Number(body.debit), date: String(body.date), applied: false })
-      return envelope(adjustmentId)
-    },
-  },
-  {
-    method: 'PUT',
-    path: `${Base}/adjustments/:id`,
-    answer: (data, { params, body }) => {
-      const entry = data.adjustments.find((adjustment) => String(adjustment.adjustmentId) === params.id)
-      if (entry?.applied !== false) return problem(409, 'Applied inputs cannot be changed.')
-      Object.assign(entry, { remarks: String(body.remarks), credit: Number(body.credit), debit: Number(body.debit), date: String(body.date) })
-      return envelope(true)
-    },
-  },
-  {
-    method: 'DELETE',
-    path: `${Base}/adjustments/:id`,
-    answer: (data, { params }) => {
-      const entry = data.adjustments.find((adjustment) => String(adjustment.adjustmentId) === params.id)
-      if (entry?.applied !== false) return problem(409, 'Applied inputs cannot be deleted.')
-      data.adjustments.splice(data.adjustments.indexOf(entry), 1)
-      return envelope(true)
-    },
-  },
+  ...inputRoutes(
+    'adjustments',
+    (data) => data.adjustments,
+    (row) => row.adjustmentId,
+    (body) => ({ remarks: String(body.remarks), credit: Number(body.credit), debit: Number(body.debit), date: String(body.date) }),
+    (adjustmentId, staff, fields) => ({ adjustmentId, ...staff, ...fields, applied: false }),
+  ),
+  ...inputRoutes(
+    'exemptions',
+    (data) => data.exemptions,
+    (row) => row.id,
+    (body) => ({ description: String(body.description), type: Number(body.type), date: String(body.date) }),
+    (id, staff, fields) => ({ id, ...staff, ...fields, applied: false }),
+  ),
   loanStep('approve', 0, 1),
   loanStep('reject', 0, null),
   loanStep('disburse', 1, 2),

@@ -46,3 +46,6 @@ export const payrollTaxSettingsPanel: SettingsPanelDeclaration = {
   audience: 'administrators',
   content: shownInside(area((module) => module.TaxConfigurationPanel)),
 }
+
+// The payroll-input screen fixed to attendance exemptions, the attendance page's Exemptions tab.
+export const payrollExemptionsTab = shownInside(area((module) => module.ExemptionsTab))

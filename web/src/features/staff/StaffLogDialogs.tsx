@@ -1,11 +1,15 @@
 import { useState } from 'react'
+import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Modal } from '../../kit/Modal.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { ChoiceField, NotesField, StaffChoice } from './ConductFields.tsx'
 import { localDate } from './conductModel.ts'
 import { useConductStaleness, useLogCategories } from './conductQueries.ts'
-import { ConductService } from './conductService.ts'
+import { ConductService, type LogCategory } from './conductService.ts'
 import { useSubmission } from './useSubmission.ts'
 
 export function NewLogDialog({ onClose }: { onClose: () => void }) {
@@ -38,23 +42,64 @@ export function NewLogDialog({ onClose }: { onClose: () => void }) {
   )
 }
 
-export function NewCategoryDialog({ onClose }: { onClose: () => void }) {
+// A log category, new or renamed; `category` is the one being renamed.
+export function CategoryDialog({ category, onClose }: { category: LogCategory | null; onClose: () => void }) {
   const stale = useConductStaleness()
   const submission = useSubmission('An error occurred')
-  const [description, setDescription] = useState('')
+  const [description, setDescription] = useState(category?.description ?? '')
   const [checked, setChecked] = useState(false)
   const save = async (): Promise<void> => {
     setChecked(true)
     if (description.trim() === '') return
-    const done = await submission.submit(() => ConductService.saveLogCategory({ description: description.trim() }))
+    const done = await submission.submit(() => ConductService.saveLogCategory({ id: category?.id ?? null, description: description.trim() }))
     if (!done) return
-    showToast('Log category added', 'success')
+    showToast(category ? 'Log category updated' : 'Log category added', 'success')
     void stale.categories()
+    // A renamed category shows under its new name in the logs too.
+    if (category) void stale.logs()
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title="New Log Category" width="sm" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={onClose} title={category ? 'Edit Log Category' : 'New Log Category'} width="sm" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
       <TextField label="Name *" value={description} error={checked && description.trim() === '' ? 'Required' : undefined} onChange={(event) => { setDescription(event.target.value) }} />
     </FormDialog>
+  )
+}
+
+// The log categories, each offered for renaming, and a new one.
+export function CategoriesDialog({ onEdit, onClose }: { onEdit: (category: LogCategory | null) => void; onClose: () => void }) {
+  const categories = useLogCategories()
+  return (
+    <Modal
+      open
+      onClose={onClose}
+      title="Log Categories"
+      width="sm"
+      footer={
+        <>
+          <Button onClick={onClose}>Close</Button>
+          <Button variant="primary" onClick={() => { onEdit(null) }}>New Category</Button>
+        </>
+      }
+    >
+      {categories.isError ? (
+        <Alert action={<Button size="sm" onClick={() => void categories.refetch()}>Try again</Button>}>{describeError(categories.error, 'An error occurred')}</Alert>
+      ) : categories.isPending ? (
+        <p className="staff-muted">Loading…</p>
+      ) : categories.data.length === 0 ? (
+        <p className="staff-muted">No log categories yet.</p>
+      ) : (
+        <ul className="staff-category-list" aria-label="Log categories">
+          {categories.data.map((category) => (
+            <li key={category.id}>
+              <bdi>{category.description}</bdi>
+              <Button size="sm" variant="ghost" aria-label={`Edit ${category.description}`} onClick={() => { onEdit(category) }}>
+                Edit
+              </Button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </Modal>
   )
 }

@@ -6,8 +6,8 @@ import { ConductTable } from './ConductTable.tsx'
 import { logMatches } from './conductModel.ts'
 import { useStaffLogs } from './conductQueries.ts'
 import { useConductRights } from './conductRights.ts'
-import type { StaffLog } from './conductService.ts'
-import { NewCategoryDialog, NewLogDialog } from './StaffLogDialogs.tsx'
+import type { LogCategory, StaffLog } from './conductService.ts'
+import { CategoriesDialog, CategoryDialog, NewLogDialog } from './StaffLogDialogs.tsx'
 import { britishDate } from './staffModel.ts'
 import './staff.css'
 
@@ -23,10 +23,10 @@ export function StaffLogsScreen() {
   const rights = useConductRights()
   const logs = useStaffLogs(rights.readLogs)
   const [search, setSearch] = useState('')
-  const [dialog, setDialog] = useState<'log' | 'category' | null>(null)
+  const [dialog, setDialog] = useState<'log' | 'categories' | { category: LogCategory | null } | null>(null)
   const actions = (
     <>
-      {rights.addLogCategory && <Button size="sm" onClick={() => { setDialog('category') }}>New Category</Button>}
+      {rights.addLogCategory && <Button size="sm" onClick={() => { setDialog('categories') }}>Log Categories</Button>}
       {rights.addLog && <Button size="sm" variant="primary" onClick={() => { setDialog('log') }}>Add Log</Button>}
     </>
   )
@@ -38,7 +38,8 @@ export function StaffLogsScreen() {
       </DataPage.StickyHeader>
       {rights.readLogs ? <ConductTable query={logs} columns={columns} search={search} matches={logMatches} noun="staff logs" /> : <StateMessage kind="empty" title="Your role lets you add log categories; reading staff logs needs its own right." />}
       {dialog === 'log' && <NewLogDialog onClose={() => { setDialog(null) }} />}
-      {dialog === 'category' && <NewCategoryDialog onClose={() => { setDialog(null) }} />}
+      {dialog === 'categories' && <CategoriesDialog onEdit={(category) => { setDialog({ category }) }} onClose={() => { setDialog(null) }} />}
+      {typeof dialog === 'object' && dialog !== null && <CategoryDialog category={dialog.category} onClose={() => { setDialog('categories') }} />}
     </DataPage>
   )
 }

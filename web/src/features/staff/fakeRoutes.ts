@@ -224,6 +224,13 @@ const conductRoutes: FakeRoute<StaffData>[] = [
     data.logCategories.push({ id, description: text(body.description) })
     return { id }
   }),
+  hrWrite('PUT', 'staff-log-categories/:id', (data, { params, body }) => {
+    const category = data.logCategories.find((entry) => String(entry.id) === params.id)
+    if (!category) return undefined
+    data.staffLogs.filter((log) => log.category === category.description).forEach((log) => (log.category = text(body.description)))
+    category.description = text(body.description)
+    return true
+  }),
   hrWrite('POST', 'staff-logs', (data, { body }) => {
     const id = data.nextId++
     const category = data.logCategories.find((entry) => entry.id === Number(body.categoryId))?.description ?? ''

@@ -1,8 +1,8 @@
 import { useState } from 'react'
-import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
+import { Field, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { visitTypes } from '../clinicReaders.ts'
 import { AppointmentNeedsText, appointmentOf, emptyAppointment, type AppointmentDraft } from './appointmentDraft.ts'
+import { VisitTypeField } from '../VisitTypeField.tsx'
 
 interface Props {
   open: boolean
@@ -34,17 +34,7 @@ export function NewAppointmentDialog({ open, busy, failure, onClose, onSchedule 
       }}
     >
       <TextField label="Patient account id" inputMode="numeric" value={draft.patientId} onChange={(event) => { set({ patientId: event.target.value }) }} />
-      <Field label="Visit type">
-        {({ id }) => (
-          <Select id={id} value={draft.consultationType} onChange={(event) => { set({ consultationType: event.target.value }) }}>
-            {visitTypes.map((type) => (
-              <option key={type.value} value={type.value}>
-                {type.label}
-              </option>
-            ))}
-          </Select>
-        )}
-      </Field>
+      <VisitTypeField value={draft.consultationType} onChange={(value) => { set({ consultationType: value }) }} />
       <TextField label="Date and time" type="datetime-local" value={draft.date} onChange={(event) => { set({ date: event.target.value }) }} />
       <Field label="Description">
         {({ id }) => <TextArea id={id} maxLength={350} rows={3} value={draft.description} onChange={(event) => { set({ description: event.target.value }) }} />}

@@ -12,12 +12,11 @@ import { ClinicService } from '../clinicService.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
 import { useOpenedScope } from '../openedScope.ts'
+import { EncounterActions, type EncounterView } from './EncounterActions.tsx'
 
 const LoadText = 'Unable to load encounters.'
 
 // The front desk's worklist: every open consultation, and the closed ones of the chosen day.
-export type EncounterView = 'encounter' | 'charges' | 'billing' | 'vitals' | 'notes'
-
 export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; onOpen: (entry: WorklistEntry, view: EncounterView) => void }) {
   const scope = useOpenedScope()
   const [day, setDay] = useState(localDay)
@@ -59,27 +58,7 @@ export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; on
                 <td>{visitTypeName(entry.encounter.consultationType, 'encounter')}</td>
                 <td>{dayTimeText(entry.encounter.startDate)}</td>
                 <td>{entry.encounter.isClosed ? 'Closed' : 'Open'}</td>
-                <td className="clinic-actions">
-                  <Button size="sm" aria-label={`Manage ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'encounter') }}>
-                    Manage
-                  </Button>
-                  <Button size="sm" aria-label={`Charges for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'charges') }}>
-                    Charges
-                  </Button>
-                  <Button size="sm" aria-label={`Billing for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'billing') }}>
-                    Billing
-                  </Button>
-                  {canSeeRecords && (
-                    <>
-                      <Button size="sm" aria-label={`Vitals for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'vitals') }}>
-                        Vitals
-                      </Button>
-                      <Button size="sm" aria-label={`Notes for ${entry.encounter.code}`} onClick={() => { onOpen(entry, 'notes') }}>
-                        Notes
-                      </Button>
-                    </>
-                  )}
-                </td>
+                <EncounterActions code={entry.encounter.code} canSeeRecords={canSeeRecords} onOpen={(view) => { onOpen(entry, view) }} />
               </tr>
             ))}
           </tbody>

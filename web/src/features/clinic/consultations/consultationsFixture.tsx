@@ -1,5 +1,6 @@
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { render } from '@testing-library/react'
+import type { ReactNode } from 'react'
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
 import { fakeRoutes, service } from '../../../test/service.ts'
@@ -18,11 +19,13 @@ export function clinicAtOutletOne(): ClinicData {
   return data
 }
 
-export function showConsultations() {
+export const showConsultations = () => showClinic(<ConsultationsScreen canSeeRecords />)
+
+export function showClinic(view: ReactNode) {
   return render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <SettingsContext.Provider value={settings}>
-        <ConsultationsScreen canSeeRecords />
+        {view}
       </SettingsContext.Provider>
     </QueryClientProvider>,
   )

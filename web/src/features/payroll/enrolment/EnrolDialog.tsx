@@ -5,9 +5,10 @@ import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { useSingleFlight } from '../../../kit/singleFlight.ts'
 import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { MasterService, PayrollBanks, PensionManagers, type MasterRecord } from '../masters/payrollMasters.ts'
-import { attendanceGroupKeys, payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
+import { attendanceGroupKeys, payrollBankKeys, payrollStaffKeys, pensionManagerKeys } from '../queryKeys.ts'
 import { AccountLimit, enrolmentBody, enrolmentForm, type EnrolmentForm, type EnrolmentProblems } from './enrolmentForm.ts'
 import { EnrolmentService, type EnrolmentCandidate, type PayrollStaff } from './enrolmentService.ts'
+import { PayComponentsField } from './PayComponentsField.tsx'
 
 function Choice({ label, value, options, error, disabled, onChange }: { label: string; value: string; options: readonly { id: number; name: string }[]; error?: string; disabled?: boolean; onChange: (value: string) => void }) {
   return (
@@ -32,14 +33,16 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
   const banks = useQuery({ queryKey: payrollBankKeys.lists(), queryFn: () => MasterService.list(PayrollBanks) })
   const managers = useQuery({ queryKey: pensionManagerKeys.lists(), queryFn: () => MasterService.list(PensionManagers) })
   const groups = useQuery({ queryKey: attendanceGroupKeys.lists(), queryFn: EnrolmentService.groups })
+  const premiums = useQuery({ queryKey: payrollStaffKeys.list('premiums'), queryFn: EnrolmentService.premiums })
   const flight = useSingleFlight()
   const [form, setForm] = useState<EnrolmentForm>(() => enrolmentForm(member))
   const [problems, setProblems] = useState<EnrolmentProblems>({})
   const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { setForm({ ...form, [field]: value }) }
   const staffChoices = member ? [{ id: member.staffId, name: member.staff }] : candidates.map((candidate) => ({ id: candidate.staffId, name: `${candidate.staff} · ${candidate.outlet}` }))
-  const unreadable = banks.isError || managers.isError || groups.isError
+  // The save replaces the member's pay components: only from a catalogue that loaded.
+  const unreadable = banks.isError || managers.isError || groups.isError || premiums.isError
   const save = async (): Promise<void> => {
-    const checked = enrolmentBody(form, member?.premiums ?? [])
+    const checked = enrolmentBody(form)
     if ('problems' in checked) {
       setProblems(checked.problems)
       return
@@ -56,8 +59,8 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
       title={member ? 'Edit payroll staff' : 'Enrol staff'}
       onSubmit={() => void save()}
       busy={flight.busy}
-      submitDisabled={unreadable}
-      error={unreadable ? 'The banks, pension managers or attendance groups could not be loaded. Close this window and try again.' : null}
+      submitDisabled={unreadable || premiums.isPending}
+      error={unreadable ? 'The banks, pension managers, attendance groups or pay components could not be loaded. Close this window and try again.' : null}
     >
       <Choice label="Staff member" value={form.staffId} options={staffChoices} error={problems.staffId} disabled={member !== null} onChange={(value) => { set('staffId', value) }} />
       <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
@@ -69,6 +72,7 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
       </label>
       <Choice label="Pension manager" value={form.pensionManagerId} options={named(managers.data)} disabled={form.pensionExempt} onChange={(value) => { set('pensionManagerId', value) }} />
       <TextField label="Pension account" value={form.pensionAccountNo} maxLength={AccountLimit} disabled={form.pensionExempt} error={problems.pensionAccountNo} onChange={(event) => { set('pensionAccountNo', event.target.value) }} />
+      <PayComponentsField premiums={premiums.data ?? []} drafts={form.premiums} error={problems.premiums} onChange={(drafts) => { set('premiums', drafts) }} />
     </FormDialog>
   )
 }

@@ -4,13 +4,18 @@ import { datedCsvName, downloadCsv } from '../../../platform/export/csv.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn, type SortDirection } from '../../../kit/dataPage/index.ts'
+import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
+import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
 import { payrollStaffKeys } from '../queryKeys.ts'
 import { EnrolDialog } from './EnrolDialog.tsx'
 import { compareValues, matchesStaffFilter, pensionState, staffCsvRows, type PensionFilter, type StaffFilter } from './enrolmentRules.ts'
 import { EnrolmentService, type PayrollStaff } from './enrolmentService.ts'
+
+const RemoveFailure = 'Payroll staff with wage history cannot be removed'
 
 const PensionWords: Record<ReturnType<typeof pensionState>, string> = { assigned: 'Assigned', unassigned: 'Unassigned', exempt: 'Exempt' }
 
@@ -41,6 +46,8 @@ export function PayrollStaffTab() {
   const [filter, setFilter] = useState<StaffFilter>({ bankId: null, attendanceGroupId: null, pension: 'all' })
   const [sort, setSort] = useState<{ field: keyof PayrollStaff; direction: SortDirection }>({ field: 'staff', direction: 'asc' })
   const [editing, setEditing] = useState<Editing>(null)
+  const [removing, setRemoving] = useState<PayrollStaff | null>(null)
+  const flight = useSingleFlight()
   const document = loadedDocumentOf(list, () => [])
   const waiting = candidates.data ?? []
   const reload = () => Promise.all([list.refetch(), candidates.refetch()])
@@ -52,7 +59,18 @@ export function PayrollStaffTab() {
     { key: 'attendanceGroup', header: 'Attendance group', sortable: true, render: (row) => <bdi>{row.attendanceGroup}</bdi> },
     { key: 'pension', header: 'Pension', render: (row) => PensionWords[pensionState(row)] },
     { key: 'salary', header: 'Configured pay', sortable: true, className: 'num', render: (row) => formatCurrency(row.salary) },
+    {
+      key: 'actions',
+      header: <span className="kit-visually-hidden">Actions</span>,
+      className: 'payroll-actions',
+      render: (row) => <Button size="sm" variant="ghost" aria-label={`Remove ${row.staff} from payroll`} onClick={() => { setRemoving(row) }}>Remove</Button>,
+    },
   ]
+  const remove = async (member: PayrollStaff): Promise<void> => {
+    const outcome = await flight.start({ run: () => EnrolmentService.remove(member.staffId), reload, success: () => 'Payroll staff removed', failure: RemoveFailure }, { quiet: true })
+    reportWithFixedFailure(outcome, RemoveFailure)
+    if (outcome.kind !== 'ignored') setRemoving(null)
+  }
   const order = (rows: readonly PayrollStaff[]) => [...rows].sort((a, b) => (sort.direction === 'asc' ? 1 : -1) * compareValues(a[sort.field], b[sort.field]))
   const shown = (rows: readonly PayrollStaff[]) => order(rows.filter((row) => matchesStaffFilter(row, filter)))
   const loadedRows = document.state === 'loaded' ? document.document : []
@@ -99,6 +117,18 @@ export function PayrollStaffTab() {
           />
         )}
       </LoadedDocumentGate>
+      {removing && (
+        <ConfirmDialog
+          open
+          title="Remove payroll staff?"
+          message={<><bdi>{removing.staff}</bdi> will be taken off payroll. Staff with wages in past payrolls cannot be removed.</>}
+          confirmLabel="Remove"
+          variant="danger"
+          loading={flight.busy}
+          onConfirm={() => void remove(removing)}
+          onClose={() => { setRemoving(null) }}
+        />
+      )}
       {editing && document.state === 'loaded' && <EnrolDialog member={editing.member} candidates={waiting} reload={reload} onClose={() => { setEditing(null) }} />}
     </DataPage>
   )

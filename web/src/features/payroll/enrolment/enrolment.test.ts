@@ -42,7 +42,7 @@ describe('payroll staff enrolment', () => {
 
   it('saves the pay components as read, and no pension for an exempt member', () => {
     const form = { ...enrolmentForm(member), pensionExempt: true }
-    expect(enrolmentBody(form, member.premiums)).toEqual({
+    expect(enrolmentBody(form)).toEqual({
       body: { staffId: 11, bankId: 1, accountNo: '0011223344', attendanceGroupId: 1, pensionManagerId: null, pensionAccountNo: '', pensionExempt: true, premiums: [{ premiumId: 3, credit: 20000, debit: 0 }] },
     })
   })
@@ -53,6 +53,6 @@ describe('payroll staff enrolment', () => {
     { change: { accountNo: '1'.repeat(21) }, field: 'accountNo', problem: 'An account number has at most 20 characters.' },
     { change: { attendanceGroupId: '' }, field: 'attendanceGroupId', problem: 'Choose an attendance group.' },
   ])('refuses $change', ({ change, field, problem }) => {
-    expect(enrolmentBody({ ...enrolmentForm(member), ...change }, [])).toEqual({ problems: { [field]: problem } })
+    expect(enrolmentBody({ ...enrolmentForm(member), ...change })).toEqual({ problems: { [field]: problem } })
   })
 })

@@ -1,4 +1,5 @@
 import type { EnrolmentBody, PayrollStaff } from './enrolmentService.ts'
+import { payComponentDrafts, payComponentsOf, PayComponentText, type PayComponentDraft } from './payComponents.ts'
 
 export const AccountLimit = 20
 
@@ -10,11 +11,13 @@ export interface EnrolmentForm {
   pensionManagerId: string
   pensionAccountNo: string
   pensionExempt: boolean
+  premiums: PayComponentDraft[]
 }
 
 export type EnrolmentProblems = Partial<Record<keyof EnrolmentForm, string>>
 
-export const enrolmentForm = (member: PayrollStaff | null): EnrolmentForm => ({
+// `premiumIds` are the pay components the service offers.
+export const enrolmentForm = (member: PayrollStaff | null, premiumIds: readonly number[] = []): EnrolmentForm => ({
   staffId: member ? String(member.staffId) : '',
   bankId: member?.bankId ? String(member.bankId) : '',
   accountNo: member?.accountNo ?? '',
@@ -22,10 +25,12 @@ export const enrolmentForm = (member: PayrollStaff | null): EnrolmentForm => ({
   pensionManagerId: member?.pensionManagerId ? String(member.pensionManagerId) : '',
   pensionAccountNo: member?.pensionAccountNo ?? '',
   pensionExempt: member?.pensionExempt ?? false,
+  premiums: payComponentDrafts(premiumIds, member?.premiums ?? []),
 })
 
 // The body a form saves (an exempt member sends no pension manager or account), or what is wrong.
-export function enrolmentBody(form: EnrolmentForm, premiums: readonly unknown[]): { body: EnrolmentBody } | { problems: EnrolmentProblems } {
+export function enrolmentBody(form: EnrolmentForm): { body: EnrolmentBody } | { problems: EnrolmentProblems } {
+  const premiums = payComponentsOf(form.premiums)
   const accountNo = form.accountNo.trim()
   const pensionAccountNo = form.pensionExempt ? '' : form.pensionAccountNo.trim()
   const problems: EnrolmentProblems = {}
@@ -34,8 +39,9 @@ export function enrolmentBody(form: EnrolmentForm, premiums: readonly unknown[])
   if (accountNo === '') problems.accountNo = 'Enter the account number.'
   else if (accountNo.length > AccountLimit) problems.accountNo = `An account number has at most ${String(AccountLimit)} characters.`
   if (form.attendanceGroupId === '') problems.attendanceGroupId = 'Choose an attendance group.'
+  if (premiums === null) problems.premiums = PayComponentText
   if (pensionAccountNo.length > AccountLimit) problems.pensionAccountNo = `A pension account has at most ${String(AccountLimit)} characters.`
-  if (Object.keys(problems).length > 0) return { problems }
+  if (Object.keys(problems).length > 0 || premiums === null) return { problems }
   return {
     body: {
       staffId: Number(form.staffId),

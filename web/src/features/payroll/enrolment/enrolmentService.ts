@@ -2,6 +2,7 @@ import { z } from 'zod'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
 import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import type { PayComponent } from './payComponents.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 const id = z.coerce.number().nullable().catch(null)
@@ -21,7 +22,7 @@ const PayrollStaffReader = record({
   pensionAccountNo: words,
   pensionExempt: z.boolean().catch(false),
   salary: z.coerce.number().catch(0),
-  // Kept as read: a save sends them back unchanged.
+  // Read loosely here; the form reads each component.
   premiums: z.array(z.unknown()).nullable().catch([]).transform((items) => items ?? []),
 })
 export type PayrollStaff = z.output<typeof PayrollStaffReader>
@@ -42,10 +43,15 @@ export interface EnrolmentBody {
   pensionManagerId: number | null
   pensionAccountNo: string
   pensionExempt: boolean
-  premiums: readonly unknown[]
+  premiums: readonly PayComponent[]
 }
 
+const PremiumReader = record({ premiumId: z.coerce.number(), description: words })
+export type PayrollPremium = z.output<typeof PremiumReader>
+
 export const EnrolmentService = {
+  premiums: async () => readReply(listOf(PremiumReader), await HR.get('payroll/premiums'), 'Payroll premiums'),
+  remove: (staffId: number) => HR.delete(`payroll/staff/${String(staffId)}`),
   staff: async () => readReply(listOf(PayrollStaffReader), await HR.get('payroll/staff'), 'Payroll staff'),
   groups: async () => readReply(listOf(GroupReader), await HR.get('attendance-groups'), 'Attendance groups'),
   save: (body: EnrolmentBody) => HR.put('payroll/staff', body),

@@ -2,31 +2,24 @@ import { useState } from 'react'
 import { isoDate } from '../../../platform/export/csv.ts'
 import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
 import { adjustmentBody, adjustmentForm, ReasonLimit, type AdjustmentForm, type AdjustmentProblems } from './adjustmentRules.ts'
 import { AdjustmentService, type Adjustment } from './adjustmentService.ts'
+import { useInputSave } from './useInputSave.ts'
 
 // Adds or edits one pending payroll adjustment.
 export function AdjustmentDialog({ editing, reload, onClose }: { editing: Adjustment | null; reload: () => Promise<unknown>; onClose: () => void }) {
-  const flight = useSingleFlight()
   const [form, setForm] = useState<AdjustmentForm>(() => adjustmentForm(editing, isoDate()))
   const [problems, setProblems] = useState<AdjustmentProblems>({})
+  const input = useInputSave('Adjustment saved', reload, onClose)
   const set = <Key extends keyof AdjustmentForm>(field: Key, value: AdjustmentForm[Key]) => { setForm({ ...form, [field]: value }) }
-  const save = async (): Promise<void> => {
+  const save = (): void => {
     const checked = adjustmentBody(form)
-    if ('problems' in checked) {
-      setProblems(checked.problems)
-      return
-    }
-    setProblems({})
-    const outcome = await flight.start({ run: () => AdjustmentService.save(editing?.adjustmentId ?? null, checked.body), reload, success: () => 'Adjustment saved', failure: 'Unable to save this payroll input' }, { quiet: true })
-    reportWithFixedFailure(outcome, 'Unable to save this payroll input')
-    if (outcome.kind === 'done' || outcome.kind === 'done-stale') onClose()
+    setProblems('problems' in checked ? checked.problems : {})
+    if ('body' in checked) void input.save(() => AdjustmentService.save(editing?.adjustmentId ?? null, checked.body))
   }
   return (
-    <FormDialog open onClose={onClose} title={editing ? 'Edit payroll adjustment' : 'Add payroll adjustment'} onSubmit={() => void save()} busy={flight.busy}>
+    <FormDialog open onClose={onClose} title={editing ? 'Edit payroll adjustment' : 'Add payroll adjustment'} onSubmit={save} busy={input.busy}>
       <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { set('staffId', staffId) }} />
       <Field label="Type">
         {({ id }) => (

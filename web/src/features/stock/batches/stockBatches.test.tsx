@@ -34,7 +34,7 @@ describe('stock batches', { timeout: 20_000 }, () => {
     await screen.findByText('Select a product')
     await screen.findByRole('option', { name: /Milk 1L/ })
     expect(asked.some((path) => path.endsWith('/batches'))).toBe(false)
-    fireEvent.click(within(screen.getByRole('option', { name: /Milk 1L/ })).getByRole('button'))
+    fireEvent.click(screen.getByRole('option', { name: /Milk 1L/ }))
     await screen.findByRole('cell', { name: 'Back Store' })
     // A used-up batch offers only its cost; a cost tied to a purchase journal is corrected there.
     expect(within(rowOf('Back Store')).queryByRole('button', { name: 'Update expiry' })).toBeNull()
@@ -46,7 +46,7 @@ describe('stock batches', { timeout: 20_000 }, () => {
 
   it('sends an expiry correction with the batch cost it holds and reloads', async () => {
     const { data } = show()
-    fireEvent.click(within(await screen.findByRole('option', { name: /Milk 1L/ })).getByRole('button'))
+    fireEvent.click(await screen.findByRole('option', { name: /Milk 1L/ }))
     await screen.findByRole('cell', { name: 'Shop Floor' })
     fireEvent.click(within(rowOf('Shop Floor')).getByRole('button', { name: 'Update expiry' }))
     const dialog = await screen.findByRole('dialog', { name: 'Update expiry' })

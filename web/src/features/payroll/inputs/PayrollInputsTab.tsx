@@ -7,34 +7,27 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { dayText } from '../../../shared/format/formatters.ts'
 import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { payrollInputKeys } from '../queryKeys.ts'
-import { AdjustmentDialog } from './AdjustmentDialog.tsx'
-import { adjustmentAmountText, appliedQuery, inputStatusText, matchesAdjustment, type AppliedFilter } from './adjustmentRules.ts'
-import { AdjustmentService, type Adjustment } from './adjustmentService.ts'
+import { appliedQuery, inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
+import { AdjustmentInputs, ExemptionInputs, type InputMode, type PayrollInput } from './inputModes.tsx'
 
-type Open = { kind: 'edit'; adjustment: Adjustment | null } | { kind: 'delete'; adjustment: Adjustment } | null
-
-// "Payroll adjustments": one-off earnings and deductions for the next payroll.
-export function AdjustmentsTab() {
+// The payroll-input screen in one of its modes: one-off adjustments, or attendance exemptions.
+function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> }) {
   const [filter, setFilter] = useState<AppliedFilter>('pending')
-  const list = useQuery({ queryKey: payrollInputKeys.list({ kind: 'adjustments', filter }), queryFn: () => AdjustmentService.list(appliedQuery(filter)) })
+  const list = useQuery({ queryKey: payrollInputKeys.list({ kind: mode.kind, filter }), queryFn: () => mode.list(appliedQuery(filter)) })
   const { formatCurrency } = useSettings()
   const flight = useSingleFlight()
   const [search, setSearch] = useState('')
-  const [open, setOpen] = useState<Open>(null)
+  const [open, setOpen] = useState<{ kind: 'edit'; row: Row | null } | { kind: 'delete'; row: Row } | null>(null)
   const reload = () => list.refetch()
-  const remove = async (adjustment: Adjustment): Promise<void> => {
-    const outcome = await flight.start({ run: () => AdjustmentService.remove(adjustment.adjustmentId), reload, success: () => 'Payroll input deleted', failure: 'Inputs already applied to payroll cannot be deleted' }, { quiet: true })
+  const remove = async (row: Row): Promise<void> => {
+    const outcome = await flight.start({ run: () => mode.remove(row), reload, success: () => 'Payroll input deleted', failure: 'Inputs already applied to payroll cannot be deleted' }, { quiet: true })
     reportWithFixedFailure(outcome, 'Inputs already applied to payroll cannot be deleted')
     if (outcome.kind !== 'ignored') setOpen(null)
   }
-  const columns: DataColumn<Adjustment>[] = [
-    { key: 'date', header: 'Effective date', render: (row) => dayText(row.date) },
-    { key: 'staff', header: 'Staff', render: (row) => <bdi>{row.staff}</bdi> },
-    { key: 'remarks', header: 'Reason', render: (row) => <bdi>{row.remarks}</bdi> },
-    { key: 'amount', header: 'Amount', className: 'num', render: (row) => adjustmentAmountText(row, formatCurrency) },
+  const columns: DataColumn<Row>[] = [
+    ...mode.columns(formatCurrency),
     { key: 'status', header: 'Status', render: (row) => <Badge tone={row.applied ? 'success' : 'warning'}>{inputStatusText(row.applied)}</Badge> },
     {
       key: 'actions',
@@ -43,18 +36,19 @@ export function AdjustmentsTab() {
       render: (row) =>
         !row.applied && (
           <>
-            <Button size="sm" variant="ghost" aria-label={`Edit adjustment for ${row.staff}`} onClick={() => { setOpen({ kind: 'edit', adjustment: row }) }}>Edit</Button>
-            <Button size="sm" variant="ghost" aria-label={`Delete adjustment for ${row.staff}`} onClick={() => { setOpen({ kind: 'delete', adjustment: row }) }}>Delete</Button>
+            <Button size="sm" variant="ghost" aria-label={`Edit ${mode.noun} for ${row.staff}`} onClick={() => { setOpen({ kind: 'edit', row }) }}>Edit</Button>
+            <Button size="sm" variant="ghost" aria-label={`Delete ${mode.noun} for ${row.staff}`} onClick={() => { setOpen({ kind: 'delete', row }) }}>Delete</Button>
           </>
         ),
     },
   ]
+  const Dialog = mode.Dialog
   return (
     <DataPage>
       <DataPage.StickyHeader>
-        <DataPage.Title title="Payroll adjustments" actions={<Button size="sm" variant="primary" onClick={() => { setOpen({ kind: 'edit', adjustment: null }) }}>Add adjustment</Button>} />
+        <DataPage.Title title={mode.title} actions={<Button size="sm" variant="primary" onClick={() => { setOpen({ kind: 'edit', row: null }) }}>{mode.addLabel}</Button>} />
         <div className="payroll-filters">
-          <DataPage.SearchBar value={search} onChange={setSearch} placeholder="Search adjustments, staff or status..." />
+          <DataPage.SearchBar value={search} onChange={setSearch} placeholder={mode.searchPlaceholder} />
           <Field label="Status">
             {({ id }) => (
               <Select id={id} value={filter} onChange={(event) => { setFilter(event.target.value as AppliedFilter) }}>
@@ -68,16 +62,16 @@ export function AdjustmentsTab() {
       </DataPage.StickyHeader>
       <DataPage.Table
         columns={columns}
-        rows={(list.data ?? []).filter((row) => matchesAdjustment(row, search))}
-        getRowKey={(row) => row.adjustmentId}
+        rows={(list.data ?? []).filter((row) => mode.matches(row, search))}
+        getRowKey={mode.keyOf}
         isLoading={list.isPending}
         isError={list.isError}
         error={list.error}
         onRetry={() => void list.refetch()}
-        emptyTitle="No adjustments"
+        emptyTitle={mode.emptyTitle}
         emptyDescription="Add one-off payroll inputs before generating the relevant payroll."
       />
-      {open?.kind === 'edit' && <AdjustmentDialog editing={open.adjustment} reload={reload} onClose={() => { setOpen(null) }} />}
+      {open?.kind === 'edit' && <Dialog editing={open.row} reload={reload} onClose={() => { setOpen(null) }} />}
       {open?.kind === 'delete' && (
         <ConfirmDialog
           open
@@ -85,10 +79,16 @@ export function AdjustmentsTab() {
           message="This pending input will be permanently deleted."
           confirmLabel="Delete"
           loading={flight.busy}
-          onConfirm={() => void remove(open.adjustment)}
+          onConfirm={() => void remove(open.row)}
           onClose={() => { setOpen(null) }}
         />
       )}
     </DataPage>
   )
 }
+
+// "Payroll adjustments": one-off earnings and deductions for the next payroll.
+export const AdjustmentsTab = () => <InputsTab mode={AdjustmentInputs} />
+
+// "Attendance exemptions": lateness or overtime forgiven for a day.
+export const ExemptionsTab = () => <InputsTab mode={ExemptionInputs} />

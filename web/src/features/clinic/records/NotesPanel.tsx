@@ -7,28 +7,40 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localMoment } from '../clinicDays.ts'
-import type { WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
+import type { Encounter } from '../clinicReaders.ts'
+import { ClinicService, type NoteBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
-import { DefaultNoteCategory, NoteCategories, noteCategoryName, noteLinesOf, NoteLinesText } from './noteRules.ts'
+import { DefaultNoteCategory, NoteCategories, noteCategoryName, noteLinesOf, NoteLinesText } from '../consultations/noteRules.ts'
 
 const AddText = 'Unable to add clinical note.'
 
-// The clinical notes of an encounter, and a new one linked to it.
-export function NotesPanel({ entry }: { entry: WorklistEntry }) {
+export interface RecordsPatient {
+  id: number
+  name: string
+}
+
+// The clinical notes of an encounter, and a new one linked to it; or, without
+// an encounter, all of the patient's notes and a new patient-wide one.
+export function NotesPanel({ patient, encounter }: { patient: RecordsPatient; encounter: Encounter | null }) {
   const scope = useOpenedScope()
   const client = useQueryClient()
-  const encounter = entry.encounter
+  const consultationId = encounter?.id ?? null
   const [typeId, setTypeId] = useState(DefaultNoteCategory)
   const [description, setDescription] = useState('')
   const [text, setText] = useState('')
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const notes = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'notes', patient: encounter.patientId, encounter: encounter.id }),
-    queryFn: ({ signal }) => ClinicService.getNotes(scope, encounter.patientId, encounter.id, signal),
+    queryKey: clinicKeys.list({ scope, what: 'notes', patient: patient.id, encounter: consultationId }),
+    queryFn: ({ signal }) => ClinicService.getNotes(scope, patient.id, consultationId, signal),
   })
-  const add = useGuardedWrite('clinic-note', String(encounter.id), (body: { typeId: number; date: string; description: string; items: string[] }) => ClinicService.addNote(scope, encounter.id, body), () => client.invalidateQueries({ queryKey: clinicKeys.lists() }), AddText)
+  const add = useGuardedWrite(
+    'clinic-note',
+    consultationId === null ? `patient-${String(patient.id)}` : String(consultationId),
+    (body: NoteBody) => (consultationId === null ? ClinicService.addPatientNote(scope, patient.id, body) : ClinicService.addNote(scope, consultationId, body)),
+    () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
+    AddText,
+  )
   const save = () => {
     const items = noteLinesOf(text)
     if (items === null) {
@@ -47,15 +59,17 @@ export function NotesPanel({ entry }: { entry: WorklistEntry }) {
   return (
     <section className="clinic-panel" aria-label="Clinical notes">
       <h2>
-        Notes · {encounter.code} · <bdi>{entry.patientName}</bdi>
+        Notes · {encounter ? `${encounter.code} · ` : ''}
+        <bdi>{patient.name}</bdi>
       </h2>
+      {encounter === null && <p className="clinic-note">New notes here are not linked to an encounter.</p>}
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
       {notes.isError ? (
         <Alert action={<Button size="sm" onClick={() => void notes.refetch()}>Try again</Button>}>{describeError(notes.error, 'Unable to load notes.')}</Alert>
       ) : notes.isPending ? (
         <p className="clinic-note">Loading notes…</p>
       ) : notes.data.length === 0 ? (
-        <p className="clinic-note">No notes for this encounter yet.</p>
+        <p className="clinic-note">{encounter ? 'No notes for this encounter yet.' : 'No notes for this patient yet.'}</p>
       ) : (
         <ul className="clinic-notes">
           {notes.data.map((note) => (
@@ -72,7 +86,7 @@ export function NotesPanel({ entry }: { entry: WorklistEntry }) {
           ))}
         </ul>
       )}
-      {encounter.isClosed ? (
+      {encounter?.isClosed ? (
         <Alert tone="info">This encounter is closed.</Alert>
       ) : (
         <div className="clinic-form">

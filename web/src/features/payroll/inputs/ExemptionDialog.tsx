@@ -1,0 +1,37 @@
+import { useState } from 'react'
+import { isoDate } from '../../../platform/export/csv.ts'
+import { Field, Select, TextField } from '../../../kit/Field.tsx'
+import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
+import { exemptionBody, exemptionForm, ExemptionReasonLimit, ExemptionTypes, type ExemptionForm, type ExemptionProblems } from './exemptionRules.ts'
+import { ExemptionService, type Exemption } from './exemptionService.ts'
+import { useInputSave } from './useInputSave.ts'
+
+// Adds or edits one pending attendance exemption.
+export function ExemptionDialog({ editing, reload, onClose }: { editing: Exemption | null; reload: () => Promise<unknown>; onClose: () => void }) {
+  const [form, setForm] = useState<ExemptionForm>(() => exemptionForm(editing, isoDate()))
+  const [problems, setProblems] = useState<ExemptionProblems>({})
+  const input = useInputSave('Exemption saved', reload, onClose)
+  const set = <Key extends keyof ExemptionForm>(field: Key, value: ExemptionForm[Key]) => { setForm({ ...form, [field]: value }) }
+  const save = (): void => {
+    const checked = exemptionBody(form)
+    setProblems('problems' in checked ? checked.problems : {})
+    if ('body' in checked) void input.save(() => ExemptionService.save(editing?.id ?? null, checked.body))
+  }
+  return (
+    <FormDialog open onClose={onClose} title={editing ? 'Edit attendance exemption' : 'Add attendance exemption'} onSubmit={save} busy={input.busy}>
+      <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { set('staffId', staffId) }} />
+      <Field label="Exemption">
+        {({ id }) => (
+          <Select id={id} value={form.type} onChange={(event) => { set('type', event.target.value === '1' ? '1' : '0') }}>
+            {ExemptionTypes.map((type) => (
+              <option key={type.type} value={type.type}>{type.label}</option>
+            ))}
+          </Select>
+        )}
+      </Field>
+      <TextField label="Reason" maxLength={ExemptionReasonLimit} value={form.description} error={problems.description} onChange={(event) => { set('description', event.target.value) }} />
+      <TextField label="Effective date" type="date" value={form.date} error={problems.date} onChange={(event) => { set('date', event.target.value) }} />
+    </FormDialog>
+  )
+}
