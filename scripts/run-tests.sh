@@ -113,10 +113,12 @@ web_report=$(mktemp --suffix=.json)
 add_json_report "$web_report" $?
 
 # Journeys: the built page in Chromium against the fake business service, then
-# the real program driven by WebKitWebDriver. Their files run side by side, as
-# many as vitest.journeys.config.ts takes from the machine's cores. Each has its
-# own time limits; the outer limit stops a suite that hangs anyway (the browser
-# suite took 14 minutes one file at a time, so its limit leaves room to grow).
+# the real program driven by WebKitWebDriver. The browser suite builds its page
+# once and runs its files side by side, as many as vitest.journeys.config.ts
+# takes from the machine's cores; the desktop files run one at a time. Each has
+# its own time limits; the outer limit stops a suite that hangs anyway (the
+# browser suite took 14 to 18 minutes one file at a time, so its limit leaves
+# room to grow).
 browser_report=$(mktemp --suffix=.json)
 (cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 2400 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")

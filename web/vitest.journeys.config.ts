@@ -1,11 +1,15 @@
+import { availableParallelism } from 'node:os'
 import { defineConfig } from 'vitest/config'
 
 const suite = process.env.QUILLMAR_JOURNEYS ?? 'browser'
 // Each journey file has its own ports, profile, home and print server, so
-// QUILLMAR_JOURNEY_WORKERS files may run side by side. One at a time by
-// default: every file builds its page and starts a browser or the program,
-// and side by side on eight cores their page loads outran the journeys' limits.
-const workers = Number(process.env.QUILLMAR_JOURNEY_WORKERS) || 1
+// QUILLMAR_JOURNEY_WORKERS files may run side by side. The browser files share
+// one page built before they start and each drives a headless Chromium of
+// several processes: a worker per three cores, at most four, leaves the machine
+// room for their page loads. The desktop files start the real program and stay
+// one at a time unless told otherwise.
+const browserWorkers = Math.min(4, Math.max(1, Math.floor(availableParallelism() / 3)))
+const workers = Number(process.env.QUILLMAR_JOURNEY_WORKERS) || (suite === 'browser' ? browserWorkers : 1)
 
 // Journeys drive a real browser or the real program; each suite has its own
 // time limits so a stuck browser fails instead of hanging the run.
@@ -13,6 +17,7 @@ export default defineConfig({
   test: {
     environment: 'node',
     include: [`journeys/${suite}/**/*.journey.ts`],
+    globalSetup: suite === 'browser' ? ['journeys/support/journeyBuild.ts'] : [],
     setupFiles: suite === 'desktop' ? ['journeys/desktop/privatePrintServer.ts'] : [],
     testTimeout: 60_000,
     hookTimeout: 180_000,

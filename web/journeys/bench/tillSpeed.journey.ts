@@ -95,7 +95,7 @@ it('adds a line to a 200-line cart', async () => {
     const times: number[] = []
     for (const n of sellable(Runs, 2000)) {
       await page.getByPlaceholder('Search products...').fill(codeOf(n))
-      const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)}$`) })
+      const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)} `) })
       await tile.waitFor()
       times.push(await clickToScreen(tile, 'total'))
     }

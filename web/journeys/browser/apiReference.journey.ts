@@ -1,8 +1,7 @@
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
-import { buildJourneyPage } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import { serveJourneyPage, type serveSite } from '../support/staticSite.ts'
 
 let site: Awaited<ReturnType<typeof serveSite>>
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -10,7 +9,7 @@ let page: Page
 
 beforeAll(async () => {
   // The reference page calls no service; the address is never used.
-  site = await serveSite(await buildJourneyPage('http://127.0.0.1:9'))
+  site = await serveJourneyPage('http://127.0.0.1:9')
 })
 
 afterAll(async () => {

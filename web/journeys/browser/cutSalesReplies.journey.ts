@@ -7,7 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { retryIfOffered } from '../support/lostReply.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
-import { openTillScreen } from '../support/till.ts'
+import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The till's documents and refunds through a proxy that cuts their replies,
@@ -83,7 +83,7 @@ describe('a pro-forma save whose reply is cut', () => {
     const { page } = browser
     await signInToSolo(page, served.site.origin, 'ada')
     await openTillScreen(page, '/sales/sales/generateinvoice', Rice)
-    await page.getByRole('button', { name: `Add ${Rice}` }).click()
+    await productTile(page, Rice).click()
     await page.getByRole('button', { name: /^Checkout/ }).click()
     const review = page.getByRole('dialog', { name: 'Save Proforma' })
     await review.getByLabel('Customer name').fill('Ade Stores')
@@ -99,7 +99,7 @@ async function atTheTill(): Promise<void> {
   const { page } = browser
   await signInToSolo(page, served.site.origin, 'ada')
   await openTillScreen(page, '/sales/sales/index', Rice)
-  await page.getByRole('button', { name: `Add ${Rice}` }).click()
+  await productTile(page, Rice).click()
   await page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem').first().waitFor()
 }
 
@@ -148,7 +148,7 @@ describe('a sale whose reply is lost, its cart then changed', () => {
     // The cart changes: the checkout refuses to send it under the first sale's key.
     await checkout.getByRole('button', { name: 'Close' }).click()
     await checkout.waitFor({ state: 'detached' })
-    await page.getByRole('button', { name: `Add ${Beans}` }).click()
+    await productTile(page, Beans).click()
     await expect.poll(() => page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem').count()).toBe(2)
     await page.getByRole('button', { name: /^Checkout/ }).click()
     await payAndComplete()

@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { productTile } from '../support/till.ts'
 
 // The point-of-sale panels put together as a till: filled by taps, kept on
 // the device across a reload, and pictured at the program's window size.
@@ -29,7 +30,7 @@ describe('the till panels', () => {
     await page.goto(`${served.site.origin}/?screen=pos-panels`)
     await page.getByText('Your cart is empty').waitFor()
     for (const name of ['Golden Rice 5kg', 'Palm Oil 1L', 'Bottled Water', 'Golden Rice 5kg', 'Gift Wrapping']) {
-      await page.getByRole('button', { name: `Add ${name}` }).click()
+      await productTile(page, name).click()
     }
     await page.getByRole('button', { name: 'Increase Bottled Water' }).first().click()
     await expect.poll(() => cartLines().count()).toBe(4)

@@ -5,8 +5,7 @@ import { join } from 'node:path'
 import type { Page } from 'playwright-core'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
-import { buildJourneyPage } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import { serveJourneyPage, type serveSite } from '../support/staticSite.ts'
 
 // Printing from a plain browser: no printer discovery, and the browser's own
 // print dialog (stubbed here) instead of the host.
@@ -22,7 +21,7 @@ const pageErrors: string[] = []
 beforeAll(async () => {
   const allowed: string[] = []
   service = await startFakeService(allowed)
-  site = await serveSite(await buildJourneyPage(service.origin))
+  site = await serveJourneyPage(service.origin)
   allowed.push(site.origin)
   chromium = await launchChromium()
   page = await chromium.context.newPage()

@@ -4,7 +4,7 @@ import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
-import { openTill, TillProduct } from '../support/till.ts'
+import { openTill, productTile, TillProduct } from '../support/till.ts'
 
 // The selling screen's menu in Chromium against the fake business service.
 
@@ -33,7 +33,7 @@ async function choose(entry: string): Promise<void> {
   await page.getByRole('menuitem', { name: entry }).click()
 }
 
-const backAtTheTill = (): Promise<void> => browser.page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor()
+const backAtTheTill = (): Promise<void> => productTile(browser.page, TillProduct).waitFor()
 
 describe('the sales menu', () => {
   it('opens refunds and reprints, takes a deposit once though its reply was lost, and refreshes the catalogue', async () => {
@@ -76,8 +76,8 @@ describe('the sales menu', () => {
     sales.changeProduct(gone.id, { removed: true })
     await choose('Refresh')
     await toast(page, 'Refreshing products from server...').waitFor()
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).waitFor({ state: 'detached' })
-    await page.getByRole('button', { name: 'Add Golden Beans 250g #2' }).waitFor()
+    await productTile(page, TillProduct).waitFor({ state: 'detached' })
+    await productTile(page, 'Golden Beans 250g #2').waitFor()
 
     await page.getByRole('button', { name: 'Sales menu' }).click()
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'sales-menu.png') })

@@ -3,8 +3,7 @@ import type { Locator, Page } from 'playwright-core'
 import { HostPassword } from '../fakeService/screenData.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
-import { buildJourneyPage } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import { serveJourneyPage, type serveSite } from '../support/staticSite.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
 
@@ -20,7 +19,7 @@ const folder = screenshotFolder('chromium')
 beforeAll(async () => {
   const allowed: string[] = []
   service = await startFakeService(allowed)
-  site = await serveSite(await buildJourneyPage(service.origin))
+  site = await serveJourneyPage(service.origin)
   allowed.push(site.origin)
   const ada = service.business.users.get('ada')
   if (!ada) throw new Error('the fake service has no user ada')

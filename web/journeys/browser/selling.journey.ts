@@ -7,7 +7,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { approveInPlace } from '../support/approvals.ts'
 import { toast } from '../support/toasts.ts'
 import { customerData } from '../../src/features/customers/fakeRoutes.ts'
-import { openTill, TillProduct } from '../support/till.ts'
+import { openTill, productTile, TillProduct } from '../support/till.ts'
 
 // Selling at the till in Chromium against the fake business service.
 
@@ -47,9 +47,9 @@ afterEach(async () => {
 const atTheTill = (): Promise<void> => openTill(page, served.site.origin)
 
 async function fillCart(): Promise<void> {
-  await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
-  await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
-  await page.getByRole('button', { name: `Add ${ProductTwo}` }).click()
+  await productTile(page, ProductOne).click()
+  await productTile(page, ProductOne).click()
+  await productTile(page, ProductTwo).click()
   await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('448')
 }
 
@@ -118,7 +118,7 @@ describe('selling at the till', () => {
     await page.getByRole('button', { name: 'New Sale' }).click()
 
     // The first sale took the whole stock of the first product.
-    await page.getByRole('button', { name: 'Add Golden Sugar 250g #3' }).click()
+    await productTile(page, 'Golden Sugar 250g #3').click()
     await expect.poll(() => page.getByTestId('cart-total').textContent()).toContain('211')
     await page.clock.fastForward('01:01:00')
     await page.getByRole('button', { name: /^Checkout/ }).click()
@@ -179,8 +179,8 @@ describe('the checkout’s automatic discount and approvals', () => {
     // Two of the first product make 6,000: above the fake's 10 % rule from 5,000.
     served.service.sales.products[0].sellingPrice = 3000
     await atTheTill()
-    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
-    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await productTile(page, ProductOne).click()
+    await productTile(page, ProductOne).click()
     await page.getByRole('button', { name: /^Checkout/ }).click()
     await toast(page, '10% off above 5,000 applied.').waitFor()
     await expect.poll(() => page.getByTestId('checkout-total').textContent()).toContain('5,400')
@@ -205,8 +205,8 @@ describe('the checkout’s automatic discount and approvals', () => {
     await atTheTill()
     // The rule is taken while online.
     await expect.poll(() => served.service.requests.filter((request) => request.path === '/sales/automatic-discount/rule').length).toBeGreaterThan(rulesBefore)
-    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
-    await page.getByRole('button', { name: `Add ${ProductOne}` }).click()
+    await productTile(page, ProductOne).click()
+    await productTile(page, ProductOne).click()
     const quotes = () => served.service.requests.filter((request) => request.method === 'POST' && request.path === '/sales/automatic-discount').length
     const quotedBefore = quotes()
     await chromium?.context.setOffline(true)

@@ -5,7 +5,7 @@ import type { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openWindowPage } from '../support/browserPage.ts'
-import { openTill, TillProduct } from '../support/till.ts'
+import { openTill, productTile, TillProduct } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The till as the connection comes and goes, and on a narrow screen.
@@ -66,8 +66,8 @@ describe('the till on a narrow screen', () => {
   it('keeps the cart in a drawer opened from the floating button, and checks out from it', async () => {
     await page.setViewportSize({ width: 700, height: 820 })
     await openTill(page, served.site.origin)
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).click()
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).click()
+    await productTile(page, TillProduct).click()
+    await productTile(page, TillProduct).click()
     expect(await page.getByRole('complementary', { name: 'Cart' }).count()).toBe(0)
     const folder = await screenshotFolder('chromium')
     await page.screenshot({ path: join(folder, 'till-narrow-700x820.png') })

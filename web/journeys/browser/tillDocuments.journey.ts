@@ -7,7 +7,7 @@ import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { signInToSolo } from '../support/signedIn.ts'
-import { openTillScreen } from '../support/till.ts'
+import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The documents of the real selling screens: a pro-forma saved, printed
@@ -48,9 +48,9 @@ describe('a pro-forma invoice at the till', () => {
   it('is saved from the Proforma screen, printed, recalled by its code, previewed against the Sales screen stock and merged with a layaway', async () => {
     await signInToSolo(page, served.site.origin, 'ada')
     await openTill('/sales/sales/generateinvoice')
-    await page.getByRole('button', { name: `Add ${Rice}` }).click()
-    await page.getByRole('button', { name: `Add ${Rice}` }).click()
-    await page.getByRole('button', { name: `Add ${Beans}` }).click()
+    await productTile(page, Rice).click()
+    await productTile(page, Rice).click()
+    await productTile(page, Beans).click()
     await expect.poll(() => cartLines().count()).toBe(2)
 
     await page.getByRole('button', { name: /^Checkout/ }).click()
@@ -126,7 +126,7 @@ describe('a pro-forma invoice at the till', () => {
     }
     await signInToSolo(page, served.site.origin, 'ada')
     await openTill('/sales/sales/index')
-    await page.getByRole('button', { name: `Add ${Beans}` }).click()
+    await productTile(page, Beans).click()
     await page.getByRole('button', { name: /^Checkout/ }).click()
     const checkout = page.getByRole('dialog', { name: 'Checkout' })
     await checkout.getByRole('button', { name: 'Cash', exact: true }).click()

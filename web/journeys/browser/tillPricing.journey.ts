@@ -6,7 +6,7 @@ import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { signInToSolo } from '../support/signedIn.ts'
-import { openTillScreen } from '../support/till.ts'
+import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
 // The pro-forma screen's wholesale pricing, switched from the menu and by a
@@ -32,7 +32,7 @@ afterEach(async () => {
 })
 
 const cartLines = () => page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem')
-const addRice = () => page.getByRole('button', { name: `Add ${Rice}` }).click()
+const addRice = () => productTile(page, Rice).click()
 const wholesaleDownloads = () => served.service.requests.filter((request) => request.path === '/sales/retail' && request.query.get('wholesaleMode') === 'true').length
 
 async function switchProfile(choice: string, current: string): Promise<void> {

@@ -5,7 +5,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
-import { openTill, TillProduct } from '../support/till.ts'
+import { openTill, productTile, TillProduct } from '../support/till.ts'
 
 // The till's own rules in Chromium: the scanner, the filters, the keypad and
 // the outlet's limits, and what the cashier sees when a sale completes.
@@ -93,7 +93,7 @@ describe('the till', () => {
     await expect.poll(tiles).not.toContain('Golden Bread 250g #5')
     expect(await tiles()).toContain('Golden Rice 250g #1')
 
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).click()
+    await productTile(page, TillProduct).click()
     await grid().getByRole('button', { name: `Edit quantity of ${TillProduct}` }).click()
     const keypad = page.getByRole('dialog', { name: 'Enter Quantity' })
     await keypad.waitFor()
@@ -107,7 +107,7 @@ describe('the till', () => {
 
   it('refuses a line discount above the outlet’s maximum and offers no payment mode the outlet switched off', async () => {
     await openTill(page, served.site.origin, 'admin')
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).click()
+    await productTile(page, TillProduct).click()
     await page.getByRole('button', { name: 'Item options' }).click()
     await page.getByRole('menuitem', { name: 'Add Discount' }).click()
     const discount = page.getByRole('dialog', { name: 'Discount' })
@@ -123,7 +123,7 @@ describe('the till', () => {
 
   it('shows the cash tendered and the change in the completed sale', async () => {
     await openTill(page, served.site.origin)
-    await page.getByRole('button', { name: `Add ${TillProduct}` }).click()
+    await productTile(page, TillProduct).click()
     await expect.poll(() => cartTotal().textContent()).toContain('137')
     await page.getByRole('button', { name: /^Checkout/ }).click()
     const total = Number((await page.getByTestId('checkout-total').textContent())?.replace(/[^\d.]/g, ''))

@@ -28,10 +28,13 @@ const clickButton = (text: string): Promise<boolean> =>
     [text],
   )
 
+// A product tile's add button: its text is "Add", the product's name, then its code and price.
+const FindTile = "const tile = [...document.querySelectorAll('button')].find((b) => b.textContent.startsWith('Add ' + arguments[0] + ' '))"
+
 async function sell(product: string, cash: string): Promise<string> {
   await openPath(session, '/sales/sales/index')
-  await waitFor(() => session.execute<boolean>('return !!document.querySelector(`[aria-label="Add ${arguments[0]}"]`)', [product]), Boolean, product)
-  await session.execute('document.querySelector(`[aria-label="Add ${arguments[0]}"]`).click()', [product])
+  await waitFor(() => session.execute<boolean>(`${FindTile}; return !!tile`, [product]), Boolean, product)
+  await session.execute(`${FindTile}; tile.click()`, [product])
   await waitFor(() => clickButton('Checkout ·'), Boolean, 'the checkout button')
   await press(session, 'Cash')
   await press(session, cash)

@@ -1,8 +1,7 @@
 import { afterAll, beforeAll } from 'vitest'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCuttingProxy, type CuttingProxy } from './cuttingProxy.ts'
-import { buildJourneyPage } from './journeyBuild.ts'
-import { serveSite } from './staticSite.ts'
+import { serveJourneyPage, type serveSite } from './staticSite.ts'
 
 export interface ServedPage {
   service: FakeService
@@ -21,7 +20,7 @@ export function servedPage(options: { cuttingProxy?: boolean; prepare?: (service
     served.service = await startFakeService(allowed)
     options.prepare?.(served.service)
     served.proxy = options.cuttingProxy === true ? await startCuttingProxy(served.service.origin) : null
-    served.site = await serveSite(await buildJourneyPage(served.proxy?.origin ?? served.service.origin))
+    served.site = await serveJourneyPage(served.proxy?.origin ?? served.service.origin)
     allowed.push(served.site.origin)
   })
   afterAll(async () => {

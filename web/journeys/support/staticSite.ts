@@ -1,7 +1,14 @@
 import { createServer } from 'node:http'
 import { readFile } from 'node:fs/promises'
 import { extname, join, normalize, resolve } from 'node:path'
+import { fileURLToPath } from 'node:url'
 import type { AddressInfo } from 'node:net'
+
+// Where the browser suite's global set-up builds the journey page (journeyBuild.ts).
+export const JourneyPageDir = fileURLToPath(new URL('../../dist-browser-journey', import.meta.url))
+
+// The name of the tag by which a served page learns its service's address at start.
+export const ServiceAddressTag = 'quillmar-journey-service'
 
 const Types: Record<string, string | undefined> = {
   '.html': 'text/html',
@@ -24,16 +31,22 @@ async function firstFile(files: readonly string[]): Promise<{ content: Buffer; f
   throw new Error('no file')
 }
 
+// Every document names the service, so one build serves any port.
+function namingService(content: Buffer, serviceAddress: string | undefined): Buffer {
+  if (serviceAddress === undefined) return content
+  return Buffer.from(content.toString('utf8').replace('<head>', `<head><meta name="${ServiceAddressTag}" content="${serviceAddress}">`))
+}
+
 // Serves a built page as its own origin: a path names its file, or that file
 // with ".html"; any other path gets the shell.
-export async function serveSite(root: string): Promise<{ origin: string; stop: () => Promise<void> }> {
+export async function serveSite(root: string, options: { serviceAddress?: string } = {}): Promise<{ origin: string; stop: () => Promise<void> }> {
   const folder = resolve(root)
   const server = createServer((request, response) => {
     const shell = join(folder, 'index.html')
     const wanted = join(folder, normalize(decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname)))
     const files = wanted.startsWith(`${folder}/`) ? [wanted, `${wanted}.html`, shell] : [shell]
     firstFile(files)
-      .then(({ content, file }) => ({ content, type: Types[extname(file)] }))
+      .then(({ content, file }) => ({ content: extname(file) === '.html' ? namingService(content, options.serviceAddress) : content, type: Types[extname(file)] }))
       .then(
         ({ content, type }) => {
           response.writeHead(200, { 'Content-Type': type ?? 'text/html' })
@@ -59,3 +72,6 @@ export async function serveSite(root: string): Promise<{ origin: string; stop: (
       }),
   }
 }
+
+// The journey page as its own origin, calling the given service.
+export const serveJourneyPage = (serviceAddress: string) => serveSite(JourneyPageDir, { serviceAddress })

@@ -1,7 +1,12 @@
-import type { Page } from 'playwright-core'
+import type { Locator, Page } from 'playwright-core'
 import { openPath } from './signedIn.ts'
 
 export const TillProduct = 'Golden Rice 250g #1'
+
+// A product tile's add button: named by all it shows, "Add" and the product's
+// name first, then its code and price.
+export const productTile = (page: Page, product: string): Locator =>
+  page.getByRole('button', { name: new RegExp(`^Add ${product.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} `) })
 
 // A registered till at Acme's Main Street, signed in (a cashier unless told), on the Sales screen
 // once the product's tile shows.
@@ -24,7 +29,7 @@ export async function openTill(page: Page, origin: string, username = 'ada', pro
   // The till asks for its store first.
   await page.getByRole('radio', { name: /Main Store/ }).click()
   await page.getByRole('button', { name: 'Confirm Selection' }).click()
-  await page.getByRole('button', { name: typeof product === 'string' ? `Add ${product}` : product }).first().waitFor()
+  await (typeof product === 'string' ? productTile(page, product) : page.getByRole('button', { name: product }).first()).waitFor()
   await headerNamesMainStore(page)
 }
 
@@ -35,7 +40,7 @@ const headerNamesMainStore = (page: Page) => page.getByText(/ FROM\s*Main Store$
 export async function openTillScreen(page: Page, path: string, product = TillProduct): Promise<void> {
   await openPath(page, path)
   const store = page.getByRole('radio', { name: /Main Store/ })
-  const tile = page.getByRole('button', { name: `Add ${product}` })
+  const tile = productTile(page, product)
   await store.or(tile).first().waitFor()
   if (await store.isVisible()) {
     await store.click()

@@ -1,8 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { customerOptionKeys } from './queryKeys.ts'
 
@@ -29,19 +28,18 @@ export interface CustomerOptions {
   chosenItemIds: number[]
 }
 
-const read = async <Schema extends z.ZodType>(path: string, schema: Schema, label: string): Promise<z.output<Schema>> => {
-  const reply = await ApiClient.get(path, { ...signedIn(), reply: 'body', label })
-  return readReply(schema, reply.data, label)
-}
-
 // Custom tags of kind 2 are the customers' own.
 const CustomerTagKind = 2
 
+const getPriceProfiles = endpoint({ method: 'GET', path: '/sales/price-profiles', reply: PriceProfiles, label: 'Get Price Profiles' })
+const getCustomerTags = endpoint({ method: 'GET', path: `/custom-tags?type=${String(CustomerTagKind)}`, reply: Tags, label: 'Fetch Custom Tags' })
+const getTagItems = endpoint({ method: 'GET', path: '/custom-tags/items', reply: TagItems, label: 'Fetch All Custom Tag Items' })
+
 async function loadOptions(customerId: number | null): Promise<CustomerOptions> {
   const [priceProfiles, tags, items, chosen] = await Promise.all([
-    read('/sales/price-profiles', PriceProfiles, 'Get Price Profiles'),
-    read(`/custom-tags?type=${String(CustomerTagKind)}`, Tags, 'Fetch Custom Tags'),
-    read('/custom-tags/items', TagItems, 'Fetch All Custom Tag Items'),
+    getPriceProfiles(),
+    getCustomerTags(),
+    getTagItems(),
     customerId === null ? Promise.resolve([]) : TransactorAccountService.getCustomerTags(customerId).then((reply) => readReply(CustomerTags, reply ?? [], 'Get Customer Tags')),
   ])
   return {

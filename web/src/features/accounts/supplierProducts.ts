@@ -1,9 +1,8 @@
 import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { supplierProductKeys } from './queryKeys.ts'
 
@@ -32,9 +31,11 @@ const ProductIds = z.union([
   z.looseObject({ productIds: z.array(z.coerce.number()) }).transform((reply) => reply.productIds),
 ])
 
+const getCatalogueProducts = endpoint({ method: 'GET', path: '/products', reply: CatalogueProducts, label: 'Fetch Products', read: 'envelope' })
+
 async function loadSupplierProducts(supplierId: number): Promise<{ products: CatalogueProduct[]; chosen: number[] }> {
   const [catalogue, chosen] = await Promise.all([
-    ApiClient.get('/products', { ...signedIn(), label: 'Fetch Products' }).then((reply) => readReply(CatalogueProducts, reply.data, 'Fetch Products')),
+    getCatalogueProducts(),
     TransactorAccountService.getSupplierProducts(supplierId).then((reply) => readReply(ProductIds, reply ?? [], 'Get Supplier Products')),
   ])
   return { products: catalogue.filter((product) => Number.isFinite(product.id)), chosen }

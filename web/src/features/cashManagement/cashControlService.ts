@@ -1,7 +1,5 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -100,32 +98,24 @@ export interface CashToBank {
   voucher: string
 }
 
+const getSummary = endpoint({ method: 'GET', path: (filters: CashQuery) => `/cash-control/evacuations/summary?${query(filters)}`, reply: Summary, label: 'Get Evacuation Summary' })
+const getBreakdown = endpoint({ method: 'GET', path: (filters: CashQuery) => `/cash-control/accounts/breakdown?${query(filters)}`, reply: Breakdown, label: 'Get Account Breakdown' })
+const getDetails = endpoint({
+  method: 'GET',
+  path: ({ staffId, date, purchases }: { staffId: number; date: string; purchases: boolean }) =>
+    `/cash-control/evacuations/${encodeURIComponent(String(staffId))}/details?${new URLSearchParams({ date, isPurchase: String(purchases) }).toString()}`,
+  reply: Details,
+  label: 'Get Evacuation Details',
+})
+const recordEvacuation = endpoint({ method: 'POST', path: '/cash-control/evacuations', reply: z.unknown(), label: 'Record Evacuation' })
+const moveCashToBank = endpoint({ method: 'POST', path: '/cash-control/cash-to-bank', reply: z.unknown(), label: 'Cash to Bank' })
+
 // Cash collected from the tills and moved to the bank. The two writes go out
 // as keyed writes, their key in the body's `idempotencyKey`.
 export const CashControlService = {
-  async summary(filters: CashQuery): Promise<EvacuationSummary> {
-    const reply = await ApiClient.get(`/cash-control/evacuations/summary?${query(filters)}`, { ...signedIn(), reply: 'body', label: 'Get Evacuation Summary' })
-    return readReply(Summary, reply.data, 'Get Evacuation Summary')
-  },
-  async breakdown(filters: CashQuery): Promise<AccountBreakdown> {
-    const reply = await ApiClient.get(`/cash-control/accounts/breakdown?${query(filters)}`, { ...signedIn(), reply: 'body', label: 'Get Account Breakdown' })
-    return readReply(Breakdown, reply.data, 'Get Account Breakdown')
-  },
-  async details(staffId: number, date: string, purchases: boolean): Promise<EvacuationDetails> {
-    const params = new URLSearchParams({ date, isPurchase: String(purchases) })
-    const reply = await ApiClient.get(`/cash-control/evacuations/${encodeURIComponent(String(staffId))}/details?${params.toString()}`, {
-      ...signedIn(),
-      reply: 'body',
-      label: 'Get Evacuation Details',
-    })
-    return readReply(Details, reply.data, 'Get Evacuation Details')
-  },
-  async evacuate(evacuation: Evacuation, signal?: AbortSignal): Promise<unknown> {
-    return (await ApiClient.post('/cash-control/evacuations', evacuation, { ...signedIn(), reply: 'body', label: 'Record Evacuation', signal })).data
-  },
-  async cashToBank(transfer: CashToBank, signal?: AbortSignal): Promise<unknown> {
-    return (
-      await ApiClient.post('/cash-control/cash-to-bank', { ...transfer, voucher: transfer.voucher.trim() }, { ...signedIn(), reply: 'body', label: 'Cash to Bank', signal })
-    ).data
-  },
+  summary: (filters: CashQuery): Promise<EvacuationSummary> => getSummary({ params: filters }),
+  breakdown: (filters: CashQuery): Promise<AccountBreakdown> => getBreakdown({ params: filters }),
+  details: (staffId: number, date: string, purchases: boolean): Promise<EvacuationDetails> => getDetails({ params: { staffId, date, purchases } }),
+  evacuate: (evacuation: Evacuation, signal?: AbortSignal): Promise<unknown> => recordEvacuation({ body: evacuation, signal }),
+  cashToBank: (transfer: CashToBank, signal?: AbortSignal): Promise<unknown> => moveCashToBank({ body: { ...transfer, voucher: transfer.voucher.trim() }, signal }),
 } as const

@@ -1,6 +1,5 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import type { servicePayload } from './productPayload.ts'
 import { ServiceItemList, ServiceItemRecord, type ServiceItem } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
@@ -10,14 +9,18 @@ type ServiceBody = ReturnType<typeof servicePayload>
 
 const logged = loggedCall('ServiceCatalogueService')
 
+const ServiceRows = z.preprocess(listRows, ServiceItemList)
+const Written = z.unknown()
+const byId = (id: number): string => `/services/${String(id)}`
+
+const fetchServices = endpoint({ method: 'GET', path: (includeInactive: boolean) => `/services${includeInactive ? '?includeInactive=true' : ''}`, reply: ServiceRows, label: 'Fetch Services', read: 'json' })
+const fetchService = endpoint({ method: 'GET', path: byId, reply: ServiceItemRecord, label: 'Fetch Service' })
+const postService = endpoint({ method: 'POST', path: '/services', reply: Written, label: 'Create Service' })
+const putService = endpoint({ method: 'PUT', path: byId, reply: Written, label: 'Update Service' })
+
 export const ServiceCatalogueService = {
-  getServices: (includeInactive = false): Promise<ServiceItem[]> =>
-    logged('Fetch Services', async () => {
-      const reply = await ApiClient.get(`/services${includeInactive ? '?includeInactive=true' : ''}`, { ...signedIn(), reply: 'json', label: 'Fetch Services' })
-      return readReply(ServiceItemList, listRows(reply.data), 'Fetch Services')
-    }),
-  getService: (id: number): Promise<ServiceItem> =>
-    logged('Fetch Service', async () => readReply(ServiceItemRecord, (await ApiClient.get(`/services/${String(id)}`, { ...signedIn(), reply: 'body', label: 'Fetch Service' })).data, 'Fetch Service')),
-  createService: (body: ServiceBody) => logged('Create Service', async () => (await ApiClient.post('/services', body, { ...signedIn(), reply: 'body', label: 'Create Service' })).data),
-  updateService: (id: number, body: ServiceBody) => logged('Update Service', async () => (await ApiClient.put(`/services/${String(id)}`, body, { ...signedIn(), reply: 'body', label: 'Update Service' })).data),
+  getServices: (includeInactive = false): Promise<ServiceItem[]> => logged('Fetch Services', () => fetchServices({ params: includeInactive })),
+  getService: (id: number): Promise<ServiceItem> => logged('Fetch Service', () => fetchService({ params: id })),
+  createService: (body: ServiceBody) => logged('Create Service', () => postService({ body })),
+  updateService: (id: number, body: ServiceBody) => logged('Update Service', () => putService({ params: id, body })),
 }

@@ -1,7 +1,7 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { z } from 'zod'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { isWrongShapeReply, readReply } from '../../platform/api/readReply.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { createdCustomer, createRequestBody, type CustomerForm } from './createdCustomer.ts'
 import { CASH_CUSTOMER, parseCustomersResponse, type Customer } from './customerRecord.ts'
@@ -25,13 +25,17 @@ async function storedCustomers(limit: number | null = null): Promise<Customer[]>
 }
 
 // The whole reply: the row set may sit at its top or inside `data`.
-async function getJson(path: string, failure: string): Promise<unknown> {
-  const reply = await ApiClient.get(path, { ...signedIn(), reply: 'json', failure: (status) => `${failure}: ${String(status)}` })
-  return reply.data
-}
+const CustomerRows = z.unknown().transform(parseCustomersResponse)
+
+// These calls never restarted set-up on a refusal; the till keeps its customers.
+const customersFrom = (path: string, failure: string, label: string) =>
+  endpoint({ method: 'GET', path, reply: CustomerRows, label, read: 'json', options: { restartSetup: false, failure: (status) => `${failure}: ${String(status)}` } })
+
+const getCustomers = customersFrom('/sales/customers', 'Failed to fetch customers', 'Fetch Customers')
+const postCustomer = endpoint({ method: 'POST', path: '/customers', reply: CreatedCustomerReply, label: 'Create customer', read: 'json', options: { restartSetup: false } })
 
 async function download(): Promise<Customer[]> {
-  const customers = parseCustomersResponse(await getJson('/sales/customers', 'Failed to fetch customers'))
+  const customers = await getCustomers()
   await LocalDatabase.saveCustomers(customers)
   snapshot = customers
   notify(customers)
@@ -81,8 +85,7 @@ export const CustomerService = {
   },
 
   async refreshCachedCustomer(id: string | number): Promise<Customer | null> {
-    const reply = await getJson(`/sales/customers/${encodeURIComponent(String(id))}`, `Failed to fetch customer ${String(id)}`)
-    const customer = parseCustomersResponse(reply).at(0)
+    const customer = (await customersFrom(`/sales/customers/${encodeURIComponent(String(id))}`, `Failed to fetch customer ${String(id)}`, 'Fetch Customer')()).at(0)
     if (!customer) return null
     await LocalDatabase.updateCustomer(customer)
     if (snapshot) {
@@ -112,12 +115,12 @@ export const CustomerService = {
 
   async createCustomer(form: CustomerForm): Promise<CreateCustomerResult> {
     try {
-      const reply = await ApiClient.post('/customers', createRequestBody(form), { ...signedIn(), reply: 'json' }).catch((error: unknown) => {
-        if (error instanceof ApiError && error.kind === 'rejected') return error
+      const reply = await postCustomer({ body: createRequestBody(form) }).catch((error: unknown) => {
+        if (error instanceof ApiError && error.kind === 'rejected' && !isWrongShapeReply(error)) return error
         throw error
       })
       if (reply instanceof ApiError) return { success: false, error: createFailure(reply.response), status: reply.status }
-      const customer = createdCustomer(readReply(CreatedCustomerReply, reply.data, 'Create customer'))
+      const customer = createdCustomer(reply)
       await LocalDatabase.updateCustomer(customer)
       if (snapshot) snapshot = [customer, ...snapshot]
       notify(snapshot ?? [customer])

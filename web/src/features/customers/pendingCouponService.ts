@@ -1,5 +1,5 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { couponChange, validCoupons, type PendingCoupon } from './pendingCoupon.ts'
 
@@ -13,14 +13,18 @@ async function remove(couponIds: readonly unknown[]): Promise<number> {
   return ids.length === 0 ? 0 : LocalDatabase.removePendingCoupons(ids)
 }
 
+// Entries that are not coupons are dropped, never a failure of the whole list.
+const getPendingCoupons = endpoint({
+  method: 'GET',
+  path: '/sales/coupons/pending-notifications',
+  reply: z.unknown().transform(validCoupons),
+  label: 'Fetch Pending Coupons',
+  options: { restartSetup: false, failure: (status) => `Failed to fetch pending coupons: ${String(status)}` },
+})
+
 export const PendingCouponService = {
   async fetchPendingCoupons(): Promise<PendingCoupon[]> {
-    const reply = await ApiClient.get('/sales/coupons/pending-notifications', {
-      ...signedIn(),
-      reply: 'body',
-      failure: (status) => `Failed to fetch pending coupons: ${String(status)}`,
-    })
-    const coupons = validCoupons(reply.data)
+    const coupons = await getPendingCoupons()
     await LocalDatabase.savePendingCoupons(coupons as unknown as Record<string, unknown>[])
     return coupons
   },

@@ -1,22 +1,18 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { Activities, isActivityType, type ActivityType } from './activityTypes.ts'
 import { ActivityRows, Overview, type ActivityRow, type DashboardOverview } from './dashboardReaders.ts'
 
 export type { ActivityRow, DashboardOverview } from './dashboardReaders.ts'
 
-async function get(endpoint: string, label: string): Promise<unknown> {
-  return (await ApiClient.get(`/dashboard/${endpoint}`, { ...signedIn(), reply: 'body', label })).data
-}
+const getOverview = endpoint({ method: 'GET', path: '/dashboard/overview', reply: Overview, label: 'Get Dashboard Overview' })
 
-async function rows(type: ActivityType): Promise<ActivityRow[]> {
-  const { endpoint, label } = Activities[type]
-  return readReply(ActivityRows, await get(endpoint, label), label)
+const rows = (type: ActivityType): Promise<ActivityRow[]> => {
+  const { endpoint: path, label } = Activities[type]
+  return endpoint({ method: 'GET', path: `/dashboard/${path}`, reply: ActivityRows, label })()
 }
 
 export const DashboardService = {
-  getOverview: async (): Promise<DashboardOverview> => readReply(Overview, await get('overview', 'Get Dashboard Overview'), 'Get Dashboard Overview'),
+  getOverview: (): Promise<DashboardOverview> => getOverview(),
   getLowStockActivities: () => rows('lowstock'),
   getExpiringActivities: () => rows('expiring'),
   getPendingRefundActivities: () => rows('refunds'),

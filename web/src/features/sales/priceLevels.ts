@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { AuthService, SessionExpiredText } from '../../platform/auth/authService.ts'
 import { failureOf } from '../../shared/serviceCalls/failureOf.ts'
 import { ColumnTable } from './readers.ts'
@@ -49,10 +48,11 @@ const LevelRow = z
     price: Number(row.Price) || 0,
   }))
 const Levels = ColumnTable.transform((table) => rebuildRows(table.fields, table.data)).pipe(z.array(LevelRow))
+const getPriceLevels = endpoint({ method: 'GET', path: '/sales/price-levels', reply: Levels, label: 'Price levels', read: 'envelope', options: { restartSetup: false } })
 
 export async function fetchPriceLevels(): Promise<PriceLevel[]> {
   try {
-    return readReply(Levels, (await ApiClient.get('/sales/price-levels')).data, 'Price levels')
+    return await getPriceLevels()
   } catch (error) {
     console.error('PriceLevelService: Error fetching price levels:', error)
     const { status } = failureOf(error)

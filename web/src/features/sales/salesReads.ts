@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
@@ -16,12 +17,20 @@ export const AgentsFailedText = 'Unable to load sales agents. Please retry.'
 export const AgentsOutletChangedText = 'The selected outlet changed. Reload staff.'
 export const InvoiceNotFoundText = 'The invoice number entered does not exist or has already been completed.'
 
-const listOrEmpty = (data: unknown, what: string) => (data === null || data === undefined ? [] : readReply(RecordList, data, what))
+const ListOrEmpty = z.preprocess((data) => data ?? [], RecordList)
+
+// An envelope's data read by its schema; these reads never restarted set-up on a refusal.
+const salesRead = <Reply extends z.ZodType, Params = undefined>(path: string | ((params: Params) => string), reply: Reply, label: string) =>
+  endpoint<Reply, Params>({ method: 'GET', path, reply, label, read: 'envelope', options: { restartSetup: false } })
+
+const getPriceProfiles = salesRead('/sales/price-profiles', ListOrEmpty, 'Price profiles')
+const getInvoices = salesRead((search: string) => `/sales/invoices${search}`, ListOrEmpty, 'Invoices')
+const getReceipts = salesRead((search: string) => `/sales/receipts${search}`, ListOrEmpty, 'Receipts')
+const getInvoice = salesRead(({ code, storeId }: { code: string; storeId: number | string }) => `/sales/invoices/${encodeURIComponent(code)}?storeId=${encodeURIComponent(String(storeId))}`, record({}), 'Invoice')
+const getPrintData = salesRead((path: string) => path, record({}), 'Receipt print data')
 
 export const fetchPriceProfiles = () =>
-  remoteCall('Error fetching price profiles:', withStatus('Failed to fetch price profiles: '), async () =>
-    listOrEmpty((await ApiClient.get('/sales/price-profiles')).data, 'Price profiles'),
-  )
+  remoteCall('Error fetching price profiles:', withStatus('Failed to fetch price profiles: '), () => getPriceProfiles())
 
 const CategoryRecord = record({
   id: z.union([z.number(), z.string()]).transform((id) => Math.trunc(Number(id))),
@@ -37,15 +46,14 @@ const CategoryRecord = record({
   departmentId: row.departmentId ?? 0,
 }))
 export type Category = z.output<typeof CategoryRecord>
+const getCategories = salesRead('/sales/categories', z.preprocess((data) => data ?? [], z.array(CategoryRecord)), 'Categories')
 
 export async function fetchCategories(force = false): Promise<Category[]> {
   if (!force) {
     const saved = await LocalDatabase.getCategories().catch(() => [])
     if (saved.length > 0) return readReply(z.array(CategoryRecord), saved, 'Saved categories')
   }
-  const categories = await remoteCall('Error fetching categories:', withStatus('Failed to fetch categories: '), async () =>
-    readReply(z.array(CategoryRecord), (await ApiClient.get('/sales/categories')).data ?? [], 'Categories'),
-  )
+  const categories = await remoteCall('Error fetching categories:', withStatus('Failed to fetch categories: '), () => getCategories())
   LocalDatabase.saveCategories(categories).catch((error: unknown) => {
     console.error('SalesService: Error saving categories:', error)
   })
@@ -99,25 +107,19 @@ export const fetchInvoiceByCode = (code: string, storeId: number | string) =>
   remoteCall(
     'Error fetching invoice:',
     (status) => (status === 404 ? InvoiceNotFoundText : `Failed to retrieve invoice: ${String(status)}`),
-    async () => readReply(record({}), (await ApiClient.get(`/sales/invoices/${encodeURIComponent(code)}?storeId=${encodeURIComponent(String(storeId))}`)).data, 'Invoice'),
+    () => getInvoice({ params: { code, storeId } }),
   )
 
 export const fetchInvoiceList = (typeId?: number | null, search?: string | null) =>
-  remoteCall('Error fetching invoices:', withStatus('Failed to retrieve invoices: '), async () =>
-    listOrEmpty((await ApiClient.get(`/sales/invoices${query({ typeId: typeId === null || typeId === undefined ? null : String(typeId), search })}`)).data, 'Invoices'),
-  )
+  remoteCall('Error fetching invoices:', withStatus('Failed to retrieve invoices: '), () => getInvoices({ params: query({ typeId: typeId === null || typeId === undefined ? null : String(typeId), search }) }))
 
 export const searchReceipts = (q?: string | null, dateFrom?: string | null, dateTo?: string | null) =>
-  remoteCall('Error searching receipts:', withStatus('Failed to search receipts: '), async () =>
-    listOrEmpty((await ApiClient.get(`/sales/receipts${query({ q, dateFrom, dateTo })}`)).data, 'Receipts'),
-  )
+  remoteCall('Error searching receipts:', withStatus('Failed to search receipts: '), () => getReceipts({ params: query({ q, dateFrom, dateTo }) }))
 
 // Print data of a committed sale, or null when the service has no such receipt.
 async function printData(path: string, logLine: string): Promise<Record<string, unknown> | null> {
   try {
-    return await remoteCall(logLine, withStatus('Failed to get receipt print data: '), async () =>
-      readReply(record({}), (await ApiClient.get(path)).data, 'Receipt print data'),
-    )
+    return await remoteCall(logLine, withStatus('Failed to get receipt print data: '), () => getPrintData({ params: path }))
   } catch (error) {
     if (error instanceof SalesServiceError && error.status === 404) return null
     throw error

@@ -1,20 +1,21 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { z } from 'zod'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { ApiResponseHandler, type ErrorResult } from '../../platform/api/responseHandler.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { LocalStorageKey } from '../../platform/storage/storageKeys.ts'
 import { transformMenuItems, type MenuGroups } from './menuTransform.ts'
 import { CachedMenu, IntegrationTestStatus } from './menuReaders.ts'
 
 export const MenuCacheVersion = 'v15'
 
+const getMenu = endpoint({ method: 'GET', path: '/user/menu', reply: z.unknown().transform(transformMenuItems), label: 'Get Menu Items' })
+const getIntegrationTestStatus = endpoint({ method: 'GET', path: '/system/integration-test/status', reply: IntegrationTestStatus, label: 'Integration Test Status' })
+
 export type MenuResult = { success: true; menuGroups: MenuGroups } | ErrorResult | { success: false; message: string }
 
 export async function getMenuItems(): Promise<MenuResult> {
   try {
-    const reply = await ApiClient.get('/user/menu', { ...signedIn(), reply: 'body', label: 'Get Menu Items' })
-    return { success: true, menuGroups: transformMenuItems(reply.data) }
+    return { success: true, menuGroups: await getMenu() }
   } catch (error) {
     console.error('Error fetching menu items:', error)
     if (!(error instanceof ApiError)) {
@@ -48,8 +49,7 @@ export function cacheMenu(groups: MenuGroups): void {
 
 export async function integrationTestsEnabled(): Promise<boolean> {
   try {
-    const reply = await ApiClient.get('/system/integration-test/status', { ...signedIn(), reply: 'body', label: 'Integration Test Status' })
-    return readReply(IntegrationTestStatus, reply.data, 'Integration Test Status')
+    return await getIntegrationTestStatus()
   } catch {
     return false
   }

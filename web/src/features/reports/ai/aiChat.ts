@@ -1,6 +1,5 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { withoutMargins } from '../services/marginVisibility.ts'
 
 export const NoReplyText = 'I apologize, but I was unable to generate a response. Please try again.'
@@ -25,7 +24,14 @@ export interface ReportPageContext {
   metadata: { rowCount: number; generatedAt: string; canViewSalesMargin: boolean; notes?: string }
 }
 
-const Reply = z.looseObject({ reply: z.string().nullish(), summary: z.unknown().optional(), data: z.looseObject({ reply: z.string().nullish(), summary: z.unknown().optional() }).nullish() })
+const Reply = z.preprocess(
+  (value) => value ?? {},
+  z.looseObject({ reply: z.string().nullish(), summary: z.unknown().optional(), data: z.looseObject({ reply: z.string().nullish(), summary: z.unknown().optional() }).nullish() }),
+)
+
+type AnalystPath = '/ai/chat' | '/ai/chat/transactions'
+const analyst = (path: AnalystPath) => endpoint({ method: 'POST', path, reply: Reply, label: 'Ask AI Analyst', read: 'envelope', options: { restartSetup: false } })
+const Analysts: Record<AnalystPath, ReturnType<typeof analyst>> = { '/ai/chat': analyst('/ai/chat'), '/ai/chat/transactions': analyst('/ai/chat/transactions') }
 
 // Plain values for the service: dates as ISO text, sort helpers dropped.
 function plain(value: unknown): unknown {
@@ -44,9 +50,8 @@ export const preparedContext = (context: ReportPageContext): unknown => {
 export const contextKey = (context: ReportPageContext): string =>
   JSON.stringify([context.page, context.view, context.filters, context.selectedContext, context.displayMetrics, context.metadata.rowCount, Object.keys(context.relatedData ?? {})])
 
-export async function askAnalyst(path: '/ai/chat' | '/ai/chat/transactions', body: Record<string, unknown>): Promise<{ reply: string; summary: unknown }> {
-  const envelope = await ApiClient.post(path, body)
-  const reply = readReply(Reply, envelope.data ?? {}, 'Ask AI Analyst')
+export async function askAnalyst(path: AnalystPath, body: Record<string, unknown>): Promise<{ reply: string; summary: unknown }> {
+  const reply = await Analysts[path]({ body })
   const text = reply.reply ?? reply.data?.reply
   return { reply: text && text !== '' ? text : NoReplyText, summary: reply.summary ?? reply.data?.summary ?? null }
 }

@@ -1,5 +1,15 @@
-import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { z } from 'zod'
 import { ApiError } from '../../../platform/api/apiError.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
+
+// The tester shows whatever the service answered.
+const getSalesSummary = endpoint({
+  method: 'GET',
+  path: ({ from, to }: { from: string; to: string }) => `/reports/ai/sales-summary?from=${encodeURIComponent(from)}&to=${encodeURIComponent(to)}`,
+  reply: z.unknown(),
+  label: 'AI sales summary',
+  read: 'json',
+})
 
 // The AI sales summary as the endpoint tester shows it: the reply, or the
 // failure's name, message, status and problem details, never the request's
@@ -7,8 +17,7 @@ import { ApiError } from '../../../platform/api/apiError.ts'
 export async function salesSummaryResult(from: string, to: string, now = new Date()): Promise<Record<string, unknown>> {
   const requestedAt = now.toISOString()
   try {
-    const reply = await ApiClient.get(`/reports/ai/sales-summary?from=${encodeURIComponent(from)}&to=${encodeURIComponent(to)}`, { label: 'AI sales summary', reply: 'json' })
-    return { ok: true, requestedAt, from, to, response: reply.data }
+    return { ok: true, requestedAt, from, to, response: await getSalesSummary({ params: { from, to } }) }
   } catch (error) {
     const failure = error instanceof Error ? error : null
     return {

@@ -9,9 +9,12 @@ import { runReportExport } from './reportExport.ts'
 
 vi.mock('../../../platform/export/csv.ts', () => ({ downloadBlob: vi.fn() }))
 
+// A sign-in that has not expired: the export's calls are signed in.
+const Token = `h.${btoa(JSON.stringify({ exp: 4_102_444_800 }))}.s`
+
 serveFakeService()
 beforeEach(() => {
-  localStorage.setItem(LocalStorageKey.accessToken, 'token-1')
+  localStorage.setItem(LocalStorageKey.accessToken, Token)
 })
 afterEach(() => {
   localStorage.clear()
@@ -44,7 +47,7 @@ describe('a file the service prepared', () => {
     )
     expect(await text((await fetchExportFile('/files/a.csv', 'sales')).blob)).toBe('a')
     expect(await text((await fetchExportFile('https://storage.example.com/files/b.csv', 'sales')).blob)).toBe('b')
-    expect(asked).toEqual(['Bearer token-1', null])
+    expect(asked).toEqual([`Bearer ${Token}`, null])
   })
 
   it.each<{ name: string; headers: Record<string, string>; path: string; expected: string }>([

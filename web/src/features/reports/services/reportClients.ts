@@ -1,31 +1,33 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { mapProductRow, stockText, type ProductRow } from '../stock/stockMovements.ts'
 import { queryString, type QueryParams } from './queryString.ts'
-import { readReportPage, salesDetailNumbers, transactionDetailNumbers, valuationDetailNumbers, type NumericRule, type ReportPage, type ReportRow } from './reportPage.ts'
+import { reportPageReply, salesDetailNumbers, transactionDetailNumbers, valuationDetailNumbers, type NumericRule, type ReportPage, type ReportRow } from './reportPage.ts'
 
 const Row = z.record(z.string(), z.unknown())
 const Rows = z.array(Row)
 
-async function getValue(path: string, params: QueryParams, operation: string, signal?: AbortSignal): Promise<unknown> {
-  const envelope = await ApiClient.get(`${path}${queryString(params)}`, { label: operation, ...(signal ? { signal } : {}) })
-  return envelope.data
-}
+// An empty reply reads as an empty record or list.
+const RecordReply = z.preprocess((value) => value ?? {}, Row)
+const ListReply = z.preprocess((value) => value ?? [], Rows)
 
-const getPage = async (path: string, params: QueryParams, operation: string, rule?: NumericRule, signal?: AbortSignal): Promise<ReportPage> =>
-  readReportPage(await getValue(path, params, operation, signal), operation, rule)
+const atQuery = ({ path, params }: { path: string; params: QueryParams }): string => `${path}${queryString(params)}`
 
-const getRecord = async (path: string, params: QueryParams, operation: string, signal?: AbortSignal): Promise<ReportRow> =>
-  readReply(Row, (await getValue(path, params, operation, signal)) ?? {}, operation)
+// A report read: the path and query of the call, its reply from the service's envelope.
+const reportRead =
+  <Schema extends z.ZodType>(reply: Schema, operation: string) =>
+  (path: string, params: QueryParams = {}, signal?: AbortSignal): Promise<z.output<Schema>> =>
+    endpoint({ method: 'GET', path: atQuery, reply, label: operation, read: 'envelope' })({ params: { path, params }, signal })
 
-const getList = async (path: string, operation: string, signal?: AbortSignal): Promise<ReportRow[]> => {
-  const value = await getValue(path, {}, operation, signal)
-  return readReply(Rows, value ?? [], operation)
-}
+const getPage = (path: string, params: QueryParams, operation: string, rule?: NumericRule, signal?: AbortSignal): Promise<ReportPage> =>
+  reportRead(reportPageReply(rule), operation)(path, params, signal)
+
+const getRecord = (path: string, params: QueryParams, operation: string, signal?: AbortSignal): Promise<ReportRow> => reportRead(RecordReply, operation)(path, params, signal)
+
+const getList = (path: string, operation: string, signal?: AbortSignal): Promise<ReportRow[]> => reportRead(ListReply, operation)(path, {}, signal)
 
 // A transfer's details: its own members and its lines (none when unreadable).
-const TransferDetails = z.looseObject({ items: Rows.catch([]) })
+const TransferDetails = z.preprocess((value) => value ?? {}, z.looseObject({ items: Rows.catch([]) }))
 export type TransferDetails = z.output<typeof TransferDetails>
 
 const StockBase = '/stock-summary'
@@ -47,18 +49,18 @@ function withBlockCounts(summary: ReportRow): ReportRow {
 
 export const StockSummaryClient = {
   summary: async (params: QueryParams, signal?: AbortSignal) => withBlockCounts(await getRecord(StockBase, params, 'Get Stock Summary', signal)),
-  productReport: async (params: QueryParams, signal?: AbortSignal): Promise<ProductRow[]> =>
-    readReply(Rows, (await getValue(`${StockBase}/product-report`, params, 'Get Product Report', signal)) ?? [], 'Get Product Report').map(mapProductRow),
-  productTransactions: async (productId: number, params: QueryParams, signal?: AbortSignal) =>
-    readReply(Rows, (await getValue(`${StockBase}/product-report/${String(productId)}/transactions`, params, 'Get Product Transactions', signal)) ?? [], 'Get Product Transactions'),
+  productReport: (params: QueryParams, signal?: AbortSignal): Promise<ProductRow[]> =>
+    reportRead(ListReply.transform((rows) => rows.map(mapProductRow)), 'Get Product Report')(`${StockBase}/product-report`, params, signal),
+  productTransactions: (productId: number, params: QueryParams, signal?: AbortSignal) =>
+    reportRead(ListReply, 'Get Product Transactions')(`${StockBase}/product-report/${String(productId)}/transactions`, params, signal),
   reorder: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/reorder`, { pageSize: 100, ...params }, 'Get Reorder Report', undefined, signal),
   position: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/position`, { pageSize: 100, ...params }, 'Get Stock Position', undefined, signal),
   valuationDetails: (params: QueryParams, signal?: AbortSignal) =>
     getPage(`${StockBase}/valuation/details`, { pageSize: 50, ...params, compact: true }, 'Get Stock Valuation Details', valuationDetailNumbers, signal),
   valuationTotals: (params: QueryParams, signal?: AbortSignal) => getRecord(`${StockBase}/valuation/totals`, params, 'Get Stock Valuation Totals', signal),
   transfers: (params: QueryParams, signal?: AbortSignal) => getPage(`${StockBase}/transfers`, { pageSize: 100, ...params }, 'Get Transfers Report', undefined, signal),
-  transferDetails: async (transferId: string | number, signal?: AbortSignal): Promise<TransferDetails> =>
-    readReply(TransferDetails, (await getValue(`${StockBase}/transfers/${String(transferId)}`, {}, 'Get Transfer Details', signal)) ?? {}, 'Get Transfer Details'),
+  transferDetails: (transferId: string | number, signal?: AbortSignal): Promise<TransferDetails> =>
+    reportRead(TransferDetails, 'Get Transfer Details')(`${StockBase}/transfers/${String(transferId)}`, {}, signal),
   filterStores: (signal?: AbortSignal) => getList(`${ReportsBase}/filter-options/stores`, 'Get Filter Stores', signal),
   // The supplier choice reads the purchases' supplier list, as {id, name}.
   suppliers: async (signal?: AbortSignal): Promise<ReportRow[]> =>
@@ -67,6 +69,8 @@ export const StockSummaryClient = {
       name: stockText(row.name, row.Name, row.fullName, row.FullName),
     })),
 }
+
+const compareSales = endpoint({ method: 'POST', path: `${ReportsBase}/sales-comparison`, reply: reportPageReply(), label: 'Compare Sales', read: 'envelope' })
 
 export type FilterOptionKind = 'stores' | 'transaction-types' | 'transactors' | 'staff' | 'categories' | 'departments' | 'manufacturers' | 'outlets' | 'devices' | 'sales-summary-keys'
 
@@ -83,8 +87,7 @@ export const ReportsClient = {
   salesSummary: (params: QueryParams, signal?: AbortSignal) => getPage(`${ReportsBase}/sales-page`, { groupBy: 'store', ...params }, 'Get Sales Summary', undefined, signal),
   salesDetails: (params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/sales-details`, { pageSize: 100, ...params, compact: true }, 'Get Sales Details', salesDetailNumbers, signal),
-  salesComparison: async (periods: readonly { label: string; from: string; to: string }[]) =>
-    readReportPage((await ApiClient.post(`${ReportsBase}/sales-comparison`, { periods }, { label: 'Compare Sales' })).data, 'Compare Sales'),
+  salesComparison: (periods: readonly { label: string; from: string; to: string }[]) => compareSales({ body: { periods } }),
   operationalSummary: (kind: string, params: QueryParams, signal?: AbortSignal) => getPage(`${ReportsBase}/${kind}-page`, params, 'Get Operational Summary', undefined, signal),
   operationalDetails: (kind: 'payments' | 'presales', params: QueryParams, signal?: AbortSignal) =>
     getPage(`${ReportsBase}/${kind === 'payments' ? 'payment' : 'presale'}-details`, params, 'Get Operational Details', undefined, signal),

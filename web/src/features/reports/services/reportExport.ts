@@ -1,6 +1,5 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { saveExportFile } from './exportFile.ts'
 
 export const ExportPollMs = 2_000
@@ -16,6 +15,9 @@ const ReportExport = z.looseObject({
   error: z.string().nullish(),
 })
 export type ReportExport = z.output<typeof ReportExport>
+
+const queueExport = endpoint({ method: 'POST', path: '/reports/exports', reply: ReportExport, label: 'Queue Report Export', read: 'envelope', options: { restartSetup: false } })
+const getExport = endpoint({ method: 'GET', path: (id: string) => `/reports/exports/${encodeURIComponent(id)}`, reply: ReportExport, label: 'Get Report Export', read: 'envelope', options: { restartSetup: false } })
 
 export interface ExportDeps {
   now: () => number
@@ -39,12 +41,12 @@ export async function runReportExport(
   deps: ExportDeps = DefaultDeps,
 ): Promise<ReportExport> {
   const started = deps.now()
-  let job = readReply(ReportExport, (await ApiClient.post('/reports/exports', request)).data, 'Queue Report Export')
+  let job = await queueExport({ body: request })
   onUpdate(job)
   while (running(job)) {
     if (deps.now() - started >= ExportLimitMs) throw new Error(ExportStillRunningText)
     await deps.wait(ExportPollMs)
-    job = readReply(ReportExport, (await ApiClient.get(`/reports/exports/${encodeURIComponent(job.id)}`)).data, 'Get Report Export')
+    job = await getExport({ params: job.id })
     onUpdate(job)
   }
   if (job.status !== 'completed' || !job.downloadUrl) throw new Error(job.error || ExportFailedText)

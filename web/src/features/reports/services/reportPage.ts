@@ -1,5 +1,4 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
 
 export type ReportRow = Record<string, unknown>
 
@@ -45,20 +44,21 @@ export function compactRows(fields: readonly string[], data: readonly (readonly 
 
 const plain: NumericRule = () => 'text'
 
-export function readReportPage(value: unknown, what: string, rule: NumericRule = plain): ReportPage {
-  const reply = readReply(PageReply, value, what)
-  if (Array.isArray(reply)) return { items: reply, hasMore: false, nextCursor: null, totalCount: null, extra: {} }
-  const { items, fields, data, hasMore, nextCursor, totalCount, summary, ...extra } = reply
-  const rows = fields && data ? compactRows(fields, data, rule) : (items ?? [])
-  return {
-    items: rows,
-    hasMore: hasMore === true,
-    nextCursor: nextCursor ?? null,
-    totalCount: typeof totalCount === 'number' && Number.isFinite(totalCount) ? totalCount : null,
-    ...(summary ? { summary } : {}),
-    extra,
-  }
-}
+// A report page's reply read into its rows, numbers converted by the rule.
+export const reportPageReply = (rule: NumericRule = plain) =>
+  PageReply.transform((reply): ReportPage => {
+    if (Array.isArray(reply)) return { items: reply, hasMore: false, nextCursor: null, totalCount: null, extra: {} }
+    const { items, fields, data, hasMore, nextCursor, totalCount, summary, ...extra } = reply
+    const rows = fields && data ? compactRows(fields, data, rule) : (items ?? [])
+    return {
+      items: rows,
+      hasMore: hasMore === true,
+      nextCursor: nextCursor ?? null,
+      totalCount: typeof totalCount === 'number' && Number.isFinite(totalCount) ? totalCount : null,
+      ...(summary ? { summary } : {}),
+      extra,
+    }
+  })
 
 // The numeric members of the compact detail pages.
 const TransactionNumbers = new Set(['journalId', 'storeId', 'totalAmount', 'totalCash', 'cashAmount', 'cardAmount', 'bankAmount', 'chequeAmount', 'creditAmount', 'webAmount'])

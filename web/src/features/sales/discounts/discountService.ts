@@ -1,9 +1,7 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
 import { ApiError } from '../../../platform/api/apiError.ts'
+import { endpoint, type Method } from '../../../platform/api/endpoint.ts'
 import { members, record } from '../../../platform/api/memberNames.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
 import type { AutomaticDiscountPreset, AutomaticDiscountQuote, AutomaticDiscountRule, QuoteItem } from './automaticDiscount.ts'
 import { AutomaticDiscountRuleCache, type RuleCache } from './ruleCache.ts'
 
@@ -65,18 +63,45 @@ function couponFailure(status: number, body: unknown, text: string): string | un
 export const PresetsLoadFailedText = 'Unable to load automatic discounts.'
 export const PresetChangeFailedText = 'Automatic discount could not be updated.'
 
-const presetCall = (label: string, fallback = PresetChangeFailedText) => ({ ...signedIn(), reply: 'json' as const, label, failure: problemText(() => fallback) })
+const DataOrBody = z.unknown().transform(dataOrBody)
+
+const presetCall = <Params = undefined>(method: Method, path: string | ((params: Params) => string), label: string, fallback = PresetChangeFailedText) =>
+  endpoint<typeof DataOrBody, Params>({ method, path, reply: DataOrBody, label, read: 'json', options: { failure: problemText(() => fallback) } })
+
+const byPreset = (id: number): string => `/sales/automatic-discount/promotions/${String(id)}`
+
+const getRule = endpoint({
+  method: 'GET',
+  path: '/sales/automatic-discount/rule',
+  reply: z.preprocess(dataOrBody, Rule.nullable()),
+  label: 'Refresh Automatic Discount',
+  read: 'json',
+  options: { failure: (status) => `Failed to refresh automatic discount: ${String(status)}` },
+})
+// A reply naming no coupon is no such coupon.
+const getCoupon = endpoint({
+  method: 'GET',
+  path: (code: string) => `/sales/coupons/validate?code=${encodeURIComponent(code)}`,
+  reply: z.preprocess((body) => {
+    const found = dataOrBody(body)
+    return isObject(found) && (found.couponId ?? found.CouponId) !== undefined ? found : null
+  }, Coupon.nullable()),
+  label: 'Validate Coupon',
+  read: 'json',
+  options: { failure: couponFailure },
+})
+const postQuote = endpoint({ method: 'POST', path: '/sales/automatic-discount', reply: Quote, label: 'Automatic Discount', options: { failure: problemText(() => QuoteFailedText) } })
+const getPresets = presetCall('GET', '/sales/automatic-discount/promotions', 'Get Automatic Discounts', PresetsLoadFailedText)
+const postPreset = presetCall('POST', '/sales/automatic-discount/promotions', 'Save Automatic Discount')
+const putPreset = presetCall('PUT', byPreset, 'Save Automatic Discount')
+const selectPreset = presetCall('PATCH', (id: number) => `${byPreset(id)}/selection`, 'Select Automatic Discount')
+const disableSelection = presetCall('DELETE', '/sales/automatic-discount/selection', 'Disable Automatic Discount')
+const deletePreset = presetCall('DELETE', byPreset, 'Delete Automatic Discount')
 
 export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCache) {
   async function refreshRule(): Promise<AutomaticDiscountRule | null> {
     const scope = cache.currentScope()
-    const reply = await ApiClient.get('/sales/automatic-discount/rule', {
-      ...signedIn(),
-      reply: 'json',
-      label: 'Refresh Automatic Discount',
-      failure: (status) => `Failed to refresh automatic discount: ${String(status)}`,
-    })
-    const rule = readReply(Rule.nullable(), dataOrBody(reply.data), 'Refresh Automatic Discount')
+    const rule = await getRule()
     await cache.store(rule, scope)
     return rule
   }
@@ -97,15 +122,7 @@ export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCa
     // The coupon, or null when the service knows no such coupon.
     async validateCoupon(code: string): Promise<ValidatedCoupon | null> {
       try {
-        const reply = await ApiClient.get(`/sales/coupons/validate?code=${encodeURIComponent(code)}`, {
-          ...signedIn(),
-          reply: 'json',
-          label: 'Validate Coupon',
-          failure: couponFailure,
-        })
-        const found = dataOrBody(reply.data)
-        if (!isObject(found) || (found.couponId ?? found.CouponId) === undefined) return null
-        return readReply(Coupon, found, 'Validate Coupon')
+        return await getCoupon({ params: code })
       } catch (error) {
         if (error instanceof ApiError && error.status === 404) return null
         throw error
@@ -114,13 +131,7 @@ export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCa
 
     async quoteAutomaticDiscount(items: readonly QuoteItem[]): Promise<AutomaticDiscountQuote> {
       const scope = cache.currentScope()
-      const reply = await ApiClient.post('/sales/automatic-discount', { items }, {
-        ...signedIn(),
-        reply: 'body',
-        label: 'Automatic Discount',
-        failure: problemText(() => QuoteFailedText),
-      })
-      const quote = readReply(Quote, reply.data, 'Automatic Discount')
+      const quote = await postQuote({ body: { items } })
       await cache.store(quote.rule, scope)
       return quote
     },
@@ -129,35 +140,30 @@ export function createDiscountService(cache: RuleCache = AutomaticDiscountRuleCa
 
     getCachedAutomaticDiscountRule: (maxAgeMinutes?: number, atTime?: string | null) => cache.get(maxAgeMinutes, atTime),
 
-    async getAutomaticDiscountPromotions(): Promise<unknown> {
-      return dataOrBody((await ApiClient.get('/sales/automatic-discount/promotions', presetCall('Get Automatic Discounts', PresetsLoadFailedText))).data)
-    },
+    getAutomaticDiscountPromotions: (): Promise<unknown> => getPresets(),
 
     async saveAutomaticDiscountPromotion(preset: Omit<AutomaticDiscountPreset, 'selected'>): Promise<unknown> {
-      const reply =
-        preset.id === 0
-          ? await ApiClient.post('/sales/automatic-discount/promotions', preset, presetCall('Save Automatic Discount'))
-          : await ApiClient.put(`/sales/automatic-discount/promotions/${String(preset.id)}`, preset, presetCall('Save Automatic Discount'))
+      const reply = preset.id === 0 ? await postPreset({ body: preset }) : await putPreset({ params: preset.id, body: preset })
       await afterPresetChange()
-      return dataOrBody(reply.data)
+      return reply
     },
 
     async selectAutomaticDiscountPromotion(id: number): Promise<unknown> {
-      const reply = await ApiClient.patch(`/sales/automatic-discount/promotions/${String(id)}/selection`, undefined, presetCall('Select Automatic Discount'))
+      const reply = await selectPreset({ params: id })
       await refreshRule().catch(() => undefined)
-      return dataOrBody(reply.data)
+      return reply
     },
 
     async disableAutomaticDiscount(): Promise<unknown> {
-      const reply = await ApiClient.delete('/sales/automatic-discount/selection', presetCall('Disable Automatic Discount'))
+      const reply = await disableSelection()
       await cache.store(null, cache.currentScope())
-      return dataOrBody(reply.data)
+      return reply
     },
 
     async deleteAutomaticDiscountPromotion(id: number): Promise<unknown> {
-      const reply = await ApiClient.delete(`/sales/automatic-discount/promotions/${String(id)}`, presetCall('Delete Automatic Discount'))
+      const reply = await deletePreset({ params: id })
       await refreshRule().catch(() => undefined)
-      return dataOrBody(reply.data)
+      return reply
     },
   }
 }

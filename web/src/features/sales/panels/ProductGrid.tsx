@@ -79,13 +79,19 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
   const name = product.description || product.name
   return (
     <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
-      <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }} aria-label={`Add ${name}`}>
+      {/* Named by what it shows, "Add" first: a spoken command matches the visible text.
+          The spaces keep the parts apart in the name; a flex row does not draw them. */}
+      <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }}>
+        <span className="kit-visually-hidden">Add</span>{' '}
         {showImages && image !== null && <img className="pos-tile__image" src={image} alt="" loading="lazy" />}
-        <bdi className="pos-tile__name">{name}</bdi>
-        <span className="pos-tile__code">{product.code}</span>
+        <bdi className="pos-tile__name">{name}</bdi>{' '}
+        <span className="pos-tile__code">{product.code}</span>{' '}
         <span className="pos-tile__price">{money(price)}</span>
         {showSalesQuantity && (
-          <span className={`pos-stock ${product.type === 1 ? 'pos-stock--service' : stockTone(product.currentStock)}`}>{stockText(product)}</span>
+          <>
+            {' '}
+            <span className={`pos-stock ${product.type === 1 ? 'pos-stock--service' : stockTone(product.currentStock)}`}>{stockText(product)}</span>
+          </>
         )}
       </button>
       {levelAbovePrice?.(product) === true && (

@@ -158,7 +158,11 @@ describe('product grid', () => {
     show(<ProductGrid products={[rice, haircut]} {...gridProps} onAdd={onAdd} onOpenKeypad={onOpenKeypad} onUpdateQuantity={onUpdateQuantity} quantityInCart={(item) => (item.id === 'p1' ? 2 : 0)} />)
     expect(screen.getByText('4 / 9 pcs')).toBeTruthy()
     expect(screen.getByText('Service - Always Available')).toBeTruthy()
-    press('Add Haircut')
+    // A tile is named by all it shows, "Add" first, so its name holds its visible text.
+    const tile = screen.getByRole('button', { name: /^Add Haircut / })
+    expect(screen.getByRole('button', { name: tile.textContent })).toBe(tile)
+    expect(tile.textContent).toContain('Service - Always Available')
+    press(/^Add Haircut /)
     expect(onAdd).toHaveBeenCalledWith(haircut)
     press('Edit quantity of Rice')
     expect(onOpenKeypad).toHaveBeenCalledWith(rice)

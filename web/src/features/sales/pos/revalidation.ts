@@ -1,6 +1,6 @@
-import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { z } from 'zod'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { failureOf } from '../../../shared/serviceCalls/failureOf.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
 import { TrustedServerClock } from '../../../platform/clock/trustedServerClock.ts'
 import { fetchProductsWithCurrentSettings } from '../catalogueCache.ts'
 import { offlineWindowMinutes } from '../outletSettings.ts'
@@ -13,15 +13,19 @@ export const NoServerTimeText = 'The product refresh did not return a valid serv
 export const RevalidationTimedOutText = 'Trusted sales clock revalidation timed out.'
 const HealthTimeoutMs = 10_000
 
+// That the service answers is what counts; its body is not read.
+const getHealth = endpoint({
+  method: 'GET',
+  path: '/environment/health',
+  reply: z.unknown(),
+  label: 'Environment Health',
+  read: 'json',
+  options: { restartSetup: false, timeoutMs: HealthTimeoutMs, failure: (status) => `Trusted sales clock revalidation failed: ${String(status)}` },
+})
+
 async function checkHealth(): Promise<void> {
   try {
-    await ApiClient.get('/environment/health', {
-      ...signedIn(),
-      reply: 'json',
-      timeoutMs: HealthTimeoutMs,
-      headers: { ...signedIn().headers, Accept: 'application/json', 'Cache-Control': 'no-cache' },
-      failure: (status) => `Trusted sales clock revalidation failed: ${String(status)}`,
-    })
+    await getHealth({ headers: { Accept: 'application/json', 'Cache-Control': 'no-cache' } })
   } catch (error) {
     if (failureOf(error).kind === 'timeout') throw new Error(RevalidationTimedOutText, { cause: error })
     throw error

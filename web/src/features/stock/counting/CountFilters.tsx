@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
 import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
-import { Facets, facetValues, type FacetChoice } from './countFacets.ts'
+import { Facets, facetValues, Measures, type FacetChoice, type QuantityRanges } from './countFacets.ts'
 import { countKeys } from './countQueries.ts'
 import type { CountFilter } from './countRules.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
@@ -17,15 +17,17 @@ const Statuses: readonly [CountFilter, string][] = [
   ['changed', 'Stock changed while counting'],
 ]
 
-// The sheet's filters: count status, and the location, manufacturer,
-// category and department products are kept under.
-export function CountFilters({ sessionId, items, filter, onFilter, facets, onFacets }: {
+// The sheet's filters: count status, the location, manufacturer, category
+// and department products are kept under, and their quantities' ranges.
+export function CountFilters({ sessionId, items, filter, onFilter, facets, onFacets, ranges, onRanges }: {
   sessionId: number
   items: readonly SheetItem[]
   filter: CountFilter
   onFilter: (filter: CountFilter) => void
   facets: FacetChoice
   onFacets: (facets: FacetChoice) => void
+  ranges: QuantityRanges
+  onRanges: (ranges: QuantityRanges) => void
 }) {
   const locations = useQuery({ queryKey: [...countKeys.all, 'locations', sessionId], queryFn: () => StockCountService.getLocations(sessionId), retry: false })
   const known = (locations.data ?? []).map(rowLabel)
@@ -50,6 +52,20 @@ export function CountFilters({ sessionId, items, filter, onFilter, facets, onFac
           </select>
         </label>
       ))}
+      {Measures.flatMap(([measure, name]) =>
+        (['min', 'max'] as const).map((end) => (
+          <label key={`${measure}-${end}`} className="kit-field count-filter">
+            <span className="kit-field__label">{`${end === 'min' ? 'Min' : 'Max'} ${name}`}</span>
+            <input
+              className="kit-input"
+              type="number"
+              inputMode="decimal"
+              value={ranges[measure]?.[end] ?? ''}
+              onChange={(event) => { onRanges({ ...ranges, [measure]: { ...ranges[measure], [end]: event.target.value } }) }}
+            />
+          </label>
+        )),
+      )}
     </div>
   )
 }

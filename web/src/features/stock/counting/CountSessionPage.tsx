@@ -10,7 +10,7 @@ import { downloadBlob } from '../../../platform/export/csv.ts'
 import { countKeys, CountedText, useCountSession, useMasterSheet } from './countQueries.ts'
 import { countSheetCsv, inCountFilter, nairaText, sheetFileName, sheetStatus, type CountFilter } from './countRules.ts'
 import { CountFilters } from './CountFilters.tsx'
-import { inFacets, type FacetChoice } from './countFacets.ts'
+import { inFacets, inRanges, type FacetChoice, type QuantityRanges } from './countFacets.ts'
 import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { InvitationDialog } from './InvitationDialog.tsx'
@@ -38,6 +38,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [search, setSearch] = useState('')
   const [filter, setFilter] = useState<CountFilter>('')
   const [facets, setFacets] = useState<FacetChoice>({})
+  const [ranges, setRanges] = useState<QuantityRanges>({})
   const [status, setStatus] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [finalising, setFinalising] = useState(false)
   const [cancelling, setCancelling] = useState(false)
@@ -48,7 +49,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [askAgain, setAskAgain] = useState(false)
   const items = useMemo(() => sheet.data?.items ?? [], [sheet.data])
   const needle = search.trim().toLowerCase()
-  const shown = items.filter((item) => inCountFilter(item, filter) && inFacets(item, facets) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
+  const shown = items.filter((item) => inCountFilter(item, filter) && inFacets(item, facets) && inRanges(item, ranges) && (needle === '' || [item.description, item.code, item.brand, item.category, item.manufacturer].some((text) => text.toLowerCase().includes(needle))))
   const manages = canManage && open
   const summary = sheet.data?.summary
   const reload = () => Promise.all([session.refetch(), sheet.refetch(), client.invalidateQueries({ queryKey: countKeys.sessions() })])
@@ -151,7 +152,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
           ]}
         />
       )}
-      <CountFilters sessionId={id} items={items} filter={filter} onFilter={setFilter} facets={facets} onFacets={setFacets} />
+      <CountFilters sessionId={id} items={items} filter={filter} onFilter={setFilter} facets={facets} onFacets={setFacets} ranges={ranges} onRanges={setRanges} />
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
       {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
       {invitation && <InvitationDialog link={invitation.link} expires={invitation.expires} onClose={() => { setInvitation(null) }} />}

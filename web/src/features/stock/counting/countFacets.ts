@@ -25,3 +25,27 @@ export function inFacets(item: Pick<SheetItem, Facet>, choice: FacetChoice): boo
     return chosen === undefined || chosen === '' || item[facet].trim() === chosen
   })
 }
+
+// The sheet narrowed by quantities: the least and the most of a product's
+// initial, count-start and counted quantity, each bound blank for none.
+export type Measure = 'initialStock' | 'currentStock' | 'counted'
+export type QuantityRanges = Partial<Record<Measure, { min?: string; max?: string }>>
+
+export const Measures: readonly [Measure, string][] = [
+  ['initialStock', 'Initial'],
+  ['currentStock', 'Current (first count)'],
+  ['counted', 'Counted'],
+]
+
+const bound = (text: string | undefined): number | null => (text === undefined || text.trim() === '' || !Number.isFinite(Number(text)) ? null : Number(text))
+
+// A product not yet counted has no counted quantity to fall within a range.
+export function inRanges(item: Pick<SheetItem, Measure>, ranges: QuantityRanges): boolean {
+  return Measures.every(([measure]) => {
+    const low = bound(ranges[measure]?.min)
+    const high = bound(ranges[measure]?.max)
+    if (low === null && high === null) return true
+    const value = item[measure]
+    return value !== null && (low === null || value >= low) && (high === null || value <= high)
+  })
+}

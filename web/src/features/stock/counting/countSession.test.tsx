@@ -77,4 +77,17 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     fireEvent.change(screen.getByLabelText('Location'), { target: { value: '' } })
     expect(screen.getByRole('button', { name: 'Milk 1L' })).toBeTruthy()
   })
+
+  it('narrows the sheet to the products whose initial quantity falls within the bounds', async () => {
+    show()
+    await screen.findByRole('button', { name: 'Bread loaf' })
+    // Milk starts at 12, bread at 5.
+    fireEvent.change(screen.getByLabelText('Min Initial'), { target: { value: '6' } })
+    expect(screen.queryByRole('button', { name: 'Bread loaf' })).toBeNull()
+    expect(screen.getByRole('button', { name: 'Milk 1L' })).toBeTruthy()
+    fireEvent.change(screen.getByLabelText('Max Initial'), { target: { value: '10' } })
+    expect(screen.queryByRole('button', { name: 'Milk 1L' })).toBeNull()
+    fireEvent.change(screen.getByLabelText('Min Initial'), { target: { value: '' } })
+    expect(screen.getByRole('button', { name: 'Bread loaf' })).toBeTruthy()
+  })
 })

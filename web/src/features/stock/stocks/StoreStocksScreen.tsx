@@ -81,11 +81,13 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
   const rows = useMemo(() => list.data?.items ?? [], [list.data])
   const stores = useMemo(() => list.data?.stores ?? [], [list.data])
   const outlets = useOutlets(stores)
-  const outlet = filters.outletId === null ? null : outletStores(stores, filters.outletId)
+  const outlet = useMemo(() => (filters.outletId === null ? null : outletStores(stores, filters.outletId)), [stores, filters.outletId])
   const shownStores = outlet ?? stores
-  const filtered = useMemo(() => filterStocks(rows, filters, { outlet, canSeeCost: access.cost, advanced }), [rows, filters, outlet, access.cost, advanced])
+  // Sorted once per order, so a keystroke in the search only filters (a filter keeps the order).
+  const sorted = useMemo(() => sortStocks(rows, sort.field, sort.direction, outlet), [rows, sort, outlet])
+  const filtered = useMemo(() => filterStocks(sorted, filters, { outlet, canSeeCost: access.cost, advanced }), [sorted, filters, outlet, access.cost, advanced])
   const stats = stockStats(filtered, outlet)
-  const shown = useMemo(() => sortStocks(tabRows(filtered, tab, outlet), sort.field, sort.direction, outlet), [filtered, tab, outlet, sort])
+  const shown = useMemo(() => tabRows(filtered, tab, outlet), [filtered, tab, outlet])
 
   const toggleColumn = (id: OptionalColumn) => {
     const next = optional.includes(id) ? optional.filter((column) => column !== id) : [...optional, id]

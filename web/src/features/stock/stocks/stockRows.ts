@@ -110,31 +110,50 @@ export interface FilterContext {
   advanced: boolean
 }
 
+// The rows' searched texts, lower-cased once per list rather than on every
+// keystroke (the page keeps its sorted list while the search changes).
+const searchTexts = new WeakMap<readonly StockRow[], string[]>()
+function searchTextsOf(rows: readonly StockRow[]): string[] {
+  let texts = searchTexts.get(rows)
+  if (texts === undefined) {
+    texts = rows.map((row) => `${row.description} ${row.code} ${row.tags}`.toLowerCase())
+    searchTexts.set(rows, texts)
+  }
+  return texts
+}
+
+type Check = (row: StockRow, index: number) => boolean
+
+// Only the filters that are set test a row; the order of the rows is kept.
 export function filterStocks(rows: readonly StockRow[], filters: StockFilters, context: FilterContext): StockRow[] {
   const needle = lower(filters.search)
   const duplicates = filters.duplicates ? duplicateKeys(rows) : null
   const tested = (row: StockRow): number => (filters.qtyStore === null ? quantityOf(row, context.outlet) : (row.storeQuantities[String(filters.qtyStore)] ?? 0))
-  const checks: ((row: StockRow) => boolean)[] = [
-    (row) => needle === '' || `${row.description} ${row.code} ${row.tags}`.toLowerCase().includes(needle),
-    (row) => filters.department === '' || row.department === filters.department,
-    (row) => filters.category === '' || row.category === filters.category,
-    (row) => filters.manufacturer === '' || row.manufacturer === filters.manufacturer,
-    (row) => filters.lastSupplier === '' || row.lastSupplier === filters.lastSupplier,
-    (row) => filters.tagItems.length === 0 || filters.tagItems.some((id) => row.tagItemIds.includes(id)),
-    (row) => !context.canSeeCost || pricingMatches(row, filters.pricing),
-    (row) => filters.hasImage === '' || (row.imageUrl !== '') === (filters.hasImage === 'yes'),
-    (row) => filters.productDetails === '' || row.hasProductDetails === (filters.productDetails === 'yes'),
-    (row) => duplicates === null || duplicates.has(`${lower(row.description)}\u0000${lower(row.code)}`),
-    (row) => filters.flags.every((flag) => row[flag]),
-    (row) => within(tested(row), filters.minQty, filters.maxQty),
-    (row) => within(row.totalReorderQty, filters.minReorder, filters.maxReorder),
-    (row) => within(row.price, filters.minRate, filters.maxRate),
-    (row) => within(row.validity, filters.minValidity, filters.maxValidity),
-    (row) => !context.advanced || within(row.daysToLast, filters.minDaysLeft, filters.maxDaysLeft),
-    (row) => !context.advanced || filters.impact === '' || row.impact === filters.impact,
-    (row) => !context.advanced || filters.demand === '' || row.demand === filters.demand,
-  ]
-  return rows.filter((row) => checks.every((check) => check(row)))
+  const ranged = (min: string, max: string, value: (row: StockRow) => number | null): Check | false => (bound(min) !== null || bound(max) !== null) && ((row) => within(value(row), min, max))
+  const advanced = context.advanced
+  const texts = needle === '' ? [] : searchTextsOf(rows)
+  const checks = [
+    needle !== '' && ((_row: StockRow, index: number) => texts[index].includes(needle)),
+    filters.department !== '' && ((row: StockRow) => row.department === filters.department),
+    filters.category !== '' && ((row: StockRow) => row.category === filters.category),
+    filters.manufacturer !== '' && ((row: StockRow) => row.manufacturer === filters.manufacturer),
+    filters.lastSupplier !== '' && ((row: StockRow) => row.lastSupplier === filters.lastSupplier),
+    filters.tagItems.length > 0 && ((row: StockRow) => filters.tagItems.some((id) => row.tagItemIds.includes(id))),
+    context.canSeeCost && filters.pricing !== '' && ((row: StockRow) => pricingMatches(row, filters.pricing)),
+    filters.hasImage !== '' && ((row: StockRow) => (row.imageUrl !== '') === (filters.hasImage === 'yes')),
+    filters.productDetails !== '' && ((row: StockRow) => row.hasProductDetails === (filters.productDetails === 'yes')),
+    duplicates !== null && ((row: StockRow) => duplicates.has(`${lower(row.description)}\u0000${lower(row.code)}`)),
+    filters.flags.length > 0 && ((row: StockRow) => filters.flags.every((flag) => row[flag])),
+    ranged(filters.minQty, filters.maxQty, tested),
+    ranged(filters.minReorder, filters.maxReorder, (row) => row.totalReorderQty),
+    ranged(filters.minRate, filters.maxRate, (row) => row.price),
+    ranged(filters.minValidity, filters.maxValidity, (row) => row.validity),
+    advanced && ranged(filters.minDaysLeft, filters.maxDaysLeft, (row) => row.daysToLast),
+    advanced && filters.impact !== '' && ((row: StockRow) => row.impact === filters.impact),
+    advanced && filters.demand !== '' && ((row: StockRow) => row.demand === filters.demand),
+  ].filter((check): check is Check => check !== false)
+  if (checks.length === 0) return [...rows]
+  return rows.filter((row, index) => checks.every((check) => check(row, index)))
 }
 
 function pricingMatches(row: StockRow, pricing: Pricing): boolean {
@@ -178,6 +197,10 @@ const sortValue = (row: StockRow, sort: StockSort, outlet: readonly StockStore[]
   return text === '' ? null : text
 }
 
+// One collator for a whole sort: comparing text through localeCompare with
+// options builds one per comparison, seconds over a large list.
+const textOrder = new Intl.Collator(undefined, { sensitivity: 'base' })
+
 // Ascending or descending; empty values last either way.
 export function sortStocks(rows: readonly StockRow[], sort: StockSort, direction: 'asc' | 'desc', outlet: readonly StockStore[] | null): StockRow[] {
   const sign = direction === 'asc' ? 1 : -1
@@ -185,7 +208,7 @@ export function sortStocks(rows: readonly StockRow[], sort: StockSort, direction
     const a = sortValue(left, sort, outlet)
     const b = sortValue(right, sort, outlet)
     if (a === null || b === null) return a === b ? 0 : a === null ? 1 : -1
-    const order = typeof a === 'number' && typeof b === 'number' ? a - b : String(a).localeCompare(String(b), undefined, { sensitivity: 'base' })
+    const order = typeof a === 'number' && typeof b === 'number' ? a - b : textOrder.compare(String(a), String(b))
     return sign * order
   })
 }
