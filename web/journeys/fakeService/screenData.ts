@@ -29,6 +29,7 @@ import { refundData, refundRoutes, type RefundData } from '../../src/features/sa
 import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/shared/offlineSales/fakeRoutes.ts'
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 import { storefrontData, storefrontRoutes, type StorefrontData } from '../../src/features/storefront/fakeRoutes.ts'
+import { integrationsData, integrationsRoutes, type IntegrationsData } from '../../src/features/integrations/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
@@ -61,6 +62,7 @@ export type ScreenData = DeviceData &
     purchasing: PurchasingData
     stockSetup: StockSetupData
     production: ProductionData
+    integrations: IntegrationsData
   }
 
 export function screenData(): ScreenData {
@@ -93,6 +95,7 @@ export function screenData(): ScreenData {
     purchasing: purchasingData(),
     stockSetup: stockSetupData(),
     production: productionData(),
+    integrations: integrationsData(),
   }
 }
 
@@ -130,5 +133,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
     mount(attendanceRoutes, data.attendance),
+    mount(integrationsRoutes, data.integrations),
   ]
 }

@@ -53,6 +53,7 @@ const Own = [
   '/operations/staff/driverjobs',
   '/administrative/payroll/manage/banks',
   '/operations/staffloans/loans',
+  '/administrative/integrations/manage',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -61,7 +62,6 @@ const Later = [
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
   '/operations/clinic/patientrecord',
-  '/administrative/integrations/manage',
   '/administrative/system/integration-tests',
   '/administrative/brisklane/manage',
 ]

@@ -58,6 +58,7 @@ export const RoleRules = {
   expenseEntry: [36],
   expenseCategories: [35],
   expenseApproval: [260],
+  integrations: [33],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

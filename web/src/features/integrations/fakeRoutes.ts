@@ -1,0 +1,108 @@
+import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+
+// The connections the fake service holds. Like a careless service it hands the
+// saved configuration back whole, secrets and all: the page must keep them hidden.
+export interface FakeIntegration {
+  id: string
+  category: string
+  catalogId: string
+  name: string
+  config: Record<string, unknown>
+  scopes: string[]
+  status: string
+  apiKeyPrefix: string | null
+  keyVersion: number
+}
+
+export interface IntegrationsData {
+  records: FakeIntegration[]
+  // Every body the page wrote, in order.
+  writes: { method: string; path: string; body: Record<string, unknown> }[]
+  issued: number
+}
+
+export const integrationsData = (): IntegrationsData => ({
+  records: [
+    {
+      id: 'int-1',
+      category: 'logistics',
+      catalogId: 'chowdeck',
+      name: 'Chowdeck',
+      config: { apiKey: 'sk_chowdeck_saved_secret', merchantReference: 'corner-shop', deliveryMarkup: '12' },
+      scopes: [],
+      status: 'active',
+      apiKeyPrefix: null,
+      keyVersion: 1,
+    },
+  ],
+  writes: [],
+  issued: 0,
+})
+
+const issue = (data: IntegrationsData): { prefix: string; key: string } => {
+  data.issued += 1
+  const prefix = `qm_live_${String(data.issued).padStart(4, '0')}`
+  return { prefix, key: `${prefix}_9f3c2b7e5d1a4c6b8e0f2a4d6c8b0e1f` }
+}
+
+const recordOf = (data: IntegrationsData, id: string | undefined): FakeIntegration | undefined => data.records.find((record) => record.id === id)
+
+export const integrationsRoutes: FakeRoute<IntegrationsData>[] = [
+  { method: 'GET', path: '/settings/integrations', answer: (data) => envelope(data.records) },
+  {
+    method: 'POST',
+    path: '/settings/integrations',
+    answer: (data, { body }) => {
+      data.writes.push({ method: 'POST', path: '/settings/integrations', body })
+      const { prefix, key } = issue(data)
+      const record: FakeIntegration = {
+        id: `int-${String(data.issued + 1)}`,
+        category: String(body.category),
+        catalogId: String(body.catalogId),
+        name: String(body.name),
+        config: (body.config as Record<string, unknown> | undefined) ?? {},
+        scopes: (body.scopes as string[] | undefined) ?? [],
+        status: 'active',
+        apiKeyPrefix: prefix,
+        keyVersion: 1,
+      }
+      data.records.push(record)
+      return envelope({ ...record, generatedApiKey: key })
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/settings/integrations/:id',
+    answer: (data, { params, body }) => {
+      data.writes.push({ method: 'PUT', path: `/settings/integrations/${params.id}`, body })
+      const record = recordOf(data, params.id)
+      if (!record) return problem(404, 'Integration not found')
+      // Members left out keep their saved values.
+      record.config = { ...record.config, ...((body.config as Record<string, unknown> | undefined) ?? {}) }
+      record.scopes = (body.scopes as string[] | undefined) ?? record.scopes
+      return envelope(record)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/settings/integrations/:id',
+    answer: (data, { params }) => {
+      data.records = data.records.filter((record) => record.id !== params.id)
+      return envelope(null)
+    },
+  },
+  { method: 'POST', path: '/settings/integrations/:id/test', answer: (data, { params }) => (recordOf(data, params.id) ? envelope({ success: true }) : problem(404, 'Integration not found')) },
+  {
+    method: 'POST',
+    path: '/settings/integrations/:id/rotate-key',
+    answer: (data, { params }) => {
+      const record = recordOf(data, params.id)
+      if (!record) return problem(404, 'Integration not found')
+      const { prefix, key } = issue(data)
+      record.apiKeyPrefix = prefix
+      record.keyVersion += 1
+      record.status = 'active'
+      return envelope({ ...record, generatedApiKey: key })
+    },
+  },
+]

@@ -1,0 +1,1 @@
+export { IntegrationsScreen, IntegrationsWorkspace } from './IntegrationsWorkspace.tsx'
