@@ -34,7 +34,7 @@ describe('the integrations workspace', () => {
     const { data, client } = show()
     await connectPaystack()
     const issued = await screen.findByLabelText('New API key')
-    const key = issued.textContent ?? ''
+    const key = issued.textContent
     expect(key).toMatch(/^qm_live_0001_/)
     screen.getByText('Copy this API key now. For security, it will not be shown again. If it is lost, rotate the key from the integration card.')
     fireEvent.click(screen.getByRole('button', { name: 'Done' }))
