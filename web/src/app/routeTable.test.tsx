@@ -54,6 +54,7 @@ const Own = [
   '/administrative/payroll/manage/banks',
   '/operations/staffloans/loans',
   '/administrative/integrations/manage',
+  '/administrative/system/integration-tests',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
@@ -62,7 +63,6 @@ const Later = [
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
   '/operations/clinic/patientrecord',
-  '/administrative/system/integration-tests',
   '/administrative/brisklane/manage',
 ]
 

@@ -15,16 +15,15 @@ interface ConnectionAreaProps {
 // A category's connections as cards, with "Add New".
 export function ConnectionArea({ area, records, all }: ConnectionAreaProps) {
   const [dialog, setDialog] = useState<{ editing: IntegrationRecord | null } | null>(null)
-  const heading = area.id === 'payment' ? 'Other payment connections' : area.title
   return (
     <section className="integrations-area" aria-labelledby={`integrations-${area.id}`}>
       <header className="integrations-area__head">
         <div>
-          <h2 id={`integrations-${area.id}`}>{heading}</h2>
+          <h2 id={`integrations-${area.id}`}>{area.title}</h2>
           <p className="integrations-note">{area.description}</p>
         </div>
         <Button variant="primary" icon={<Plus size={16} aria-hidden />} onClick={() => { setDialog({ editing: null }); }}>
-          {area.id === 'payment' ? 'Add connection' : 'Add New'}
+          Add New
         </Button>
       </header>
       {records.length === 0 ? (

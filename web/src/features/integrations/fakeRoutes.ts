@@ -19,6 +19,8 @@ export interface IntegrationsData {
   // Every body the page wrote, in order.
   writes: { method: string; path: string; body: Record<string, unknown> }[]
   issued: number
+  // The integration-test harness, off as in a normal service process.
+  testsEnabled: boolean
 }
 
 export const integrationsData = (): IntegrationsData => ({
@@ -37,7 +39,36 @@ export const integrationsData = (): IntegrationsData => ({
   ],
   writes: [],
   issued: 0,
+  testsEnabled: false,
 })
+
+const Scenarios = ['Sales_CashSale', 'Sales_CardRefund', 'Stock_TransferBetweenStores']
+
+const scenarioLine = (index: number, success: boolean): string =>
+  JSON.stringify({
+    type: 'scenario',
+    completed: index + 1,
+    total: Scenarios.length,
+    result: { name: Scenarios[index], success, errors: success ? [] : ['Expected 4 units at the receiving store, found 3'], executionTimeMs: 420 + index * 900 },
+  })
+
+// The run as the service streams it: one JSON event a line, written in pieces
+// that cut a line in two, the report's line without a line break.
+function suiteRun(): string[] {
+  const results = [true, true, false]
+  const lines = results.map((success, index) => `${scenarioLine(index, success)}\n`)
+  const report = JSON.stringify({
+    type: 'completed',
+    report: {
+      passed: 2,
+      failed: 1,
+      totalExecutionTimeMs: 3_960,
+      results: results.map((success, index) => (JSON.parse(scenarioLine(index, success)) as { result: unknown }).result),
+    },
+  })
+  const second = lines[1]
+  return [lines[0], second.slice(0, 30), second.slice(30) + lines[2], report]
+}
 
 const issue = (data: IntegrationsData): { prefix: string; key: string } => {
   data.issued += 1
@@ -48,6 +79,16 @@ const issue = (data: IntegrationsData): { prefix: string; key: string } => {
 const recordOf = (data: IntegrationsData, id: string | undefined): FakeIntegration | undefined => data.records.find((record) => record.id === id)
 
 export const integrationsRoutes: FakeRoute<IntegrationsData>[] = [
+  {
+    method: 'GET',
+    path: '/system/integration-test/status',
+    answer: (data) => envelope(data.testsEnabled ? { enabled: true, scenarioCount: Scenarios.length, scenarios: Scenarios } : { enabled: false }),
+  },
+  {
+    method: 'POST',
+    path: '/system/integration-test/run/stream',
+    answer: (data) => (data.testsEnabled ? { status: 200, events: suiteRun() } : problem(404, 'Integration tests are not enabled for this backend process.')),
+  },
   { method: 'GET', path: '/settings/integrations', answer: (data) => envelope(data.records) },
   {
     method: 'POST',

@@ -21,7 +21,7 @@ function show(data: IntegrationsData = integrationsData()) {
 
 async function connectPaystack(): Promise<void> {
   fireEvent.click(await screen.findByRole('button', { name: /^Payment/ }))
-  fireEvent.click(await screen.findByRole('button', { name: 'Add connection' }))
+  fireEvent.click(await screen.findByRole('button', { name: 'Add New' }))
   fireEvent.click(screen.getByRole('radio', { name: /Paystack/ }))
   fireEvent.click(screen.getByRole('button', { name: 'Next' }))
   fireEvent.change(screen.getByLabelText('Secret Key'), { target: { value: 'sk_live_typed' } })
@@ -77,7 +77,7 @@ describe('the integrations workspace', () => {
       }),
     )
     fireEvent.click(await screen.findByRole('button', { name: /^Payment/ }))
-    fireEvent.click(await screen.findByRole('button', { name: 'Add connection' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Add New' }))
     fireEvent.click(screen.getByRole('radio', { name: /Squad/ }))
     fireEvent.click(screen.getByRole('button', { name: 'Next' }))
     fireEvent.change(screen.getByLabelText('Secret Key'), { target: { value: 'sk_squad' } })

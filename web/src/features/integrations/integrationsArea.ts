@@ -1,1 +1,2 @@
 export { IntegrationsScreen, IntegrationsWorkspace } from './IntegrationsWorkspace.tsx'
+export { IntegrationTestsScreen } from './testRun/IntegrationTestsScreen.tsx'

@@ -1,3 +1,4 @@
 import { keyFamily } from '../../platform/query/keyFamily.ts'
 
 export const integrationKeys = keyFamily('integrations')
+export const testStatusKeys = keyFamily('integration-test-status')
