@@ -73,6 +73,26 @@ describe('integrations in Chromium', () => {
     await shoot('integrations-edit')
   })
 
+  it('creates a data API app whose key its card shows, and lists its webhook', async () => {
+    const page = browser.page
+    await signInToSolo(page, served.site.origin, 'admin')
+    await openPath(page, Workspace)
+    await page.getByRole('button', { name: 'Data API' }).click()
+    await page.getByRole('article', { name: 'Stock feed' }).waitFor()
+    await page.getByRole('button', { name: 'Create API app' }).click()
+    const dialog = page.getByRole('dialog')
+    await dialog.getByLabel('App name').fill('Price board')
+    await dialog.getByRole('checkbox', { name: /Products/ }).check()
+    await dialog.getByLabel('Webhook URL (optional)').fill('https://board.example.com/events')
+    await dialog.getByRole('button', { name: 'Create app' }).click()
+    const card = page.getByRole('article', { name: 'Price board' })
+    await card.getByLabel('New API key').waitFor()
+    await shoot('integrations-data-api')
+    await page.getByRole('button', { name: 'Webhooks' }).click()
+    await page.getByText('https://board.example.com/events').waitFor()
+    await shoot('integrations-webhooks')
+  })
+
   it('shows the test run as its lines stream, then the grouped report', async () => {
     served.service.screens.integrations.testsEnabled = true
     const page = browser.page

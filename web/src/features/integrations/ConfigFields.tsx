@@ -18,7 +18,7 @@ export function ConfigFields({ entry, values, onChange, scopes, onScopes, editin
   if (entry.fields.length === 0 && !entry.permissions) {
     return <p className="integrations-note">No configuration is needed for {entry.name}. Saving activates the integration.</p>
   }
-  const toggle = (scope: string): void => { onScopes(scopes.includes(scope) ? scopes.filter((held) => held !== scope) : [...scopes, scope]); }
+  const toggle = (scope: string): void => { onScopes(scopes.includes(scope) ? scopes.filter((held) => held !== scope) : [...scopes, scope]) }
   return (
     <div className="integrations-fields">
       {entry.fields.map((field) => (
@@ -32,7 +32,7 @@ export function ConfigFields({ entry, values, onChange, scopes, onScopes, editin
           help={field.hint}
           value={values[field.key] ?? ''}
           disabled={disabled}
-          onChange={(event) => { onChange({ ...values, [field.key]: event.target.value }); }}
+          onChange={(event) => { onChange({ ...values, [field.key]: event.target.value }) }}
         />
       ))}
       {entry.permissions && (
@@ -40,7 +40,7 @@ export function ConfigFields({ entry, values, onChange, scopes, onScopes, editin
           <legend>API permissions</legend>
           {Permissions.filter((permission) => entry.permissions?.offered.includes(permission.scope)).map((permission) => (
             <label key={permission.scope}>
-              <input type="checkbox" checked={scopes.includes(permission.scope)} onChange={() => { toggle(permission.scope); }} />
+              <input type="checkbox" checked={scopes.includes(permission.scope)} onChange={() => { toggle(permission.scope) }} />
               <code>{permission.scope}</code> <span>{permission.label}</span>
             </label>
           ))}

@@ -83,7 +83,7 @@ export function ConnectDialog({ category, editing, known, onClose }: ConnectDial
           Cancel
         </Button>
         {step === 'configure' && !editing && (
-          <Button disabled={busy} onClick={() => { setStep('platform'); }}>
+          <Button disabled={busy} onClick={() => { setStep('platform') }}>
             Back
           </Button>
         )}
@@ -113,7 +113,7 @@ export function ConnectDialog({ category, editing, known, onClose }: ConnectDial
           <legend>Platform</legend>
           {entriesOf(category).map((option) => (
             <label key={option.id} className="integrations-platform">
-              <input type="radio" name="platform" value={option.id} checked={catalogId === option.id} onChange={() => { choose(option.id); }} />
+              <input type="radio" name="platform" value={option.id} checked={catalogId === option.id} onChange={() => { choose(option.id) }} />
               <span className="integrations-platform__name">
                 {option.name} {option.badge && <small className="integrations-badge">{option.badge}</small>}
               </span>

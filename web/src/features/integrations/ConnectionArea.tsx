@@ -22,7 +22,7 @@ export function ConnectionArea({ area, records, all }: ConnectionAreaProps) {
           <h2 id={`integrations-${area.id}`}>{area.title}</h2>
           <p className="integrations-note">{area.description}</p>
         </div>
-        <Button variant="primary" icon={<Plus size={16} aria-hidden />} onClick={() => { setDialog({ editing: null }); }}>
+        <Button variant="primary" icon={<Plus size={16} aria-hidden />} onClick={() => { setDialog({ editing: null }) }}>
           Add New
         </Button>
       </header>
@@ -31,11 +31,11 @@ export function ConnectionArea({ area, records, all }: ConnectionAreaProps) {
       ) : (
         <div className="integrations-cards">
           {records.map((record) => (
-            <IntegrationCard key={record.id} record={record} onEdit={() => { setDialog({ editing: record }); }} />
+            <IntegrationCard key={record.id} record={record} onEdit={() => { setDialog({ editing: record }) }} />
           ))}
         </div>
       )}
-      {dialog && <ConnectDialog category={area.id} editing={dialog.editing} known={all} onClose={() => { setDialog(null); }} />}
+      {dialog && <ConnectDialog category={area.id} editing={dialog.editing} known={all} onClose={() => { setDialog(null) }} />}
     </section>
   )
 }

@@ -70,17 +70,17 @@ export function IntegrationCard({ record, onEdit }: { record: IntegrationRecord;
           Edit
         </Button>
         {record.apiKeyPrefix && (
-          <Button size="sm" disabled={flight.busy} onClick={() => { setAsking('rotate'); }}>
+          <Button size="sm" disabled={flight.busy} onClick={() => { setAsking('rotate') }}>
             Rotate key
           </Button>
         )}
-        <Button size="sm" variant="danger" disabled={flight.busy} onClick={() => { setAsking('disconnect'); }}>
+        <Button size="sm" variant="danger" disabled={flight.busy} onClick={() => { setAsking('disconnect') }}>
           Disconnect
         </Button>
       </footer>
       <ConfirmDialog
         open={asking === 'rotate'}
-        onClose={() => { setAsking(null); }}
+        onClose={() => { setAsking(null) }}
         onConfirm={() => void rotate()}
         title="Rotate API key"
         message={`Rotate the API key for ${name}? The current key will stop working immediately.`}
@@ -89,7 +89,7 @@ export function IntegrationCard({ record, onEdit }: { record: IntegrationRecord;
       />
       <ConfirmDialog
         open={asking === 'disconnect'}
-        onClose={() => { setAsking(null); }}
+        onClose={() => { setAsking(null) }}
         onConfirm={() => void disconnect()}
         title="Disconnect"
         message={`Disconnect ${name}? This cannot be undone.`}
@@ -98,11 +98,11 @@ export function IntegrationCard({ record, onEdit }: { record: IntegrationRecord;
       />
       <Modal
         open={rotated !== null}
-        onClose={() => { setRotated(null); }}
+        onClose={() => { setRotated(null) }}
         title="API Key Rotated"
         width="md"
         footer={
-          <Button variant="primary" onClick={() => { setRotated(null); }}>
+          <Button variant="primary" onClick={() => { setRotated(null) }}>
             Done
           </Button>
         }

@@ -9,8 +9,8 @@ const ShownOnceText = 'Copy this API key now. For security, it will not be shown
 export function KeyShownOnce({ apiKey, notice = ShownOnceText }: { apiKey: string; notice?: string }) {
   const copy = (): void => {
     navigator.clipboard.writeText(apiKey).then(
-      () => { showToast('API key copied', 'success'); },
-      () => { showToast('Could not copy the key. Select and copy it instead.', 'error'); },
+      () => { showToast('API key copied', 'success') },
+      () => { showToast('Could not copy the key. Select and copy it instead.', 'error') },
     )
   }
   return (

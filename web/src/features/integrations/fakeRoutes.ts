@@ -21,6 +21,17 @@ export interface IntegrationsData {
   issued: number
   // The integration-test harness, off as in a normal service process.
   testsEnabled: boolean
+  apps: FakeApp[]
+}
+
+export interface FakeApp {
+  id: string
+  name: string
+  permissions: string[]
+  webhookUrl: string | null
+  status: 'active' | 'revoked'
+  apiKeyPrefix: string
+  createdAt: string
 }
 
 export const integrationsData = (): IntegrationsData => ({
@@ -40,6 +51,9 @@ export const integrationsData = (): IntegrationsData => ({
   writes: [],
   issued: 0,
   testsEnabled: false,
+  apps: [
+    { id: 'app-1', name: 'Stock feed', permissions: ['catalog:read', 'stock:read'], webhookUrl: 'https://feeds.example.com/hooks', status: 'active', apiKeyPrefix: 'qm_data_7a1c', createdAt: '2026-11-02T09:30:00Z' },
+  ],
 })
 
 const Scenarios = ['Sales_CashSale', 'Sales_CardRefund', 'Stock_TransferBetweenStores']
@@ -79,6 +93,58 @@ const issue = (data: IntegrationsData): { prefix: string; key: string } => {
 const recordOf = (data: IntegrationsData, id: string | undefined): FakeIntegration | undefined => data.records.find((record) => record.id === id)
 
 export const integrationsRoutes: FakeRoute<IntegrationsData>[] = [
+  { method: 'GET', path: '/settings/data-api/apps', answer: (data) => envelope(data.apps) },
+  {
+    method: 'POST',
+    path: '/settings/data-api/apps',
+    answer: (data, { body }) => {
+      data.writes.push({ method: 'POST', path: '/settings/data-api/apps', body })
+      const { prefix, key } = issue(data)
+      const app: FakeApp = {
+        id: `app-${String(data.apps.length + 1)}`,
+        name: String(body.name),
+        permissions: (body.permissions as string[] | undefined) ?? [],
+        webhookUrl: typeof body.webhookUrl === 'string' ? body.webhookUrl : null,
+        status: 'active',
+        apiKeyPrefix: prefix,
+        createdAt: '2026-12-17T08:00:00Z',
+      }
+      data.apps.push(app)
+      return envelope({ ...app, apiKey: key })
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/settings/data-api/apps/:id',
+    answer: (data, { params, body }) => {
+      data.writes.push({ method: 'PUT', path: `/settings/data-api/apps/${params.id}`, body })
+      const app = data.apps.find((one) => one.id === params.id)
+      if (!app) return problem(404, 'App not found')
+      Object.assign(app, { name: String(body.name), permissions: body.permissions as string[], webhookUrl: body.webhookUrl as string })
+      return envelope(app)
+    },
+  },
+  {
+    method: 'DELETE',
+    path: '/settings/data-api/apps/:id',
+    answer: (data, { params }) => {
+      const app = data.apps.find((one) => one.id === params.id)
+      if (!app) return problem(404, 'App not found')
+      app.status = 'revoked'
+      return envelope(null)
+    },
+  },
+  {
+    method: 'POST',
+    path: '/settings/data-api/apps/:id/rotate-key',
+    answer: (data, { params }) => {
+      const app = data.apps.find((one) => one.id === params.id)
+      if (!app) return problem(404, 'App not found')
+      const { prefix, key } = issue(data)
+      app.apiKeyPrefix = prefix
+      return envelope({ ...app, apiKey: key })
+    },
+  },
   {
     method: 'GET',
     path: '/system/integration-test/status',

@@ -2,3 +2,4 @@ import { keyFamily } from '../../platform/query/keyFamily.ts'
 
 export const integrationKeys = keyFamily('integrations')
 export const testStatusKeys = keyFamily('integration-test-status')
+export const dataApiAppKeys = keyFamily('data-api-apps')

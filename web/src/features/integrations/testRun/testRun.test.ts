@@ -11,7 +11,7 @@ const bytes = (text: string) => new TextEncoder().encode(text)
 const streamOf = (chunks: readonly Uint8Array[]) =>
   new ReadableStream<Uint8Array>({
     start(controller) {
-      chunks.forEach((chunk) => { controller.enqueue(chunk); })
+      chunks.forEach((chunk) => { controller.enqueue(chunk) })
       controller.close()
     },
   })
