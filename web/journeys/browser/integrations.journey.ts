@@ -109,4 +109,26 @@ describe('integrations in Chromium', () => {
     await shoot('integration-tests')
     served.service.screens.integrations.testsEnabled = false
   })
+
+  it('keeps the security audit from an administrator who is not the support user', async () => {
+    await signInToSolo(browser.page, served.site.origin, 'admin')
+    await openPath(browser.page, '/support/security-audit')
+    await browser.page.waitForURL((address) => address.pathname === '/')
+    expect(await browser.page.getByRole('heading', { name: 'Security Audit' }).count()).toBe(0)
+  })
+
+  it('shows the support user the security audit, a page at a time', async () => {
+    const page = browser.page
+    await signInToSolo(page, served.site.origin, 'host')
+    await openPath(page, '/support/security-audit')
+    const table = page.getByRole('table', { name: 'Security audit events' })
+    await table.waitFor()
+    await expect.poll(() => table.getByRole('row').count()).toBe(51)
+    await table.getByRole('row').nth(2).click()
+    await table.getByText('not json at all').waitFor()
+    await shoot('security-audit')
+    await page.getByRole('button', { name: 'Load more' }).click()
+    await page.getByText('Older events come from the archive. Recent database events are still shown.').waitFor()
+    await expect.poll(() => table.getByRole('row').count()).toBe(62)
+  })
 })

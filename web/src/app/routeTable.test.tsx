@@ -55,10 +55,10 @@ const Own = [
   '/operations/staffloans/loans',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',
+  '/support/security-audit',
 ]
 // Every screen of later work, as its area declares it: the placeholder on purpose until built.
 const Later = [
-  '/support/security-audit',
   '/operations/stocks/storetransfer/*',
   '/operations/stocks/outlettransfer/*',
   '/operations/sales/receivestocks',
@@ -92,6 +92,9 @@ describe('the route table', () => {
     { path: '/administrative/properties/manageroomtypes', guard: { roles: [222] } },
     { path: '/sales/fulfilment/invoices', guard: { roles: [49, 16, 121] } },
     { path: '/support/maintenance', guard: 'host' },
+    { path: '/support/security-audit', guard: 'host' },
+    { path: '/administrative/integrations/manage', guard: { roles: [33] } },
+    { path: '/administrative/system/integration-tests', guard: { roles: [33] } },
   ])('$path is guarded', ({ path, guard }) => {
     expect(resolve(path)?.guard).toEqual(guard)
   })

@@ -22,6 +22,9 @@ export interface IntegrationsData {
   // The integration-test harness, off as in a normal service process.
   testsEnabled: boolean
   apps: FakeApp[]
+  // The security audit, newest first; every search asked, as its query.
+  auditEvents: Record<string, unknown>[]
+  auditQueries: string[]
 }
 
 export interface FakeApp {
@@ -51,10 +54,33 @@ export const integrationsData = (): IntegrationsData => ({
   writes: [],
   issued: 0,
   testsEnabled: false,
+  auditEvents: auditEvents(),
+  auditQueries: [],
   apps: [
     { id: 'app-1', name: 'Stock feed', permissions: ['catalog:read', 'stock:read'], webhookUrl: 'https://feeds.example.com/hooks', status: 'active', apiKeyPrefix: 'qm_data_7a1c', createdAt: '2026-11-02T09:30:00Z' },
   ],
 })
+
+function auditEvents(): Record<string, unknown>[] {
+  const now = Date.now()
+  return Array.from({ length: 60 }, (_, index) => ({
+    eventId: `evt-${String(60 - index)}`,
+    occurredUtc: new Date(now - index * 3_600_000).toISOString(),
+    eventType: index % 3 === 0 ? 'SignInFailed' : 'SettingChanged',
+    outcome: index % 3 === 0 ? 'Failed' : 'Succeeded',
+    actorUsername: index % 5 === 4 ? null : 'admin',
+    actorUserId: index % 5 === 4 ? null : 7,
+    targetType: 'Setting',
+    targetId: 'enableAutoPayments',
+    outletId: 5,
+    deviceId: 'till-1',
+    correlationId: `corr-${String(index)}`,
+    isArchived: index >= 40,
+    beforeJson: '{"value":false}',
+    afterJson: '{"value":true}',
+    detailsJson: index === 1 ? 'not json at all' : null,
+  }))
+}
 
 const Scenarios = ['Sales_CashSale', 'Sales_CardRefund', 'Stock_TransferBetweenStores']
 
@@ -143,6 +169,18 @@ export const integrationsRoutes: FakeRoute<IntegrationsData>[] = [
       const { prefix, key } = issue(data)
       app.apiKeyPrefix = prefix
       return envelope({ ...app, apiKey: key })
+    },
+  },
+  {
+    method: 'GET',
+    path: '/security-audit',
+    answer: (data, { query }) => {
+      data.auditQueries.push(query.toString())
+      const start = Number(query.get('cursor') ?? 0)
+      const size = Number(query.get('pageSize') ?? 50)
+      const items = data.auditEvents.slice(start, start + size)
+      const next = start + size < data.auditEvents.length ? String(start + size) : null
+      return envelope({ items, nextCursor: next, archiveNotice: start > 0 ? 'Older events come from the archive.' : null })
     },
   },
   {

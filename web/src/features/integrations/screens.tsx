@@ -10,6 +10,8 @@ const administrators = rolesOf(RoleRules.integrations)
 export const integrationScreens: readonly ScreenDeclaration[] = [
   { path: '/administrative/integrations/manage', screen: area((module) => module.IntegrationsScreen), guard: administrators },
   { path: '/administrative/system/integration-tests', screen: area((module) => module.IntegrationTestsScreen), guard: administrators },
+  // The security audit, for the support user alone.
+  { path: '/support/security-audit', screen: area((module) => module.SecurityAuditScreen), guard: 'host' },
 ]
 
 // The same workspace as a section of the settings page.
