@@ -73,6 +73,17 @@ describe('integrations in Chromium', () => {
     await shoot('integrations-edit')
   })
 
+  it('opens the same workspace as a section of the settings page', async () => {
+    const page = browser.page
+    await signInToSolo(page, served.site.origin, 'admin')
+    await openPath(page, '/settings')
+    await page.getByRole('navigation', { name: 'Settings sections' }).getByRole('button', { name: 'Integrations' }).click()
+    await page.getByRole('navigation', { name: 'Integration areas' }).waitFor()
+    await page.getByRole('button', { name: /^Logistics/ }).click()
+    await page.getByRole('article', { name: 'Chowdeck' }).waitFor()
+    await shoot('integrations-in-settings')
+  })
+
   it('creates a data API app whose key its card shows, and lists its webhook', async () => {
     const page = browser.page
     await signInToSolo(page, served.site.origin, 'admin')
