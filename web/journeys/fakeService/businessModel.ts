@@ -92,7 +92,7 @@ export function createBusinessModel(): BusinessModel {
         },
       ],
     ]),
-    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12, 33, 16'), user('refunder', '12, 49, 15'), user('cashier', '12, 49'), user('cataloguer', '94, 4, 187, 11'), user('pricer', '4, 187, 122, 6, 101'), user('bookkeeper', '12, 27, 30, 50, 70, 86, 92, 133, 193'), user('frontdesk', '194, 193, 24'), user('clinician', '134, 135, 136, 179, 180, 181'), user('housekeeper', '195, 222, 196, 217'), user('orderdesk', '12, 264'), user('purchaser', '12, 186, 187'), user('people', '12, 22, 27, 28, 29, 30, 42, 43, 44, 45, 46, 47, 48, 118, 123, 132, 210, 214, 219, 224, 225, 257, 263'), user('stockman', '12, 14, 112, 187')]),
+    users: new Map([user('ada', '12, 27, 30'), user('norole', ''), user('expiring', '12', 'Expired'), user('admin', '12, 33, 16'), user('refunder', '12, 49, 15'), user('cashier', '12, 49'), user('cataloguer', '94, 4, 187, 11'), user('pricer', '4, 187, 122, 6, 101'), user('bookkeeper', '12, 27, 30, 50, 70, 86, 92, 133, 193'), user('frontdesk', '194, 193, 24'), user('clinician', '134, 135, 136, 179, 180, 181'), user('housekeeper', '195, 222, 196, 217'), user('orderdesk', '12, 264'), user('purchaser', '12, 186, 187'), user('people', '12, 22, 27, 28, 29, 30, 42, 43, 44, 45, 46, 47, 48, 118, 123, 132, 210, 214, 219, 224, 225, 257, 263'), user('stockman', '12, 14, 112, 187'), user('host', '12')]),
     approver: { username: 'admin', password: 'admin-pass', otp: '246810' },
     tokenTiming: { ...DefaultTokenTiming },
     menu: [

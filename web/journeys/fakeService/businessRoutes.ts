@@ -51,5 +51,4 @@ export const businessRoutes: FakeRoute<BusinessModel>[] = [
   { method: 'POST', path: '/login', answer: login },
   { method: 'POST', path: '/change-expired-password', answer: changeExpiredPassword },
   { method: 'GET', path: '/user/menu', answer: (model) => envelope(model.menu) },
-  { method: 'GET', path: '/system/integration-test/status', answer: () => envelope({ enabled: false }) },
 ]

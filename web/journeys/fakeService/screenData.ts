@@ -30,6 +30,7 @@ import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 import { storefrontData, storefrontRoutes, type StorefrontData } from '../../src/features/storefront/fakeRoutes.ts'
 import { transferData, transferRoutes, type TransferData } from '../../src/features/transfers/fakeRoutes.ts'
+import { integrationsData, integrationsRoutes, type IntegrationsData } from '../../src/features/integrations/fakeRoutes.ts'
 
 export { HostPassword } from '../../src/features/support/fakeRoutes.ts'
 
@@ -63,6 +64,7 @@ export type ScreenData = DeviceData &
     stockSetup: StockSetupData
     production: ProductionData
     transfers: TransferData
+    integrations: IntegrationsData
   }
 
 export function screenData(): ScreenData {
@@ -96,6 +98,7 @@ export function screenData(): ScreenData {
     stockSetup: stockSetupData(),
     production: productionData(),
     transfers: transferData(),
+    integrations: integrationsData(),
   }
 }
 
@@ -135,5 +138,6 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     mount(mcpRoutes, data.mcp),
     mount(payrollRoutes, data.payroll),
     mount(attendanceRoutes, data.attendance),
+    mount(integrationsRoutes, data.integrations),
   ]
 }

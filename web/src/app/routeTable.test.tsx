@@ -59,12 +59,9 @@ const Own = [
   '/operations/stocks/outlettransfer/details/42',
   '/operations/sales/receivestocks',
   '/operations/clinic/patientrecord',
-]
-// Every screen of later work, as its area declares it: the placeholder on purpose until built.
-const Later = [
-  '/support/security-audit',
   '/administrative/integrations/manage',
   '/administrative/system/integration-tests',
+  '/support/security-audit',
 ]
 
 describe('the route table', () => {
@@ -72,18 +69,13 @@ describe('the route table', () => {
     expect([PlaceholderPage, MenuPlaceholder, NotFoundPage]).not.toContain(resolve(path)?.screen)
   })
 
-  it.each(Later)('%s shows the placeholder on purpose', (path) => {
-    expect(AppRoutes.find((route) => route.path === path)?.screen).toBe(PlaceholderPage)
-    expect(resolve(path.replace('*', 'any'))?.screen).toBe(PlaceholderPage)
-  })
-
   // The demonstration shows a new user what is built, and only that.
   it.each(Object.values(transformMenuItems(DemoMenu)).flat().map((entry) => [entry.url ?? '', entry.title]))('the demonstration menu\'s %s (%s) has a screen of its own', (url) => {
     expect([PlaceholderPage, MenuPlaceholder, NotFoundPage, undefined]).not.toContain(resolve(url)?.screen)
   })
 
-  it('declares no other placeholder', () => {
-    expect(AppRoutes.filter((route) => route.screen === PlaceholderPage).map((route) => route.path).sort()).toEqual([...Later].sort())
+  it('declares no placeholder: every path has its screen', () => {
+    expect(AppRoutes.filter((route) => route.screen === PlaceholderPage).map((route) => route.path)).toEqual([])
   })
 
   it.each([
@@ -93,6 +85,9 @@ describe('the route table', () => {
     { path: '/administrative/properties/manageroomtypes', guard: { roles: [222] } },
     { path: '/sales/fulfilment/invoices', guard: { roles: [49, 16, 121] } },
     { path: '/support/maintenance', guard: 'host' },
+    { path: '/support/security-audit', guard: 'host' },
+    { path: '/administrative/integrations/manage', guard: { roles: [33] } },
+    { path: '/administrative/system/integration-tests', guard: { roles: [33] } },
   ])('$path is guarded', ({ path, guard }) => {
     expect(resolve(path)?.guard).toEqual(guard)
   })

@@ -1,4 +1,5 @@
 import { publicMcpSettingsSection } from '../features/assistant/screens.tsx'
+import { integrationsSettingsSection } from '../features/integrations/screens.tsx'
 import { payrollTaxSettingsPanel } from '../features/payroll/screens.tsx'
 import { printerSettingsSection } from '../features/printing/screens.tsx'
 import { automaticDiscountSettingsPanel } from '../features/sales/screens.tsx'
@@ -17,6 +18,7 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
   Own.outlet,
   Own.device,
   publicMcpSettingsSection,
+  integrationsSettingsSection,
   Own.system,
   Own.help,
 ]

@@ -1,6 +1,5 @@
 import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
 
 const support = lazyArea(() => import('./supportArea.ts'))
 const HostSupportPage = support((area) => area.HostSupportPage)
@@ -12,6 +11,4 @@ export const SupportDiagnosticsDialog = shownInside(support((area) => area.Suppo
 
 export const supportScreens: readonly ScreenDeclaration[] = [
   { path: '/support/maintenance', screen: () => <HostSupportPage embedded />, guard: 'host' },
-  // The placeholder until the security audit is built.
-  { path: '/support/security-audit', screen: PlaceholderPage, guard: 'host' },
 ]

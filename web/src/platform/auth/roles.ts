@@ -62,6 +62,7 @@ export const RoleRules = {
   stockMovement: [14],
   stockReceiving: [112],
   stockTransfers: [14, 112],
+  integrations: [33],
 } as const satisfies Record<string, readonly number[]>
 
 export type RoleRule = (typeof RoleRules)[keyof typeof RoleRules]

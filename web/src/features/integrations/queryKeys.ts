@@ -1,0 +1,6 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+export const integrationKeys = keyFamily('integrations')
+export const testStatusKeys = keyFamily('integration-test-status')
+export const dataApiAppKeys = keyFamily('data-api-apps')
+export const securityAuditKeys = keyFamily('security-audit')
