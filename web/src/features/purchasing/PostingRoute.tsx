@@ -1,15 +1,15 @@
 import { Navigate, Route, Routes, useLocation } from 'react-router-dom'
 import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
 import { SupplyDetailScreen } from './detail/SupplyDetailScreen.tsx'
-import { PurchaseSetupScreen } from './drafts/PurchaseSetupScreen.tsx'
-import { PostingPath } from './postingPaths.ts'
+import { PostingPath, PostingPaths } from './postingPaths.ts'
 import { SupplyRefundScreen } from './refunds/SupplyRefundScreen.tsx'
 import { StockPurchasesScreen } from './StockPurchasesScreen.tsx'
+import { PurchaseWizardScreen } from './wizard/PurchaseWizardScreen.tsx'
 import './purchasing.css'
 
 // The stock posting page. The list of purchases stays mounted, hidden, under
 // its sub-routes, and reads its drafts again each time it is shown.
-export function PostingRoute({ showCost, canPay }: { showCost: boolean; canPay: boolean }) {
+export function PostingRoute({ showCost, canPay, canChangePrice }: { showCost: boolean; canPay: boolean; canChangePrice: boolean }) {
   const location = useLocation()
   const onList = location.pathname.replace(/\/+$/, '') === PostingPath
   return (
@@ -19,7 +19,7 @@ export function PostingRoute({ showCost, canPay }: { showCost: boolean; canPay: 
       </div>
       <Routes>
         <Route index element={null} />
-        <Route path="new" element={<PurchaseSetupScreen backTo={PostingPath} />} />
+        <Route path="new" element={<PurchaseWizardScreen backTo={PostingPath} detailPath={PostingPaths.detail} canChangePrice={canChangePrice} />} />
         <Route path="refunds" element={<SupplyRefundScreen showCost={showCost} backTo={PostingPath} />} />
         <Route path="detail/:id" element={<SupplyDetailScreen showCost={showCost} canPay={canPay} backTo={PostingPath} />} />
         <Route path="orders" element={<Navigate to={PostingPath} replace />} />

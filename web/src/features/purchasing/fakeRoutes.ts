@@ -1,6 +1,7 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
 import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
+import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the stock that can go back to a supplier and
@@ -76,6 +77,7 @@ export interface PurchasingData {
   returns: RecordedReturn[]
   refuseStores: number[]
   dropReplies: string[]
+  wizard: WizardFakeData
 }
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
@@ -131,6 +133,7 @@ export const purchasingData = (): PurchasingData => ({
   returns: [],
   refuseStores: [],
   dropReplies: [],
+  wizard: wizardFakeData(),
 })
 
 const Create = 'POST /inventory-operations/supplier-returns'
@@ -170,6 +173,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
 }
 
 export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
+  ...wizardRoutes,
   { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   {
