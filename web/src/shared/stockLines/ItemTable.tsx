@@ -77,8 +77,9 @@ export function ItemTable({ lines, storeId, storeName, locked, onEdit, onRemove 
                 </div>
               </td>
               <td>
-                <Button size="sm" disabled={locked} onClick={() => { onEdit(line) }} aria-label={`Edit ${line.product.description}`}>Edit</Button>
-                <Button size="sm" variant="ghost" disabled={locked} onClick={() => { onRemove(line) }} aria-label={`Remove ${line.product.description}`}>Remove</Button>
+                {/* Locked lines keep their buttons reachable, announced as unavailable. */}
+                <Button size="sm" aria-disabled={locked || undefined} onClick={() => { if (!locked) onEdit(line) }} aria-label={`Edit ${line.product.description}`}>Edit</Button>
+                <Button size="sm" variant="ghost" aria-disabled={locked || undefined} onClick={() => { if (!locked) onRemove(line) }} aria-label={`Remove ${line.product.description}`}>Remove</Button>
               </td>
             </tr>
           )

@@ -12,13 +12,15 @@ interface Props {
   onPick: (product: PurchaseProduct) => void
   loading?: boolean
   failed?: boolean
+  // Nothing can be picked while the lines are locked.
+  disabled?: boolean
 }
 
 const matches = (product: PurchaseProduct, search: string): boolean =>
   search === '' || [product.description, product.code, product.barcode].some((text) => text.toLowerCase().includes(search))
 
 // The products a line can be made of, found by name, code or barcode.
-export function ProductList({ products, storeId, added, onPick, loading = false, failed = false }: Props) {
+export function ProductList({ products, storeId, added, onPick, loading = false, failed = false, disabled = false }: Props) {
   const [search, setSearch] = useState('')
   const shown = products.filter((product) => matches(product, search.trim().toLowerCase()))
   return (
@@ -36,7 +38,7 @@ export function ProductList({ products, storeId, added, onPick, loading = false,
                 {product.code} · Stock {quantityText(stockAt(product, storeId) ?? product.totalStock)}
               </span>
             </span>
-            <Button size="sm" variant={added.has(product.id) ? 'secondary' : 'primary'} aria-label={`${added.has(product.id) ? 'Edit' : 'Select'} ${product.description}`} onClick={() => { onPick(product) }}>
+            <Button size="sm" disabled={disabled} variant={added.has(product.id) ? 'secondary' : 'primary'} aria-label={`${added.has(product.id) ? 'Edit' : 'Select'} ${product.description}`} onClick={() => { onPick(product) }}>
               {added.has(product.id) ? 'Edit' : 'Select'}
             </Button>
           </li>

@@ -9,7 +9,8 @@ import { nairaText } from '../../../shared/format/formatters.ts'
 import type { PurchaseLine } from '../../../shared/stockLines/purchaseLine.ts'
 import { ExistingPaymentsFields } from './ExistingPaymentsFields.tsx'
 import { PaymentFields } from './PaymentFields.tsx'
-import { paymentPlan, startChoice, type PaymentStructure } from './paymentPlan.ts'
+import { paymentPlan, type PaymentStructure } from './paymentPlan.ts'
+import type { PaymentChoiceState } from './usePaymentChoice.ts'
 import { postBody, type PurchaseHead } from './postBody.ts'
 import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
 import { prefilledTerms, standingTerms } from './supplyTerms.ts'
@@ -27,17 +28,15 @@ interface Props {
   head: PurchaseHead
   lines: readonly PurchaseLine[]
   post: ReturnType<typeof usePurchasePost>
+  payment: PaymentChoiceState
   onBack: () => void
   onPosted: (posted: PostedPurchase, warnings: string[]) => void
 }
 
 // The discount, how the purchase is paid and when its balance falls due, then the post.
-export function ConfirmStep({ head, lines, post, onBack, onPosted }: Props) {
+export function ConfirmStep({ head, lines, post, payment, onBack, onPosted }: Props) {
   const { write } = post
-  const [typed, setChoice] = useState(startChoice)
-  // The supplier's standing terms fill the schedule until it is changed here.
-  const [ownTerms, setOwnTerms] = useState(false)
-  const [remember, setRemember] = useState(false)
+  const { typed, setTyped: setChoice, ownTerms, setOwnTerms, remember, setRemember } = payment
   const [problem, setProblem] = useState<string | null>(null)
   const restart = useRestart(write)
   const term = useQuery({ ...PurchaseService.getSupplierSupplyTerm.query(['supply-term', head.supplierId], { params: head.supplierId }), retry: false })
@@ -93,7 +92,7 @@ export function ConfirmStep({ head, lines, post, onBack, onPosted }: Props) {
         {problem && <Alert>{problem}</Alert>}
         <UnconfirmedNotice write={restart} onRetry={() => void send()} />
         <div className="purchase-setup__actions">
-          <Button disabled={locked} onClick={onBack}>Back</Button>
+          <Button disabled={write.busy} onClick={onBack}>Back</Button>
           <Button variant="primary" busy={write.busy} busyText="Posting…" disabled={write.busy || (!unconfirmed && (!plan.payable || lines.length === 0))} onClick={() => void send()}>
             Post Purchase
           </Button>

@@ -49,7 +49,7 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, save
   }
   return (
     <div className="purchase-wizard__items">
-      <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={locked ? () => undefined : pick} loading={products.isPending} failed={products.isError} />
+      <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={pick} disabled={locked} loading={products.isPending} failed={products.isError} />
       <Card
         title="Purchase Items"
         actions={

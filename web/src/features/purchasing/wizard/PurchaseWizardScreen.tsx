@@ -12,6 +12,7 @@ import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedPanel, type Posted } from './PostedPanel.tsx'
 import { postedText, usePurchasePost } from './usePurchasePost.ts'
+import { usePaymentChoice } from './usePaymentChoice.ts'
 import { useRestart } from './useRestart.ts'
 import { SetupStep } from './SetupStep.tsx'
 import { firstLineProblem } from './wizardLines.ts'
@@ -46,6 +47,7 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
   const [leaving, setLeaving] = useState(false)
   const [posted, setPosted] = useState<Posted | null>(null)
   const post = usePurchasePost(draft.uniqueReference)
+  const payment = usePaymentChoice()
   const restart = useRestart(post.write)
   const lines = readLines(draft.items)
   const locked = post.write.locked
@@ -85,6 +87,7 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
           head={{ orderId: draft.orderId, storeId: storeIdOf(draft.selectedStore) ?? 0, supplierId: draft.supplierId, supplierName: draft.supplierName, supplyDate: draft.supplyDate }}
           lines={lines}
           post={post}
+          payment={payment}
           onBack={() => { setStep('items') }}
           onPosted={(result, warnings) => void onPosted(result, warnings)}
         />

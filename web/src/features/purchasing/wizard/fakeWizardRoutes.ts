@@ -2,8 +2,8 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/
 import type { PurchasingData } from '../fakeRoutes.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
-// store (a compressed row set, store ids as column names), posted purchases
-// recognised again by their `uniqueReference`, and the suppliers' terms.
+// store (a compressed row set, store ids as column names), the posted
+// purchases and the suppliers' terms.
 
 export const PostRoute = 'POST /supplies'
 
@@ -74,10 +74,8 @@ export const wizardRoutes: FakeRoute<PurchasingData>[] = [
     answer: (data, { body }) => {
       if (typeof body.uniqueReference !== 'string' || body.uniqueReference === '') return problem(400, 'The purchase has no reference.')
       if (items(body.items).length === 0) return problem(400, 'The purchase has no items.')
-      // A repeated post of one purchase answers what the first one recorded.
-      const earlier = data.wizard.posted.find((entry) => entry.body.uniqueReference === body.uniqueReference)
-      const posted = earlier ? { journalId: earlier.journalId, receiptNo: earlier.receiptNo } : recordSupply(data, body)
-      return unlessDropped(data.dropReplies, PostRoute, envelope(posted))
+      // A repeated key is answered by the fake's keyed-write rule before this.
+      return unlessDropped(data.dropReplies, PostRoute, envelope(recordSupply(data, body)))
     },
   },
   { method: 'GET', path: '/supplies/suppliers/:id/supply-term', answer: (data, { params }) => envelope(data.wizard.terms[Number(params.id)] ?? null) },
