@@ -1,3 +1,6 @@
+import { execFile } from 'node:child_process'
+import { readFile } from 'node:fs/promises'
+import { promisify } from 'node:util'
 import { beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
@@ -10,6 +13,7 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 // A buyer who may set prices (4) and sees costs (187) receives stock from a
 // supplier: the post's reply is lost, and posting again records one purchase.
 
+const run = promisify(execFile)
 const served = servedPage({ cuttingProxy: true })
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'), { size: { width: 1280, height: 800 }, timeoutMs: 15_000 })
 const purchasing = () => served.service.screens.purchasing
@@ -116,5 +120,64 @@ describe('the purchase wizard', () => {
     expect(Object.keys(posted[0]?.body ?? {})).toEqual(['orderId', 'storeId', 'supplierId', 'supplierName', 'externalInvoiceNo', 'supplyDate', 'percentDiscount', 'amountPaid', 'paymentMode', 'bankAccountId', 'paymentStructure', 'dueDate', 'isSOR', 'sorThresholdPercent', 'items', 'uniqueReference'])
     expect(purchaseDrafts()).toEqual([])
     expect(await page.evaluate(() => localStorage.getItem('quillmar.purchase.draft'))).toBeNull()
+  })
+})
+
+describe('purchase orders', () => {
+  it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting')
+    const orders = page.getByRole('region', { name: 'Purchase Orders' })
+    await orders.getByRole('cell', { name: 'PO/2024 01', exact: true }).waitFor()
+    await shot(page, 'purchase-orders-list')
+
+    await orders.getByRole('button', { name: 'New purchase order' }).click()
+    await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
+    await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
+    await page.getByLabel('Remarks').fill('Weekly bread')
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Bread loaf' }).click()
+    await page.getByLabel('Quantity of Bread loaf').fill('2.5')
+    await page.getByText('This product requires a whole quantity.').waitFor()
+    expect(await page.getByRole('button', { name: 'Create Purchase Order' }).isDisabled()).toBe(true)
+    await page.getByLabel('Quantity of Bread loaf').fill('36')
+    await shot(page, 'purchase-order-new')
+    await page.getByRole('button', { name: 'Create Purchase Order' }).click()
+    await page.getByRole('heading', { name: 'Order Details' }).waitFor()
+    await page.getByText('PO/2024 02').waitFor()
+    expect(purchasing().orders.at(-1)).toMatchObject({ supplierId: 2, receivingStoreId: 2, remarks: 'Weekly bread', items: [expect.objectContaining({ productId: 102, quantity: 36, agreedPrice: 400 })] })
+
+    await openPath(page, '/operations/stocks/posting/orders/1')
+    await page.getByText('Deliver before noon').waitFor()
+    await shot(page, 'purchase-order-detail')
+    const pdf = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Download PDF' }).click()
+    const pdfFile = await pdf
+    expect(pdfFile.suggestedFilename()).toBe('PO-2024-01.pdf')
+    const { stdout } = await run('pdftotext', [await pdfFile.path(), '-'])
+    expect(stdout.split('\n').filter((line) => line.trim() !== '').slice(0, 4)).toEqual(['Purchase Order', 'PO/2024 01', 'Supplier: Acme Ltd', 'Receiving store: Main Store'])
+    expect(stdout).toContain('24 pc × 880.00 = 21,120.00')
+    expect(stdout).toContain('Estimated total: 25,120.00')
+
+    const csv = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Download CSV' }).click()
+    const csvFile = await csv
+    expect(csvFile.suggestedFilename()).toBe('PO-2024-01.csv')
+    const text = await readFile(await csvFile.path(), 'utf8')
+    expect(text.startsWith('\uFEFF"Order","PO/2024 01"\r\n')).toBe(true)
+    expect(text.split('\r\n')).toContain('"MLK1","Milk 1L","pc","24","880","21120"')
+
+    // A purchase in progress on this device is replaced only when the user agrees.
+    await setUp(page)
+    await openPath(page, '/operations/stocks/posting')
+    await orders.getByRole('button', { name: 'Receive as purchase: PO/2024 01' }).click()
+    const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
+    await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
+    await replace.getByRole('button', { name: 'Replace Draft' }).click()
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    const items = page.getByRole('table', { name: 'Purchase Items' })
+    await items.getByText('Milk 1L').waitFor()
+    await items.getByText('Total: ₦21,120.00').waitFor()
+    await page.getByText('Main Store · Acme Ltd').waitFor()
   })
 })

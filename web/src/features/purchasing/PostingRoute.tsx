@@ -1,5 +1,9 @@
 import { Navigate, Route, Routes, useLocation } from 'react-router-dom'
 import { PlaceholderPage } from '../../shared/menu/PlaceholderPage.tsx'
+import { NewOrderScreen } from './orders/NewOrderScreen.tsx'
+import { OrderDetailScreen } from './orders/OrderDetailScreen.tsx'
+import { PurchaseOrdersCard } from './orders/PurchaseOrdersCard.tsx'
+import './orders/orders.css'
 import { SupplyDetailScreen } from './detail/SupplyDetailScreen.tsx'
 import { PostingPath, PostingPaths } from './postingPaths.ts'
 import { SupplyRefundScreen } from './refunds/SupplyRefundScreen.tsx'
@@ -16,6 +20,7 @@ export function PostingRoute({ showCost, canPay, canChangePrice }: { showCost: b
     <>
       <div hidden={!onList}>
         <StockPurchasesScreen visit={onList ? location.key : 'away'} canPay={canPay} showCost={showCost} />
+        {onList && <PurchaseOrdersCard />}
       </div>
       <Routes>
         <Route index element={null} />
@@ -23,6 +28,8 @@ export function PostingRoute({ showCost, canPay, canChangePrice }: { showCost: b
         <Route path="refunds" element={<SupplyRefundScreen showCost={showCost} backTo={PostingPath} />} />
         <Route path="detail/:id" element={<SupplyDetailScreen showCost={showCost} canPay={canPay} backTo={PostingPath} />} />
         <Route path="orders" element={<Navigate to={PostingPath} replace />} />
+        <Route path="orders/new" element={<NewOrderScreen backTo={PostingPath} />} />
+        <Route path="orders/:orderId" element={<OrderDetailScreen backTo={PostingPath} />} />
         <Route path="*" element={<PlaceholderPage />} />
       </Routes>
     </>

@@ -1,6 +1,7 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
 import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
+import { fakeOrders, orderRoutes, type FakeOrder } from './orders/fakeOrderRoutes.ts'
 import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
@@ -78,6 +79,7 @@ export interface PurchasingData {
   refuseStores: number[]
   dropReplies: string[]
   wizard: WizardFakeData
+  orders: FakeOrder[]
 }
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
@@ -134,6 +136,7 @@ export const purchasingData = (): PurchasingData => ({
   refuseStores: [],
   dropReplies: [],
   wizard: wizardFakeData(),
+  orders: fakeOrders(),
 })
 
 const Create = 'POST /inventory-operations/supplier-returns'
@@ -174,6 +177,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
 
 export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   ...wizardRoutes,
+  ...orderRoutes,
   { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   {

@@ -5,6 +5,7 @@ export const PostingPaths = {
   list: PostingPath,
   newPurchase: `${PostingPath}/new`,
   newOrder: `${PostingPath}/orders/new`,
+  order: (orderId: number) => `${PostingPath}/orders/${String(orderId)}`,
   refunds: `${PostingPath}/refunds`,
   detail: (id: number) => `${PostingPath}/detail/${String(id)}`,
 } as const
