@@ -129,9 +129,11 @@ describe('purchase orders', () => {
     await openPath(page, '/operations/stocks/posting')
     const orders = page.getByRole('region', { name: 'Purchase Orders' })
     await orders.getByRole('cell', { name: 'PO/2024 01', exact: true }).waitFor()
+    await orders.scrollIntoViewIfNeeded()
     await shot(page, 'purchase-orders-list')
 
-    await orders.getByRole('button', { name: 'New purchase order' }).click()
+    await page.getByRole('button', { name: 'New', exact: true }).click()
+    await page.getByRole('menuitem', { name: 'New purchase order' }).click()
     await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
     await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
     await page.getByLabel('Remarks').fill('Weekly bread')

@@ -39,14 +39,14 @@ export function PurchaseOrdersCard() {
     await client.invalidateQueries({ queryKey: purchaseOrderKeys.all })
   }
   return (
-    <Card title="Purchase Orders" label="Purchase Orders" actions={<Button size="sm" onClick={() => { navigate(PostingPaths.newOrder) }}>New purchase order</Button>}>
+    <Card className="purchase-orders" title="Purchase Orders" label="Purchase Orders">
       <p className="muted">Prepare supplier orders, review proposed quantities, then receive them through Stock Purchases.</p>
       <dl className="purchase-orders__counts">
         <div><dt>Orders</dt><dd>{all.length}</dd></div>
         <div><dt>Open</dt><dd>{all.filter((order) => order.statusId === 0).length}</dd></div>
         <div><dt>Products</dt><dd>{all.reduce((sum, order) => sum + order.itemCount, 0)}</dd></div>
       </dl>
-      <Input type="search" aria-label="Search purchase orders" placeholder="Search orders" value={search} onChange={(event) => { setSearch(event.target.value) }} />
+      <Input type="search" aria-label="Filter purchase orders" placeholder="Order, supplier, store or outlet" value={search} onChange={(event) => { setSearch(event.target.value) }} />
       {orders.isError && <p role="alert">Purchase orders could not be loaded.</p>}
       {shown.length > 0 && (
         <Table label="Purchase orders">
