@@ -5,6 +5,7 @@ import { lineAmount } from './lineAmounts.ts'
 import { profitOf } from './lineForm.ts'
 import type { PurchaseLine } from './purchaseLine.ts'
 import { stockAt } from './purchaseProducts.ts'
+import './stockLines.css'
 
 interface Props {
   lines: readonly PurchaseLine[]
@@ -76,7 +77,7 @@ export function ItemTable({ lines, storeId, storeName, locked, onEdit, onRemove 
                   {nairaText(profit.total)} ({profit.percent.toFixed(1)}%)
                 </div>
               </td>
-              <td>
+              <td className="stock-lines__actions">
                 {/* Locked lines keep their buttons reachable, announced as unavailable. */}
                 <Button size="sm" aria-disabled={locked || undefined} onClick={() => { if (!locked) onEdit(line) }} aria-label={`Edit ${line.product.description}`}>Edit</Button>
                 <Button size="sm" variant="ghost" aria-disabled={locked || undefined} onClick={() => { if (!locked) onRemove(line) }} aria-label={`Remove ${line.product.description}`}>Remove</Button>

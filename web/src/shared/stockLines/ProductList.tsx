@@ -3,6 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Input } from '../../kit/Field.tsx'
 import { quantityText } from '../format/formatters.ts'
 import { stockAt, type PurchaseProduct } from './purchaseProducts.ts'
+import './stockLines.css'
 
 interface Props {
   products: readonly PurchaseProduct[]
