@@ -107,8 +107,8 @@ describe('stock posting in Chromium', () => {
 
   it('saves a purchase draft, leaves it parked and opens it again', async () => {
     await openPath(page, '/operations/stocks/posting/new')
-    await page.getByRole('heading', { name: 'New Purchase' }).waitFor()
-    await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    await page.getByLabel('Receiving Store').selectOption({ label: 'Front Shop' })
     await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
     await page.getByRole('button', { name: 'Save Pending' }).click()
     await page.getByText(/^Draft saved \(LY\d+\)\.$/).waitFor()
@@ -127,18 +127,18 @@ describe('stock posting in Chromium', () => {
 
     // A new purchase started on this device is not replaced without asking.
     await openPath(page, '/operations/stocks/posting/new')
-    await page.getByLabel('Receiving store').selectOption({ label: 'Main Store' })
+    await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
     await openPath(page, '/operations/stocks/posting')
     await drafts.getByRole('button', { name: 'Continue Draft' }).waitFor()
     await parked.getByRole('button', { name: 'Continue Purchase' }).click()
     const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
     await replace.getByRole('button', { name: 'Replace' }).click()
 
-    await page.getByRole('heading', { name: 'New Purchase' }).waitFor()
-    await chosen('Receiving store', 'Front Shop')
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    await chosen('Receiving Store', 'Front Shop')
     await chosen('Supplier', 'Bisi Foods')
     await page.reload()
-    await page.getByRole('heading', { name: 'New Purchase' }).waitFor()
-    await chosen('Receiving store', 'Front Shop')
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    await chosen('Receiving Store', 'Front Shop')
   })
 })

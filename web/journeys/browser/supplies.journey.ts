@@ -130,7 +130,7 @@ describe('a purchase and its payments', () => {
     await shot('supply-terms-1280')
     await dialog.getByRole('button', { name: 'Save Terms' }).click()
     await opened.page.getByText('Supply terms saved.', { exact: true }).waitFor()
-    expect(purchasing().supplyTerms[1]).toEqual({ supplierId: 1, isSOR: true, sorThresholdPercent: 80, paymentDueDays: null })
+    expect(purchasing().wizard.terms[1]).toEqual({ isSOR: true, sorThresholdPercent: 80, paymentDueDays: null })
   })
 
   it('records one payment when its reply is lost and retried, and a new one under a new key', async () => {

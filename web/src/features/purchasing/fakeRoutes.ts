@@ -2,6 +2,8 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fak
 import type { RefundRow } from './refunds/refundLines.ts'
 import { supplyCorrectionRoutes, type RecordedCorrection } from './supplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
+import { fakeOrders, orderRoutes, type FakeOrder } from './orders/fakeOrderRoutes.ts'
+import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the stock that can go back to a supplier and
@@ -81,8 +83,8 @@ export interface PurchasingData {
   dropReplies: string[]
   corrections: RecordedCorrection[]
   termsRequired: number[]
-  purchaseProducts: Record<string, unknown>[]
-  supplyTerms: Record<number, Record<string, unknown>>
+  wizard: WizardFakeData
+  orders: FakeOrder[]
 }
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
@@ -140,12 +142,8 @@ export const purchasingData = (): PurchasingData => ({
   dropReplies: [],
   corrections: [],
   termsRequired: [],
-  purchaseProducts: [
-    { ProductId: 101, Code: '00123', Description: 'Milk 1L', Unit: 'pc', AllowFractions: true, Cost: 900, Price: 1200, TotalStocks: 14, '1': 10, '2': 4 },
-    { ProductId: 102, Code: 'BRD', Description: 'Bread loaf', Unit: 'pc', AllowFractions: false, Cost: 400, Price: 600, TotalStocks: 7, '1': 0, '2': 7 },
-    { ProductId: 103, Code: 'EGG', Description: 'Eggs (crate)', Unit: 'crate', AllowFractions: false, Cost: 2500, Price: 3200, TotalStocks: 4, '1': 4, '2': 0 },
-  ],
-  supplyTerms: { 1: { supplierId: 1, isSOR: false, sorThresholdPercent: null, paymentDueDays: 30 } },
+  wizard: wizardFakeData(),
+  orders: fakeOrders(),
 })
 
 const Create = 'POST /inventory-operations/supplier-returns'
@@ -185,6 +183,8 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
 }
 
 export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
+  ...wizardRoutes,
+  ...orderRoutes,
   { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   // Before the purchase by id, which would take "products" for an id.

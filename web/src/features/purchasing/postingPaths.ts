@@ -7,6 +7,7 @@ export const PostingPaths = {
   list: PostingPath,
   newPurchase: `${PostingPath}/new`,
   newOrder: `${PostingPath}/orders/new`,
+  order: (orderId: number) => `${PostingPath}/orders/${String(orderId)}`,
   refunds: `${PostingPath}/refunds`,
   detail: (id: number) => `${PostingPath}/detail/${String(id)}`,
   correction: (id: number) => `${PostingPath}/detail/${String(id)}?${CorrectParam}=1`,

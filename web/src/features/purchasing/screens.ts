@@ -14,7 +14,7 @@ export const purchasingScreens: readonly ScreenDeclaration[] = [
     path: `${PostingPath}/*`,
     screen: function StockPostingRoute() {
       const { hasRole } = useAuth()
-      return createElement(Posting, { showCost: hasAnyRole(hasRole, RoleRules.costView), canPay: hasAnyRole(hasRole, RoleRules.supplyPayments), canCorrect: hasAnyRole(hasRole, RoleRules.supplyCorrection) })
+      return createElement(Posting, { showCost: hasAnyRole(hasRole, RoleRules.costView), canPay: hasAnyRole(hasRole, RoleRules.supplyPayments), canCorrect: hasAnyRole(hasRole, RoleRules.supplyCorrection), canChangePrice: hasAnyRole(hasRole, RoleRules.productPrices) })
     },
   },
 ]

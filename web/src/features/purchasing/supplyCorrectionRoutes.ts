@@ -43,22 +43,4 @@ export const supplyCorrectionRoutes: FakeRoute<PurchasingData>[] = [
       return envelope({ journalId: supply.JournalId })
     },
   },
-  {
-    method: 'GET',
-    path: '/supplies/products',
-    answer: (data) => envelope(data.purchaseProducts),
-  },
-  {
-    method: 'GET',
-    path: '/supplies/suppliers/:id/supply-term',
-    answer: (data, { params }) => envelope(data.supplyTerms[Number(params.id)] ?? null),
-  },
-  {
-    method: 'PUT',
-    path: '/supplies/suppliers/:id/supply-term',
-    answer: (data, { params, body }) => {
-      data.supplyTerms[Number(params.id)] = { supplierId: Number(params.id), ...body }
-      return envelope(data.supplyTerms[Number(params.id)])
-    },
-  },
 ]

@@ -75,7 +75,7 @@ export const InventoryOperationsService = {
 
   purchaseRequests: () => list('purchase-requisitions'),
   purchaseRequest: (orderId: Id) => read(`purchase-requisitions/${part(orderId)}`),
-  createPurchaseRequest: (order: Body) => post('purchase-requisitions', order),
+  createPurchaseRequest: (order: Body, signal?: AbortSignal) => post('purchase-requisitions', order, signal),
   updatePurchaseRequest: (orderId: Id, order: Body) => put(`purchase-requisitions/${part(orderId)}`, order),
   deletePurchaseRequest: (orderId: Id) => remove(`purchase-requisitions/${part(orderId)}`),
 

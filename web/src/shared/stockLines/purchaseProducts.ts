@@ -77,7 +77,7 @@ const SupplyHistoryEntry = z
 export type SupplyHistoryEntry = z.output<typeof SupplyHistoryEntry>
 
 export const StockLineService = {
-  getPurchaseProducts: endpoint({ method: 'GET', path: '/supplies/products', reply: Rows, label: 'Fetch Purchase Products' }),
+  getPurchaseProducts: endpoint({ method: 'GET', path: '/supplies/products', reply: Rows, read: 'envelope', label: 'Fetch Purchase Products' }),
   getProductSupplyHistory: endpoint({
     method: 'GET',
     path: (productId: number) => `/supplies/product/${String(productId)}`,

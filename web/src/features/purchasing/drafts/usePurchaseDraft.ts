@@ -6,9 +6,9 @@ import { holdsWork, keepPurchaseDraft, purchaseDraftBody, readPurchaseDraft, sta
 
 // The wizard's hold on the purchase draft: every change is kept locally,
 // "Save Pending" parks it on the service, and leaving or posting ends it.
-export function usePurchaseDraft(check: () => string | null = () => null) {
+export function usePurchaseDraft(check: (draft: PurchaseDraft) => string | null = () => null) {
   const [draft, setDraft] = useState<PurchaseDraft>(() => readPurchaseDraft() ?? startPurchaseDraft())
-  const saver = useDraftSave({ source: DocumentSource.Purchase, check })
+  const saver = useDraftSave({ source: DocumentSource.Purchase, check: () => check(draft) })
 
   const change = useCallback((update: (held: PurchaseDraft) => PurchaseDraft) => {
     setDraft((held) => {
@@ -36,6 +36,14 @@ export function usePurchaseDraft(check: () => string | null = () => null) {
       if ((await saver.save(purchaseDraftBody(draft))).kind !== 'saved') return false
       keepPurchaseDraft(null)
       return true
+    },
+    // After a post: the parked copy is deleted and the local one cleared,
+    // even when the delete fails (false then, for the page to warn).
+    clearAfterPost: async (): Promise<boolean> => {
+      const deleted = draft.activePendingId === null || (await deleteServerDraft(draft.activePendingId))
+      keepPurchaseDraft(null)
+      setDraft(startPurchaseDraft())
+      return deleted
     },
     discard: async (): Promise<void> => {
       if (draft.activePendingId !== null) await deleteServerDraft(draft.activePendingId)

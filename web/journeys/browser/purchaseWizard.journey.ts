@@ -1,0 +1,185 @@
+import { execFile } from 'node:child_process'
+import { readFile } from 'node:fs/promises'
+import { promisify } from 'node:util'
+import { beforeEach, describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
+import { accessibilityProblems } from '../support/accessibility.ts'
+import { browserPage } from '../support/browserPage.ts'
+import { screenshotFolder } from '../support/screenshots.ts'
+import { servedPage } from '../support/servedPage.ts'
+import { openPath, signInToSolo } from '../support/signedIn.ts'
+
+// A buyer who may set prices (4) and sees costs (187) receives stock from a
+// supplier: the post's reply is lost, and posting again records one purchase.
+
+const run = promisify(execFile)
+const served = servedPage({ cuttingProxy: true })
+const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'), { size: { width: 1280, height: 800 }, timeoutMs: 15_000 })
+const purchasing = () => served.service.screens.purchasing
+const purchaseDrafts = () => served.service.sales.documents.layaways.filter((layaway) => layaway.source === 4)
+
+async function shot(page: Page, name: string) {
+  await page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png`, fullPage: false })
+  expect(await accessibilityProblems(page)).toEqual([])
+}
+
+beforeEach(() => {
+  Object.assign(purchasing(), purchasingData())
+  served.service.sales.documents.layaways.length = 0
+})
+
+async function setUp(page: Page) {
+  await openPath(page, '/operations/stocks/posting/new')
+  await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+  await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Acme Ltd' })
+  await page.getByLabel('Supply Date').fill('2026-12-16T10:00')
+  await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
+}
+
+async function addMilk(page: Page) {
+  await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+  const editor = page.getByRole('dialog', { name: 'Add: Milk 1L' })
+  await editor.getByLabel('Quantity').fill('2')
+  await editor.getByLabel('New Cost (Unit Cost)').fill('500')
+  await editor.getByText('Recommended Price').waitFor()
+  return editor
+}
+
+describe('the purchase wizard', () => {
+  it('posts once when the reply of the post is lost and Post Purchase is pressed again', async () => {
+    const { page } = browser
+    await setUp(page)
+    const postKeys: unknown[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'POST' && new URL(request.url()).pathname === '/supplies') postKeys.push((request.postDataJSON() as { uniqueReference?: unknown }).uniqueReference)
+    })
+    await shot(page, 'purchase-wizard-setup')
+    await page.getByRole('button', { name: 'Continue' }).click()
+
+    const editor = await addMilk(page)
+    await editor.getByLabel('Quantity').fill('1.255')
+    await editor.getByRole('button', { name: 'Add Item' }).click()
+    await editor.getByText('Use no more than 2 decimal places for quantity.').waitFor()
+    await editor.getByLabel('Quantity').fill('2')
+    await expect.poll(() => editor.getByLabel('Total Cost').inputValue()).toBe('1000.00')
+    await shot(page, 'purchase-wizard-line')
+    await editor.getByRole('button', { name: 'Add Item' }).click()
+    const items = page.getByRole('table', { name: 'Purchase Items' })
+    await items.getByText('Total: ₦1,000.00').waitFor()
+
+    // A reload comes back to the lines.
+    await page.reload()
+    await items.getByText('Milk 1L').waitFor()
+    await page.getByRole('button', { name: 'Save Pending' }).click()
+    await page.getByText(/^Draft saved \(LY\d+\)\.$/).waitFor()
+    expect(purchaseDrafts()).toHaveLength(1)
+    await shot(page, 'purchase-wizard-items')
+
+    await page.getByRole('button', { name: 'Proceed' }).click()
+    await page.getByRole('radio', { name: 'Enter Payment' }).check()
+    await page.getByLabel('Amount Paid').fill('400')
+    await page.getByText("Pre-filled from this supplier's standing terms (payment due 30 days after the purchase).").waitFor()
+    expect(await page.getByLabel('Payment Due Date').inputValue()).toBe('2027-01-15')
+    await page.getByRole('checkbox', { name: "Remember this schedule as the supplier's standing terms" }).check()
+    await shot(page, 'purchase-wizard-confirm')
+
+    purchasing().wizard.refuseTerms.push(1)
+    // Half a reply: the browser cannot send the post again on its own.
+    served.proxy?.cutNext('POST /supplies', 'half-body')
+    await page.getByRole('button', { name: 'Post Purchase' }).click()
+    await page.getByText('Not confirmed').waitFor()
+    expect(purchasing().wizard.posted).toHaveLength(1)
+
+    // The lines stay as they were sent until the purchase is started again.
+    await page.getByRole('button', { name: 'Back' }).click()
+    await page.getByText('This purchase was sent without an answer, so its lines cannot change now.', { exact: false }).waitFor()
+    await items.getByRole('button', { name: 'Edit Milk 1L' }).click({ force: true })
+    expect(await items.getByRole('button', { name: 'Edit Milk 1L' }).getAttribute('aria-disabled')).toBe('true')
+    expect(await page.getByRole('dialog', { name: 'Edit: Milk 1L' }).count()).toBe(0)
+    expect(await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: 'Select Bread loaf' }).isDisabled()).toBe(true)
+    await shot(page, 'purchase-wizard-locked')
+    await page.getByRole('button', { name: 'Start again' }).click()
+    const restart = page.getByRole('alertdialog', { name: 'Start this purchase again?' })
+    await restart.getByText('The service may already have recorded this purchase', { exact: false }).waitFor()
+    await restart.getByRole('button', { name: 'Cancel' }).click()
+    await page.getByRole('button', { name: 'Proceed' }).click()
+
+    await page.getByRole('button', { name: 'Post Purchase' }).click()
+    await page.getByRole('heading', { name: 'Purchase Posted' }).waitFor()
+    await page.getByText('Receipt PU-0100 created.').waitFor()
+    await page.getByText("this schedule could not be saved as the supplier's standing terms", { exact: false }).waitFor()
+    await shot(page, 'purchase-wizard-posted')
+
+    const { posted } = purchasing().wizard
+    expect(posted).toHaveLength(1)
+    expect(postKeys).toHaveLength(2)
+    expect(postKeys[1]).toBe(postKeys[0])
+    expect(posted[0]?.body.uniqueReference).toBe(postKeys[0])
+    expect(posted[0]?.body).toMatchObject({ orderId: null, storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', amountPaid: 400, paymentMode: 0, paymentStructure: 0, dueDate: '2027-01-15', isSOR: false })
+    expect(Object.keys(posted[0]?.body ?? {})).toEqual(['orderId', 'storeId', 'supplierId', 'supplierName', 'externalInvoiceNo', 'supplyDate', 'percentDiscount', 'amountPaid', 'paymentMode', 'bankAccountId', 'paymentStructure', 'dueDate', 'isSOR', 'sorThresholdPercent', 'items', 'uniqueReference'])
+    expect(purchaseDrafts()).toEqual([])
+    expect(await page.evaluate(() => localStorage.getItem('quillmar.purchase.draft'))).toBeNull()
+  })
+})
+
+describe('purchase orders', () => {
+  it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting')
+    const orders = page.getByRole('region', { name: 'Purchase Orders' })
+    await orders.getByRole('cell', { name: 'PO/2024 01', exact: true }).waitFor()
+    await orders.scrollIntoViewIfNeeded()
+    await shot(page, 'purchase-orders-list')
+
+    await page.getByRole('button', { name: 'New', exact: true }).click()
+    await page.getByRole('menuitem', { name: 'New purchase order' }).click()
+    await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
+    await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
+    await page.getByLabel('Remarks').fill('Weekly bread')
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Bread loaf' }).click()
+    await page.getByLabel('Quantity of Bread loaf').fill('2.5')
+    await page.getByText('This product requires a whole quantity.').waitFor()
+    expect(await page.getByRole('button', { name: 'Create Purchase Order' }).isDisabled()).toBe(true)
+    await page.getByLabel('Quantity of Bread loaf').fill('36')
+    await shot(page, 'purchase-order-new')
+    await page.getByRole('button', { name: 'Create Purchase Order' }).click()
+    await page.getByRole('heading', { name: 'Order Details' }).waitFor()
+    await page.getByText('PO/2024 02').waitFor()
+    expect(purchasing().orders.at(-1)).toMatchObject({ supplierId: 2, receivingStoreId: 2, remarks: 'Weekly bread', items: [expect.objectContaining({ productId: 102, quantity: 36, agreedPrice: 400 })] })
+
+    await openPath(page, '/operations/stocks/posting/orders/1')
+    await page.getByText('Deliver before noon').waitFor()
+    await shot(page, 'purchase-order-detail')
+    const pdf = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Download PDF' }).click()
+    const pdfFile = await pdf
+    expect(pdfFile.suggestedFilename()).toBe('PO-2024-01.pdf')
+    const { stdout } = await run('pdftotext', [await pdfFile.path(), '-'])
+    expect(stdout.split('\n').filter((line) => line.trim() !== '').slice(0, 4)).toEqual(['Purchase Order', 'PO/2024 01', 'Supplier: Acme Ltd', 'Receiving store: Main Store'])
+    expect(stdout).toContain('24 pc × 880.00 = 21,120.00')
+    expect(stdout).toContain('Estimated total: 25,120.00')
+
+    const csv = page.waitForEvent('download')
+    await page.getByRole('button', { name: 'Download CSV' }).click()
+    const csvFile = await csv
+    expect(csvFile.suggestedFilename()).toBe('PO-2024-01.csv')
+    const text = await readFile(await csvFile.path(), 'utf8')
+    expect(text.startsWith('\uFEFF"Order","PO/2024 01"\r\n')).toBe(true)
+    expect(text.split('\r\n')).toContain('"MLK1","Milk 1L","pc","24","880","21120"')
+
+    // A purchase in progress on this device is replaced only when the user agrees.
+    await setUp(page)
+    await openPath(page, '/operations/stocks/posting')
+    await orders.getByRole('button', { name: 'Receive as purchase: PO/2024 01' }).click()
+    const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
+    await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
+    await replace.getByRole('button', { name: 'Replace Draft' }).click()
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    const items = page.getByRole('table', { name: 'Purchase Items' })
+    await items.getByText('Milk 1L').waitFor()
+    await items.getByText('Total: ₦21,120.00').waitFor()
+    await page.getByText('Main Store · Acme Ltd').waitFor()
+  })
+})

@@ -1,0 +1,83 @@
+import { useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
+import { Alert } from '../../../kit/Alert.tsx'
+import { Button } from '../../../kit/Button.tsx'
+import { Card } from '../../../kit/Card.tsx'
+import { askConfirm } from '../../../kit/pageDialogs.ts'
+import { storeKeys } from '../../../shared/stores/keys.ts'
+import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
+import { ItemTable } from '../../../shared/stockLines/ItemTable.tsx'
+import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
+import { LineEditorDialog } from '../../../shared/stockLines/LineEditorDialog.tsx'
+import { ProductList } from '../../../shared/stockLines/ProductList.tsx'
+import type { LineProduct, PurchaseLine } from '../../../shared/stockLines/purchaseLine.ts'
+import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
+import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
+import { firstLineProblem, ZeroCostText } from './wizardLines.ts'
+import { destinationStores } from './wizardStores.ts'
+
+interface Props {
+  draft: PurchaseDraft
+  lines: readonly PurchaseLine[]
+  locked: boolean
+  canChangePrice: boolean
+  setLines: (lines: PurchaseLine[]) => void
+  savePending: () => void
+  saving: boolean
+  onBack: () => void
+  onProceed: () => void
+}
+
+type Editing = { product: LineProduct; line: PurchaseLine | null }
+
+// The products on one side, the purchase's lines on the other.
+export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, savePending, saving, onBack, onProceed }: Props) {
+  const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
+  const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
+  const [editing, setEditing] = useState<Editing | null>(null)
+  const storeId = storeIdOf(draft.selectedStore)
+  const problem = firstLineProblem(lines, storeId)
+  const zeroCost = lines.some((line) => line.unitCost <= 0)
+  const pick = (product: LineProduct) => { setEditing({ product, line: lines.find((line) => line.productId === product.id) ?? null }) }
+  const save = (line: PurchaseLine) => {
+    const at = lines.findIndex((held) => held.productId === line.productId)
+    setLines(at < 0 ? [...lines, line] : lines.map((held, index) => (index === at ? line : held)))
+    setEditing(null)
+  }
+  const clearAll = async () => {
+    if (await askConfirm('Clear All', 'Remove all items from this purchase?', 'Clear All')) setLines([])
+  }
+  return (
+    <div className="purchase-wizard__items">
+      <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={pick} disabled={locked} loading={products.isPending} failed={products.isError} />
+      <Card
+        title="Purchase Items"
+        actions={
+          <Button size="sm" variant="ghost" disabled={locked || lines.length === 0} onClick={() => void clearAll()}>
+            Clear All
+          </Button>
+        }
+      >
+        {lines.length === 0 ? <p className="muted">Select a product to add its first line.</p> : <ItemTable lines={lines} storeId={storeId} storeName={storeNameOf(draft.selectedStore)} locked={locked} onEdit={(line) => { pick(line.product) }} onRemove={(line) => { setLines(lines.filter((held) => held.productId !== line.productId)) }} />}
+        {problem && <Alert>{problem}</Alert>}
+        {zeroCost && <Alert tone="warning">{ZeroCostText}</Alert>}
+        <div className="purchase-setup__actions">
+          <Button onClick={onBack}>Back</Button>
+          <Button busy={saving} busyText="Saving…" disabled={locked || lines.length === 0} onClick={savePending}>Save Pending</Button>
+          <Button variant="primary" disabled={lines.length === 0 || problem !== null || zeroCost} onClick={onProceed}>Proceed</Button>
+        </div>
+      </Card>
+      {editing && (
+        <LineEditorDialog
+          product={editing.product}
+          line={editing.line}
+          receivingStoreId={storeId}
+          destinations={destinationStores(stores.data ?? [], draft)}
+          canChangePrice={canChangePrice}
+          onSave={save}
+          onClose={() => { setEditing(null) }}
+        />
+      )}
+    </div>
+  )
+}

@@ -1,0 +1,97 @@
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
+import type { PurchasingData } from '../fakeRoutes.ts'
+
+// The fake's side of the purchase wizard: the products with their stock per
+// store (a compressed row set, store ids as column names), the posted
+// purchases and the suppliers' terms.
+
+export const PostRoute = 'POST /supplies'
+
+export interface PostedSupply {
+  journalId: number
+  receiptNo: string
+  body: Record<string, unknown>
+}
+
+export interface WizardFakeData {
+  productFields: string[]
+  productRows: unknown[][]
+  history: Record<number, Record<string, unknown>[]>
+  posted: PostedSupply[]
+  terms: Record<number, { isSOR: boolean; sorThresholdPercent: number | null; paymentDueDays: number | null }>
+  savedTerms: { supplierId: number; body: Record<string, unknown> }[]
+  // Supplier ids whose next terms save is refused.
+  refuseTerms: number[]
+}
+
+export const wizardFakeData = (): WizardFakeData => ({
+  productFields: ['ProductId', 'Code', 'Description', 'Unit', 'AllowFractions', 'Cost', 'Markup', 'Price', 'ReorderLevel', 'TotalStocks', '1', '2', '3'],
+  productRows: [
+    [101, 'MLK1', 'Milk 1L', 'pc', false, 900, 0, 1200, 4, 12, 5, 7, 0],
+    [102, 'BRD', 'Bread loaf', 'pc', false, 400, 25, 600, 2, 9, 2, 7, 0],
+    [104, 'SGR', 'Sugar (kg)', 'kg', true, 1250, 20, 1500, 0, 3.5, 3.5, 0, 0],
+  ],
+  history: { 101: [{ date: '2026-12-10T09:00:00', receiptNo: 'PU-0071', supplier: 'Acme Ltd', quantity: 6, unitCost: 900 }] },
+  posted: [],
+  terms: { 1: { isSOR: false, sorThresholdPercent: null, paymentDueDays: 30 } },
+  savedTerms: [],
+  refuseTerms: [],
+})
+
+const figure = (value: unknown): number => (Number.isFinite(Number(value)) ? Number(value) : 0)
+const items = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : [])
+
+function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
+  const gross = items(body.items).reduce((sum, item) => sum + (item.lineTotal === null ? figure(item.quantity) * figure(item.unitCost) : figure(item.lineTotal)), 0)
+  const amount = Math.round(gross * (100 - figure(body.percentDiscount))) / 100
+  const journalId = 100 + data.wizard.posted.length
+  const receiptNo = `PU-${String(journalId).padStart(4, '0')}`
+  const paid = figure(body.amountPaid)
+  data.wizard.posted.push({ journalId, receiptNo, body })
+  data.supplies.unshift({
+    JournalId: journalId,
+    ReceiptNo: receiptNo,
+    TransactorId: figure(body.supplierId),
+    Transactor: typeof body.supplierName === 'string' ? body.supplierName : '',
+    Date: typeof body.supplyDate === 'string' ? body.supplyDate : '',
+    Amount: amount,
+    Cash: paid,
+    PaymentStatus: paid >= amount ? 1 : paid > 0 ? 3 : 4,
+    DueDate: typeof body.dueDate === 'string' ? body.dueDate : null,
+    Staff: 'Ada Obi',
+    Store: 'Main Store',
+    PointOfSale: 'Till 1',
+  })
+  return { journalId, receiptNo }
+}
+
+export const wizardRoutes: FakeRoute<PurchasingData>[] = [
+  { method: 'GET', path: '/supplies/products', answer: (data) => ({ status: 200, body: { success: true, isCompressed: true, fields: data.wizard.productFields, data: data.wizard.productRows } }) },
+  { method: 'GET', path: '/supplies/product/:id', answer: (data, { params }) => envelope(data.wizard.history[Number(params.id)] ?? []) },
+  {
+    method: 'POST',
+    path: '/supplies',
+    answer: (data, { body }) => {
+      if (typeof body.uniqueReference !== 'string' || body.uniqueReference === '') return problem(400, 'The purchase has no reference.')
+      if (items(body.items).length === 0) return problem(400, 'The purchase has no items.')
+      // A repeated key is answered by the fake's keyed-write rule before this.
+      return unlessDropped(data.dropReplies, PostRoute, envelope(recordSupply(data, body)))
+    },
+  },
+  { method: 'GET', path: '/supplies/suppliers/:id/supply-term', answer: (data, { params }) => envelope(data.wizard.terms[Number(params.id)] ?? null) },
+  {
+    method: 'PUT',
+    path: '/supplies/suppliers/:id/supply-term',
+    answer: (data, { params, body }) => {
+      const supplierId = Number(params.id)
+      const refused = data.wizard.refuseTerms.indexOf(supplierId)
+      if (refused >= 0) {
+        data.wizard.refuseTerms.splice(refused, 1)
+        return problem(500, 'The terms could not be saved.')
+      }
+      data.wizard.savedTerms.push({ supplierId, body })
+      data.wizard.terms[supplierId] = { isSOR: body.isSOR === true, sorThresholdPercent: typeof body.sorThresholdPercent === 'number' ? body.sorThresholdPercent : null, paymentDueDays: typeof body.paymentDueDays === 'number' ? body.paymentDueDays : null }
+      return envelope(null)
+    },
+  },
+]

@@ -1,0 +1,67 @@
+import { useQueryClient } from '@tanstack/react-query'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
+import { transactorKeys } from '../../../shared/transactorAccounts/index.ts'
+import { availablePaymentKeys, supplyKeys, transactorLedgerKeys } from '../queryKeys.ts'
+import { SupplyService } from '../supplyService.ts'
+import type { PurchaseBody } from './postBody.ts'
+import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
+import type { StandingTerms } from './supplyTerms.ts'
+
+// One purchase, one key, one body: the post goes out under the draft's own
+// scope, so a reload after no answer still holds the body that was sent.
+
+export const PostFailedText = 'Failed to post purchase. Please try again.'
+export const NoneAppliedText = 'The selected payments were not applied. Open this purchase and use Record Payment > Apply Existing Payment to try again.'
+export const someNotAppliedText = (failed: number, chosen: number): string =>
+  `${String(failed)} of ${String(chosen)} selected payments could not be applied. Open this purchase and use Record Payment > Apply Existing Payment to finish linking them.`
+export const TermsNotRememberedText = "The purchase is posted, but this schedule could not be saved as the supplier's standing terms. Set them on the supplier when convenient."
+
+export interface AfterPost {
+  allocations: readonly { paymentId: number; amount: number }[]
+  remember: StandingTerms | null
+  supplierId: number
+}
+
+export const postedText = (posted: PostedPurchase): string => `Receipt ${posted.receiptNo || String(posted.journalId ?? '')} created.`
+
+export function usePurchasePost(scope: string) {
+  const client = useQueryClient()
+  const write = useKeyedWrite<PurchaseBody, PostedPurchase>({
+    kind: 'purchase-post',
+    scope,
+    field: 'uniqueReference',
+    send: (body, signal) => PurchaseService.postSupply({ body, signal }),
+    reload: () => Promise.all([supplyKeys.all, stockKeys.all].map((queryKey) => client.invalidateQueries({ queryKey }))),
+  })
+
+  // What follows a confirmed post; none of it can undo the post, so each
+  // failure is only told. Returns the warnings to show. Each allocation is
+  // sent once, keyed by the purchase and the payment it links.
+  const finish = async (posted: PostedPurchase, after: AfterPost): Promise<string[]> => {
+    const warnings: string[] = []
+    const journalId = posted.journalId
+    if (after.allocations.length > 0 && journalId !== null) {
+      const results = await Promise.allSettled(
+        after.allocations.map((entry) => SupplyService.allocateSupplyPayment({ params: journalId, body: { ...entry, idempotencyKey: `supply-${String(journalId)}-payment-${String(entry.paymentId)}` } })),
+      )
+      const failed = results.filter((result) => result.status === 'rejected').length
+      if (failed === results.length) warnings.push(NoneAppliedText)
+      else if (failed > 0) warnings.push(someNotAppliedText(failed, results.length))
+    }
+    if (after.remember !== null) {
+      const saved = await PurchaseService.saveSupplierSupplyTerm({ params: after.supplierId, body: after.remember }).then(
+        () => true,
+        () => false,
+      )
+      if (!saved) warnings.push(TermsNotRememberedText)
+    }
+    await Promise.all([transactorKeys.all, transactorLedgerKeys.all, availablePaymentKeys.all].map((queryKey) => client.invalidateQueries({ queryKey })))
+    return warnings
+  }
+
+  return { write, finish }
+}
+
+export const postFailure = (error: unknown): string => describeError(error, PostFailedText)

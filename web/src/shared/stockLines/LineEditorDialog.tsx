@@ -1,0 +1,114 @@
+import { useState } from 'react'
+import { FormDialog } from '../../kit/FormDialog.tsx'
+import { TextField } from '../../kit/Field.tsx'
+import { quantityText } from '../format/formatters.ts'
+import { DestinationFields, type DestinationStore } from './DestinationFields.tsx'
+import { LineFigures } from './LineFigures.tsx'
+import { DestinationsText, formFigures, startForm, UnitCostText, withQuantity, withTotal, withUnitCost, type LineForm } from './lineForm.ts'
+import { priceChanged, saveRetailPrice } from './linePrices.ts'
+import { LineReferences } from './LineReferences.tsx'
+import { checkDestinations, type LineProduct, type PurchaseLine } from './purchaseLine.ts'
+import { stockAt } from './purchaseProducts.ts'
+import { quantityProblem } from './quantityRule.ts'
+import './stockLines.css'
+
+interface Props {
+  product: LineProduct
+  line: PurchaseLine | null
+  receivingStoreId: number | null
+  destinations: readonly DestinationStore[]
+  // The buyer may set the selling price from the line.
+  canChangePrice: boolean
+  onSave: (line: PurchaseLine) => void
+  onClose: () => void
+}
+
+function lineOf(form: LineForm, product: LineProduct, destinations: readonly DestinationStore[]): PurchaseLine {
+  const figures = formFigures(form)
+  return {
+    productId: product.id,
+    product,
+    quantity: figures.quantity,
+    unitCost: figures.unitCost,
+    lineTotal: Number.isFinite(figures.totalCost) ? figures.totalCost : null,
+    percentDiscount: 0,
+    batchNo: form.batchNo.trim() === '' ? null : form.batchNo.trim(),
+    expiryDate: form.expiryDate === '' ? null : form.expiryDate,
+    transfers: destinations.flatMap((store) => {
+      const quantity = Number(form.destinations[store.storeId] ?? '')
+      return quantity > 0 ? [{ ...store, quantity }] : []
+    }),
+  }
+}
+
+// One purchase line: how many, at what cost, where part of it goes on to,
+// and (for a buyer who may) the selling price it leaves the product at.
+export function LineEditorDialog({ product, line, receivingStoreId, destinations, canChangePrice, onSave, onClose }: Props) {
+  const [form, setForm] = useState(() => startForm(product, line))
+  const [problem, setProblem] = useState<string | null>(null)
+  const [saving, setSaving] = useState(false)
+  const figures = formFigures(form)
+  const onHand = stockAt(product, receivingStoreId)
+  const check = checkDestinations(form.destinations, Number.isFinite(figures.quantity) ? figures.quantity : 0, onHand ?? 0, product.allowFractions)
+
+  const save = async () => {
+    const found =
+      quantityProblem(form.quantity, { allowFractions: product.allowFractions }) ??
+      (Object.keys(check.problems).length > 0 || check.totalProblem !== null ? DestinationsText : null) ??
+      (figures.unitCost > 0 ? null : UnitCostText)
+    setProblem(found)
+    if (found !== null) return
+    let saved = product
+    if (canChangePrice && priceChanged(figures.sellingPrice, product.price)) {
+      setSaving(true)
+      const result = await saveRetailPrice(product.id, product.price, figures.sellingPrice, Number.isFinite(figures.markup) ? figures.markup : 0)
+      setSaving(false)
+      if (!result.ok) {
+        setProblem(result.problem)
+        return
+      }
+      saved = { ...product, price: result.price }
+    }
+    onSave(lineOf(form, saved, destinations))
+  }
+
+  return (
+    <FormDialog
+      open
+      onClose={onClose}
+      title={`${line ? 'Edit: ' : 'Add: '}${product.description}`}
+      onSubmit={() => void save()}
+      busy={saving}
+      error={problem}
+      submitLabel={line ? 'Update Item' : 'Add Item'}
+      width="lg"
+    >
+      <h3 className="stock-lines__heading">Purchase Details</h3>
+      <div className="stock-lines__grid">
+        <TextField label="Quantity" inputMode="decimal" autoFocus onFocus={(event) => { event.target.select() }} value={form.quantity} onChange={(event) => { setForm(withQuantity(form, event.target.value)) }} />
+        <div className="stock-lines__stock">
+          <span className="kit-field__label">Existing Stocks</span>
+          <strong>{quantityText(onHand ?? product.totalStock)}</strong>
+          <span className="muted">All stores: {quantityText(product.totalStock)}</span>
+        </div>
+        <TextField label="New Cost (Unit Cost)" inputMode="decimal" value={form.unitCost} onChange={(event) => { setForm(withUnitCost(form, event.target.value)) }} />
+        <TextField label="Total Cost" inputMode="decimal" value={form.totalCost} onChange={(event) => { setForm(withTotal(form, event.target.value)) }} />
+        <TextField label="Markup %" inputMode="decimal" value={form.markup} onChange={(event) => { setForm({ ...form, markup: event.target.value }) }} />
+        <TextField label="Expiry Date" type="date" value={form.expiryDate} onChange={(event) => { setForm({ ...form, expiryDate: event.target.value }) }} />
+        <TextField label="Batch No" placeholder="Optional" value={form.batchNo} onChange={(event) => { setForm({ ...form, batchNo: event.target.value }) }} />
+      </div>
+      <LineFigures form={form} product={product} canChangePrice={canChangePrice} onChange={setForm} />
+      <LineReferences productId={product.id} onUseQuantity={(quantity) => { setForm(withQuantity(form, String(quantity))) }} />
+      {destinations.length > 0 && (
+        <DestinationFields
+          stores={destinations}
+          stock={product.stockQuantities}
+          typed={form.destinations}
+          check={check}
+          disabled={saving}
+          onChange={(storeId, text) => { setForm({ ...form, destinations: { ...form.destinations, [storeId]: text } }) }}
+        />
+      )}
+    </FormDialog>
+  )
+}
