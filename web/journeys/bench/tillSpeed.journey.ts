@@ -4,8 +4,8 @@ import type { Locator, Page } from 'playwright-core'
 import { afterAll, beforeAll, expect, it } from 'vitest'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { openWindowPage } from '../support/browserPage.ts'
-import { buildJourneyPage, WebRoot } from '../support/journeyBuild.ts'
-import { serveSite } from '../support/staticSite.ts'
+import buildJourneyPage, { WebRoot } from '../support/journeyBuild.ts'
+import { serveJourneyPage, serveSite } from '../support/staticSite.ts'
 import { openTill } from '../support/till.ts'
 
 // By hand: QUILLMAR_JOURNEYS=bench npx vitest run --config vitest.journeys.config.ts journeys/bench/tillSpeed.journey.ts
@@ -24,7 +24,9 @@ beforeAll(async () => {
   service = await startFakeService(allowed)
   service.screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   service.sales.seed(10_000)
-  till = await serveSite(await buildJourneyPage(service.origin))
+  // The bench suite has no global set-up: it builds the journey page itself.
+  await buildJourneyPage()
+  till = await serveJourneyPage(service.origin)
   const input = join(WebRoot, 'journeys/bench/tillBaseline.html')
   await build({ root: join(WebRoot, 'journeys/bench'), base: './', logLevel: 'warn', build: { outDir: join(WebRoot, OutDir), emptyOutDir: true, rolldownOptions: { input } } })
   bare = await serveSite(join(WebRoot, OutDir))
