@@ -17,7 +17,7 @@ beforeAll(async () => {
   program = await startPrintingProgram(
     'quillmar-order-print-journey-',
     async (server) => {
-      await server.addPdfQueue('Pages')
+      await server.addPdfQueue('Pages', 'a4')
       await server.setDefault('Pages')
     },
     'orderdesk',

@@ -1,0 +1,64 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { execFile } from 'node:child_process'
+import { writeFile } from 'node:fs/promises'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+import { press, waitForText } from './pageActions.ts'
+import { openPath } from './printerProfile.ts'
+import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { waitFor } from './webDriver.ts'
+
+// A purchase's A4 sheet and its slip through the real program: each one job
+// on the printer, read back from the PDF the spooler kept.
+const run = promisify(execFile)
+let program: PrintingProgram
+
+beforeAll(async () => {
+  program = await startPrintingProgram(
+    'quillmar-purchase-sheets-journey-',
+    async (server) => {
+      await server.addPdfQueue('Pages', 'a4')
+      await server.setDefault('Pages')
+    },
+    'purchaser',
+  )
+})
+
+afterAll(async () => {
+  await stopPrintingProgram(program)
+})
+
+async function printed(before: number, name: string): Promise<string> {
+  const { cups, home } = program
+  const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, `the ${name} on Pages`, 60_000)
+  expect(jobs).toHaveLength(before + 1)
+  const file = join(home, `${name}.pdf`)
+  await writeFile(file, jobs[before])
+  // pdftotext spaces out large type: compare without white space.
+  return (await run('pdftotext', ['-layout', file, '-'])).stdout.replace(/\s/g, '')
+}
+
+describe('a purchase printed from the desktop program', () => {
+  it('prints the full purchase on A4 and the slip, one job each', async () => {
+    const { session, cups } = program
+    await openPath(session, '/operations/stocks/posting/detail/71')
+    await waitForText(session, 'Remaining Balance')
+    const before = (await cups.jobs('Pages')).length
+    // The menu opens on a pointer press, as a user's click gives it.
+    await session.execute(
+      `const trigger = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print A4')
+       trigger.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, button: 0, pointerType: 'mouse' }))`,
+    )
+    await waitFor(
+      () => session.execute<boolean>('const item = [...document.querySelectorAll("[role=menuitem]")].find((i) => i.textContent.includes("Full purchase detail")); if (item) item.click(); return !!item'),
+      Boolean,
+      'the full purchase detail choice',
+    )
+    const sheet = await printed(before, 'sheet')
+    for (const expected of ['STOCKPOSTING-#PU-0071', 'ProductssupplyfromAcmeLtdon10-Dec-2026byAdaObi', 'Milk1L']) expect(sheet).toContain(expected)
+    await waitFor(() => session.execute<boolean>('return [...document.querySelectorAll("button")].some((b) => b.textContent.trim() === "Print Slip" && !b.disabled)'), Boolean, 'Print Slip ready')
+    await press(session, 'Print Slip')
+    const slip = await printed(before + 1, 'slip')
+    for (const expected of ['STOCKPOSTING-#PU-0071', 'PoweredbyQuillmar-']) expect(slip).toContain(expected)
+  })
+})
