@@ -32,7 +32,7 @@ beforeEach(() => {
 async function setUp(page: Page) {
   await openPath(page, '/operations/stocks/posting/new')
   await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
-  await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Acme Ltd' })
+  await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
   await page.getByLabel('Supply Date').fill('2026-12-16T10:00')
   await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
 }
@@ -123,6 +123,17 @@ describe('the purchase wizard', () => {
   })
 })
 
+// Order PO/2024 01 opened in the wizard: its store, supplier and both lines at their agreed prices.
+async function orderInWizard(page: Page) {
+  await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+  const items = page.getByRole('table', { name: 'Purchase Items' })
+  await items.getByText('Milk 1L').waitFor()
+  await items.getByText('Total: ₦21,120.00').waitFor()
+  await items.getByText('Total: ₦4,000.00').waitFor()
+  expect(await items.locator('tbody tr').count()).toBe(2)
+  await page.getByText('Main Store · Acme Ltd').waitFor()
+}
+
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
     const { page } = browser
@@ -134,7 +145,7 @@ describe('purchase orders', () => {
 
     await page.getByRole('button', { name: 'New', exact: true }).click()
     await page.getByRole('menuitem', { name: 'New purchase order' }).click()
-    await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
+    await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Bisi Foods' })
     await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
     await page.getByLabel('Remarks').fill('Weekly bread')
     await page.getByRole('button', { name: 'Continue' }).click()
@@ -176,10 +187,31 @@ describe('purchase orders', () => {
     const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
     await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
     await replace.getByRole('button', { name: 'Replace Draft' }).click()
-    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
-    const items = page.getByRole('table', { name: 'Purchase Items' })
-    await items.getByText('Milk 1L').waitFor()
-    await items.getByText('Total: ₦21,120.00').waitFor()
-    await page.getByText('Main Store · Acme Ltd').waitFor()
+    await orderInWizard(page)
+  })
+
+  it('lists an open order among the purchases, opens it, and converts it into the wizard with its lines', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting')
+    await page.evaluate(() => { localStorage.removeItem('quillmar.purchase.draft') })
+    const table = page.getByRole('table', { name: 'Stock purchases' })
+    const order = table.getByRole('row', { name: /PO\/2024 01/ })
+    await order.getByText('Order', { exact: true }).waitFor()
+    await order.getByText('Main Store').waitFor()
+    await table.getByText('PU-0071').waitFor()
+    await shot(page, 'purchase-list-with-orders')
+
+    await page.getByText('Filters', { exact: true }).click()
+    await page.getByRole('group', { name: 'Invoice type' }).getByLabel('Order').check()
+    await table.getByText('PU-0071').waitFor({ state: 'detached' })
+    await order.waitFor()
+    await order.getByRole('button', { name: 'View order' }).click()
+    await page.getByRole('heading', { name: 'Order Details' }).waitFor()
+    await page.getByText('Deliver before noon').waitFor()
+
+    await page.getByRole('button', { name: 'Back', exact: true }).click()
+    await order.getByRole('button', { name: 'Convert to Purchase' }).click()
+    await orderInWizard(page)
+    await shot(page, 'purchase-order-converted')
   })
 })

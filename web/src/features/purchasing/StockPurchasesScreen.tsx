@@ -10,8 +10,11 @@ import { showToast } from '../../kit/toastStore.ts'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { nairaText } from '../../shared/format/formatters.ts'
-import { chosenDimensions, GroupByChoice, GroupedSummaryTable, groupKeyOf, summarise } from '../../shared/groupedSummary/index.ts'
+import { chosenDimensions, GroupByChoice, GroupedSummaryTable, summarise } from '../../shared/groupedSummary/index.ts'
 import { PurchaseDraftRows } from './drafts/PurchaseDraftRows.tsx'
+import { filterNames, listRows, purchasesOf, showsDrafts } from './listRows.ts'
+import { usePurchaseOrders } from './orders/orderQueries.ts'
+import { useReceiveOrder } from './orders/useReceiveOrder.ts'
 import { PaySupplierDialog } from './payments/PaySupplierDialog.tsx'
 import { RecordPaymentDialog } from './payments/RecordPaymentDialog.tsx'
 import { PostingPaths } from './postingPaths.ts'
@@ -19,7 +22,7 @@ import { supplyKeys } from './queryKeys.ts'
 import { exportSupplies, exportSupplySummary } from './suppliesCsv.ts'
 import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
-import { listStats, namesOf, noFilters, shownSupplies, staffOf, SupplyDimensions, supplyFigures, type ListFilters } from './supplyList.ts'
+import { listStats, noFilters, SupplyDimensions, supplyFigures, type ListFilters } from './supplyList.ts'
 import { SupplyService, type Supply } from './supplyService.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
@@ -29,16 +32,25 @@ type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; suppl
 export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { visit: string; canPay: boolean; canCorrect: boolean; showCost: boolean }) {
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
+  // The orders card below the list reports a failed load of the orders.
+  const orders = usePurchaseOrders()
+  const receive = useReceiveOrder()
+  const [converting, setConverting] = useState<number | null>(null)
   const [dialog, setDialog] = useState<Dialog>({ kind: 'none' })
   const [filters, setFilters] = useState<ListFilters>(() => noFilters(new Date()))
   const [groupBy, setGroupBy] = useState<string[]>([])
   const [openGroup, setOpenGroup] = useState<string | null>(null)
   const now = new Date()
-  const filtered = supplies.isSuccess ? shownSupplies(supplies.data, filters, now) : []
+  const rows = supplies.isSuccess ? listRows(supplies.data, orders.data ?? [], filters, now, groupBy, openGroup) : []
+  const purchases = purchasesOf(rows)
   const dimensions = chosenDimensions(SupplyDimensions, groupBy)
-  const summary = dimensions.length > 0 && openGroup === null ? summarise(filtered, dimensions, supplyFigures) : null
-  const rows = dimensions.length > 0 && openGroup !== null ? filtered.filter((supply) => groupKeyOf(supply, dimensions) === openGroup) : filtered
-  const stats = listStats(rows, now)
+  // Money is summed over purchases only: an order owes nothing yet.
+  const summary = dimensions.length > 0 && openGroup === null ? summarise(purchases, dimensions, supplyFigures) : null
+  const stats = listStats(purchases, now)
+  const convert = (orderId: number) => {
+    setConverting(orderId)
+    void receive(orderId).finally(() => { setConverting(null) })
+  }
   const go = (path: string) => () => { navigate(path) }
   const close = () => { setDialog({ kind: 'none' }) }
   const done = (message: string) => {
@@ -52,7 +64,7 @@ export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { 
         subtitle="Stock received from suppliers, and stock sent back."
         tools={
           <>
-            <Button disabled={rows.length === 0} onClick={() => { if (summary) exportSupplySummary(summary, showCost); else exportSupplies(rows, showCost) }}>
+            <Button disabled={purchases.length === 0} onClick={() => { if (summary) exportSupplySummary(summary, showCost); else exportSupplies(purchases, showCost) }}>
               Export to CSV
             </Button>
             <Menu trigger={<Button variant="primary" icon={<ChevronDown aria-hidden="true" size={16} />}>New</Button>}>
@@ -64,13 +76,11 @@ export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { 
           </>
         }
       />
-      <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />
+      {showsDrafts(filters) && <PurchaseDraftRows key={visit} wizardPath={PostingPaths.newPurchase} />}
       <SuppliesFilters
         filters={filters}
         onChange={setFilters}
-        suppliers={namesOf(supplies.data ?? [], (supply) => supply.supplier)}
-        stores={namesOf(supplies.data ?? [], (supply) => supply.store)}
-        staff={namesOf(supplies.data ?? [], staffOf)}
+        {...filterNames(supplies.data ?? [], orders.data ?? [])}
       />
       <GroupByChoice
         dimensions={SupplyDimensions}
@@ -102,7 +112,18 @@ export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { 
       ) : rows.length === 0 ? (
         <StateMessage kind="empty" title="No stock purchases in this period" />
       ) : (
-        <SuppliesTable rows={rows} now={now} canPay={canPay} canCorrect={canCorrect} onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }} onEdit={(supply) => { navigate(PostingPaths.correction(supply.id)) }} onPay={(supply) => { setDialog({ kind: 'pay', supply }) }} />
+        <SuppliesTable
+          rows={rows}
+          now={now}
+          canPay={canPay}
+          canCorrect={canCorrect}
+          converting={converting}
+          onDetail={(supply) => { navigate(PostingPaths.detail(supply.id)) }}
+          onEdit={(supply) => { navigate(PostingPaths.correction(supply.id)) }}
+          onPay={(supply) => { setDialog({ kind: 'pay', supply }) }}
+          onViewOrder={(order) => { navigate(PostingPaths.order(order.orderId)) }}
+          onConvert={(order) => { convert(order.orderId) }}
+        />
       )}
       {dialog.kind === 'pay-supplier' && <PaySupplierDialog onClose={close} onDone={done} />}
       {dialog.kind === 'pay' && <RecordPaymentDialog supply={dialog.supply} onClose={close} onDone={done} />}

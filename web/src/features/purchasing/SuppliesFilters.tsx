@@ -1,12 +1,13 @@
 import { Field, Input } from '../../kit/Field.tsx'
-import { RevisionNames, StatusNames, TransferNames, type ListFilters } from './supplyList.ts'
+import { InvoiceTypeNames, RevisionNames, StatusNames, TransferNames, type ListFilters } from './supplyList.ts'
 
-type NameFilter = 'statuses' | 'suppliers' | 'stores' | 'staff' | 'revisions' | 'transfers'
+const NameFilters = ['statuses', 'suppliers', 'stores', 'staff', 'revisions', 'transfers', 'invoiceTypes'] as const
+type NameFilter = (typeof NameFilters)[number]
 
 const pad = (value: number) => String(value).padStart(2, '0')
 const localInput = (date: Date) => `${String(date.getFullYear())}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}T${pad(date.getHours())}:${pad(date.getMinutes())}`
 
-// The list's period, search and payment states.
+// The list's period, search and the names it can be narrowed to.
 interface Props {
   filters: ListFilters
   onChange: (filters: ListFilters) => void
@@ -35,7 +36,7 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores, staff }:
         ))}
       </fieldset>
     )
-  const chosenCount = (['statuses', 'suppliers', 'stores', 'staff', 'revisions', 'transfers'] as const).reduce((total, filter) => total + filters[filter].length, 0)
+  const chosenCount = NameFilters.reduce((total, filter) => total + filters[filter].length, 0)
   return (
     <div className="stock-purchases__filters">
       <Field label="From">{({ id }) => <Input id={id} type="datetime-local" value={localInput(filters.period.from)} onChange={(event) => { setPeriodEnd('from', event.target.value) }} />}</Field>
@@ -51,6 +52,7 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores, staff }:
         {group('staff', 'Staff', staff)}
         {group('revisions', 'Revision', RevisionNames)}
         {group('transfers', 'Transfers', TransferNames)}
+        {group('invoiceTypes', 'Invoice type', InvoiceTypeNames)}
       </details>
     </div>
   )

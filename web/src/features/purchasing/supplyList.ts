@@ -27,28 +27,40 @@ export interface ListFilters {
   staff: readonly string[]
   revisions: readonly string[]
   transfers: readonly string[]
+  invoiceTypes: readonly string[]
 }
 
 export const RevisionNames = ['Edited', 'Original'] as const
 export const TransferNames = ['Has Transfers', 'No Transfers'] as const
+export const InvoiceTypeNames = ['Order', 'Purchase'] as const
 
-export const noFilters = (now: Date): ListFilters => ({ period: defaultPeriod(now), search: '', statuses: [], suppliers: [], stores: [], staff: [], revisions: [], transfers: [] })
+export const noFilters = (now: Date): ListFilters => ({ period: defaultPeriod(now), search: '', statuses: [], suppliers: [], stores: [], staff: [], revisions: [], transfers: [], invoiceTypes: [] })
 
 export const staffOf = (supply: Supply): string => supply.enteredBy || supply.staff
 const revisionOf = (supply: Supply): string => (supply.isEdited ? 'Edited' : 'Original')
 const transfersOf = (supply: Supply): string => (supply.transferCount > 0 ? 'Has Transfers' : 'No Transfers')
 
-// What the list can be grouped by, in the order offered.
-export const SupplyDimensions: readonly GroupDimension<Supply>[] = [
-  { id: 'supplier', label: 'Supplier', valueOf: (supply) => supply.supplier },
-  { id: 'staff', label: 'Staff', valueOf: staffOf },
-  { id: 'store', label: 'Store', valueOf: (supply) => supply.store },
-  ...dateDimensions<Supply>((supply) => supply.date),
+interface Parties<Row> {
+  supplier: (row: Row) => string
+  staff: (row: Row) => string
+  store: (row: Row) => string
+  date: (row: Row) => string | null
+}
+
+// What the list can be grouped by, in the order offered; purchases and
+// orders share the ids so one choice groups both.
+export const partyDimensions = <Row>(parties: Parties<Row>): readonly GroupDimension<Row>[] => [
+  { id: 'supplier', label: 'Supplier', valueOf: parties.supplier },
+  { id: 'staff', label: 'Staff', valueOf: parties.staff },
+  { id: 'store', label: 'Store', valueOf: parties.store },
+  ...dateDimensions<Row>(parties.date),
 ]
+
+export const SupplyDimensions = partyDimensions<Supply>({ supplier: (supply) => supply.supplier, staff: staffOf, store: (supply) => supply.store, date: (supply) => supply.date })
 
 export const supplyFigures = (supply: Supply) => ({ total: supply.amount, paid: supply.paymentPaid ?? supply.cash })
 
-const chosen = (names: readonly string[], name: string): boolean => names.length === 0 || names.includes(name)
+export const chosen = (names: readonly string[], name: string): boolean => names.length === 0 || names.includes(name)
 
 export const StatusNames = ['Fully Paid', 'Partially Paid', 'Unpaid', 'Overdue', 'Ready for payment', 'Sale or Return'] as const
 
@@ -58,28 +70,28 @@ export function statusName(supply: Supply, now: Date): string | null {
   return state.kind === 'sor' ? 'Sale or Return' : state.label
 }
 
-const inPeriod = (supply: Supply, period: Period): boolean => {
-  if (supply.date === null) return false
-  const when = new Date(supply.date).getTime()
+export const inPeriod = (date: string | null, period: Period): boolean => {
+  if (date === null || date === '') return false
+  const when = new Date(date).getTime()
   return when >= period.from.getTime() && when <= period.to.getTime()
 }
 
-const searched = (supply: Supply, search: string): boolean => {
+export const searched = (texts: readonly string[], search: string): boolean => {
   const needle = search.trim().toLowerCase()
-  return needle === '' || [supply.receiptNo, supply.supplier, supply.staff, supply.enteredBy, supply.store].some((text) => text.toLowerCase().includes(needle))
+  return needle === '' || texts.some((text) => text.toLowerCase().includes(needle))
 }
 
 export function shownSupplies(supplies: readonly Supply[], filters: ListFilters, now: Date): Supply[] {
+  if (!chosen(filters.invoiceTypes, 'Purchase')) return []
   return supplies
-    .filter((supply) => inPeriod(supply, filters.period) && searched(supply, filters.search))
+    .filter((supply) => inPeriod(supply.date, filters.period) && searched([supply.receiptNo, supply.supplier, supply.staff, supply.enteredBy, supply.store], filters.search))
     .filter((supply) => chosen(filters.statuses, statusName(supply, now) ?? '') && chosen(filters.suppliers, supply.supplier) && chosen(filters.stores, supply.store))
     .filter((supply) => chosen(filters.staff, staffOf(supply)) && chosen(filters.revisions, revisionOf(supply)) && chosen(filters.transfers, transfersOf(supply)))
     .sort((first, second) => (second.date ?? '').localeCompare(first.date ?? '') || second.id - first.id)
 }
 
 // The distinct names a filter offers, in order.
-export const namesOf = (supplies: readonly Supply[], pick: (supply: Supply) => string): string[] =>
-  [...new Set(supplies.map(pick).filter((name) => name !== ''))].sort((first, second) => first.localeCompare(second))
+export const namesOf = (names: readonly string[]): string[] => [...new Set(names.filter((name) => name !== ''))].sort((first, second) => first.localeCompare(second))
 
 export interface ListStats {
   suppliers: number
