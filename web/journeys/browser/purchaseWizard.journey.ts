@@ -161,7 +161,8 @@ describe('purchase orders', () => {
     await shot(page, 'purchase-order-new')
     await page.getByRole('button', { name: 'Create Purchase Order' }).click()
     await page.getByRole('heading', { name: 'Order Details' }).waitFor()
-    await page.getByText('PO/2024 02').waitFor()
+    // The purchases list, kept mounted behind the detail, names the order too.
+    await page.getByText('PO/2024 02').filter({ visible: true }).waitFor()
     expect(purchasing().orders.at(-1)).toMatchObject({ supplierId: 2, receivingStoreId: 2, remarks: 'Weekly bread', items: [expect.objectContaining({ productId: 102, quantity: 36, agreedPrice: 400 })] })
 
     await openPath(page, '/operations/stocks/posting/orders/1')
