@@ -37,7 +37,7 @@ afterEach(async () => {
 async function chooseAcmeLines(milk: string, bread: string) {
   await openPath(page, '/operations/stocks/posting/refunds')
   await page.getByText('Find a purchase to refund').waitFor()
-  await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Acme Ltd' })
+  await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
   await page.getByRole('button', { name: 'Add Milk 1L at Main Store' }).click()
   await page.getByRole('button', { name: 'Add Bread loaf at Front Shop' }).click()
   await quantity('Milk 1L at Main Store').fill(milk)
@@ -109,7 +109,7 @@ describe('stock posting in Chromium', () => {
     await openPath(page, '/operations/stocks/posting/new')
     await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
     await page.getByLabel('Receiving Store').selectOption({ label: 'Front Shop' })
-    await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
+    await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Bisi Foods' })
     await page.getByRole('button', { name: 'Save Pending' }).click()
     await page.getByText(/^Draft saved \(LY\d+\)\.$/).waitFor()
 
