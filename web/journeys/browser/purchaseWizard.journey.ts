@@ -1,7 +1,7 @@
 import { execFile } from 'node:child_process'
 import { readFile } from 'node:fs/promises'
 import { promisify } from 'node:util'
-import { beforeEach, describe, expect, it } from 'vitest'
+import { beforeEach, describe, expect, it, onTestFinished } from 'vitest'
 import type { Page } from 'playwright-core'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
@@ -137,6 +137,44 @@ async function orderInWizard(page: Page) {
   expect(await items.locator('tbody tr').count()).toBe(2)
   await page.getByText('Main Store · Acme Ltd').waitFor()
 }
+describe('advanced pricing from a purchase line', () => {
+  it("opens the price editor with the line's cost and price, and the saved price is what the line then shows", async () => {
+    const { page } = browser
+    // The receiving store belongs to outlet 5: prices saved from its lines are for that outlet.
+    const mainStore = served.service.sales.stores.find((store) => store.id === 1) ?? {}
+    mainStore.outletId = 5
+    onTestFinished(() => { delete mainStore.outletId })
+    await setUp(page)
+    await page.getByRole('button', { name: 'Continue' }).click()
+    const priceSaves: unknown[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'PATCH' && new URL(request.url()).pathname === '/products/101/prices') priceSaves.push(request.postDataJSON())
+    })
+    const line = await addMilk(page)
+    await line.getByLabel('Selling Price').fill('1300')
+    await line.getByRole('button', { name: 'Advanced pricing' }).click()
+
+    const editor = page.getByRole('dialog', { name: 'Prices — Milk 1L' })
+    await editor.getByLabel('Markup').waitFor()
+    expect(await editor.getByLabel('Cost').inputValue()).toBe('500')
+    expect(await editor.getByLabel('Selling Price').inputValue()).toBe('1300.00')
+    await editor.getByLabel('Markup').fill('150')
+    expect(await editor.getByLabel('Selling Price').inputValue()).toBe('1250.00')
+    await shot(page, 'purchase-wizard-advanced-pricing')
+    await editor.getByRole('button', { name: 'Save Prices' }).click()
+    await editor.waitFor({ state: 'detached' })
+
+    expect(await line.getByLabel('Selling Price').inputValue()).toBe('1250.00')
+    expect(await line.getByLabel('Markup %').inputValue()).toBe('150')
+    expect(priceSaves).toEqual([{ outletId: 5, prices: [{ type: 1, priceId: 101, label: 'Selling Price', oldPrice: 1200, newPrice: 1250, markup: 150 }] }])
+
+    // The saved price is not sent a second time when the line is added.
+    await line.getByRole('button', { name: 'Add Item' }).click()
+    const items = page.getByRole('table', { name: 'Purchase Items' })
+    await items.getByText('₦1,250.00').first().waitFor()
+    expect(priceSaves).toHaveLength(1)
+  })
+})
 
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {

@@ -7,7 +7,8 @@ import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { reloadCatalogue, useProductWrites } from './productQueries.ts'
 import type { ProductSummary } from './productRecords.ts'
 import { UniversalLinkDialog } from './UniversalLinkDialog.tsx'
-import { PriceEditorDialog, type PriceAccess } from './pricing/PriceEditorDialog.tsx'
+import { PriceEditorDialog } from '../../shared/pricing/PriceEditorDialog.tsx'
+import { currentOutletId, type PriceAccess } from '../../shared/pricing/priceAccess.ts'
 
 interface Props {
   product: ProductSummary
@@ -69,7 +70,7 @@ export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: P
         loading={flight.busy}
         onConfirm={() => void act(() => writes.unlink.mutateAsync(product.id), 'Universal product link removed.', 'Unable to remove the universal product link.')}
       />
-      {asking === 'prices' && prices && <PriceEditorDialog product={product} access={prices} reload={() => reloadCatalogue(writes.client)} onClose={() => { setAsking(null) }} />}
+      {asking === 'prices' && prices && <PriceEditorDialog product={product} outletId={currentOutletId()} access={prices} reload={() => reloadCatalogue(writes.client)} onClose={() => { setAsking(null) }} />}
       {asking === 'link' && <UniversalLinkDialog product={product} onClose={() => { setAsking(null) }} />}
     </>
   )

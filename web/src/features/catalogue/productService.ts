@@ -3,7 +3,8 @@ import { endpoint, type Method } from '../../platform/api/endpoint.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from './loggedCall.ts'
-import { ProductPrices, type PriceChange } from './pricing/priceRecords.ts'
+import type { ProductPrices } from '../../shared/pricing/priceRecords.ts'
+import { PriceService } from '../../shared/pricing/priceService.ts'
 import type { MarkupType } from './pricing/bulkMarkup.ts'
 import type { NewPriceLevel } from './pricing/levelDraft.ts'
 import type { NewPriceProfile } from './pricing/profileDraft.ts'
@@ -47,8 +48,6 @@ const getTracker = endpoint({
   reply: z.preprocess(arrayRows, TrackerRows),
   label: 'Get Inventory Tracker',
 })
-const getPrices = endpoint({ method: 'GET', path: (id: number) => product(id, '/all-prices'), reply: ProductPrices, label: 'Get Product Prices' })
-const updatePrices = write('PATCH', (id: number) => product(id, '/prices'), 'Update Product Prices')
 const createPriceLevel = write('POST', '/price-levels', 'Create Price Level')
 const createWholesale = write('POST', '/wholesales', 'Create Wholesale')
 const createPriceProfile = write('POST', '/retail-profiles', 'Create Price Profile')
@@ -110,8 +109,7 @@ export const ProductService = {
     const send = BulkWrites[action]
     return logged(send.label, () => send({ body, signal }))
   },
-  getProductPrices: (id: number): Promise<ProductPrices> => logged(getPrices.label, () => getPrices({ params: id })),
-  updateProductPrices: (id: number, outletId: number, prices: readonly PriceChange[]) => logged(updatePrices.label, () => updatePrices({ params: id, body: { outletId, prices } })),
+  getProductPrices: (id: number): Promise<ProductPrices> => logged(PriceService.getProductPrices.label, () => PriceService.getProductPrices({ params: id })),
   createPriceLevel: (level: NewPriceLevel) => logged(createPriceLevel.label, () => createPriceLevel({ body: level })),
   createWholesale: (row: NewWholesale) => logged(createWholesale.label, () => createWholesale({ body: row })),
   createPriceProfile: (profile: NewPriceProfile) => logged(createPriceProfile.label, () => createPriceProfile({ body: profile })),

@@ -1,4 +1,4 @@
-import type { PriceAccess } from './pricing/PriceEditorDialog.tsx'
+import type { PriceAccess } from '../../shared/pricing/priceAccess.ts'
 import type { CatalogueAccess } from './ProductsScreen.tsx'
 
 // What a row menu's price editor may do, or null when it is not offered.

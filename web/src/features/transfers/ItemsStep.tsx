@@ -5,6 +5,7 @@ import { askConfirm } from '../../kit/pageDialogs.ts'
 import { SearchBar } from '../../kit/SearchBar.tsx'
 import { Table } from '../../kit/Table.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
+import { useLinePriceAccess } from '../../shared/pricing/priceAccess.ts'
 import { LineEditor, type DestinationStore } from './LineEditor.tsx'
 import { lineTotal, type TransferLine } from './transferLine.ts'
 import { onHandAt, type TransferProduct } from './transferProducts.ts'
@@ -12,6 +13,8 @@ import { useTransferProducts } from './transferQueries.ts'
 
 interface Props {
   source: DestinationStore
+  // Prices changed from a line are saved for the source store's outlet.
+  sourceOutletId: number
   destinations: readonly DestinationStore[]
   lines: readonly TransferLine[]
   locked: boolean
@@ -21,7 +24,8 @@ interface Props {
 const matches = (product: TransferProduct, needle: string) => needle === '' || [product.description, product.code].some((value) => value.toLowerCase().includes(needle))
 
 // The products on the left, the transfer's lines on the right.
-export function ItemsStep({ source, destinations, lines, locked, onLines }: Props) {
+export function ItemsStep({ source, sourceOutletId, destinations, lines, locked, onLines }: Props) {
+  const priceAccess = useLinePriceAccess()
   const products = useTransferProducts()
   const [search, setSearch] = useState('')
   const [editing, setEditing] = useState<TransferProduct | null>(null)
@@ -90,7 +94,7 @@ export function ItemsStep({ source, destinations, lines, locked, onLines }: Prop
           </p>
         )}
       </div>
-      {editing && <LineEditor product={editing} existing={lineOf(editing.id)} source={source} destinations={destinations} onSave={save} onClose={() => { setEditing(null) }} />}
+      {editing && <LineEditor product={editing} existing={lineOf(editing.id)} source={source} destinations={destinations} priceAccess={priceAccess} outletId={sourceOutletId} onSave={save} onClose={() => { setEditing(null) }} />}
     </section>
   )
 }

@@ -1,8 +1,11 @@
 import { useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
+import { Button } from '../../kit/Button.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
 import { moneyCell } from '../../shared/inventoryOperations/rowRules.ts'
+import type { PriceAccess } from '../../shared/pricing/priceAccess.ts'
+import { PriceEditorDialog } from '../../shared/pricing/PriceEditorDialog.tsx'
 import { checkLine, lineTotal, type TransferLine } from './transferLine.ts'
 import { stockAt, type TransferProduct } from './transferProducts.ts'
 
@@ -16,12 +19,18 @@ interface Props {
   existing: TransferLine | null
   source: DestinationStore
   destinations: readonly DestinationStore[]
+  // What "Advanced pricing" may edit; null when it is not offered.
+  priceAccess: PriceAccess | null
+  outletId: number
   onSave: (line: TransferLine) => void
   onClose: () => void
 }
 
 // One product's quantities, one per destination store, checked against what the source holds.
-export function LineEditor({ product, existing, source, destinations, onSave, onClose }: Props) {
+export function LineEditor({ product: opened, existing, source, destinations, priceAccess, outletId, onSave, onClose }: Props) {
+  // Holds the prices saved from here, so the line keeps what the product now sells at.
+  const [product, setProduct] = useState(opened)
+  const [pricing, setPricing] = useState(false)
   const [texts, setTexts] = useState<Record<number, string>>(() =>
     Object.fromEntries(destinations.map((store) => [store.id, String(existing?.transfers.find((entry) => entry.storeId === store.id)?.quantity ?? '')])),
   )
@@ -59,7 +68,14 @@ export function LineEditor({ product, existing, source, destinations, onSave, on
         </div>
         <div>
           <dt>Selling Price</dt>
-          <dd>{moneyCell(product.price)}</dd>
+          <dd>
+            {moneyCell(product.price)}
+            {priceAccess && (
+              <Button size="sm" variant="ghost" onClick={() => { setPricing(true) }}>
+                Advanced pricing
+              </Button>
+            )}
+          </dd>
         </div>
       </dl>
       <fieldset className="transfer-destinations">
@@ -79,6 +95,15 @@ export function LineEditor({ product, existing, source, destinations, onSave, on
           </label>
         ))}
       </fieldset>
+      {pricing && priceAccess && (
+        <PriceEditorDialog
+          product={product}
+          access={priceAccess}
+          outletId={outletId}
+          onSaved={(saved) => { setProduct({ ...product, costPrice: saved.cost, price: saved.price }) }}
+          onClose={() => { setPricing(false) }}
+        />
+      )}
     </FormDialog>
   )
 }

@@ -6,7 +6,7 @@ import { Button } from '../../kit/Button.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { LeaveDraftDialog } from '../../shared/stockDrafts/LeaveDraftDialog.tsx'
-import { storeName } from '../../shared/stores/storeList.ts'
+import { storeName, storeOutletId } from '../../shared/stores/storeList.ts'
 import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedStep } from './PostedStep.tsx'
@@ -108,7 +108,7 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
           {step === 'setup' && <SetupStep draft={draft} onChange={change} onContinue={() => { setStep('items') }} />}
           {step === 'items' && source && (
             <>
-              <ItemsStep source={source} destinations={destinations} lines={draft.items} locked={locked} onLines={(items) => { change((current) => ({ ...current, items })) }} />
+              <ItemsStep source={source} sourceOutletId={storeOutletId(stores.data?.find((store) => String(store.id) === String(source.id)))} destinations={destinations} lines={draft.items} locked={locked} onLines={(items) => { change((current) => ({ ...current, items })) }} />
               <p className="transfer-actions">
                 <Button onClick={() => { setStep('setup') }}>Back</Button>
                 {savePending}

@@ -2,6 +2,9 @@ import { useState } from 'react'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { quantityText } from '../format/formatters.ts'
+import type { PriceAccess } from '../pricing/priceAccess.ts'
+import { PriceEditorDialog } from '../pricing/PriceEditorDialog.tsx'
+import { openingOf, withSavedPrices } from './advancedPricing.ts'
 import { DestinationFields, type DestinationStore } from './DestinationFields.tsx'
 import { LineFigures } from './LineFigures.tsx'
 import { DestinationsText, formFigures, startForm, UnitCostText, withQuantity, withTotal, withUnitCost, type LineForm } from './lineForm.ts'
@@ -19,6 +22,10 @@ interface Props {
   destinations: readonly DestinationStore[]
   // The buyer may set the selling price from the line.
   canChangePrice: boolean
+  // What "Advanced pricing" may edit; null when it is not offered.
+  priceAccess: PriceAccess | null
+  // The receiving store's outlet, which prices saved from the line are for.
+  outletId: number
   onSave: (line: PurchaseLine) => void
   onClose: () => void
 }
@@ -43,8 +50,10 @@ function lineOf(form: LineForm, product: LineProduct, destinations: readonly Des
 
 // One purchase line: how many, at what cost, where part of it goes on to,
 // and (for a buyer who may) the selling price it leaves the product at.
-export function LineEditorDialog({ product, line, receivingStoreId, destinations, canChangePrice, onSave, onClose }: Props) {
-  const [form, setForm] = useState(() => startForm(product, line))
+export function LineEditorDialog({ product: opened, line, receivingStoreId, destinations, canChangePrice, priceAccess, outletId, onSave, onClose }: Props) {
+  const [product, setProduct] = useState(opened)
+  const [form, setForm] = useState(() => startForm(opened, line))
+  const [pricing, setPricing] = useState(false)
   const [problem, setProblem] = useState<string | null>(null)
   const [saving, setSaving] = useState(false)
   const figures = formFigures(form)
@@ -97,7 +106,7 @@ export function LineEditorDialog({ product, line, receivingStoreId, destinations
         <TextField label="Expiry Date" type="date" value={form.expiryDate} onChange={(event) => { setForm({ ...form, expiryDate: event.target.value }) }} />
         <TextField label="Batch No" placeholder="Optional" value={form.batchNo} onChange={(event) => { setForm({ ...form, batchNo: event.target.value }) }} />
       </div>
-      <LineFigures form={form} product={product} canChangePrice={canChangePrice} onChange={setForm} />
+      <LineFigures form={form} product={product} canChangePrice={canChangePrice} onChange={setForm} onAdvancedPricing={priceAccess && !saving ? () => { setPricing(true) } : undefined} />
       <LineReferences productId={product.id} onUseQuantity={(quantity) => { setForm(withQuantity(form, String(quantity))) }} />
       {destinations.length > 0 && (
         <DestinationFields
@@ -107,6 +116,20 @@ export function LineEditorDialog({ product, line, receivingStoreId, destinations
           check={check}
           disabled={saving}
           onChange={(storeId, text) => { setForm({ ...form, destinations: { ...form.destinations, [storeId]: text } }) }}
+        />
+      )}
+      {pricing && priceAccess && (
+        <PriceEditorDialog
+          product={product}
+          access={priceAccess}
+          outletId={outletId}
+          opening={openingOf(form)}
+          onSaved={(saved) => {
+            const next = withSavedPrices(form, product, saved)
+            setForm(next.form)
+            setProduct(next.product)
+          }}
+          onClose={() => { setPricing(false) }}
         />
       )}
     </FormDialog>

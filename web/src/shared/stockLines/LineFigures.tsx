@@ -9,11 +9,13 @@ interface Props {
   product: LineProduct
   canChangePrice: boolean
   onChange: (form: LineForm) => void
+  // Opens the price editor; left out when it is not offered.
+  onAdvancedPricing?: () => void
 }
 
 // The price side of a line: what the markup recommends, what the line earns
 // at the selling price, and the selling price itself.
-export function LineFigures({ form, product, canChangePrice, onChange }: Props) {
+export function LineFigures({ form, product, canChangePrice, onChange, onAdvancedPricing }: Props) {
   const figures = formFigures(form)
   const recommended = recommendedPrice(figures.unitCost, figures.markup)
   const price = figures.sellingPrice > 0 ? figures.sellingPrice : product.price
@@ -29,6 +31,11 @@ export function LineFigures({ form, product, canChangePrice, onChange }: Props) 
       {offersRecommended && (
         <Button size="sm" variant="ghost" onClick={() => { onChange({ ...form, sellingPrice: recommended }) }}>
           Use recommended: {recommended}
+        </Button>
+      )}
+      {onAdvancedPricing && (
+        <Button size="sm" variant="ghost" onClick={onAdvancedPricing}>
+          Advanced pricing
         </Button>
       )}
       {product.price > 0 && (

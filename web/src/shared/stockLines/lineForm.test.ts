@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest'
+import { openingOf, withSavedPrices } from './advancedPricing.ts'
 import { recommendedPrice, startForm, startMarkup, withQuantity, withTotal, withUnitCost } from './lineForm.ts'
 import { checkDestinations, lineProblem, type LineProduct, type PurchaseLine } from './purchaseLine.ts'
 import { readPurchaseProducts } from './purchaseProducts.ts'
@@ -54,5 +55,22 @@ describe('the purchase products reader', () => {
       [2, 50, true, [{ storeId: 1, quantity: 4 }, { storeId: 2, quantity: 6 }]],
     ])
     expect(readPurchaseProducts([{ ProductId: 1, Description: 'Bread' }])).toEqual([])
+  })
+})
+
+describe('advanced pricing from a line', () => {
+  it.each([
+    ['the typed cost and price', { unitCost: '950.5', sellingPrice: '1300' }, { cost: 950.5, price: 1300 }],
+    ['no price when none is typed', { unitCost: '950', sellingPrice: '' }, { cost: 950 }],
+    ['no cost when it is 0 or unreadable', { unitCost: 'abc', sellingPrice: '1300' }, { price: 1300 }],
+  ])('opens the editor with %s', (_, typed, opening) => {
+    expect(openingOf({ ...startForm(product, null), ...typed })).toEqual(opening)
+  })
+
+  it('shows the saved price and markup and keeps the unit cost being bought at', () => {
+    const form = withUnitCost(startForm(product, null), '950')
+    const next = withSavedPrices(form, product, { cost: 950, markup: 40, price: 1330 })
+    expect(next.form).toEqual({ ...form, sellingPrice: '1330.00', markup: '40' })
+    expect(next.product).toEqual({ ...product, costPrice: 950, markup: 40, price: 1330 })
   })
 })

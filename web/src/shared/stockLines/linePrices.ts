@@ -1,6 +1,8 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { PriceChangeType } from '../pricing/priceRecords.ts'
+import { sendPriceChanges } from '../pricing/priceService.ts'
 
 // A line's view of a product's prices: its selling price and quantity levels,
 // and the one price change a buyer may make from a purchase line.
@@ -19,12 +21,10 @@ const Prices = z.record(z.string(), z.unknown()).transform((row) => ({
 }))
 export type LinePrices = z.output<typeof Prices>
 
-const RetailChange = 1
 export const PriceNotSavedText = 'Price could not be saved. Please try again.'
 
 export const LinePriceService = {
   getProductPrices: endpoint({ method: 'GET', path: (productId: number) => `/products/${String(productId)}/all-prices`, reply: Prices, label: 'Get Product Prices' }),
-  updateProductPrices: endpoint({ method: 'PATCH', path: (productId: number) => `/products/${String(productId)}/prices`, reply: z.unknown(), label: 'Update Product Prices' }),
 }
 
 // The selling price changes only when it differs by more than a tenth of a cent.
@@ -34,10 +34,7 @@ export const priceChanged = (typed: number, current: number): boolean => typed >
 // read that fails after the save keeps the price that was sent.
 export async function saveRetailPrice(productId: number, oldPrice: number, newPrice: number, markup: number): Promise<{ ok: true; price: number } | { ok: false; problem: string }> {
   try {
-    await LinePriceService.updateProductPrices({
-      params: productId,
-      body: { outletId: 0, prices: [{ type: RetailChange, priceId: productId, label: 'Selling Price', oldPrice, newPrice, markup }] },
-    })
+    await sendPriceChanges(productId, 0, [{ type: PriceChangeType.Retail, priceId: productId, label: 'Selling Price', oldPrice, newPrice, markup }])
   } catch (error) {
     return { ok: false, problem: describeError(error, PriceNotSavedText) }
   }

@@ -56,6 +56,12 @@ function belongsTo(store: SalesStore, outlet: OutletIdentity): boolean {
   return outlet.names.some((candidate) => same(name, candidate))
 }
 
+// The outlet a store belongs to, 0 when it names none.
+export function storeOutletId(store: SalesStore | undefined): number {
+  const outlet = Number(store?.outletId ?? store?.OutletId ?? 0)
+  return Number.isFinite(outlet) ? outlet : 0
+}
+
 export interface OfferedStores {
   stores: SalesStore[]
   // No store matched the outlet, so every sellable store is offered.

@@ -7,11 +7,13 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { AddPriceLevelDialog } from './AddPriceLevelDialog.tsx'
 import { AddPriceProfileDialog } from './AddPriceProfileDialog.tsx'
 import { AddWholesaleDialog } from './AddWholesaleDialog.tsx'
-import { PriceEditorDialog, type PriceAccess } from './PriceEditorDialog.tsx'
+import { PriceEditorDialog } from '../../../shared/pricing/PriceEditorDialog.tsx'
+import { currentOutletId, type PriceAccess } from '../../../shared/pricing/priceAccess.ts'
 import type { PriceDefinitionAccess } from './priceDefinitionAccess.ts'
-import { unitPriceOf } from './priceEdits.ts'
-import { usePriceWrites, useProductPrices } from './priceQueries.ts'
-import { formulaText } from './priceRecords.ts'
+import { unitPriceOf } from '../../../shared/pricing/priceEdits.ts'
+import { usePriceWrites } from './priceQueries.ts'
+import { useProductPrices } from '../../../shared/pricing/priceQueries.ts'
+import { formulaText } from '../../../shared/pricing/priceRecords.ts'
 import './pricing.css'
 
 const NoDefinitions: PriceDefinitionAccess = { levels: false, wholesales: false, profiles: false }
@@ -97,7 +99,7 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
       {adding === 'level' && reference && <AddPriceLevelDialog product={product} reference={reference} onClose={() => { setAdding(null) }} />}
       {adding === 'wholesale' && reference && <AddWholesaleDialog product={product} reference={reference} onClose={() => { setAdding(null) }} />}
       {adding === 'profile' && <AddPriceProfileDialog onClose={() => { setAdding(null) }} />}
-      {editing && <PriceEditorDialog product={product} access={access} reload={() => prices.refetch({ throwOnError: true })} onClose={() => { setEditing(false) }} />}
+      {editing && <PriceEditorDialog product={product} outletId={currentOutletId()} access={access} reload={() => prices.refetch({ throwOnError: true })} onClose={() => { setEditing(false) }} />}
     </>
   )
 }

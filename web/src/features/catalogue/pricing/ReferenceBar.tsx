@@ -1,6 +1,6 @@
 import { Badge } from '../../../kit/Badge.tsx'
 import { activeMargin } from './activeMargin.ts'
-import { twoDecimals } from './typedNumber.ts'
+import { twoDecimals } from '../../../shared/pricing/typedNumber.ts'
 
 export interface ReferencePrices {
   selling: number

@@ -1,4 +1,4 @@
-import { typedNumber } from './typedNumber.ts'
+import { typedNumber } from '../../../shared/pricing/typedNumber.ts'
 
 // The bulk price operations, each offered only to a user who may change what it touches.
 export type MarkupType = 'Percentage' | 'Fixed' | 'PercentageCost' | 'PercentagePrice' | 'PercentageBoth' | 'AddToBoth'

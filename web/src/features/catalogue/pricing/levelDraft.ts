@@ -1,4 +1,4 @@
-import { isPositive, twoDecimals, typedNumber } from './typedNumber.ts'
+import { isPositive, twoDecimals, typedNumber } from '../../../shared/pricing/typedNumber.ts'
 
 // A new quantity price level as typed: the single (unit) price is saved, the
 // bulk price is its total at the minimum quantity.

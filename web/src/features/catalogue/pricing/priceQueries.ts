@@ -1,14 +1,9 @@
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useMutation, useQueryClient } from '@tanstack/react-query'
 import { ProductService } from '../productService.ts'
 import { productKeys } from '../../../shared/products/keys.ts'
 import type { NewPriceLevel } from './levelDraft.ts'
-import type { PriceChange } from './priceRecords.ts'
 import type { NewPriceProfile } from './profileDraft.ts'
 import type { NewWholesale } from './wholesaleDraft.ts'
-
-export function useProductPrices(id: number) {
-  return useQuery({ queryKey: productKeys.prices(id), queryFn: () => ProductService.getProductPrices(id), staleTime: 60_000 })
-}
 
 // Price writes carry no attempt key: each is sent once.
 export function usePriceWrites() {
@@ -20,10 +15,6 @@ export function usePriceWrites() {
     // caller can say the change is made but not yet shown.
     reloadPrices: (id: number) => Promise.all([client.invalidateQueries({ queryKey: productKeys.detail(id) }), client.invalidateQueries({ queryKey: productKeys.prices(id) }, { throwOnError: true })]),
     reloadAllPrices: () => client.invalidateQueries({ queryKey: productKeys.allPrices() }, { throwOnError: true }),
-    save: useMutation({
-      mutationFn: ({ id, outletId, prices }: { id: number; outletId: number; prices: readonly PriceChange[] }) => ProductService.updateProductPrices(id, outletId, prices),
-      onSuccess: (_, { id }) => pricesChanged(id),
-    }),
     addLevel: useMutation({ mutationFn: (level: NewPriceLevel) => ProductService.createPriceLevel(level) }),
     addWholesale: useMutation({ mutationFn: (row: NewWholesale) => ProductService.createWholesale(row) }),
     addProfile: useMutation({ mutationFn: (profile: NewPriceProfile) => ProductService.createPriceProfile(profile) }),

@@ -1,4 +1,4 @@
-import { isPositive, twoDecimals, typedNumber } from './typedNumber.ts'
+import { isPositive, twoDecimals, typedNumber } from '../../../shared/pricing/typedNumber.ts'
 
 // A new wholesale (pack) definition as typed. The pack (bulk) price is saved;
 // the single price is its unit equivalent. The price typed last leads.

@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
+import { useLinePriceAccess } from '../../../shared/pricing/priceAccess.ts'
 import { storeKeys } from '../../../shared/stores/keys.ts'
 import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { ItemTable } from '../../../shared/stockLines/ItemTable.tsx'
@@ -14,7 +15,7 @@ import type { LineProduct, PurchaseLine } from '../../../shared/stockLines/purch
 import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
 import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { firstLineProblem, ZeroCostText } from './wizardLines.ts'
-import { destinationStores } from './wizardStores.ts'
+import { destinationStores, outletIdOf } from './wizardStores.ts'
 
 interface Props {
   draft: PurchaseDraft
@@ -35,6 +36,7 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, save
   const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
   const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
   const [editing, setEditing] = useState<Editing | null>(null)
+  const priceAccess = useLinePriceAccess()
   const storeId = storeIdOf(draft.selectedStore)
   const problem = firstLineProblem(lines, storeId)
   const zeroCost = lines.some((line) => line.unitCost <= 0)
@@ -74,6 +76,8 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, save
           receivingStoreId={storeId}
           destinations={destinationStores(stores.data ?? [], draft)}
           canChangePrice={canChangePrice}
+          priceAccess={priceAccess}
+          outletId={outletIdOf(draft.selectedStore)}
           onSave={save}
           onClose={() => { setEditing(null) }}
         />

@@ -8,6 +8,12 @@ const outletOf = (store: SalesStore): number | null => {
   return store.outletId === undefined && store.OutletId === undefined ? null : Number.isFinite(outlet) ? outlet : null
 }
 
+// The receiving store's outlet, 0 when it names none.
+export const outletIdOf = (store: PurchaseStore | null): number => {
+  const outlet = Number(store?.outletId ?? 0)
+  return Number.isFinite(outlet) ? outlet : 0
+}
+
 export const storeChoice = (store: SalesStore): PurchaseStore & { name: string } => ({ id: store.id, name: nameOf(store), outletId: outletOf(store) })
 
 // The stores a line may pass units on to under the draft's transfer mode.

@@ -1,54 +1,53 @@
 import { useState } from 'react'
-import { Badge } from '../../../kit/Badge.tsx'
-import { TextField } from '../../../kit/Field.tsx'
-import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { reportOutcome, useSingleFlight } from '../../../kit/singleFlight.ts'
-import { StateMessage } from '../../../kit/StateMessage.tsx'
-import { describeError } from '../../../platform/api/describeError.ts'
-import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
-import { afterCost, afterMarkup, editsOf, editWholesale, priceChanges, type PriceEdits } from './priceEdits.ts'
-import { usePriceWrites, useProductPrices } from './priceQueries.ts'
+import { Badge } from '../../kit/Badge.tsx'
+import { TextField } from '../../kit/Field.tsx'
+import { FormDialog } from '../../kit/FormDialog.tsx'
+import { reportOutcome, useSingleFlight } from '../../kit/singleFlight.ts'
+import { StateMessage } from '../../kit/StateMessage.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
+import type { PriceAccess } from './priceAccess.ts'
+import { afterCost, afterMarkup, editsOf, editWholesale, priceSave, type OpeningPrices, type PriceEdits, type SavedPrices } from './priceEdits.ts'
+import { usePriceSave, useProductPrices } from './priceQueries.ts'
 import { formulaText, type ProductPrices } from './priceRecords.ts'
-
-export interface PriceAccess {
-  // Role 187 or 250 sees the cost, 250 changes it, 4 changes the selling prices.
-  seeCost: boolean
-  cost: boolean
-  prices: boolean
-}
+import './pricing.css'
 
 interface Props {
   product: { id: number; description: string }
   access: PriceAccess
+  // The outlet the prices are saved for, as the opener knows it; 0 when none.
+  outletId: number
+  // The opener's typed cost and price, shown instead of the stored ones.
+  opening?: OpeningPrices
   // Refetches what the opener shows; its failure is reported as a refresh warning.
-  reload: () => Promise<unknown>
+  reload?: () => Promise<unknown>
+  // Told what the product stands at once a save succeeded.
+  onSaved?: (prices: SavedPrices) => void
   onClose: () => void
 }
 
-const currentOutlet = (): number => Number(BusinessContext.getCurrentOutletId() ?? 0) || 0
-
-function Editor({ stored, product, access, reload, onClose }: Props & { stored: ProductPrices }) {
-  const [edits, setEdits] = useState<PriceEdits>(() => editsOf(stored))
+function Editor({ stored, product, access, outletId, opening, reload, onSaved, onClose }: Props & { stored: ProductPrices }) {
+  const [edits, setEdits] = useState<PriceEdits>(() => editsOf(stored, opening))
   const [error, setError] = useState<string | null>(null)
-  const writes = usePriceWrites()
+  const send = usePriceSave()
   const flight = useSingleFlight()
   const patch = (next: Partial<PriceEdits>) => {
     setEdits((current) => ({ ...current, ...next }))
   }
   const save = async () => {
-    const prices = priceChanges(stored, edits, { prices: access.prices, cost: access.cost })
-    if (prices.length === 0) {
+    const plan = priceSave(stored, edits, { prices: access.prices, cost: access.cost }, outletId)
+    if (plan === null) {
       onClose()
       return
     }
     setError(null)
     const outcome = await flight.start(
-      { run: () => writes.save.mutateAsync({ id: product.id, outletId: currentOutlet(), prices }), reload, success: () => `Prices of "${product.description}" saved.`, failure: 'Failed to save prices. Please try again.' },
+      { run: () => send.mutateAsync({ id: product.id, ...plan.body }), reload, success: () => `Prices of "${product.description}" saved.`, failure: 'Failed to save prices. Please try again.' },
       { quiet: true },
     )
     if (outcome.kind === 'failed') setError(outcome.message)
     else if (outcome.kind !== 'ignored') {
       reportOutcome(outcome)
+      onSaved?.(plan.saved)
       onClose()
     }
   }
@@ -57,7 +56,7 @@ function Editor({ stored, product, access, reload, onClose }: Props & { stored: 
   )
   return (
     <FormDialog open onClose={onClose} title={`Prices — ${product.description}`} onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel="Save Prices" width="lg">
-      <div className="catalogue-ratio">
+      <div className="pricing-figures">
         {access.seeCost && number('Cost', edits.cost, (cost) => { patch({ cost, price: afterCost(cost, edits.markup, edits.price) }) }, access.cost)}
         {number('Markup', edits.markup, (markup) => { patch({ markup, price: afterMarkup(edits.cost, markup, edits.price) }) }, access.prices)}
         {number('Selling Price', edits.price, (price) => { patch({ price }) }, access.prices)}
@@ -118,7 +117,7 @@ function Editor({ stored, product, access, reload, onClose }: Props & { stored: 
               ))}
             </tbody>
           </table>
-          <p className="catalogue-note">Entering an override for a formula-based profile creates a product-specific explicit price record that supersedes the formula.</p>
+          <p className="pricing-note">Entering an override for a formula-based profile creates a product-specific explicit price record that supersedes the formula.</p>
         </>
       )}
     </FormDialog>

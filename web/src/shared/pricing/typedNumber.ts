@@ -1,4 +1,4 @@
-import { roundMoney } from '../../../shared/money/index.ts'
+import { roundMoney } from '../money/index.ts'
 
 // A typed amount as a number; an empty entry is NaN, like an unreadable one.
 export const typedNumber = (typed: string): number => (typed.trim() === '' ? NaN : Number(typed))

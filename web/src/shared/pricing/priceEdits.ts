@@ -52,43 +52,57 @@ export interface PriceEdits {
   profiles: string[]
 }
 
-export const editsOf = (stored: ProductPrices): PriceEdits => ({
-  cost: String(stored.costPrice),
+// The opener's figures that take the place of the stored ones.
+export interface OpeningPrices {
+  cost?: number
+  price?: number
+}
+
+// What the product stands at after a save, handed back to the opener.
+export interface SavedPrices {
+  cost: number
+  markup: number
+  price: number
+}
+
+export const editsOf = (stored: ProductPrices, opening: OpeningPrices = {}): PriceEdits => ({
+  cost: String(opening.cost ?? stored.costPrice),
   markup: String(stored.markup),
-  price: stored.price.toFixed(2),
+  price: (opening.price ?? stored.price).toFixed(2),
   levels: stored.priceLevels.map((level) => ({ price: String(level.price), quantity: String(level.quantity) })),
   wholesales: stored.wholesales.map((row) => ({ quantity: String(row.quantity), pack: String(row.price), unit: String(unitPriceOf(row.price, row.quantity)) })),
   profiles: stored.profiles.map((profile) => profile.price.toFixed(2)),
 })
 
+const readOr = (typed: string, fallback: number): number => {
+  const value = typedNumber(typed)
+  return Number.isFinite(value) ? value : fallback
+}
+
 // The change list of a save, in the service's order: cost, selling price,
 // levels, wholesale rows, profiles. Unreadable entries are left unchanged.
 export function priceChanges(stored: ProductPrices, edits: PriceEdits, may: { prices: boolean; cost: boolean }): PriceChange[] {
   const changes: PriceChange[] = []
-  const read = (typed: string, fallback: number): number => {
-    const value = typedNumber(typed)
-    return Number.isFinite(value) ? value : fallback
-  }
-  const cost = read(edits.cost, stored.costPrice)
+  const cost = readOr(edits.cost, stored.costPrice)
   if (may.cost && differs(cost, stored.costPrice)) changes.push({ type: PriceChangeType.Cost, priceId: stored.productId, label: 'Cost Price', oldPrice: stored.costPrice, newPrice: cost })
   if (!may.prices) return changes
-  const price = read(edits.price, stored.price)
-  const markup = read(edits.markup, stored.markup)
+  const price = readOr(edits.price, stored.price)
+  const markup = readOr(edits.markup, stored.markup)
   if (differs(price, stored.price) || differs(markup, stored.markup)) changes.push({ type: PriceChangeType.Retail, priceId: stored.productId, label: 'Selling Price', oldPrice: stored.price, newPrice: price, markup })
   stored.priceLevels.forEach((level, index) => {
     const edit = edits.levels[index]
-    const newPrice = read(edit.price, level.price)
-    const quantity = read(edit.quantity, level.quantity)
+    const newPrice = readOr(edit.price, level.price)
+    const quantity = readOr(edit.quantity, level.quantity)
     if (differs(newPrice, level.price) || quantity !== level.quantity) changes.push({ type: PriceChangeType.PriceLevel, priceId: level.priceId, label: level.description, oldPrice: level.price, newPrice, quantity })
   })
   stored.wholesales.forEach((row, index) => {
     const edit = edits.wholesales[index]
-    const newPrice = read(edit.pack, row.price)
-    const quantity = read(edit.quantity, row.quantity)
+    const newPrice = readOr(edit.pack, row.price)
+    const quantity = readOr(edit.quantity, row.quantity)
     if (differs(newPrice, row.price) || quantity !== row.quantity) changes.push({ type: PriceChangeType.Wholesale, priceId: row.wholeSaleId, label: row.description, oldPrice: row.price, newPrice, quantity })
   })
   stored.profiles.forEach((profile, index) => {
-    const newPrice = read(edits.profiles[index], profile.price)
+    const newPrice = readOr(edits.profiles[index], profile.price)
     if (!differs(newPrice, profile.price)) return
     changes.push({
       type: PriceChangeType.Profile,
@@ -100,4 +114,24 @@ export function priceChanges(stored: ProductPrices, edits: PriceEdits, may: { pr
     })
   })
   return changes
+}
+
+export interface PriceSave {
+  body: { outletId: number; prices: PriceChange[] }
+  saved: SavedPrices
+}
+
+// One PATCH for the opener's outlet, and what the product then stands at;
+// null when nothing changed, so no request is sent.
+export function priceSave(stored: ProductPrices, edits: PriceEdits, may: { prices: boolean; cost: boolean }, outletId: number): PriceSave | null {
+  const prices = priceChanges(stored, edits, may)
+  if (prices.length === 0) return null
+  return {
+    body: { outletId, prices },
+    saved: {
+      cost: may.cost ? readOr(edits.cost, stored.costPrice) : stored.costPrice,
+      markup: may.prices ? readOr(edits.markup, stored.markup) : stored.markup,
+      price: may.prices ? readOr(edits.price, stored.price) : stored.price,
+    },
+  }
 }

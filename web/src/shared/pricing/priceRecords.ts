@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { camelFirst, listFlag, number0, text } from '../wireRecord.ts'
+import { camelFirst, listFlag, number0, text } from '../wire/wireFields.ts'
 
 const rows = <T extends z.ZodType>(row: T) => z.array(z.preprocess(camelFirst, row)).catch([])
 

@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { markupAmounts, offeredOperations } from './bulkMarkup.ts'
-import { afterCost, afterMarkup, editsOf, editWholesale, priceChanges } from './priceEdits.ts'
+import { afterCost, afterMarkup, editsOf, editWholesale, priceChanges, priceSave } from './priceEdits.ts'
 import { formulaText, ProductPrices } from './priceRecords.ts'
 
 const stored = ProductPrices.parse({
@@ -62,22 +61,43 @@ describe('the price editor arithmetic', () => {
   })
 })
 
-describe('bulk price adjustment', () => {
+describe('the price editor as a stock line opens it', () => {
+  const both = { prices: true, cost: true }
   it.each([
-    [{ prices: true, cost: true }, ['Percentage', 'Fixed', 'PercentageCost', 'PercentagePrice', 'PercentageBoth', 'AddToBoth']],
-    [{ prices: false, cost: true }, ['PercentageCost']],
-    [{ prices: true, cost: false }, ['Percentage', 'Fixed', 'PercentagePrice']],
-  ])('offers to %o only what it may change', (may, offered) => {
-    expect(offeredOperations(may).map((operation) => operation.type)).toEqual(offered)
+    {
+      name: 'the line cost and price take the place of the stored ones and are saved for the line outlet',
+      opening: { cost: 950, price: 1300 },
+      may: both,
+      outletId: 7,
+      typed: {},
+      body: { outletId: 7, prices: [{ type: 0, priceId: 101, label: 'Cost Price', oldPrice: 900, newPrice: 950 }, { type: 1, priceId: 101, label: 'Selling Price', oldPrice: 1200, newPrice: 1300, markup: 33.33 }] },
+      saved: { cost: 950, markup: 33.33, price: 1300 },
+    },
+    {
+      name: 'without the cost role only the price is saved, and the stored cost is handed back',
+      opening: { cost: 950, price: 1300 },
+      may: { prices: true, cost: false },
+      outletId: 0,
+      typed: {},
+      body: { outletId: 0, prices: [{ type: 1, priceId: 101, label: 'Selling Price', oldPrice: 1200, newPrice: 1300, markup: 33.33 }] },
+      saved: { cost: 900, markup: 33.33, price: 1300 },
+    },
+    {
+      name: 'a markup typed over the line cost reprices from that cost',
+      opening: { cost: 1000 },
+      may: { prices: true, cost: false },
+      outletId: 3,
+      typed: { markup: '40' },
+      body: { outletId: 3, prices: [{ type: 1, priceId: 101, label: 'Selling Price', oldPrice: 1200, newPrice: 1400, markup: 40 }] },
+      saved: { cost: 900, markup: 40, price: 1400 },
+    },
+  ])('$name', ({ opening, may, outletId, typed, body, saved }) => {
+    const start = editsOf(stored, opening)
+    const edits = typed.markup === undefined ? start : { ...start, markup: typed.markup, price: afterMarkup(start.cost, typed.markup, start.price) }
+    expect(priceSave(stored, edits, may, outletId)).toEqual({ body, saved })
   })
 
-  it.each([
-    ['Percentage', { value: '10', cost: '', price: '' }, { value: 10 }],
-    ['Fixed', { value: '0', cost: '', price: '' }, null],
-    ['AddToBoth', { value: '', cost: '', price: '-50' }, { costAdjustment: 0, priceAdjustment: -50 }],
-    ['AddToBoth', { value: '', cost: '-1', price: '5' }, null],
-    ['AddToBoth', { value: '', cost: '0', price: '' }, null],
-  ] as const)('%s with %o sends %o', (type, typed, amounts) => {
-    expect(markupAmounts(type, typed)).toEqual(amounts)
+  it('sends nothing when the line figures are the stored ones', () => {
+    expect(priceSave(stored, editsOf(stored, { cost: 900, price: 1200 }), both, 7)).toBeNull()
   })
 })
