@@ -25,7 +25,7 @@ export function IdList({ label, ids, disabled, onChange }: IdListProps) {
         {label}
       </label>
       {ids.length > 0 && (
-        <ul className="gateway-ids__list" aria-label={label}>
+        <ul className="gateway-ids__list" aria-label={`${label} listed`}>
           {ids.map((held) => (
             <li key={held}>
               <code>{held}</code>
