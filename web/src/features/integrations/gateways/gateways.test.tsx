@@ -1,8 +1,10 @@
 import { http, HttpResponse } from 'msw'
-import { describe, expect, it } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { PageDialogs } from '../../../kit/PageDialogs.tsx'
+import { ToastContainer } from '../../../kit/Toast.tsx'
+import { dismissToast, useToasts } from '../../../kit/toastStore.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { integrationsData, integrationsRoutes } from '../fakeRoutes.ts'
 import { addIds, credentialsBody, gatewayState, Gateways, mappingProblem, type GatewayProfile, type GatewaySettings } from './gatewayModel.ts'
@@ -74,6 +76,10 @@ describe('mapping checks', () => {
   })
 })
 
+function Toasts() {
+  return <ToastContainer toasts={useToasts()} onDismiss={dismissToast} />
+}
+
 function show() {
   const data = integrationsData()
   service.use(fakeRoutes(integrationsRoutes, data))
@@ -82,6 +88,7 @@ function show() {
     <QueryClientProvider client={client}>
       <PaymentArea title="Payment" description="" connections={null} />
       <PageDialogs />
+      <Toasts />
     </QueryClientProvider>,
   )
   return { data, client }
@@ -132,5 +139,16 @@ describe('the gateways area', () => {
     await waitFor(() => {
       expect(screen.getByRole<HTMLInputElement>('switch').checked).toBe(false)
     })
+  })
+
+  it('copies a webhook address, says so when the clipboard refuses, and names an address the server lacks', async () => {
+    show()
+    const writeText = vi.fn(() => Promise.reject(new Error('denied')))
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true })
+    fireEvent.click(await screen.findByRole('button', { name: 'Copy Payment webhook' }))
+    expect(writeText).toHaveBeenCalledWith('https://api.example.com/webhooks/moniepoint')
+    await screen.findByText('Could not copy the URL. Select and copy it instead.')
+    fireEvent.mouseDown(screen.getByRole('tab', { name: 'HydrogenPay' }))
+    await screen.findByText('Gateway address is not configured by the server.')
   })
 })
