@@ -48,7 +48,7 @@ export function GatewayPanel({ gateway, settings, reload }: { gateway: Gateway; 
         gateway={gateway}
         settings={settings}
         accountId={draft.accountId}
-        credentialsFirst={!profile.configured || draft.accountId !== startAccount}
+        credentialsFirst={!profile.configured || draft.accountId !== profile.accountId}
         saveCredentials={send}
         reload={reload}
       />
