@@ -37,7 +37,8 @@ describe('integrations in Chromium', () => {
     await shoot('integrations-workspace')
 
     await page.getByRole('button', { name: /^Payment/ }).click()
-    await page.getByRole('button', { name: 'Add New' }).click()
+    await page.getByText('Other payment connections').click()
+    await page.getByRole('button', { name: 'Add connection' }).click()
     const dialog = page.getByRole('dialog')
     await dialog.getByRole('radio', { name: /Paystack/ }).check()
     await dialog.getByRole('button', { name: 'Next' }).click()
@@ -71,6 +72,45 @@ describe('integrations in Chromium', () => {
     expect(await dialog.getByLabel('Secret API Key').inputValue()).toBe('')
     expect(await page.content()).not.toContain('sk_chowdeck_saved_secret')
     await shoot('integrations-edit')
+  })
+
+  it('saves gateway credentials with a blank secret, a pasted outlet mapping and automatic posting', async () => {
+    const page = browser.page
+    const fake = served.service.screens.integrations
+    await signInToSolo(page, served.site.origin, 'admin')
+    await openPath(page, Workspace)
+    await page.getByRole('button', { name: /^Payment/ }).click()
+    const form = page.getByRole('form', { name: 'Moniepoint credentials' })
+    await form.waitFor()
+    await page.getByText('Configured', { exact: true }).waitFor()
+    await shoot('integrations-gateways')
+
+    await form.getByLabel('Client ID', { exact: true }).fill('mp-client-new')
+    await form.getByRole('button', { name: 'Save credentials' }).click()
+    await page.getByText('Moniepoint settings saved').first().waitFor()
+    expect(fake.writes.at(-1)).toEqual({ method: 'PUT', path: '/settings/payment-gateways/moniepoint', body: { accountId: 'acc-u-1', timezone: 1, clientId: 'mp-client-new' } })
+    expect(fake.gateways.credentials.moniepoint).toMatchObject({ clientSecret: 'mp_saved_client_secret', webhookSecretKey: 'mp_saved_webhook_secret' })
+    for (const label of ['Client ID', 'Client secret', 'Webhook secret']) expect(await form.getByLabel(label, { exact: true }).inputValue()).toBe('')
+    expect(await page.content()).not.toMatch(/mp_saved|mp-client/)
+
+    // Three IDs pasted, one the saved one in other case: two are added.
+    const card = page.getByRole('article', { name: 'Main Store' })
+    await card.getByLabel('Device IDs', { exact: true }).fill('p-1001, P-2002\nP-3003')
+    await card.getByRole('button', { name: 'Add', exact: true }).click()
+    expect(await card.getByRole('list', { name: 'Device IDs listed' }).getByRole('listitem').allInnerTexts()).toEqual(['P-1001', 'P-2002', 'P-3003'])
+    await page.getByRole('button', { name: 'Save mappings' }).click()
+    await page.getByText('1 outlet payment mapping saved').first().waitFor()
+    expect(fake.writes.at(-1)).toEqual({ method: 'PUT', path: '/settings/payment-gateways/moniepoint/outlets/1', body: { timezone: 1, deviceIds: ['P-1001', 'P-2002', 'P-3003'], hydrogenPosTerminals: [] } })
+
+    await page.getByText('Automatic posting is off: gateway payments do not create bank deposits.').waitFor()
+    await page.getByRole('switch').click()
+    await page.getByRole('button', { name: 'Turn on' }).click()
+    await page.getByText('Automatic payment posting enabled').first().waitFor()
+    expect(await page.getByRole('switch').isChecked()).toBe(true)
+    expect(served.service.requests.filter((request) => request.method === 'PATCH' && request.path === '/settings/config').map((request) => JSON.parse(request.body) as unknown)).toEqual([{ values: { enableAutoPayments: true } }])
+    await page.getByRole('tab', { name: 'HydrogenPay' }).click()
+    await page.getByText('Gateway address is not configured by the server.').waitFor()
+    await shoot('integrations-gateways-hydrogen')
   })
 
   it('opens the same workspace as a section of the settings page', async () => {

@@ -10,20 +10,26 @@ interface ConnectionAreaProps {
   area: ConnectionAreaInfo
   records: readonly IntegrationRecord[]
   all: readonly IntegrationRecord[]
+  // Inside the Payment area, under the gateways: no heading of its own.
+  folded?: boolean
 }
 
 // A category's connections as cards, with "Add New".
-export function ConnectionArea({ area, records, all }: ConnectionAreaProps) {
+export function ConnectionArea({ area, records, all, folded = false }: ConnectionAreaProps) {
   const [dialog, setDialog] = useState<{ editing: IntegrationRecord | null } | null>(null)
   return (
-    <section className="integrations-area" aria-labelledby={`integrations-${area.id}`}>
+    <section className="integrations-area" aria-labelledby={folded ? undefined : `integrations-${area.id}`} aria-label={folded ? `Other ${area.title} connections` : undefined}>
       <header className="integrations-area__head">
-        <div>
-          <h2 id={`integrations-${area.id}`}>{area.title}</h2>
-          <p className="integrations-note">{area.description}</p>
-        </div>
+        {folded ? (
+          <span />
+        ) : (
+          <div>
+            <h2 id={`integrations-${area.id}`}>{area.title}</h2>
+            <p className="integrations-note">{area.description}</p>
+          </div>
+        )}
         <Button variant="primary" icon={<Plus size={16} aria-hidden />} onClick={() => { setDialog({ editing: null }) }}>
-          Add New
+          {folded ? 'Add connection' : 'Add New'}
         </Button>
       </header>
       {records.length === 0 ? (

@@ -10,6 +10,7 @@ import { ConnectionAreas, DeveloperAreas, type Area, type AreaId } from './catal
 import { ConnectionArea } from './ConnectionArea.tsx'
 import { DataApiArea, type IssuedKeys } from './dataApi/DataApiArea.tsx'
 import { WebhooksArea } from './dataApi/WebhooksArea.tsx'
+import { PaymentArea } from './gateways/PaymentArea.tsx'
 import { useIntegrations } from './integrationQueries.ts'
 import './integrations.css'
 
@@ -50,13 +51,14 @@ export function IntegrationsWorkspace() {
         {describeError(load.error, 'Failed to load integrations')}
       </StateMessage>
     ) : (
-      <ConnectionArea key={connection.id} area={connection} records={rows.filter((row) => row.category === connection.id)} all={rows} />
+      <ConnectionArea key={connection.id} area={connection} records={rows.filter((row) => row.category === connection.id)} all={rows} folded={connection.id === 'payment'} />
     )
   ) : developer?.id === 'data_api' ? (
     <DataApiArea area={developer} issued={issued} />
   ) : (
     developer && <WebhooksArea area={developer} />
   )
+  const shown = connection?.id === 'payment' ? <PaymentArea title={connection.title} description={connection.description} connections={main} /> : main
   return (
     <div className="integrations">
       <nav className="integrations-nav" aria-label="Integration areas">
@@ -69,7 +71,7 @@ export function IntegrationsWorkspace() {
         />
         <NavGroup title="Developer" areas={DeveloperAreas} open={open} onOpen={setOpen} />
       </nav>
-      <div className="integrations-main">{main}</div>
+      <div className="integrations-main">{shown}</div>
     </div>
   )
 }

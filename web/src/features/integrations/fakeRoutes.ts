@@ -25,6 +25,53 @@ export interface IntegrationsData {
   // The security audit, newest first; every search asked, as its query.
   auditEvents: Record<string, unknown>[]
   auditQueries: string[]
+  gateways: FakeGateways
+}
+
+// The payment gateways as the service holds them: credentials it never returns,
+// only flags telling which it has.
+export interface FakeGateways {
+  credentials: Record<string, Record<string, unknown>>
+  outlets: { outletId: number; timezone: number; moniepointDevices: string[]; hydrogenVirtualAccounts: string[]; hydrogenPosTerminals: string[] }[]
+  autoPaymentsEnabled: boolean
+  failing: boolean
+}
+
+const GatewayFlags: Record<string, { profile: string; flags: Record<string, string> }> = {
+  moniepoint: { profile: 'moniepoint', flags: { clientId: 'clientIdSaved', clientSecret: 'clientSecretSaved', webhookSecretKey: 'webhookSecretKeySaved' } },
+  hydrogenpay: { profile: 'hydrogenPay', flags: { secretKey: 'secretKeySaved', publicKey: 'publicKeySaved', posWebhookKey: 'posWebhookKeySaved' } },
+}
+
+const fakeGateways = (): FakeGateways => ({
+  credentials: { moniepoint: { accountId: 'acc-u-1', clientId: 'mp-client-saved', clientSecret: 'mp_saved_client_secret', webhookSecretKey: 'mp_saved_webhook_secret' } },
+  outlets: [{ outletId: 1, timezone: 1, moniepointDevices: ['P-1001'], hydrogenVirtualAccounts: [], hydrogenPosTerminals: [] }],
+  autoPaymentsEnabled: false,
+  failing: false,
+})
+
+function gatewaySettings(data: FakeGateways): Record<string, unknown> {
+  const profile: Record<string, unknown> = { timezone: 1, outlets: data.outlets }
+  for (const [gateway, { profile: key, flags }] of Object.entries(GatewayFlags)) {
+    const held = data.credentials[gateway] ?? {}
+    profile[key] = {
+      configured: gateway in data.credentials,
+      accountId: held.accountId ?? null,
+      ...Object.fromEntries(Object.entries(flags).map(([field, flag]) => [flag, typeof held[field] === 'string' && held[field] !== ''])),
+    }
+  }
+  return {
+    profile,
+    accounts: [
+      { universalId: 'acc-u-1', accountId: '1001', description: 'Main bank · 0123456789' },
+      { universalId: 'acc-u-2', accountId: '1002', description: 'Deposits bank · 9876543210' },
+    ],
+    outlets: [
+      { outletId: 1, description: 'Main Store' },
+      { outletId: 2, description: 'Airport Kiosk' },
+    ],
+    webhookUrls: { moniepoint: 'https://api.example.com/webhooks/moniepoint', hydrogenDynamic: 'https://api.example.com/webhooks/hydrogen/dynamic', hydrogenStatic: null, hydrogenPos: 'https://api.example.com/webhooks/hydrogen/pos' },
+    autoPaymentsEnabled: data.autoPaymentsEnabled,
+  }
 }
 
 export interface FakeApp {
@@ -56,6 +103,7 @@ export const integrationsData = (): IntegrationsData => ({
   testsEnabled: false,
   auditEvents: auditEvents(),
   auditQueries: [],
+  gateways: fakeGateways(),
   apps: [
     { id: 'app-1', name: 'Stock feed', permissions: ['catalog:read', 'stock:read'], webhookUrl: 'https://feeds.example.com/hooks', status: 'active', apiKeyPrefix: 'qm_data_7a1c', createdAt: '2026-11-02T09:30:00Z' },
   ],
@@ -119,6 +167,40 @@ const issue = (data: IntegrationsData): { prefix: string; key: string } => {
 const recordOf = (data: IntegrationsData, id: string | undefined): FakeIntegration | undefined => data.records.find((record) => record.id === id)
 
 export const integrationsRoutes: FakeRoute<IntegrationsData>[] = [
+  { method: 'GET', path: '/settings/payment-gateways', answer: (data) => (data.gateways.failing ? problem(503, 'Payment settings unavailable') : envelope(gatewaySettings(data.gateways))) },
+  {
+    method: 'PUT',
+    path: '/settings/payment-gateways/:gateway',
+    answer: (data, { params, body }) => {
+      const gateway = params.gateway
+      if (!(gateway in GatewayFlags)) return problem(404, 'Unknown payment gateway')
+      data.writes.push({ method: 'PUT', path: `/settings/payment-gateways/${gateway}`, body })
+      // Members left out keep their saved values, as the real service does.
+      data.gateways.credentials[gateway] = { ...data.gateways.credentials[gateway], ...body }
+      return envelope(null)
+    },
+  },
+  {
+    method: 'PUT',
+    path: '/settings/payment-gateways/:gateway/outlets/:outletId',
+    answer: (data, { params, body }) => {
+      data.writes.push({ method: 'PUT', path: `/settings/payment-gateways/${params.gateway}/outlets/${params.outletId}`, body })
+      const outletId = Number(params.outletId)
+      let outlet = data.gateways.outlets.find((one) => one.outletId === outletId)
+      if (!outlet) {
+        outlet = { outletId, timezone: 1, moniepointDevices: [], hydrogenVirtualAccounts: [], hydrogenPosTerminals: [] }
+        data.gateways.outlets.push(outlet)
+      }
+      outlet.timezone = Number(body.timezone)
+      const ids = (body.deviceIds as string[] | undefined) ?? []
+      if (params.gateway === 'moniepoint') outlet.moniepointDevices = ids
+      else {
+        outlet.hydrogenVirtualAccounts = ids
+        outlet.hydrogenPosTerminals = (body.hydrogenPosTerminals as string[] | undefined) ?? []
+      }
+      return envelope(null)
+    },
+  },
   { method: 'GET', path: '/settings/data-api/apps', answer: (data) => envelope(data.apps) },
   {
     method: 'POST',

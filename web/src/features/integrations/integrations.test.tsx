@@ -19,9 +19,15 @@ function show(data: IntegrationsData = integrationsData()) {
   return { data, client }
 }
 
-async function connectPaystack(): Promise<void> {
+// The catalogue's payment connections sit folded under the gateways.
+async function addPaymentConnection(): Promise<void> {
   fireEvent.click(await screen.findByRole('button', { name: /^Payment/ }))
-  fireEvent.click(await screen.findByRole('button', { name: 'Add New' }))
+  fireEvent.click(await screen.findByText('Other payment connections'))
+  fireEvent.click(await screen.findByRole('button', { name: 'Add connection' }))
+}
+
+async function connectPaystack(): Promise<void> {
+  await addPaymentConnection()
   fireEvent.click(screen.getByRole('radio', { name: /Paystack/ }))
   fireEvent.click(screen.getByRole('button', { name: 'Next' }))
   fireEvent.change(screen.getByLabelText('Secret Key'), { target: { value: 'sk_live_typed' } })
@@ -76,8 +82,7 @@ describe('the integrations workspace', () => {
         return HttpResponse.json({ success: true, data: null, message: 'OK', errors: null })
       }),
     )
-    fireEvent.click(await screen.findByRole('button', { name: /^Payment/ }))
-    fireEvent.click(await screen.findByRole('button', { name: 'Add New' }))
+    await addPaymentConnection()
     fireEvent.click(screen.getByRole('radio', { name: /Squad/ }))
     fireEvent.click(screen.getByRole('button', { name: 'Next' }))
     fireEvent.change(screen.getByLabelText('Secret Key'), { target: { value: 'sk_squad' } })
