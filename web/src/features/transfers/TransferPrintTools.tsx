@@ -23,7 +23,7 @@ export function TransferPrintTools({ sheets }: { sheets: readonly StoreSheet[] }
             {label}
           </Button>
         ) : (
-          <Menu key={layout} trigger={<Button disabled={printing.busy} title={description} icon={<ChevronDown aria-hidden="true" size={16} />}>{label}</Button>}>
+          <Menu key={layout} align="start" trigger={<Button disabled={printing.busy} title={description} icon={<ChevronDown aria-hidden="true" size={16} />}>{label}</Button>}>
             <MenuText>{description}</MenuText>
             <MenuItem onSelect={() => void printing.print(all, layout)}>All stores</MenuItem>
             {sheets.map((entry, index) => (
