@@ -32,7 +32,7 @@ beforeEach(() => {
 async function setUp(page: Page) {
   await openPath(page, '/operations/stocks/posting/new')
   await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
-  await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Acme Ltd' })
+  await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
   await page.getByLabel('Supply Date').fill('2026-12-16T10:00')
   await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
 }
@@ -123,6 +123,29 @@ describe('the purchase wizard', () => {
   })
 })
 
+describe('a supplier new to the business', () => {
+  it('is added from the set-up step and chosen for the purchase', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting/new')
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    await page.getByRole('button', { name: 'Add new supplier' }).click()
+    const dialog = page.getByRole('dialog', { name: 'New Supplier' })
+    await dialog.getByLabel('Supplier Name').fill('Lagos Mills')
+    await dialog.getByLabel('Mobile No').fill('08031234567')
+    await shot(page, 'purchase-wizard-new-supplier')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    const supplier = page.getByRole('combobox', { name: 'Supplier', exact: true })
+    await expect.poll(async () => supplier.locator('option:checked').textContent()).toBe('Lagos Mills')
+    expect(served.service.screens.accounts.savedProfiles.filter((profile) => profile.kind === 'supplier')).toMatchObject([{ fullName: 'Lagos Mills', mobileNo: '08031234567' }])
+    await page.getByLabel('Supply Date').fill('2026-12-16T10:00')
+    await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
+    await shot(page, 'purchase-wizard-supplier-added')
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Milk 1L' }).waitFor()
+  })
+})
+
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
     const { page } = browser
@@ -134,7 +157,7 @@ describe('purchase orders', () => {
 
     await page.getByRole('button', { name: 'New', exact: true }).click()
     await page.getByRole('menuitem', { name: 'New purchase order' }).click()
-    await page.getByLabel('Supplier', { exact: true }).selectOption({ label: 'Bisi Foods' })
+    await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Bisi Foods' })
     await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
     await page.getByLabel('Remarks').fill('Weekly bread')
     await page.getByRole('button', { name: 'Continue' }).click()
