@@ -3,7 +3,7 @@ import { execFile } from 'node:child_process'
 import { writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import { press, waitForText } from './pageActions.ts'
+import { chooseFromMenu, press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
 import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
@@ -74,16 +74,7 @@ describe('a transfer printed from the desktop program', () => {
     await waitForText(session, 'Ref: TRF-0042, TRF-0043')
 
     const before = (await cups.jobs('Pages')).length
-    // The menu opens on a pointer press, as a user's click gives it.
-    await session.execute(
-      `const trigger = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print A4')
-       trigger.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, button: 0, pointerType: 'mouse' }))`,
-    )
-    await waitFor(
-      () => session.execute<boolean>('const item = [...document.querySelectorAll("[role=menuitem]")].find((i) => i.textContent.trim() === "All stores"); if (item) item.click(); return !!item'),
-      Boolean,
-      'the all stores choice',
-    )
+    await chooseFromMenu(session, 'Print A4', 'All stores')
     const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, 'the sheets on Pages', 60_000)
     expect(jobs).toHaveLength(before + 1)
     const file = join(home, 'transfer.pdf')
