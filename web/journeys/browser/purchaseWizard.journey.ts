@@ -176,6 +176,29 @@ describe('advanced pricing from a purchase line', () => {
   })
 })
 
+describe('a supplier new to the business', () => {
+  it('is added from the set-up step and chosen for the purchase', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting/new')
+    await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
+    await page.getByRole('button', { name: 'Add new supplier' }).click()
+    const dialog = page.getByRole('dialog', { name: 'New Supplier' })
+    await dialog.getByLabel('Supplier Name').fill('Lagos Mills')
+    await dialog.getByLabel('Mobile No').fill('08031234567')
+    await shot(page, 'purchase-wizard-new-supplier')
+    await dialog.getByRole('button', { name: 'Save' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    const supplier = page.getByRole('combobox', { name: 'Supplier', exact: true })
+    await expect.poll(async () => supplier.locator('option:checked').textContent()).toBe('Lagos Mills')
+    expect(served.service.screens.accounts.savedProfiles.filter((profile) => profile.kind === 'supplier')).toMatchObject([{ fullName: 'Lagos Mills', mobileNo: '08031234567' }])
+    await page.getByLabel('Supply Date').fill('2026-12-16T10:00')
+    await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
+    await shot(page, 'purchase-wizard-supplier-added')
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Milk 1L' }).waitFor()
+  })
+})
+
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
     const { page } = browser

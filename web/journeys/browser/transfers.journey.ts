@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest'
 import { transferData } from '../../src/features/transfers/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -16,6 +17,7 @@ const transfers = () => served.service.screens.transfers
 const browser = browserPage(
   async (page) => {
     Object.assign(transfers(), transferData())
+    await capturePrints(page)
     await signInToSolo(page, served.site.origin, 'stockman')
   },
   { size: { width: 1280, height: 800 }, timeoutMs: 15_000 },
@@ -90,6 +92,17 @@ describe('a stock transfer', () => {
     expect(transfers().movements.filter((movement) => movement.statusId === 0).map((movement) => movement.toStoreId)).toEqual([2, 3])
     await page.getByText('Ref: TRF-0042, TRF-0043').waitFor()
     await shoot('posted')
+
+    // Every destination's sheet in one print, each on its own page.
+    await page.getByRole('button', { name: 'Print A4' }).click()
+    await page.getByRole('menuitem', { name: 'All stores' }).waitFor()
+    await shoot('print-menu')
+    await page.getByRole('menuitem', { name: 'All stores' }).click()
+    await expect.poll(() => printedPages(page)).toHaveLength(1)
+    const [printed = ''] = await printedPages(page)
+    expect(printed.split('<section class="sheet">')).toHaveLength(3)
+    for (const expected of ['STOCK TRANSFER - TRF-0042', 'From Main Store To Front Shop', 'STOCK TRANSFER - TRF-0043', 'From Main Store To Warehouse', 'Total Units']) expect(printed).toContain(expected)
+    expect(printed.indexOf('To Front Shop')).toBeLessThan(printed.indexOf('To Warehouse'))
 
     // Front Shop belongs to outlet 6; the page is at outlet 5.
     await page.getByRole('button', { name: 'Back to Stock Transfers' }).click()

@@ -34,3 +34,18 @@ export async function press(session: Session, label: string): Promise<void> {
     )
   await waitFor(pressed, (found) => found, `an enabled button "${label}"`, 10_000)
 }
+
+// Opens the menu under the button with the label and chooses the item whose
+// text holds the choice. The menu opens on a pointer press, as a user's click gives it.
+export async function chooseFromMenu(session: Session, label: string, choice: string): Promise<void> {
+  await session.execute(
+    `const trigger = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0])
+     trigger.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, button: 0, pointerType: 'mouse' }))`,
+    [label],
+  )
+  await waitFor(
+    () => session.execute<boolean>('const item = [...document.querySelectorAll("[role=menuitem]")].find((i) => i.textContent.includes(arguments[0])); if (item) item.click(); return !!item', [choice]),
+    Boolean,
+    `the menu choice "${choice}"`,
+  )
+}

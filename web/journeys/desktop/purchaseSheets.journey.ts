@@ -3,7 +3,7 @@ import { execFile } from 'node:child_process'
 import { writeFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import { press, waitForText } from './pageActions.ts'
+import { chooseFromMenu, press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
 import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor } from './webDriver.ts'
@@ -44,16 +44,7 @@ describe('a purchase printed from the desktop program', () => {
     await openPath(session, '/operations/stocks/posting/detail/71')
     await waitForText(session, 'Remaining Balance')
     const before = (await cups.jobs('Pages')).length
-    // The menu opens on a pointer press, as a user's click gives it.
-    await session.execute(
-      `const trigger = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print A4')
-       trigger.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, button: 0, pointerType: 'mouse' }))`,
-    )
-    await waitFor(
-      () => session.execute<boolean>('const item = [...document.querySelectorAll("[role=menuitem]")].find((i) => i.textContent.includes("Full purchase detail")); if (item) item.click(); return !!item'),
-      Boolean,
-      'the full purchase detail choice',
-    )
+    await chooseFromMenu(session, 'Print A4', 'Full purchase detail')
     const sheet = await printed(before, 'sheet')
     for (const expected of ['STOCKPOSTING-#PU-0071', 'ProductssupplyfromAcmeLtdon10-Dec-2026byAdaObi', 'Milk1L']) expect(sheet).toContain(expected)
     await waitFor(() => session.execute<boolean>('return [...document.querySelectorAll("button")].some((b) => b.textContent.trim() === "Print Slip" && !b.disabled)'), Boolean, 'Print Slip ready')

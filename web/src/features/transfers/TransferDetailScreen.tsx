@@ -7,13 +7,17 @@ import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
+import { useSettings } from '../../platform/settings/useSettings.ts'
 import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { dayTimeText, quantityText } from '../../shared/format/formatters.ts'
 import { moneyCell } from '../../shared/inventoryOperations/rowRules.ts'
+import { sheetCompany } from '../../shared/printSheets/index.ts'
 import type { TransferAccess } from './transferAccess.ts'
 import { TransferItemsTable } from './TransferItemsTable.tsx'
+import { TransferPrintTools } from './TransferPrintTools.tsx'
 import { useTransfer } from './transferQueries.ts'
 import type { Transfer } from './transferRecord.ts'
+import { detailSheets } from './transferSheets.ts'
 import { TransferStatus } from './TransferStatus.tsx'
 import { useReceiveTransfer } from './useReceiveTransfer.ts'
 
@@ -60,6 +64,7 @@ function ReceiveAction({ transfer }: { transfer: Transfer }) {
 export function TransferDetailScreen({ access, backTo }: { access: TransferAccess; backTo: string }) {
   const { id = '' } = useParams()
   const detail = useTransfer(id)
+  const { config } = useSettings()
   const back = (
     <Link to={backTo} className={`${buttonClassName('ghost')} transfer-back`}>
       <ArrowLeft aria-hidden="true" size={16} /> Back to Stock Transfers
@@ -83,7 +88,11 @@ export function TransferDetailScreen({ access, backTo }: { access: TransferAcces
   return (
     <div className="transfers-page">
       {back}
-      <PageHeader title={`Transfer ${transfer.movementNo || `#${transfer.id}`}`} subtitle={<TransferStatus state={transfer.state} />} />
+      <PageHeader
+        title={`Transfer ${transfer.movementNo || `#${transfer.id}`}`}
+        subtitle={<TransferStatus state={transfer.state} />}
+        tools={<TransferPrintTools sheets={detailSheets(transfer, sheetCompany(config.companyName, transfer.fromStore))} />}
+      />
       <dl className="transfer-facts">
         {fact('From', transfer.fromStore || '—')}
         {fact('To', transfer.toStore || '—')}

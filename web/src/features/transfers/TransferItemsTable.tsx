@@ -1,15 +1,13 @@
 import { Table } from '../../kit/Table.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
 import { moneyCell } from '../../shared/inventoryOperations/rowRules.ts'
-import { outgoingItems, type TransferItem } from './transferRecord.ts'
+import { movedQuantity, outgoingItems, type TransferItem } from './transferRecord.ts'
 
 const byStore = (items: readonly TransferItem[]): [string, TransferItem[]][] => {
   const groups = new Map<string, TransferItem[]>()
   for (const item of items) groups.set(item.store, [...(groups.get(item.store) ?? []), item])
   return [...groups.entries()]
 }
-
-const quantityOf = (item: TransferItem): number => (item.stockOut > 0 ? item.stockOut : item.quantity)
 
 export function TransferItemsTable({ items, values }: { items: readonly TransferItem[]; values: boolean }) {
   const groups = byStore(outgoingItems(items))
@@ -36,9 +34,9 @@ export function TransferItemsTable({ items, values }: { items: readonly Transfer
                   <td>{index + 1}</td>
                   <td>{item.description}{item.code && <span className="muted"> · {item.code}</span>}</td>
                   <td>{item.unit || '—'}</td>
-                  <td className="num">{quantityText(quantityOf(item))}</td>
+                  <td className="num">{quantityText(movedQuantity(item))}</td>
                   {values && <td className="num">{moneyCell(item.costPrice)}</td>}
-                  {values && <td className="num">{moneyCell(item.costPrice * quantityOf(item))}</td>}
+                  {values && <td className="num">{moneyCell(item.costPrice * movedQuantity(item))}</td>}
                 </tr>
               ))}
             </tbody>

@@ -158,3 +158,6 @@ export function outgoingItems(items: readonly TransferItem[]): TransferItem[] {
   const out = items.filter((item) => item.typeId === TransferOutType || item.type === 'Transfer Out' || item.stockOut > 0)
   return out.length > 0 ? out : [...items]
 }
+
+// What an item moved: its stock out, else its quantity.
+export const movedQuantity = (item: { stockOut: number; quantity: number }): number => (item.stockOut > 0 ? item.stockOut : item.quantity)

@@ -17,10 +17,10 @@ const wait = (ms: number) =>
     setTimeout(resolve, ms)
   })
 
-// One print of the sheet: A4 sheets go to the office printer, slips to the
+// One print of the sheet (or of several, one after another): A4 sheets go to the office printer, slips to the
 // receipt printer at their measured height. Null when it printed, else what
 // to tell the user.
-export async function printSheet(sheet: Sheet, layout: SheetLayout): Promise<string | null> {
+export async function printSheet(sheet: Sheet | readonly Sheet[], layout: SheetLayout): Promise<string | null> {
   await wait(PrintStartDelayMs)
   try {
     const reply = await PrintDispatcher.printHtml({

@@ -30,6 +30,9 @@ export interface Sheet {
 
 export const NoCompanyName = 'COMPANY NAME'
 
+// The line a sheet ends with, naming the program that printed it.
+export const SheetCredit = 'Powered by Quillmar - www.quillmar.com'
+
 const nameOf = (value: unknown): string => (typeof value === 'string' ? value.trim() : '')
 
 // The company's name from the settings, else the store's, else a stand-in.
@@ -44,7 +47,8 @@ table { width: 100%; border-collapse: collapse; margin-top: 5mm; }
 caption { text-align: left; font-weight: bold; padding-bottom: 1mm; }
 th, td { border: 1px solid #444; padding: 1.5mm 2mm; text-align: left; vertical-align: top; }
 th { background: #eee; }
-.closing { margin-top: 6mm; text-align: center; font-size: 9pt; }`,
+.closing { margin-top: 6mm; text-align: center; font-size: 9pt; }
+.sheet + .sheet { break-before: page; page-break-before: always; }`,
   slip: `body { font-family: 'Courier New', monospace; font-size: 9pt; color: #000; margin: 0; }
 .company { font-size: 11pt; font-weight: bold; text-align: center; margin: 0 0 1mm; }
 h1 { font-size: 10pt; text-align: center; margin: 0 0 1mm; }
@@ -53,7 +57,8 @@ table { width: 100%; border-collapse: collapse; margin-top: 2mm; border-top: 1px
 caption { text-align: left; font-weight: bold; }
 th, td { padding: 0.5mm 0.5mm; text-align: left; vertical-align: top; word-break: break-word; }
 tfoot td { border-top: 1px dashed #000; font-weight: bold; }
-.closing { margin-top: 3mm; text-align: center; font-size: 8pt; }`,
+.closing { margin-top: 3mm; text-align: center; font-size: 8pt; }
+.sheet + .sheet { margin-top: 6mm; padding-top: 4mm; border-top: 1px dashed #000; }`,
 }
 
 const cellHtml = (tag: 'td' | 'th', value: SheetCell, column: SheetColumn | undefined): string =>
@@ -74,14 +79,21 @@ function tableHtml(table: SheetTable): string {
 const paragraphs = (lines: readonly string[] | undefined, className: string): string =>
   (lines ?? []).map((line) => `<p class="${className}">${escapeHtml(line)}</p>`).join('')
 
-// The whole document; the print dispatcher adds the page size and margins of
-// the printer it goes to.
-export function sheetHtml(sheet: Sheet, layout: SheetLayout): string {
-  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>${escapeHtml(sheet.heading)}</title><style>${Styles[layout]}</style></head><body>
+const sheetBody = (sheet: Sheet): string => `<section class="sheet">
 <p class="company">${escapeHtml(sheet.company)}</p>
 <h1>${escapeHtml(sheet.heading)}</h1>
 ${paragraphs(sheet.lines, 'line')}
 ${sheet.tables.map(tableHtml).join('\n')}
 ${paragraphs(sheet.closing, 'closing')}
+</section>`
+
+// The whole document, one sheet or several: on A4 each further sheet starts a
+// new page; slips run on along the roll with a cut line between them, since a
+// roll measured to its length has no pages to break. The print dispatcher adds
+// the page size and margins of the printer it goes to.
+export function sheetHtml(sheets: Sheet | readonly Sheet[], layout: SheetLayout): string {
+  const all: readonly Sheet[] = Array.isArray(sheets) ? sheets : [sheets as Sheet]
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>${escapeHtml(all[0]?.heading ?? '')}</title><style>${Styles[layout]}</style></head><body>
+${all.map(sheetBody).join('\n')}
 </body></html>`
 }

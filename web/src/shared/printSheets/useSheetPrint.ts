@@ -8,7 +8,7 @@ import type { Sheet, SheetLayout } from './sheetDocument.ts'
 export function useSheetPrint() {
   const running = useRef(false)
   const [busy, setBusy] = useState(false)
-  const print = useCallback(async (sheet: Sheet, layout: SheetLayout) => {
+  const print = useCallback(async (sheet: Sheet | readonly Sheet[], layout: SheetLayout) => {
     if (running.current) return
     running.current = true
     setBusy(true)

@@ -13,8 +13,8 @@ interface NewTransactorDialogProps {
   // "New Supplier" from a purchase; a vendor for an expense keeps the default.
   title?: string
   onClose: () => void
-  // The service's reply for the new supplier or vendor.
-  onCreated: (created: unknown) => void
+  // The service's reply for the new supplier or vendor, and what was typed.
+  onCreated: (created: unknown, fields: SupplierFields) => void
 }
 
 const Empty: SupplierFields = { fullName: '', address: '', mobileNo: '', emailAddress: '', rep: '' }
@@ -43,7 +43,7 @@ export function NewTransactorDialog({ title = 'New Transactor', onClose, onCreat
     try {
       const created = await TransactorAccountService.saveSupplier(supplierBody(null, values))
       void client.invalidateQueries({ queryKey: transactorKeys.all })
-      onCreated(created)
+      onCreated(created, values)
     } catch {
       setError(CreateTransactorFailedText)
     } finally {

@@ -1,11 +1,8 @@
 import { useState } from 'react'
-import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { NewTransactorDialog } from '../../../shared/transactorAccounts/index.ts'
-import { supplierKeys } from '../queryKeys.ts'
+import { NewSupplierDialog } from '../NewSupplierDialog.tsx'
 import { useSuppliers } from '../refunds/refundQueries.ts'
-import { Supplier } from '../supplyService.ts'
 import type { CorrectionCopy } from './correctionCopy.ts'
 import { choiceEditor, dateEditor, textEditor } from './editors.tsx'
 import { PencilField } from './PencilField.tsx'
@@ -18,7 +15,6 @@ interface Props {
 
 // The purchase's supplier, date and invoice reference, each behind its pencil.
 export function CorrectionHead({ copy, locked, onChange }: Props) {
-  const client = useQueryClient()
   const suppliers = useSuppliers()
   const [adding, setAdding] = useState(false)
   const choices = suppliers.data ?? []
@@ -65,16 +61,7 @@ export function CorrectionHead({ copy, locked, onChange }: Props) {
         </dd>
       </div>
       {adding && (
-        <NewTransactorDialog
-          title="New Supplier"
-          onClose={() => { setAdding(false) }}
-          onCreated={(created) => {
-            setAdding(false)
-            void client.invalidateQueries({ queryKey: supplierKeys.all })
-            const read = Supplier.safeParse(created)
-            if (read.success && read.data.id > 0) choose(read.data.id, read.data.fullName)
-          }}
-        />
+        <NewSupplierDialog onClose={() => { setAdding(false) }} onChosen={choose} />
       )}
     </dl>
   )

@@ -1,12 +1,10 @@
 import { quantityText } from '../../../shared/format/formatters.ts'
-import type { Sheet, SheetColumn, SheetTable } from '../../../shared/printSheets/index.ts'
+import { SheetCredit, type Sheet, type SheetColumn, type SheetTable } from '../../../shared/printSheets/index.ts'
 import type { SupplyDetail, SupplyItem } from '../supplyService.ts'
 import { expiryText, postingHeading, StatusTexts, suppliedLine } from './supplyCsv.ts'
 
 // The purchase's printed sheets: the full detail on A4, every transfer on one
 // A4 sheet, and a compact slip.
-
-export const SlipCredit = 'Powered by Quillmar - www.quillmar.com'
 
 const money = (value: number) => value.toLocaleString('en-NG', { minimumFractionDigits: 2, maximumFractionDigits: 2 })
 const sum = (items: readonly SupplyItem[], pick: (item: SupplyItem) => number) => items.reduce((total, item) => total + pick(item), 0)
@@ -58,6 +56,6 @@ export function purchaseSlip(detail: SupplyDetail, company: string, dateText: st
         totals: ['Total', quantityText(sum(items, (item) => item.quantity)), ...(showCost ? [money(sum(items, (item) => item.net))] : [])],
       },
     ],
-    closing: [SlipCredit],
+    closing: [SheetCredit],
   }
 }

@@ -1,9 +1,12 @@
+import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
+import { Plus } from 'lucide-react'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { storeKeys } from '../../../shared/stores/keys.ts'
 import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
+import { NewSupplierDialog } from '../NewSupplierDialog.tsx'
 import { useSuppliers } from '../refunds/refundQueries.ts'
 import { storeIdOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { storeChoice } from './wizardStores.ts'
@@ -28,12 +31,17 @@ interface Props {
 export function SetupStep({ draft, locked, change, onContinue, savePending, saving, holdsWork }: Props) {
   const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
   const suppliers = useSuppliers()
+  const [adding, setAdding] = useState(false)
+  // A supplier just created may not be in the list yet: it stays shown as chosen.
+  const listed = suppliers.data ?? []
+  const choices = draft.supplierId !== null && !listed.some((supplier) => supplier.id === draft.supplierId) ? [...listed, { id: draft.supplierId, fullName: draft.supplierName }] : listed
   const storeId = storeIdOf(draft.selectedStore)
   const ready = storeId !== null && draft.supplierId !== null && draft.supplyDate !== ''
   return (
     <Card title="Setup">
       <p className="muted">Configure where stock will be received and whether it should be allocated to other stores.</p>
       <div className="purchase-setup__fields">
+        <div className="purchase-setup__supplier">
         <Field label="Supplier">
           {({ id }) => (
             <Select
@@ -41,17 +49,19 @@ export function SetupStep({ draft, locked, change, onContinue, savePending, savi
               value={draft.supplierId === null ? '' : String(draft.supplierId)}
               disabled={locked}
               onChange={(event) => {
-                const chosen = suppliers.data?.find((supplier) => String(supplier.id) === event.target.value)
+                const chosen = choices.find((supplier) => String(supplier.id) === event.target.value)
                 change((held) => ({ ...held, supplierId: chosen?.id ?? null, supplierName: chosen?.fullName ?? '' }))
               }}
             >
               <option value="">-- Select Supplier --</option>
-              {(suppliers.data ?? []).map((supplier) => (
+              {choices.map((supplier) => (
                 <option key={supplier.id} value={supplier.id}>{supplier.fullName}</option>
               ))}
             </Select>
           )}
         </Field>
+        <Button size="sm" variant="ghost" icon={<Plus aria-hidden="true" size={14} />} disabled={locked} onClick={() => { setAdding(true) }}>Add new supplier</Button>
+        </div>
         <Field label="Supply Date">
           {({ id }) => <Input id={id} type="datetime-local" disabled={locked} value={draft.supplyDate.slice(0, 16)} onChange={(event) => { change((held) => ({ ...held, supplyDate: event.target.value })) }} />}
         </Field>
@@ -91,6 +101,12 @@ export function SetupStep({ draft, locked, change, onContinue, savePending, savi
         <Button busy={saving} busyText="Saving…" disabled={locked || !holdsWork} onClick={savePending}>Save Pending</Button>
         <Button variant="primary" disabled={!ready} onClick={onContinue}>Continue</Button>
       </div>
+      {adding && (
+        <NewSupplierDialog
+          onClose={() => { setAdding(false) }}
+          onChosen={(supplierId, supplierName) => { change((held) => ({ ...held, supplierId, supplierName })) }}
+        />
+      )}
     </Card>
   )
 }

@@ -1,0 +1,89 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest'
+import { execFile } from 'node:child_process'
+import { writeFile } from 'node:fs/promises'
+import { join } from 'node:path'
+import { promisify } from 'node:util'
+import { chooseFromMenu, press, waitForText } from './pageActions.ts'
+import { openPath } from './printerProfile.ts'
+import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { waitFor, type Session } from './webDriver.ts'
+
+// A transfer to two stores posted and printed through the real program: one
+// job on the printer whose PDF holds one page per destination.
+const run = promisify(execFile)
+let program: PrintingProgram
+
+beforeAll(async () => {
+  program = await startPrintingProgram(
+    'quillmar-transfer-sheets-journey-',
+    async (server) => {
+      await server.addPdfQueue('Pages', 'a4')
+      await server.setDefault('Pages')
+    },
+    'stockman',
+  )
+})
+
+afterAll(async () => {
+  await stopPrintingProgram(program)
+})
+
+// Sets the control a label names as React sees a user's change.
+async function setLabelled(session: Session, label: string, value: string): Promise<void> {
+  const set = () =>
+    session.execute<boolean>(
+      `const control = [...document.querySelectorAll('input, select')].find((c) => c.getAttribute('aria-label') === arguments[0] || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0])
+       if (!control) return false
+       const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
+       const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => o.textContent.trim() === arguments[1])?.value : arguments[1]
+       if (wanted === undefined) return false
+       Object.getOwnPropertyDescriptor(proto, 'value').set.call(control, wanted)
+       control.dispatchEvent(new Event(control instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
+       return true`,
+      [label, value],
+    )
+  await waitFor(set, Boolean, `the field "${label}"`, 10_000)
+}
+
+const pressLabelled = (session: Session, label: string) =>
+  waitFor(() => session.execute<boolean>('const b = document.querySelector(`button[aria-label="${arguments[0]}"]`); if (b) b.click(); return !!b', [label]), Boolean, `the button "${label}"`, 10_000)
+
+async function pageTexts(file: string): Promise<string[]> {
+  const pages = Number(/Pages:\s+(\d+)/.exec((await run('pdfinfo', [file])).stdout)?.[1] ?? 0)
+  const texts: string[] = []
+  // pdftotext spaces out large type: compare without white space.
+  for (let page = 1; page <= pages; page += 1) texts.push((await run('pdftotext', ['-layout', '-f', String(page), '-l', String(page), file, '-'])).stdout.replace(/\s/g, ''))
+  return texts
+}
+
+describe('a transfer printed from the desktop program', () => {
+  it('prints every destination in one A4 job, one page each', async () => {
+    const { session, cups, home } = program
+    await openPath(session, '/operations/stocks/storetransfer/new')
+    await waitForText(session, 'Select the source store that stock will be transferred from.')
+    await setLabelled(session, 'Source Store', 'Main Store')
+    await press(session, 'Continue')
+    await pressLabelled(session, 'Select Milk 1L')
+    await setLabelled(session, 'Quantity to Front Shop', '3')
+    await setLabelled(session, 'Quantity to Warehouse', '2')
+    await press(session, 'Add Item')
+    await waitForText(session, 'Front Shop 3 · Warehouse 2')
+    await press(session, 'Continue')
+    await waitForText(session, 'Confirm Transfer')
+    await press(session, 'Post Transfers')
+    await waitForText(session, 'Ref: TRF-0042, TRF-0043')
+
+    const before = (await cups.jobs('Pages')).length
+    await chooseFromMenu(session, 'Print A4', 'All stores')
+    const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, 'the sheets on Pages', 60_000)
+    expect(jobs).toHaveLength(before + 1)
+    const file = join(home, 'transfer.pdf')
+    await writeFile(file, jobs[before])
+    const pages = await pageTexts(file)
+    expect(pages).toHaveLength(2)
+    const [front = '', warehouse = ''] = pages
+    for (const expected of ['STOCKTRANSFER-TRF-0042', 'FromMainStoreToFrontShop', 'Milk1L', 'TotalUnits', 'PoweredbyQuillmar-']) expect(front).toContain(expected)
+    for (const expected of ['STOCKTRANSFER-TRF-0043', 'FromMainStoreToWarehouse', 'Milk1L']) expect(warehouse).toContain(expected)
+    expect(warehouse).not.toContain('FrontShop')
+  })
+})
