@@ -1,12 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
-import { writeFile } from 'node:fs/promises'
-import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
-import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
-import { waitFor } from './webDriver.ts'
+import { nextOfficeJob, startOfficePrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 
 // The order desk's Print All through the real program: one print of the
 // chosen orders on the office printer.
@@ -14,14 +11,7 @@ const run = promisify(execFile)
 let program: PrintingProgram
 
 beforeAll(async () => {
-  program = await startPrintingProgram(
-    'quillmar-order-print-journey-',
-    async (server) => {
-      await server.addPdfQueue('Pages', 'a4')
-      await server.setDefault('Pages')
-    },
-    'orderdesk',
-  )
+  program = await startOfficePrintingProgram('quillmar-order-print-journey-', 'orderdesk')
 })
 
 afterAll(async () => {
@@ -30,7 +20,7 @@ afterAll(async () => {
 
 describe('the order desk in the desktop program', () => {
   it('prints the two pending delivery orders as one job on the office printer', async () => {
-    const { session, cups, home } = program
+    const { session, cups } = program
     await openPath(session, '/sales/brisklane/orders')
     await waitForText(session, 'RC-9101')
     const chosen = await session.execute<boolean>(
@@ -44,10 +34,7 @@ describe('the order desk in the desktop program', () => {
     await waitForText(session, '1–2 of 2')
     const before = (await cups.jobs('Pages')).length
     await press(session, 'Print All')
-    const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, 'the print on Pages', 60_000)
-    expect(jobs).toHaveLength(before + 1)
-    const file = join(home, 'orders.pdf')
-    await writeFile(file, jobs[before])
+    const file = await nextOfficeJob(program, before, 'orders')
     const text = (await run('pdftotext', ['-layout', file, '-'])).stdout
     for (const expected of ['RC-9101', 'RC-9103', 'TOTAL — 2 orders']) expect(text).toContain(expected)
     expect(text).not.toContain('RC-9102')

@@ -1,12 +1,12 @@
 import { existsSync } from 'node:fs'
-import { mkdtemp, rm } from 'node:fs/promises'
+import { mkdtemp, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
 import { fill, press, waitForText } from './pageActions.ts'
 import { addressService, programEnvironment } from './programHome.ts'
-import { startDriver, startProgram, type Driver, type Session } from './webDriver.ts'
+import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
 const PageOrigin = 'quillmar-app://localhost'
 
@@ -66,4 +66,24 @@ export async function setProfileField(session: Session, purpose: string, field: 
     [purpose, field, value],
   )
   if (!found) throw new Error(`no ${purpose} field ${field}`)
+}
+
+// The journey program with one A4 PDF queue, "Pages", as the office printer and the default.
+export const startOfficePrintingProgram = (prefix: string, username: string): Promise<PrintingProgram> =>
+  startPrintingProgram(
+    prefix,
+    async (server) => {
+      await server.addPdfQueue('Pages', 'a4')
+      await server.setDefault('Pages')
+    },
+    username,
+  )
+
+// The one job that follows the `before` jobs already on "Pages", saved as a PDF file in the home.
+export async function nextOfficeJob(program: PrintingProgram, before: number, name: string): Promise<string> {
+  const jobs = await waitFor(() => program.cups.jobs('Pages'), (held) => held.length > before, `the ${name} on Pages`, 60_000)
+  if (jobs.length !== before + 1) throw new Error(`${String(jobs.length - before)} jobs on Pages for the ${name}, not one`)
+  const file = join(program.home, `${name}.pdf`)
+  await writeFile(file, jobs[before])
+  return file
 }

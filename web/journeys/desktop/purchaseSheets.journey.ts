@@ -1,11 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
-import { writeFile } from 'node:fs/promises'
-import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { chooseFromMenu, press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
-import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { nextOfficeJob, startOfficePrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor } from './webDriver.ts'
 
 // A purchase's A4 sheet and its slip through the real program: each one job
@@ -14,14 +12,7 @@ const run = promisify(execFile)
 let program: PrintingProgram
 
 beforeAll(async () => {
-  program = await startPrintingProgram(
-    'quillmar-purchase-sheets-journey-',
-    async (server) => {
-      await server.addPdfQueue('Pages', 'a4')
-      await server.setDefault('Pages')
-    },
-    'purchaser',
-  )
+  program = await startOfficePrintingProgram('quillmar-purchase-sheets-journey-', 'purchaser')
 })
 
 afterAll(async () => {
@@ -29,11 +20,7 @@ afterAll(async () => {
 })
 
 async function printed(before: number, name: string): Promise<string> {
-  const { cups, home } = program
-  const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, `the ${name} on Pages`, 60_000)
-  expect(jobs).toHaveLength(before + 1)
-  const file = join(home, `${name}.pdf`)
-  await writeFile(file, jobs[before])
+  const file = await nextOfficeJob(program, before, name)
   // pdftotext spaces out large type: compare without white space.
   return (await run('pdftotext', ['-layout', file, '-'])).stdout.replace(/\s/g, '')
 }

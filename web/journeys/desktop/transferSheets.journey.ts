@@ -1,11 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
-import { writeFile } from 'node:fs/promises'
-import { join } from 'node:path'
 import { promisify } from 'node:util'
 import { chooseFromMenu, press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
-import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { nextOfficeJob, startOfficePrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
 
 // A transfer to two stores posted and printed through the real program: one
@@ -14,14 +12,7 @@ const run = promisify(execFile)
 let program: PrintingProgram
 
 beforeAll(async () => {
-  program = await startPrintingProgram(
-    'quillmar-transfer-sheets-journey-',
-    async (server) => {
-      await server.addPdfQueue('Pages', 'a4')
-      await server.setDefault('Pages')
-    },
-    'stockman',
-  )
+  program = await startOfficePrintingProgram('quillmar-transfer-sheets-journey-', 'stockman')
 })
 
 afterAll(async () => {
@@ -58,7 +49,7 @@ async function pageTexts(file: string): Promise<string[]> {
 
 describe('a transfer printed from the desktop program', () => {
   it('prints every destination in one A4 job, one page each', async () => {
-    const { session, cups, home } = program
+    const { session, cups } = program
     await openPath(session, '/operations/stocks/storetransfer/new')
     await waitForText(session, 'Select the source store that stock will be transferred from.')
     await setLabelled(session, 'Source Store', 'Main Store')
@@ -75,10 +66,7 @@ describe('a transfer printed from the desktop program', () => {
 
     const before = (await cups.jobs('Pages')).length
     await chooseFromMenu(session, 'Print A4', 'All stores')
-    const jobs = await waitFor(() => cups.jobs('Pages'), (held) => held.length > before, 'the sheets on Pages', 60_000)
-    expect(jobs).toHaveLength(before + 1)
-    const file = join(home, 'transfer.pdf')
-    await writeFile(file, jobs[before])
+    const file = await nextOfficeJob(program, before, 'transfer')
     const pages = await pageTexts(file)
     expect(pages).toHaveLength(2)
     const [front = '', warehouse = ''] = pages
