@@ -6,17 +6,17 @@ import { Button } from '../../kit/Button.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { LeaveDraftDialog } from '../../shared/stockDrafts/LeaveDraftDialog.tsx'
+import { useStockDraft } from '../../shared/stockDrafts/useStockDraft.ts'
 import { storeName, storeOutletId } from '../../shared/stores/storeList.ts'
 import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedStep } from './PostedStep.tsx'
 import { SetupStep } from './SetupStep.tsx'
-import type { TransferDraft } from './transferDraft.ts'
+import { transferDraftKind, type TransferDraft } from './transferDraft.ts'
 import { byDestination, linesProblem } from './transferLine.ts'
 import { localDraftKeyOf, TransferPaths, type TransferBase } from './transferPaths.ts'
 import { useAllStores, useTransfers } from './transferQueries.ts'
 import { TransferDetailsTable } from './TransferTables.tsx'
-import { useTransferDraft } from './useTransferDraft.ts'
 import { postBodyOf, useTransferPost, type Movements } from './useTransferPost.ts'
 
 type Step = 'setup' | 'items' | 'confirm'
@@ -51,7 +51,8 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
   const taken = (useLocation().state ?? {}) as Taken
   const paths = TransferPaths(base)
   const key = localDraftKeyOf(base)
-  const held = useTransferDraft(key, taken.draft ?? null)
+  const kind = useMemo(() => transferDraftKind(key), [key])
+  const held = useStockDraft(kind, taken.draft ?? null)
   const { draft, change, saver } = held
   const [posted, setPosted] = useState<{ draft: TransferDraft; movements: Movements } | null>(null)
   const post = useTransferPost(key, (movements) => {
@@ -78,7 +79,7 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
     if (problem === null && groups.length > 0) post.post(postBodyOf(source.id, draft.items))
   }
   const savePending = (
-    <Button busy={saver.saving} busyText="Saving…" disabled={locked || source === null} onClick={() => void held.save()}>Save Pending</Button>
+    <Button busy={saver.saving} busyText="Saving…" disabled={locked || source === null} onClick={() => void held.savePending()}>Save Pending</Button>
   )
 
   return (

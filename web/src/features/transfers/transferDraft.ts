@@ -1,8 +1,10 @@
 import { z } from 'zod'
+import { DocumentSource } from '../../shared/layaways/documentSource.ts'
 import type { LayawayBody } from '../../shared/layaways/layawayClient.ts'
 import { keepLocalDraft, readLocalDraft } from '../../shared/stockDrafts/localDraft.ts'
 import type { ServerDraft } from '../../shared/stockDrafts/serverDrafts.ts'
-import type { TransferLine } from './transferLine.ts'
+import type { DraftKind } from '../../shared/stockDrafts/useStockDraft.ts'
+import { linesProblem, type TransferLine } from './transferLine.ts'
 
 // The transfer under way, kept in this browser while it holds a source store
 // and a line, and parked on the service as a layaway document when saved.
@@ -57,6 +59,17 @@ export function transferDraftBody(draft: TransferDraft): LayawayBody {
     layawayId: draft.activePendingId ?? 0,
   }
 }
+
+// The transfer draft kept under one stored name (a store's or an outlet's).
+export const transferDraftKind = (key: string): DraftKind<TransferDraft> => ({
+  source: DocumentSource.StoreTransfer,
+  start: startTransferDraft,
+  read: () => readTransferDraft(key),
+  keep: (draft) => { keepTransferDraft(key, draft) },
+  holdsWork,
+  body: transferDraftBody,
+  problem: (draft) => linesProblem(draft.items, draft.sourceStore?.id ?? null),
+})
 
 // A parked transfer says its store name, date and store id in its customer text.
 export function parkedParts(customerText: string): { storeName: string; transferDate: string; storeId: number | null } {

@@ -5,8 +5,10 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { at, service, serveFakeService } from '../../test/service.ts'
 import { DocumentSource } from '../layaways/documentSource.ts'
+import { keepLocalDraft } from './localDraft.ts'
 import { savedDraftId } from './serverDrafts.ts'
 import { useDraftSave } from './useDraftSave.ts'
+import { useStockDraft, type DraftKind } from './useStockDraft.ts'
 
 serveFakeService()
 
@@ -57,5 +59,106 @@ describe('parking a draft', () => {
     await act(async () => { expect(await result.current.save({})).toEqual({ kind: 'refused' }) })
     expect(result.current.problem).toBe('The store is closed for stock.')
     expect(result.current.notice).toBeNull()
+  })
+})
+
+interface Held {
+  lines: string[]
+  activePendingId: number | null
+}
+
+const StoredName = 'test.stock.draft'
+const readHeld = (): Held | null => {
+  const text = localStorage.getItem(StoredName)
+  return text === null ? null : (JSON.parse(text) as Held)
+}
+const heldKind: DraftKind<Held> = {
+  source: DocumentSource.Purchase,
+  start: () => ({ lines: [], activePendingId: null }),
+  read: readHeld,
+  keep: (draft) => { keepLocalDraft(StoredName, draft, draft !== null && draft.lines.length > 0) },
+  holdsWork: (draft) => draft.lines.length > 0,
+  body: (draft) => ({ items: draft.lines, layawayId: draft.activePendingId ?? 0 }),
+  problem: (draft) => (draft.lines.includes('') ? 'Enter a product.' : null),
+}
+
+describe("a wizard's draft", () => {
+  const deleted: string[] = []
+  function parkedAs(id: number, deleteStatus = 200) {
+    parked(() => HttpResponse.json({ success: true, data: { id, code: `LY${String(id)}` } }))
+    deleted.length = 0
+    service.use(
+      http.put(at('/layaways/:id'), async ({ request, params }) => {
+        saved.push({ ...((await request.json()) as object), overwrote: String(params.id) })
+        return HttpResponse.json({ success: true, data: { id, code: `LY${String(id)}` } })
+      }),
+      http.delete(at('/layaways/:id'), ({ params }) => {
+        deleted.push(String(params.id))
+        return deleteStatus === 200 ? HttpResponse.json({ success: true, data: null }) : HttpResponse.json({ title: 'Down' }, { status: deleteStatus })
+      }),
+    )
+  }
+  const held = (taken: Held | null = null) => renderHook(() => useStockDraft(heldKind, taken), { wrapper }).result
+
+  it('keeps every change on this device, so a reload opens the same draft', () => {
+    localStorage.clear()
+    const first = held()
+    act(() => { first.current.change((draft) => ({ ...draft, lines: ['Rice'] })) })
+    expect(first.current.holdsWork).toBe(true)
+    expect(held().current.draft).toEqual({ lines: ['Rice'], activePendingId: null })
+    expect(held({ lines: ['Beans'], activePendingId: 7 }).current.draft.lines).toEqual(['Beans'])
+  })
+
+  it('parks the draft, then saves it again as the same parked copy', async () => {
+    localStorage.clear()
+    parkedAs(31)
+    const draft = held({ lines: ['Rice'], activePendingId: null })
+    await act(async () => { expect(await draft.current.savePending()).toBe(true) })
+    expect(draft.current.draft.activePendingId).toBe(31)
+    expect(readHeld()?.activePendingId).toBe(31)
+    await act(async () => { await draft.current.savePending() })
+    expect(saved).toMatchObject([{ items: ['Rice'] }, { items: ['Rice'], overwrote: '31' }])
+    expect(saved[0]).not.toHaveProperty('overwrote')
+  })
+
+  it('parks nothing while a line has a problem', async () => {
+    parkedAs(31)
+    const draft = held({ lines: [''], activePendingId: null })
+    await act(async () => { expect(await draft.current.savePending()).toBe(false) })
+    expect(saved).toEqual([])
+    expect(draft.current.saver.problem).toBe('Enter a product.')
+  })
+
+  it.each([
+    [200, true],
+    [503, false],
+  ])('after a post, clears this device first and deletes the parked copy (delete answered %i)', async (status, deletedOk) => {
+    localStorage.clear()
+    parkedAs(31, status)
+    const draft = held()
+    act(() => { draft.current.change(() => ({ lines: ['Rice'], activePendingId: 31 })) })
+    let finished: Promise<boolean> = Promise.resolve(false)
+    act(() => { finished = draft.current.finish() })
+    expect(localStorage.getItem(StoredName)).toBeNull()
+    expect(draft.current.draft).toEqual({ lines: [], activePendingId: null })
+    await act(async () => { expect(await finished).toBe(deletedOk) })
+    expect(deleted).toEqual(['31'])
+  })
+
+  it('saved on leaving is gone from this device; discarded is gone from both', async () => {
+    localStorage.clear()
+    parkedAs(40)
+    const leaving = held()
+    act(() => { leaving.current.change(() => ({ lines: ['Rice'], activePendingId: null })) })
+    await act(async () => { expect(await leaving.current.saveAndLeave()).toBe(true) })
+    expect(localStorage.getItem(StoredName)).toBeNull()
+    expect(saved).toHaveLength(1)
+
+    const discarding = held()
+    act(() => { discarding.current.change(() => ({ lines: ['Beans'], activePendingId: 12 })) })
+    await act(async () => { await discarding.current.discard() })
+    expect(deleted).toEqual(['12'])
+    expect(localStorage.getItem(StoredName)).toBeNull()
+    expect(discarding.current.draft).toEqual({ lines: [], activePendingId: null })
   })
 })

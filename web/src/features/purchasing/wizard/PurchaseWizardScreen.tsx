@@ -4,10 +4,11 @@ import { useNavigate } from 'react-router-dom'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
+import { DocumentSource } from '../../../shared/layaways/documentSource.ts'
 import { LeaveDraftDialog } from '../../../shared/stockDrafts/LeaveDraftDialog.tsx'
+import { useStockDraft, type DraftKind } from '../../../shared/stockDrafts/useStockDraft.ts'
 import { readLines, type PurchaseLine } from '../../../shared/stockLines/purchaseLine.ts'
-import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
-import { usePurchaseDraft } from '../drafts/usePurchaseDraft.ts'
+import { holdsWork, keepPurchaseDraft, purchaseDraftBody, readPurchaseDraft, startPurchaseDraft, storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedPanel, type Posted } from './PostedPanel.tsx'
@@ -28,7 +29,15 @@ const Steps: readonly { step: Step; label: string }[] = [
 export const LockedLinesText = 'This purchase was sent without an answer, so its lines cannot change now. Post Purchase sends it again unchanged; to change it, start again.'
 export const CleanupFailedText = 'Purchase posted. Draft cleanup failed — it may appear in pending orders until removed.'
 
-const draftProblem = (draft: PurchaseDraft): string | null => firstLineProblem(readLines(draft.items), storeIdOf(draft.selectedStore))
+const purchaseDraftKind: DraftKind<PurchaseDraft> = {
+  source: DocumentSource.Purchase,
+  start: startPurchaseDraft,
+  read: readPurchaseDraft,
+  keep: keepPurchaseDraft,
+  holdsWork,
+  body: purchaseDraftBody,
+  problem: (draft) => firstLineProblem(readLines(draft.items), storeIdOf(draft.selectedStore)),
+}
 
 const opensAtItems = (draft: PurchaseDraft): boolean => storeIdOf(draft.selectedStore) !== null && draft.supplierId !== null && draft.supplyDate !== '' && draft.items.length > 0
 
@@ -41,7 +50,7 @@ interface Props {
 // "Stock Purchase": where and from whom, the lines, then payment and post.
 export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Props) {
   const navigate = useNavigate()
-  const purchase = usePurchaseDraft(draftProblem)
+  const purchase = useStockDraft(purchaseDraftKind)
   const { draft, change, saver } = purchase
   const [step, setStep] = useState<Step>(() => (opensAtItems(draft) ? 'items' : 'setup'))
   const [leaving, setLeaving] = useState(false)
@@ -56,9 +65,10 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
 
   if (posted) return <PostedPanel posted={posted} backTo={backTo} detailPath={detailPath} />
 
+  // Shown at once; a parked copy that could not be deleted is said when known.
   const onPosted = async (result: Parameters<typeof postedText>[0], warnings: string[]) => {
-    const cleaned = await purchase.clearAfterPost()
-    setPosted({ text: postedText(result), journalId: result.journalId, warnings: cleaned ? warnings : [CleanupFailedText, ...warnings] })
+    setPosted({ text: postedText(result), journalId: result.journalId, warnings })
+    if (!(await purchase.finish())) setPosted((shown) => shown && { ...shown, warnings: [CleanupFailedText, ...shown.warnings] })
   }
   const parties = [storeNameOf(draft.selectedStore), draft.supplierName].filter((name) => name !== '').join(' · ')
   return (

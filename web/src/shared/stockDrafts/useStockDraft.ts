@@ -1,0 +1,75 @@
+import { useCallback, useState } from 'react'
+import type { DocumentSource } from '../layaways/documentSource.ts'
+import type { LayawayBody } from '../layaways/layawayClient.ts'
+import { deleteServerDraft } from './serverDrafts.ts'
+import { useDraftSave } from './useDraftSave.ts'
+
+// What a wizard's draft needs: how it starts, is kept on this device, is
+// parked on the service, and what stops it from being parked.
+export interface DraftKind<D extends { activePendingId: number | null }> {
+  source: DocumentSource
+  start: () => D
+  read: () => D | null
+  // The local copy under the draft's stored name; null removes it.
+  keep: (draft: D | null) => void
+  holdsWork: (draft: D) => boolean
+  body: (draft: D) => LayawayBody
+  // The first problem of the lines; nothing is parked while there is one.
+  problem: (draft: D) => string | null
+}
+
+// A wizard's hold on its draft: every change is kept locally, "Save Pending"
+// parks it on the service, and leaving or posting ends it. The kind is read
+// as a constant (made once, or memoised by what it is made of).
+export function useStockDraft<D extends { activePendingId: number | null }>(kind: DraftKind<D>, taken: D | null = null) {
+  const [draft, setDraft] = useState<D>(() => taken ?? kind.read() ?? kind.start())
+  const check = useCallback(() => kind.problem(draft), [kind, draft])
+  const saver = useDraftSave({ source: kind.source, check })
+
+  const change = useCallback(
+    (update: (held: D) => D) => {
+      setDraft((held) => {
+        const next = update(held)
+        kind.keep(next)
+        return next
+      })
+    },
+    [kind],
+  )
+
+  const forget = () => {
+    kind.keep(null)
+    setDraft(kind.start())
+  }
+
+  return {
+    draft,
+    change,
+    holdsWork: kind.holdsWork(draft),
+    saver,
+    savePending: async (): Promise<boolean> => {
+      const result = await saver.save(kind.body(draft))
+      if (result.kind !== 'saved') return false
+      if (result.id !== null) change((held) => ({ ...held, activePendingId: result.id }))
+      return true
+    },
+    // "Save as Draft" on leaving: parked, then gone from this device.
+    saveAndLeave: async (): Promise<boolean> => {
+      if ((await saver.save(kind.body(draft))).kind !== 'saved') return false
+      kind.keep(null)
+      return true
+    },
+    discard: async (): Promise<void> => {
+      if (draft.activePendingId !== null) await deleteServerDraft(draft.activePendingId)
+      forget()
+    },
+    // Posted: the local copy goes at once, so nothing of a posted document is
+    // offered again on this device, then the parked one is deleted (false when
+    // that failed, for the page to warn).
+    finish: async (): Promise<boolean> => {
+      const parked = draft.activePendingId
+      forget()
+      return parked === null || (await deleteServerDraft(parked))
+    },
+  }
+}
