@@ -6,6 +6,7 @@ import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ApprovalService, DecisionButtons, type Deciding } from '../../shared/approvals/index.ts'
 import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
+import { ExpenseLinesReview } from './ExpenseLinesReview.tsx'
 import type { ExpenseCategory, ExpenseVoucher } from './expenseService.ts'
 import { heldExpenseOf } from './heldPayload.ts'
 import { expenseKeys } from './queryKeys.ts'
@@ -66,29 +67,12 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
                 <dd><bdi>{held.remarks}</bdi></dd>
               </div>
             </dl>
-            <table className="kit-table">
-              <thead>
-                <tr>
-                  <th>Category</th>
-                  <th className="num">Qty</th>
-                  <th className="num">Cost</th>
-                  <th className="num">Amount</th>
-                </tr>
-              </thead>
-              <tbody>
-                {held.items.map((item, index) => (
-                  <tr key={index}>
-                    <td><bdi>{categoryName(item.itemId)}</bdi></td>
-                    <td className="num">{item.quantity}</td>
-                    <td className="num">{money(item.cost)}</td>
-                    <td className="num">{money(item.cost * item.quantity)}</td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-            <p className="expense-review__total">
-              Total <strong>{money(held.total)}</strong>
-            </p>
+            <ExpenseLinesReview
+              lines={held.items.map((item, index) => ({ key: String(index), category: categoryName(item.itemId), quantity: item.quantity, cost: item.cost, amount: item.cost * item.quantity }))}
+              total={held.total}
+              money={money}
+              withProduct={false}
+            />
           </>
         )}
         {error !== '' && <Alert tone="danger">{error}</Alert>}

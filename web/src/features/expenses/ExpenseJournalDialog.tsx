@@ -7,6 +7,7 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
 import { useExpenseJournal } from './expenseQueries.ts'
+import { ExpenseLinesReview } from './ExpenseLinesReview.tsx'
 import type { ExpenseJournal } from './expenseService.ts'
 import { paymentModeName } from './expenseForm.ts'
 
@@ -39,6 +40,14 @@ export function ExpenseJournalDialog({ journalId, onClose, actions, extra }: Pro
     ['Entered By', loaded.enteredBy],
     ['Remarks', loaded.remarks],
   ]
+  const reviewLines = (loaded?.lines ?? []).map((line, index) => ({
+    key: `${String(line.expenseId)}-${String(index)}`,
+    category: line.description,
+    product: line.productName,
+    quantity: line.quantity,
+    cost: line.cost,
+    amount: line.amount || line.cost * line.quantity,
+  }))
   return (
     <Modal open onClose={onClose} width="xl" title={loaded === undefined ? 'Expense' : `Expense ${loaded.receiptNo}`.trim()} footer={<>{loaded !== undefined && actions?.(loaded)}<Button onClick={onClose}>Close</Button></>}>
       {journal.isPending && <LoadingSpinner message="Loading expense…" />}
@@ -57,31 +66,7 @@ export function ExpenseJournalDialog({ journalId, onClose, actions, extra }: Pro
               </div>
             ))}
           </dl>
-          <table className="kit-table expense-lines">
-            <thead>
-              <tr>
-                <th>Category</th>
-                <th>Product</th>
-                <th className="num">Qty</th>
-                <th className="num">Cost</th>
-                <th className="num">Amount</th>
-              </tr>
-            </thead>
-            <tbody>
-              {loaded.lines.map((line, index) => (
-                <tr key={`${String(line.expenseId)}-${String(index)}`}>
-                  <td><bdi>{line.description}</bdi></td>
-                  <td><bdi>{line.productName}</bdi></td>
-                  <td className="num">{line.quantity}</td>
-                  <td className="num">{money(line.cost)}</td>
-                  <td className="num">{money(line.amount || line.cost * line.quantity)}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-          <p className="expense-review__total">
-            Total <strong>{money(loaded.lines.reduce((sum, line) => sum + (line.amount || line.cost * line.quantity), 0))}</strong>
-          </p>
+          <ExpenseLinesReview lines={reviewLines} total={reviewLines.reduce((sum, line) => sum + line.amount, 0)} money={money} withProduct />
           {extra?.(loaded)}
         </div>
       )}

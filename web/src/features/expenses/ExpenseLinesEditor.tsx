@@ -1,8 +1,9 @@
-import { Trash2 } from 'lucide-react'
-import { Button, IconButton } from '../../kit/Button.tsx'
-import { Input, Select } from '../../kit/Field.tsx'
+import { Button } from '../../kit/Button.tsx'
+import { Input } from '../../kit/Field.tsx'
 import type { ExpenseCategory } from './expenseService.ts'
 import { blankLine, type LineDraft } from './expenseForm.ts'
+import { categoryColumn } from './categoryColumn.tsx'
+import { ExpenseLineTable, type LineColumn } from './ExpenseLineTable.tsx'
 
 interface Props {
   lines: readonly LineDraft[]
@@ -15,62 +16,32 @@ interface Props {
 // The expense's lines: a category, a cost and a quantity each. A stored line
 // of an expense being edited stays: it can be changed, not removed.
 export function ExpenseLinesEditor({ lines, categories, locked, money, onChange }: Props) {
-  const change = (key: number, field: keyof LineDraft, value: string): void => {
-    onChange(lines.map((line) => (line.key === key ? { ...line, [field]: value } : line)))
-  }
   const nextKey = Math.max(0, ...lines.map((line) => line.key)) + 1
+  const columns: LineColumn<LineDraft>[] = [
+    categoryColumn(categories, locked, (line) => line.itemId, (itemId) => ({ itemId })),
+    {
+      head: 'Cost',
+      cell: (line, row) => <Input aria-label={`Cost of ${row.name}`} type="number" min={0} step="0.01" value={line.cost} disabled={locked} onChange={(event) => { row.set({ cost: event.target.value }) }} />,
+    },
+    {
+      head: 'Quantity',
+      cell: (line, row) => <Input aria-label={`Quantity of ${row.name}`} type="number" min={1} step="1" value={line.quantity} disabled={locked} onChange={(event) => { row.set({ quantity: event.target.value }) }} />,
+    },
+    { head: 'Amount', numeric: true, cell: (line) => money((Number(line.cost) || 0) * (Number(line.quantity) || 0)) },
+  ]
   return (
     <fieldset className="expense-lines">
       <legend>Lines</legend>
-      <table className="kit-table">
-        <thead>
-          <tr>
-            <th>Category</th>
-            <th>Cost</th>
-            <th>Quantity</th>
-            <th className="num">Amount</th>
-            <th>
-              <span className="kit-visually-hidden">Remove</span>
-            </th>
-          </tr>
-        </thead>
-        <tbody>
-          {lines.map((line, index) => {
-            const amount = (Number(line.cost) || 0) * (Number(line.quantity) || 0)
-            const row = String(index + 1)
-            return (
-              <tr key={line.key}>
-                <td>
-                  <Select aria-label={`Category of line ${row}`} value={line.itemId} disabled={locked} onChange={(event) => { change(line.key, 'itemId', event.target.value) }}>
-                    <option value="">Select…</option>
-                    {categories.map((category) => (
-                      <option key={category.itemId} value={category.itemId}>
-                        {category.description}
-                      </option>
-                    ))}
-                  </Select>
-                </td>
-                <td>
-                  <Input aria-label={`Cost of line ${row}`} type="number" min={0} step="0.01" value={line.cost} disabled={locked} onChange={(event) => { change(line.key, 'cost', event.target.value) }} />
-                </td>
-                <td>
-                  <Input aria-label={`Quantity of line ${row}`} type="number" min={1} step="1" value={line.quantity} disabled={locked} onChange={(event) => { change(line.key, 'quantity', event.target.value) }} />
-                </td>
-                <td className="num">{money(amount)}</td>
-                <td>
-                  <IconButton
-                    size="sm"
-                    label={`Remove line ${row}`}
-                    icon={<Trash2 aria-hidden="true" size={16} />}
-                    disabled={locked || lines.length === 1 || (line.expenseId ?? 0) > 0}
-                    onClick={() => { onChange(lines.filter((other) => other.key !== line.key)) }}
-                  />
-                </td>
-              </tr>
-            )
-          })}
-        </tbody>
-      </table>
+      <ExpenseLineTable
+        lines={lines}
+        columns={columns}
+        className="kit-table"
+        keyOf={(line) => line.key}
+        nameOf={(_line, index) => `line ${String(index + 1)}`}
+        locked={locked}
+        removable={(line) => lines.length > 1 && (line.expenseId ?? 0) <= 0}
+        onChange={onChange}
+      />
       <Button size="sm" disabled={locked} onClick={() => { onChange([...lines, blankLine(nextKey)]) }}>
         Add Line
       </Button>
