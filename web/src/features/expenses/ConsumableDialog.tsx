@@ -1,9 +1,7 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
@@ -19,6 +17,7 @@ import { ExpenseService } from './expenseService.ts'
 import { consumableBody, consumableRefusal, withProduct, type ConsumableDraft, type ConsumableLine } from './consumableForm.ts'
 import { todayText } from './period.ts'
 import { expenseKeys, expenseLookupKeys } from './queryKeys.ts'
+import { WriteFooter } from './WriteFooter.tsx'
 
 export const ConsumableFailedText = 'Failed to record consumable expense.'
 
@@ -82,14 +81,7 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
       closeOnBackdrop={false}
       width="xl"
       title="Record Consumable Use"
-      footer={
-        <>
-          <Button onClick={close} disabled={write.busy}>Cancel</Button>
-          <LoadingButton variant="primary" loading={write.busy} loadingText="Recording…" disabled={locked} onClick={() => void record()}>
-            Record Use
-          </LoadingButton>
-        </>
-      }
+      footer={<WriteFooter busy={write.busy} locked={locked} busyText="Recording…" onCancel={close} onSubmit={() => void record()}>Record Use</WriteFooter>}
     >
       <div className="expense-form">
         <div className="expense-form__grid">

@@ -1,9 +1,7 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
@@ -14,6 +12,7 @@ import type { ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, type ExpenseCategory, type ExpenseJournal } from './expenseService.ts'
 import { linesTotal, paymentModeName, updateBody, validLines, type LineDraft } from './expenseForm.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
+import { WriteFooter } from './WriteFooter.tsx'
 
 export const UpdateFailedText = 'Failed to update expense.'
 
@@ -76,12 +75,7 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   ]
 
   return (
-    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title={`Edit Expense ${journal.receiptNo}`.trim()} footer={
-      <>
-        <Button onClick={close} disabled={write.busy}>Cancel</Button>
-        <LoadingButton variant="primary" loading={write.busy} loadingText="Saving…" disabled={locked} onClick={() => void save()}>Save Changes</LoadingButton>
-      </>
-    }>
+    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title={`Edit Expense ${journal.receiptNo}`.trim()} footer={<WriteFooter busy={write.busy} locked={locked} busyText="Saving…" onCancel={close} onSubmit={() => void save()}>Save Changes</WriteFooter>}>
       <div className="expense-form">
         <div className="expense-form__grid">
           <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>

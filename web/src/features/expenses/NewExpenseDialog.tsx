@@ -2,7 +2,6 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
@@ -17,6 +16,7 @@ import { ExpenseService, type CreatedExpense, type ExpenseCategory } from './exp
 import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type EntryKind, type ExpenseDraft } from './expenseForm.ts'
 import { todayText } from './period.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
+import { WriteFooter } from './WriteFooter.tsx'
 
 export const PostFailedText = 'Failed to post expense.'
 
@@ -87,16 +87,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
       closeOnBackdrop={false}
       width="xl"
       title={title}
-      footer={
-        <>
-          <Button onClick={close} disabled={write.busy}>
-            Cancel
-          </Button>
-          <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked} onClick={() => void post()}>
-            Post Expense
-          </LoadingButton>
-        </>
-      }
+      footer={<WriteFooter busy={write.busy} locked={locked} busyText="Posting…" onCancel={close} onSubmit={() => void post()}>Post Expense</WriteFooter>}
     >
       <div className="expense-form">
         <ExpenseHeaderFields draft={{ ...draft, outletId }} lookups={lookups} locked={locked} onChange={change} />

@@ -1,8 +1,6 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Button } from '../../kit/Button.tsx'
-import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
@@ -15,6 +13,7 @@ import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expens
 import { draftRefusal, linesTotal, postLogBody, validLines, type ExpenseDraft } from './expenseForm.ts'
 import { PostFailedText } from './NewExpenseDialog.tsx'
 import { expenseCategoryKeys, expenseKeys, scheduleKeys } from './queryKeys.ts'
+import { WriteFooter } from './WriteFooter.tsx'
 
 interface Props {
   log: ScheduleLog
@@ -57,12 +56,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     onClose()
   }
   return (
-    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title="Review & Post" footer={
-      <>
-        <Button onClick={close} disabled={write.busy}>Cancel</Button>
-        <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked} onClick={() => void post()}>Post Expense</LoadingButton>
-      </>
-    }>
+    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title="Review & Post" footer={<WriteFooter busy={write.busy} locked={locked} busyText="Posting…" onCancel={close} onSubmit={() => void post()}>Post Expense</WriteFooter>}>
       <div className="expense-form">
         <ExpenseHeaderFields draft={draft} lookups={lookups} locked={locked} dateReadOnly onChange={change} />
         <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
