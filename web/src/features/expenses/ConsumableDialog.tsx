@@ -2,7 +2,6 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
-import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
@@ -17,7 +16,7 @@ import { ExpenseService } from './expenseService.ts'
 import { consumableBody, consumableRefusal, withProduct, type ConsumableDraft, type ConsumableLine } from './consumableForm.ts'
 import { todayText } from './period.ts'
 import { expenseKeys, expenseLookupKeys } from './queryKeys.ts'
-import { WriteFooter } from './WriteFooter.tsx'
+import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
 
 export const ConsumableFailedText = 'Failed to record consumable expense.'
 
@@ -74,73 +73,63 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
   }
 
   return (
-    <Modal
-      open
-      onClose={close}
-      closable={!write.busy}
-      closeOnBackdrop={false}
-      width="xl"
-      title="Record Consumable Use"
-      footer={<WriteFooter busy={write.busy} locked={locked} busyText="Recording…" onCancel={close} onSubmit={() => void record()}>Record Use</WriteFooter>}
-    >
-      <div className="expense-form">
-        <div className="expense-form__grid">
-          <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
-          {lookups.outlets.length > 0 && (
-            <Field label="Outlet">
-              {({ id }) => (
-                <Select id={id} value={outletId} disabled={locked} onChange={(event) => {
-                  // Another outlet's stores hold other stock: start its products afresh.
-                  setOutletChoice(event.target.value)
-                  setStoreChoice('')
-                  setLines([])
-                }}>
-                  {lookups.outlets.map((outlet) => <option key={outlet.id} value={outlet.id}>{outlet.name}</option>)}
-                </Select>
-              )}
-            </Field>
-          )}
-          <Field label="Store" error={stores.isError ? 'Failed to load stores.' : undefined}>
-            {({ id, describedBy }) => (
-              <Select id={id} value={storeId} aria-describedby={describedBy} disabled={locked} onChange={(event) => {
-                setStoreChoice(event.target.value)
+    <ExpenseWriteDialog title="Record Consumable Use" busy={write.busy} locked={locked} busyText="Recording…" submitText="Record Use" onClose={close} onSubmit={() => void record()}>
+      <div className="expense-form__grid">
+        <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
+        {lookups.outlets.length > 0 && (
+          <Field label="Outlet">
+            {({ id }) => (
+              <Select id={id} value={outletId} disabled={locked} onChange={(event) => {
+                // Another outlet's stores hold other stock: start its products afresh.
+                setOutletChoice(event.target.value)
+                setStoreChoice('')
                 setLines([])
               }}>
-                <option value="">Select…</option>
-                {offered.map((store) => <option key={String(store.id)} value={String(store.id)}>{storeName(store)}</option>)}
+                {lookups.outlets.map((outlet) => <option key={outlet.id} value={outlet.id}>{outlet.name}</option>)}
               </Select>
             )}
           </Field>
-          <Field label="Paid To">
-            {({ id }) => (
-              <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
-                <option value="">No vendor</option>
-                {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
-              </Select>
-            )}
-          </Field>
-          <div className="expense-form__wide">
-            <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} placeholder="Consumable expense" onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
-          </div>
+        )}
+        <Field label="Store" error={stores.isError ? 'Failed to load stores.' : undefined}>
+          {({ id, describedBy }) => (
+            <Select id={id} value={storeId} aria-describedby={describedBy} disabled={locked} onChange={(event) => {
+              setStoreChoice(event.target.value)
+              setLines([])
+            }}>
+              <option value="">Select…</option>
+              {offered.map((store) => <option key={String(store.id)} value={String(store.id)}>{storeName(store)}</option>)}
+            </Select>
+          )}
+        </Field>
+        <Field label="Paid To">
+          {({ id }) => (
+            <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
+              <option value="">No vendor</option>
+              {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
+            </Select>
+          )}
+        </Field>
+        <div className="expense-form__wide">
+          <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} placeholder="Consumable expense" onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
         </div>
-        <fieldset>
-          <legend>Products</legend>
-          <div className="expense-form__grid">
-            <Field label="Expense category">
-              {({ id }) => (
-                <Select id={id} value={categoryId} disabled={locked} onChange={(event) => { setCategoryId(event.target.value) }}>
-                  <option value="">The product's own</option>
-                  {categories.map((category) => <option key={category.itemId} value={category.itemId}>{category.description}</option>)}
-                </Select>
-              )}
-            </Field>
-            <ConsumableProductSearch key={outletId} storeId={storeId} categoryId={categoryId} chosen={lines.map((line) => line.productId)} locked={locked} onPick={(product) => { setLines((current) => withProduct(current, product, categoryId)) }} />
-          </div>
-          <ConsumableLinesTable lines={lines} categories={categories} locked={locked} money={money} onChange={setLines} />
-        </fieldset>
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
       </div>
-    </Modal>
+      <fieldset>
+        <legend>Products</legend>
+        <div className="expense-form__grid">
+          <Field label="Expense category">
+            {({ id }) => (
+              <Select id={id} value={categoryId} disabled={locked} onChange={(event) => { setCategoryId(event.target.value) }}>
+                <option value="">The product's own</option>
+                {categories.map((category) => <option key={category.itemId} value={category.itemId}>{category.description}</option>)}
+              </Select>
+            )}
+          </Field>
+          <ConsumableProductSearch key={outletId} storeId={storeId} categoryId={categoryId} chosen={lines.map((line) => line.productId)} locked={locked} onPick={(product) => { setLines((current) => withProduct(current, product, categoryId)) }} />
+        </div>
+        <ConsumableLinesTable lines={lines} categories={categories} locked={locked} money={money} onChange={setLines} />
+      </fieldset>
+      {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
+    </ExpenseWriteDialog>
   )
 }

@@ -2,7 +2,6 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
-import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
@@ -12,7 +11,7 @@ import type { ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, type ExpenseCategory, type ExpenseJournal } from './expenseService.ts'
 import { linesTotal, paymentModeName, updateBody, validLines, type LineDraft } from './expenseForm.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
-import { WriteFooter } from './WriteFooter.tsx'
+import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
 
 export const UpdateFailedText = 'Failed to update expense.'
 
@@ -75,38 +74,36 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   ]
 
   return (
-    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title={`Edit Expense ${journal.receiptNo}`.trim()} footer={<WriteFooter busy={write.busy} locked={locked} busyText="Saving…" onCancel={close} onSubmit={() => void save()}>Save Changes</WriteFooter>}>
-      <div className="expense-form">
-        <div className="expense-form__grid">
-          <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
-          <Field label="Paid To">
-            {({ id }) => (
-              <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
-                <option value="">No vendor</option>
-                {storedMissing && <option value={stored}>{journal.transactor || `Vendor ${stored}`}</option>}
-                {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
-              </Select>
-            )}
-          </Field>
-          <div className="expense-form__wide">
-            <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
-          </div>
+    <ExpenseWriteDialog title={`Edit Expense ${journal.receiptNo}`.trim()} busy={write.busy} locked={locked} busyText="Saving…" submitText="Save Changes" onClose={close} onSubmit={() => void save()}>
+      <div className="expense-form__grid">
+        <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
+        <Field label="Paid To">
+          {({ id }) => (
+            <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
+              <option value="">No vendor</option>
+              {storedMissing && <option value={stored}>{journal.transactor || `Vendor ${stored}`}</option>}
+              {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
+            </Select>
+          )}
+        </Field>
+        <div className="expense-form__wide">
+          <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
         </div>
-        <dl className="expense-review__fields" aria-label="How it was paid">
-          {paidBy.filter(([, value]) => value !== '').map(([label, value]) => (
-            <div key={label}>
-              <dt>{label}</dt>
-              <dd><bdi>{value}</bdi></dd>
-            </div>
-          ))}
-        </dl>
-        <ExpenseLinesEditor lines={lines} categories={categories} locked={locked} money={money} onChange={setLines} />
-        <p className="expense-form__total">
-          Total <strong>{money(linesTotal(validLines(lines)))}</strong>
-        </p>
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
       </div>
-    </Modal>
+      <dl className="expense-review__fields" aria-label="How it was paid">
+        {paidBy.filter(([, value]) => value !== '').map(([label, value]) => (
+          <div key={label}>
+            <dt>{label}</dt>
+            <dd><bdi>{value}</bdi></dd>
+          </div>
+        ))}
+      </dl>
+      <ExpenseLinesEditor lines={lines} categories={categories} locked={locked} money={money} onChange={setLines} />
+      <p className="expense-form__total">
+        Total <strong>{money(linesTotal(validLines(lines)))}</strong>
+      </p>
+      {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
+    </ExpenseWriteDialog>
   )
 }

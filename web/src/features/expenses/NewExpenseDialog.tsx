@@ -16,7 +16,7 @@ import { ExpenseService, type CreatedExpense, type ExpenseCategory } from './exp
 import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type EntryKind, type ExpenseDraft } from './expenseForm.ts'
 import { todayText } from './period.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
-import { WriteFooter } from './WriteFooter.tsx'
+import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
 
 export const PostFailedText = 'Failed to post expense.'
 
@@ -80,26 +80,16 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   }
   const title = kind === 'prepaid' ? 'New Prepaid Expense' : 'New General Expense'
   return (
-    <Modal
-      open
-      onClose={close}
-      closable={!write.busy}
-      closeOnBackdrop={false}
-      width="xl"
-      title={title}
-      footer={<WriteFooter busy={write.busy} locked={locked} busyText="Posting…" onCancel={close} onSubmit={() => void post()}>Post Expense</WriteFooter>}
-    >
-      <div className="expense-form">
-        <ExpenseHeaderFields draft={{ ...draft, outletId }} lookups={lookups} locked={locked} onChange={change} />
-        {kind === 'prepaid' && <PrepaidCoverageFields draft={draft} locked={locked} onChange={change} />}
-        <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
-        <p className="expense-form__total">
-          Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
-        </p>
-        <RecurringSection draft={draft} locked={locked} today={today} onChange={change} />
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
-      </div>
-    </Modal>
+    <ExpenseWriteDialog title={title} busy={write.busy} locked={locked} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
+      <ExpenseHeaderFields draft={{ ...draft, outletId }} lookups={lookups} locked={locked} onChange={change} />
+      {kind === 'prepaid' && <PrepaidCoverageFields draft={draft} locked={locked} onChange={change} />}
+      <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+      <p className="expense-form__total">
+        Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
+      </p>
+      <RecurringSection draft={draft} locked={locked} today={today} onChange={change} />
+      {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
+    </ExpenseWriteDialog>
   )
 }

@@ -1,7 +1,6 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
@@ -13,7 +12,7 @@ import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expens
 import { draftRefusal, linesTotal, postLogBody, validLines, type ExpenseDraft } from './expenseForm.ts'
 import { PostFailedText } from './NewExpenseDialog.tsx'
 import { expenseCategoryKeys, expenseKeys, scheduleKeys } from './queryKeys.ts'
-import { WriteFooter } from './WriteFooter.tsx'
+import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
 
 interface Props {
   log: ScheduleLog
@@ -56,16 +55,14 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     onClose()
   }
   return (
-    <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title="Review & Post" footer={<WriteFooter busy={write.busy} locked={locked} busyText="Posting…" onCancel={close} onSubmit={() => void post()}>Post Expense</WriteFooter>}>
-      <div className="expense-form">
-        <ExpenseHeaderFields draft={draft} lookups={lookups} locked={locked} dateReadOnly onChange={change} />
-        <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
-        <p className="expense-form__total">
-          Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
-        </p>
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
-      </div>
-    </Modal>
+    <ExpenseWriteDialog title="Review & Post" busy={write.busy} locked={locked} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
+      <ExpenseHeaderFields draft={draft} lookups={lookups} locked={locked} dateReadOnly onChange={change} />
+      <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+      <p className="expense-form__total">
+        Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
+      </p>
+      {error !== '' && <Alert tone="danger">{error}</Alert>}
+      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
+    </ExpenseWriteDialog>
   )
 }
