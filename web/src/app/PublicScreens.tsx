@@ -1,14 +1,16 @@
 import type { ReactNode } from 'react'
-import { ReceiptVerificationScreen, VerificationPath } from '../features/receiptVerification/screens.ts'
+import { ReceiptVerificationScreen, VerificationFrame, VerificationPath } from '../features/receiptVerification/screens.ts'
 import { AreaBoundary } from './AreaBoundary.tsx'
 
 // Addresses anyone may open: shown before set-up and sign-in.
 export function PublicScreens({ children }: { children: ReactNode }) {
   if (window.location.pathname === VerificationPath)
     return (
-      <AreaBoundary>
-        <ReceiptVerificationScreen />
-      </AreaBoundary>
+      <VerificationFrame>
+        <AreaBoundary>
+          <ReceiptVerificationScreen />
+        </AreaBoundary>
+      </VerificationFrame>
     )
   return <>{children}</>
 }
