@@ -1,9 +1,16 @@
 import type { ReactNode } from 'react'
-import { ReceiptVerificationPage } from '../features/receiptVerification/ReceiptVerificationPage.tsx'
-import { VerificationPath } from '../features/receiptVerification/receiptVerification.ts'
+import { ReceiptVerificationScreen, VerificationFrame, VerificationPath } from '../features/receiptVerification/screens.ts'
+import { AreaBoundary } from './AreaBoundary.tsx'
 
 // Addresses anyone may open: shown before set-up and sign-in.
 export function PublicScreens({ children }: { children: ReactNode }) {
-  if (window.location.pathname === VerificationPath) return <ReceiptVerificationPage />
+  if (window.location.pathname === VerificationPath)
+    return (
+      <VerificationFrame>
+        <AreaBoundary>
+          <ReceiptVerificationScreen />
+        </AreaBoundary>
+      </VerificationFrame>
+    )
   return <>{children}</>
 }

@@ -3,12 +3,15 @@ import { MemoryRouter, matchRoutes, Route, Routes } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
 import { PlaceholderPage } from '../shared/menu/PlaceholderPage.tsx'
 import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
-import { NotFoundPage } from '../features/shell/NotFoundPage.tsx'
+import { menuPlaceholderScreens, notFoundScreen } from '../features/shell/screens.ts'
 import { transformMenuItems } from '../features/shell/menuTransform.ts'
 import { DemoMenu } from '../../journeys/fakeService/demoMenu.ts'
 import { AppRoutes, Redirects } from './routeTable.ts'
 
 const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.route
+// The shell's pages as declared: each arrives with the shell's own chunk.
+const MenuPlaceholderRoute = menuPlaceholderScreens[0]?.screen
+const NotFoundRoute = notFoundScreen.screen
 
 // The menu's addresses as the shell lists them: each reaches its own screen,
 // or the placeholder on purpose while its screen is later work.
@@ -66,12 +69,12 @@ const Own = [
 
 describe('the route table', () => {
   it.each(Own)('%s has a screen of its own', (path) => {
-    expect([PlaceholderPage, MenuPlaceholder, NotFoundPage]).not.toContain(resolve(path)?.screen)
+    expect([PlaceholderPage, MenuPlaceholderRoute, NotFoundRoute]).not.toContain(resolve(path)?.screen)
   })
 
   // The demonstration shows a new user what is built, and only that.
   it.each(Object.values(transformMenuItems(DemoMenu)).flat().map((entry) => [entry.url ?? '', entry.title]))('the demonstration menu\'s %s (%s) has a screen of its own', (url) => {
-    expect([PlaceholderPage, MenuPlaceholder, NotFoundPage, undefined]).not.toContain(resolve(url)?.screen)
+    expect([PlaceholderPage, MenuPlaceholderRoute, NotFoundRoute, undefined]).not.toContain(resolve(url)?.screen)
   })
 
   it('declares no placeholder: every path has its screen', () => {
@@ -93,11 +96,11 @@ describe('the route table', () => {
   })
 
   it.each(['/administrative/stocks/unknown', '/sales/sales/indx'])('%s of the menu shape is left to the menu', (path) => {
-    expect(resolve(path)?.screen).toBe(MenuPlaceholder)
+    expect(resolve(path)?.screen).toBe(MenuPlaceholderRoute)
   })
 
   it.each(['/salse', '/sales/sales', '/a/b/c/d'])('%s leads to no screen', (path) => {
-    expect(resolve(path)?.screen).toBe(NotFoundPage)
+    expect(resolve(path)?.screen).toBe(NotFoundRoute)
   })
 
   it('redirects old addresses', () => {

@@ -35,26 +35,24 @@ export function ReceiptVerificationPage({ search = window.location.search }: { s
   }, [businessId, reference])
 
   return (
-    <main className="receipt-verification">
-      <section className="receipt-verification__card" aria-labelledby="receipt-verification-title">
-        <h1 id="receipt-verification-title">Quillmar receipt verification</h1>
-        {shown.kind === 'checking' && <LoadingSpinner message="Checking this receipt…" />}
-        {shown.kind === 'refused' && (
-          <div className="receipt-verification__result receipt-verification__result--refused" role="alert">
-            <CircleX aria-hidden="true" size={40} />
-            <p>{shown.text}</p>
-          </div>
-        )}
-        {shown.kind === 'verified' && (
-          <div className="receipt-verification__result receipt-verification__result--verified">
-            <CircleCheck role="img" aria-label="Verified receipt" size={48} />
-            <h2>Verified receipt</h2>
-            <p className="receipt-verification__number">Receipt {shown.receipt.receiptNo}</p>
-            {receiptDate(shown.receipt.date) && <p>{receiptDate(shown.receipt.date)}</p>}
-            {shown.receipt.outletName && <p>{shown.receipt.outletName}</p>}
-          </div>
-        )}
-      </section>
-    </main>
+    <section className="receipt-verification__card" aria-labelledby="receipt-verification-title">
+      <h1 id="receipt-verification-title">Quillmar receipt verification</h1>
+      {shown.kind === 'checking' && <LoadingSpinner message="Checking this receipt…" />}
+      {shown.kind === 'refused' && (
+        <div className="receipt-verification__result receipt-verification__result--refused" role="alert">
+          <CircleX aria-hidden="true" size={40} />
+          <p>{shown.text}</p>
+        </div>
+      )}
+      {shown.kind === 'verified' && (
+        <div className="receipt-verification__result receipt-verification__result--verified">
+          <CircleCheck role="img" aria-label="Verified receipt" size={48} />
+          <h2>Verified receipt</h2>
+          <p className="receipt-verification__number">Receipt {shown.receipt.receiptNo}</p>
+          {receiptDate(shown.receipt.date) && <p>{receiptDate(shown.receipt.date)}</p>}
+          {shown.receipt.outletName && <p>{shown.receipt.outletName}</p>}
+        </div>
+      )}
+    </section>
   )
 }

@@ -5,8 +5,6 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { members } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 
-export const VerificationPath = '/verify-receipt'
-
 export interface VerifiedReceipt {
   receiptNo: string
   date: string | null

@@ -79,12 +79,13 @@ describe('inventory catch-up provider', () => {
     const error = vi.spyOn(console, 'error').mockImplementation(() => undefined)
     catchUp.mockRejectedValue(new Error('offline'))
     mount('connected')
-    await act(async () => {
+    act(() => {
       window.dispatchEvent(new Event('online'))
-      await Promise.resolve()
     })
-    expect(catchUp).toHaveBeenCalledTimes(2)
-    expect(error).toHaveBeenCalledWith('Inventory catch-up failed:', expect.any(Error))
+    await vi.waitFor(() => {
+      expect(catchUp).toHaveBeenCalledTimes(2)
+      expect(error).toHaveBeenCalledWith('Inventory catch-up failed:', expect.any(Error))
+    })
   })
 
   it.each([

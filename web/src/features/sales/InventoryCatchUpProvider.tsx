@@ -1,9 +1,19 @@
-import { useQueryClient } from '@tanstack/react-query'
+import { useQueryClient, type QueryClient } from '@tanstack/react-query'
 import { useEffect, type ReactNode } from 'react'
 import { useNotifications } from '../../shared/notifications/useNotifications.ts'
-import { catalogueMetadata, catchUpInventory, eligibilityDue } from './inventoryCatchUp.ts'
 
 const CheckEveryMs = 60_000
+
+// The catch-up and the catalogue it merges into arrive once signed in, not
+// with the page before sign-in. A fetch that fails is a failed catch-up, and
+// the next one fetches anew.
+let arriving: Promise<typeof import('./inventoryCatchUp.ts')> | null = null
+const catchUp = () =>
+  (arriving ??= import('./inventoryCatchUp.ts').catch((error: unknown) => {
+    arriving = null
+    throw error
+  }))
+const catchUpInventory = (client: QueryClient): Promise<unknown> => catchUp().then((module) => module.catchUpInventory(client))
 
 // Keeps the cached catalogue current after reconnection, periodically and when
 // the service announces a stock change.
@@ -26,14 +36,16 @@ export function InventoryCatchUpProvider({ children }: { children: ReactNode }) 
     }
     const check = (): void => {
       if (!navigator.onLine) return
-      catalogueMetadata().then(
-        (metadata) => {
-          if (eligibilityDue(metadata, Date.now())) run()
-        },
-        (error: unknown) => {
-          console.error('Catalogue eligibility check failed:', error)
-        },
-      )
+      catchUp()
+        .then(async (module) => module.eligibilityDue(await module.catalogueMetadata(), Date.now()))
+        .then(
+          (due) => {
+            if (due) run()
+          },
+          (error: unknown) => {
+            console.error('Catalogue eligibility check failed:', error)
+          },
+        )
     }
     window.addEventListener('online', run)
     const timer = setInterval(check, CheckEveryMs)

@@ -1,8 +1,11 @@
+import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { HomePage } from './HomePage.tsx'
-import { MenuPlaceholder } from './MenuPlaceholder.tsx'
-import { NotFoundPage } from './NotFoundPage.tsx'
-import { NotificationsPage } from './NotificationsPage.tsx'
+
+const pages = lazyArea(() => import('./shellPagesArea.ts'))
+const HomePage = pages((area) => area.HomePage)
+const MenuPlaceholder = pages((area) => area.MenuPlaceholder)
+const NotFoundPage = pages((area) => area.NotFoundPage)
+const NotificationsPage = pages((area) => area.NotificationsPage)
 
 export const shellScreens: readonly ScreenDeclaration[] = [
   ...screensAt(['/administrative', '/operations', '/sales', '/reporting'], HomePage),
