@@ -2,7 +2,7 @@ import { Trash2 } from 'lucide-react'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { Input, Select } from '../../kit/Field.tsx'
 import type { ExpenseCategory } from './expenseService.ts'
-import { blankLine, type LineDraft } from './expenseForm.ts'
+import { blankLine, productsFor, type LineDraft, type LinkedProducts } from './expenseForm.ts'
 
 interface Props {
   lines: readonly LineDraft[]
@@ -10,13 +10,24 @@ interface Props {
   locked: boolean
   money: (amount: number) => string
   onChange: (lines: LineDraft[]) => void
+  // Where given, a line of a category with linked products picks one of them.
+  linked?: LinkedProducts
 }
 
 // The expense's lines: a category, a cost and a quantity each. A stored line
 // of an expense being edited stays: it can be changed, not removed.
-export function ExpenseLinesEditor({ lines, categories, locked, money, onChange }: Props) {
-  const change = (key: number, field: keyof LineDraft, value: string): void => {
-    onChange(lines.map((line) => (line.key === key ? { ...line, [field]: value } : line)))
+export function ExpenseLinesEditor({ lines, categories, locked, money, onChange, linked }: Props) {
+  const update = (key: number, change: Partial<LineDraft>): void => {
+    onChange(lines.map((line) => (line.key === key ? { ...line, ...change } : line)))
+  }
+  const change = (key: number, field: 'cost' | 'quantity', value: string): void => { update(key, { [field]: value }) }
+  // A product belongs to its category: another category starts without one.
+  const chooseCategory = (key: number, itemId: string): void => { update(key, { itemId, stockId: null }) }
+  const chooseProduct = (line: LineDraft, stockId: string): void => {
+    const product = productsFor(linked ?? new Map(), line.itemId).find((entry) => String(entry.stockId) === stockId)
+    // The product's cost stands in for a cost not typed yet.
+    const cost = line.cost === '' && product !== undefined && product.cost > 0 ? String(product.cost) : line.cost
+    update(line.key, { stockId: product?.stockId ?? null, cost })
   }
   const nextKey = Math.max(0, ...lines.map((line) => line.key)) + 1
   return (
@@ -26,6 +37,7 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange 
         <thead>
           <tr>
             <th>Category</th>
+            {linked !== undefined && <th>Product</th>}
             <th>Cost</th>
             <th>Quantity</th>
             <th className="num">Amount</th>
@@ -38,10 +50,11 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange 
           {lines.map((line, index) => {
             const amount = (Number(line.cost) || 0) * (Number(line.quantity) || 0)
             const row = String(index + 1)
+            const products = linked === undefined ? [] : productsFor(linked, line.itemId)
             return (
               <tr key={line.key}>
                 <td>
-                  <Select aria-label={`Category of line ${row}`} value={line.itemId} disabled={locked} onChange={(event) => { change(line.key, 'itemId', event.target.value) }}>
+                  <Select aria-label={`Category of line ${row}`} value={line.itemId} disabled={locked} onChange={(event) => { chooseCategory(line.key, event.target.value) }}>
                     <option value="">Select…</option>
                     {categories.map((category) => (
                       <option key={category.itemId} value={category.itemId}>
@@ -50,6 +63,20 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange 
                     ))}
                   </Select>
                 </td>
+                {linked !== undefined && (
+                  <td>
+                    {products.length > 0 && (
+                      <Select aria-label={`Product of line ${row}`} value={line.stockId ?? ''} disabled={locked} onChange={(event) => { chooseProduct(line, event.target.value) }}>
+                        <option value="">Select…</option>
+                        {products.map((product) => (
+                          <option key={String(product.stockId)} value={String(product.stockId)}>
+                            {product.name}
+                          </option>
+                        ))}
+                      </Select>
+                    )}
+                  </td>
+                )}
                 <td>
                   <Input aria-label={`Cost of line ${row}`} type="number" min={0} step="0.01" value={line.cost} disabled={locked} onChange={(event) => { change(line.key, 'cost', event.target.value) }} />
                 </td>

@@ -10,7 +10,7 @@ import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
-import type { ExpenseLookups } from './expenseQueries.ts'
+import { useLinkedProducts, type ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
 import { draftRefusal, linesTotal, postLogBody, validLines, type ExpenseDraft } from './expenseForm.ts'
 import { PostFailedText } from './NewExpenseDialog.tsx'
@@ -39,6 +39,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     reload: () => Promise.all([client.invalidateQueries({ queryKey: scheduleKeys.all }), client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
   const locked = write.locked
+  const linked = useLinkedProducts(draft.lines)
   const change = (part: Partial<ExpenseDraft>): void => {
     if (!locked) setDraft((current) => ({ ...current, ...part, date: current.date }))
   }
@@ -48,7 +49,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
   }
   const post = async (): Promise<void> => {
     if (locked) return
-    const refusal = draftRefusal(draft, lookups.outlets.length > 0)
+    const refusal = draftRefusal(draft, lookups.outlets.length > 0, linked)
     setError(refusal ?? '')
     if (refusal === null) settle(await write.submit(postLogBody(draft)))
   }
@@ -65,7 +66,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     }>
       <div className="expense-form">
         <ExpenseHeaderFields draft={draft} lookups={lookups} locked={locked} dateReadOnly onChange={change} />
-        <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+        <ExpenseLinesEditor lines={draft.lines} categories={categories} linked={linked} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
         <p className="expense-form__total">
           Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
         </p>

@@ -56,7 +56,7 @@ export const expenseData = (): ExpenseData => ({
   consumables: [
     { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, quantity: 12, cost: 3500, expenseCategoryId: 5 },
     { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, quantity: 0, cost: 900, expenseCategoryId: 5 },
-    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: 1 },
+    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: null },
     { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, quantity: 2, cost: 3500, expenseCategoryId: 5 },
   ],
   consumableUses: [],
@@ -210,6 +210,15 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       const itemId = Math.max(0, ...data.categories.map((category) => category.itemId)) + 1
       data.categories.push({ itemId, description: String(body.description), typeId: Number(body.typeId), totalAmount: 0, averageCost: 0 })
       return envelope(itemId)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/expenses/categories/:id/products',
+    // Each product linked to the category once, with the first stock it is held in.
+    answer: (data, { params }) => {
+      const linked = data.consumables.filter((entry) => String(entry.expenseCategoryId) === params.id)
+      return envelope(linked.filter((entry, index) => linked.findIndex((other) => other.productId === entry.productId) === index))
     },
   },
   {
