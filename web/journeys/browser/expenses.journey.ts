@@ -139,6 +139,61 @@ describe('consumable use whose reply is lost', () => {
   })
 })
 
+describe('a general expense of consumable items', () => {
+  it("asks which of the category's products was used and sends its stock", async () => {
+    const expenses = served.service.screens.expenses
+    await openExpenses()
+    await page.getByRole('button', { name: 'New Expense' }).click()
+    await page.getByRole('menuitem', { name: 'General Expense' }).click()
+    const form = page.getByRole('dialog', { name: 'New General Expense' })
+    await form.getByLabel('Expense Account').selectOption({ label: 'Fuel and power' })
+    await form.getByLabel('Outlet').selectOption({ label: 'Harbour' })
+    await form.getByLabel('Remarks').fill('Cleaning for the stock room')
+    await form.getByLabel('Category of line 1').selectOption({ label: 'Cleaning supplies' })
+    await form.getByLabel('Cost of line 1').fill('3400')
+    await form.getByLabel('Product of line 1').waitFor()
+    await form.getByRole('button', { name: 'Post Expense' }).click()
+    await form.getByText('Select a product for consumable items.').waitFor()
+    await look('expenses-new-general-product')
+    await form.getByLabel('Product of line 1').selectOption({ label: 'Bleach 5L' })
+    await form.getByRole('button', { name: 'Post Expense' }).click()
+    await form.waitFor({ state: 'detached' })
+    expect(expenses.expenses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: 'Cleaning for the stock room', items: [{ expenseId: 0, itemId: 5, cost: 3400, quantity: 1, stockId: 801 }] }))
+  })
+})
+
+describe('consumable use among the vouchers', () => {
+  it('lists the use recorded as a consumable voucher of its category, opened as its journal without an edit', async () => {
+    const expenses = served.service.screens.expenses
+    await openExpenses()
+    await page.getByRole('button', { name: 'New Expense' }).click()
+    await page.getByRole('menuitem', { name: 'Consumable' }).click()
+    const form = page.getByRole('dialog', { name: 'Record Consumable Use' })
+    await form.getByLabel('Store').selectOption({ label: 'Main Store' })
+    await form.getByLabel('Remarks').fill('Kitchen deep clean')
+    await form.getByLabel('Find product').fill('bleach')
+    await form.getByRole('button', { name: /Bleach 5L/ }).click()
+    await form.getByRole('button', { name: 'Record Use' }).click()
+    await page.getByRole('dialog', { name: /^Expense/ }).getByRole('button', { name: 'Close', exact: true }).click()
+    const recorded = expenses.consumableUses.at(-1)?.journalId
+
+    await page.getByRole('tab', { name: 'Details' }).click()
+    const row = page.getByRole('row').filter({ hasText: 'Kitchen deep clean' })
+    await row.waitFor()
+    expect(await row.getByRole('cell').allTextContents()).toEqual(expect.arrayContaining(['Consumable', 'Cleaning supplies', 'APPROVED', 'Kitchen deep clean']))
+    await page.getByLabel('Type').selectOption('Consumable')
+    await row.waitFor()
+    expect(await page.getByRole('cell', { name: 'Generator diesel' }).count()).toBe(0)
+    await look('expenses-details-consumable')
+    await row.click()
+    const journal = page.getByRole('dialog', { name: /^Expense/ })
+    await journal.getByRole('cell', { name: 'Bleach 5L' }).waitFor()
+    await journal.getByText('Main Store').waitFor()
+    expect(await journal.getByRole('button', { name: 'Edit' }).count()).toBe(0)
+    expect(served.service.requests.some((request) => request.method === 'GET' && request.path === `/expenses/journal/${String(recorded)}`)).toBe(true)
+  })
+})
+
 describe('an expense edited', () => {
   it('opens from its voucher, keeps how it was paid, and shows the change once saved', async () => {
     await openExpenses()
