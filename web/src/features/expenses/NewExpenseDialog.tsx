@@ -46,7 +46,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
   const locked = write.locked
-  const linked = useLinkedProducts(draft.lines)
+  const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
   const outletId = draft.outletId === '' && onlyOutlet !== '' ? onlyOutlet : draft.outletId
   const change = (part: Partial<ExpenseDraft>): void => {
     if (!locked) setDraft((current) => ({ ...current, ...part }))
@@ -59,7 +59,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     else onClose()
   }
   const post = async (): Promise<void> => {
-    if (locked) return
+    if (locked || linkedPending) return
     const ready = { ...draft, outletId }
     const refusal = draftRefusal(ready, lookups.outlets.length > 0, linked)
     setError(refusal ?? '')
@@ -93,7 +93,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
           <Button onClick={close} disabled={write.busy}>
             Cancel
           </Button>
-          <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked} onClick={() => void post()}>
+          <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked || linkedPending} onClick={() => void post()}>
             Post Expense
           </LoadingButton>
         </>

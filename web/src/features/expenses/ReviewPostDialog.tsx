@@ -39,7 +39,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     reload: () => Promise.all([client.invalidateQueries({ queryKey: scheduleKeys.all }), client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
   const locked = write.locked
-  const linked = useLinkedProducts(draft.lines)
+  const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
   const change = (part: Partial<ExpenseDraft>): void => {
     if (!locked) setDraft((current) => ({ ...current, ...part, date: current.date }))
   }
@@ -48,7 +48,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     if (result.kind === 'confirmed') onClose()
   }
   const post = async (): Promise<void> => {
-    if (locked) return
+    if (locked || linkedPending) return
     const refusal = draftRefusal(draft, lookups.outlets.length > 0, linked)
     setError(refusal ?? '')
     if (refusal === null) settle(await write.submit(postLogBody(draft)))
@@ -61,7 +61,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     <Modal open onClose={close} closable={!write.busy} closeOnBackdrop={false} width="xl" title="Review & Post" footer={
       <>
         <Button onClick={close} disabled={write.busy}>Cancel</Button>
-        <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked} onClick={() => void post()}>Post Expense</LoadingButton>
+        <LoadingButton variant="primary" loading={write.busy} loadingText="Posting…" disabled={locked || linkedPending} onClick={() => void post()}>Post Expense</LoadingButton>
       </>
     }>
       <div className="expense-form">

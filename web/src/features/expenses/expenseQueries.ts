@@ -34,12 +34,13 @@ export type ExpenseLookups = ReturnType<typeof useExpenseLookups>
 
 // The products linked to each category the lines name, read once per
 // category; a category whose list fails to load asks for no product.
-export function useLinkedProducts(lines: readonly LineDraft[]): LinkedProducts {
+// `pending` while a list is still on its way, so nothing goes without it.
+export function useLinkedProducts(lines: readonly LineDraft[]): { linked: LinkedProducts; pending: boolean } {
   const ids = [...new Set(lines.map((line) => Number(line.itemId)).filter((itemId) => itemId > 0))]
   const answers = useQueries({
     queries: ids.map((itemId) => ({ queryKey: expenseLookupKeys.list({ categoryProducts: itemId }), queryFn: ({ signal }: { signal: AbortSignal }) => ExpenseService.getCategoryProducts(itemId, signal), staleTime: 5 * Minute, retry: false })),
   })
-  return new Map(ids.map((itemId, index) => [itemId, answers[index].data ?? []]))
+  return { linked: new Map(ids.map((itemId, index) => [itemId, answers[index].data ?? []])), pending: answers.some((answer) => answer.isPending) }
 }
 
 const SearchDelay = 300

@@ -138,7 +138,10 @@ describe('a general expense of consumable items', () => {
     service.use(fakeRoutes(expenseRoutes, data))
     shown(<NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => undefined} />)
     const dialog = await open()
+    // Nothing goes before the category's products are known.
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(true)
     const product = await within(dialog).findByLabelText<HTMLSelectElement>('Product of line 1')
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false)
     expect([...product.options].map((option) => option.text)).toEqual(['Select…', 'Bleach 5L', 'Bin liners (roll)'])
     fireEvent.change(product, { target: { value: '801' } })
     expect(within(dialog).getByLabelText<HTMLInputElement>('Cost of line 1').value).toBe('3500')
@@ -170,6 +173,7 @@ describe('a general expense of consumable items', () => {
     shown(<NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => undefined} />)
     const dialog = await open()
     fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '900' } })
+    await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
     await waitFor(() => { expect(data.expenses).toHaveLength(4) })
     expect(within(dialog).queryByLabelText('Product of line 1')).toBeNull()
