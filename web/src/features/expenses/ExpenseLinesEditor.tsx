@@ -2,7 +2,7 @@ import { Trash2 } from 'lucide-react'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { Input, Select } from '../../kit/Field.tsx'
 import type { ExpenseCategory } from './expenseService.ts'
-import { blankLine, productsFor, type LineDraft, type LinkedProducts } from './expenseForm.ts'
+import { blankLine, NoLinkedProducts, productsFor, type LineDraft, type LinkedProducts } from './expenseForm.ts'
 
 interface Props {
   lines: readonly LineDraft[]
@@ -24,10 +24,10 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange,
   // A product belongs to its category: another category starts without one.
   const chooseCategory = (key: number, itemId: string): void => { update(key, { itemId, stockId: null }) }
   const chooseProduct = (line: LineDraft, stockId: string): void => {
-    const product = productsFor(linked ?? new Map(), line.itemId).find((entry) => String(entry.stockId) === stockId)
+    const product = productsFor(linked ?? NoLinkedProducts, line.itemId).find((entry) => String(entry.stockId) === stockId)
     // The product's cost stands in for a cost not typed yet.
     const cost = line.cost === '' && product !== undefined && product.cost > 0 ? String(product.cost) : line.cost
-    update(line.key, { stockId: product?.stockId ?? null, cost })
+    update(line.key, { stockId: stockId === '' ? null : Number(stockId), cost })
   }
   const nextKey = Math.max(0, ...lines.map((line) => line.key)) + 1
   return (
@@ -68,6 +68,8 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange,
                     {products.length > 0 && (
                       <Select aria-label={`Product of line ${row}`} value={line.stockId ?? ''} disabled={locked} onChange={(event) => { chooseProduct(line, event.target.value) }}>
                         <option value="">Select…</option>
+                        {/* A product held from before (a scheduled run's request) stays, though the list lacks it. */}
+                        {(line.stockId ?? null) !== null && !products.some((product) => product.stockId === line.stockId) && <option value={String(line.stockId)}>{`Product #${String(line.stockId)}`}</option>}
                         {products.map((product) => (
                           <option key={String(product.stockId)} value={String(product.stockId)}>
                             {product.name}

@@ -12,6 +12,7 @@ import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
 import { NewExpenseDialog } from './NewExpenseDialog.tsx'
+import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
 
 serveFakeService()
@@ -178,5 +179,15 @@ describe('a general expense of consumable items', () => {
     await waitFor(() => { expect(data.expenses).toHaveLength(4) })
     expect(within(dialog).queryByLabelText('Product of line 1')).toBeNull()
     expect(data.expenses.at(-1)?.body.items).toEqual([{ expenseId: 0, itemId: 5, cost: 900, quantity: 1, stockId: null }])
+  })
+})
+
+describe('the lines of a held request', () => {
+  it('keep a product the list no longer holds, shown by its stock', () => {
+    const bleach = { stockId: 801, productId: 41, name: 'Bleach 5L', available: 12, cost: 3500, categoryId: 5 }
+    shown(<ExpenseLinesEditor lines={[{ key: 1, itemId: '5', cost: '3500', quantity: '1', stockId: 999 }]} categories={expenseData().categories} linked={new Map([[5, [bleach]]])} locked={false} money={String} onChange={() => undefined} />)
+    const product = screen.getByLabelText<HTMLSelectElement>('Product of line 1')
+    expect(product.value).toBe('999')
+    expect([...product.options].map((option) => option.text)).toEqual(['Select…', 'Product #999', 'Bleach 5L'])
   })
 })
