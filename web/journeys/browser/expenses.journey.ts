@@ -51,18 +51,37 @@ async function openExpenses(): Promise<void> {
   await page.getByRole('heading', { name: 'Expenses' }).waitFor()
 }
 
+// Opens a new entry from the "New Expense" menu.
+async function newEntry(choice: string, title: string) {
+  await openExpenses()
+  await page.getByRole('button', { name: 'New Expense' }).click()
+  await page.getByRole('menuitem', { name: choice }).click()
+  return page.getByRole('dialog', { name: title })
+}
+
+// A general expense paid from Harbour into "Fuel and power", its remarks typed.
+async function newGeneralExpense(remarks: string) {
+  const form = await newEntry('General Expense', 'New General Expense')
+  await form.getByLabel('Expense Account').selectOption({ label: 'Fuel and power' })
+  await form.getByLabel('Outlet').selectOption({ label: 'Harbour' })
+  await form.getByLabel('Remarks').fill(remarks)
+  return form
+}
+
+// Consumable use from the Main Store, its remarks typed.
+async function newConsumableUse(remarks: string) {
+  const form = await newEntry('Consumable', 'Record Consumable Use')
+  await form.getByLabel('Store').selectOption({ label: 'Main Store' })
+  await form.getByLabel('Remarks').fill(remarks)
+  return form
+}
+
 describe('a new expense whose reply is lost', () => {
   it.each<Cut>(['before-answer', 'half-body'])('cut %s: sent once, the form kept, one record', async (cut) => {
     const expenses = served.service.screens.expenses
     const before = expenses.expenses.length
     const posts = count('POST', '/expenses')
-    await openExpenses()
-    await page.getByRole('button', { name: 'New Expense' }).click()
-    await page.getByRole('menuitem', { name: 'General Expense' }).click()
-    const form = page.getByRole('dialog', { name: 'New General Expense' })
-    await form.getByLabel('Expense Account').selectOption({ label: 'Fuel and power' })
-    await form.getByLabel('Outlet').selectOption({ label: 'Harbour' })
-    await form.getByLabel('Remarks').fill(`Generator service ${cut}`)
+    const form = await newGeneralExpense(`Generator service ${cut}`)
     await form.getByLabel('Category of line 1').selectOption({ label: 'Diesel' })
     await form.getByLabel('Cost of line 1').fill('12500')
     await form.getByLabel('Quantity of line 1').fill('2')
@@ -97,12 +116,7 @@ describe('consumable use whose reply is lost', () => {
     const uses = expenses.consumableUses.length
     const bleach = expenses.consumables.find((entry) => entry.stockId === 801)
     const stockBefore = bleach?.quantity ?? 0
-    await openExpenses()
-    await page.getByRole('button', { name: 'New Expense' }).click()
-    await page.getByRole('menuitem', { name: 'Consumable' }).click()
-    const form = page.getByRole('dialog', { name: 'Record Consumable Use' })
-    await form.getByLabel('Store').selectOption({ label: 'Main Store' })
-    await form.getByLabel('Remarks').fill(`Cleaning ${cut}`)
+    const form = await newConsumableUse(`Cleaning ${cut}`)
     await form.getByLabel('Find product').fill('b')
     await form.getByRole('button', { name: /Bin liners/ }).waitFor()
     // Nothing of it is in stock: it cannot be taken.
@@ -136,6 +150,50 @@ describe('consumable use whose reply is lost', () => {
     expect(expenses.consumableUses).toHaveLength(uses + 1)
     expect(bleach?.quantity).toBe(stockBefore - 2)
     expect(expenses.consumableUses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Cleaning ${cut}`, storeId: 1, items: [{ stockId: 801, productId: 41, quantity: 2, cost: 3500, expenseAccountId: 5 }] }))
+  })
+})
+
+describe('a general expense of consumable items', () => {
+  it("asks which of the category's products was used and sends its stock", async () => {
+    const expenses = served.service.screens.expenses
+    const form = await newGeneralExpense('Cleaning for the stock room')
+    await form.getByLabel('Category of line 1').selectOption({ label: 'Cleaning supplies' })
+    await form.getByLabel('Cost of line 1').fill('3400')
+    await form.getByLabel('Product of line 1').waitFor()
+    await form.getByRole('button', { name: 'Post Expense' }).click()
+    await form.getByText('Select a product for consumable items.').waitFor()
+    await look('expenses-new-general-product')
+    await form.getByLabel('Product of line 1').selectOption({ label: 'Bleach 5L' })
+    await form.getByRole('button', { name: 'Post Expense' }).click()
+    await form.waitFor({ state: 'detached' })
+    expect(expenses.expenses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: 'Cleaning for the stock room', items: [{ expenseId: 0, itemId: 5, cost: 3400, quantity: 1, stockId: 801 }] }))
+  })
+})
+
+describe('consumable use among the vouchers', () => {
+  it('lists the use recorded as a consumable voucher of its category, opened as its journal without an edit', async () => {
+    const expenses = served.service.screens.expenses
+    const form = await newConsumableUse('Kitchen deep clean')
+    await form.getByLabel('Find product').fill('bleach')
+    await form.getByRole('button', { name: /Bleach 5L/ }).click()
+    await form.getByRole('button', { name: 'Record Use' }).click()
+    await page.getByRole('dialog', { name: /^Expense/ }).getByRole('button', { name: 'Close', exact: true }).click()
+    const recorded = expenses.consumableUses.at(-1)?.journalId
+
+    await page.getByRole('tab', { name: 'Details' }).click()
+    const row = page.getByRole('row').filter({ hasText: 'Kitchen deep clean' })
+    await row.waitFor()
+    expect(await row.getByRole('cell').allTextContents()).toEqual(expect.arrayContaining(['Consumable', 'Cleaning supplies', 'APPROVED', 'Kitchen deep clean']))
+    await page.getByLabel('Type').selectOption('Consumable')
+    await row.waitFor()
+    expect(await page.getByRole('cell', { name: 'Generator diesel' }).count()).toBe(0)
+    await look('expenses-details-consumable')
+    await row.click()
+    const journal = page.getByRole('dialog', { name: /^Expense/ })
+    await journal.getByRole('cell', { name: 'Bleach 5L' }).waitFor()
+    await journal.getByText('Main Store').waitFor()
+    expect(await journal.getByRole('button', { name: 'Edit' }).count()).toBe(0)
+    expect(served.service.requests.some((request) => request.method === 'GET' && request.path === `/expenses/journal/${String(recorded)}`)).toBe(true)
   })
 })
 

@@ -49,3 +49,24 @@ export async function chooseFromMenu(session: Session, label: string, choice: st
     `the menu choice "${choice}"`,
   )
 }
+
+// Sets the shown control a label names as React sees a user's change.
+export async function setLabelled(session: Session, label: string, value: string): Promise<void> {
+  const set = () =>
+    session.execute<boolean>(
+      `const control = [...document.querySelectorAll('input, select')].find((c) => c.getClientRects().length > 0 && (c.getAttribute('aria-label') === arguments[0] || [...(c.labels ?? [])].some((l) => l.textContent.trim() === arguments[0]) || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0]))
+       if (!control) return false
+       const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
+       const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => o.textContent.trim() === arguments[1])?.value : arguments[1]
+       if (wanted === undefined) return false
+       Object.getOwnPropertyDescriptor(proto, 'value').set.call(control, wanted)
+       control.dispatchEvent(new Event(control instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
+       return true`,
+      [label, value],
+    )
+  await waitFor(set, Boolean, `the field "${label}"`, 10_000)
+}
+
+// Presses the button its label names (an icon button, a row's choice).
+export const pressLabelled = (session: Session, label: string) =>
+  waitFor(() => session.execute<boolean>('const b = document.querySelector(`button[aria-label="${arguments[0]}"]`); if (b) b.click(); return !!b', [label]), Boolean, `the button "${label}"`, 10_000)

@@ -1,10 +1,9 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest'
 import { execFile } from 'node:child_process'
 import { promisify } from 'node:util'
-import { chooseFromMenu, press, waitForText } from './pageActions.ts'
+import { chooseFromMenu, press, pressLabelled, setLabelled, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
 import { nextOfficeJob, startOfficePrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
-import { waitFor, type Session } from './webDriver.ts'
 
 // A transfer to two stores posted and printed through the real program: one
 // job on the printer whose PDF holds one page per destination.
@@ -18,26 +17,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await stopPrintingProgram(program)
 })
-
-// Sets the control a label names as React sees a user's change.
-async function setLabelled(session: Session, label: string, value: string): Promise<void> {
-  const set = () =>
-    session.execute<boolean>(
-      `const control = [...document.querySelectorAll('input, select')].find((c) => c.getAttribute('aria-label') === arguments[0] || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0])
-       if (!control) return false
-       const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
-       const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => o.textContent.trim() === arguments[1])?.value : arguments[1]
-       if (wanted === undefined) return false
-       Object.getOwnPropertyDescriptor(proto, 'value').set.call(control, wanted)
-       control.dispatchEvent(new Event(control instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
-       return true`,
-      [label, value],
-    )
-  await waitFor(set, Boolean, `the field "${label}"`, 10_000)
-}
-
-const pressLabelled = (session: Session, label: string) =>
-  waitFor(() => session.execute<boolean>('const b = document.querySelector(`button[aria-label="${arguments[0]}"]`); if (b) b.click(); return !!b', [label]), Boolean, `the button "${label}"`, 10_000)
 
 async function pageTexts(file: string): Promise<string[]> {
   const pages = Number(/Pages:\s+(\d+)/.exec((await run('pdfinfo', [file])).stdout)?.[1] ?? 0)

@@ -11,7 +11,7 @@ import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { PrepaidCoverageFields } from './PrepaidCoverageFields.tsx'
 import { RecurringSection } from './RecurringSection.tsx'
-import type { ExpenseLookups } from './expenseQueries.ts'
+import { useLinkedProducts, type ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, type CreatedExpense, type ExpenseCategory } from './expenseService.ts'
 import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type EntryKind, type ExpenseDraft } from './expenseForm.ts'
 import { todayText } from './period.ts'
@@ -46,6 +46,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
   const locked = write.locked
+  const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
   const outletId = draft.outletId === '' && onlyOutlet !== '' ? onlyOutlet : draft.outletId
   const change = (part: Partial<ExpenseDraft>): void => {
     if (!locked) setDraft((current) => ({ ...current, ...part }))
@@ -58,9 +59,9 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     else onClose()
   }
   const post = async (): Promise<void> => {
-    if (locked) return
+    if (locked || linkedPending) return
     const ready = { ...draft, outletId }
-    const refusal = draftRefusal(ready, lookups.outlets.length > 0)
+    const refusal = draftRefusal(ready, lookups.outlets.length > 0, linked)
     setError(refusal ?? '')
     if (refusal !== null) return
     const outletName = lookups.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? ''
@@ -80,10 +81,10 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   }
   const title = kind === 'prepaid' ? 'New Prepaid Expense' : 'New General Expense'
   return (
-    <ExpenseWriteDialog title={title} busy={write.busy} locked={locked} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
+    <ExpenseWriteDialog title={title} busy={write.busy} locked={locked || linkedPending} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
       <ExpenseHeaderFields draft={{ ...draft, outletId }} lookups={lookups} locked={locked} onChange={change} />
       {kind === 'prepaid' && <PrepaidCoverageFields draft={draft} locked={locked} onChange={change} />}
-      <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+      <ExpenseLinesEditor lines={draft.lines} categories={categories} linked={linked} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
       <p className="expense-form__total">
         Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
       </p>

@@ -7,7 +7,7 @@ import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
-import type { ExpenseLookups } from './expenseQueries.ts'
+import { useLinkedProducts, type ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
 import { draftRefusal, linesTotal, postLogBody, validLines, type ExpenseDraft } from './expenseForm.ts'
 import { PostFailedText } from './NewExpenseDialog.tsx'
@@ -37,6 +37,7 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     reload: () => Promise.all([client.invalidateQueries({ queryKey: scheduleKeys.all }), client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
   const locked = write.locked
+  const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
   const change = (part: Partial<ExpenseDraft>): void => {
     if (!locked) setDraft((current) => ({ ...current, ...part, date: current.date }))
   }
@@ -45,8 +46,8 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     if (result.kind === 'confirmed') onClose()
   }
   const post = async (): Promise<void> => {
-    if (locked) return
-    const refusal = draftRefusal(draft, lookups.outlets.length > 0)
+    if (locked || linkedPending) return
+    const refusal = draftRefusal(draft, lookups.outlets.length > 0, linked)
     setError(refusal ?? '')
     if (refusal === null) settle(await write.submit(postLogBody(draft)))
   }
@@ -55,9 +56,9 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
     onClose()
   }
   return (
-    <ExpenseWriteDialog title="Review & Post" busy={write.busy} locked={locked} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
+    <ExpenseWriteDialog title="Review & Post" busy={write.busy} locked={locked || linkedPending} busyText="Posting…" submitText="Post Expense" onClose={close} onSubmit={() => void post()}>
       <ExpenseHeaderFields draft={draft} lookups={lookups} locked={locked} dateReadOnly onChange={change} />
-      <ExpenseLinesEditor lines={draft.lines} categories={categories} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
+      <ExpenseLinesEditor lines={draft.lines} categories={categories} linked={linked} locked={locked} money={money} onChange={(lines) => { change({ lines }) }} />
       <p className="expense-form__total">
         Total <strong>{money(linesTotal(validLines(draft.lines)))}</strong>
       </p>

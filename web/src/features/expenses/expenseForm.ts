@@ -1,3 +1,4 @@
+import type { ConsumableProduct } from './expenseService.ts'
 import { coverageEnd, upcomingDueDates, type FrequencyId } from './schedulePreview.ts'
 
 export const PaymentModes = [
@@ -86,8 +87,19 @@ export const validLines = (lines: readonly LineDraft[]): ValidLine[] =>
 
 export const linesTotal = (lines: readonly ValidLine[]): number => lines.reduce((sum, line) => sum + line.cost * line.quantity, 0)
 
+// The consumable products linked to each expense category a line names.
+export type LinkedProducts = ReadonlyMap<number, readonly ConsumableProduct[]>
+export const NoLinkedProducts: LinkedProducts = new Map()
+
+// The products a line may be drawn from: those of its category that name their stock.
+export const productsFor = (linked: LinkedProducts, itemId: string): readonly ConsumableProduct[] =>
+  (linked.get(Number(itemId)) ?? []).filter((product) => product.stockId !== null)
+
+// A line of a category with linked products is one of them, so it must say which.
+const lacksProduct = (line: ValidLine, linked: LinkedProducts): boolean => line.stockId === null && productsFor(linked, String(line.itemId)).length > 0
+
 // The first reason the entry cannot go, in the order the user is told.
-export function draftRefusal(draft: ExpenseDraft, hasOutlets: boolean): string | null {
+export function draftRefusal(draft: ExpenseDraft, hasOutlets: boolean, linked: LinkedProducts = NoLinkedProducts): string | null {
   const prepaid = draft.kind === 'prepaid'
   if (validLines(draft.lines).length === 0) return 'Add at least one valid expense line.'
   if (draft.expenseAccountId === '') return 'Select an expense account.'
@@ -95,6 +107,7 @@ export function draftRefusal(draft: ExpenseDraft, hasOutlets: boolean): string |
   if (draft.paymentMode === Credit && draft.transactorId === '') return 'Select a vendor (Paid To) for credit expenses.'
   if ((prepaid || (draft.paymentMode !== Cash && draft.paymentMode !== Credit)) && draft.paymentAccountId === '') return 'Select a payment account.'
   if (hasOutlets && draft.outletId === '') return 'Select an outlet.'
+  if (validLines(draft.lines).some((line) => lacksProduct(line, linked))) return 'Select a product for consumable items.'
   return null
 }
 

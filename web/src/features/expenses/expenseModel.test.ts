@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { csvText } from '../../platform/export/csv.ts'
-import { draftRefusal, expenseBody, generatedReceiptNo, newDraft, type ExpenseDraft } from './expenseForm.ts'
+import { draftRefusal, expenseBody, generatedReceiptNo, newDraft, type ExpenseDraft, type LinkedProducts } from './expenseForm.ts'
+import type { ConsumableProduct } from './expenseService.ts'
 import type { ExpenseVoucher } from './expenseService.ts'
 import { heldExpenseOf } from './heldPayload.ts'
 import { detailsCsvRows, NoDetailFilters, shownVouchers, statusBadge, typeLabel } from './voucherModel.ts'
@@ -27,6 +28,24 @@ describe('a new expense', () => {
     ['no outlet where the user has none', { outletId: '' }, false, null],
   ])('%s', (_, changes, hasOutlets, refusal) => {
     expect(draftRefusal(draft(changes), hasOutlets)).toBe(refusal)
+  })
+
+  const bleach: ConsumableProduct = { stockId: 801, productId: 41, name: 'Bleach 5L', available: 12, cost: 3500, categoryId: 5 }
+  // Category 5 has a consumable product, category 7 one that names no stock, category 1 none.
+  const linked: LinkedProducts = new Map([[5, [bleach]], [7, [{ ...bleach, stockId: null }]], [1, []]])
+  it.each<[string, Partial<ExpenseDraft>, string | null]>([
+    ['a line of a category with linked products but no product', { lines: [{ key: 1, itemId: '5', cost: '3500', quantity: '1' }] }, 'Select a product for consumable items.'],
+    ['the same line with its product', { lines: [{ key: 1, itemId: '5', cost: '3500', quantity: '1', stockId: 801 }] }, null],
+    ['a line of a category without linked products', {}, null],
+    ['a line of a category whose products name no stock', { lines: [{ key: 1, itemId: '7', cost: '3500', quantity: '1' }] }, null],
+    ['a line that does not count (cost 0) beside a valid one', { lines: [{ key: 1, itemId: '1', cost: '2500', quantity: '2' }, { key: 2, itemId: '5', cost: '0', quantity: '1' }] }, null],
+    ['no outlet as well: the outlet is asked first', { outletId: '', lines: [{ key: 1, itemId: '5', cost: '3500', quantity: '1' }] }, 'Select an outlet.'],
+  ])('consumable items: %s', (_, changes, refusal) => {
+    expect(draftRefusal(draft(changes), true, linked)).toBe(refusal)
+  })
+
+  it('without linked products no line asks for a product', () => {
+    expect(draftRefusal(draft({ lines: [{ key: 1, itemId: '5', cost: '3500', quantity: '1' }] }), true)).toBeNull()
   })
 
   it('sends the valid lines and the day at midnight, ignoring empty ones', () => {

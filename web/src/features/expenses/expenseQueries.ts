@@ -1,8 +1,9 @@
 import { useEffect, useState } from 'react'
-import { useQuery } from '@tanstack/react-query'
+import { useQueries, useQuery } from '@tanstack/react-query'
 import { fetchAllStores, storesOf, type SalesStore } from '../../shared/stores/storeList.ts'
 import { storeKeys } from '../../shared/stores/keys.ts'
 import { ExpenseService, type DetailsQuery, type SummaryQuery } from './expenseService.ts'
+import type { LineDraft, LinkedProducts } from './expenseForm.ts'
 import { expenseCategoryKeys, expenseKeys, expenseLookupKeys, scheduleKeys } from './queryKeys.ts'
 
 const Minute = 60_000
@@ -30,6 +31,17 @@ export const useExpenseLookups = () => ({
   staff: useLookup('staff', (signal) => ExpenseService.filterOptions('staff', signal)),
 })
 export type ExpenseLookups = ReturnType<typeof useExpenseLookups>
+
+// The products linked to each category the lines name, read once per
+// category; a category whose list fails to load asks for no product.
+// `pending` while a list is still on its way, so nothing goes without it.
+export function useLinkedProducts(lines: readonly LineDraft[]): { linked: LinkedProducts; pending: boolean } {
+  const ids = [...new Set(lines.map((line) => Number(line.itemId)).filter((itemId) => itemId > 0))]
+  const answers = useQueries({
+    queries: ids.map((itemId) => ({ queryKey: expenseLookupKeys.list({ categoryProducts: itemId }), queryFn: ({ signal }: { signal: AbortSignal }) => ExpenseService.getCategoryProducts(itemId, signal), staleTime: 5 * Minute, retry: false })),
+  })
+  return { linked: new Map(ids.map((itemId, index) => [itemId, answers[index].data ?? []])), pending: answers.some((answer) => answer.isPending) }
+}
 
 const SearchDelay = 300
 

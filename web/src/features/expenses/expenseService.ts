@@ -160,6 +160,8 @@ const updateCategory = endpoint({ method: 'PUT', path: (itemId: number) => `/exp
 const createExpense = endpoint({ method: 'POST', path: '/expenses', reply: Created, label: 'Create Expense' })
 const summaryPage = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-page${query}`, reply: SummaryPage, label: 'Get Expense Summary Page' })
 const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-details${query}`, reply: Vouchers, label: 'Get Expense Details' })
+// The products linked to a category, each with the stock it is drawn from.
+const categoryProducts = endpoint({ method: 'GET', path: (itemId: number) => `/expenses/categories/${id(itemId)}/products`, reply: listOf(Product), label: 'Get Category Products' })
 const searchProducts = endpoint({ method: 'GET', path: (query: string) => `/expenses/products/search${query}`, reply: listOf(Product), label: 'Search Products' })
 const createConsumable = endpoint({ method: 'POST', path: '/expenses/consumable', reply: Recorded, label: 'Create Consumable Expense' })
 const updateExpense = endpoint({ method: 'PUT', path: (journalId: number) => `/expenses/${id(journalId)}`, reply: Answer, label: 'Update Expense' })
@@ -179,6 +181,7 @@ export const ExpenseService = {
   getCategories: (signal?: AbortSignal) => getCategories({ signal }),
   createCategory: (body: CategoryBody) => createCategory({ body }),
   updateCategory: (itemId: number, body: CategoryBody) => updateCategory({ params: itemId, body }),
+  getCategoryProducts: (itemId: number, signal?: AbortSignal) => categoryProducts({ params: itemId, signal }),
   createExpense: (body: object, signal: AbortSignal) => createExpense({ body, signal }),
   getExpenseSummaryPage: (query: SummaryQuery, signal?: AbortSignal) => summaryPage({ params: queryOf(query), signal }),
   getExpenseDetails: (query: DetailsQuery, signal?: AbortSignal) => details({ params: queryOf(query), signal }),

@@ -11,6 +11,8 @@ import { CategoriesTab } from './CategoriesTab.tsx'
 import { ConsumableDialog } from './ConsumableDialog.tsx'
 import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
+import { NewExpenseDialog } from './NewExpenseDialog.tsx'
+import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
 
 serveFakeService()
@@ -120,5 +122,72 @@ describe('recording consumable use', () => {
     expect(within(dialog).getByText('No products added yet.')).toBeTruthy()
     fireEvent.click(within(dialog).getByRole('button', { name: 'Record Use' }))
     expect(within(dialog).getByText('Add at least one product with a quantity.')).toBeTruthy()
+  })
+})
+
+describe('a general expense of consumable items', () => {
+  const lookups = { expenseAccounts: [{ id: 60, name: 'Fuel and power' }], assetAccounts: [], paymentAccounts: [], staff: [], vendors: [], outlets: [{ id: 1, name: 'Harbour' }] }
+  const open = async () => {
+    const dialog = await screen.findByRole('dialog', { name: 'New General Expense' })
+    fireEvent.change(within(dialog).getByLabelText('Expense Account'), { target: { value: '60' } })
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '5' } })
+    return dialog
+  }
+
+  it("asks for one of the category's products, fills its cost, and sends its stock", async () => {
+    const data = expenseData()
+    service.use(fakeRoutes(expenseRoutes, data))
+    shown(<NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => undefined} />)
+    const dialog = await open()
+    // Nothing goes before the category's products are known.
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(true)
+    const product = await within(dialog).findByLabelText<HTMLSelectElement>('Product of line 1')
+    expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false)
+    expect([...product.options].map((option) => option.text)).toEqual(['Select…', 'Bleach 5L', 'Bin liners (roll)'])
+    fireEvent.change(product, { target: { value: '801' } })
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Cost of line 1').value).toBe('3500')
+    fireEvent.change(product, { target: { value: '' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
+    expect(await within(dialog).findByText('Select a product for consumable items.')).toBeTruthy()
+    expect(data.expenses).toHaveLength(3)
+    fireEvent.change(product, { target: { value: '801' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
+    await waitFor(() => { expect(data.expenses).toHaveLength(4) })
+    expect(data.expenses.at(-1)?.body.items).toEqual([{ expenseId: 0, itemId: 5, cost: 3500, quantity: 1, stockId: 801 }])
+  })
+
+  it('drops the product when the line changes category', async () => {
+    service.use(fakeRoutes(expenseRoutes, expenseData()))
+    shown(<NewExpenseDialog kind="general" lookups={lookups} categories={expenseData().categories} onClose={() => undefined} />)
+    const dialog = await open()
+    fireEvent.change(await within(dialog).findByLabelText('Product of line 1'), { target: { value: '801' } })
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '1' } })
+    expect(within(dialog).queryByLabelText('Product of line 1')).toBeNull()
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '5' } })
+    expect(within(dialog).getByLabelText<HTMLSelectElement>('Product of line 1').value).toBe('')
+  })
+
+  it("asks for no product when the category's products cannot be read", async () => {
+    const data = expenseData()
+    const failing = expenseRoutes.map((route) => (route.path === '/expenses/categories/:id/products' ? { ...route, answer: () => ({ status: 500, body: {} }) } : route))
+    service.use(fakeRoutes(failing, data))
+    shown(<NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => undefined} />)
+    const dialog = await open()
+    fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '900' } })
+    await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
+    await waitFor(() => { expect(data.expenses).toHaveLength(4) })
+    expect(within(dialog).queryByLabelText('Product of line 1')).toBeNull()
+    expect(data.expenses.at(-1)?.body.items).toEqual([{ expenseId: 0, itemId: 5, cost: 900, quantity: 1, stockId: null }])
+  })
+})
+
+describe('the lines of a held request', () => {
+  it('keep a product the list no longer holds, shown by its stock', () => {
+    const bleach = { stockId: 801, productId: 41, name: 'Bleach 5L', available: 12, cost: 3500, categoryId: 5 }
+    shown(<ExpenseLinesEditor lines={[{ key: 1, itemId: '5', cost: '3500', quantity: '1', stockId: 999 }]} categories={expenseData().categories} linked={new Map([[5, [bleach]]])} locked={false} money={String} onChange={() => undefined} />)
+    const product = screen.getByLabelText<HTMLSelectElement>('Product of line 1')
+    expect(product.value).toBe('999')
+    expect([...product.options].map((option) => option.text)).toEqual(['Select…', 'Product #999', 'Bleach 5L'])
   })
 })

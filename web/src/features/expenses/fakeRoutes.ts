@@ -56,7 +56,7 @@ export const expenseData = (): ExpenseData => ({
   consumables: [
     { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, quantity: 12, cost: 3500, expenseCategoryId: 5 },
     { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, quantity: 0, cost: 900, expenseCategoryId: 5 },
-    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: 1 },
+    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: null },
     { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, quantity: 2, cost: 3500, expenseCategoryId: 5 },
   ],
   consumableUses: [],
@@ -113,6 +113,11 @@ function planOf(body: Record<string, unknown>) {
   return { totalAmount: total, amortizedAmount: posted.length * share, totalCount: schedule.length, completedCount: posted.length, schedule }
 }
 
+// The journal type of a consumable use.
+const ConsumableJournal = 26
+
+const storeNameOf = (storeId: unknown): string => ['', 'Main Store', 'Front Shop', 'Warehouse'][Number(storeId)] ?? ''
+
 // The journal of an expense or of a consumable use, as the service shows it.
 function journalOf(data: ExpenseData, journalId: number) {
   const expense = data.expenses.find((entry) => entry.journalId === journalId)
@@ -124,7 +129,7 @@ function journalOf(data: ExpenseData, journalId: number) {
   const account = (id: unknown): string => [...Accounts.accounts, ...Accounts.assetAccounts, ...Accounts.paymentAccounts].find((entry) => entry.id === id)?.description ?? ''
   return {
     journalId,
-    typeId: use ? 26 : [1, 3].includes(Number(body.expenseType)) ? 23 : 0,
+    typeId: use ? ConsumableJournal : [1, 3].includes(Number(body.expenseType)) ? 23 : 0,
     receiptNo: text(body.receiptNo),
     remarks: text(body.remarks),
     date: text(body.date),
@@ -132,7 +137,7 @@ function journalOf(data: ExpenseData, journalId: number) {
     transactor: Vendors.find((vendor) => vendor.id === body.transactorId)?.name ?? '',
     staff: 'Ada Okafor',
     outlet: text(body.outletName),
-    store: use ? (['', 'Main Store', 'Front Shop', 'Warehouse'][Number(body.storeId)] ?? '') : '',
+    store: use ? storeNameOf(body.storeId) : '',
     approved: expense?.approved ?? true,
     enteredBy: 'ada',
     enteredOn: text(body.date),
@@ -169,7 +174,8 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
     staff: 'Ada Okafor',
     outlet: text(body.outletName),
     store: '',
-    category: data.categories.find((category) => category.itemId === firstItem?.itemId)?.description ?? '',
+    // A consumable item books its cost to the category it names as its expense account.
+    category: data.categories.find((category) => category.itemId === (firstItem?.itemId ?? firstItem?.expenseAccountId))?.description ?? '',
     amount: amountOf(body),
     approved: expense.approved,
     isPendingApproval: !expense.approved,
@@ -183,11 +189,20 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
   }
 }
 
-// The vouchers dated within the asked period.
+// A consumable use is listed as its own kind of voucher, posted at once from its store.
+const consumableVoucher = (data: ExpenseData, use: ExpenseData['consumableUses'][number]) => ({
+  ...voucher(data, { journalId: use.journalId, body: use.body, approved: true, sessionId: '' }),
+  type: 'Consumable Expense',
+  typeId: ConsumableJournal,
+  store: storeNameOf(use.body.storeId),
+})
+
+// The vouchers dated within the asked period: expenses and consumable uses.
 const inPeriod = (data: ExpenseData, query: URLSearchParams) => {
   const from = (query.get('from') ?? '').slice(0, 10)
   const to = (query.get('to') ?? '9999').slice(0, 10)
-  return data.expenses.map((expense) => voucher(data, expense)).filter((row) => row.date >= from && row.date <= to)
+  const vouchers = [...data.expenses.map((expense) => voucher(data, expense)), ...data.consumableUses.map((use) => consumableVoucher(data, use))]
+  return vouchers.filter((row) => row.date >= from && row.date <= to)
 }
 
 const Accounts = {
@@ -210,6 +225,15 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       const itemId = Math.max(0, ...data.categories.map((category) => category.itemId)) + 1
       data.categories.push({ itemId, description: String(body.description), typeId: Number(body.typeId), totalAmount: 0, averageCost: 0 })
       return envelope(itemId)
+    },
+  },
+  {
+    method: 'GET',
+    path: '/expenses/categories/:id/products',
+    // Each product linked to the category once, with the first stock it is held in.
+    answer: (data, { params }) => {
+      const linked = data.consumables.filter((entry) => String(entry.expenseCategoryId) === params.id)
+      return envelope(linked.filter((entry, index) => linked.findIndex((other) => other.productId === entry.productId) === index))
     },
   },
   {
