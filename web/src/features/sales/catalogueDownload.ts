@@ -48,6 +48,7 @@ const getCatalogue = endpoint({
   path: (query: ProductQuery) => pathOf(query, false),
   reply: z.object({ data: CatalogueRows, timestamp: z.string().nullable() }),
   label: 'Fetch Products',
+  access: 'stored-session',
   read: 'stamped',
 })
 
@@ -63,6 +64,7 @@ const getEligibility = endpoint({
   path: (query: ProductQuery) => pathOf({ ...query, itemKeys: null }, true),
   reply: EligibilityReply,
   label: 'Fetch Products',
+  access: 'stored-session',
   read: 'envelope',
 })
 

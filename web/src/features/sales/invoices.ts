@@ -20,6 +20,7 @@ const postInvoice = endpoint({
   path: (kind: InvoiceKind) => (kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'),
   reply: CodeReply,
   label: 'Invoice',
+  access: 'stored-session',
   read: 'data-or-envelope',
   options: { restartSetup: false },
 })
@@ -28,6 +29,7 @@ const removeInvoice = endpoint({
   path: (id: number | string) => `/sales/invoices/${encodeURIComponent(String(id))}`,
   reply: z.unknown(),
   label: 'Delete Invoice',
+  access: 'stored-session',
   read: 'envelope',
   options: { restartSetup: false },
 })

@@ -73,6 +73,7 @@ const getSalesAgents = endpoint({
   path: '/sales/agents',
   reply: z.array(z.unknown()),
   label: 'Sales agents',
+  access: 'stored-session',
   read: 'data-or-envelope',
   options: { restartSetup: false },
 })

@@ -81,6 +81,7 @@ const postSale = endpoint({
   path: '/sales',
   reply: SaleReply,
   label: 'Sale',
+  access: 'stored-session',
   read: 'data-or-envelope',
   options: { timeoutMs: SaleTimeoutMs, restartSetup: false },
 })

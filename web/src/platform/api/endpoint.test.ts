@@ -167,6 +167,27 @@ describe('an endpoint told how to call and how to read', () => {
     expect(localStorage.getItem('quillmar_access_token')).not.toBeNull()
   })
 
+  it.each([
+    { access: 'signed-in' as const, authorization: null, signedOut: true },
+    { access: 'stored-session' as const, authorization: 'expired', signedOut: false },
+  ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, signedOut }) => {
+    const expired = tokenExpiringIn(-60)
+    localStorage.setItem('quillmar_access_token', expired)
+    const ended = vi.fn()
+    window.addEventListener(TokenExpiredEvent, ended)
+    let seen: { authorization: string | null; outlet: string | null } = { authorization: 'unseen', outlet: null }
+    service.use(
+      http.get(at('/probe'), ({ request }) => {
+        seen = { authorization: request.headers.get('authorization'), outlet: request.headers.get('outletid') }
+        return HttpResponse.json({ success: true, data: null })
+      }),
+    )
+    await endpoint({ method: 'GET', path: '/probe', reply: z.unknown(), label: 'Probe', access })()
+    window.removeEventListener(TokenExpiredEvent, ended)
+    expect(seen).toEqual({ authorization: authorization === null ? null : `Bearer ${expired}`, outlet: '4' })
+    expect(ended).toHaveBeenCalledTimes(signedOut ? 1 : 0)
+  })
+
   it('a stamped reply of another shape fails at the call, naming the member', async () => {
     service.use(http.get(at('/probe'), () => HttpResponse.json({ success: true, data: 'rows', timestamp: Stamp })))
     const probe = endpoint({ method: 'GET', path: '/probe', reply: z.object({ data: z.array(z.unknown()), timestamp: z.string().nullable() }), label: 'Probe', read: 'stamped' })

@@ -22,8 +22,12 @@ export interface EndpointSpec<Reply extends z.ZodType, Params> {
   read?: Read
   // A call that must not name the outlet.
   withoutOutlet?: boolean
+  // 'signed-in' (the default): the token checked, an expired one signs out.
+  // 'stored-session': the till's calls that go on while it may be offline; the
+  // stored token is sent unchecked, so an expired one is the service's to
+  // refuse and never signs the cashier out in the middle of selling.
   // 'public': a call anyone may make, signed in or not.
-  access?: 'signed-in' | 'public'
+  access?: 'signed-in' | 'stored-session' | 'public'
   // Fixed choices of the client for every call (a refusal's text, a time-out).
   options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup'>
 }
@@ -76,6 +80,7 @@ const Readers: Record<Read, { reply: ApiRequestOptions['reply']; value: (envelop
 // another business.
 function caller(access: EndpointSpec<z.ZodType, unknown>['access'], withOutlet: boolean, headers: Record<string, string> | undefined): ApiRequestOptions {
   if (access === 'public') return { headerSet: 'caller', credentials: 'omit', restartSetup: false, headers: { ...headers } }
+  if (access === 'stored-session') return { identity: withOutlet ? 'outlet' : 'without-outlet', authorization: 'stored', headers: { ...headers } }
   const user = signedIn(withOutlet)
   return { ...user, headers: { ...user.headers, ...headers } }
 }
