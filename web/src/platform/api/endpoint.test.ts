@@ -149,28 +149,11 @@ describe('an endpoint told how to call and how to read', () => {
     else expect(seen).toMatchObject(headers ?? {})
   })
 
-  it('a public call neither sends nor checks an expired sign-in', async () => {
-    localStorage.setItem('quillmar_access_token', tokenExpiringIn(-60))
-    const signedOut = vi.fn()
-    window.addEventListener(TokenExpiredEvent, signedOut)
-    let authorization: string | null = 'unseen'
-    service.use(
-      http.get(at('/probe'), ({ request }) => {
-        authorization = request.headers.get('authorization')
-        return HttpResponse.json({ success: true, data: null })
-      }),
-    )
-    await endpoint({ method: 'GET', path: '/probe', reply: z.unknown(), label: 'Probe', access: 'public' })()
-    window.removeEventListener(TokenExpiredEvent, signedOut)
-    expect(authorization).toBeNull()
-    expect(signedOut).not.toHaveBeenCalled()
-    expect(localStorage.getItem('quillmar_access_token')).not.toBeNull()
-  })
-
   it.each([
-    { access: 'signed-in' as const, authorization: null, signedOut: true },
-    { access: 'stored-session' as const, authorization: 'expired', signedOut: false },
-  ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, signedOut }) => {
+    { access: 'signed-in' as const, authorization: null, outlet: '4', signedOut: true },
+    { access: 'stored-session' as const, authorization: 'expired', outlet: '4', signedOut: false },
+    { access: 'public' as const, authorization: null, outlet: null, signedOut: false },
+  ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, outlet, signedOut }) => {
     const expired = tokenExpiringIn(-60)
     localStorage.setItem('quillmar_access_token', expired)
     const ended = vi.fn()
@@ -184,8 +167,9 @@ describe('an endpoint told how to call and how to read', () => {
     )
     await endpoint({ method: 'GET', path: '/probe', reply: z.unknown(), label: 'Probe', access })()
     window.removeEventListener(TokenExpiredEvent, ended)
-    expect(seen).toEqual({ authorization: authorization === null ? null : `Bearer ${expired}`, outlet: '4' })
+    expect(seen).toEqual({ authorization: authorization === null ? null : `Bearer ${expired}`, outlet })
     expect(ended).toHaveBeenCalledTimes(signedOut ? 1 : 0)
+    expect(localStorage.getItem('quillmar_access_token')).toBe(signedOut ? null : expired)
   })
 
   it('a stamped reply of another shape fails at the call, naming the member', async () => {
