@@ -1,9 +1,8 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { members } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 
 export interface VerifiedReceipt {
   receiptNo: string
@@ -34,16 +33,17 @@ export function verificationLink(search: string): { businessId: string; referenc
 
 // Anyone may verify a receipt: the request names the tenant and the
 // deployment and nothing else (no sign-in, no device, no cookies).
+const getVerification = endpoint({
+  method: 'GET',
+  path: (reference: string) => `/sales/receipts/verify/${encodeURIComponent(reference)}`,
+  reply: Reply,
+  label: 'Verify Receipt',
+  access: 'public',
+})
+
 export async function verifyReceipt(businessId: string, reference: string, signal?: AbortSignal): Promise<Verification> {
   try {
-    const reply = await ApiClient.get(`/sales/receipts/verify/${encodeURIComponent(reference)}`, {
-      headerSet: 'caller',
-      headers: { BusinessId: businessId, Deployment: 'cloud' },
-      credentials: 'omit',
-      reply: 'body',
-      signal,
-    })
-    return { kind: 'verified', receipt: readReply(Reply, reply.data, 'Verify Receipt') }
+    return { kind: 'verified', receipt: await getVerification({ params: reference, headers: { BusinessId: businessId, Deployment: 'cloud' }, signal }) }
   } catch (error) {
     if (error instanceof ApiError && error.status === 404) return { kind: 'refused', text: NotVerifiedText }
     if (error instanceof ApiError && error.status > 0) return { kind: 'refused', text: UnavailableText }

@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { outletSettings } from './outletSettings.ts'
 import { readEligibility, type Eligibility } from './eligibility.ts'
 import { RecordList } from '../../shared/serviceCalls/replies.ts'
@@ -44,18 +43,30 @@ function pathOf(query: ProductQuery, keysOnly: boolean): string {
 // The catalogue comes as a column table, or as records when the client has
 // already rebuilt a compressed row set.
 const CatalogueRows = z.union([ColumnTable.transform((table) => rebuildRows(table.fields, table.data)), RecordList])
+const getCatalogue = endpoint({
+  method: 'GET',
+  path: (query: ProductQuery) => pathOf(query, false),
+  reply: z.object({ data: CatalogueRows, timestamp: z.string().nullable() }),
+  label: 'Fetch Products',
+  access: 'stored-session',
+  read: 'stamped',
+})
 
 export async function fetchProducts(query: ProductQuery): Promise<ProductList> {
-  const envelope = await ApiClient.get(pathOf(query, false), { signal: query.signal, label: 'Fetch Products' })
-  const rows = readReply(CatalogueRows, envelope.data, 'Fetch Products')
+  const { data: rows, timestamp } = await getCatalogue({ params: query, signal: query.signal })
   const base = productImageBase(outletSettings())
-  return { products: rows.map((row) => productFromRow(row, base)), timestamp: envelope.timestamp ?? null }
+  return { products: rows.map((row) => productFromRow(row, base)), timestamp }
 }
 
 const EligibilityReply = z.object({ fields: z.unknown(), data: z.unknown() }).catch({ fields: undefined, data: undefined })
+const getEligibility = endpoint({
+  method: 'GET',
+  path: (query: ProductQuery) => pathOf({ ...query, itemKeys: null }, true),
+  reply: EligibilityReply,
+  label: 'Fetch Products',
+  access: 'stored-session',
+  read: 'envelope',
+})
 
-export async function fetchEligibility(query: ProductQuery): Promise<Eligibility> {
-  const envelope = await ApiClient.get(pathOf({ ...query, itemKeys: null }, true), { signal: query.signal, label: 'Fetch Products' })
-  const table = EligibilityReply.parse(envelope.data)
-  return readEligibility({ success: envelope.success, fields: table.fields, data: table.data })
-}
+// A refused envelope fails the call itself, so only an answered table is read here.
+export const fetchEligibility = async (query: ProductQuery): Promise<Eligibility> => readEligibility(await getEligibility({ params: query, signal: query.signal }))

@@ -1,5 +1,5 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { refusalText } from '../../shared/serviceCalls/failureOf.ts'
 import { CodeReply } from '../../shared/serviceCalls/replies.ts'
 import { remoteCall } from '../../shared/serviceCalls/remoteCall.ts'
@@ -14,20 +14,35 @@ function submissionText(kind: InvoiceKind, status: number, body: Record<string, 
   return words === null ? shorter : `${shorter} - ${words}`
 }
 
+// These calls never restarted set-up on a refusal.
+const postInvoice = endpoint({
+  method: 'POST',
+  path: (kind: InvoiceKind) => (kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'),
+  reply: CodeReply,
+  label: 'Invoice',
+  access: 'stored-session',
+  read: 'data-or-envelope',
+  options: { restartSetup: false },
+})
+const removeInvoice = endpoint({
+  method: 'DELETE',
+  path: (id: number | string) => `/sales/invoices/${encodeURIComponent(String(id))}`,
+  reply: z.unknown(),
+  label: 'Delete Invoice',
+  access: 'stored-session',
+  read: 'envelope',
+  options: { restartSetup: false },
+})
+
 // A saved document is a keyed write: its key travels as `idempotencyKey`. A
 // reply without a body keeps the client's error, so a cut reply stays unconfirmed.
 export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, store: SalesStore | null, sending: { idempotencyKey: string; signal?: AbortSignal }) {
-  const request = { ...buildInvoiceRequest(invoice, kind, store), idempotencyKey: sending.idempotencyKey }
-  const path = kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'
-  return remoteCall('Error submitting invoice:', (status, body) => (body === null ? null : submissionText(kind, status, body)), async () => {
-    const envelope = await ApiClient.post(path, request, { signal: sending.signal })
-    const data = envelope.data ?? envelope
-    return { success: true as const, code: readReply(CodeReply, data, 'Invoice').code, data }
+  const body = { ...buildInvoiceRequest(invoice, kind, store), idempotencyKey: sending.idempotencyKey }
+  return remoteCall('Error submitting invoice:', (status, reply) => (reply === null ? null : submissionText(kind, status, reply)), async () => {
+    const { code, id } = await postInvoice({ params: kind, body, signal: sending.signal })
+    return { success: true as const, code, id }
   })
 }
 
 export const deleteInvoice = (id: number | string) =>
-  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, async () => {
-    const envelope = await ApiClient.delete(`/sales/invoices/${encodeURIComponent(String(id))}`)
-    return envelope.data ?? id
-  })
+  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, async () => (await removeInvoice({ params: id })) ?? id)

@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { isWrongShapeReply, readReply } from '../../platform/api/readReply.ts'
 import { SettingsService } from '../../platform/settings/settingsService.ts'
 import { LocalDatabase } from '../../platform/storage/localDatabase.ts'
 import { salesAgentsKey } from '../../platform/storage/storageKeys.ts'
@@ -69,31 +68,46 @@ function storedAgents(scope: string): unknown[] | null {
   }
 }
 
+const getSalesAgents = endpoint({
+  method: 'GET',
+  path: '/sales/agents',
+  reply: z.array(z.unknown()),
+  label: 'Sales agents',
+  access: 'stored-session',
+  read: 'data-or-envelope',
+  options: { restartSetup: false },
+})
+
+// Only a call that got no answer falls back to the list kept for the outlet;
+// an answer that is not a list is a failure of the service.
+function unanswered(error: unknown): boolean {
+  const { status, kind } = failureOf(error)
+  return status === 0 && kind !== 'malformed' && !isWrongShapeReply(error)
+}
+
+function agentsFailure(error: unknown): SalesServiceError {
+  if (unanswered(error)) return new SalesServiceError(AgentsOfflineText, 0)
+  return new SalesServiceError(AgentsFailedText, isWrongShapeReply(error) ? 200 : failureOf(error).status)
+}
+
 export async function fetchSalesAgents(): Promise<unknown[]> {
   const scope = SettingsService.getScope()
-  let data: unknown
+  let agents: unknown[]
   try {
-    const envelope = await ApiClient.get('/sales/agents')
-    data = envelope.data ?? envelope
+    agents = await getSalesAgents()
   } catch (error) {
     console.error('SalesService: Error fetching sales agents:', error)
-    const { status, kind } = failureOf(error)
-    if (status === 0 && kind !== 'malformed') {
-      const stored = storedAgents(scope)
-      if (stored) return stored
-      throw new SalesServiceError(AgentsOfflineText, 0)
-    }
-    throw new SalesServiceError(AgentsFailedText, status)
+    const stored = unanswered(error) ? storedAgents(scope) : null
+    if (stored) return stored
+    throw agentsFailure(error)
   }
-  const agents = z.array(z.unknown()).safeParse(data)
-  if (!agents.success) throw new SalesServiceError(AgentsFailedText, 200)
   if (SettingsService.getScope() !== scope) throw new SalesServiceError(AgentsOutletChangedText, 0)
   try {
-    localStorage.setItem(salesAgentsKey(scope), JSON.stringify(agents.data))
+    localStorage.setItem(salesAgentsKey(scope), JSON.stringify(agents))
   } catch (error) {
     console.warn('SalesService: Could not keep the sales agents:', error)
   }
-  return agents.data
+  return agents
 }
 
 const query = (values: Record<string, string | null | undefined>): string => {

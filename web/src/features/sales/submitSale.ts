@@ -1,6 +1,6 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { isWrongShapeReply } from '../../platform/api/readReply.ts'
 import { TelemetryLogger } from '../../platform/telemetry/telemetryLogger.ts'
 import { failureOf, refusalText } from '../../shared/serviceCalls/failureOf.ts'
 import { SaleReply } from './readers.ts'
@@ -60,10 +60,11 @@ export interface SaleResult {
   notifiedCoupons: unknown[]
   availableCoupons: unknown[]
   redeemedCoupons: unknown[]
-  data: unknown
 }
 
 function classified(error: unknown): SaleSubmissionError {
+  // An answer that does not name the recorded sale: it may have been recorded.
+  if (isWrongShapeReply(error)) return new SaleSubmissionError(outcomeUnknownText(0), 'outcome-unknown', 0)
   const { status, body, kind } = failureOf(error)
   if (kind === 'timeout') return new SaleSubmissionError(SaleTimedOutText, 'network', 0, true)
   if (kind === 'malformed') return new SaleSubmissionError(outcomeUnknownText(status), 'outcome-unknown', status)
@@ -74,10 +75,20 @@ function classified(error: unknown): SaleSubmissionError {
   return new SaleSubmissionError(refusalText(body) ?? `Sale submission failed: ${String(status)}`, 'rejected', status)
 }
 
-async function send(request: SalesRequest, operationId: string): Promise<unknown> {
+// A refusal does not restart set-up in the middle of a sale: the till keeps the sale and says why.
+const postSale = endpoint({
+  method: 'POST',
+  path: '/sales',
+  reply: SaleReply,
+  label: 'Sale',
+  access: 'stored-session',
+  read: 'data-or-envelope',
+  options: { timeoutMs: SaleTimeoutMs, restartSetup: false },
+})
+
+async function send(request: SalesRequest, operationId: string) {
   try {
-    const envelope = await ApiClient.post('/sales', request, { operationId, timeoutMs: SaleTimeoutMs })
-    return envelope.data ?? envelope
+    return await postSale({ body: request, operationId })
   } catch (error) {
     throw classified(error)
   }
@@ -94,9 +105,9 @@ export async function submitSale(request: SalesRequest): Promise<SaleResult> {
     hasCoupon: request.coupon !== null,
     uniqueReference: request.uniqueReference,
   })
-  let data: unknown
+  let reply
   try {
-    data = await send(request, operationId)
+    reply = await send(request, operationId)
   } catch (error) {
     const failure = error as SaleSubmissionError
     if (failure.isNetworkFailure) {
@@ -118,18 +129,11 @@ export async function submitSale(request: SalesRequest): Promise<SaleResult> {
     console.error('SalesService: Error submitting sale:', failure)
     throw failure
   }
-  let reply
-  try {
-    reply = readReply(SaleReply, data, 'Sale')
-  } catch {
-    TelemetryLogger.error('sale.submit.outcome-unknown', 'Online sale submission ended without a confirmed outcome', { operationId, durationMs: durationMs() })
-    throw new SaleSubmissionError(outcomeUnknownText(0), 'outcome-unknown', 0)
-  }
   TelemetryLogger.info('sale.submit.completed', 'Online sale submission completed', {
     operationId,
     durationMs: durationMs(),
     receiptNo: reply.receiptNo,
     journalId: reply.journalId,
   })
-  return { success: true, ...reply, data }
+  return { success: true, ...reply }
 }

@@ -5,6 +5,7 @@ import { at, service, serveFakeService } from '../../test/service.ts'
 import { ApiError } from './apiError.ts'
 import { endpoint } from './endpoint.ts'
 import { BusinessContext } from './requestIdentity.ts'
+import { TokenExpiredEvent } from '../auth/authService.ts'
 
 serveFakeService()
 
@@ -67,5 +68,114 @@ describe('endpoint', () => {
     const { queryFn } = options
     await expect(queryFn({ signal: stopped.signal })).rejects.toMatchObject({ name: 'AbortError' })
     await expect(queryFn({ signal: new AbortController().signal })).resolves.toEqual({ id: 3, name: 'Bee' })
+  })
+})
+
+// A token of the shape the page reads: only its expiry matters here.
+const tokenExpiringIn = (seconds: number): string => {
+  const payload = btoa(JSON.stringify({ exp: Math.floor(Date.now() / 1000) + seconds })).replace(/=+$/, '')
+  return `h.${payload}.s`
+}
+
+const Stamp = '2026-12-17T03:00:00Z'
+const LiveToken = tokenExpiringIn(600)
+
+describe('an endpoint told how to call and how to read', () => {
+  it.each([
+    {
+      name: 'a public call names only its own headers: no bearer, no device, no outlet',
+      spec: { access: 'public' as const },
+      parts: { headers: { BusinessId: 'solo', Deployment: 'cloud' } },
+      answer: { success: true, data: { receiptNo: 'R-1' } },
+      result: { receiptNo: 'R-1' },
+      headers: { businessid: 'solo', deployment: 'cloud' },
+    },
+    {
+      name: 'a signed-in call sends the bearer and the outlet',
+      spec: {},
+      parts: {},
+      answer: { success: true, data: [1] },
+      result: [1],
+      headers: { authorization: `Bearer ${LiveToken}`, outletid: '4' },
+    },
+    {
+      name: 'the stamped envelope gives the data with the service’s time',
+      spec: { read: 'stamped' as const },
+      parts: {},
+      answer: { success: true, data: [1, 2], timestamp: Stamp },
+      result: { data: [1, 2], timestamp: Stamp },
+    },
+    {
+      name: 'a stamped envelope without a time gives null',
+      spec: { read: 'stamped' as const },
+      parts: {},
+      answer: { success: true, data: [] },
+      result: { data: [], timestamp: null },
+    },
+    {
+      name: 'the fallback reader gives the data when there is some',
+      spec: { read: 'data-or-envelope' as const },
+      parts: {},
+      answer: { success: true, data: { code: 'PS1' }, message: 'Saved' },
+      result: { code: 'PS1' },
+    },
+    {
+      name: 'the fallback reader gives the envelope when data is missing',
+      spec: { read: 'data-or-envelope' as const },
+      parts: {},
+      answer: { success: true, message: 'Saved' },
+      result: { success: true, data: undefined, message: 'Saved', wasCompressed: false },
+    },
+    {
+      name: 'a call’s operation id is its correlation id',
+      spec: {},
+      parts: { operationId: 'sale-42' },
+      answer: { success: true, data: 'ok' },
+      result: 'ok',
+      headers: { 'x-correlation-id': 'sale-42' },
+    },
+  ])('$name', async ({ spec, parts, answer, result, headers }) => {
+    localStorage.setItem('quillmar_access_token', LiveToken)
+    let seen: Record<string, string> = {}
+    service.use(
+      http.get(at('/probe'), ({ request }) => {
+        seen = Object.fromEntries(request.headers.entries())
+        return HttpResponse.json(answer)
+      }),
+    )
+    const probe = endpoint({ method: 'GET', path: '/probe', reply: z.unknown(), label: 'Probe', ...spec })
+    await expect(probe(parts)).resolves.toEqual(result)
+    if (spec.access === 'public') expect(seen).toEqual(headers)
+    else expect(seen).toMatchObject(headers ?? {})
+  })
+
+  it.each([
+    { access: 'signed-in' as const, authorization: null, outlet: '4', signedOut: true },
+    { access: 'stored-session' as const, authorization: 'expired', outlet: '4', signedOut: false },
+    { access: 'public' as const, authorization: null, outlet: null, signedOut: false },
+  ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, outlet, signedOut }) => {
+    const expired = tokenExpiringIn(-60)
+    localStorage.setItem('quillmar_access_token', expired)
+    const ended = vi.fn()
+    window.addEventListener(TokenExpiredEvent, ended)
+    let seen: { authorization: string | null; outlet: string | null } = { authorization: 'unseen', outlet: null }
+    service.use(
+      http.get(at('/probe'), ({ request }) => {
+        seen = { authorization: request.headers.get('authorization'), outlet: request.headers.get('outletid') }
+        return HttpResponse.json({ success: true, data: null })
+      }),
+    )
+    await endpoint({ method: 'GET', path: '/probe', reply: z.unknown(), label: 'Probe', access })()
+    window.removeEventListener(TokenExpiredEvent, ended)
+    expect(seen).toEqual({ authorization: authorization === null ? null : `Bearer ${expired}`, outlet })
+    expect(ended).toHaveBeenCalledTimes(signedOut ? 1 : 0)
+    expect(localStorage.getItem('quillmar_access_token')).toBe(signedOut ? null : expired)
+  })
+
+  it('a stamped reply of another shape fails at the call, naming the member', async () => {
+    service.use(http.get(at('/probe'), () => HttpResponse.json({ success: true, data: 'rows', timestamp: Stamp })))
+    const probe = endpoint({ method: 'GET', path: '/probe', reply: z.object({ data: z.array(z.unknown()), timestamp: z.string().nullable() }), label: 'Probe', read: 'stamped' })
+    const error: unknown = await probe().catch((e: unknown) => e)
+    expect(error).toMatchObject({ title: 'The service answered something unexpected.', detail: 'Probe: unexpected reply at data' })
   })
 })

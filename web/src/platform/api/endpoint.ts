@@ -5,6 +5,7 @@ import { ApiClient, type ApiRequestOptions, type Envelope } from './apiClient.ts
 import { readReply } from './readReply.ts'
 
 export type Method = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE'
+export type Read = 'body' | 'json' | 'envelope' | 'stamped' | 'data-or-envelope'
 
 // What one operation of the business service is: its method, its path (fixed,
 // or made from the call's parameters), the schema its reply is read through
@@ -14,10 +15,19 @@ export interface EndpointSpec<Reply extends z.ZodType, Params> {
   path: string | ((params: Params) => string)
   reply: Reply
   label: string
-  // How the reply is unwrapped before the schema reads it (see ApiClient).
-  read?: 'body' | 'json' | 'envelope'
+  // How the reply is unwrapped before the schema reads it (see ApiClient), and
+  // two readings of the envelope: 'stamped' gives `{ data, timestamp }` (the
+  // service's time of the data, null when it sends none), 'data-or-envelope'
+  // its data, else the whole envelope.
+  read?: Read
   // A call that must not name the outlet.
   withoutOutlet?: boolean
+  // 'signed-in' (the default): the token checked, an expired one signs out.
+  // 'stored-session': the till's calls that go on while it may be offline; the
+  // stored token is sent unchecked, so an expired one is the service's to
+  // refuse and never signs the cashier out in the middle of selling.
+  // 'public': a call anyone may make, signed in or not.
+  access?: 'signed-in' | 'stored-session' | 'public'
   // Fixed choices of the client for every call (a refusal's text, a time-out).
   options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup'>
 }
@@ -30,6 +40,8 @@ export interface CallParts {
   timeoutMs?: number
   // Over the signed-in user's headers: the outlet a record belongs to.
   headers?: Record<string, string>
+  // The correlation id the service logs the call under, where the caller logs it too.
+  operationId?: string
 }
 
 type Input<Params> = [Params] extends [undefined] ? [parts?: CallParts] : [parts: CallParts & { params: Params }]
@@ -54,19 +66,39 @@ const Senders: Record<Method, (path: string, body: unknown, options: ApiRequestO
   PATCH: ApiClient.patch,
 }
 
+const Readers: Record<Read, { reply: ApiRequestOptions['reply']; value: (envelope: Envelope) => unknown }> = {
+  body: { reply: 'body', value: (envelope) => envelope.data },
+  json: { reply: 'json', value: (envelope) => envelope.data },
+  envelope: { reply: 'envelope', value: (envelope) => envelope.data },
+  stamped: { reply: 'envelope', value: (envelope) => ({ data: envelope.data, timestamp: envelope.timestamp ?? null }) },
+  'data-or-envelope': { reply: 'envelope', value: (envelope) => envelope.data ?? envelope },
+}
+
+// Who makes the call. A public one names only the call's own headers and sends
+// no cookies: no bearer, no device or outlet, no sign-out on an expired token;
+// and a refusal never restarts this device's set-up, since the call is about
+// another business.
+function caller(access: EndpointSpec<z.ZodType, unknown>['access'], withOutlet: boolean, headers: Record<string, string> | undefined): ApiRequestOptions {
+  if (access === 'public') return { headerSet: 'caller', credentials: 'omit', restartSetup: false, headers: { ...headers } }
+  if (access === 'stored-session') return { identity: withOutlet ? 'outlet' : 'without-outlet', authorization: 'stored', headers: { ...headers } }
+  const user = signedIn(withOutlet)
+  return { ...user, headers: { ...user.headers, ...headers } }
+}
+
 const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: CallParts | undefined): string =>
   typeof path === 'string' ? path : path((parts as { params: Params }).params)
 
-// The one way a service module calls the business service: a signed-in call
-// whose reply is read through its schema, so a reply of another shape fails at
+// The one way a service module calls the business service: a signed-in (or a
+// public) call whose reply is read through its schema, so a reply of another shape fails at
 // the call that received it, never further on.
 export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params> {
-  const { method, path, reply, label, read = 'body', withoutOutlet = false, options } = spec
+  const { method, path, reply, label, read = 'body', withoutOutlet = false, access = 'signed-in', options } = spec
+  const reader = Readers[read]
   const send = async (parts?: CallParts): Promise<z.output<Reply>> => {
-    const user = signedIn(!withoutOutlet)
-    const request: ApiRequestOptions = { ...user, ...options, headers: { ...user.headers, ...parts?.headers }, reply: read, label, signal: parts?.signal }
+    const request: ApiRequestOptions = { ...options, ...caller(access, !withoutOutlet, parts?.headers), reply: reader.reply, label, signal: parts?.signal }
     if (parts?.timeoutMs !== undefined) request.timeoutMs = parts.timeoutMs
-    return readReply(reply, (await Senders[method](pathOf(path, parts), parts?.body, request)).data, label)
+    if (parts?.operationId !== undefined) request.operationId = parts.operationId
+    return readReply(reply, reader.value(await Senders[method](pathOf(path, parts), parts?.body, request)), label)
   }
   const call = ((...input: Input<Params>) => send(input[0])) as Endpoint<Reply, Params>
   Object.defineProperty(call, 'label', { value: label })

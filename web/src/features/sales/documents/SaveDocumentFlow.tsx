@@ -56,9 +56,8 @@ interface Saved extends SavedInvoice {
 
 const isCash = (customer: CartCustomer | null): boolean => customer === null || String(customer.id) === '0'
 
-function readSaved(reply: { code: string | null; data: unknown }): SavedInvoice {
-  const data = reply.data as { id?: unknown } | null
-  const id = typeof data?.id === 'number' || typeof data?.id === 'string' ? data.id : null
+function readSaved(reply: { code: string | null; id?: unknown }): SavedInvoice {
+  const id = typeof reply.id === 'number' || typeof reply.id === 'string' ? reply.id : null
   return { code: reply.code ?? '', id }
 }
 
