@@ -2,6 +2,7 @@ import { useCallback, useState } from 'react'
 import { DocumentSource } from '../../../shared/layaways/documentSource.ts'
 import { deleteServerDraft } from '../../../shared/stockDrafts/serverDrafts.ts'
 import { useDraftSave } from '../../../shared/stockDrafts/useDraftSave.ts'
+import { forgetPostPlan } from '../wizard/postPlan.ts'
 import { holdsWork, keepPurchaseDraft, purchaseDraftBody, readPurchaseDraft, startPurchaseDraft, type PurchaseDraft } from './purchaseDraft.ts'
 
 // The wizard's hold on the purchase draft: every change is kept locally,
@@ -41,12 +42,14 @@ export function usePurchaseDraft(check: (draft: PurchaseDraft) => string | null 
     // even when the delete fails (false then, for the page to warn).
     clearAfterPost: async (): Promise<boolean> => {
       const deleted = draft.activePendingId === null || (await deleteServerDraft(draft.activePendingId))
+      forgetPostPlan(draft.uniqueReference)
       keepPurchaseDraft(null)
       setDraft(startPurchaseDraft())
       return deleted
     },
     discard: async (): Promise<void> => {
       if (draft.activePendingId !== null) await deleteServerDraft(draft.activePendingId)
+      forgetPostPlan(draft.uniqueReference)
       keepPurchaseDraft(null)
       setDraft(startPurchaseDraft())
     },

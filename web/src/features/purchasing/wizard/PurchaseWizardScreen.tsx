@@ -47,7 +47,7 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
   const [leaving, setLeaving] = useState(false)
   const [posted, setPosted] = useState<Posted | null>(null)
   const post = usePurchasePost(draft.uniqueReference)
-  const payment = usePaymentChoice()
+  const payment = usePaymentChoice(post.sent)
   const restart = useRestart(post.write)
   const lines = readLines(draft.items)
   const locked = post.write.locked
