@@ -127,6 +127,55 @@ describe('the purchase wizard', () => {
   })
 })
 
+describe('a purchase paid from an earlier payment, its post answered by nobody', () => {
+  it('after a reload, Post Purchase again records one supply, links the payment once and remembers the schedule', async () => {
+    const { page } = browser
+    // Acme Ltd paid 300 in advance, not yet applied to anything.
+    purchasing().payments.push({ paymentId: 1, supplierId: 1, supplyId: null, storeId: 1, amount: 300, applied: 0, paymentMode: 0, uniqueReference: 'advance-1' })
+    const allocations: unknown[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'PATCH' && /^\/supplies\/\d+\/payment\/allocate$/.test(new URL(request.url()).pathname)) allocations.push({ path: new URL(request.url()).pathname, body: request.postDataJSON() as unknown })
+    })
+    await setUp(page)
+    await page.getByRole('button', { name: 'Continue' }).click()
+    const editor = await addMilk(page)
+    await editor.getByRole('button', { name: 'Add Item' }).click()
+    await page.getByRole('button', { name: 'Proceed' }).click()
+    await page.getByRole('radio', { name: 'Apply Existing Payment' }).check()
+    await page.getByRole('checkbox', { name: /₦300\.00 available/ }).check()
+    await page.getByLabel(/^Amount to apply from the payment of/).fill('300')
+    await page.getByRole('checkbox', { name: "Remember this schedule as the supplier's standing terms" }).check()
+    await page.getByRole('radio', { name: 'Sale or Return (SOR)' }).check()
+    await page.getByLabel('Required Sold Percentage Before Payment Commences (%)').fill('40')
+
+    served.proxy?.cutNext('POST /supplies', 'half-body')
+    await page.getByRole('button', { name: 'Post Purchase' }).click()
+    await page.getByText('Not confirmed').waitFor()
+    expect(purchasing().wizard.posted).toHaveLength(1)
+
+    // The reload comes back to the lines, locked; the confirm step shows what was sent.
+    await page.reload()
+    await page.getByText('This purchase was sent without an answer, so its lines cannot change now.', { exact: false }).waitFor()
+    await page.getByRole('button', { name: 'Proceed' }).click()
+    expect(await page.getByRole('radio', { name: 'Apply Existing Payment' }).isChecked()).toBe(true)
+    expect(await page.getByLabel(/^Amount to apply from the payment of/).inputValue()).toBe('300')
+    expect(await page.getByRole('checkbox', { name: "Remember this schedule as the supplier's standing terms" }).isChecked()).toBe(true)
+    expect(await page.getByLabel('Required Sold Percentage Before Payment Commences (%)').inputValue()).toBe('40')
+    await shot(page, 'purchase-wizard-restored-choices')
+
+    await page.getByRole('button', { name: 'Post Purchase' }).click()
+    await page.getByRole('heading', { name: 'Purchase Posted' }).waitFor()
+    await page.getByText('Receipt PU-0100 created.').waitFor()
+    const { posted, savedTerms } = purchasing().wizard
+    expect(posted).toHaveLength(1)
+    expect(posted[0]?.body).toMatchObject({ amountPaid: 0, paymentStructure: 2, isSOR: true, sorThresholdPercent: 40 })
+    expect(allocations).toEqual([{ path: '/supplies/100/payment/allocate', body: { paymentId: 1, amount: 300, idempotencyKey: 'supply-100-payment-1' } }])
+    expect(purchasing().payments[0]).toMatchObject({ applied: 300 })
+    expect(savedTerms).toEqual([{ supplierId: 1, body: { isSOR: true, sorThresholdPercent: 40, paymentDueDays: null } }])
+    expect(await page.evaluate(() => Object.keys(sessionStorage).filter((key) => key.startsWith('quillmar:idempotency-attempt-plan:')))).toEqual([])
+  })
+})
+
 // Order PO/2024 01 opened in the wizard: its store, supplier and both lines at their agreed prices.
 async function orderInWizard(page: Page) {
   await page.getByRole('heading', { name: 'Stock Purchase' }).waitFor()
@@ -254,6 +303,54 @@ describe('purchase orders', () => {
     await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
     await replace.getByRole('button', { name: 'Replace Draft' }).click()
     await orderInWizard(page)
+  })
+
+  it('generates an order by sales performance: previewed with its packs, the selected products added at their final quantities', async () => {
+    const { page } = browser
+    await openPath(page, '/operations/stocks/posting/orders/new')
+    await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
+    await page.getByLabel('Receiving store').selectOption({ label: 'Main Store' })
+    await page.getByRole('button', { name: 'Continue' }).click()
+    // A line typed first is replaced by its suggestion.
+    await page.getByRole('button', { name: 'Select Bread loaf' }).click()
+    await page.getByLabel('Quantity of Bread loaf').fill('5')
+
+    await page.getByRole('button', { name: 'Generate order' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Generate order' })
+    await dialog.getByRole('radio', { name: 'By sales performance' }).check()
+    expect(await dialog.getByLabel('Order cover (days)').inputValue()).toBe('30')
+    expect(await dialog.getByLabel('Product validity (days)').inputValue()).toBe('180')
+    expect(await dialog.getByRole('checkbox', { name: 'Apply store pack factor' }).isChecked()).toBe(true)
+    await dialog.getByLabel('Order cover (days)').fill('45')
+    await dialog.getByLabel('Exclusion buffer').selectOption({ label: '2 × consumption' })
+    await dialog.getByRole('button', { name: 'Preview products' }).click()
+    const suggested = dialog.getByRole('table', { name: 'Suggested products' })
+    await suggested.getByText('3 packs × 12 = 36 units').waitFor()
+    await suggested.getByText('Saved pack unavailable; using base units').waitFor()
+    await suggested.getByText('8 base units').waitFor()
+    await dialog.getByLabel('Order Milk 1L as').selectOption({ label: 'Crate (6)' })
+    await suggested.getByText('2 packs × 6 = 12 units').waitFor()
+    await dialog.getByRole('checkbox', { name: 'Select Sugar (kg)' }).uncheck()
+    await shot(page, 'purchase-order-generate')
+    expect(purchasing().suggestions.asked).toEqual([
+      { by: 'performance', request: { horizonDays: 45, validityDays: 180, exclusionMultiplier: 2, applyFactor: true, scope: 0, supplierId: 1, storeId: 1, filterMode: 'supplier' } },
+    ])
+
+    await dialog.getByRole('button', { name: 'Add selected products' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    const lines = page.getByRole('table', { name: 'Order lines' })
+    expect(await lines.locator('tbody tr').count()).toBe(2)
+    expect(await page.getByLabel('Quantity of Bread loaf').inputValue()).toBe('36')
+    expect(await page.getByLabel('Agreed price of Bread loaf').inputValue()).toBe('400')
+    expect(await page.getByLabel('Quantity of Milk 1L').inputValue()).toBe('12')
+    expect(await page.getByLabel('Agreed price of Milk 1L').inputValue()).toBe('900')
+    await shot(page, 'purchase-order-generated-lines')
+    await page.getByRole('button', { name: 'Create Purchase Order' }).click()
+    await page.getByRole('heading', { name: 'Order Details' }).waitFor()
+    expect(purchasing().orders.at(-1)?.items).toEqual([
+      expect.objectContaining({ productId: 102, quantity: 36, agreedPrice: 400, selectedPriceId: 7, recommendedBaseQuantity: 25, packSelectionSpecified: true }),
+      expect.objectContaining({ productId: 101, quantity: 12, agreedPrice: 900, selectedPriceId: 5, recommendedBaseQuantity: 8, packSelectionSpecified: true }),
+    ])
   })
 
   it('lists an open order among the purchases, opens it, and converts it into the wizard with its lines', async () => {

@@ -19,6 +19,7 @@ import { staffData, staffRoutes, type StaffData } from '../../src/features/staff
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
+import { generationRoutes } from '../../src/features/purchasing/orders/fakeGenerationRoutes.ts'
 import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../../src/features/stock/setup/fakeRoutes.ts'
 import { productionData, productionRoutes, type ProductionData } from '../../src/features/productions/fakeRoutes.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../src/shared/inventoryOperations/fakeRoutes.ts'
@@ -112,6 +113,8 @@ export function screenRoutes(data: ScreenData): MountedRoutes[] {
     // Before the count's routes: the set-up keeps the adjustment types the count reads.
     mount(stockSetupRoutes, data.stockSetup),
     mount(countRoutes, data.count),
+    // A purchase order's generation names its supplier; the transfers' own generation would take it.
+    (request) => (request.body.filterMode === 'supplier' ? mount(generationRoutes, data.purchasing)(request) : null),
     // Before the purchases' routes: their `/supplies/:id` would take the transfer's products.
     mount(transferRoutes, data.transfers),
     mount(purchasingRoutes, data.purchasing),

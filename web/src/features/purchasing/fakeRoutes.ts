@@ -2,6 +2,7 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fak
 import type { RefundRow } from './refunds/refundLines.ts'
 import { supplyCorrectionRoutes, type RecordedCorrection } from './supplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './supplyPaymentRoutes.ts'
+import { generationRoutes, suggestionFakeData, type SuggestionFakeData } from './orders/fakeGenerationRoutes.ts'
 import { fakeOrders, orderRoutes, type FakeOrder } from './orders/fakeOrderRoutes.ts'
 import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
 
@@ -85,6 +86,7 @@ export interface PurchasingData {
   termsRequired: number[]
   wizard: WizardFakeData
   orders: FakeOrder[]
+  suggestions: SuggestionFakeData
 }
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
@@ -144,6 +146,7 @@ export const purchasingData = (): PurchasingData => ({
   termsRequired: [],
   wizard: wizardFakeData(),
   orders: fakeOrders(),
+  suggestions: suggestionFakeData(),
 })
 
 const Create = 'POST /inventory-operations/supplier-returns'
@@ -185,6 +188,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
 export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   ...wizardRoutes,
   ...orderRoutes,
+  ...generationRoutes,
   { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   // Before the purchase by id, which would take "products" for an id.

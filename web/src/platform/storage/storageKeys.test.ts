@@ -5,6 +5,7 @@ import {
   dashboardDetailKey,
   hotelReservationSubmissionKey,
   idempotencyAttemptKey,
+  idempotencyAttemptPlanKey,
   labelPrintSettingsKey,
   paymentAccountKey,
   pendingSalesKey,
@@ -27,6 +28,7 @@ describe('composed storage keys', () => {
     { key: labelPrintSettingsKey('shelf'), expected: 'prnt_settings_shelf' },
     { key: idempotencyAttemptKey('acme', 'sale', 'sales_cart_items'), expected: 'quillmar:idempotency-attempt:acme:sale:sales_cart_items' },
     { key: idempotencyAttemptKey('acme', 'hotel-reservation', 'active-draft:7'), expected: 'quillmar:idempotency-attempt:acme:hotel-reservation:active-draft:7' },
+    { key: idempotencyAttemptPlanKey('acme', 'purchase-post', '5e1d'), expected: 'quillmar:idempotency-attempt-plan:acme:purchase-post:5e1d' },
     { key: hotelReservationSubmissionKey('0f8f'), expected: 'quillmar:hotel-reservation-submission:0f8f' },
   ])('$expected', ({ key, expected }) => {
     expect(key).toBe(expected)

@@ -89,6 +89,8 @@ export const SessionStorageKey = {
   idempotencyAttemptPrefix: 'quillmar:idempotency-attempt:',
   // The body an attempt key was drawn for, beside the key.
   idempotencyAttemptBodyPrefix: 'quillmar:idempotency-attempt-body:',
+  // What the page means to do once that body is confirmed, beside the body.
+  idempotencyAttemptPlanPrefix: 'quillmar:idempotency-attempt-plan:',
   hotelReservationSubmissionPrefix: 'quillmar:hotel-reservation-submission:',
 } as const
 
@@ -97,6 +99,8 @@ export const idempotencyAttemptKey = (tenant: string, kind: string, key: string)
 export const hotelReservationSubmissionKey = (uniqueReference: string): string => `${SessionStorageKey.hotelReservationSubmissionPrefix}${uniqueReference}`
 export const idempotencyAttemptBodyKey = (tenant: string, kind: string, key: string): string =>
   `${SessionStorageKey.idempotencyAttemptBodyPrefix}${tenant}:${kind}:${key}`
+export const idempotencyAttemptPlanKey = (tenant: string, kind: string, key: string): string =>
+  `${SessionStorageKey.idempotencyAttemptPlanPrefix}${tenant}:${kind}:${key}`
 
 // Cleared before the first render after each program start, in this order.
 export const StartupSessionKeys = [

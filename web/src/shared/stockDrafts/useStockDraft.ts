@@ -16,6 +16,8 @@ export interface DraftKind<D extends { activePendingId: number | null }> {
   body: (draft: D) => LayawayBody
   // The first problem of the lines; nothing is parked while there is one.
   problem: (draft: D) => string | null
+  // What else this device holds for the draft, dropped when the draft ends.
+  ended?: (draft: D) => void
 }
 
 // A wizard's hold on its draft: every change is kept locally, "Save Pending"
@@ -38,6 +40,7 @@ export function useStockDraft<D extends { activePendingId: number | null }>(kind
   )
 
   const forget = () => {
+    kind.ended?.(draft)
     kind.keep(null)
     setDraft(kind.start())
   }
@@ -63,6 +66,9 @@ export function useStockDraft<D extends { activePendingId: number | null }>(kind
       if (draft.activePendingId !== null) await deleteServerDraft(draft.activePendingId)
       forget()
     },
+    // The post is confirmed: the local copy goes before anything that follows
+    // it, so a page closed meanwhile never offers the posted document again.
+    release: (): void => { kind.keep(null) },
     // Posted: the local copy goes at once, so nothing of a posted document is
     // offered again on this device, then the parked one is deleted (false when
     // that failed, for the page to warn).

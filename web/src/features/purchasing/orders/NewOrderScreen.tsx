@@ -17,9 +17,11 @@ import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { useSuppliers } from '../refunds/refundQueries.ts'
 import { storeChoice } from '../wizard/wizardStores.ts'
 import { PostingPaths } from '../postingPaths.ts'
+import { GenerateOrderDialog } from './GenerateOrderDialog.tsx'
 import { OrderLinesTable } from './OrderLinesTable.tsx'
 import { orderBody, orderLineProblem, type OrderLine } from './orderLines.ts'
 import { createdOrderId, useCreateOrder } from './orderQueries.ts'
+import { withSuggestions } from './suggestedLines.ts'
 
 const outletIdOf = (outlet: number | string | null | undefined): number | null => (outlet === null || outlet === undefined || !Number.isFinite(Number(outlet)) ? null : Number(outlet))
 
@@ -37,6 +39,7 @@ export function NewOrderScreen({ backTo }: { backTo: string }) {
   const [remarks, setRemarks] = useState('')
   const [lines, setLines] = useState<OrderLine[]>([])
   const [problem, setProblem] = useState<string | null>(null)
+  const [generating, setGenerating] = useState(false)
   const store = (stores.data ?? []).find((candidate) => String(candidate.id) === storeId)
   const invalid = lines.length === 0 || lines.some((line) => orderLineProblem(line) !== null)
 
@@ -91,7 +94,7 @@ export function NewOrderScreen({ backTo }: { backTo: string }) {
             failed={products.isError}
             onPick={(product) => { if (!lines.some((line) => line.productId === product.id)) setLines([...lines, { productId: product.id, product, quantity: '1', agreedPrice: String(product.costPrice) }]) }}
           />
-          <Card title="Order items">
+          <Card title="Order items" actions={<Button disabled={create.locked} onClick={() => { setGenerating(true) }}>Generate order</Button>}>
             <OrderLinesTable lines={lines} locked={create.locked} onChange={setLines} />
             {problem && <Alert>{problem}</Alert>}
             <UnconfirmedNotice write={create} onRetry={() => void send()} />
@@ -100,6 +103,18 @@ export function NewOrderScreen({ backTo }: { backTo: string }) {
               <Button variant="primary" busy={create.busy} busyText="Creating…" disabled={create.busy || (!create.locked && invalid)} onClick={() => void send()}>Create Purchase Order</Button>
             </div>
           </Card>
+          {generating && (
+            <GenerateOrderDialog
+              open
+              supplierId={Number(supplierId)}
+              storeId={Number(storeId)}
+              onClose={() => { setGenerating(false) }}
+              onAdd={(rows) => {
+                setLines(withSuggestions(lines, rows, products.data ?? []))
+                setGenerating(false)
+              }}
+            />
+          )}
         </div>
       )}
     </div>

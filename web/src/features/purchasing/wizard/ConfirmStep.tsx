@@ -13,7 +13,8 @@ import { paymentPlan, type PaymentStructure } from './paymentPlan.ts'
 import type { PaymentChoiceState } from './usePaymentChoice.ts'
 import { postBody, type PurchaseHead } from './postBody.ts'
 import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
-import { prefilledTerms, standingTerms } from './supplyTerms.ts'
+import { postPlanOf } from './postPlan.ts'
+import { prefilledTerms } from './supplyTerms.ts'
 import { TermsFields } from './TermsFields.tsx'
 import { postFailure, usePurchasePost } from './usePurchasePost.ts'
 import { useRestart } from './useRestart.ts'
@@ -49,12 +50,9 @@ export function ConfirmStep({ head, lines, post, payment, onBack, onPosted }: Pr
 
   const send = async () => {
     setProblem(null)
-    const result = unconfirmed ? await write.retry() : await write.submit(postBody(head, lines, plan, choice.terms))
-    if (result.kind === 'refused') setProblem(postFailure(result.error))
-    if (result.kind !== 'confirmed') return
-    const allocations = choice.structure === 'existing' ? choice.chosen.filter((entry) => Number(entry.amount) > 0).map((entry) => ({ paymentId: entry.paymentId, amount: Number(entry.amount) })) : []
-    const warnings = await post.finish(result.result, { allocations, remember: remember && plan.termsRequired ? standingTerms(choice.terms, head.supplyDate) : null, supplierId: head.supplierId })
-    onPosted(result.result, warnings)
+    const outcome = await post.send(postBody(head, lines, plan, choice.terms), postPlanOf(choice, plan, remember, head))
+    if (outcome.kind === 'refused') setProblem(postFailure(outcome.error))
+    if (outcome.kind === 'posted') onPosted(outcome.result, outcome.warnings)
   }
 
   return (

@@ -13,6 +13,7 @@ import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedPanel, type Posted } from './PostedPanel.tsx'
 import { postedText, usePurchasePost } from './usePurchasePost.ts'
+import { forgetPostPlan } from './postPlan.ts'
 import { usePaymentChoice } from './usePaymentChoice.ts'
 import { useRestart } from './useRestart.ts'
 import { SetupStep } from './SetupStep.tsx'
@@ -37,6 +38,7 @@ const purchaseDraftKind: DraftKind<PurchaseDraft> = {
   holdsWork,
   body: purchaseDraftBody,
   problem: (draft) => firstLineProblem(readLines(draft.items), storeIdOf(draft.selectedStore)),
+  ended: (draft) => { forgetPostPlan(draft.uniqueReference) },
 }
 
 const opensAtItems = (draft: PurchaseDraft): boolean => storeIdOf(draft.selectedStore) !== null && draft.supplierId !== null && draft.supplyDate !== '' && draft.items.length > 0
@@ -55,8 +57,8 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
   const [step, setStep] = useState<Step>(() => (opensAtItems(draft) ? 'items' : 'setup'))
   const [leaving, setLeaving] = useState(false)
   const [posted, setPosted] = useState<Posted | null>(null)
-  const post = usePurchasePost(draft.uniqueReference)
-  const payment = usePaymentChoice()
+  const post = usePurchasePost(draft.uniqueReference, purchase.release)
+  const payment = usePaymentChoice(post.sent)
   const restart = useRestart(post.write)
   const lines = readLines(draft.items)
   const locked = post.write.locked

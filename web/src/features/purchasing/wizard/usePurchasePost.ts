@@ -1,13 +1,14 @@
+import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { availablePaymentKeys, supplyKeys, transactorLedgerKeys } from '../queryKeys.ts'
 import { SupplyService } from '../supplyService.ts'
 import type { PurchaseBody } from './postBody.ts'
 import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
-import type { StandingTerms } from './supplyTerms.ts'
+import { forgetPostPlan, keepPostPlan, PostKind, readPostPlan, type AfterPost, type PostPlan } from './postPlan.ts'
 
 // One purchase, one key, one body: the post goes out under the draft's own
 // scope, so a reload after no answer still holds the body that was sent.
@@ -18,18 +19,16 @@ export const someNotAppliedText = (failed: number, chosen: number): string =>
   `${String(failed)} of ${String(chosen)} selected payments could not be applied. Open this purchase and use Record Payment > Apply Existing Payment to finish linking them.`
 export const TermsNotRememberedText = "The purchase is posted, but this schedule could not be saved as the supplier's standing terms. Set them on the supplier when convenient."
 
-export interface AfterPost {
-  allocations: readonly { paymentId: number; amount: number }[]
-  remember: StandingTerms | null
-  supplierId: number
-}
+export type PostOutcome = Exclude<WriteResult<PostedPurchase>, { kind: 'confirmed' }> | { kind: 'posted'; result: PostedPurchase; warnings: string[] }
 
 export const postedText = (posted: PostedPurchase): string => `Receipt ${posted.receiptNo || String(posted.journalId ?? '')} created.`
 
-export function usePurchasePost(scope: string) {
+// `confirmed` runs as soon as the service has the purchase, before the
+// allocations and terms that follow it.
+export function usePurchasePost(scope: string, confirmed: () => void = () => undefined) {
   const client = useQueryClient()
   const write = useKeyedWrite<PurchaseBody, PostedPurchase>({
-    kind: 'purchase-post',
+    kind: PostKind,
     scope,
     field: 'uniqueReference',
     send: (body, signal) => PurchaseService.postSupply({ body, signal }),
@@ -61,7 +60,34 @@ export function usePurchasePost(scope: string) {
     return warnings
   }
 
-  return { write, finish }
+  // The choices the unanswered post was sent with, as a reload finds them.
+  const [sent] = useState(() => (write.phase === 'unconfirmed' ? readPostPlan(scope) : null))
+
+  // A first send keeps its plan beside the body; a retry does what was
+  // planned when the body first went out, whatever the page shows now.
+  const send = async (body: PurchaseBody, planned: PostPlan): Promise<PostOutcome> => {
+    const retrying = write.phase === 'unconfirmed'
+    const after = retrying ? (readPostPlan(scope) ?? planned).after : planned.after
+    if (!retrying) keepPostPlan(scope, planned)
+    const result = retrying ? await write.retry() : await write.submit(body)
+    if (result.kind === 'refused') forgetPostPlan(scope)
+    if (result.kind !== 'confirmed') return result
+    confirmed()
+    return { kind: 'posted', result: result.result, warnings: await finish(result.result, after) }
+  }
+
+  return {
+    write: {
+      ...write,
+      // A new start drops what the unanswered post meant to do after it.
+      startAgain: () => {
+        forgetPostPlan(scope)
+        write.startAgain()
+      },
+    },
+    sent,
+    send,
+  }
 }
 
 export const postFailure = (error: unknown): string => describeError(error, PostFailedText)
