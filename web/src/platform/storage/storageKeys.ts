@@ -90,6 +90,8 @@ export const SessionStorageKey = {
   // The body an attempt key was drawn for, beside the key.
   idempotencyAttemptBodyPrefix: 'quillmar:idempotency-attempt-body:',
   hotelReservationSubmissionPrefix: 'quillmar:hotel-reservation-submission:',
+  // Journey builds only: the stand-in desktop host's storage files.
+  journeyHostFiles: 'quillmar:journey-host-files',
 } as const
 
 export const idempotencyAttemptKey = (tenant: string, kind: string, key: string): string =>
