@@ -26,7 +26,7 @@ let firstRequest = { service: 0, sales: 0 }
 beforeEach(() => {
   const { screens, sales } = served.service
   firstRequest = { service: served.service.requests.length, sales: sales.requests.length }
-  Object.assign(screens, refundData())
+  Object.assign(screens, refundData(screens.tillSales))
   screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   sales.seed(40)
   sales.documents.invoices.length = 0

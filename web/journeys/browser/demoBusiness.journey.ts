@@ -1,33 +1,103 @@
-import { describe, it } from 'vitest'
-import { addDemoBusiness, DemoBusinessId, DemoManager } from '../fakeService/demoBusiness.ts'
+import { describe, expect, it } from 'vitest'
+import type { Page } from 'playwright-core'
+import { addDemoBusiness, DemoBusinessId, DemoManager, DemoUser } from '../fakeService/demoBusiness.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { capturePrints } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { openPath } from '../support/signedIn.ts'
+import { productTile } from '../support/till.ts'
 import { join } from 'node:path'
 
 // The demonstration business agrees with itself: what the till sells is what
-// the back office lists.
+// the back office lists, reports, refunds from and counts in the cashier's cash.
 
 const served = servedPage({ prepare: addDemoBusiness })
-const browser = browserPage(undefined, { size: { width: 1280, height: 800 } })
+const browser = browserPage(capturePrints, { size: { width: 1280, height: 800 } })
+
+const shot = async (page: Page, name: string): Promise<void> => {
+  await page.screenshot({ path: join(await screenshotFolder('chromium'), `${name}.png`) })
+}
+
+// Signs in to the demo's business; after a sign-out the page already knows it.
+async function signIn(page: Page, account: { username: string; password: string }): Promise<void> {
+  const business = page.getByPlaceholder('Business ID')
+  const username = page.getByPlaceholder('Enter your username')
+  await business.or(username).first().waitFor()
+  if (await business.isVisible()) {
+    await business.fill(DemoBusinessId)
+    await page.getByRole('button', { name: 'Continue' }).click()
+  }
+  await username.fill(account.username)
+  await page.getByPlaceholder('Enter your password').fill(account.password)
+  await page.getByRole('button', { name: 'Sign In' }).click()
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+}
 
 describe('the demonstration business', () => {
   it('lists the till’s products in the manager’s products list', async () => {
     const { page } = browser
     await page.goto(served.site.origin)
-    await page.getByPlaceholder('Business ID').fill(DemoBusinessId)
-    await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByPlaceholder('Enter your username').fill(DemoManager.username)
-    await page.getByPlaceholder('Enter your password').fill(DemoManager.password)
-    await page.getByRole('button', { name: 'Sign In' }).click()
-    await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+    await signIn(page, DemoManager)
     await page.goto(`${served.site.origin}/administrative/products/products`)
     const sold = served.service.sales.products.filter((item) => item.type === 0)
     await page.getByText(`All (${String(sold.length)})`, { exact: true }).waitFor()
     await page.getByText(sold[0].description, { exact: true }).waitFor()
-    await page.screenshot({ path: join(await screenshotFolder('chromium'), 'demo-products.png') })
+    await shot(page, 'demo-products')
     const last = sold[sold.length - 1]
     await page.getByPlaceholder('Search products by name, code, category…').fill(last.code)
     await page.getByText(last.description, { exact: true }).waitFor()
+  })
+
+  it('shows a sale made at the till in the transactions report, the refund lookup and the cashier’s cash', async () => {
+    const { page } = browser
+    await page.goto(served.site.origin)
+    await signIn(page, DemoUser)
+    await openPath(page, '/sales/sales/index')
+    await page.getByRole('radio', { name: /Main Store/ }).click()
+    await page.getByRole('button', { name: 'Confirm Selection' }).click()
+    await productTile(page, 'Golden Rice 250g #1').click()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    const checkout = page.getByRole('dialog', { name: 'Checkout' })
+    await checkout.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('500')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await checkout.getByRole('button', { name: 'Complete Sale' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+    const [sale] = served.service.sales.book.sales
+    expect(sale.cashierName).toBe('Demo Cashier')
+    const paid = (sale.request.payments as { amount: number }[]).reduce((sum, payment) => sum + payment.amount, 0)
+    const money = `₦${paid.toLocaleString('en-US', { minimumFractionDigits: 2 })}`
+    await page.getByRole('button', { name: 'New Sale' }).click()
+
+    // The manager finds it among the transactions, with its cashier.
+    await page.getByRole('button', { name: 'User menu' }).click()
+    await page.getByRole('menuitem', { name: 'Sign Out' }).click()
+    await signIn(page, DemoManager)
+    await openPath(page, '/reporting/transactionsreport/summary')
+    await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
+    await page.getByRole('tab', { name: 'Details' }).click()
+    const row = page.getByRole('row').filter({ hasText: sale.receiptNo })
+    await row.getByRole('cell', { name: 'Demo Cashier' }).waitFor()
+    await row.getByRole('cell', { name: money }).first().waitFor()
+    expect(await page.getByRole('row').count()).toBe(2)
+    await shot(page, 'demo-transactions-report')
+
+    // The refund lookup finds its line.
+    await openPath(page, '/sales/sales/refund')
+    await page.getByRole('button', { name: 'New Refund' }).click()
+    await page.getByLabel('Receipt number').fill(sale.receiptNo)
+    await page.getByRole('button', { name: 'Look Up' }).click()
+    await page.getByRole('button', { name: 'More of Golden Rice 250g #1' }).waitFor()
+    await shot(page, 'demo-refund-lookup')
+
+    // The cashier's cash today is the sale's cash.
+    await openPath(page, '/operations/cashcontrol/evacuate')
+    const card = page.getByRole('article').filter({ hasText: 'Demo Cashier' })
+    await card.getByRole('definition').first().waitFor()
+    expect(await card.getByRole('term').allTextContents()).toContain('Cash')
+    await expect.poll(() => card.locator('dt:text-is("Cash") + dd').textContent()).toBe(money)
+    await card.scrollIntoViewIfNeeded()
+    await shot(page, 'demo-cash-evacuation')
   })
 })

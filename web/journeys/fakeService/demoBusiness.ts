@@ -46,4 +46,7 @@ export function addDemoBusiness(service: FakeService): void {
   service.screens.cash.evacuations = service.screens.cash.evacuations.map((entry) => ({ ...entry, staffId: CashierId }))
   service.sales.seed(60)
   shareTillCatalogue(service)
+  // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
+  service.sales.book.earlier.length = 0
+  for (const report of ['sales-details', 'transaction-details']) service.reports.rows.set(report, [])
 }

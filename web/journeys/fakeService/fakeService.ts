@@ -13,6 +13,8 @@ import { attachHub, createNotificationHub, HubPath, type NotificationHub } from 
 import { createSalesFake, type SalesFake } from '../../src/features/sales/fakeService/salesFake.ts'
 import { serveSales } from './salesRoutes.ts'
 import { addCounterEntry } from '../../src/features/stock/counting/fakeRoutes.ts'
+import { cashFixtureSales } from '../../src/features/cashManagement/fakeRoutes.ts'
+import { refundFixtureSales } from '../../src/features/sales/refunds/fakeRoutes.ts'
 
 // A stand-in for the business service: the envelope, problem details, the
 // reply headers the page reads, real CORS for the page's origins, a request
@@ -136,13 +138,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const requests: LoggedRequest[] = []
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
-  const screens = screenData()
   const business = createBusinessModel()
-  const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
-  const keyed = keyedAnswers()
-  const hub = createNotificationHub()
-  const reports = reportFakeData()
-  const reportAnswer = mount(reportRoutes, reports)
   const sales = createSalesFake({
     printedReceipts: fakeReceipts().map((receipt) => receipt.printData),
     staffName: (username) => {
@@ -150,6 +146,16 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       return user ? `${user.firstName} ${user.lastName}` : null
     },
   })
+  // One sales store: the refund lookup, the cash control and the reports read
+  // the sales the till makes, beside those their screens are tried on.
+  sales.book.earlier.push(...refundFixtureSales(), ...cashFixtureSales())
+  const tillSales = () => sales.book.tillSales()
+  const screens = screenData(tillSales)
+  const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
+  const keyed = keyedAnswers()
+  const hub = createNotificationHub()
+  const reports = reportFakeData(tillSales)
+  const reportAnswer = mount(reportRoutes, reports)
   const release: ReleaseState = {
     backendVersion: '2.0.53.4675',
     updateName: '',

@@ -17,6 +17,7 @@ import { attendanceData, attendanceRoutes, type AttendanceData } from '../../src
 import { expenseData, expenseRoutes, type ExpenseData } from '../../src/features/expenses/fakeRoutes.ts'
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
+import type { TillSales } from '../../src/test/tillSales.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { generationRoutes } from '../../src/features/purchasing/orders/fakeGenerationRoutes.ts'
@@ -68,20 +69,21 @@ export type ScreenData = DeviceData &
     integrations: IntegrationsData
   }
 
-export function screenData(): ScreenData {
+// The refunds and the cash control read the service's one sales store.
+export function screenData(tillSales: TillSales): ScreenData {
   return {
     ...deviceData(),
     ...dashboardData(),
     ...approvalData(),
     ...discountData(),
-    ...refundData(),
+    ...refundData(tillSales),
     ...verificationData(),
     ...storefrontData(),
     ...serverQueueData(),
     ...settingsFakeData(),
     ...fulfilmentFakeData(),
     accounts: accountsData(),
-    cash: cashData(),
+    cash: cashData(tillSales),
     accounting: accountingData(),
     assets: assetData(),
     customers: customerData(),

@@ -2,13 +2,16 @@ import '../index.css'
 import { runStartup } from '../app/startup.ts'
 import { exposeJourneyHandles } from './journeyHandles.ts'
 import { JourneyScreen } from './JourneyScreen.tsx'
+import { installJourneyHost } from './journeyHost.ts'
 import { applyJourneyServiceAddress } from './journeyServiceAddress.ts'
 
 // The journey build's entry (vite.config.ts puts it in index.html): the
-// service address first, then the application, able to mount one screen.
+// stand-in host when a journey asks for one, the service address, then the
+// application, able to mount one screen.
 async function startJourneyPage(): Promise<void> {
+  const hostPrints = installJourneyHost()
   await applyJourneyServiceAddress()
-  exposeJourneyHandles()
+  exposeJourneyHandles(hostPrints)
   await runStartup(JourneyScreen)
 }
 

@@ -1,24 +1,54 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { paidBy, PaymentType, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
-// The cash control of the fake business service: one cashier's day, the
-// evacuations recorded against it (the service's queue of offline sales is
-// shared/offlineSales' fake).
+// The cash control of the fake business service: one cashier's day, taken
+// from today's sales of the service's sales store (`tillSales`) made by that
+// cashier, and the evacuations recorded against it (the service's queue of
+// offline sales is shared/offlineSales' fake).
 // `dropNextEvacuation` records the next evacuation and then cuts the connection.
 export interface CashData {
-  cashier: { staffId: number; staffName: string; outletId: number; outlet: string; cash: number; card: number }
+  cashier: { staffId: number; staffName: string; outletId: number; outlet: string }
+  tillSales: TillSales
   evacuations: { staffId: number; date: string; amount: number; isPurchase: boolean }[]
   transfers: Record<string, unknown>[]
   dropNextEvacuation: boolean
 }
 
-export const cashData = (): CashData => ({
-  cashier: { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street', cash: 45000, card: 12000 },
-  evacuations: [],
-  transfers: [],
-  dropNextEvacuation: false,
-})
-
 const today = (): string => new Date().toISOString().slice(0, 10)
+
+// The day the cash screens are tried on: Ngozi Ade took 45,000 in cash and 12,000 by card today.
+export const cashFixtureSales = (): TillSale[] => [
+  {
+    receiptNo: 'R-3001',
+    journalId: 3001,
+    date: `${today()}T08:30:00.000Z`,
+    cashierName: 'Ngozi Ade',
+    customerName: 'CASH CUSTOMER',
+    lines: [{ stockId: 21, productId: 21, description: 'Rice 50kg', quantity: 1, unitPrice: 57000, percentDiscount: 0 }],
+    payments: [
+      { type: PaymentType.cash, amount: 45000 },
+      { type: PaymentType.card, amount: 12000 },
+    ],
+  },
+]
+
+export const cashData = (tillSales?: TillSales): CashData => {
+  const fixture = cashFixtureSales()
+  return {
+    cashier: { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street' },
+    tillSales: tillSales ?? (() => fixture),
+    evacuations: [],
+    transfers: [],
+    dropNextEvacuation: false,
+  }
+}
+
+// What the cashier took today.
+function takings(data: CashData): { cash: number; card: number } {
+  const sold = data.tillSales().filter((sale) => sale.cashierName === data.cashier.staffName && sale.date.slice(0, 10) === today())
+  const sum = (type: number) => sold.reduce((total, sale) => total + paidBy(sale, type), 0)
+  return { cash: sum(PaymentType.cash), card: sum(PaymentType.card) }
+}
 
 function evacuated(data: CashData): number {
   return data.evacuations.filter((entry) => entry.staffId === data.cashier.staffId).reduce((sum, entry) => sum + entry.amount, 0)
@@ -29,7 +59,7 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     method: 'GET',
     path: '/cash-control/evacuations/summary',
     answer: (data) => {
-      const { cashier } = data
+      const cashier = { ...data.cashier, ...takings(data) }
       const done = evacuated(data)
       const balance = cashier.cash - done
       return envelope({
@@ -38,7 +68,7 @@ export const cashRoutes: FakeRoute<CashData>[] = [
         expectedCash: cashier.cash,
         evacuated: done,
         totalShortage: balance,
-        accuracy: (done / cashier.cash) * 100,
+        accuracy: cashier.cash > 0 ? (done / cashier.cash) * 100 : 0,
         balance,
         staff: [
           {
@@ -67,27 +97,32 @@ export const cashRoutes: FakeRoute<CashData>[] = [
   {
     method: 'GET',
     path: '/cash-control/accounts/breakdown',
-    answer: (data) =>
-      envelope({
-        totalInflow: data.cashier.cash + data.cashier.card,
+    answer: (data) => {
+      const { cash, card } = takings(data)
+      const { staffId, staffName, outletId, outlet } = data.cashier
+      const who = { outletId, outlet, staffId, staffName, enteredBy: staffName.split(' ')[0].toLowerCase(), outflow: 0 }
+      return envelope({
+        totalInflow: cash + card,
         totalOutflow: 0,
-        netMovement: data.cashier.cash + data.cashier.card,
+        netMovement: cash + card,
         items: [
-          { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', outletId: 1, outlet: 'Main Street', staffId: 31, staffName: 'Ngozi Ade', enteredBy: 'ngozi', inflow: data.cashier.cash, outflow: 0, netMovement: data.cashier.cash },
-          { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', outletId: 1, outlet: 'Main Street', staffId: 31, staffName: 'Ngozi Ade', enteredBy: 'ngozi', inflow: data.cashier.card, outflow: 0, netMovement: data.cashier.card },
+          { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who, inflow: cash, netMovement: cash },
+          { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who, inflow: card, netMovement: card },
         ],
-      }),
+      })
+    },
   },
   {
     method: 'GET',
     path: '/cash-control/evacuations/:staffId/details',
     answer: (data) => {
-      let running = data.cashier.cash
+      const { cash } = takings(data)
+      let running = cash
       const items = data.evacuations.map((entry, index) => {
         running -= entry.amount
         return { evacuationId: index + 1, description: 'Cash evacuated', enteredBy: 'ada', debit: null, credit: entry.amount, balance: running }
       })
-      return envelope({ expectedCash: data.cashier.cash, evacuated: evacuated(data), balance: data.cashier.cash - evacuated(data), items })
+      return envelope({ expectedCash: cash, evacuated: evacuated(data), balance: cash - evacuated(data), items })
     },
   },
   {

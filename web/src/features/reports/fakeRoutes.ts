@@ -1,10 +1,14 @@
 import { envelope, fileAnswer, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
+import { paidBy, paymentName, PaymentType, saleTotal, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
 // The report calls of the fake business service: rows per report, served a
 // page at a time with a cursor, exports that finish after a few polls, and a
-// set of reports that answer empty.
+// set of reports that answer empty. The sales and transaction details list
+// the sales of the service's sales store (`tillSales`), newest first, above
+// the generated history.
 
 export interface ReportFakeData {
+  tillSales: TillSales
   rows: Map<string, Record<string, unknown>[]>
   empty: Set<string>
   exports: Map<string, { report: string; polls: number }>
@@ -79,12 +83,52 @@ function generated(report: string, count: number): Record<string, unknown>[] {
   }))
 }
 
+// A sale of the store as a sales or transaction detail row.
+function saleRow(sale: TillSale): Record<string, unknown> {
+  const gross = sale.lines.reduce((sum, line) => sum + line.quantity * line.unitPrice, 0)
+  const amount = saleTotal(sale)
+  const cashier = sale.cashierName ?? ''
+  return {
+    id: sale.journalId,
+    journalId: sale.journalId,
+    receiptNo: sale.receiptNo,
+    reference: sale.receiptNo,
+    date: sale.date,
+    description: sale.lines.map((line) => line.description).join(', '),
+    productName: sale.lines.map((line) => line.description).join(', '),
+    staff: cashier,
+    staffName: cashier,
+    party: sale.customerName,
+    transactor: sale.customerName,
+    type: 'Sale',
+    transactionType: 'Sale',
+    quantity: sale.lines.reduce((sum, line) => sum + line.quantity, 0),
+    amount,
+    totalAmount: amount,
+    cashAmount: paidBy(sale, PaymentType.cash),
+    cardAmount: paidBy(sale, PaymentType.card),
+    bankAmount: paidBy(sale, PaymentType.bank),
+    creditAmount: paidBy(sale, PaymentType.credit),
+    gross,
+    discount: gross - amount,
+    net: amount,
+    paymentType: sale.payments.map((payment) => paymentName(payment.type)).join(', '),
+    paidAmount: amount,
+  }
+}
+
+const StoreReports = new Set(['sales-details', 'transaction-details'])
+
+const storeRows = (data: ReportFakeData, report: string): Record<string, unknown>[] =>
+  StoreReports.has(report) ? data.tillSales().map(saleRow).reverse() : []
+
 const PageSize = 100
 
 function paged(data: ReportFakeData, report: string, request: FakeRequest, count = 40): FakeAnswer {
   if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0, summary: { recordCount: 0 } })
-  const all = data.rows.get(report) ?? generated(report, count)
-  data.rows.set(report, all)
+  const history = data.rows.get(report) ?? generated(report, count)
+  data.rows.set(report, history)
+  const all = [...storeRows(data, report), ...history]
   const search = (request.query.get('search') ?? request.query.get('productSearch') ?? '').toLowerCase()
   const rows = search === '' ? all : all.filter((row) => JSON.stringify(row).toLowerCase().includes(search))
   const size = Math.min(Number(request.query.get('pageSize') ?? PageSize) || PageSize, 500)
@@ -268,7 +312,29 @@ const valuationTotals = (data: ReportFakeData): FakeAnswer =>
 const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
 const notFound = problem(404, 'Report not found')
 
-const breakdown = (journalId: string) =>
+// A sale of the store as its breakdown, else the generated one.
+function breakdown(data: ReportFakeData, journalId: string): FakeAnswer {
+  const sale = data.tillSales().find((candidate) => String(candidate.journalId) === journalId)
+  return sale ? saleBreakdown(sale) : generatedBreakdown(journalId)
+}
+
+function saleBreakdown(sale: TillSale): FakeAnswer {
+  const amount = saleTotal(sale)
+  return envelope({
+    journalId: sale.journalId,
+    type: 'Sale',
+    receiptNo: sale.receiptNo,
+    amount,
+    description: 'Counter sale',
+    date: sale.date,
+    staff: sale.cashierName ?? '',
+    salesItems: sale.lines.map((line) => ({ description: line.description, quantity: line.quantity, net: line.quantity * line.unitPrice * (1 - line.percentDiscount / 100) })),
+    payments: sale.payments.map((payment) => ({ type: paymentName(payment.type), reference: sale.receiptNo, date: sale.date, amount: payment.amount })),
+    ledgers: [],
+  })
+}
+
+const generatedBreakdown = (journalId: string) =>
   envelope({
     journalId: Number(journalId),
     type: 'Sale',
@@ -317,7 +383,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/reports/sales-page', answer: (data, request) => groupSummary(data, 'sales', request) },
   { method: 'GET', path: '/reports/transaction-details', answer: (data, request) => paged(data, 'transaction-details', request) },
   { method: 'GET', path: '/reports/sales-details', answer: (data, request) => paged(data, 'sales-details', request) },
-  { method: 'GET', path: '/reports/transaction-breakdown/:journalId', answer: (_data, { params }) => breakdown(params.journalId) },
+  { method: 'GET', path: '/reports/transaction-breakdown/:journalId', answer: (data, { params }) => breakdown(data, params.journalId) },
   { method: 'GET', path: '/reports/payments-page', answer: (data, request) => groupSummary(data, 'payments', request) },
   { method: 'GET', path: '/reports/presales-page', answer: (data, request) => groupSummary(data, 'presales', request) },
   { method: 'GET', path: '/reports/payment-details', answer: (data, request) => paged(data, 'payment-details', request, 12) },
@@ -375,4 +441,4 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   },
 ]
 
-export const reportFakeData = (): ReportFakeData => ({ rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })
+export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })

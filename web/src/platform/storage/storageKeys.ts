@@ -92,6 +92,8 @@ export const SessionStorageKey = {
   // What the page means to do once that body is confirmed, beside the body.
   idempotencyAttemptPlanPrefix: 'quillmar:idempotency-attempt-plan:',
   hotelReservationSubmissionPrefix: 'quillmar:hotel-reservation-submission:',
+  // Journey builds only: the stand-in desktop host's storage files.
+  journeyHostFiles: 'quillmar:journey-host-files',
 } as const
 
 export const idempotencyAttemptKey = (tenant: string, kind: string, key: string): string =>

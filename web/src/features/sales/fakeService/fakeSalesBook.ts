@@ -1,6 +1,9 @@
+import type { TillSale } from '../../../test/tillSales.ts'
+
 // The fake service's record of sales: one sale per `uniqueReference`, whether it
 // came online, as one offline upload or inside a batch; a repeat gets the first
-// result back.
+// result back. The sales made before the fake started (`earlier`) and those
+// made since are the one store the refunds, the cash control and the reports read.
 
 export interface FakeSale {
   receiptNo: string
@@ -18,6 +21,9 @@ export type Recorded = { sale: FakeSale; repeated: boolean } | { refused: string
 
 export interface SalesBook {
   sales: FakeSale[]
+  earlier: TillSale[]
+  // Every sale, the earlier ones first.
+  tillSales: () => TillSale[]
   record: (request: Record<string, unknown>, source: FakeSale['source'], now: number, cashierName?: string | null) => Recorded
   find: (receiptNo: string) => FakeSale | undefined
 }
@@ -27,11 +33,38 @@ const referenceOf = (request: Record<string, unknown>): string | null => {
   return typeof reference === 'string' && reference !== '' ? reference : null
 }
 
+const numberOf = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0)
+
+export function tillSaleOf(sale: FakeSale): TillSale {
+  const items = (Array.isArray(sale.request.items) ? sale.request.items : []) as Record<string, unknown>[]
+  const payments = (Array.isArray(sale.request.payments) ? sale.request.payments : []) as Record<string, unknown>[]
+  const customer = (sale.request.customer ?? {}) as { name?: unknown }
+  return {
+    receiptNo: sale.receiptNo,
+    journalId: sale.journalId,
+    date: new Date(sale.createdAt).toISOString(),
+    cashierName: sale.cashierName,
+    customerName: typeof customer.name === 'string' && customer.name !== '' ? customer.name : 'CASH CUSTOMER',
+    lines: items.map((item) => ({
+      stockId: numberOf(item.itemId),
+      productId: numberOf(item.itemId),
+      description: typeof item.description === 'string' ? item.description : '',
+      quantity: numberOf(item.quantity),
+      unitPrice: numberOf(item.price),
+      percentDiscount: numberOf(item.percentDiscount),
+    })),
+    payments: payments.map((payment) => ({ type: numberOf(payment.type), amount: numberOf(payment.amount) })),
+  }
+}
+
 export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined): SalesBook {
   const sales: FakeSale[] = []
+  const earlier: TillSale[] = []
   const byReference = new Map<string, FakeSale>()
   return {
     sales,
+    earlier,
+    tillSales: () => [...earlier, ...sales.map(tillSaleOf)],
     record(request, source, now, cashierName = null) {
       const reference = source === 'online' ? (typeof request.uniqueReference === 'string' && request.uniqueReference !== '' ? request.uniqueReference : null) : referenceOf(request)
       const held = reference === null ? undefined : byReference.get(reference)

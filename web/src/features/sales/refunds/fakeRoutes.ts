@@ -1,11 +1,11 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
-import type { RefundReceiptLine } from './refundRecords.ts'
+import { PaymentType, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
 import { lineValue } from './refundValues.ts'
 
-// Refunds as the fake business service keeps them; a repeated key is answered
-// by the service's keyed-write rule before these routes. `dropReplies` names
-// routes ("POST /sales/refund") whose next answer is lost after the change is made.
-type FakeReceiptLine = Omit<RefundReceiptLine, 'remainingQty'>
+// Refunds as the fake business service keeps them, against the receipts of
+// its sales store (`tillSales`); a repeated key is answered by the service's
+// keyed-write rule before these routes. `dropReplies` names routes
+// ("POST /sales/refund") whose next answer is lost after the change is made.
 
 interface FakeRefund {
   refundId: number
@@ -18,7 +18,9 @@ interface FakeRefund {
 }
 
 export interface RefundData {
-  refundReceipts: { receiptNo: string; date: string; customerName: string; hasCreditPayment: boolean; items: FakeReceiptLine[] }[]
+  tillSales: TillSales
+  // Quantities refunded before the fake started, by `${receiptNo}/${stockId}`.
+  refundedBefore: Record<string, number>
   refunds: FakeRefund[]
   refundPayments: Record<string, unknown>[]
   refundAuthorizations: Record<string, unknown>[]
@@ -26,40 +28,82 @@ export interface RefundData {
   dropReplies: string[]
 }
 
-export const refundData = (): RefundData => ({
-  refundReceipts: [
-    {
-      receiptNo: 'R-2001',
-      date: '2026-03-01T10:15:00',
-      customerName: 'Tolu Adeyemi',
-      hasCreditPayment: false,
-      items: [
-        { stockId: 11, productId: 1, description: 'Basmati Rice 5kg', originalQty: 3, unitPrice: 1000, percentDiscount: 10, alreadyRefundedQty: 0 },
-        { stockId: 12, productId: 2, description: 'Palm Oil 1L', originalQty: 2, unitPrice: 850, percentDiscount: 0, alreadyRefundedQty: 1 },
-      ],
-    },
-    {
-      receiptNo: 'R-2002',
-      date: '2026-03-01T11:40:00',
-      customerName: 'Emeka Obi',
-      hasCreditPayment: true,
-      items: [{ stockId: 13, productId: 3, description: 'Sugar 1kg', originalQty: 1, unitPrice: 600, percentDiscount: 0, alreadyRefundedQty: 1 }],
-    },
-  ],
-  refunds: [],
-  refundPayments: [],
-  refundAuthorizations: [],
-  bankAccounts: [
-    { id: 22, description: 'Zenith Current' },
-    { id: 23, description: 'GTB Savings' },
-  ],
-  dropReplies: [],
+const line = (stockId: number, productId: number, description: string, quantity: number, unitPrice: number, percentDiscount = 0): TillSaleLine => ({
+  stockId,
+  productId,
+  description,
+  quantity,
+  unitPrice,
+  percentDiscount,
 })
 
-const remaining = (line: FakeReceiptLine): number => line.originalQty - line.alreadyRefundedQty
+// The receipts the refund screens are tried on, sold before the fake started.
+export const refundFixtureSales = (): TillSale[] => [
+  {
+    receiptNo: 'R-2001',
+    journalId: 2001,
+    date: '2026-03-01T10:15:00',
+    cashierName: 'Tunde Bello',
+    customerName: 'Tolu Adeyemi',
+    lines: [line(11, 1, 'Basmati Rice 5kg', 3, 1000, 10), line(12, 2, 'Palm Oil 1L', 2, 850)],
+    payments: [{ type: PaymentType.cash, amount: 4400 }],
+  },
+  {
+    receiptNo: 'R-2002',
+    journalId: 2002,
+    date: '2026-03-01T11:40:00',
+    cashierName: 'Tunde Bello',
+    customerName: 'Emeka Obi',
+    lines: [line(13, 3, 'Sugar 1kg', 1, 600)],
+    payments: [{ type: PaymentType.credit, amount: 600 }],
+  },
+]
+
+export const refundData = (tillSales?: TillSales): RefundData => {
+  const fixture = refundFixtureSales()
+  return {
+    tillSales: tillSales ?? (() => fixture),
+    refundedBefore: { 'R-2001/12': 1, 'R-2002/13': 1 },
+    refunds: [],
+    refundPayments: [],
+    refundAuthorizations: [],
+    bankAccounts: [
+      { id: 22, description: 'Zenith Current' },
+      { id: 23, description: 'GTB Savings' },
+    ],
+    dropReplies: [],
+  }
+}
+
+const saleOf = (data: RefundData, receiptNo: unknown): TillSale | undefined => data.tillSales().find((sale) => sale.receiptNo === receiptNo)
+
+function refunded(data: RefundData, receiptNo: string, stockId: number): number {
+  const since = data.refunds
+    .filter((refund) => refund.receiptNo === receiptNo)
+    .flatMap((refund) => refund.items)
+    .filter((item) => item.stockId === stockId)
+    .reduce((sum, item) => sum + item.quantity, 0)
+  return (data.refundedBefore[`${receiptNo}/${String(stockId)}`] ?? 0) + since
+}
+
+// A receipt's line as the refund lookup answers it.
+function receiptLine(data: RefundData, sale: TillSale, sold: TillSaleLine) {
+  const alreadyRefundedQty = refunded(data, sale.receiptNo, sold.stockId)
+  return {
+    stockId: sold.stockId,
+    productId: sold.productId,
+    description: sold.description,
+    originalQty: sold.quantity,
+    unitPrice: sold.unitPrice,
+    percentDiscount: sold.percentDiscount,
+    alreadyRefundedQty,
+    remainingQty: sold.quantity - alreadyRefundedQty,
+  }
+}
+
+const hasCreditPayment = (sale: TillSale | undefined): boolean => sale?.payments.some((payment) => payment.type === PaymentType.credit) ?? false
 
 function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unknown> {
-  const receipt = data.refundReceipts.find((candidate) => candidate.receiptNo === refund.receiptNo)
   return {
     refundId: refund.refundId,
     receiptNo: refund.receiptNo,
@@ -68,7 +112,7 @@ function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unkn
     statusId: refund.statusId,
     statusName: refund.statusId === 0 ? 'Pending' : 'Authorized',
     totalAmount: refund.items.reduce((sum, item) => sum + lineValue({ quantity: item.quantity, unitPrice: item.unitPrice, percentDiscount: item.percentageDiscount }), 0),
-    hasCreditPayment: receipt?.hasCreditPayment ?? false,
+    hasCreditPayment: hasCreditPayment(saleOf(data, refund.receiptNo)),
     items: refund.items,
   }
 }
@@ -80,33 +124,41 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
     method: 'GET',
     path: '/sales/receipt/:receiptNo',
     answer: (data, { params }) => {
-      const receipt = data.refundReceipts.find((candidate) => candidate.receiptNo === params.receiptNo)
-      if (!receipt) return problem(404, 'Receipt not found.')
-      return envelope({ ...receipt, items: receipt.items.map((line) => ({ ...line, remainingQty: remaining(line) })) })
+      const sale = saleOf(data, params.receiptNo)
+      if (!sale) return problem(404, 'Receipt not found.')
+      return envelope({
+        receiptNo: sale.receiptNo,
+        date: sale.date,
+        customerName: sale.customerName,
+        hasCreditPayment: hasCreditPayment(sale),
+        items: sale.lines.map((sold) => receiptLine(data, sale, sold)),
+      })
     },
   },
   {
     method: 'POST',
     path: '/sales/refund',
     answer: (data, { body }) => {
-      const receipt = data.refundReceipts.find((candidate) => candidate.receiptNo === body.receiptNo)
-      if (!receipt) return problem(404, 'Receipt not found.')
+      const sale = saleOf(data, body.receiptNo)
+      if (!sale) return problem(404, 'Receipt not found.')
       const asked = (Array.isArray(body.items) ? body.items : []) as { stockId?: unknown; quantity?: unknown }[]
-      const lines = asked.map((item) => ({ item, line: receipt.items.find((candidate) => candidate.stockId === Number(item.stockId)) }))
-      if (lines.length === 0 || lines.some(({ item, line }) => !line || Number(item.quantity) <= 0 || Number(item.quantity) > remaining(line))) {
+      const lines = asked.map((item) => {
+        const sold = sale.lines.find((candidate) => candidate.stockId === Number(item.stockId))
+        return { item, line: sold && receiptLine(data, sale, sold) }
+      })
+      if (lines.length === 0 || lines.some(({ item, line }) => !line || Number(item.quantity) <= 0 || Number(item.quantity) > line.remainingQty)) {
         return problem(400, 'The refund quantities are not available on this receipt.')
       }
       const refund: FakeRefund = {
         refundId: 700 + data.refunds.length + 1,
-        receiptNo: receipt.receiptNo,
+        receiptNo: sale.receiptNo,
         date: '2026-03-02T09:30:00',
         enteredBy: 'Till Cashier',
         statusId: 0,
         approvalSessionId: typeof body.approvalSessionId === 'string' ? body.approvalSessionId : null,
-        items: lines.map(({ item, line }) => {
-          const found = line as FakeReceiptLine
-          found.alreadyRefundedQty += Number(item.quantity)
-          return { stockId: found.stockId, description: found.description, quantity: Number(item.quantity), unitPrice: found.unitPrice, percentageDiscount: found.percentDiscount }
+        items: lines.map(({ item, line: found }) => {
+          const sold = found as ReturnType<typeof receiptLine>
+          return { stockId: sold.stockId, description: sold.description, quantity: Number(item.quantity), unitPrice: sold.unitPrice, percentageDiscount: sold.percentDiscount }
         }),
       }
       data.refunds.push(refund)

@@ -1,0 +1,34 @@
+// A sale as the fake service's other areas read it from the one store the
+// till's sales go into: the refund lookup, the cash control and the reports.
+export interface TillSaleLine {
+  stockId: number
+  productId: number
+  description: string
+  quantity: number
+  unitPrice: number
+  percentDiscount: number
+}
+
+export interface TillSale {
+  receiptNo: string
+  journalId: number
+  // When it was made, as an ISO date and time.
+  date: string
+  cashierName: string | null
+  customerName: string
+  lines: TillSaleLine[]
+  // Payment types as the sale request carries them: 0 cash, 2 card, 3 credit, 4 bank.
+  payments: { type: number; amount: number }[]
+}
+
+export type TillSales = () => readonly TillSale[]
+
+export const PaymentType = { cash: 0, card: 2, credit: 3, bank: 4 } as const
+
+const PaymentNames: Readonly<Record<number, string>> = { 0: 'Cash', 2: 'Card', 3: 'Credit', 4: 'Bank' }
+export const paymentName = (type: number): string => PaymentNames[type] ?? 'Other'
+
+export const paidBy = (sale: TillSale, type: number): number =>
+  sale.payments.filter((payment) => payment.type === type).reduce((sum, payment) => sum + payment.amount, 0)
+
+export const saleTotal = (sale: TillSale): number => sale.payments.reduce((sum, payment) => sum + payment.amount, 0)
