@@ -9,7 +9,10 @@ import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { datedCsvName, downloadBlob } from '../../../platform/export/csv.ts'
 import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
+import { useTagChoices } from '../../../shared/customTags/tagChoices.ts'
+import type { TagWithItems } from '../../../shared/customTags/tagRecords.ts'
 import { useStockList, type StockRow, type StockStore } from '../../../shared/stock/stockList.ts'
+import { chosenItemsText } from './attributeChoices.ts'
 import { OptionalColumns, readVisibleColumns, type OptionalColumn } from './stockColumns.ts'
 import { stockCsv } from './stockCsv.ts'
 import { StockFiltersPanel } from './StockFiltersPanel.tsx'
@@ -57,13 +60,14 @@ function useOutlets(stores: readonly StockStore[]) {
   }, [stores, info.data])
 }
 
-function chipsOf(filters: StockFilters, outlets: readonly { id: number; name: string }[]): FilterChip[] {
+function chipsOf(filters: StockFilters, outlets: readonly { id: number; name: string }[], tags: readonly TagWithItems[]): FilterChip[] {
   const chips: FilterChip[] = []
   if (filters.search !== '') chips.push({ field: 'search', label: 'Search', value: filters.search })
   if (filters.outletId !== null) chips.push({ field: 'outletId', label: 'Outlet', value: outlets.find((outlet) => outlet.id === filters.outletId)?.name ?? String(filters.outletId) })
   for (const [field, label] of [['department', 'Department'], ['category', 'Category'], ['manufacturer', 'Manufacturer'], ['lastSupplier', 'Last Supplier']] as const) {
     if (filters[field] !== '') chips.push({ field, label, value: filters[field] })
   }
+  if (filters.tagItems.length > 0) chips.push({ field: 'tagItems', label: 'Attribute', value: chosenItemsText(tags, filters.tagItems) })
   return chips
 }
 
@@ -81,6 +85,7 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
   const rows = useMemo(() => list.data?.items ?? [], [list.data])
   const stores = useMemo(() => list.data?.stores ?? [], [list.data])
   const outlets = useOutlets(stores)
+  const tagChoices = useTagChoices()
   const outlet = useMemo(() => (filters.outletId === null ? null : outletStores(stores, filters.outletId)), [stores, filters.outletId])
   const shownStores = outlet ?? stores
   // Sorted once per order, so a keystroke in the search only filters (a filter keeps the order).
@@ -167,13 +172,13 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
           }
         />
         <DataPage.FilterChips
-          chips={chipsOf(filters, outlets)}
+          chips={chipsOf(filters, outlets, tagChoices.tags)}
           onRemove={(field) => { setFilters({ ...filters, [field]: NoFilters[field as keyof StockFilters], ...(field === 'outletId' ? { qtyStore: null } : {}) }) }}
           onClearAll={() => { setFilters(NoFilters) }}
         />
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} hasActiveFilters={filtersActive} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>
-        <StockFiltersPanel filters={filters} onChange={setFilters} rows={rows} stores={stores} outlets={outlets} canSeeCost={access.cost} advanced={advanced} />
+        <StockFiltersPanel filters={filters} onChange={setFilters} rows={rows} stores={stores} outlets={outlets} tags={tagChoices} canSeeCost={access.cost} advanced={advanced} />
       </DataPage.FilterDrawer>
       <DataPage.Stats
         stats={[
