@@ -9,7 +9,7 @@ interface Props {
   onChange: (chosen: number[]) => void
 }
 
-export const AttributesFailedText = 'Unable to load the attributes.'
+const AttributesFailedText = 'Unable to load the attributes.'
 
 // The "Attribute" filter: the items of every attribute to tick; a product
 // passes when it carries any of the ticked items.

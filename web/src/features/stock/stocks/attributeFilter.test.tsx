@@ -12,11 +12,12 @@ serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
 const envelope = (data: unknown) => HttpResponse.json({ success: true, data, message: 'OK', errors: null })
-const answerTags = (tags: unknown, items: unknown) =>
+const answerTags = (tags: unknown, items: unknown): void => {
   service.use(
     http.get(at('/custom-tags/items'), () => envelope(items)),
     http.get(at('/custom-tags'), () => envelope(tags)),
   )
+}
 
 describe('the attributes reader', () => {
   it.each([
