@@ -12,14 +12,13 @@ const served = servedPage()
 let chromium: Chromium | null = null
 let page: Page
 
-// Ada holds no cost role: the list and its export leave costs out.
-beforeEach(async () => {
+async function openStocksAs(user: string): Promise<void> {
   ;({ chromium, page } = await openWindowPage())
-  await signInToSolo(page, served.site.origin, 'ada')
+  await signInToSolo(page, served.site.origin, user)
   await openPath(page, '/operations/stocks/stocks')
   await page.getByRole('heading', { name: 'Store Stocks' }).waitFor()
   await page.getByText('Sugar, brown 1kg').first().waitFor()
-})
+}
 
 afterEach(async () => {
   await chromium?.close()
@@ -32,6 +31,9 @@ const isoToday = (): string => {
 }
 
 describe('the stock list in Chromium', () => {
+  // Ada holds no cost role: the list and its export leave costs out.
+  beforeEach(() => openStocksAs('ada'))
+
   it('sums one outlet and exports it without costs, quoting only the cells that need it', async () => {
     await page.getByRole('button', { name: 'Toggle filters' }).click()
     const filters = page.getByRole('dialog', { name: 'Filters' })
@@ -111,5 +113,35 @@ describe('the stock list in Chromium', () => {
     await page.getByRole('dialog', { name: 'Filters' }).getByRole('group', { name: 'Attribute: Size' }).waitFor()
     await page.screenshot({ path: `${folder}/stocks-filters-1280.png` })
     expect(await accessibilityProblems(page)).toEqual([])
+  })
+})
+
+describe("the stock list's row menu in Chromium", () => {
+  // The cataloguer may delete products, change prices, see costs and adjust stock.
+  beforeEach(() => openStocksAs('cataloguer'))
+
+  it('adjusts stock from a row once although the reply is lost, and asks before deleting', async () => {
+    const stock = served.service.screens.catalogue.stock
+    stock.dropReplies.push('POST /stocks/adjustments')
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
+    await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
+    await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })
+    await dialog.getByLabel('Adjust By').fill('2')
+    await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await toast(page, 'Stock of "Milk 1L" adjusted by 2.').waitFor()
+    expect(stock.adjustments).toHaveLength(1)
+    expect(stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: 2 })
+    // The list reads the new figure: 10 in the back store and 2 more make 16.5 in all.
+    await page.getByText('16.5').first().waitFor()
+
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Delete Product' }).click()
+    const asking = page.getByRole('alertdialog')
+    await asking.getByText('Delete "Milk 1L"? This cannot be undone.').waitFor()
+    await asking.getByRole('button', { name: 'Cancel' }).click()
+    expect(served.service.screens.catalogue.writes.filter((write) => write.path.startsWith('/products/101'))).toHaveLength(0)
   })
 })
