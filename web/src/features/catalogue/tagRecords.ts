@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { camelFirst, listFlag, number0, text } from './wireRecord.ts'
 import { TagItemList, type TagItem, type TagWithItems } from '../../shared/customTags/tagRecords.ts'
 
-export { CustomTagList, TagItemList, tagsWithItems, type CustomTag, type TagItem, type TagWithItems } from '../../shared/customTags/tagRecords.ts'
+export { TagItemList, tagsWithItems, type CustomTag, type TagItem, type TagWithItems } from '../../shared/customTags/tagRecords.ts'
 
 export interface CustomTagDetail {
   id: number
