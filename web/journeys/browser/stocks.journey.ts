@@ -6,19 +6,19 @@ import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { toast } from '../support/toasts.ts'
 
 const served = servedPage()
 let chromium: Chromium | null = null
 let page: Page
 
-// Ada holds no cost role: the list and its export leave costs out.
-beforeEach(async () => {
+async function openStocksAs(user: string): Promise<void> {
   ;({ chromium, page } = await openWindowPage())
-  await signInToSolo(page, served.site.origin, 'ada')
+  await signInToSolo(page, served.site.origin, user)
   await openPath(page, '/operations/stocks/stocks')
   await page.getByRole('heading', { name: 'Store Stocks' }).waitFor()
   await page.getByText('Sugar, brown 1kg').first().waitFor()
-})
+}
 
 afterEach(async () => {
   await chromium?.close()
@@ -31,6 +31,9 @@ const isoToday = (): string => {
 }
 
 describe('the stock list in Chromium', () => {
+  // Ada holds no cost role: the list and its export leave costs out.
+  beforeEach(() => openStocksAs('ada'))
+
   it('sums one outlet and exports it without costs, quoting only the cells that need it', async () => {
     await page.getByRole('button', { name: 'Toggle filters' }).click()
     const filters = page.getByRole('dialog', { name: 'Filters' })
@@ -54,13 +57,91 @@ describe('the stock list in Chromium', () => {
     expect(lines).toContain('102,BRD,Bread loaf,Bakery,Grocery,,,800,33.33,25,12,0,,,3,OK,12,0')
   })
 
+  it('keeps the products of the chosen attribute items', async () => {
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    const filters = page.getByRole('dialog', { name: 'Filters' })
+    // Milk carries the size L, sugar the colour Blue, bread no attribute.
+    await filters.getByRole('group', { name: 'Attribute: Size' }).getByLabel('L', { exact: true }).check()
+    await filters.getByRole('group', { name: 'Attribute: Colour' }).getByLabel('Blue').check()
+    await filters.getByRole('button', { name: 'Apply' }).click()
+    await page.getByText('Attribute: L, Blue').waitFor()
+    await page.getByText('Sugar, brown 1kg').first().waitFor()
+    await page.getByText('Milk 1L').first().waitFor()
+    expect(await page.getByText('Bread loaf').count()).toBe(0)
+  })
+
+  it("sets the category of two chosen rows through the catalogue's bulk bar", async () => {
+    await page.getByLabel('Select Bread loaf').check()
+    await page.getByLabel('Select Milk 1L').check()
+    const bar = page.getByRole('toolbar', { name: 'Selected products' })
+    await bar.getByText('2 products selected').waitFor()
+    await bar.getByRole('button', { name: 'Category' }).click()
+    await page.getByRole('dialog', { name: 'Set Category' }).getByRole('option', { name: 'Clothing' }).click()
+    await toast(page, 'Category set to "Clothing" on 2 products.').waitFor()
+    const sent = served.service.screens.catalogue.writes.filter((write) => write.path === '/products/bulk/category')
+    expect(sent.map((write) => write.body)).toMatchObject([{ productIds: [101, 102], categoryId: 3 }])
+    expect(await bar.count()).toBe(0)
+  })
+
+  it("opens a row's editor under the stock list and comes back to the list as it was", async () => {
+    await page.getByPlaceholder('Search description, code or tags...').fill('milk')
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Edit Product' }).click()
+    await page.getByRole('heading', { name: 'Edit Product' }).waitFor()
+    expect(new URL(page.url()).pathname).toBe('/operations/stocks/stocks/edit/101')
+    await page.screenshot({ path: `${await screenshotFolder('chromium')}/stocks-edit-1280.png` })
+    await page.getByRole('button', { name: 'Cancel' }).click()
+    await page.getByRole('heading', { name: 'Store Stocks' }).waitFor()
+    expect(new URL(page.url()).pathname).toBe('/operations/stocks/stocks')
+    expect(await page.getByPlaceholder('Search description, code or tags...').inputValue()).toBe('milk')
+    expect(await page.getByText('Bread loaf').count()).toBe(0)
+  })
+
   it('reads well at the laptop and phone sizes without serious accessibility faults', async () => {
     const folder = await screenshotFolder('chromium')
     for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
       await page.setViewportSize(size)
       await page.getByText('Sugar, brown 1kg').first().waitFor()
+      await page.getByLabel('Select Milk 1L').check()
+      await page.getByRole('toolbar', { name: 'Selected products' }).waitFor()
       await page.screenshot({ path: `${folder}/stocks-${String(size.width)}.png` })
       expect(await accessibilityProblems(page)).toEqual([])
+      await page.getByLabel('Select Milk 1L').uncheck()
     }
+    await page.setViewportSize({ width: 1280, height: 800 })
+    await page.getByRole('button', { name: 'Toggle filters' }).click()
+    await page.getByRole('dialog', { name: 'Filters' }).getByRole('group', { name: 'Attribute: Size' }).waitFor()
+    await page.screenshot({ path: `${folder}/stocks-filters-1280.png` })
+    expect(await accessibilityProblems(page)).toEqual([])
+  })
+})
+
+describe("the stock list's row menu in Chromium", () => {
+  // The cataloguer may delete products, change prices, see costs and adjust stock.
+  beforeEach(() => openStocksAs('cataloguer'))
+
+  it('adjusts stock from a row once although the reply is lost, and asks before deleting', async () => {
+    const stock = served.service.screens.catalogue.stock
+    stock.dropReplies.push('POST /stocks/adjustments')
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
+    await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
+    await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })
+    await dialog.getByLabel('Adjust By').fill('2')
+    await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await toast(page, 'Stock of "Milk 1L" adjusted by 2.').waitFor()
+    expect(stock.adjustments).toHaveLength(1)
+    expect(stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: 2 })
+    // The list reads the new figure: 10 in the back store and 2 more make 16.5 in all.
+    await page.getByText('16.5').first().waitFor()
+
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Delete Product' }).click()
+    const asking = page.getByRole('alertdialog')
+    await asking.getByText('Delete "Milk 1L"? This cannot be undone.').waitFor()
+    await asking.getByRole('button', { name: 'Cancel' }).click()
+    expect(served.service.screens.catalogue.writes.filter((write) => write.path.startsWith('/products/101'))).toHaveLength(0)
   })
 })

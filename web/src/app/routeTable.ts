@@ -2,7 +2,7 @@ import { accountScreens } from '../features/accounts/screens.tsx'
 import { accountingScreens } from '../features/accounting/screens.tsx'
 import { assetScreens } from '../features/assets/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
-import { catalogueScreens } from '../features/catalogue/screens.tsx'
+import { catalogueForStocks, catalogueScreens } from '../features/catalogue/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
@@ -11,7 +11,7 @@ import { fulfilmentScreens } from '../features/fulfilment/screens.tsx'
 import { savedInvoiceAddress } from '../features/fulfilment/savedInvoice.ts'
 import { PrintingScreens, ReprintReceipt } from '../features/printing/screens.tsx'
 import { reportScreens } from '../features/reports/screens.tsx'
-import { stockScreens } from '../features/stock/screens.ts'
+import { stockScreens } from '../features/stock/screens.tsx'
 import { purchasingScreens } from '../features/purchasing/screens.ts'
 import { transferScreens } from '../features/transfers/screens.ts'
 import { productionScreens } from '../features/productions/screens.ts'
@@ -57,7 +57,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...settingsScreens(AppSettingsSections, AppSettingsPanels),
   ...fulfilmentScreens(SalesInvoiceHandOff),
   ...reportScreens,
-  ...stockScreens,
+  ...stockScreens({ catalogue: catalogueForStocks }),
   ...purchasingScreens,
   ...transferScreens,
   ...productionScreens,

@@ -16,7 +16,7 @@ import { AdjustPricesDialog } from './pricing/AdjustPricesDialog.tsx'
 type Open = null | 'category' | 'manufacturer' | 'settings' | 'merge' | 'delete' | 'prices'
 
 interface Props {
-  selected: readonly ProductSummary[]
+  selected: readonly Pick<ProductSummary, 'id' | 'description' | 'code'>[]
   canDelete: boolean
   // Role 4 changes selling prices, 250 costs.
   prices: { prices: boolean; cost: boolean }

@@ -14,30 +14,6 @@ interface Props {
 
 const toggled = (list: readonly number[], id: number): number[] => (list.includes(id) ? list.filter((entry) => entry !== id) : [...list, id])
 
-// A group of check boxes: a fieldset, since a label holding several boxes
-// would toggle the first of them when its title is clicked.
-function Choices({ label, options, chosen, onToggle }: { label: string; options: readonly Classification[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
-  return (
-    <fieldset className="dp-filter-group catalogue-filter-set">
-      <legend>{label}</legend>
-      <div className="catalogue-choices">
-        {options.map((option) => (
-          <label key={option.id}>
-            <input
-              type="checkbox"
-              checked={chosen.includes(option.id)}
-              onChange={() => {
-                onToggle(option.id)
-              }}
-            />
-            {option.name}
-          </label>
-        ))}
-      </div>
-    </fieldset>
-  )
-}
-
 // The filter drawer's fields; every change applies at once.
 export function ProductFiltersPanel({ filters, onChange, categories, manufacturers, departments, tags }: Props) {
   const set = (patch: Partial<ProductFilters>) => {
@@ -45,14 +21,14 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
   }
   return (
     <>
-      <Choices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
-      <Choices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
-      <Choices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
+      <DataPage.FilterChoices label="Category" options={categories} chosen={filters.categoryIds} onToggle={(id) => { set({ categoryIds: toggled(filters.categoryIds, id) }) }} />
+      <DataPage.FilterChoices label="Manufacturer" options={manufacturers} chosen={filters.manufacturerIds} onToggle={(id) => { set({ manufacturerIds: toggled(filters.manufacturerIds, id) }) }} />
+      <DataPage.FilterChoices label="Department" options={departments} chosen={filters.departmentIds} onToggle={(id) => { set({ departmentIds: toggled(filters.departmentIds, id) }) }} />
       {tags.map((tag) => (
-        <Choices
+        <DataPage.FilterChoices
           key={tag.id}
           label={`Attribute: ${tag.description}`}
-          options={tag.items.map((item) => ({ id: item.id, name: item.description, departmentId: 0 }))}
+          options={tag.items.map((item) => ({ id: item.id, name: item.description }))}
           chosen={filters.tagItemIds}
           onToggle={(id) => { set({ tagItemIds: toggled(filters.tagItemIds, id) }) }}
         />

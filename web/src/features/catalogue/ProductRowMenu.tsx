@@ -6,12 +6,20 @@ import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { reloadCatalogue, useProductWrites } from './productQueries.ts'
 import type { ProductSummary } from './productRecords.ts'
+import { AdjustStockDialog } from './stock/AdjustStockDialog.tsx'
+import type { StoreQuantity } from './stock/storeQuantities.ts'
+import { CatalogueWording, type RowMenuWording } from './rowMenuWording.ts'
 import { UniversalLinkDialog } from './UniversalLinkDialog.tsx'
 import { PriceEditorDialog } from '../../shared/pricing/PriceEditorDialog.tsx'
 import { currentOutletId, type PriceAccess } from '../../shared/pricing/priceAccess.ts'
 
 interface Props {
-  product: ProductSummary
+  product: Pick<ProductSummary, 'id' | 'description' | 'active' | 'costPrice'>
+  // Given, the menu offers linking this record to the universal catalogue.
+  link?: ProductSummary
+  wording?: RowMenuWording
+  // Given (role 11), the menu offers "Adjust Stock" over these stores.
+  adjust?: { stores: readonly StoreQuantity[]; canSeeCost: boolean }
   canDelete: boolean
   // Null without the selling-price role.
   prices: PriceAccess | null
@@ -19,13 +27,13 @@ interface Props {
   onEdit: () => void
 }
 
-type Asking = null | 'delete' | 'restore' | 'unlink' | 'link' | 'prices'
+type Asking = null | 'delete' | 'restore' | 'unlink' | 'link' | 'prices' | 'adjust'
 
-export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: Props) {
+export function ProductRowMenu({ product, link, wording = CatalogueWording, adjust, canDelete, prices, onView, onEdit }: Props) {
   const writes = useProductWrites()
   const flight = useSingleFlight()
   const [asking, setAsking] = useState<Asking>(null)
-  const linked = product.quillmarId > 0
+  const linked = link !== undefined && link.quillmarId > 0
   const act = async (run: () => Promise<unknown>, success: string, failure: string) => {
     const outcome = await flight.start({ run, reload: () => reloadCatalogue(writes.client), success: () => success, failure })
     if (outcome.kind !== 'ignored') setAsking(null)
@@ -34,10 +42,11 @@ export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: P
   return (
     <>
       <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${product.description}`} size="sm" variant="ghost" />}>
-        <MenuItem onSelect={onView}>View Details</MenuItem>
+        <MenuItem onSelect={onView}>{wording.view}</MenuItem>
         <MenuItem onSelect={onEdit}>Edit Product</MenuItem>
         {prices && <MenuItem onSelect={() => { setAsking('prices') }}>Change Prices</MenuItem>}
-        <MenuItem onSelect={() => { setAsking('link') }}>{linked ? 'Change Universal Link' : 'Link Universal Product'}</MenuItem>
+        {adjust && <MenuItem onSelect={() => { setAsking('adjust') }}>Adjust Stock</MenuItem>}
+        {link && <MenuItem onSelect={() => { setAsking('link') }}>{linked ? 'Change Universal Link' : 'Link Universal Product'}</MenuItem>}
         {linked && <MenuItem onSelect={() => { setAsking('unlink') }}>Unlink Universal Product</MenuItem>}
         {canDelete && product.active && <MenuItem onSelect={() => { setAsking('delete') }}>Delete Product</MenuItem>}
         {canDelete && !product.active && <MenuItem onSelect={() => { setAsking('restore') }}>Restore Product</MenuItem>}
@@ -46,7 +55,7 @@ export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: P
         open={asking === 'delete'}
         onClose={() => { setAsking(null) }}
         title="Delete Product"
-        message={`Are you sure you want to delete ${quoted}?`}
+        message={wording.deleteQuestion(quoted)}
         confirmLabel="Delete"
         loading={flight.busy}
         onConfirm={() => void act(() => writes.remove.mutateAsync(product.id), `${quoted} deleted.`, 'Unable to delete the product.')}
@@ -71,7 +80,8 @@ export function ProductRowMenu({ product, canDelete, prices, onView, onEdit }: P
         onConfirm={() => void act(() => writes.unlink.mutateAsync(product.id), 'Universal product link removed.', 'Unable to remove the universal product link.')}
       />
       {asking === 'prices' && prices && <PriceEditorDialog product={product} outletId={currentOutletId()} access={prices} reload={() => reloadCatalogue(writes.client)} onClose={() => { setAsking(null) }} />}
-      {asking === 'link' && <UniversalLinkDialog product={product} onClose={() => { setAsking(null) }} />}
+      {asking === 'link' && link && <UniversalLinkDialog product={link} onClose={() => { setAsking(null) }} />}
+      {asking === 'adjust' && adjust && <AdjustStockDialog product={product} stores={adjust.stores} storeId={null} canSeeCost={adjust.canSeeCost} onClose={() => { setAsking(null) }} />}
     </>
   )
 }

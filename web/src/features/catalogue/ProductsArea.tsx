@@ -1,68 +1,8 @@
-import { Navigate, Route, Routes, useLocation, useNavigate, useParams } from 'react-router-dom'
-import { Button } from '../../kit/Button.tsx'
-import { StateMessage } from '../../kit/StateMessage.tsx'
-import { describeError } from '../../platform/api/describeError.ts'
+import { useLocation, useNavigate } from 'react-router-dom'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { AttributesScreen } from './AttributesScreen.tsx'
-import { BrandScreen } from './BrandScreen.tsx'
-import { ProductDetailScreen } from './ProductDetailScreen.tsx'
-import { ProductForm } from './ProductForm.tsx'
-import { ServiceForm } from './ServiceForm.tsx'
-import { useProduct, useService } from './productQueries.ts'
+import { ProductSubRoutes } from './ProductSubRoutes.tsx'
 import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
-import { VariantWizard } from './VariantWizard.tsx'
 import { ProductsPath } from './productsPath.ts'
-
-
-function EditRoute({ onDone }: { onDone: () => void }) {
-  const id = Number(useParams().id)
-  const location = useLocation()
-  const detail = useProduct(id)
-  // An edit opened without its product (a typed address) shows the detail instead.
-  if ((location.state as { product?: unknown } | null)?.product === undefined) return <Navigate to={`${ProductsPath}/details/${String(id)}`} replace />
-  if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
-  if (!detail.data) return <StateMessage kind="failed" title="Failed to load product details" />
-  return <ProductForm product={detail.data} onDone={onDone} />
-}
-
-// The service's own record: the list rows carry no attached products, and a
-// form filled from them would save the service without its products.
-function ServiceRoute({ onDone }: { onDone: () => void }) {
-  const id = Number(useParams().id)
-  const service = useService(id)
-  if (service.isLoading) return <StateMessage kind="empty" title="Loading service…" />
-  if (!service.data) return <StateMessage kind="failed" title={describeError(service.error, 'Failed to load the service')} action={<Button onClick={() => void service.refetch()}>Retry</Button>} />
-  return <ServiceForm service={service.data} onDone={onDone} />
-}
-
-function DetailRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
-  const id = Number(useParams().id)
-  const navigate = useNavigate()
-  return <ProductDetailScreen id={id} access={access} money={money} onEdit={() => { navigate(`${ProductsPath}/edit/${String(id)}`, { state: { product: id, from: `${ProductsPath}/details/${String(id)}` } }) }} />
-}
-
-function BrandRoute({ access, money }: { access: CatalogueAccess; money: (amount: number) => string }) {
-  const id = Number(useParams().id)
-  const navigate = useNavigate()
-  const here = `${ProductsPath}/brand/${String(id)}`
-  return (
-    <BrandScreen
-      id={id}
-      access={access}
-      money={money}
-      onOpen={(path) => {
-        navigate(`${ProductsPath}/${path}`, { state: path.startsWith('edit/') ? { product: Number(path.slice(5)), from: here } : { from: here } })
-      }}
-    />
-  )
-}
-
-// The wizard returns to the brand it made or added to, else to where it was opened.
-function VariantsRoute({ back }: { back: () => void }) {
-  const { brandId } = useParams()
-  const navigate = useNavigate()
-  return <VariantWizard key={brandId ?? 'new'} brandId={brandId === undefined ? null : Number(brandId)} onDone={(made) => { if (made === null) back(); else navigate(`${ProductsPath}/brand/${String(made)}`, { replace: true }) }} />
-}
 
 // The products page: the list stays mounted (hidden) while a sub-route is
 // open, so its filters and scroll survive.
@@ -72,10 +12,6 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
   const location = useLocation()
   const money = (amount: number) => formatCurrency(amount)
   const onList = location.pathname.replace(/\/$/, '') === ProductsPath
-  const back = () => {
-    const from = (location.state as { from?: unknown } | null)?.from
-    navigate(typeof from === 'string' ? from : ProductsPath)
-  }
   return (
     <>
       <div hidden={!onList}>
@@ -88,18 +24,9 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
           }}
         />
       </div>
-      <Routes>
-        <Route path="create" element={<ProductForm onDone={back} />} />
-        <Route path="edit/:id" element={<EditRoute onDone={back} />} />
-        <Route path="details/:id" element={<DetailRoute access={access} money={money} />} />
-        <Route path="brand/:id" element={<BrandRoute access={access} money={money} />} />
-        <Route path="attributes" element={<AttributesScreen onBack={back} />} />
-        <Route path="variants" element={<VariantsRoute back={back} />} />
-        <Route path="variants/:brandId" element={<VariantsRoute back={back} />} />
-        <Route path="services/create" element={<ServiceForm onDone={back} />} />
-        <Route path="services/:id" element={<ServiceRoute onDone={back} />} />
-        <Route path="*" element={null} />
-      </Routes>
+      <ProductSubRoutes base={ProductsPath} access={access} />
     </>
   )
 }
+
+export { StockBulkBar, StockProductPages, StockRowActions } from './StockListOffer.tsx'

@@ -23,6 +23,7 @@ import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { rowPriceAccess } from './rowPriceAccess.ts'
 import type { PriceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
+import { toggledSelection } from '../../kit/selection.ts'
 import './catalogue.css'
 
 export interface CatalogueAccess {
@@ -113,15 +114,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
   const selectedProducts = useMemo(() => all.filter((product) => selected.has(product.id)), [all, selected])
 
   const toggle = (ids: readonly number[]) => {
-    setSelected((current) => {
-      const next = new Set(current)
-      const allOn = ids.every((id) => next.has(id))
-      for (const id of ids) {
-        if (allOn) next.delete(id)
-        else next.add(id)
-      }
-      return next
-    })
+    setSelected((current) => toggledSelection(current, ids))
   }
   const rowIds = (row: CatalogueRow): number[] => (row.kind === 'brand' ? row.products.filter((product) => product.active).map((product) => product.id) : [row.id])
   const sortBy = (key: string) => {
@@ -187,7 +180,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
             <MenuItem onSelect={() => { setEditingBrand(row.brandId) }}>Edit Brand</MenuItem>
           </Menu>
         ) : (
-          <ProductRowMenu product={row} canDelete={access.inactive} prices={rowPriceAccess(access)} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
+          <ProductRowMenu product={row} link={row} canDelete={access.inactive} prices={rowPriceAccess(access)} onView={() => { onOpen(`details/${String(row.id)}`) }} onEdit={() => { onOpen(`edit/${String(row.id)}`) }} />
         ),
     },
   ]

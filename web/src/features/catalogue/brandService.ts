@@ -1,7 +1,7 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { BrandDefaultImage, BrandDefaultImageMap, BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
-import { loggedCall } from './loggedCall.ts'
+import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
 
 const logged = loggedCall('BrandService')

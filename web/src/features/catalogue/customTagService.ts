@@ -1,8 +1,9 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
-import { loggedCall } from './loggedCall.ts'
-import { CustomTagDetailRecord, CustomTagList, TagItemList, type CustomTag, type CustomTagDetail, type TagItem } from './tagRecords.ts'
-import { camelFirst, NewId, number0, replyRows } from './wireRecord.ts'
+import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
+import { TagReads } from '../../shared/customTags/tagChoices.ts'
+import { CustomTagDetailRecord, TagItemList, type CustomTagDetail } from './tagRecords.ts'
+import { camelFirst, NewId, number0 } from './wireRecord.ts'
 
 const tag = (id: number) => `/custom-tags/${String(id)}`
 const item = (tagId: number, itemId: number) => `${tag(tagId)}/items/${String(itemId)}`
@@ -16,8 +17,6 @@ const CreatedTag = z.preprocess(
 
 type ItemPath = { tagId: number; itemId: number }
 const Answer = z.unknown()
-const getTags = endpoint({ method: 'GET', path: (type: number) => `/custom-tags?type=${String(type)}`, reply: z.preprocess(replyRows, CustomTagList), read: 'json', label: 'Fetch Custom Tags' })
-const getAllItems = endpoint({ method: 'GET', path: '/custom-tags/items', reply: z.preprocess(replyRows, TagItemList), read: 'json', label: 'Fetch All Custom Tag Items' })
 const getTag = endpoint({ method: 'GET', path: tag, reply: CustomTagDetailRecord, label: 'Fetch Custom Tag Detail' })
 const createTagWithItems = endpoint({ method: 'POST', path: '/custom-tags/with-items', reply: CreatedTag, label: 'Create Custom Attribute' })
 const createTag = endpoint({ method: 'POST', path: '/custom-tags', reply: NewId, label: 'Create Custom Tag' })
@@ -30,8 +29,7 @@ const deleteTagItem = endpoint({ method: 'DELETE', path: ({ tagId, itemId }: Ite
 export const CustomTagService = {
   createTagWithItems: (description: string, values: readonly string[], multi = false) =>
     logged(createTagWithItems.label, () => createTagWithItems({ body: { type: 0, description, multi, values } })),
-  getTags: (type = 0): Promise<CustomTag[]> => logged(getTags.label, () => getTags({ params: type })),
-  getAllItems: (): Promise<TagItem[]> => logged(getAllItems.label, () => getAllItems()),
+  ...TagReads,
   getTag: (id: number): Promise<CustomTagDetail> => logged(getTag.label, () => getTag({ params: id })),
   createTag: (description: string, multi: boolean): Promise<number | null> => logged(createTag.label, () => createTag({ body: { type: 0, description, multi } })),
   updateTag: (id: number, description: string, multi: boolean) => logged(updateTag.label, () => updateTag({ params: id, body: { description, multi } })),

@@ -49,10 +49,14 @@ export function useInventoryTracker(id: number, from: string, to: string, storeI
   return useQuery({ queryKey: stockKeys.movements(id, from, to, storeId), queryFn: () => ProductService.getInventoryTracker(id, from, to, storeId), staleTime: 5 * Minute })
 }
 
-// Refetches every product list (and the service catalogue); a failure of the
-// refetch is thrown, so the caller can say the list may be stale.
-export const reloadCatalogue = (client: QueryClient): Promise<unknown> =>
+const refetchProducts = (client: QueryClient): Promise<unknown> =>
   Promise.all([client.refetchQueries({ queryKey: productKeys.lists() }, { throwOnError: true }), client.refetchQueries({ queryKey: serviceKeys.all }, { throwOnError: true })])
+
+// Refetches every product list (and the service catalogue), and the stock
+// lists, which show the products' names, prices and states too; a failure of
+// the refetch is thrown, so the caller can say the list may be stale.
+export const reloadCatalogue = (client: QueryClient): Promise<unknown> =>
+  Promise.all([refetchProducts(client), client.invalidateQueries({ queryKey: stockKeys.lists() }, { throwOnError: true })])
 
 // The catalogue's single-record writes carry no attempt key: each is sent once.
 export function useProductWrites() {
@@ -78,9 +82,11 @@ export function useProductWrites() {
 // What a bulk write may have changed: the lists, and after a merge the stock of
 // the merged products, which now sits on the target: no figure from before,
 // wherever it is cached, may be shown again.
+// A figure on screen (the stock list the bulk bar sits on) is fetched anew
+// rather than dropped, which would leave the screen holding the old one.
 export const bulkChanged = (client: QueryClient): Promise<unknown> => {
-  client.removeQueries({ queryKey: stockKeys.all })
-  return reloadCatalogue(client)
+  client.removeQueries({ queryKey: stockKeys.all, type: 'inactive' })
+  return Promise.all([refetchProducts(client), client.invalidateQueries({ queryKey: stockKeys.all }, { throwOnError: true })])
 }
 
 // The writes over a selection go out under a key that belongs to their body.

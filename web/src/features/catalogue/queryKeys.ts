@@ -12,10 +12,7 @@ export const serviceKeys = keyFamily('serviceCatalogue')
 
 export const adjustmentTypeKeys = keyFamily('stockAdjustmentTypes')
 
-export const tagKeys = {
-  ...keyFamily('customTags'),
-  items: () => ['customTags', 'items'] as const,
-}
+export { tagKeys } from '../../shared/customTags/keys.ts'
 
 export const brandKeys = {
   ...keyFamily('brands'),

@@ -1,8 +1,6 @@
-import { hasAnyRole, RoleRules } from '../../platform/auth/roles.ts'
-import { useAuth } from '../../platform/auth/useAuth.ts'
-import { lazyArea } from '../../platform/routing/lazyArea.ts'
+import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
-import { priceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
+import { useCatalogueAccess } from './catalogueAccess.ts'
 import { ProductsPath } from './productsPath.ts'
 
 const catalogue = lazyArea(() => import('./ProductsArea.tsx'))
@@ -12,8 +10,15 @@ export const catalogueScreens: readonly ScreenDeclaration[] = [
   {
     path: `${ProductsPath}/*`,
     screen: function ProductsRoute() {
-      const { hasRole } = useAuth()
-      return <ProductsArea access={{ inactive: hasAnyRole(hasRole, RoleRules.inactiveProducts), cost: hasAnyRole(hasRole, RoleRules.costView), adjustStock: hasAnyRole(hasRole, RoleRules.stockAdjustment), prices: hasAnyRole(hasRole, RoleRules.productPrices), costChange: hasAnyRole(hasRole, RoleRules.costChange), priceDefinitions: priceDefinitionAccess(hasRole) }} />
+      return <ProductsArea access={useCatalogueAccess()} />
     },
   },
 ]
+
+// The catalogue's row menu, bulk bar and product pages as the stock list
+// offers them: the stock list is a second entry to product administration.
+export const catalogueForStocks = {
+  RowActions: shownInside(catalogue((area) => area.StockRowActions)),
+  BulkBar: shownInside(catalogue((area) => area.StockBulkBar)),
+  ProductPages: shownInside(catalogue((area) => area.StockProductPages)),
+}

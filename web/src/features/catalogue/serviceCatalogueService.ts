@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import type { servicePayload } from './productPayload.ts'
 import { ServiceItemList, ServiceItemRecord, type ServiceItem } from './productRecords.ts'
-import { loggedCall } from './loggedCall.ts'
+import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
 import { listRows } from './wireRecord.ts'
 
 type ServiceBody = ReturnType<typeof servicePayload>

@@ -1,4 +1,4 @@
-import { DataPageRoot, FilterDrawer, FilterGroup, FilterModal, ScrollSentinel, SearchBar, StickyHeader, TableFooter, Title } from './DataPageFrame.tsx'
+import { DataPageRoot, FilterChoices, FilterDrawer, FilterGroup, FilterModal, ScrollSentinel, SearchBar, StickyHeader, TableFooter, Title } from './DataPageFrame.tsx'
 import { FilterChips, Stats, Tabs } from './DataPageParts.tsx'
 import { DataTable } from './DataTable.tsx'
 import './dataPage.css'
@@ -12,6 +12,7 @@ export const DataPage = Object.assign(DataPageRoot, {
   FilterModal,
   FilterChips,
   FilterGroup,
+  FilterChoices,
   Stats,
   Tabs,
   Table: DataTable,

@@ -136,6 +136,24 @@ export function FilterGroup({ label, children, span2 }: { label: string; childre
   )
 }
 
+// A filter of several values to tick: a fieldset, since a label holding
+// several boxes would toggle the first of them when its title is clicked.
+export function FilterChoices({ label, options, chosen, onToggle }: { label: string; options: readonly { id: number; name: string }[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
+  return (
+    <fieldset className="dp-filter-group dp-filter-set">
+      <legend>{label}</legend>
+      <div className="dp-choices">
+        {options.map((option) => (
+          <label key={option.id}>
+            <input type="checkbox" checked={chosen.includes(option.id)} onChange={() => { onToggle(option.id) }} />
+            {option.name}
+          </label>
+        ))}
+      </div>
+    </fieldset>
+  )
+}
+
 export function ScrollSentinel({ sentinelRef, hasMore }: { sentinelRef: RefObject<HTMLDivElement>; hasMore: boolean }) {
   return (
     <div ref={sentinelRef} className="dp-sentinel" aria-hidden={!hasMore}>

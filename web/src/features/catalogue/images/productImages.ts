@@ -1,6 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
-import { loggedCall } from '../loggedCall.ts'
+import { loggedCall } from '../../../shared/serviceCalls/loggedCall.ts'
 import { arrayRows, camelFirst, number0, text, textOrNull } from '../wireRecord.ts'
 
 const flag = (fallback: boolean) => z.unknown().optional().transform((value) => (typeof value === 'boolean' ? value : value === 'true' || value === 'True' || value === '1' ? true : value === 'false' || value === 'False' || value === '0' ? false : fallback))

@@ -25,9 +25,9 @@ export const stockData = (): StockData => ({
   ],
   quantities: { 101: { 1: 10, 2: 4.5 }, 102: { 2: 12 }, 104: { 2: 3, 3: 20 } },
   details: {
-    101: { code: 'MLK1', description: 'Milk 1L', category: 'Dairy', department: 'Grocery', cost: 900, price: 1200, markup: 33.33, margin: 25, totalReorderQty: 5, validity: 20, unit: 'Pcs' },
+    101: { code: 'MLK1', description: 'Milk 1L', category: 'Dairy', department: 'Grocery', cost: 900, price: 1200, markup: 33.33, margin: 25, totalReorderQty: 5, validity: 20, unit: 'Pcs', tagItemIds: '13' },
     102: { code: 'BRD', description: 'Bread loaf', category: 'Bakery', department: 'Grocery', cost: 600, price: 800, markup: 33.33, margin: 25, totalReorderQty: 0, validity: 3, unit: 'Pcs' },
-    104: { code: 'SGR1', description: 'Sugar, brown 1kg', category: 'Dry goods', department: 'Grocery', cost: 1500, price: 1400, markup: -6.67, margin: -7.14, totalReorderQty: 3, validity: 200, unit: 'Bag' },
+    104: { code: 'SGR1', description: 'Sugar, brown 1kg', category: 'Dry goods', department: 'Grocery', cost: 1500, price: 1400, markup: -6.67, margin: -7.14, totalReorderQty: 3, validity: 200, unit: 'Bag', tagItemIds: '22,' },
   },
   adjustmentTypes: [
     { typeId: 1, description: 'Damaged' },

@@ -1,6 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
-import { loggedCall } from '../loggedCall.ts'
+import { loggedCall } from '../../../shared/serviceCalls/loggedCall.ts'
 
 const logged = loggedCall('StockService')
 

@@ -1,5 +1,7 @@
 import { DataPage } from '../../../kit/dataPage/index.ts'
+import type { TagChoices } from '../../../shared/customTags/tagChoices.ts'
 import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
+import { AttributeFilter } from './AttributeFilter.tsx'
 import { choicesOf, type Flag, type StockFilters } from './stockRows.ts'
 
 interface Props {
@@ -8,6 +10,7 @@ interface Props {
   rows: readonly StockRow[]
   stores: readonly StockStore[]
   outlets: readonly { id: number; name: string }[]
+  tags: TagChoices
   canSeeCost: boolean
   advanced: boolean
 }
@@ -24,7 +27,7 @@ const FlagNames: readonly [Flag, string][] = [
 type TextFilter = 'minQty' | 'maxQty' | 'minReorder' | 'maxReorder' | 'minRate' | 'maxRate' | 'minValidity' | 'maxValidity' | 'minDaysLeft' | 'maxDaysLeft'
 
 // The stock list's filter fields; each change applies at once.
-export function StockFiltersPanel({ filters, onChange, rows, stores, outlets, canSeeCost, advanced }: Props) {
+export function StockFiltersPanel({ filters, onChange, rows, stores, outlets, tags, canSeeCost, advanced }: Props) {
   const set = (patch: Partial<StockFilters>) => { onChange({ ...filters, ...patch }) }
   const pick = (label: string, column: 'department' | 'category' | 'manufacturer' | 'lastSupplier' | 'impact' | 'demand') => (
     <DataPage.FilterGroup label={label}>
@@ -79,6 +82,7 @@ export function StockFiltersPanel({ filters, onChange, rows, stores, outlets, ca
       {pick('Category', 'category')}
       {pick('Manufacturer', 'manufacturer')}
       {pick('Last Supplier', 'lastSupplier')}
+      <AttributeFilter choices={tags} chosen={filters.tagItems} onChange={(tagItems) => { set({ tagItems }) }} />
       {canSeeCost && (
         <DataPage.FilterGroup label="Pricing">
           <select className="kit-input" value={filters.pricing} onChange={(event) => { set({ pricing: event.target.value as StockFilters['pricing'] }) }}>

@@ -1,31 +1,40 @@
 import { useLocation, useNavigate } from 'react-router-dom'
 import { hasAnyRole, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
+import type { StockCatalogue } from './stockCatalogue.ts'
 import { StoreStocksScreen } from './StoreStocksScreen.tsx'
 import type { StockTab } from './stockRows.ts'
 
 export const StocksPath = '/operations/stocks/stocks'
-// The catalogue's product pages, which the stock list opens for a product.
-const ProductPagesPath = '/administrative/products/products'
 
 const tabOf = (state: unknown): StockTab | undefined => {
   const tab = (state as { tab?: unknown } | null)?.tab
   return tab === 'all' || tab === 'out' || tab === 'low' ? tab : undefined
 }
 
-export function StoreStocksRoute() {
+// The stock list with the catalogue's product pages under its own address;
+// the list stays mounted (hidden) while one is open, so its filters, choice
+// and scroll survive.
+export function StoreStocksRoute({ catalogue }: { catalogue: StockCatalogue }) {
   const { hasRole } = useAuth()
   const can = (rule: readonly number[]) => hasAnyRole(hasRole, rule)
-  const access = { cost: can(RoleRules.costView), prices: can(RoleRules.productPrices), adjustStock: can(RoleRules.stockAdjustment), deleteProducts: can(RoleRules.inactiveProducts) }
   const navigate = useNavigate()
   const location = useLocation()
+  const onList = location.pathname.replace(/\/$/, '') === StocksPath
   return (
-    <StoreStocksScreen
-      access={access}
-      initialTab={tabOf(location.state)}
-      onOpen={(path, row) => {
-        navigate(`${ProductPagesPath}/${path}`, { state: { from: StocksPath, ...(path.startsWith('edit/') && row ? { product: row.productId } : {}) } })
-      }}
-    />
+    <>
+      <div hidden={!onList}>
+        <StoreStocksScreen
+          canSeeCost={can(RoleRules.costView)}
+          catalogue={catalogue}
+          active={onList}
+          initialTab={tabOf(location.state)}
+          onOpen={(path) => {
+            navigate(`${StocksPath}/${path}`, { state: { from: StocksPath, ...(path.startsWith('edit/') ? { product: Number(path.slice(5)) } : {}) } })
+          }}
+        />
+      </div>
+      <catalogue.ProductPages base={StocksPath} />
+    </>
   )
 }

@@ -1,37 +1,34 @@
 import { useMemo, useRef, useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
-import { Link } from 'react-router-dom'
-import { Columns3, MoreVertical } from 'lucide-react'
-import { Button, IconButton } from '../../../kit/Button.tsx'
 import { DataPage, virtualized, type FilterChip } from '../../../kit/dataPage/index.ts'
-import { Menu, MenuItem } from '../../../kit/Menu.tsx'
+import { toggledSelection } from '../../../kit/selection.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { datedCsvName, downloadBlob } from '../../../platform/export/csv.ts'
 import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
+import { useTagChoices } from '../../../shared/customTags/tagChoices.ts'
+import type { TagWithItems } from '../../../shared/customTags/tagRecords.ts'
 import { useStockList, type StockRow, type StockStore } from '../../../shared/stock/stockList.ts'
-import { OptionalColumns, readVisibleColumns, type OptionalColumn } from './stockColumns.ts'
+import { chosenItemsText } from './attributeChoices.ts'
+import type { StockCatalogue } from './stockCatalogue.ts'
+import { readVisibleColumns, type OptionalColumn } from './stockColumns.ts'
 import { stockCsv } from './stockCsv.ts'
 import { StockFiltersPanel } from './StockFiltersPanel.tsx'
+import { StockTitleActions } from './StockTitleActions.tsx'
 import { NoFilters, filterStocks, outletStores, sortStocks, stockStats, tabRows, withoutAnalytics, type StockFilters, type StockSort, type StockTab } from './stockRows.ts'
 import { stockTableColumns } from './stockTableColumns.tsx'
 import './stocks.css'
 
-export interface StockAccess {
-  cost: boolean
-  prices: boolean
-  adjustStock: boolean
-  deleteProducts: boolean
-}
-
 interface Props {
-  access: StockAccess
+  // Roles 187 or 250.
+  canSeeCost: boolean
+  catalogue: StockCatalogue
+  // False while a product page covers the list: typed keys are not the list's.
+  active: boolean
   // Opens a page of the stock list's product pages ("details/12", "create").
-  onOpen: (path: string, row?: StockRow) => void
+  onOpen: (path: string) => void
   initialTab?: StockTab
 }
-
-const ValuationPath = '/reporting/inventoryreport/stocksummary/valuation'
 
 const storedColumns = (): OptionalColumn[] => {
   try {
@@ -57,17 +54,18 @@ function useOutlets(stores: readonly StockStore[]) {
   }, [stores, info.data])
 }
 
-function chipsOf(filters: StockFilters, outlets: readonly { id: number; name: string }[]): FilterChip[] {
+function chipsOf(filters: StockFilters, outlets: readonly { id: number; name: string }[], tags: readonly TagWithItems[]): FilterChip[] {
   const chips: FilterChip[] = []
   if (filters.search !== '') chips.push({ field: 'search', label: 'Search', value: filters.search })
   if (filters.outletId !== null) chips.push({ field: 'outletId', label: 'Outlet', value: outlets.find((outlet) => outlet.id === filters.outletId)?.name ?? String(filters.outletId) })
   for (const [field, label] of [['department', 'Department'], ['category', 'Category'], ['manufacturer', 'Manufacturer'], ['lastSupplier', 'Last Supplier']] as const) {
     if (filters[field] !== '') chips.push({ field, label, value: filters[field] })
   }
+  if (filters.tagItems.length > 0) chips.push({ field: 'tagItems', label: 'Attribute', value: chosenItemsText(tags, filters.tagItems) })
   return chips
 }
 
-export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props) {
+export function StoreStocksScreen({ canSeeCost, catalogue, active, onOpen, initialTab = 'all' }: Props) {
   const [advanced, setAdvanced] = useState(false)
   const list = useStockList(advanced)
   const [filters, setFilters] = useState<StockFilters>(NoFilters)
@@ -75,17 +73,19 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
   const [sort, setSort] = useState<{ field: StockSort; direction: 'asc' | 'desc' }>({ field: 'name', direction: 'asc' })
   const [optional, setOptional] = useState<OptionalColumn[]>(storedColumns)
   const [filtersOpen, setFiltersOpen] = useState(false)
+  const [selected, setSelected] = useState<ReadonlySet<number>>(new Set())
   const searchRef = useRef<HTMLInputElement>(null)
-  useTypeToSearch(searchRef, { value: filters.search, onChange: (search) => { setFilters((current) => ({ ...current, search })) } })
+  useTypeToSearch(searchRef, { value: filters.search, enabled: active, onChange: (search) => { setFilters((current) => ({ ...current, search })) } })
 
   const rows = useMemo(() => list.data?.items ?? [], [list.data])
   const stores = useMemo(() => list.data?.stores ?? [], [list.data])
   const outlets = useOutlets(stores)
+  const tagChoices = useTagChoices()
   const outlet = useMemo(() => (filters.outletId === null ? null : outletStores(stores, filters.outletId)), [stores, filters.outletId])
   const shownStores = outlet ?? stores
   // Sorted once per order, so a keystroke in the search only filters (a filter keeps the order).
   const sorted = useMemo(() => sortStocks(rows, sort.field, sort.direction, outlet), [rows, sort, outlet])
-  const filtered = useMemo(() => filterStocks(sorted, filters, { outlet, canSeeCost: access.cost, advanced }), [sorted, filters, outlet, access.cost, advanced])
+  const filtered = useMemo(() => filterStocks(sorted, filters, { outlet, canSeeCost: canSeeCost, advanced }), [sorted, filters, outlet, canSeeCost, advanced])
   const stats = stockStats(filtered, outlet)
   const shown = useMemo(() => tabRows(filtered, tab, outlet), [filtered, tab, outlet])
 
@@ -95,16 +95,15 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
     storeColumns(next)
   }
   const exportCsv = () => {
-    const text = stockCsv(shown, { canSeeCost: access.cost, columns: optional, advanced, stores: shownStores, outlet })
+    const text = stockCsv(shown, { canSeeCost: canSeeCost, columns: optional, advanced, stores: shownStores, outlet })
     downloadBlob(datedCsvName('stocks'), text, 'text/csv;charset=utf-8')
   }
-  const rowActions = (row: StockRow) => (
-    <Menu trigger={<IconButton label={`Actions for ${row.description}`} icon={<MoreVertical size={16} aria-hidden="true" />} />}>
-      <MenuItem onSelect={() => { onOpen(`details/${String(row.productId)}`, row) }}>View Product</MenuItem>
-      <MenuItem onSelect={() => { onOpen(`edit/${String(row.productId)}`, row) }}>Edit Product</MenuItem>
-    </Menu>
-  )
-  const columns = stockTableColumns({ canSeeCost: access.cost, advanced, optional, stores: shownStores, outlet, actions: rowActions })
+  const chosen = useMemo(() => rows.filter((row) => selected.has(row.productId)), [rows, selected])
+  const selection = {
+    isOn: (row: StockRow) => selected.has(row.productId),
+    toggle: (ids: readonly number[]) => { setSelected((current) => toggledSelection(current, ids)) },
+  }
+  const columns = stockTableColumns({ canSeeCost, advanced, optional, stores: shownStores, outlet, shown, selection, actions: (row) => <catalogue.RowActions row={row} stores={stores} onOpen={onOpen} /> })
   const filtersActive = JSON.stringify({ ...filters, search: '' }) !== JSON.stringify(NoFilters)
   const searching = filters.search !== '' || filtersActive
 
@@ -114,29 +113,15 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
         <DataPage.Title
           title="Store Stocks"
           actions={
-            <>
-              <Button selected={advanced} onClick={() => { setAdvanced(!advanced); if (advanced) setFilters(withoutAnalytics) }}>
-                Advanced
-              </Button>
-              <Menu trigger={<Button icon={<Columns3 size={16} aria-hidden="true" />}>Columns</Button>}>
-                {OptionalColumns.map((column) => (
-                  <MenuItem key={column.id} keepOpen onSelect={() => { toggleColumn(column.id) }}>
-                    {`${optional.includes(column.id) ? '✓ ' : ''}${column.header}`}
-                  </MenuItem>
-                ))}
-              </Menu>
-              <Button disabled={shown.length === 0} onClick={exportCsv}>
-                Export to CSV
-              </Button>
-              <Link className="kit-button kit-button--secondary kit-button--md" to={ValuationPath}>
-                Stock Valuation
-              </Link>
-              <Menu trigger={<Button variant="primary">Add Product</Button>}>
-                <MenuItem onSelect={() => { onOpen('create') }}>Simple Product</MenuItem>
-                <MenuItem onSelect={() => { onOpen('variants') }}>Product with Variants</MenuItem>
-                <MenuItem onSelect={() => { onOpen('attributes') }}>Manage Attributes</MenuItem>
-              </Menu>
-            </>
+            <StockTitleActions
+              advanced={advanced}
+              onAdvanced={() => { setAdvanced(!advanced); if (advanced) setFilters(withoutAnalytics) }}
+              optional={optional}
+              onToggleColumn={toggleColumn}
+              canExport={shown.length > 0}
+              onExport={exportCsv}
+              onOpen={onOpen}
+            />
           }
         />
         <DataPage.SearchBar
@@ -167,13 +152,13 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
           }
         />
         <DataPage.FilterChips
-          chips={chipsOf(filters, outlets)}
+          chips={chipsOf(filters, outlets, tagChoices.tags)}
           onRemove={(field) => { setFilters({ ...filters, [field]: NoFilters[field as keyof StockFilters], ...(field === 'outletId' ? { qtyStore: null } : {}) }) }}
           onClearAll={() => { setFilters(NoFilters) }}
         />
       </DataPage.StickyHeader>
       <DataPage.FilterDrawer isOpen={filtersOpen} onClose={() => { setFiltersOpen(false) }} hasActiveFilters={filtersActive} onClearFilters={() => { setFilters({ ...NoFilters, search: filters.search }) }} onApply={() => { setFiltersOpen(false) }}>
-        <StockFiltersPanel filters={filters} onChange={setFilters} rows={rows} stores={stores} outlets={outlets} canSeeCost={access.cost} advanced={advanced} />
+        <StockFiltersPanel filters={filters} onChange={setFilters} rows={rows} stores={stores} outlets={outlets} tags={tagChoices} canSeeCost={canSeeCost} advanced={advanced} />
       </DataPage.FilterDrawer>
       <DataPage.Stats
         stats={[
@@ -193,6 +178,7 @@ export function StoreStocksScreen({ access, onOpen, initialTab = 'all' }: Props)
           { key: 'low', label: 'Low Stock', count: stats.low },
         ]}
       />
+      {chosen.length > 0 && <catalogue.BulkBar selected={chosen} onDone={() => { setSelected(new Set()) }} />}
       <DataPage.Table
         columns={shown.length > 200 ? virtualized(columns, 120) : columns}
         rows={shown}

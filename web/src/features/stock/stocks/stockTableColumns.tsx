@@ -29,12 +29,29 @@ export interface ColumnContext {
   // The stores of the outlet filter (every store without one).
   stores: readonly StockStore[]
   outlet: readonly StockStore[] | null
+  // The rows shown, which the heading's box ticks or unticks together.
+  shown: readonly StockRow[]
+  selection: { isOn: (row: StockRow) => boolean; toggle: (ids: readonly number[]) => void }
   actions: (row: StockRow) => ReactNode
 }
 
 export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[] {
   const optional = OptionalColumns.filter((column) => context.optional.includes(column.id))
+  const { shown, selection } = context
   return [
+    {
+      key: 'select',
+      header: (
+        <input
+          type="checkbox"
+          aria-label="Select all shown"
+          checked={shown.length > 0 && shown.every(selection.isOn)}
+          onChange={() => { selection.toggle(shown.map((row) => row.productId)) }}
+        />
+      ),
+      width: '44px',
+      render: (row) => <input type="checkbox" aria-label={`Select ${row.description}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
+    },
     {
       key: 'description',
       header: 'Product',
