@@ -25,10 +25,20 @@ beforeAll(async () => {
   service.screens.settingsDocument.config = { companyName: 'Acme Foods', authTimeout: 0, defaultReceipt: 0, showProductImages: false }
   service.sales.seed(10_000)
   // The bench suite has no global set-up: it builds the journey page itself.
-  await buildJourneyPage()
+  // Both pages are built as the cashier gets them, with React's production
+  // build: under the test runner the builds would otherwise take its "test"
+  // mode and time React's development checks.
+  const mode = process.env.NODE_ENV
+  process.env.NODE_ENV = 'production'
+  try {
+    await buildJourneyPage()
+    const input = join(WebRoot, 'journeys/bench/tillBaseline.html')
+    await build({ root: join(WebRoot, 'journeys/bench'), base: './', logLevel: 'warn', build: { outDir: join(WebRoot, OutDir), emptyOutDir: true, rolldownOptions: { input } } })
+  } finally {
+    if (mode === undefined) delete process.env.NODE_ENV
+    else process.env.NODE_ENV = mode
+  }
   till = await serveJourneyPage(service.origin)
-  const input = join(WebRoot, 'journeys/bench/tillBaseline.html')
-  await build({ root: join(WebRoot, 'journeys/bench'), base: './', logLevel: 'warn', build: { outDir: join(WebRoot, OutDir), emptyOutDir: true, rolldownOptions: { input } } })
   bare = await serveSite(join(WebRoot, OutDir))
   allowed.push(till.origin, bare.origin)
 }, 300_000)

@@ -87,6 +87,28 @@ describe('selling at the till', () => {
     await page.getByText('Your cart is empty').waitFor()
   })
 
+  it('shows the sale completed once the service records it, before its receipt is read, and says when the receipt cannot be', async () => {
+    await atTheTill()
+    await fillCart()
+    // The committed receipt's reply waits until the dialog has shown, then fails.
+    let release = (): void => undefined
+    const held = new Promise<void>((resolve) => {
+      release = resolve
+    })
+    await page.route('**/sales/receipts/*/print-data', async (route) => {
+      await held
+      await route.fulfill({ status: 503, contentType: 'application/json', body: '{}' })
+    })
+    await payCash('448')
+    const [sale] = served.service.sales.book.sales
+    expect(served.service.sales.book.sales).toHaveLength(1)
+    expect(await page.getByTestId('receipt-number').textContent()).toBe(sale.receiptNo)
+    release()
+    await page.getByText('Receipt not loaded', { exact: true }).waitFor()
+    await toast(page, `Sale ${sale.receiptNo} completed, but its receipt could not be loaded. Nothing was printed; use Reprint Receipt to try again.`).waitFor()
+    expect(served.service.sales.book.sales).toHaveLength(1)
+  })
+
   it('keeps a sale whose reply is lost: queued offline, uploaded once later under the same reference', async () => {
     await atTheTill()
     await fillCart()

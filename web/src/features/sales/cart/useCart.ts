@@ -96,6 +96,20 @@ export function useCart(cartKey: string, { rules, levels = None, tax, draft = nu
   const pricedLines = useMemo(() => resolveCartPrices(state.lines, levels), [state.lines, levels])
   const totals = useMemo(() => cartTotals(pricedLines, tax, state.customer), [pricedLines, tax, state.customer])
 
+  // One value while nothing it holds changed: the panels drawn from it are memoised.
+  return useMemo(() => cartApi(store, { state, pricedLines, totals, rules, levels, notify }), [store, state, pricedLines, totals, rules, levels, notify])
+}
+
+interface CartView {
+  state: CartState
+  pricedLines: CartLine[]
+  totals: CartTotals
+  rules: CartRules
+  levels: readonly PriceLevel[]
+  notify: (message: string, type: ToastType) => void
+}
+
+function cartApi(store: CartStore, { state, pricedLines, totals, rules, levels, notify }: CartView): CartApi {
   const lines = (change: (lines: CartLine[]) => CartLine[]) => {
     store.update((current) => ({ ...current, lines: change(current.lines) }))
   }
@@ -107,7 +121,7 @@ export function useCart(cartKey: string, { rules, levels = None, tax, draft = nu
   }
 
   return {
-    cartKey,
+    cartKey: store.cartKey,
     hydrated: state.hydrated,
     lines: state.lines,
     pricedLines,

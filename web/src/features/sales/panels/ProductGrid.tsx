@@ -1,6 +1,7 @@
-import { useState, type UIEvent } from 'react'
+import { memo, useMemo, useState, type UIEvent } from 'react'
 import { Check, PackageSearch, TriangleAlert } from 'lucide-react'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
+import { useSteadyCallback } from '../../../kit/useSteadyCallback.ts'
 import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { levelAboveText, stockText } from './panelTexts.ts'
@@ -34,7 +35,13 @@ const stockTone = (value: number): string => (value > 0 ? 'pos-stock--positive' 
 
 // The catalogue drawn 100 products at a time, 100 more whenever the end comes into view.
 export function ProductGrid(props: ProductGridProps) {
-  const { products, view = 'grid', batchSize = ProductBatch } = props
+  const { products, view = 'grid', batchSize = ProductBatch, onToggleSelect } = props
+  const onAdd = useSteadyCallback(props.onAdd)
+  const onUpdateQuantity = useSteadyCallback(props.onUpdateQuantity)
+  const onOpenKeypad = useSteadyCallback(props.onOpenKeypad)
+  const onToggle = useSteadyCallback((product: SalesProduct) => onToggleSelect?.(product))
+  const selectable = onToggleSelect !== undefined
+  const actions = useMemo<TileActions>(() => ({ onAdd, onUpdateQuantity, onOpenKeypad, onToggleSelect: selectable ? onToggle : undefined }), [onAdd, onUpdateQuantity, onOpenKeypad, onToggle, selectable])
   const [shown, setShown] = useState({ list: products, count: batchSize })
   // A new list starts again from the first batch.
   if (shown.list !== products) setShown({ list: products, count: batchSize })
@@ -58,7 +65,18 @@ export function ProductGrid(props: ProductGridProps) {
     <div className={`pos-products pos-products--${view}`} onScroll={onScroll} data-testid="product-list">
       <ul className={view === 'grid' ? 'pos-grid' : 'pos-list'} aria-label="Products">
         {products.slice(0, count).map((product) => (
-          <ProductTile key={product.id} product={product} {...props} />
+          <ProductTile
+            key={product.id}
+            product={product}
+            inCart={props.quantityInCart(product)}
+            max={props.maxQuantity(product)}
+            price={props.priceOf ? props.priceOf(product) : product.sellingPrice || product.price}
+            levelAbove={props.levelAbovePrice?.(product) === true}
+            selected={props.selection?.includes(product.id) === true}
+            showSalesQuantity={props.showSalesQuantity}
+            showImages={props.showImages ?? true}
+            actions={actions}
+          />
         ))}
       </ul>
       {count < products.length && (
@@ -70,11 +88,25 @@ export function ProductGrid(props: ProductGridProps) {
   )
 }
 
-function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuantity, priceOf, levelAbovePrice, onOpenKeypad, selection, onToggleSelect, showSalesQuantity, showImages = true }: ProductGridProps & { product: SalesProduct }) {
+type TileActions = Pick<ProductGridProps, 'onAdd' | 'onUpdateQuantity' | 'onOpenKeypad' | 'onToggleSelect'>
+
+interface TileProps {
+  product: SalesProduct
+  inCart: number
+  max: number
+  price: number
+  levelAbove: boolean
+  selected: boolean
+  showSalesQuantity: boolean
+  showImages: boolean
+  actions: TileActions
+}
+
+// A tile is drawn again only when what it shows changed: a change of the cart
+// redraws the tiles of the products it touched.
+const ProductTile = memo(function ProductTile({ product, inCart, max, price, levelAbove, selected, showSalesQuantity, showImages, actions }: TileProps) {
+  const { onAdd, onUpdateQuantity, onOpenKeypad, onToggleSelect } = actions
   const money = useMoney()
-  const inCart = quantityInCart(product)
-  const selected = selection?.includes(product.id) === true
-  const price = priceOf ? priceOf(product) : product.sellingPrice || product.price
   const image = safeImageAddress(product.image)
   const name = product.description || product.name
   return (
@@ -94,7 +126,7 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
           </>
         )}
       </button>
-      {levelAbovePrice?.(product) === true && (
+      {levelAbove && (
         <p className="pos-tile__warning">
           <TriangleAlert aria-hidden="true" size={14} /> {levelAboveText(money(product.sellingPrice || product.price))}
         </p>
@@ -109,7 +141,7 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
           <QuantityControls
             quantity={inCart}
             min={0}
-            max={maxQuantity(product)}
+            max={max}
             label={name}
             onDecrease={() => { onUpdateQuantity(product, inCart - 1) }}
             onIncrease={() => { onAdd(product) }}
@@ -119,4 +151,4 @@ function ProductTile({ product, onAdd, quantityInCart, onUpdateQuantity, maxQuan
       )}
     </li>
   )
-}
+})

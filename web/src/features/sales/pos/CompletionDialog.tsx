@@ -125,7 +125,7 @@ export function CompletionDialog({ completion, money, onNewSale, children }: Pro
             {recoveryWarning}
           </Alert>
         ) : null}
-        {!completion.receiptLoaded ? (
+        {completion.receiptStatus === 'failed' ? (
           <Alert tone="warning" title="Receipt not loaded">
             The sale is saved, but its committed receipt could not be loaded, so nothing was printed. Use Reprint Receipt to try again.
           </Alert>

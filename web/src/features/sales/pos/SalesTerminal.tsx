@@ -1,5 +1,6 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useMemo, useRef, useState, type ReactNode } from 'react'
+import { useCallback, useMemo, useRef, useState, type ReactNode } from 'react'
+import { useSteadyCallback } from '../../../kit/useSteadyCallback.ts'
 import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
@@ -70,9 +71,10 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const pricing = useWholesalePricing(settings)
   const screen = pricing.screen
   const rules = useMemo(() => cartRulesFrom(config, settings.checkStock, meetsRule(RoleRules.stockView, hasRole)), [config, settings.checkStock, hasRole])
-  const cart = useCart(settings.cartStorageKey, { rules, levels: screen.allowPriceLevels ? priceLevels : [], tax, draft: pricing.draft })
+  const levels = useMemo(() => (screen.allowPriceLevels ? priceLevels : []), [screen.allowPriceLevels, priceLevels])
+  const cart = useCart(settings.cartStorageKey, { rules, levels, tax, draft: pricing.draft })
   const draftPricing = useDraftPricing(cart, pricing)
-  const money = (amount: number): string => formatCurrency(amount)
+  const money = useCallback((amount: number): string => formatCurrency(amount), [formatCurrency])
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const checkout = useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons: pendingCoupons ?? null, live: useLiveUpdates() })
   const { session, sale } = checkout
@@ -81,6 +83,15 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const connection = useTillConnection()
   const screenRoot = useRef<HTMLDivElement>(null)
   const headerHidden = useHidingHeader(screenRoot, useNarrowLayout())
+  const startCheckout = useSteadyCallback(checkout.startCheckout)
+  const priceWholesale = useSteadyCallback(draftPricing.priceWholesale)
+  const refusal = session.blocked?.at === 'checkout' ? session.blocked.message : null
+  // The catalogue and the cart are drawn again only when what they show
+  // changed, not for each step of the checkout or the completion over them.
+  const panels = useMemo(
+    () => <Panels settings={screen} cart={cart} money={money} onCheckout={startCheckout} checkoutRefusal={refusal} wholesalePricing={pricing.wholesale} onWholesalePricing={priceWholesale} />,
+    [Panels, screen, cart, money, startCheckout, refusal, pricing.wholesale, priceWholesale],
+  )
 
   const newSale = (): void => {
     const sold = new Map<string, number>()
@@ -99,7 +110,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
         </span>
       </header>
       {connection.status !== null && <OfflineBanner status={connection.status} />}
-      <Panels settings={screen} cart={cart} money={money} onCheckout={checkout.startCheckout} checkoutRefusal={session.blocked?.at === 'checkout' ? session.blocked.message : null} wholesalePricing={pricing.wholesale} onWholesalePricing={draftPricing.priceWholesale} />
+      {panels}
       <TerminalCheckout
         checkout={checkout}
         config={config}
@@ -137,7 +148,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
               recipient={session.soldDelivery}
               config={config}
               receiptFormat={receiptFormat}
-              auto={sale.completion.receiptLoaded && receiptAction(config.defaultReceipt) === 'print'}
+              auto={sale.completion.receiptStatus === 'loaded' && receiptAction(config.defaultReceipt) === 'print'}
             />
           ) : null}
         </CompletionDialog>

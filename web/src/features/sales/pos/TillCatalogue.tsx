@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { useRef, useState, type ReactNode } from 'react'
+import { useMemo, useRef, useState, type ReactNode } from 'react'
 import { Select } from '../../../kit/Field.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
@@ -35,6 +35,11 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
   // The categories as the device last read them: shown offline too.
   const categories = useQuery({ queryKey: salesKeys.categories(), queryFn: () => fetchCategories(), networkMode: 'always', staleTime: Number.POSITIVE_INFINITY })
   const shown = useTillShelf(products, { category, inStockOnly, sort }, search)
+  // Counted over the whole catalogue: once per catalogue, not for every change of the cart.
+  const categoryChoices = useMemo(
+    () => categoriesWithProducts((categories.data ?? []).map((entry) => ({ id: entry.id, name: entry.description })), products),
+    [categories.data, products],
+  )
   const lineOf = (productId: string) => cart.lines.find((line) => (line.productKey ?? line.id) === productId)
   const setQuantity = (product: SalesProduct, quantity: number): void => {
     const line = lineOf(product.id)
@@ -60,10 +65,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
       </div>
       <div className="terminal__filters">
         <CategoryPicker
-          categories={categoriesWithProducts(
-            (categories.data ?? []).map((entry) => ({ id: entry.id, name: entry.description })),
-            products,
-          )}
+          categories={categoryChoices}
           selected={category}
           onSelect={setCategory}
           allCount={products.length}

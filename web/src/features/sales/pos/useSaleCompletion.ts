@@ -1,13 +1,15 @@
-import { useCallback, useRef, useState } from 'react'
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react'
+import { showToast } from '../../../kit/toastStore.ts'
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
 import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
 import { receiptAction } from '../../../shared/printing/receipts/receiptFormat.ts'
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
-import { printCompletedReceipt, receiptNotLoadedText, type PrintState } from './afterSale.ts'
+import { committedReceipt, printCompletedReceipt, receiptNotLoadedText, type PrintState } from './afterSale.ts'
 import type { SaleCustomer } from './checkoutLine.ts'
 import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
 import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type SaleParts } from './saleDraftOf.ts'
-import { completeSale, placeOfSale, type CompletedSale } from './saleFlow.ts'
+import { completeSale, type CompletedSale } from './saleFlow.ts'
+import { placeOfSale, storedPlaceOnce } from './tillPlace.ts'
 import { dropSaleAttempt, takeSaleAttempt } from './saleAttempt.ts'
 import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
 import { afterSale, type LiveUpdates, type PendingCouponStore } from './postSale.ts'
@@ -36,7 +38,8 @@ export interface SaleCompletionApi {
   // The last sale got no answer: its cart is held under its key.
   unconfirmed: boolean
   completion: Completion | null
-  complete: (request: CompletionRequest) => Promise<{ ok: true } | { ok: false; message: string | null; warning?: boolean }>
+  // Answers once the sale is recorded; its committed receipt is read and printed after.
+  complete: (request: CompletionRequest) => Promise<{ ok: true } | { ok: false; message: string | null }>
   // "New Sale": the attempt is over.
   close: () => void
   // Gives up the unconfirmed sale's key; the next completion is a new sale.
@@ -66,12 +69,47 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
   const attempt = useRef<{ end: () => void } | null>(null)
   const busy = useRef(false)
 
+  // The place of sale is read as the till opens, not while a sale waits.
+  const storedPlace = useMemo(() => storedPlaceOnce(), [])
+  useEffect(() => {
+    void storedPlace()
+  }, [storedPlace])
+
   const printNow = useCallback((receipt: ReceiptData, format: string) => {
-    setCompletion((current) => (current ? { ...current, print: { kind: 'printing' } } : current))
+    setCompletion((current) => (current?.receipt === receipt ? { ...current, print: { kind: 'printing' } } : current))
     void printCompletedReceipt(receipt, format).then((print) => {
-      setCompletion((current) => (current && current.receipt === receipt ? { ...current, print } : current))
+      setCompletion((current) => (current?.receipt === receipt ? { ...current, print } : current))
     })
   }, [])
+
+  // The service's own receipt of a committed sale, read after the dialog shows
+  // and printed even when "New Sale" came first.
+  const finishReceipt = useCallback(
+    async (answer: CompletedSale, config: Record<string, unknown>, receiptFormat: string) => {
+      let receipt = answer.receipt
+      if (answer.receiptStatus === 'loading') {
+        const read = await committedReceipt(answer.receipt, {})
+        receipt = read.receipt
+        setCompletion((current) => (current?.receipt === answer.receipt ? { ...current, receipt, receiptStatus: read.loaded ? 'loaded' : 'failed' } : current))
+        if (!read.loaded) {
+          showToast(receiptNotLoadedText(receipt.receiptNo), 'warning')
+          return
+        }
+      }
+      if (receiptAction(config.defaultReceipt) !== 'print') return
+      TelemetryLogger.info('sale.print.dispatch.ready', 'Completed sale is ready for receipt printing', {
+        receiptNo: receipt.receiptNo,
+        completionSource: answer.outcome.source,
+        onlineAtCompletion: ConnectionMonitor.getStatus(),
+        asyncSalesEnabled: config.enableAsyncMode === true,
+        receiptFormat,
+      })
+      nextTurn(() => {
+        printNow(receipt, receiptFormat)
+      })
+    },
+    [printNow],
+  )
 
   const complete = useCallback<SaleCompletionApi['complete']>(
     async (request) => {
@@ -85,20 +123,19 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
       busy.current = true
       setSubmitting(true)
       try {
-        const notifiedCouponIds = await pendingCouponIds(pendingCoupons, request.parts.customer)
+        const [notifiedCouponIds, stored] = await Promise.all([pendingCouponIds(pendingCoupons, request.parts.customer), storedPlace()])
         const parts = { ...request.parts, uniqueReference: key.attempt.key.uniqueReference, notifiedCouponIds }
-        const place = await placeOfSale(parts.config)
         const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
           config: parts.config,
+          device: stored.device,
           receiptDraft: {
-            ...place,
+            ...placeOfSale(parts.config, stored),
             timestamp: new Date().toISOString(),
             customer: parts.customer ? { id: parts.customer.id, name: parts.customer.name } : null,
             items: receiptLinesOf(parts.lines),
             payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
             totals: receiptTotalsOf(request.totals, null),
           },
-          keep: {},
         })
         if ('refused' in answer) {
           // A refusal ends the key; no answer keeps it for this very cart.
@@ -109,22 +146,9 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         setUnconfirmed(false)
         attempt.current = key.attempt
         key.attempt.end()
-        const autoPrint = answer.receiptLoaded && receiptAction(parts.config.defaultReceipt) === 'print'
         setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
         void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
-        if (autoPrint) {
-          TelemetryLogger.info('sale.print.dispatch.ready', 'Completed sale is ready for receipt printing', {
-            receiptNo: answer.receipt.receiptNo,
-            completionSource: answer.outcome.source,
-            onlineAtCompletion: ConnectionMonitor.getStatus(),
-            asyncSalesEnabled: parts.config.enableAsyncMode === true,
-            receiptFormat: request.receiptFormat,
-          })
-          nextTurn(() => {
-            printNow(answer.receipt, request.receiptFormat)
-          })
-        }
-        if (!answer.receiptLoaded) return { ok: false, message: receiptNotLoadedText(answer.receipt.receiptNo), warning: true }
+        void finishReceipt(answer, parts.config, request.receiptFormat)
         return { ok: true }
       } catch (error) {
         if (isUnconfirmed(error)) setUnconfirmed(true)
@@ -135,7 +159,7 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         setSubmitting(false)
       }
     },
-    [completion, printNow, pendingCoupons, live],
+    [completion, finishReceipt, storedPlace, pendingCoupons, live],
   )
 
   const startAgain = useCallback((cartKey: string) => {

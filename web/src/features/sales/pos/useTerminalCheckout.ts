@@ -211,12 +211,9 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
       receiptFormat,
       money,
     })
-    if (answer.ok || answer.warning === true) dispatch({ type: 'completed', delivery: deliveryInfo })
+    if (answer.ok) dispatch({ type: 'completed', delivery: deliveryInfo })
     else dispatch({ type: 'notCompleted' })
-    if (answer.ok || answer.message === null) return
-    // The sale is done but its receipt is not: the completion dialog says so too.
-    if (answer.warning === true) showToast(answer.message, 'warning')
-    else dispatch({ type: 'blocked', block: { at: 'complete', message: answer.message } })
+    if (!answer.ok && answer.message !== null) dispatch({ type: 'blocked', block: { at: 'complete', message: answer.message } })
   }
 
   // "New Sale": the sold quantities were taken by the caller; the session starts over.

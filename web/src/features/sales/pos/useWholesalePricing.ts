@@ -15,7 +15,8 @@ export function useWholesalePricing(settings: TerminalSettings) {
   const scope = `${SettingsService.getScope()}:${pricingUser(user)}`
   const draft = useMemo(() => (settings.wholesaleToggle ? { scope } : null), [settings.wholesaleToggle, scope])
   const [wholesale, setWholesale] = useState(false)
-  return { screen: pricedScreen(settings, wholesale), wholesale, setWholesale, draft }
+  const screen = useMemo(() => pricedScreen(settings, wholesale), [settings, wholesale])
+  return { screen, wholesale, setWholesale, draft }
 }
 
 const pricingOf = (scope: string, wholesale: boolean): CartPricing => ({
