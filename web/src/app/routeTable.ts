@@ -2,7 +2,7 @@ import { accountScreens } from '../features/accounts/screens.tsx'
 import { accountingScreens } from '../features/accounting/screens.tsx'
 import { assetScreens } from '../features/assets/screens.tsx'
 import { cashManagementScreens } from '../features/cashManagement/screens.tsx'
-import { catalogueForStocks, catalogueScreens } from '../features/catalogue/screens.tsx'
+import { catalogueForPurchases, catalogueForStocks, catalogueScreens } from '../features/catalogue/screens.tsx'
 import { deviceScreens } from '../features/devices/screens.tsx'
 import { refundScreens } from '../features/sales/refunds/screens.tsx'
 import { pendingSalesScreens } from '../features/pendingSales/screens.tsx'
@@ -58,7 +58,7 @@ export const AppRoutes: readonly ScreenDeclaration[] = [
   ...fulfilmentScreens(SalesInvoiceHandOff),
   ...reportScreens,
   ...stockScreens({ catalogue: catalogueForStocks }),
-  ...purchasingScreens,
+  ...purchasingScreens({ productEditor: catalogueForPurchases }),
   ...transferScreens,
   ...productionScreens,
   ...staffScreens({ detailPanel: McpStaffDetailPanel }),

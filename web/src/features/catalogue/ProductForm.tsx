@@ -49,7 +49,8 @@ const Flags: readonly { key: 'allowFractions' | 'taxable' | 'watched' | 'online'
 ]
 
 // New Product (no `product`) or Edit Product; the pricing card only when creating.
-export function ProductForm({ product, onDone }: { product?: ProductDetail; onDone: () => void }) {
+// `onSaved` hears the saved product's code: a create's answer carries no id.
+export function ProductForm({ product, onDone, onSaved }: { product?: ProductDetail; onDone: () => void; onSaved?: (code: string) => void }) {
   const creating = product === undefined
   const [values, setValues] = useState<ProductFormValues>(product ? valuesOf(product) : NewProductValues)
   const [errors, setErrors] = useState<ProductErrors>({})
@@ -85,6 +86,7 @@ export function ProductForm({ product, onDone }: { product?: ProductDetail; onDo
     if (outcome.kind === 'failed') setFailure(outcome.message)
     else if (outcome.kind !== 'ignored') {
       showToast(outcome.kind === 'done' ? outcome.message : `${outcome.message} ${outcome.warning}`, outcome.kind === 'done' ? 'success' : 'warning')
+      onSaved?.(payload.code)
       onDone()
     }
   }

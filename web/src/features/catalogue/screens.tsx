@@ -22,3 +22,9 @@ export const catalogueForStocks = {
   BulkBar: shownInside(catalogue((area) => area.StockBulkBar)),
   ProductPages: shownInside(catalogue((area) => area.StockProductPages)),
 }
+
+// The catalogue's product form as the purchase wizard offers it: a product
+// missing from a delivery is created without leaving the purchase.
+export const catalogueForPurchases = {
+  NewProduct: shownInside(catalogue((area) => area.PurchaseNewProduct)),
+}

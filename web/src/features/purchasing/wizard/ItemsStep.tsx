@@ -1,5 +1,6 @@
 import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
+import { Plus } from 'lucide-react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
@@ -14,6 +15,8 @@ import { ProductList } from '../../../shared/stockLines/ProductList.tsx'
 import type { LineProduct, PurchaseLine } from '../../../shared/stockLines/purchaseLine.ts'
 import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
 import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
+import type { ProductEditor } from './productEditor.ts'
+import { useNewProduct } from './useNewProduct.ts'
 import { firstLineProblem, ZeroCostText } from './wizardLines.ts'
 import { destinationStores, outletIdOf } from './wizardStores.ts'
 
@@ -22,6 +25,7 @@ interface Props {
   lines: readonly PurchaseLine[]
   locked: boolean
   canChangePrice: boolean
+  productEditor: ProductEditor
   setLines: (lines: PurchaseLine[]) => void
   savePending: () => void
   saving: boolean
@@ -31,8 +35,9 @@ interface Props {
 
 type Editing = { product: LineProduct; line: PurchaseLine | null }
 
-// The products on one side, the purchase's lines on the other.
-export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, savePending, saving, onBack, onProceed }: Props) {
+// The products on one side, the purchase's lines on the other. A new product's
+// form takes the step's place; the step stays mounted so nothing typed is lost.
+export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor, setLines, savePending, saving, onBack, onProceed }: Props) {
   const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
   const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
   const [editing, setEditing] = useState<Editing | null>(null)
@@ -41,6 +46,7 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, save
   const problem = firstLineProblem(lines, storeId)
   const zeroCost = lines.some((line) => line.unitCost <= 0)
   const pick = (product: LineProduct) => { setEditing({ product, line: lines.find((line) => line.productId === product.id) ?? null }) }
+  const newProduct = useNewProduct(() => products.refetch(), pick)
   const save = (line: PurchaseLine) => {
     const at = lines.findIndex((held) => held.productId === line.productId)
     setLines(at < 0 ? [...lines, line] : lines.map((held, index) => (index === at ? line : held)))
@@ -50,38 +56,46 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, setLines, save
     if (await askConfirm('Clear All', 'Remove all items from this purchase?', 'Clear All')) setLines([])
   }
   return (
-    <div className="purchase-wizard__items">
-      <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={pick} disabled={locked} loading={products.isPending} failed={products.isError} />
-      <Card
-        title="Purchase Items"
-        actions={
-          <Button size="sm" variant="ghost" disabled={locked || lines.length === 0} onClick={() => void clearAll()}>
-            Clear All
+    <>
+      {newProduct.adding && <productEditor.NewProduct onSaved={newProduct.saved} onClose={newProduct.close} />}
+      <div className="purchase-wizard__items" hidden={newProduct.adding}>
+        <div className="purchase-wizard__products">
+          <Button size="sm" icon={<Plus aria-hidden="true" size={14} />} disabled={locked} onClick={newProduct.start}>
+            New Product
           </Button>
-        }
-      >
-        {lines.length === 0 ? <p className="muted">Select a product to add its first line.</p> : <ItemTable lines={lines} storeId={storeId} storeName={storeNameOf(draft.selectedStore)} locked={locked} onEdit={(line) => { pick(line.product) }} onRemove={(line) => { setLines(lines.filter((held) => held.productId !== line.productId)) }} />}
-        {problem && <Alert>{problem}</Alert>}
-        {zeroCost && <Alert tone="warning">{ZeroCostText}</Alert>}
-        <div className="purchase-setup__actions">
-          <Button onClick={onBack}>Back</Button>
-          <Button busy={saving} busyText="Saving…" disabled={locked || lines.length === 0} onClick={savePending}>Save Pending</Button>
-          <Button variant="primary" disabled={lines.length === 0 || problem !== null || zeroCost} onClick={onProceed}>Proceed</Button>
+          <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={pick} disabled={locked} loading={products.isPending} failed={products.isError} />
         </div>
-      </Card>
-      {editing && (
-        <LineEditorDialog
-          product={editing.product}
-          line={editing.line}
-          receivingStoreId={storeId}
-          destinations={destinationStores(stores.data ?? [], draft)}
-          canChangePrice={canChangePrice}
-          priceAccess={priceAccess}
-          outletId={outletIdOf(draft.selectedStore)}
-          onSave={save}
-          onClose={() => { setEditing(null) }}
-        />
-      )}
-    </div>
+        <Card
+          title="Purchase Items"
+          actions={
+            <Button size="sm" variant="ghost" disabled={locked || lines.length === 0} onClick={() => void clearAll()}>
+              Clear All
+            </Button>
+          }
+        >
+          {lines.length === 0 ? <p className="muted">Select a product to add its first line.</p> : <ItemTable lines={lines} storeId={storeId} storeName={storeNameOf(draft.selectedStore)} locked={locked} onEdit={(line) => { pick(line.product) }} onRemove={(line) => { setLines(lines.filter((held) => held.productId !== line.productId)) }} />}
+          {problem && <Alert>{problem}</Alert>}
+          {zeroCost && <Alert tone="warning">{ZeroCostText}</Alert>}
+          <div className="purchase-setup__actions">
+            <Button onClick={onBack}>Back</Button>
+            <Button busy={saving} busyText="Saving…" disabled={locked || lines.length === 0} onClick={savePending}>Save Pending</Button>
+            <Button variant="primary" disabled={lines.length === 0 || problem !== null || zeroCost} onClick={onProceed}>Proceed</Button>
+          </div>
+        </Card>
+        {editing && (
+          <LineEditorDialog
+            product={editing.product}
+            line={editing.line}
+            receivingStoreId={storeId}
+            destinations={destinationStores(stores.data ?? [], draft)}
+            canChangePrice={canChangePrice}
+            priceAccess={priceAccess}
+            outletId={outletIdOf(draft.selectedStore)}
+            onSave={save}
+            onClose={() => { setEditing(null) }}
+          />
+        )}
+      </div>
+    </>
   )
 }

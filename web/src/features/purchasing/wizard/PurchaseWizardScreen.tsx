@@ -12,6 +12,7 @@ import { holdsWork, keepPurchaseDraft, purchaseDraftBody, readPurchaseDraft, sta
 import { ConfirmStep } from './ConfirmStep.tsx'
 import { ItemsStep } from './ItemsStep.tsx'
 import { PostedPanel, type Posted } from './PostedPanel.tsx'
+import type { ProductEditor } from './productEditor.ts'
 import { postedText, usePurchasePost } from './usePurchasePost.ts'
 import { forgetPostPlan } from './postPlan.ts'
 import { usePaymentChoice } from './usePaymentChoice.ts'
@@ -47,10 +48,11 @@ interface Props {
   backTo: string
   detailPath: (journalId: number) => string
   canChangePrice: boolean
+  productEditor: ProductEditor
 }
 
 // "Stock Purchase": where and from whom, the lines, then payment and post.
-export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Props) {
+export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice, productEditor }: Props) {
   const navigate = useNavigate()
   const purchase = useStockDraft(purchaseDraftKind)
   const { draft, change, saver } = purchase
@@ -92,7 +94,7 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice }: Pro
       )}
       {step === 'setup' && <SetupStep draft={draft} locked={locked} change={change} onContinue={() => { setStep('items') }} savePending={() => void purchase.savePending()} saving={saver.saving} holdsWork={purchase.holdsWork} />}
       {step === 'items' && (
-        <ItemsStep draft={draft} lines={lines} locked={locked} canChangePrice={canChangePrice} setLines={setLines} savePending={() => void purchase.savePending()} saving={saver.saving} onBack={() => { setStep('setup') }} onProceed={() => { setStep('confirm') }} />
+        <ItemsStep draft={draft} lines={lines} locked={locked} canChangePrice={canChangePrice} productEditor={productEditor} setLines={setLines} savePending={() => void purchase.savePending()} saving={saver.saving} onBack={() => { setStep('setup') }} onProceed={() => { setStep('confirm') }} />
       )}
       {step === 'confirm' && draft.supplierId !== null && (
         <ConfirmStep
