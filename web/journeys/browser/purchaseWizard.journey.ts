@@ -248,6 +248,49 @@ describe('a supplier new to the business', () => {
   })
 })
 
+describe('a product new to the catalogue', () => {
+  it("is created from the Items step, and its line editor opens on the purchase's list", async () => {
+    const { page } = browser
+    // The service keeps one product list: a product the catalogue creates now
+    // is among the purchase products (the transfers' fake answers those).
+    const catalogue = served.service.screens.catalogue.products
+    const before = new Set(catalogue.map((entry) => entry.code))
+    await page.route(
+      (url) => url.pathname === '/supplies/products',
+      async (route) => {
+        const listed = served.service.screens.transfers.products
+        for (const made of catalogue.filter((entry) => !before.has(entry.code) && !listed.some((row) => row.Code === entry.code))) {
+          listed.push({ ProductId: made.id, Code: made.code, Description: made.description, Unit: made.unit, AllowFractions: false, Cost: made.costPrice, Markup: made.markup, Price: made.price, ReorderLevel: 0, TotalStocks: 0, 1: 0, 2: 0, 3: 0 })
+        }
+        await route.continue()
+      },
+    )
+    await setUp(page)
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Milk 1L' }).waitFor()
+    await page.getByRole('button', { name: 'New Product' }).click()
+    await page.getByRole('heading', { name: 'New Product' }).waitFor()
+    await page.getByLabel('Code', { exact: true }).fill('HNY')
+    await page.getByLabel('Description').fill('Honey 500g')
+    await page.getByRole('combobox', { name: 'Category', exact: true }).selectOption({ label: 'Groceries' })
+    await page.getByRole('combobox', { name: 'Manufacturer', exact: true }).selectOption({ label: 'Harvest Mills' })
+    await page.getByLabel('Price', { exact: true }).fill('1500')
+    await shot(page, 'purchase-wizard-new-product')
+    await page.getByRole('button', { name: 'Create Product' }).click()
+
+    const editor = page.getByRole('dialog', { name: 'Add: Honey 500g' })
+    await editor.getByLabel('Quantity').fill('3')
+    await editor.getByLabel('New Cost (Unit Cost)').fill('1000')
+    await shot(page, 'purchase-wizard-new-product-line')
+    await editor.getByRole('button', { name: 'Add Item' }).click()
+    const items = page.getByRole('table', { name: 'Purchase Items' })
+    await items.getByText('Honey 500g').waitFor()
+    await items.getByText('Total: ₦3,000.00').waitFor()
+    await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: 'Edit Honey 500g' }).waitFor()
+    await shot(page, 'purchase-wizard-new-product-added')
+  })
+})
+
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
     const { page } = browser
