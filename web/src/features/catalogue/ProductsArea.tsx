@@ -30,4 +30,4 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
 }
 
 export { StockBulkBar, StockProductPages, StockRowActions } from './StockListOffer.tsx'
-export { PurchaseNewProduct } from './PurchaseProductOffer.tsx'
+export { PurchaseEditProduct, PurchaseNewProduct } from './PurchaseProductOffer.tsx'

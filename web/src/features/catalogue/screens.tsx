@@ -23,8 +23,10 @@ export const catalogueForStocks = {
   ProductPages: shownInside(catalogue((area) => area.StockProductPages)),
 }
 
-// The catalogue's product form as the purchase wizard offers it: a product
-// missing from a delivery is created without leaving the purchase.
+// The catalogue's product forms as the purchase wizard offers them: a product
+// missing from a delivery is created, or one out of date is corrected, without
+// leaving the purchase.
 export const catalogueForPurchases = {
   NewProduct: shownInside(catalogue((area) => area.PurchaseNewProduct)),
+  EditProduct: shownInside(catalogue((area) => area.PurchaseEditProduct)),
 }

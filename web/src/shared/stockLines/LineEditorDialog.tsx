@@ -1,4 +1,5 @@
 import { useState } from 'react'
+import { Button } from '../../kit/Button.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { quantityText } from '../format/formatters.ts'
@@ -28,6 +29,8 @@ interface Props {
   outletId: number
   onSave: (line: PurchaseLine) => void
   onClose: () => void
+  // Opens the catalogue's form for the product; absent where it is not offered.
+  onEditProduct?: () => void
 }
 
 function lineOf(form: LineForm, product: LineProduct, destinations: readonly DestinationStore[]): PurchaseLine {
@@ -50,7 +53,7 @@ function lineOf(form: LineForm, product: LineProduct, destinations: readonly Des
 
 // One purchase line: how many, at what cost, where part of it goes on to,
 // and (for a buyer who may) the selling price it leaves the product at.
-export function LineEditorDialog({ product: opened, line, receivingStoreId, destinations, canChangePrice, priceAccess, outletId, onSave, onClose }: Props) {
+export function LineEditorDialog({ product: opened, line, receivingStoreId, destinations, canChangePrice, priceAccess, outletId, onSave, onClose, onEditProduct }: Props) {
   const [product, setProduct] = useState(opened)
   const [form, setForm] = useState(() => startForm(opened, line))
   const [pricing, setPricing] = useState(false)
@@ -92,7 +95,14 @@ export function LineEditorDialog({ product: opened, line, receivingStoreId, dest
       submitLabel={line ? 'Update Item' : 'Add Item'}
       width="lg"
     >
-      <h3 className="stock-lines__heading">Purchase Details</h3>
+      <div className="stock-lines__heading-row">
+        <h3 className="stock-lines__heading">Purchase Details</h3>
+        {onEditProduct && (
+          <Button size="sm" variant="ghost" disabled={saving} onClick={onEditProduct}>
+            Edit Product
+          </Button>
+        )}
+      </div>
       <div className="stock-lines__grid">
         <TextField label="Quantity" inputMode="decimal" autoFocus onFocus={(event) => { event.target.select() }} value={form.quantity} onChange={(event) => { setForm(withQuantity(form, event.target.value)) }} />
         <div className="stock-lines__stock">

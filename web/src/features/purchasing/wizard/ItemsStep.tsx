@@ -16,7 +16,7 @@ import type { LineProduct, PurchaseLine } from '../../../shared/stockLines/purch
 import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
 import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import type { ProductEditor } from './productEditor.ts'
-import { useNewProduct } from './useNewProduct.ts'
+import { useProductForm } from './useProductForm.ts'
 import { firstLineProblem, ZeroCostText } from './wizardLines.ts'
 import { destinationStores, outletIdOf } from './wizardStores.ts'
 
@@ -35,7 +35,7 @@ interface Props {
 
 type Editing = { product: LineProduct; line: PurchaseLine | null }
 
-// The products on one side, the purchase's lines on the other. A new product's
+// The products on one side, the purchase's lines on the other. A product's
 // form takes the step's place; the step stays mounted so nothing typed is lost.
 export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor, setLines, savePending, saving, onBack, onProceed }: Props) {
   const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
@@ -46,7 +46,8 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor,
   const problem = firstLineProblem(lines, storeId)
   const zeroCost = lines.some((line) => line.unitCost <= 0)
   const pick = (product: LineProduct) => { setEditing({ product, line: lines.find((line) => line.productId === product.id) ?? null }) }
-  const newProduct = useNewProduct(() => products.refetch(), pick)
+  const productForm = useProductForm(() => products.refetch(), pick)
+  const shown = productForm.shown
   const save = (line: PurchaseLine) => {
     const at = lines.findIndex((held) => held.productId === line.productId)
     setLines(at < 0 ? [...lines, line] : lines.map((held, index) => (index === at ? line : held)))
@@ -57,10 +58,11 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor,
   }
   return (
     <>
-      {newProduct.adding && <productEditor.NewProduct onSaved={newProduct.saved} onClose={newProduct.close} />}
-      <div className="purchase-wizard__items" hidden={newProduct.adding}>
+      {shown?.kind === 'new' && <productEditor.NewProduct onSaved={productForm.saved} onClose={productForm.close} />}
+      {shown?.kind === 'edit' && <productEditor.EditProduct id={shown.product.id} onSaved={productForm.saved} onClose={productForm.close} />}
+      <div className="purchase-wizard__items" hidden={shown !== null}>
         <div className="purchase-wizard__products">
-          <Button size="sm" icon={<Plus aria-hidden="true" size={14} />} disabled={locked} onClick={newProduct.start}>
+          <Button size="sm" icon={<Plus aria-hidden="true" size={14} />} disabled={locked} onClick={productForm.startNew}>
             New Product
           </Button>
           <ProductList products={products.data ?? []} storeId={storeId} added={new Set(lines.map((line) => line.productId))} onPick={pick} disabled={locked} loading={products.isPending} failed={products.isError} />
@@ -93,6 +95,10 @@ export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor,
             outletId={outletIdOf(draft.selectedStore)}
             onSave={save}
             onClose={() => { setEditing(null) }}
+            onEditProduct={locked ? undefined : () => {
+              setEditing(null)
+              productForm.startEdit(editing.product)
+            }}
           />
         )}
       </div>

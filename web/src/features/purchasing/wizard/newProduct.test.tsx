@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { configure, fireEvent, render, screen } from '@testing-library/react'
+import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { AuthContext, type AuthContextValue } from '../../../platform/auth/useAuth.ts'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
@@ -24,6 +24,21 @@ const editorOver = (data: PurchasingData, code = 'RICE5'): ProductEditor => ({
       <section aria-label="Fake product form">
         <button type="button" onClick={save}>Save fake</button>
         <button type="button" onClick={onClose}>Cancel fake</button>
+      </section>
+    )
+  },
+  // Renames the product in the service's list, as the real update does.
+  EditProduct: function FakeEditForm({ id, onSaved, onClose }) {
+    const save = () => {
+      const row = data.wizard.productRows.find((entry) => entry[0] === id)
+      if (row) row[2] = 'Milk 1L (carton)'
+      onSaved(String(row?.[1]))
+      onClose()
+    }
+    return (
+      <section aria-label={`Fake edit form ${String(id)}`}>
+        <button type="button" onClick={save}>Save edit</button>
+        <button type="button" onClick={onClose}>Cancel edit</button>
       </section>
     )
   },
@@ -76,5 +91,32 @@ describe('New Product on the Items step', { timeout: 20_000 }, () => {
     fireEvent.click(screen.getByRole('button', { name: 'Cancel fake' }))
     expect(screen.getByLabelText<HTMLInputElement>('Search products').value).toBe('bread')
     expect(screen.queryByRole('dialog')).toBeNull()
+  })
+})
+
+describe('Edit Product from a line editor', { timeout: 20_000 }, () => {
+  const openEdit = async () => {
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Select Milk 1L' }))
+    const editor = await screen.findByRole('dialog', { name: 'Add: Milk 1L' })
+    fireEvent.click(within(editor).getByRole('button', { name: 'Edit Product' }))
+    expect(screen.getByRole('region', { name: 'Fake edit form 101' })).toBeTruthy()
+    expect(screen.queryByRole('dialog')).toBeNull()
+  }
+
+  it("fetches the product list again after a save and reopens the product's line editor", async () => {
+    await openEdit()
+    fireEvent.click(screen.getByRole('button', { name: 'Save edit' }))
+    await screen.findByRole('dialog', { name: 'Add: Milk 1L (carton)' })
+    expect(screen.getByRole('button', { name: 'Select Milk 1L (carton)', hidden: true })).toBeTruthy()
+    expect(screen.queryByRole('region', { name: 'Fake edit form 101' })).toBeNull()
+    expect(screen.getAllByRole('dialog')).toHaveLength(1)
+  })
+
+  it('returns to the line editor when the form is cancelled', async () => {
+    await openEdit()
+    fireEvent.click(screen.getByRole('button', { name: 'Cancel edit' }))
+    expect(screen.getByRole('dialog', { name: 'Add: Milk 1L' })).toBeTruthy()
+    expect(screen.queryByRole('region', { name: 'Fake edit form 101' })).toBeNull()
   })
 })
