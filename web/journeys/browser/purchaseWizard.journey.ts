@@ -291,6 +291,39 @@ describe('a product new to the catalogue', () => {
   })
 })
 
+describe('a product already in the catalogue', () => {
+  it('is edited from its line editor, and the editor opens again on the new description', async () => {
+    const { page } = browser
+    // The catalogue's update reaches the purchase products the way the service's one list would.
+    const milk = served.service.screens.catalogue.products.find((entry) => entry.id === 101)
+    if (!milk) throw new Error('The fake catalogue has no Milk 1L')
+    const description = milk.description
+    onTestFinished(() => { milk.description = description })
+    await page.route(
+      (url) => url.pathname === '/supplies/products',
+      async (route) => {
+        const row = served.service.screens.transfers.products.find((entry) => entry.ProductId === 101)
+        if (row) row.Description = milk.description
+        await route.continue()
+      },
+    )
+    await setUp(page)
+    await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+    await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByRole('button', { name: 'Edit Product' }).click()
+    await page.getByRole('heading', { name: 'Edit Product' }).waitFor()
+    await page.getByLabel('Description').fill('Milk 1L carton')
+    await shot(page, 'purchase-wizard-edit-product')
+    await page.getByRole('button', { name: 'Save Changes' }).click()
+
+    await page.getByRole('dialog', { name: 'Add: Milk 1L carton' }).waitFor()
+    // The list behind the open editor is hidden from the accessibility tree while it is open.
+    await page.getByRole('button', { name: 'Select Milk 1L carton', includeHidden: true }).waitFor({ state: 'attached' })
+    expect(milk.description).toBe('Milk 1L carton')
+    await shot(page, 'purchase-wizard-edit-product-line')
+  })
+})
+
 describe('purchase orders', () => {
   it('creates an order, downloads its PDF and CSV, and asks before receiving one over a draft', async () => {
     const { page } = browser
