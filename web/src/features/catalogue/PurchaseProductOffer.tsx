@@ -1,3 +1,4 @@
+import { Button } from '../../kit/Button.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { ProductForm } from './ProductForm.tsx'
 import { useProduct } from './productQueries.ts'
@@ -18,6 +19,15 @@ export function PurchaseNewProduct({ onSaved, onClose }: Props) {
 export function PurchaseEditProduct({ id, onSaved, onClose }: Props & { id: number }) {
   const detail = useProduct(id)
   if (detail.isLoading) return <StateMessage kind="empty" title="Loading product…" />
-  if (!detail.data) return <StateMessage kind="failed" title="Failed to load product details" />
+  // A failed load keeps a way on: again, or back to the purchase.
+  if (!detail.data) {
+    const actions = (
+      <>
+        <Button onClick={() => void detail.refetch()}>Try again</Button>
+        <Button onClick={onClose}>Back</Button>
+      </>
+    )
+    return <StateMessage kind="failed" title="Failed to load product details" action={actions} />
+  }
   return <ProductForm product={detail.data} onSaved={onSaved} onDone={onClose} />
 }
