@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, type ReactNode } from 'react'
+import { useEffect, useLayoutEffect, useRef, type ReactNode } from 'react'
 import * as Dialog from '@radix-ui/react-dialog'
 import { X } from 'lucide-react'
 import { focusBeforeOpening } from './focusReturn.ts'
@@ -27,6 +27,9 @@ export interface ModalProps {
   centered?: boolean
   // An alert dialog asks for a decision before anything else can be done.
   role?: 'dialog' | 'alertdialog'
+  // A dialog that moves on to its next step in place names the step: focus
+  // goes back to the dialog's top when it changes.
+  step?: string
 }
 
 // The page's dialog: focus moves into it and stays there, the page behind it
@@ -49,6 +52,7 @@ export function Modal({
   padding,
   centered = true,
   role = 'dialog',
+  step,
 }: ModalProps) {
   const content = useRef<HTMLDivElement>(null)
   const opener = useRef<HTMLElement | null>(null)
@@ -56,6 +60,12 @@ export function Modal({
   useLayoutEffect(() => {
     if (open) opener.current = focusBeforeOpening()
   }, [open])
+  const shownStep = useRef(step)
+  useEffect(() => {
+    if (shownStep.current === step) return
+    shownStep.current = step
+    content.current?.focus()
+  }, [step])
   const resolvedWidth = width in Widths ? Widths[width as ModalWidth] : width
   return (
     <Dialog.Root

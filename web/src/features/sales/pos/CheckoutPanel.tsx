@@ -1,7 +1,6 @@
 import { Trash2, X } from 'lucide-react'
 import type { ReactNode } from 'react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
-import { Modal } from '../../../kit/Modal.tsx'
 import { ReceiptFormatChoices } from './ReceiptFormatChoices.tsx'
 import { PaymentMethods, paymentButtonDisabled, type PaymentEntry, type PaymentType } from '../../../shared/payments/paymentRules.ts'
 import type { CheckoutTotals } from './checkoutTotals.ts'
@@ -33,7 +32,6 @@ interface Props {
   offeredPayments: ReadonlySet<PaymentType>
   onRemovePayment: (type: PaymentType) => void
   onComplete: () => void
-  onClose: () => void
   // The sales agent and waybill choices, where the outlet uses them.
   extras?: ReactNode
   // Details the sale still needs before it can complete (a waybill's recipient).
@@ -68,85 +66,83 @@ export function CheckoutPanel(props: Props) {
   const showTax = tax.mode !== TaxModes.NO_TAX && tax.rate > 0
   const label = submitting ? 'Submitting Sale...' : outstanding > 0 ? `Outstanding: ${money(outstanding)}` : 'Complete Sale'
   return (
-    <Modal open onClose={props.onClose} title="Checkout" width="lg" closable={!submitting}>
-      <div className="checkout">
-        <section className="checkout__figures" aria-label="Sale totals">
-          <Row label="Subtotal:" value={money(totals.subtotal + totals.lineDiscounts + totals.bulkSavings)} />
+    <div className="checkout">
+      <section className="checkout__figures" aria-label="Sale totals">
+        <Row label="Subtotal:" value={money(totals.subtotal + totals.lineDiscounts + totals.bulkSavings)} />
+        <Row
+          label="Discount:"
+          value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)}
+          onRemove={totals.lineDiscounts > 0 && !submitting ? { label: 'Remove all discounts', run: props.onRemoveDiscounts, icon: <X size={14} aria-hidden="true" /> } : undefined}
+        />
+        {props.couponCode !== null ? (
           <Row
-            label="Discount:"
-            value={money(totals.lineDiscounts + totals.bulkSavings + totals.coupon)}
-            onRemove={totals.lineDiscounts > 0 && !submitting ? { label: 'Remove all discounts', run: props.onRemoveDiscounts, icon: <X size={14} aria-hidden="true" /> } : undefined}
+            label={`Coupon (${props.couponCode}) — included in discounts:`}
+            value={money(totals.coupon)}
+            onRemove={submitting ? undefined : { label: 'Remove coupon', run: props.onClearCoupon }}
           />
-          {props.couponCode !== null ? (
-            <Row
-              label={`Coupon (${props.couponCode}) — included in discounts:`}
-              value={money(totals.coupon)}
-              onRemove={submitting ? undefined : { label: 'Remove coupon', run: props.onClearCoupon }}
-            />
-          ) : null}
-          {showTax ? <Row label={`Tax (${String(tax.rate)}%${tax.mode === TaxModes.INCLUSIVE ? ' incl.' : ''}):`} value={money(totals.tax)} /> : null}
-          {payments.map((payment) => (
-            <Row
-              key={payment.type}
-              label={
-                payment.type === 'cash' && (payment.changeAmount ?? 0) > 0
-                  ? `Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}`
-                  : (PaymentMethods.find((method) => method.id === payment.type)?.label ?? '')
-              }
-              value={money(payment.amount)}
-              onRemove={{
-                label: `Remove ${payment.type} payment`,
-                run: () => {
-                  props.onRemovePayment(payment.type)
-                },
-              }}
-            />
-          ))}
-          <Row label="Total:" strong testId="checkout-total" value={payments.length > 0 ? `${money(outstanding)} / ${money(totals.total)}` : money(totals.total)} />
-        </section>
-        {props.couponPreview !== null ? <CouponAllocation preview={props.couponPreview} money={money} /> : null}
-        <div className="checkout__discounts">
-          <Button
-            onClick={props.onDiscount}
-            disabled={submitting || props.lineDiscounted}
-            title={props.lineDiscounted ? 'Remove item discounts first' : undefined}
-          >
-            % Discount
-          </Button>
-          {props.onCoupon !== null ? (
-            <Button onClick={props.onCoupon} disabled={submitting}>
-              🏷 Coupon
-            </Button>
-          ) : null}
-        </div>
-        <div className="payment-buttons" role="group" aria-label="Payments">
-          {PaymentMethods.filter((method) => props.offeredPayments.has(method.id)).map((method) => (
-            <button
-              key={method.id}
-              type="button"
-              className={`payment-button payment-button--${method.id}`}
-              title={`Add ${method.label} payment`}
-              disabled={paymentButtonDisabled(method.id, outstanding, props.hasCustomer)}
-              onClick={() => {
-                props.onPayment(method.id)
-              }}
-            >
-              {method.label}
-            </button>
-          ))}
-        </div>
-        {props.extras}
-        <ReceiptFormatChoices value={props.receiptFormat} onChange={props.onReceiptFormat} />
-        {props.completeRefusal ? (
-          <p className="checkout__refusal" role="alert">
-            {props.completeRefusal}
-          </p>
         ) : null}
-        <Button variant="primary" size="lg" className="checkout__complete" disabled={props.lineCount === 0 || outstanding > 0 || submitting || props.completeBlocked === true} onClick={props.onComplete}>
-          {label}
+        {showTax ? <Row label={`Tax (${String(tax.rate)}%${tax.mode === TaxModes.INCLUSIVE ? ' incl.' : ''}):`} value={money(totals.tax)} /> : null}
+        {payments.map((payment) => (
+          <Row
+            key={payment.type}
+            label={
+              payment.type === 'cash' && (payment.changeAmount ?? 0) > 0
+                ? `Cash ${money(payment.enteredAmount ?? 0)} / Bal ${money(payment.changeAmount ?? 0)}`
+                : (PaymentMethods.find((method) => method.id === payment.type)?.label ?? '')
+            }
+            value={money(payment.amount)}
+            onRemove={{
+              label: `Remove ${payment.type} payment`,
+              run: () => {
+                props.onRemovePayment(payment.type)
+              },
+            }}
+          />
+        ))}
+        <Row label="Total:" strong testId="checkout-total" value={payments.length > 0 ? `${money(outstanding)} / ${money(totals.total)}` : money(totals.total)} />
+      </section>
+      {props.couponPreview !== null ? <CouponAllocation preview={props.couponPreview} money={money} /> : null}
+      <div className="checkout__discounts">
+        <Button
+          onClick={props.onDiscount}
+          disabled={submitting || props.lineDiscounted}
+          title={props.lineDiscounted ? 'Remove item discounts first' : undefined}
+        >
+          % Discount
         </Button>
+        {props.onCoupon !== null ? (
+          <Button onClick={props.onCoupon} disabled={submitting}>
+            🏷 Coupon
+          </Button>
+        ) : null}
       </div>
-    </Modal>
+      <div className="payment-buttons" role="group" aria-label="Payments">
+        {PaymentMethods.filter((method) => props.offeredPayments.has(method.id)).map((method) => (
+          <button
+            key={method.id}
+            type="button"
+            className={`payment-button payment-button--${method.id}`}
+            title={`Add ${method.label} payment`}
+            disabled={paymentButtonDisabled(method.id, outstanding, props.hasCustomer)}
+            onClick={() => {
+              props.onPayment(method.id)
+            }}
+          >
+            {method.label}
+          </button>
+        ))}
+      </div>
+      {props.extras}
+      <ReceiptFormatChoices value={props.receiptFormat} onChange={props.onReceiptFormat} />
+      {props.completeRefusal ? (
+        <p className="checkout__refusal" role="alert">
+          {props.completeRefusal}
+        </p>
+      ) : null}
+      <Button variant="primary" size="lg" className="checkout__complete" disabled={props.lineCount === 0 || outstanding > 0 || submitting || props.completeBlocked === true} onClick={props.onComplete}>
+        {label}
+      </Button>
+    </div>
   )
 }
 

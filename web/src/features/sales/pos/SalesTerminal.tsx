@@ -15,7 +15,7 @@ import { useAutomaticDiscountRuleRefresh } from '../discounts/index.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
-import { CompletionDialog } from './CompletionDialog.tsx'
+import { CompletionPanel } from './CompletionPanel.tsx'
 import { OfflineBanner } from './OfflineBanner.tsx'
 import type { PendingCouponStore } from './postSale.ts'
 import { TerminalCheckout } from './TerminalCheckout.tsx'
@@ -121,6 +121,26 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
         receiptFormat={receiptFormat}
         onReceiptFormat={setReceiptFormat}
         money={money}
+        completed={
+          sale.completion === null
+            ? null
+            : {
+                onNewSale: newSale,
+                panel: (
+                  <CompletionPanel completion={sale.completion} money={money}>
+                    {config.enableWaybill === true && session.soldDelivery !== null ? (
+                      <WaybillPrint
+                        receipt={sale.completion.receipt}
+                        recipient={session.soldDelivery}
+                        config={config}
+                        receiptFormat={receiptFormat}
+                        auto={sale.completion.receiptStatus === 'loaded' && receiptAction(config.defaultReceipt) === 'print'}
+                      />
+                    ) : null}
+                  </CompletionPanel>
+                ),
+              }
+        }
       />
       {checkout.approvalDialog}
       {session.phase === 'saving' && settings.invoiceType !== null ? (
@@ -139,19 +159,6 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
             checkout.dispatch({ type: 'saveEnded' })
           }}
         />
-      ) : null}
-      {sale.completion !== null ? (
-        <CompletionDialog completion={sale.completion} money={money} onNewSale={newSale}>
-          {config.enableWaybill === true && session.soldDelivery !== null ? (
-            <WaybillPrint
-              receipt={sale.completion.receipt}
-              recipient={session.soldDelivery}
-              config={config}
-              receiptFormat={receiptFormat}
-              auto={sale.completion.receiptStatus === 'loaded' && receiptAction(config.defaultReceipt) === 'print'}
-            />
-          ) : null}
-        </CompletionDialog>
       ) : null}
     </div>
   )

@@ -1,3 +1,6 @@
+import type { ReactNode } from 'react'
+import { Button } from '../../../kit/Button.tsx'
+import { Modal } from '../../../kit/Modal.tsx'
 import { normalizeReceiptFormat, storeReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { paymentConfigOf } from '../../../shared/payments/paymentConfig.ts'
@@ -24,73 +27,84 @@ interface Props {
   receiptFormat: string
   onReceiptFormat: (format: string) => void
   money: (amount: number) => string
+  // The completed sale, shown in the checkout's place until "New Sale".
+  completed: { panel: ReactNode; onNewSale: () => void } | null
 }
 
-// The checkout panel and the dialogs opened over it: the total discount, a
-// payment, a coupon.
-export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, onClearDiscounts, receiptFormat, onReceiptFormat, money }: Props) {
+// The sale's dialog, the checkout and then its completion, and the dialogs
+// opened over the checkout: the total discount, a payment, a coupon.
+export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, onClearDiscounts, receiptFormat, onReceiptFormat, money, completed }: Props) {
   const { session, dispatch, sale, totals, lines, customer } = checkout
   const { dialog, coupon } = session
-  const open = session.phase === 'checkout' || session.phase === 'submitting'
+  const submitting = session.phase === 'submitting'
+  const open = completed !== null || session.phase === 'checkout' || submitting
   const closeDialog = (): void => {
     dispatch({ type: 'dialog', dialog: null })
   }
+  // The completed sale takes the checkout's place in the one dialog: a dialog
+  // closing as another opens lets go of the page and takes it again, which
+  // restyles the whole till twice while the cashier waits.
+  const step =
+    completed === null
+      ? { step: 'checkout', title: 'Checkout', width: 'lg', closable: !submitting, onClose: () => { dispatch({ type: 'closed' }) } }
+      : { step: 'completed', title: 'Sale Completed!', closeOnBackdrop: false, onClose: completed.onNewSale, footer: <Button variant="primary" onClick={completed.onNewSale}>New Sale</Button> }
   return (
     <>
       {open ? (
-        <CheckoutPanel
-          totals={totals}
-          tax={tax}
-          payments={session.payments}
-          hasCustomer={!isCashCustomer(customer)}
-          lineCount={lines.length}
-          submitting={session.phase === 'submitting'}
-          receiptFormat={receiptFormat}
-          money={money}
-          onReceiptFormat={(format) => {
-            const chosen = normalizeReceiptFormat(format)
-            storeReceiptFormat(chosen)
-            onReceiptFormat(chosen)
-          }}
-          onPayment={checkout.openPayment}
-          offeredPayments={offeredPaymentTypes(config)}
-          couponCode={coupon?.coupon.code ?? null}
-          onClearCoupon={() => {
-            dispatch({ type: 'couponCleared' })
-          }}
-          couponPreview={coupon !== null ? couponPreview(lines, coupon.coupon.value, tax) : null}
-          lineDiscounted={lines.some((line) => (line.discountAmount ?? 0) > 0)}
-          onDiscount={() => {
-            dispatch({ type: 'dialog', dialog: { kind: 'discount' } })
-          }}
-          onRemoveDiscounts={onClearDiscounts}
-          onCoupon={
-            config.enableLoyalty === true && coupon === null
-              ? () => {
-                  dispatch({ type: 'dialog', dialog: { kind: 'coupon' } })
-                }
-              : null
-          }
-          onRemovePayment={(type) => {
-            dispatch({ type: 'paymentRemoved', payment: type })
-          }}
-          onComplete={() => void checkout.complete()}
-          extras={
-            <>
-              <UnconfirmedNotice
-                write={{ phase: sale.unconfirmed ? 'unconfirmed' : 'open', startAgain: () => { sale.startAgain(cartKey) } }}
-                onRetry={() => void checkout.complete()}
-              />
-              {agentsShown ? <SalesAgentSelect value={session.agent} required={config.enforceSalesAgent === true} onChange={(agent) => { dispatch({ type: 'agentChosen', agent }) }} /> : null}
-              {config.enableWaybill === true ? <WaybillOption value={session.waybill} onChange={(waybill) => { dispatch({ type: 'waybillChanged', waybill }) }} /> : null}
-            </>
-          }
-          completeRefusal={session.blocked?.at === 'complete' ? session.blocked.message : null}
-          completeBlocked={config.enableWaybill === true && waybillDetailsMissing(session.waybill)}
-          onClose={() => {
-            dispatch({ type: 'closed' })
-          }}
-        />
+        <Modal open {...step}>
+          {completed?.panel ?? (
+            <CheckoutPanel
+              totals={totals}
+              tax={tax}
+              payments={session.payments}
+              hasCustomer={!isCashCustomer(customer)}
+              lineCount={lines.length}
+              submitting={submitting}
+              receiptFormat={receiptFormat}
+              money={money}
+              onReceiptFormat={(format) => {
+                const chosen = normalizeReceiptFormat(format)
+                storeReceiptFormat(chosen)
+                onReceiptFormat(chosen)
+              }}
+              onPayment={checkout.openPayment}
+              offeredPayments={offeredPaymentTypes(config)}
+              couponCode={coupon?.coupon.code ?? null}
+              onClearCoupon={() => {
+                dispatch({ type: 'couponCleared' })
+              }}
+              couponPreview={coupon !== null ? couponPreview(lines, coupon.coupon.value, tax) : null}
+              lineDiscounted={lines.some((line) => (line.discountAmount ?? 0) > 0)}
+              onDiscount={() => {
+                dispatch({ type: 'dialog', dialog: { kind: 'discount' } })
+              }}
+              onRemoveDiscounts={onClearDiscounts}
+              onCoupon={
+                config.enableLoyalty === true && coupon === null
+                  ? () => {
+                      dispatch({ type: 'dialog', dialog: { kind: 'coupon' } })
+                    }
+                  : null
+              }
+              onRemovePayment={(type) => {
+                dispatch({ type: 'paymentRemoved', payment: type })
+              }}
+              onComplete={() => void checkout.complete()}
+              extras={
+                <>
+                  <UnconfirmedNotice
+                    write={{ phase: sale.unconfirmed ? 'unconfirmed' : 'open', startAgain: () => { sale.startAgain(cartKey) } }}
+                    onRetry={() => void checkout.complete()}
+                  />
+                  {agentsShown ? <SalesAgentSelect value={session.agent} required={config.enforceSalesAgent === true} onChange={(agent) => { dispatch({ type: 'agentChosen', agent }) }} /> : null}
+                  {config.enableWaybill === true ? <WaybillOption value={session.waybill} onChange={(waybill) => { dispatch({ type: 'waybillChanged', waybill }) }} /> : null}
+                </>
+              }
+              completeRefusal={session.blocked?.at === 'complete' ? session.blocked.message : null}
+              completeBlocked={config.enableWaybill === true && waybillDetailsMissing(session.waybill)}
+            />
+          )}
+        </Modal>
       ) : null}
       <DiscountKeypad
         open={dialog?.kind === 'discount'}

@@ -38,7 +38,6 @@ function Checkout({ start, submitting = false, config = {} }: { start: CartLine[
       offeredPayments={offeredPaymentTypes(config)}
       onRemovePayment={() => undefined}
       onComplete={() => undefined}
-      onClose={() => undefined}
     />
   )
 }

@@ -2,7 +2,6 @@ import { useEffect, useState, type ReactNode } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
-import { Modal } from '../../../kit/Modal.tsx'
 import { TechnicalDetails } from '../../../kit/TechnicalDetails.tsx'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
 import { changeOf } from '../../../shared/printing/receipts/receiptFigures.ts'
@@ -13,7 +12,6 @@ import type { Completion } from './useSaleCompletion.ts'
 interface Props {
   completion: Completion
   money: (amount: number) => string
-  onNewSale: () => void
   // More for the completed sale (its waybill).
   children?: ReactNode
 }
@@ -104,59 +102,58 @@ function EmailReceipt({ completion }: { completion: Completion }) {
   )
 }
 
-export function CompletionDialog({ completion, money, onNewSale, children }: Props) {
+// What the completed sale shows in the sale's dialog, in the checkout's place.
+export function CompletionPanel({ completion, money, children }: Props) {
   const queued = completion.outcome.kind === 'queued'
   const receiptNo = queued ? (completion.receipt.offlineReceiptNo ?? completion.receipt.receiptNo) : completion.receipt.receiptNo
   const recoveryWarning = completion.outcome.kind === 'queued' ? completion.outcome.recoveryWarning : null
   return (
-    <Modal open onClose={onNewSale} title="Sale Completed!" closeOnBackdrop={false} footer={<Button variant="primary" onClick={onNewSale}>New Sale</Button>}>
-      <div className="completion">
-        <div className="completion__number">
-          <span>Receipt Number</span>
-          <strong data-testid="receipt-number">{receiptNo}</strong>
-        </div>
-        {queued ? (
-          <Alert tone="info" title="Offline Sale">
-            This sale has been saved locally and will sync automatically when connection is restored.
-          </Alert>
-        ) : null}
-        {recoveryWarning !== null ? (
-          <Alert tone="warning" title="Recovery copy not saved">
-            {recoveryWarning}
-          </Alert>
-        ) : null}
-        {completion.receiptStatus === 'failed' ? (
-          <Alert tone="warning" title="Receipt not loaded">
-            The sale is saved, but its committed receipt could not be loaded, so nothing was printed. Use Reprint Receipt to try again.
-          </Alert>
-        ) : null}
-        <PrintNotice print={completion.print} />
-        <dl className="completion__details">
-          <dt>Total</dt>
-          <dd>{money(completion.total)}</dd>
-          <dt>Customer</dt>
-          <dd>{completion.customer?.name ?? 'Cash Customer'}</dd>
-          {completion.receipt.payments.map((payment) => {
-            const change = changeOf(payment)
-            return (
-              <div key={payment.type} className="completion__row">
-                <dt>{paymentLabel(payment.type)}</dt>
-                <dd>{money(payment.amount)}</dd>
-                {change !== null ? (
-                  <>
-                    <dt className="completion__sub">Tendered</dt>
-                    <dd data-testid="cash-tendered">{money(Number(payment.cash))}</dd>
-                    <dt className="completion__sub">Change</dt>
-                    <dd data-testid="cash-change-given">{money(change)}</dd>
-                  </>
-                ) : null}
-              </div>
-            )
-          })}
-        </dl>
-        <EmailReceipt completion={completion} />
-        {children}
+    <div className="completion">
+      <div className="completion__number">
+        <span>Receipt Number</span>
+        <strong data-testid="receipt-number">{receiptNo}</strong>
       </div>
-    </Modal>
+      {queued ? (
+        <Alert tone="info" title="Offline Sale">
+          This sale has been saved locally and will sync automatically when connection is restored.
+        </Alert>
+      ) : null}
+      {recoveryWarning !== null ? (
+        <Alert tone="warning" title="Recovery copy not saved">
+          {recoveryWarning}
+        </Alert>
+      ) : null}
+      {completion.receiptStatus === 'failed' ? (
+        <Alert tone="warning" title="Receipt not loaded">
+          The sale is saved, but its committed receipt could not be loaded, so nothing was printed. Use Reprint Receipt to try again.
+        </Alert>
+      ) : null}
+      <PrintNotice print={completion.print} />
+      <dl className="completion__details">
+        <dt>Total</dt>
+        <dd>{money(completion.total)}</dd>
+        <dt>Customer</dt>
+        <dd>{completion.customer?.name ?? 'Cash Customer'}</dd>
+        {completion.receipt.payments.map((payment) => {
+          const change = changeOf(payment)
+          return (
+            <div key={payment.type} className="completion__row">
+              <dt>{paymentLabel(payment.type)}</dt>
+              <dd>{money(payment.amount)}</dd>
+              {change !== null ? (
+                <>
+                  <dt className="completion__sub">Tendered</dt>
+                  <dd data-testid="cash-tendered">{money(Number(payment.cash))}</dd>
+                  <dt className="completion__sub">Change</dt>
+                  <dd data-testid="cash-change-given">{money(change)}</dd>
+                </>
+              ) : null}
+            </div>
+          )
+        })}
+      </dl>
+      <EmailReceipt completion={completion} />
+      {children}
+    </div>
   )
 }
