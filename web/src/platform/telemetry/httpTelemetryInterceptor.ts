@@ -38,10 +38,13 @@ export const HttpTelemetryInterceptor = {
       if (options?.credentials !== 'omit') headers.set(CorrelationHeader, operationId)
       const { endpoint, queryKeys } = describeRequest(address)
       const base = { operationId, method, endpoint, queryKeys }
-      TelemetryLogger.info('http.request.started', `${method} ${endpoint} started`, base)
       const started = performance.now()
+      // The request leaves before its line is logged: logging is not free, and
+      // a sale waits for its reply.
+      const reply = next(input, { ...options, headers })
+      TelemetryLogger.info('http.request.started', `${method} ${endpoint} started`, base)
       try {
-        const response = await next(input, { ...options, headers })
+        const response = await reply
         const properties = {
           ...base,
           status: response.status,

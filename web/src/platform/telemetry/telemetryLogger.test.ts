@@ -80,12 +80,27 @@ describe('TelemetryLogger.flush', () => {
     let release: (response: Response) => void = () => undefined
     fetchMock.mockImplementationOnce(() => new Promise<Response>((resolve) => (release = resolve)))
     TelemetryLogger.info('first', 'one')
+    await vi.waitFor(() => {
+      expect(fetchMock).toHaveBeenCalledTimes(1)
+    })
     TelemetryLogger.info('second', 'two')
     release(new Response(null, { status: 204 }))
     await vi.waitFor(() => {
       expect(readBuffer().map((r) => r.event)).toEqual(['second'])
     })
     expect(sentEntries(0).map((r) => r.event)).toEqual(['first'])
+  })
+
+  it('uploads after the task that logged, once for all it logged', async () => {
+    fetchMock.mockResolvedValue(new Response(null, { status: 204 }))
+    TelemetryLogger.info('sale.started', 'one')
+    TelemetryLogger.info('sale.sent', 'two')
+    expect(fetchMock).not.toHaveBeenCalled()
+    await vi.waitFor(() => {
+      expect(readBuffer()).toEqual([])
+    })
+    expect(fetchMock).toHaveBeenCalledTimes(1)
+    expect(sentEntries(0).map((r) => r.event)).toEqual(['sale.started', 'sale.sent'])
   })
 
   it('uploads at most 50 records with the bearer token', async () => {

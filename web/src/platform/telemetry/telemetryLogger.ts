@@ -81,6 +81,19 @@ function writeToConsole(level: LogLevel, record: ClientLogRecord): void {
   else out.info(line, record.properties)
 }
 
+// Written to the console and uploaded after the task that logged, together:
+// the work that logged (a sale on its way out) goes first.
+let unwritten: [LogLevel, ClientLogRecord][] = []
+let afterTask: ReturnType<typeof setTimeout> | null = null
+
+function writeOut(): void {
+  afterTask = null
+  const lines = unwritten
+  unwritten = []
+  for (const [level, record] of lines) writeToConsole(level, record)
+  if (isOnline() && storedAccessToken()) flush().catch(() => undefined)
+}
+
 function log(level: LogLevel, event: string, message: string, properties: Record<string, unknown> = {}): ClientLogRecord {
   const operationId = typeof properties.operationId === 'string' ? properties.operationId : undefined
   const record: ClientLogRecord = {
@@ -95,8 +108,8 @@ function log(level: LogLevel, event: string, message: string, properties: Record
   }
   appendToBuffer(record)
   sendToHost(record)
-  writeToConsole(level, record)
-  if (isOnline() && storedAccessToken()) flush().catch(() => undefined)
+  unwritten.push([level, record])
+  afterTask ??= setTimeout(writeOut, 0)
   return record
 }
 

@@ -55,7 +55,7 @@ export function withQuote(lines: readonly CheckoutLine[], quote: AutomaticDiscou
 const lineKey = (line: CheckoutLine): string =>
   JSON.stringify([line.id, line.quantity, line.effectivePrice ?? line.price, line.discountAmount ?? 0])
 export const sameLines = (a: readonly CheckoutLine[], b: readonly CheckoutLine[]): boolean =>
-  a.length === b.length && a.every((line, index) => lineKey(line) === lineKey(b[index]))
+  a === b || (a.length === b.length && a.every((line, index) => lineKey(line) === lineKey(b[index])))
 
 const serviceDidNotAnswer = (error: unknown): boolean => {
   const { kind } = failureOf(error)

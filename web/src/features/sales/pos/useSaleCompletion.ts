@@ -147,8 +147,11 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         attempt.current = key.attempt
         key.attempt.end()
         setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
-        void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
-        void finishReceipt(answer, parts.config, request.receiptFormat)
+        // What follows the sale waits until the cashier has seen it complete.
+        nextTurn(() => {
+          void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
+          void finishReceipt(answer, parts.config, request.receiptFormat)
+        })
         return { ok: true }
       } catch (error) {
         if (isUnconfirmed(error)) setUnconfirmed(true)
