@@ -36,13 +36,19 @@ export function cacheSettings(document: SettingsDocument, scope: string, signedI
   }
 }
 
+// The last document read, by its stored text: the till reads the settings
+// while it draws, and parsing them each time cost every added line a share.
+let lastRead: { text: string; signedIn: boolean; document: SettingsDocument } | null = null
+
 // Any cached document of the scope, fresh or stale.
 export function getCachedSettings(scope: string, signedIn = true): SettingsDocument | null {
   try {
     const keys = keysOf(signedIn)
     const text = localStorage.getItem(keys.data)
     if (localStorage.getItem(keys.scope) !== scope || !text) return null
+    if (lastRead?.text === text && lastRead.signedIn === signedIn) return lastRead.document
     const document = prepared(JSON.parse(text) as SettingsDocument, signedIn)
+    lastRead = { text, signedIn, document }
     if (localStorage.getItem(keys.schema) !== CacheSchemaVersion) cacheSettings(document, scope, signedIn)
     return document
   } catch (error) {

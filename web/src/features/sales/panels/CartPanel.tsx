@@ -55,14 +55,20 @@ export function CartPanel(props: CartPanelProps) {
   const list = useRef<HTMLUListElement>(null)
   const count = useRef(lines.length)
 
-  // A new line scrolls into view.
+  // A new line scrolls into view as the frame is drawn: asking for its place
+  // at once would lay the page out an extra time for every added line.
   useEffect(() => {
-    if (lines.length > count.current) {
+    const grew = lines.length > count.current
+    count.current = lines.length
+    if (!grew) return
+    const frame = requestAnimationFrame(() => {
       const last = list.current?.lastElementChild
       // Not every engine the tests run in can scroll.
       if (last && 'scrollIntoView' in last) last.scrollIntoView({ block: 'nearest' })
+    })
+    return () => {
+      cancelAnimationFrame(frame)
     }
-    count.current = lines.length
   }, [lines.length])
 
   // One set of line actions for the panel's life, reading the latest handlers.
