@@ -157,6 +157,7 @@ describe('the demonstration business', () => {
     await page.getByText(/^Period: /).waitFor()
     await page.getByText('No transactions', { exact: true }).waitFor()
     expect(await page.getByRole('row').filter({ hasText: 'Demo Outlet' }).count()).toBe(0)
+    await shot(page, 'demo-transactions-yesterday')
     expect(served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.get('to') === `${yesterday}T23:59:59`)).toBe(true)
   })
 })
