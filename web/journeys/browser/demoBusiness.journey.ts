@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { addDemoBusiness, DemoBusinessId, DemoManager, DemoUser } from '../fakeService/demoBusiness.ts'
+import type { FakeSale } from '../../src/features/sales/fakeService/fakeSalesBook.ts'
 import { browserPage } from '../support/browserPage.ts'
 import { capturePrints } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
@@ -34,6 +35,47 @@ async function signIn(page: Page, account: { username: string; password: string 
   await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
 }
 
+async function signOut(page: Page): Promise<void> {
+  await page.getByRole('button', { name: 'User menu' }).click()
+  await page.getByRole('menuitem', { name: 'Sign Out' }).click()
+}
+
+// The signed-in cashier sells one Golden Rice 250g #1 for 500 in cash; the sale as the service holds it.
+async function sellRice(page: Page): Promise<FakeSale> {
+  const held = served.service.sales.book.sales.length
+  await openPath(page, '/sales/sales/index')
+  await page.getByRole('radio', { name: /Main Store/ }).click()
+  await page.getByRole('button', { name: 'Confirm Selection' }).click()
+  await productTile(page, 'Golden Rice 250g #1').click()
+  await page.getByRole('button', { name: /^Checkout/ }).click()
+  const checkout = page.getByRole('dialog', { name: 'Checkout' })
+  await checkout.getByRole('button', { name: 'Cash', exact: true }).click()
+  await page.keyboard.type('500')
+  await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+  await checkout.getByRole('button', { name: 'Complete Sale' }).click()
+  await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+  await page.getByRole('button', { name: 'New Sale' }).click()
+  expect(served.service.sales.book.sales).toHaveLength(held + 1)
+  return served.service.sales.book.sales[held]
+}
+
+const paidOf = (sale: FakeSale): number => (sale.request.payments as { amount: number }[]).reduce((sum, payment) => sum + payment.amount, 0)
+const moneyOf = (amount: number): string => `₦${amount.toLocaleString('en-US', { minimumFractionDigits: 2 })}`
+
+const pad = (value: number): string => String(value).padStart(2, '0')
+const dayOf = (date: Date): string => `${String(date.getFullYear())}-${pad(date.getMonth() + 1)}-${pad(date.getDate())}`
+
+// The transactions summary's row of the demo's outlet, by its columns; none when the outlet sold nothing.
+async function outletFigures(page: Page): Promise<{ count: string; amount: string } | null> {
+  await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
+  const settled = page.getByRole('row').filter({ hasText: 'Demo Outlet' }).or(page.getByText('No transactions', { exact: true }))
+  await settled.first().waitFor()
+  const row = page.getByRole('row').filter({ hasText: 'Demo Outlet' })
+  if ((await row.count()) === 0) return null
+  const cells = await row.getByRole('cell').allTextContents()
+  return { count: cells[1], amount: cells[2] }
+}
+
 describe('the demonstration business', () => {
   it('lists the till’s products in the manager’s products list', async () => {
     const { page } = browser
@@ -53,26 +95,12 @@ describe('the demonstration business', () => {
     const { page } = browser
     await page.goto(served.site.origin)
     await signIn(page, DemoUser)
-    await openPath(page, '/sales/sales/index')
-    await page.getByRole('radio', { name: /Main Store/ }).click()
-    await page.getByRole('button', { name: 'Confirm Selection' }).click()
-    await productTile(page, 'Golden Rice 250g #1').click()
-    await page.getByRole('button', { name: /^Checkout/ }).click()
-    const checkout = page.getByRole('dialog', { name: 'Checkout' })
-    await checkout.getByRole('button', { name: 'Cash', exact: true }).click()
-    await page.keyboard.type('500')
-    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
-    await checkout.getByRole('button', { name: 'Complete Sale' }).click()
-    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
-    const [sale] = served.service.sales.book.sales
+    const sale = await sellRice(page)
     expect(sale.cashierName).toBe('Demo Cashier')
-    const paid = (sale.request.payments as { amount: number }[]).reduce((sum, payment) => sum + payment.amount, 0)
-    const money = `₦${paid.toLocaleString('en-US', { minimumFractionDigits: 2 })}`
-    await page.getByRole('button', { name: 'New Sale' }).click()
+    const money = moneyOf(paidOf(sale))
 
     // The manager finds it among the transactions, with its cashier.
-    await page.getByRole('button', { name: 'User menu' }).click()
-    await page.getByRole('menuitem', { name: 'Sign Out' }).click()
+    await signOut(page)
     await signIn(page, DemoManager)
     await openPath(page, '/reporting/transactionsreport/summary')
     await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
@@ -99,5 +127,37 @@ describe('the demonstration business', () => {
     await expect.poll(() => card.locator('dt:text-is("Cash") + dd').textContent()).toBe(money)
     await card.scrollIntoViewIfNeeded()
     await shot(page, 'demo-cash-evacuation')
+  })
+
+  it('adds a sale made at the till to its outlet in today\'s transactions summary, and not to a period that ends yesterday', async () => {
+    const { page } = browser
+    await page.goto(served.site.origin)
+    await signIn(page, DemoManager)
+    await openPath(page, '/reporting/transactionsreport/summary')
+    const before = await outletFigures(page)
+    await signOut(page)
+
+    await signIn(page, DemoUser)
+    const sale = await sellRice(page)
+    expect(sale.outletName).toBe('Demo Outlet')
+    await signOut(page)
+
+    // A fresh page: the one before keeps the summary it was shown for minutes.
+    await page.goto(served.site.origin)
+    await signIn(page, DemoManager)
+    await openPath(page, '/reporting/transactionsreport/summary')
+    const amountBefore = before === null ? 0 : Number(before.amount.replace(/[^\d.]/g, ''))
+    await expect.poll(() => outletFigures(page)).toEqual({ count: String(Number(before?.count ?? 0) + 1), amount: moneyOf(amountBefore + paidOf(sale)) })
+    await shot(page, 'demo-transactions-summary')
+
+    // Yesterday's transactions hold none of today's sales.
+    const yesterday = dayOf(new Date(Date.now() - 86_400_000))
+    await page.getByLabel('From', { exact: true }).fill(`${yesterday}T00:00`)
+    await page.getByLabel('To', { exact: true }).fill(`${yesterday}T23:59`)
+    await page.getByText(/^Period: /).waitFor()
+    await page.getByText('No transactions', { exact: true }).waitFor()
+    expect(await page.getByRole('row').filter({ hasText: 'Demo Outlet' }).count()).toBe(0)
+    await shot(page, 'demo-transactions-yesterday')
+    expect(served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.get('to') === `${yesterday}T23:59:59`)).toBe(true)
   })
 })

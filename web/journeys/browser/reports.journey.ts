@@ -295,7 +295,8 @@ describe('finance, staff and catalogue reports in Chromium', () => {
     await open('/reporting/transactionsreport/payments')
     await page.getByRole('heading', { name: 'Payments Report' }).waitFor()
     await page.getByText('Front Store').click()
-    await page.getByRole('button', { name: 'Print Payment' }).first().click()
+    // The first generated payment: the store's sales of today are listed above it.
+    await page.getByRole('row').filter({ hasText: 'R-5000' }).getByRole('button', { name: 'Print Payment' }).click()
     await page.waitForFunction(() => ((window as unknown as { __printed?: string[] }).__printed ?? []).length === 1)
     const [printed] = await page.evaluate(() => (window as unknown as { __printed: string[] }).__printed)
     expect(printed).toContain('Payment Receipt')

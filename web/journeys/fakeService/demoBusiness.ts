@@ -48,5 +48,5 @@ export function addDemoBusiness(service: FakeService): void {
   shareTillCatalogue(service)
   // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
   service.sales.book.earlier.length = 0
-  for (const report of ['sales-details', 'transaction-details']) service.reports.rows.set(report, [])
+  for (const report of ['sales-details', 'transaction-details', 'payment-details']) service.reports.rows.set(report, [])
 }

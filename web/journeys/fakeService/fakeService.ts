@@ -145,6 +145,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
       const user = business.users.get(username)
       return user ? `${user.firstName} ${user.lastName}` : null
     },
+    outletName: (businessId, outletId) => business.businesses.get(businessId)?.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? null,
   })
   // One sales store: the refund lookup, the cash control and the reports read
   // the sales the till makes, beside those their screens are tried on.

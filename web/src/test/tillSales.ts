@@ -15,6 +15,10 @@ export interface TillSale {
   // When it was made, as an ISO date and time.
   date: string
   cashierName: string | null
+  // Where it was sold, by the names the service gives them; null when it was not told.
+  storeName: string | null
+  outletName: string | null
+  deviceName: string | null
   customerName: string
   lines: TillSaleLine[]
   // Payment types as the sale request carries them: 0 cash, 2 card, 3 credit, 4 bank.

@@ -23,6 +23,9 @@ export const cashFixtureSales = (): TillSale[] => [
     journalId: 3001,
     date: `${today()}T08:30:00.000Z`,
     cashierName: 'Ngozi Ade',
+    storeName: 'Front Store',
+    outletName: 'Main Street',
+    deviceName: 'Till 1',
     customerName: 'CASH CUSTOMER',
     lines: [{ stockId: 21, productId: 21, description: 'Rice 50kg', quantity: 1, unitPrice: 57000, percentDiscount: 0 }],
     payments: [

@@ -1,15 +1,19 @@
 import { envelope, fileAnswer, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
 import { paidBy, paymentName, PaymentType, saleTotal, type TillSale, type TillSales } from '../../test/tillSales.ts'
+import { groupSums, inPeriod, sumOf, type FakeRow } from './fakeReportSums.ts'
+import { localDate } from './services/reportPeriod.ts'
 
 // The report calls of the fake business service: rows per report, served a
 // page at a time with a cursor, exports that finish after a few polls, and a
-// set of reports that answer empty. The sales and transaction details list
-// the sales of the service's sales store (`tillSales`), newest first, above
-// the generated history.
+// set of reports that answer empty. The sales, transaction and payment details
+// list the sales of the service's sales store (`tillSales`), newest first,
+// above the generated history, and their summaries sum those rows. Rows and
+// summaries keep to the period a call sends; the generated history is dated
+// on the day it is first asked for.
 
 export interface ReportFakeData {
   tillSales: TillSales
-  rows: Map<string, Record<string, unknown>[]>
+  rows: Map<string, FakeRow[]>
   empty: Set<string>
   exports: Map<string, { report: string; polls: number }>
   exportPolls: number
@@ -17,18 +21,19 @@ export interface ReportFakeData {
   userStoreId: number
 }
 
-const day = (index: number): string => `2026-03-${String(1 + (index % 28)).padStart(2, '0')}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
+const at = (today: string, index: number): string => `${today}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
 const outlets = ['Harbour', 'Main Street']
 const stores = ['Front Store', 'Back Store', 'Cold Room']
 const staff = ['Ada Obi', 'Tunde Bello', 'Mary Eze']
 
-function generated(report: string, count: number): Record<string, unknown>[] {
+function generated(report: string, count: number): FakeRow[] {
+  const today = localDate(new Date())
   return Array.from({ length: count }, (_, index) => ({
     id: index + 1,
     journalId: 1000 + index,
     receiptNo: `R-${String(5000 + index)}`,
     reference: `REF-${String(300 + index)}`,
-    date: day(index),
+    date: at(today, index),
     code: `P${String(100 + index)}`,
     description: `${report === 'reorder' ? 'Rice 50kg' : 'Product'} ${String(index + 1)}`,
     productName: `Product ${String(index + 1)}`,
@@ -36,6 +41,7 @@ function generated(report: string, count: number): Record<string, unknown>[] {
     outletName: outlets[index % 2],
     store: stores[index % 3],
     storeName: stores[index % 3],
+    pointOfSale: index % 2 === 0 ? 'Till 1' : 'Till 2',
     category: index % 2 === 0 ? 'Grocery' : 'Drinks',
     unit: 'pcs',
     staff: staff[index % 3],
@@ -48,6 +54,7 @@ function generated(report: string, count: number): Record<string, unknown>[] {
     transactionType: index % 2 === 0 ? 'Sale' : 'Refund',
     status: index % 3 === 0 ? 'Pending' : 'Approved',
     quantity: 2 + (index % 5),
+    itemCount: 1 + (index % 3),
     onHand: index % 4,
     balance: 10 + index,
     reorderLevel: 6,
@@ -83,12 +90,28 @@ function generated(report: string, count: number): Record<string, unknown>[] {
   }))
 }
 
-// A sale of the store as a sales or transaction detail row.
-function saleRow(sale: TillSale): Record<string, unknown> {
-  const gross = sale.lines.reduce((sum, line) => sum + line.quantity * line.unitPrice, 0)
-  const amount = saleTotal(sale)
+// Where and by whom a sale of the store was made, as its rows name them.
+function placeOf(sale: TillSale): FakeRow {
   const cashier = sale.cashierName ?? ''
   return {
+    staff: cashier,
+    staffName: cashier,
+    store: sale.storeName ?? '',
+    storeName: sale.storeName ?? '',
+    outlet: sale.outletName ?? '',
+    outletName: sale.outletName ?? '',
+    pointOfSale: sale.deviceName ?? '',
+    party: sale.customerName,
+    transactor: sale.customerName,
+  }
+}
+
+// A sale of the store as a sales or transaction detail row.
+function saleRow(sale: TillSale): FakeRow {
+  const gross = sale.lines.reduce((sum, line) => sum + line.quantity * line.unitPrice, 0)
+  const amount = saleTotal(sale)
+  return {
+    ...placeOf(sale),
     id: sale.journalId,
     journalId: sale.journalId,
     receiptNo: sale.receiptNo,
@@ -96,13 +119,10 @@ function saleRow(sale: TillSale): Record<string, unknown> {
     date: sale.date,
     description: sale.lines.map((line) => line.description).join(', '),
     productName: sale.lines.map((line) => line.description).join(', '),
-    staff: cashier,
-    staffName: cashier,
-    party: sale.customerName,
-    transactor: sale.customerName,
     type: 'Sale',
     transactionType: 'Sale',
     quantity: sale.lines.reduce((sum, line) => sum + line.quantity, 0),
+    itemCount: sale.lines.length,
     amount,
     totalAmount: amount,
     cashAmount: paidBy(sale, PaymentType.cash),
@@ -117,18 +137,44 @@ function saleRow(sale: TillSale): Record<string, unknown> {
   }
 }
 
-const StoreReports = new Set(['sales-details', 'transaction-details'])
+// Each payment of a sale of the store as a payment detail row.
+const paymentRows = (sale: TillSale): FakeRow[] =>
+  sale.payments.map((payment, index) => ({
+    ...placeOf(sale),
+    id: sale.journalId * 100 + index + 1,
+    paymentId: sale.journalId * 100 + index + 1,
+    journalId: sale.journalId,
+    receiptNo: sale.receiptNo,
+    reference: sale.receiptNo,
+    date: sale.date,
+    type: 'Sale',
+    transactionType: 'Sale',
+    paymentType: paymentName(payment.type),
+    amount: payment.amount,
+    paidAmount: payment.amount,
+    cashAmount: payment.type === PaymentType.cash ? payment.amount : 0,
+    totalAmount: saleTotal(sale),
+  }))
 
-const storeRows = (data: ReportFakeData, report: string): Record<string, unknown>[] =>
-  StoreReports.has(report) ? data.tillSales().map(saleRow).reverse() : []
+const StoreRows: Readonly<Record<string, (sale: TillSale) => FakeRow[]>> = {
+  'sales-details': (sale) => [saleRow(sale)],
+  'transaction-details': (sale) => [saleRow(sale)],
+  'payment-details': paymentRows,
+}
+
+// The report's rows of the store's sales, newest first, above its generated history.
+function reportRows(data: ReportFakeData, report: string, count: number): FakeRow[] {
+  const history = data.rows.get(report) ?? generated(report, count)
+  data.rows.set(report, history)
+  const rowsOf = StoreRows[report] as ((sale: TillSale) => FakeRow[]) | undefined
+  return [...(rowsOf ? [...data.tillSales()].reverse().flatMap(rowsOf) : []), ...history]
+}
 
 const PageSize = 100
 
 function paged(data: ReportFakeData, report: string, request: FakeRequest, count = 40): FakeAnswer {
   if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0, summary: { recordCount: 0 } })
-  const history = data.rows.get(report) ?? generated(report, count)
-  data.rows.set(report, history)
-  const all = [...storeRows(data, report), ...history]
+  const all = reportRows(data, report, count).filter(inPeriod(request.query))
   const search = (request.query.get('search') ?? request.query.get('productSearch') ?? '').toLowerCase()
   const rows = search === '' ? all : all.filter((row) => JSON.stringify(row).toLowerCase().includes(search))
   const size = Math.min(Number(request.query.get('pageSize') ?? PageSize) || PageSize, 500)
@@ -137,8 +183,8 @@ function paged(data: ReportFakeData, report: string, request: FakeRequest, count
   const next = start + size
   const summary = {
     recordCount: rows.length,
-    totalAmount: rows.reduce((total, row) => total + Number(row.amount), 0),
-    totalShortage: rows.reduce((total, row) => total + Number(row.shortage), 0),
+    totalAmount: sumOf(rows, 'amount'),
+    totalShortage: sumOf(rows, 'shortage'),
     totalSuggested: rows.length * 12,
   }
   return envelope({ items, hasMore: next < rows.length, nextCursor: next < rows.length ? String(next) : null, totalCount: rows.length, summary })
@@ -185,28 +231,18 @@ const filterOptions: Record<string, unknown[]> = {
   'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
 }
 
-function groupSummary(data: ReportFakeData, report: string, request: FakeRequest): FakeAnswer {
-  if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0 })
-  const groupBy = request.query.get('groupBy') ?? 'store'
-  const names = groupBy === 'staff' ? staff : groupBy === 'outlet' ? outlets : stores
-  const items = names.map((name, index) => ({
-    group: name,
-    groupValue: name,
-    count: 4 + index,
-    transactionCount: 4 + index,
-    itemCount: 6 + index,
-    quantity: 12 + index,
-    amount: 12000 + index * 1500,
-    totalAmount: 12000 + index * 1500,
-    cashAmount: 8000,
-    cardAmount: 4000 + index * 1500,
-    bankAmount: 0,
-    creditAmount: 0,
-    gross: 14000 + index * 1000,
-    discount: 500,
-    net: 13500 + index * 1000,
-    profit: 3000 + index * 200,
-  }))
+// Each trading summary, the details whose rows it sums and the size of their generated history.
+const Trading = [
+  { summary: 'transactions', details: 'transaction-details', size: 40 },
+  { summary: 'sales', details: 'sales-details', size: 40 },
+  { summary: 'payments', details: 'payment-details', size: 12 },
+  { summary: 'presales', details: 'presale-details', size: 12 },
+]
+
+function groupSummary(data: ReportFakeData, trading: (typeof Trading)[number], request: FakeRequest): FakeAnswer {
+  if (data.empty.has(trading.summary)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0 })
+  const rows = reportRows(data, trading.details, trading.size).filter(inPeriod(request.query))
+  const items = groupSums(rows, request.query.get('groupBy') ?? 'store')
   return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length, ...(data.userStoreId > 0 ? { userStoreId: data.userStoreId } : {}) })
 }
 
@@ -353,8 +389,15 @@ const generatedBreakdown = (journalId: string) =>
     ],
   })
 
-const activitySummary = (data: ReportFakeData, kind: string) =>
-  envelope(data.empty.has(`activity-${kind}`) ? { recordCount: 0 } : { recordCount: 20, gross: 36000, discount: 2000, net: 34000, amount: 30000, tax: 2250, cash: 20000 })
+const ActivitySize = 20
+const ActivitySums = ['gross', 'discount', 'net', 'amount', 'tax', 'cash']
+
+function activitySummary(data: ReportFakeData, kind: string, request: FakeRequest): FakeAnswer {
+  const report = `activity-${kind}`
+  if (data.empty.has(report)) return envelope({ recordCount: 0 })
+  const rows = reportRows(data, report, ActivitySize).filter(inPeriod(request.query))
+  return envelope({ recordCount: rows.length, ...Object.fromEntries(ActivitySums.map((key) => [key, sumOf(rows, key)])) })
+}
 
 // The statement's figures per outlet beside its rows.
 function withComparisons(answer: FakeAnswer): FakeAnswer {
@@ -379,15 +422,11 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'POST', path: '/reports/exports', answer: queueExport },
   { method: 'GET', path: '/reports/exports/:id', answer: (data, { params }) => exportStatus(data, params.id) },
   { method: 'GET', path: '/reports/exports/:id/file', answer: exportFile },
-  { method: 'GET', path: '/reports/transactions-page', answer: (data, request) => groupSummary(data, 'transactions', request) },
-  { method: 'GET', path: '/reports/sales-page', answer: (data, request) => groupSummary(data, 'sales', request) },
-  { method: 'GET', path: '/reports/transaction-details', answer: (data, request) => paged(data, 'transaction-details', request) },
-  { method: 'GET', path: '/reports/sales-details', answer: (data, request) => paged(data, 'sales-details', request) },
+  ...Trading.flatMap((trading): FakeRoute<ReportFakeData>[] => [
+    { method: 'GET', path: `/reports/${trading.summary}-page`, answer: (data, request) => groupSummary(data, trading, request) },
+    { method: 'GET', path: `/reports/${trading.details}`, answer: (data, request) => paged(data, trading.details, request, trading.size) },
+  ]),
   { method: 'GET', path: '/reports/transaction-breakdown/:journalId', answer: (data, { params }) => breakdown(data, params.journalId) },
-  { method: 'GET', path: '/reports/payments-page', answer: (data, request) => groupSummary(data, 'payments', request) },
-  { method: 'GET', path: '/reports/presales-page', answer: (data, request) => groupSummary(data, 'presales', request) },
-  { method: 'GET', path: '/reports/payment-details', answer: (data, request) => paged(data, 'payment-details', request, 12) },
-  { method: 'GET', path: '/reports/presale-details', answer: (data, request) => paged(data, 'presale-details', request, 12) },
   {
     method: 'GET',
     path: '/reports/presales/:journalId/items',
@@ -402,9 +441,9 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
     path: '/reports/activity/:call',
     answer: (data, request) => {
       const summary = kindOf(request.params.call, '-page')
-      if (summary !== null) return activitySummary(data, summary)
+      if (summary !== null) return activitySummary(data, summary, request)
       const details = kindOf(request.params.call, '-details')
-      return details === null ? notFound : paged(data, `activity-${details}`, request, 20)
+      return details === null ? notFound : paged(data, `activity-${details}`, request, ActivitySize)
     },
   },
   ...['finance', 'staff', 'transactor', 'inventory'].map(areaRoute),

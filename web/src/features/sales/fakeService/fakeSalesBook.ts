@@ -13,9 +13,15 @@ export interface FakeSale {
   source: 'online' | 'offline'
   createdAt: number
   request: Record<string, unknown>
-  // Who was signed in when it was recorded, as the service prints it.
+  // Who was signed in when it was recorded, as the service prints it, and where.
   cashierName: string | null
+  storeName: string | null
+  outletName: string | null
 }
+
+// Who made a sale and where, as the service reads it from the call.
+export type SaleOrigin = Pick<FakeSale, 'cashierName' | 'storeName' | 'outletName'>
+const Unknown: SaleOrigin = { cashierName: null, storeName: null, outletName: null }
 
 export type Recorded = { sale: FakeSale; repeated: boolean } | { refused: string }
 
@@ -24,7 +30,7 @@ export interface SalesBook {
   earlier: TillSale[]
   // Every sale, the earlier ones first.
   tillSales: () => TillSale[]
-  record: (request: Record<string, unknown>, source: FakeSale['source'], now: number, cashierName?: string | null) => Recorded
+  record: (request: Record<string, unknown>, source: FakeSale['source'], now: number, origin?: SaleOrigin) => Recorded
   find: (receiptNo: string) => FakeSale | undefined
 }
 
@@ -39,11 +45,15 @@ export function tillSaleOf(sale: FakeSale): TillSale {
   const items = (Array.isArray(sale.request.items) ? sale.request.items : []) as Record<string, unknown>[]
   const payments = (Array.isArray(sale.request.payments) ? sale.request.payments : []) as Record<string, unknown>[]
   const customer = (sale.request.customer ?? {}) as { name?: unknown }
+  const device = (sale.request.device ?? {}) as { description?: unknown }
   return {
     receiptNo: sale.receiptNo,
     journalId: sale.journalId,
     date: new Date(sale.createdAt).toISOString(),
     cashierName: sale.cashierName,
+    storeName: sale.storeName,
+    outletName: sale.outletName,
+    deviceName: typeof device.description === 'string' && device.description !== '' ? device.description : null,
     customerName: typeof customer.name === 'string' && customer.name !== '' ? customer.name : 'CASH CUSTOMER',
     lines: items.map((item) => ({
       stockId: numberOf(item.itemId),
@@ -65,7 +75,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
     sales,
     earlier,
     tillSales: () => [...earlier, ...sales.map(tillSaleOf)],
-    record(request, source, now, cashierName = null) {
+    record(request, source, now, origin = Unknown) {
       const reference = source === 'online' ? (typeof request.uniqueReference === 'string' && request.uniqueReference !== '' ? request.uniqueReference : null) : referenceOf(request)
       const held = reference === null ? undefined : byReference.get(reference)
       if (held) return { sale: held, repeated: true }
@@ -79,7 +89,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         source,
         createdAt: now,
         request,
-        cashierName,
+        ...origin,
       }
       sales.push(sale)
       if (reference !== null) byReference.set(reference, sale)

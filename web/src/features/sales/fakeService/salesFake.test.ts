@@ -134,14 +134,15 @@ describe('the receipt the fake prints names who sold', () => {
 })
 
 describe('the fake service\'s one sales store', () => {
-  it('reads the earlier sales first, then each recorded sale once with its lines, payments and cashier', () => {
-    const fake = createSalesFake({ staffName: () => 'Demo Cashier' })
-    const earlier = { receiptNo: 'R-2001', journalId: 2001, date: '2026-03-01T10:15:00', cashierName: 'Tunde Bello', customerName: 'Tolu Adeyemi', lines: [], payments: [] }
+  it('reads the earlier sales first, then each recorded sale once with its lines, payments, cashier, store, outlet and device', () => {
+    const fake = createSalesFake({ staffName: () => 'Demo Cashier', outletName: (businessId, outletId) => (businessId === 'demo' && outletId === '1' ? 'Demo Outlet' : null) })
+    const earlier = { receiptNo: 'R-2001', journalId: 2001, date: '2026-03-01T10:15:00', cashierName: 'Tunde Bello', storeName: 'Front Store', outletName: 'Harbour', deviceName: 'Till 1', customerName: 'Tolu Adeyemi', lines: [], payments: [] }
     fake.book.earlier.push(earlier)
     const token = `Bearer x.${btoa(JSON.stringify({ sub: 'demo' }))}.y`
-    const body = { ...sale('ref-9'), items: [{ itemId: 2, type: 0, quantity: 3, price: 100, percentDiscount: 10, description: 'Golden Beans' }], payments: [{ type: 0, amount: 170, cash: 200 }, { type: 2, amount: 100 }] }
-    call(fake, 'POST', '/sales', body, { authorization: token })
-    call(fake, 'POST', '/sales', body, { authorization: token })
+    const body = { ...sale('ref-9'), device: { id: 'd-1', pointOfSaleId: 4, description: 'Front till' }, items: [{ itemId: 2, type: 0, quantity: 3, price: 100, percentDiscount: 10, description: 'Golden Beans' }], payments: [{ type: 0, amount: 170, cash: 200 }, { type: 2, amount: 100 }] }
+    const headers = { authorization: token, businessid: 'demo', outletid: '1' }
+    call(fake, 'POST', '/sales', body, headers)
+    call(fake, 'POST', '/sales', body, headers)
     expect(fake.book.tillSales()).toEqual([
       earlier,
       {
@@ -149,6 +150,9 @@ describe('the fake service\'s one sales store', () => {
         journalId: 1001,
         date: expect.stringMatching(/^\d{4}-\d\d-\d\dT/) as unknown,
         cashierName: 'Demo Cashier',
+        storeName: 'Main Store',
+        outletName: 'Demo Outlet',
+        deviceName: 'Front till',
         customerName: 'CASH CUSTOMER',
         lines: [{ stockId: 2, productId: 2, description: 'Golden Beans', quantity: 3, unitPrice: 100, percentDiscount: 10 }],
         payments: [{ type: 0, amount: 170 }, { type: 2, amount: 100 }],

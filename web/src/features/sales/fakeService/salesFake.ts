@@ -63,6 +63,7 @@ export interface SalesFake {
   // The service's clock, epoch milliseconds.
   now: () => number
   staffName: (username: string) => string | null
+  outletName: (businessId: string, outletId: string) => string | null
   seed: (count: number) => void
   changeProduct: (id: string, change: Partial<FakeProduct>) => void
   setFault: (route: string, fault: SalesFault | null) => void
@@ -85,6 +86,8 @@ export interface SalesFakeOptions {
   now?: () => number
   // The full name of a signed-in user, for the receipts it prints.
   staffName?: (username: string) => string | null
+  // The name of a business's outlet, for the sales made there.
+  outletName?: (businessId: string, outletId: string) => string | null
 }
 
 export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
@@ -133,6 +136,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
     requests: [],
     now: () => now(),
     staffName: options.staffName ?? (() => null),
+    outletName: options.outletName ?? (() => null),
     seed(count) {
       fake.products = seedProducts(count, fake.now())
     },

@@ -1,6 +1,6 @@
 import { catalogueQuery, catalogueTable } from './fakeCatalogue.ts'
 import type { Documents } from './fakeDocuments.ts'
-import { offlineResult, onlineResult, type FakeSale } from './fakeSalesBook.ts'
+import { offlineResult, onlineResult, type FakeSale, type SaleOrigin } from './fakeSalesBook.ts'
 import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
 import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
 
@@ -49,8 +49,19 @@ function cashierOf(fake: SalesFake, request: SalesFakeRequest): string | null {
   }
 }
 
+// The cashier signed in, the sale's store and the outlet the call came from.
+function originOf(fake: SalesFake, request: SalesFakeRequest, sale: Record<string, unknown>): SaleOrigin {
+  const store = fake.stores.find((candidate) => candidate.id === Number(sale.storeId))
+  const header = (name: string) => request.headers?.[name] ?? ''
+  return {
+    cashierName: cashierOf(fake, request),
+    storeName: typeof store?.description === 'string' ? store.description : null,
+    outletName: fake.outletName(header('businessid'), header('outletid')),
+  }
+}
+
 function saleReply(fake: SalesFake, request: SalesFakeRequest, body: Record<string, unknown>): Reply {
-  const recorded = fake.book.record(body, 'online', fake.now(), cashierOf(fake, request))
+  const recorded = fake.book.record(body, 'online', fake.now(), originOf(fake, request, body))
   if ('refused' in recorded) return problem(400, recorded.refused, 'Quillmar.Sales.Invalid')
   return envelope(onlineResult(recorded.sale))
 }
@@ -59,7 +70,7 @@ function offlineUpload(fake: SalesFake, request: SalesFakeRequest, upload: Recor
   if (typeof upload.offlineReceiptNo !== 'string' || upload.offlineReceiptNo === '') {
     return { status: 'failed', offlineReceiptNo: null, error: 'An offline sale needs its offline receipt number.' }
   }
-  return offlineResult(fake.book.record(upload, 'offline', fake.now(), cashierOf(fake, request)), upload)
+  return offlineResult(fake.book.record(upload, 'offline', fake.now(), originOf(fake, request, upload)), upload)
 }
 
 function receiptSummary(sale: FakeSale): Record<string, unknown> {
