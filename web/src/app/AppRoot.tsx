@@ -10,6 +10,7 @@ import { VersionService } from '../platform/version/versionService.ts'
 import { AppRoutes } from './AppRoutes.tsx'
 import { BrowserAccessFromSettings } from './platformScreenRoutes.tsx'
 import { ErrorBoundary } from './ErrorBoundary.tsx'
+import { ForgetDataOnSignOut } from './ForgetDataOnSignOut.tsx'
 import { ReleaseStatusBanner } from '../features/updates/ReleaseStatusBanner.tsx'
 import { ZoomKeyboardHandler } from '../features/updates/ZoomKeyboardHandler.tsx'
 import { SupportDiagnosticsDialog } from '../features/support/screens.tsx'
@@ -43,6 +44,7 @@ export function AppRoot({ Frame = Fragment }: { Frame?: PageFrame }) {
         <PublicScreens>
         <SetupGate SupportConsole={SupportConsoleDialog}>
           <AuthProvider>
+            <ForgetDataOnSignOut />
             <OfflineSyncProvider>
             <ThemeProvider>
               <SettingsProvider>
