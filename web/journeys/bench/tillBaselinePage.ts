@@ -4,7 +4,8 @@ import { createRoot } from 'react-dom/client'
 // What a bare React page does for the two till actions the benchmark times:
 // "?lines=200" a cart of that many lines and a button adding one more;
 // "?sale=<service address>" a button posting the sale the page is handed
-// (`window.benchSale`: its address, headers and body) and showing a dialog.
+// (`window.benchSale`: its address, headers and body) and showing a dialog
+// until "New Sale", as the till does.
 
 interface Line {
   id: number
@@ -52,8 +53,10 @@ function Sale() {
   return createElement(
     'section',
     null,
-    createElement('button', { type: 'button', onClick: () => { setCompleted(false); void complete() } }, 'Complete Sale'),
-    completed ? createElement('dialog', { open: true }, createElement('h2', null, 'Sale Completed!')) : null,
+    createElement('button', { type: 'button', onClick: () => void complete() }, 'Complete Sale'),
+    completed
+      ? createElement('dialog', { open: true }, createElement('h2', null, 'Sale Completed!'), createElement('button', { type: 'button', onClick: () => { setCompleted(false) } }, 'New Sale'))
+      : null,
   )
 }
 

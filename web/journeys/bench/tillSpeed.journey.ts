@@ -86,13 +86,20 @@ async function scan(page: Page, n: number): Promise<void> {
   await expect.poll(() => search.inputValue()).toBe('')
 }
 
-async function withPage<T>(run: (page: Page) => Promise<T>): Promise<T> {
+// A page in a browser of its own, closed when the run ends.
+async function openPage(): Promise<{ page: Page; close: () => Promise<void> }> {
   const { chromium, page } = await openWindowPage({ size: { width: 1280, height: 800 }, timeoutMs: 30_000 })
-  try {
-    return await run(page)
-  } finally {
-    await chromium.close()
+  return { page, close: () => chromium.close() }
+}
+
+// The two sides in turns, so a machine whose speed drifts slows both alike.
+async function inTurns(program: () => Promise<number>, baseline: () => Promise<number>): Promise<{ program: number[]; baseline: number[] }> {
+  const times = { program: [] as number[], baseline: [] as number[] }
+  for (let run = 0; run < Runs; run += 1) {
+    times.program.push(await program())
+    times.baseline.push(await baseline())
   }
+  return times
 }
 
 const report = (what: string, program: number[], baseline: number[]) => {
@@ -101,57 +108,65 @@ const report = (what: string, program: number[], baseline: number[]) => {
 }
 
 it('adds a line to a 200-line cart', async () => {
-  const program = await withPage(async (page) => {
+  const [tillPage, barePage] = await Promise.all([openPage(), openPage()])
+  try {
+    const page = tillPage.page
     await openTill(page, till.origin, 'ada', /^Add /)
     for (const n of sellable(200)) await scan(page, n)
-    const times: number[] = []
-    for (const n of sellable(Runs, 2000)) {
-      await page.getByPlaceholder('Search products...').fill(codeOf(n))
-      const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)} `) })
-      await tile.waitFor()
-      times.push(await clickToScreen(tile, 'total'))
-    }
-    return times
-  })
-  const baseline = await withPage(async (page) => {
-    await page.goto(`${bare.origin}/tillBaseline.html?lines=200`)
-    const button = page.getByRole('button', { name: 'Add line' })
-    const times: number[] = []
-    for (let run = 0; run < Runs; run += 1) times.push(await clickToScreen(button, 'total'))
-    return times
-  })
-  report('adding a line to a 200-line cart', program, baseline)
-  expect(program).toHaveLength(Runs)
+    await barePage.page.goto(`${bare.origin}/tillBaseline.html?lines=200`)
+    const adds = sellable(Runs, 2000)
+    const times = await inTurns(
+      async () => {
+        const n = adds.shift() ?? 0
+        await page.getByPlaceholder('Search products...').fill(codeOf(n))
+        const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)} `) })
+        await tile.waitFor()
+        return clickToScreen(tile, 'total')
+      },
+      () => clickToScreen(barePage.page.getByRole('button', { name: 'Add line' }), 'total'),
+    )
+    report('adding a line to a 200-line cart', times.program, times.baseline)
+    expect(times.program).toHaveLength(Runs)
+  } finally {
+    await Promise.all([tillPage.close(), barePage.close()])
+  }
 }, 600_000)
 
 it('completes a sale paid in cash', async () => {
-  const program = await withPage(async (page) => {
+  const [tillPage, barePage] = await Promise.all([openPage(), openPage()])
+  try {
+    const page = tillPage.page
     await openTill(page, till.origin, 'ada', /^Add /)
-    const times: number[] = []
-    for (let run = 0; run < Runs; run += 1) {
+    let run = 0
+    const sell = async (): Promise<number> => {
       for (const n of sellable(3, 100 + run * 7)) await scan(page, n)
+      run += 1
       await page.getByRole('button', { name: /^Checkout/ }).click()
       const due = Number((await page.getByTestId('checkout-total').textContent())?.replace(/[^\d.]/g, ''))
       await page.getByRole('button', { name: 'Cash', exact: true }).click()
       await page.keyboard.type(String(Math.ceil(due)))
       await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
-      times.push(await clickToScreen(page.getByRole('button', { name: 'Complete Sale' }), 'completed'))
+      const time = await clickToScreen(page.getByRole('button', { name: 'Complete Sale' }), 'completed')
       await page.getByRole('button', { name: 'New Sale' }).click()
+      return time
     }
-    return times
-  })
-  const sent = service.requests.find((request) => request.method === 'POST' && request.path === '/sales')
-  expect(sent).toBeDefined()
-  const Forwarded = /^(authorization|content-type|businessid|outletid|deviceid|deployment|x-.*)$/i
-  const headers = Object.fromEntries(Object.entries(sent?.headers ?? {}).filter(([name, value]) => Forwarded.test(name) && typeof value === 'string')) as Record<string, string>
-  const baseline = await withPage(async (page) => {
-    await page.goto(`${bare.origin}/tillBaseline.html?sale=1`)
-    await page.evaluate((sale) => { window.benchSale = sale }, { url: `${service.origin}/sales`, headers, body: JSON.parse(sent?.body ?? '{}') as Record<string, unknown> })
-    const button = page.getByRole('button', { name: 'Complete Sale' })
-    const times: number[] = []
-    for (let run = 0; run < Runs; run += 1) times.push(await clickToScreen(button, 'completed'))
-    return times
-  })
-  report('completing a sale', program, baseline)
-  expect(service.sales.book.sales.length).toBe(2 * Runs)
+    // One sale first, uncounted, gives the bare page the request the till sends.
+    await sell()
+    const sent = service.requests.find((request) => request.method === 'POST' && request.path === '/sales')
+    expect(sent).toBeDefined()
+    const Forwarded = /^(authorization|content-type|businessid|outletid|deviceid|deployment|x-.*)$/i
+    const headers = Object.fromEntries(Object.entries(sent?.headers ?? {}).filter(([name, value]) => Forwarded.test(name) && typeof value === 'string')) as Record<string, string>
+    await barePage.page.goto(`${bare.origin}/tillBaseline.html?sale=1`)
+    await barePage.page.evaluate((sale) => { window.benchSale = sale }, { url: `${service.origin}/sales`, headers, body: JSON.parse(sent?.body ?? '{}') as Record<string, unknown> })
+    const bareSale = async (): Promise<number> => {
+      const time = await clickToScreen(barePage.page.getByRole('button', { name: 'Complete Sale' }), 'completed')
+      await barePage.page.getByRole('button', { name: 'New Sale' }).click()
+      return time
+    }
+    const times = await inTurns(sell, bareSale)
+    report('completing a sale', times.program, times.baseline)
+    expect(service.sales.book.sales.length).toBe(2 * Runs + 1)
+  } finally {
+    await Promise.all([tillPage.close(), barePage.close()])
+  }
 }, 600_000)
