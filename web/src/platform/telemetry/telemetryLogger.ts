@@ -81,8 +81,9 @@ function writeToConsole(level: LogLevel, record: ClientLogRecord): void {
   else out.info(line, record.properties)
 }
 
-// Written to the console and uploaded after the task that logged, together:
-// the work that logged (a sale on its way out) goes first.
+// Written to the console and uploaded a moment after the work that logged,
+// together: a sale on its way out and the screen it draws go first.
+const WriteOutDelayMs = 250
 let unwritten: [LogLevel, ClientLogRecord][] = []
 let afterTask: ReturnType<typeof setTimeout> | null = null
 
@@ -109,7 +110,7 @@ function log(level: LogLevel, event: string, message: string, properties: Record
   appendToBuffer(record)
   sendToHost(record)
   unwritten.push([level, record])
-  afterTask ??= setTimeout(writeOut, 0)
+  afterTask ??= setTimeout(writeOut, WriteOutDelayMs)
   return record
 }
 

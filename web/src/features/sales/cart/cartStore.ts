@@ -1,4 +1,5 @@
 import { loadCart, loadPricing, saveDraft, saveLines, saveRecalled, type CartPricing } from './cartStorage.ts'
+import { afterPaint } from '../../../platform/runtime/afterPaint.ts'
 import { EmptyCart, type CartState } from './cartState.ts'
 
 // One cart per cart key, held in memory for the page's life and written to the
@@ -38,13 +39,15 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
     for (const listener of listeners) listener()
   }
 
-  // Writes run one after another so an older cart never lands after a newer one.
+  // Writes run one after another so an older cart never lands after a newer
+  // one, each once the change is on screen.
   const persist = (previous: CartState) => {
     const next = state
     const linesChanged = previous.lines !== next.lines
     const recalledChanged = previous.recalled !== next.recalled
     if (!linesChanged && !recalledChanged) return
     writing = writing.then(async () => {
+      await afterPaint()
       if (options.draft && pricing) {
         await saveDraft(cartKey, next.lines, pricing, next.recalled)
         return
