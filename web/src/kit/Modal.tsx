@@ -64,7 +64,8 @@ export function Modal({
   useEffect(() => {
     if (shownStep.current === step) return
     shownStep.current = step
-    content.current?.focus()
+    // The dialog is already in view: scrolling it there would lay the page out at once.
+    content.current?.focus({ preventScroll: true })
   }, [step])
   const resolvedWidth = width in Widths ? Widths[width as ModalWidth] : width
   return (
