@@ -45,7 +45,7 @@ function CartLineRowDrawn({ line, nextTier, canAdjustPrice, canDiscount, ...acti
   const bulk = line.bulkPurchaseSavings ?? 0
   const original = bulk > 0 ? line.price * line.quantity : grossOf(line)
   return (
-    <li className="pos-line">
+    <div role="listitem" className="pos-line">
       <div className="pos-line__head">
         <span className="pos-line__name">
           <bdi>{name}</bdi>
@@ -102,6 +102,6 @@ function CartLineRowDrawn({ line, nextTier, canAdjustPrice, canDiscount, ...acti
           )}
         </>
       )}
-    </li>
+    </div>
   )
 }

@@ -46,13 +46,22 @@ export interface CartPanelProps {
   checkoutDisabled?: boolean
 }
 
+// The lines in runs of 25, each run skipped whole while out of view: a long
+// cart then costs the frame a few boxes instead of one per line.
+const ChunkSize = 25
+const chunksOf = (lines: readonly CartLine[]): CartLine[][] => {
+  const chunks: CartLine[][] = []
+  for (let start = 0; start < lines.length; start += ChunkSize) chunks.push(lines.slice(start, start + ChunkSize))
+  return chunks
+}
+
 type Pad = { kind: 'quantity' | 'price' | 'discount'; line: CartLine } | { kind: 'total' } | null
 
 export function CartPanel(props: CartPanelProps) {
   const { lines, total, onSetQuantity } = props
   const money = useMoney()
   const [pad, setPad] = useState<Pad>(null)
-  const list = useRef<HTMLUListElement>(null)
+  const list = useRef<HTMLDivElement>(null)
   const count = useRef(lines.length)
 
   // A new line scrolls into view as the frame is drawn: asking for its place
@@ -62,7 +71,7 @@ export function CartPanel(props: CartPanelProps) {
     count.current = lines.length
     if (!grew) return
     const frame = requestAnimationFrame(() => {
-      const last = list.current?.lastElementChild
+      const last = list.current?.lastElementChild?.lastElementChild
       // Not every engine the tests run in can scroll.
       if (last && 'scrollIntoView' in last) last.scrollIntoView({ block: 'nearest' })
     })
@@ -124,18 +133,22 @@ export function CartPanel(props: CartPanelProps) {
           </StateMessage>
         </div>
       ) : (
-        <ul className="pos-cart__lines" ref={list} aria-label="Cart lines">
-          {lines.map((line) => (
-            <CartLineRow
-              key={line.id}
-              line={line}
-              nextTier={props.nextTier(line)}
-              canAdjustPrice={props.canAdjustPrice}
-              canDiscount={props.canDiscount}
-              {...lineActions}
-            />
+        <div className="pos-cart__lines" ref={list} role="list" aria-label="Cart lines">
+          {chunksOf(lines).map((chunk, index) => (
+            <div key={index} className="pos-cart__chunk">
+              {chunk.map((line) => (
+                <CartLineRow
+                  key={line.id}
+                  line={line}
+                  nextTier={props.nextTier(line)}
+                  canAdjustPrice={props.canAdjustPrice}
+                  canDiscount={props.canDiscount}
+                  {...lineActions}
+                />
+              ))}
+            </div>
           ))}
-        </ul>
+        </div>
       )}
       <footer className="pos-cart__footer">
         <div className="pos-cart__total">

@@ -102,6 +102,14 @@ interface TileProps {
   actions: TileActions
 }
 
+// A picture that does not load (offline, or gone from the server) leaves the
+// empty box in its place, not the browser's broken-image sign.
+function TileImage({ address }: { address: string }) {
+  const [failed, setFailed] = useState(false)
+  if (failed) return <span className="pos-tile__image" aria-hidden="true" />
+  return <img className="pos-tile__image" src={address} alt="" loading="lazy" onError={() => { setFailed(true) }} />
+}
+
 // A tile is drawn again only when what it shows changed: a change of the cart
 // redraws the tiles of the products it touched.
 const ProductTile = memo(function ProductTile({ product, inCart, max, price, levelAbove, selected, showSalesQuantity, showImages, actions }: TileProps) {
@@ -115,7 +123,7 @@ const ProductTile = memo(function ProductTile({ product, inCart, max, price, lev
           The spaces keep the parts apart in the name; a flex row does not draw them. */}
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }}>
         <span className="kit-visually-hidden">Add</span>{' '}
-        {showImages && image !== null && <img className="pos-tile__image" src={image} alt="" loading="lazy" />}
+        {showImages && image !== null && <TileImage address={image} />}
         <bdi className="pos-tile__name">{name}</bdi>{' '}
         <span className="pos-tile__code">{product.code}</span>{' '}
         <span className="pos-tile__price">{money(price)}</span>

@@ -180,6 +180,15 @@ describe('product grid', () => {
     expect([...container.querySelectorAll('img')].map((picture) => picture.getAttribute('src'))).toEqual(['https://images.example.com/rice.png'])
   })
 
+  it('leaves an empty picture box where a picture does not load', () => {
+    const { container } = show(<ProductGrid products={[product({ id: 'p1', name: 'Rice', image: 'https://images.example.com/gone.png' })]} {...gridProps} />)
+    const picture = container.querySelector('img')
+    if (picture === null) throw new Error('no picture shown')
+    fireEvent.error(picture)
+    expect(container.querySelector('img')).toBeNull()
+    expect(container.querySelector('.pos-tile__image')).not.toBeNull()
+  })
+
   it('says when nothing matches', () => {
     show(<ProductGrid products={[]} {...gridProps} />)
     expect(screen.getByText('No products found')).toBeTruthy()
@@ -223,6 +232,13 @@ describe('cart panel', () => {
     )
     expect(screen.getAllByText(name).map((element) => element.tagName)).toEqual(['BDI', 'BDI'])
     expect(screen.getByText(customer).tagName).toBe('BDI')
+  })
+
+  it('lists a long cart as one list, every line in its order', () => {
+    const lines = Array.from({ length: 60 }, (_, index) => lineFromProduct(product({ id: `p${String(index + 1)}`, name: `Item ${String(index + 1)}`, price: 100 }), 1))
+    show(<CartPanel {...handlers()} lines={lines} total={6000} />)
+    const shown = within(screen.getByRole('list', { name: 'Cart lines' })).getAllByRole('listitem')
+    expect(shown.map((line) => within(line).getByText(/^Item \d+$/).textContent)).toEqual(lines.map((line) => line.name))
   })
 
   it('an empty cart asks for products and cannot check out', () => {
