@@ -7,6 +7,8 @@ export interface TillSaleLine {
   quantity: number
   unitPrice: number
   percentDiscount: number
+  // What one unit cost the business when it was sold; null when the service does not know the product.
+  unitCost: number | null
 }
 
 export interface TillSale {

@@ -17,10 +17,15 @@ export interface FakeSale {
   cashierName: string | null
   storeName: string | null
   outletName: string | null
+  // Each item's unit cost when it was sold, in the request's order; null for a product the service does not know.
+  unitCosts: (number | null)[]
 }
 
 // Who made a sale and where, as the service reads it from the call.
 export type SaleOrigin = Pick<FakeSale, 'cashierName' | 'storeName' | 'outletName'>
+
+// The cost of one unit of a sold item as the service's catalogue holds it.
+export type CostOf = (item: Record<string, unknown>) => number | null
 const Unknown: SaleOrigin = { cashierName: null, storeName: null, outletName: null }
 
 export type Recorded = { sale: FakeSale; repeated: boolean } | { refused: string }
@@ -55,19 +60,21 @@ export function tillSaleOf(sale: FakeSale): TillSale {
     outletName: sale.outletName,
     deviceName: typeof device.description === 'string' && device.description !== '' ? device.description : null,
     customerName: typeof customer.name === 'string' && customer.name !== '' ? customer.name : 'CASH CUSTOMER',
-    lines: items.map((item) => ({
+    lines: items.map((item, index) => ({
       stockId: numberOf(item.itemId),
       productId: numberOf(item.itemId),
       description: typeof item.description === 'string' ? item.description : '',
       quantity: numberOf(item.quantity),
       unitPrice: numberOf(item.price),
       percentDiscount: numberOf(item.percentDiscount),
+      unitCost: sale.unitCosts[index] ?? null,
     })),
     payments: payments.map((payment) => ({ type: numberOf(payment.type), amount: numberOf(payment.amount) })),
   }
 }
 
-export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined): SalesBook {
+// A sale's cost is fixed when it is made: a later change of a product's cost price leaves it.
+export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined, costOf: CostOf = () => null): SalesBook {
   const sales: FakeSale[] = []
   const earlier: TillSale[] = []
   const byReference = new Map<string, FakeSale>()
@@ -90,6 +97,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         createdAt: now,
         request,
         ...origin,
+        unitCosts: (request.items as unknown[]).map((item) => (typeof item === 'object' && item !== null ? costOf(item as Record<string, unknown>) : null)),
       }
       sales.push(sale)
       if (reference !== null) byReference.set(reference, sale)
