@@ -15,7 +15,7 @@ export const Stores = ['Front Store', 'Back Store', 'Cold Room']
 export const Staff = ['Ada Obi', 'Tunde Bello', 'Mary Eze']
 export const Devices = ['Till 1', 'Till 2']
 
-// The generated history's names first, then those only the till's sales carry, in the order they first sold.
+// The generated history's names first, then those only the till's sales carry, in the order they were first sold.
 function named(history: readonly string[], sold: readonly (string | null)[], firstId = 1): FakeOption[] {
   const names = [...new Set([...history, ...sold.filter((name): name is string => name !== null && name !== '')])]
   return names.map((name, index) => ({ id: firstId + index, name }))
@@ -24,6 +24,7 @@ function named(history: readonly string[], sold: readonly (string | null)[], fir
 const fixed = (names: readonly string[]): FakeOption[] => names.map((name, index) => ({ id: index + 1, name }))
 
 export function filterOptions(sales: readonly TillSale[]): Readonly<Record<string, readonly FakeOption[]>> {
+  const lines = sales.flatMap((sale) => sale.lines)
   return {
     stores: named(Stores, sales.map((sale) => sale.storeName)),
     outlets: named(Outlets, sales.map((sale) => sale.outletName)),
@@ -31,9 +32,9 @@ export function filterOptions(sales: readonly TillSale[]): Readonly<Record<strin
     devices: named(Devices, sales.map((sale) => sale.deviceName), 11),
     'transaction-types': fixed(['Sale', 'Refund']),
     transactors: fixed(['Bisi Foods']),
-    categories: fixed(['Grocery', 'Drinks']),
-    departments: fixed(['Food']),
-    manufacturers: fixed(['Dangote']),
+    categories: named(['Grocery', 'Drinks'], lines.map((line) => line.category)),
+    departments: named(['Food'], lines.map((line) => line.department)),
+    manufacturers: named(['Dangote'], lines.map((line) => line.manufacturer)),
   }
 }
 

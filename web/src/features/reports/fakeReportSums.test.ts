@@ -38,7 +38,7 @@ const sale: TillSale = {
   outletName: 'Harbour',
   deviceName: 'Till 1',
   customerName: 'CASH CUSTOMER',
-  lines: [{ stockId: 2, productId: 2, description: 'Golden Rice', quantity: 2, unitPrice: 250, percentDiscount: 0, unitCost: 180 }],
+  lines: [{ stockId: 2, productId: 2, description: 'Golden Rice', quantity: 2, unitPrice: 250, percentDiscount: 0, unitCost: 180, category: 'Grocery', department: 'Food', manufacturer: 'Dangote' }],
   payments: [{ type: 0, amount: 300 }, { type: 2, amount: 200 }],
 }
 
@@ -181,6 +181,23 @@ describe('the fake reports\' filters', () => {
     for (const query of [{ staffIds: '4' }, { outletIds: '3' }, { storeIds: '4' }, { devices: '13' }] as Record<string, string>[]) {
       expect(ask('/reports/transaction-details', { ...day(today), ...query }).items.map((row) => row.receiptNo)).toEqual(['R000001'])
     }
+  })
+
+  it('lists each line of a sale in the sales details with its own figures, kept to the category, department and maker chosen', () => {
+    const { sold, ask } = reports()
+    const beans = { stockId: 7, productId: 7, description: 'Golden Beans', quantity: 1, unitPrice: 400, percentDiscount: 10, unitCost: 250, category: 'Beans', department: 'Household', manufacturer: 'Nestle' }
+    sold.push({ ...sale, lines: [...sale.lines, beans], payments: [{ type: 0, amount: 860 }] })
+    const options = (kind: string) => (ask(`/reports/filter-options/${kind}`, {}) as unknown as { id: number; name: string }[]).map((option) => `${String(option.id)} ${option.name}`)
+    expect([options('categories'), options('departments'), options('manufacturers')]).toEqual([['1 Grocery', '2 Drinks', '3 Beans'], ['1 Food', '2 Household'], ['1 Dangote', '2 Nestle']])
+    const lines = (query: Record<string, string>) =>
+      ask('/reports/sales-details', { ...day(today), ...query }).items.filter((row) => row.receiptNo === 'R000001').map((row) => [row.productName, row.gross, row.discount, row.net, row.cost, row.profit])
+    const rice = ['Golden Rice', 500, 0, 500, 360, 140]
+    const beansRow = ['Golden Beans', 400, 40, 360, 250, 110]
+    expect(lines({})).toEqual([rice, beansRow])
+    expect(lines({ categoryIds: '3' })).toEqual([beansRow])
+    expect(lines({ categoryIds: '1' })).toEqual([rice])
+    expect(lines({ departmentIds: '2' })).toEqual([beansRow])
+    expect(lines({ manufacturerIds: '1' })).toEqual([rice])
   })
 })
 

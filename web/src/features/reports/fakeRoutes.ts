@@ -108,16 +108,10 @@ function placeOf(sale: TillSale): FakeRow {
   }
 }
 
-// What the sale's goods cost; null while the cost of one of its lines is not known.
-const saleCost = (sale: TillSale): number | null =>
-  sale.lines.reduce<number | null>((sum, line) => (sum === null || line.unitCost === null ? null : sum + line.quantity * line.unitCost), 0)
-
-// A sale of the store as a sales or transaction detail row. Its profit is its
-// net sales less the cost of its goods; without a known cost it has neither.
+// A sale of the store as a transaction detail row.
 function saleRow(sale: TillSale): FakeRow {
   const gross = sale.lines.reduce((sum, line) => sum + line.quantity * line.unitPrice, 0)
   const amount = saleTotal(sale)
-  const cost = saleCost(sale)
   return {
     ...placeOf(sale),
     id: sale.journalId,
@@ -140,11 +134,44 @@ function saleRow(sale: TillSale): FakeRow {
     gross,
     discount: gross - amount,
     net: amount,
-    ...(cost === null ? {} : { cost, profit: amount - cost }),
     paymentType: sale.payments.map((payment) => paymentName(payment.type)).join(', '),
     paidAmount: amount,
   }
 }
+
+// Each line of a sale of the store as a sales detail row. Its net is its price
+// less its discount, its profit that net less what its goods cost; a line whose
+// cost is not known has neither cost nor profit.
+const saleLineRows = (sale: TillSale): FakeRow[] =>
+  sale.lines.map((line, index) => {
+    const gross = line.quantity * line.unitPrice
+    const net = gross * (1 - line.percentDiscount / 100)
+    const cost = line.unitCost === null ? null : line.quantity * line.unitCost
+    return {
+      ...placeOf(sale),
+      id: sale.journalId * 100 + index + 1,
+      journalId: sale.journalId,
+      receiptNo: sale.receiptNo,
+      reference: sale.receiptNo,
+      date: sale.date,
+      description: line.description,
+      productName: line.description,
+      category: line.category,
+      department: line.department,
+      manufacturer: line.manufacturer,
+      type: 'Sale',
+      transactionType: 'Sale',
+      quantity: line.quantity,
+      itemCount: 1,
+      price: line.unitPrice,
+      gross,
+      discount: gross - net,
+      net,
+      amount: net,
+      totalAmount: saleTotal(sale),
+      ...(cost === null ? {} : { cost, totalCost: cost, profit: net - cost }),
+    }
+  })
 
 // Each payment of a sale of the store as a payment detail row.
 const paymentRows = (sale: TillSale): FakeRow[] =>
@@ -167,7 +194,7 @@ const paymentRows = (sale: TillSale): FakeRow[] =>
   }))
 
 const StoreRows: Readonly<Record<string, (sale: TillSale) => FakeRow[]>> = {
-  'sales-details': (sale) => [saleRow(sale)],
+  'sales-details': saleLineRows,
   'transaction-details': (sale) => [saleRow(sale)],
   'payment-details': paymentRows,
 }

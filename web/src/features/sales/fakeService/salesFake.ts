@@ -106,7 +106,10 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
           }
         }
       },
-      (item) => fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === (Number(item.type) || 0))?.costPrice ?? null,
+      (item) => {
+        const product = fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === (Number(item.type) || 0))
+        return product ? { unitCost: product.costPrice, category: product.category, department: product.department, manufacturer: product.manufacturer } : null
+      },
     ),
     documents: createDocuments(),
     stores: [

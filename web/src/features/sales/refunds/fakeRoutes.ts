@@ -36,6 +36,9 @@ const line = (stockId: number, productId: number, description: string, quantity:
   unitPrice,
   percentDiscount,
   unitCost,
+  category: 'Grocery',
+  department: 'Food',
+  manufacturer: 'Dangote',
 })
 
 // The receipts the refund screens are tried on, sold before the fake started.
