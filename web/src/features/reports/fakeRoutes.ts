@@ -145,7 +145,8 @@ function saleRow(sale: TillSale): FakeRow {
 const saleLineRows = (sale: TillSale): FakeRow[] =>
   sale.lines.map((line, index) => {
     const gross = line.quantity * line.unitPrice
-    const net = gross * (1 - line.percentDiscount / 100)
+    // To the cent, as the summaries sum money.
+    const net = Math.round(gross * (100 - line.percentDiscount)) / 100
     const cost = line.unitCost === null ? null : line.quantity * line.unitCost
     return {
       ...placeOf(sale),
