@@ -207,5 +207,18 @@ describe('the demonstration business', () => {
     await page.getByText('Payment Type: Cash').waitFor()
     await page.getByRole('row').filter({ hasText: sale.receiptNo }).getByRole('cell', { name: moneyOf(paidOf(sale)) }).waitFor()
     expect(served.service.requests.some((request) => request.path === '/reports/payment-details' && request.query.get('typeId') === '0')).toBe(true)
+
+    // The sales summary's profit is the till's net sales less what the catalogue says its goods cost.
+    const lines = served.service.sales.book.tillSales().flatMap((held) => held.lines)
+    const net = lines.reduce((sum, line) => sum + line.quantity * line.unitPrice * (1 - line.percentDiscount / 100), 0)
+    const cost = lines.reduce((sum, line) => sum + line.quantity * (line.unitCost ?? Number.NaN), 0)
+    expect(cost).toBeGreaterThan(0)
+    await openPath(page, '/reporting/salesreport/allsales')
+    await page.getByRole('heading', { name: 'Sales Report' }).waitFor()
+    const store = page.getByRole('row').filter({ hasText: 'Main Store' })
+    await store.waitFor()
+    const cells = await store.getByRole('cell').allTextContents()
+    expect(cells.slice(-2)).toEqual([moneyOf(net), moneyOf(net - cost)])
+    await shot(page, 'demo-sales-summary')
   })
 })
