@@ -160,4 +160,65 @@ describe('the demonstration business', () => {
     await shot(page, 'demo-transactions-yesterday')
     expect(served.service.requests.some((request) => request.path === '/reports/transactions-page' && request.query.get('to') === `${yesterday}T23:59:59`)).toBe(true)
   })
+
+  it('narrows the transactions report by the till\'s cashier and outlet, and shows the till\'s cash in the payments summary by payment type', async () => {
+    const { page } = browser
+    // The journeys before have sold the shelf's rice: a delivery puts some back.
+    const rice = served.service.sales.products.find((item) => item.description === 'Golden Rice 250g #1')
+    if (rice) served.service.sales.changeProduct(rice.id, { quantity: rice.quantity + 10 })
+    await page.goto(served.site.origin)
+    await signIn(page, DemoUser)
+    const sale = await sellRice(page)
+    await signOut(page)
+    const sales = served.service.sales.book.sales
+    const cash = sales.flatMap((held) => held.request.payments as { type: number; amount: number }[]).filter((payment) => payment.type === 0).reduce((sum, payment) => sum + payment.amount, 0)
+    expect(cash).toBeGreaterThan(0)
+
+    await page.goto(served.site.origin)
+    await signIn(page, DemoManager)
+    await openPath(page, '/reporting/transactionsreport/summary')
+    const choose = async (list: RegExp, label: string): Promise<void> => {
+      await page.getByRole('button', { name: 'Report filters' }).click()
+      const dialog = page.getByRole('dialog', { name: 'Filters' })
+      await dialog.getByRole('listbox', { name: list }).selectOption({ label })
+      await dialog.getByRole('button', { name: 'Apply' }).click()
+    }
+    // The till's cashier: every sale of the demo's till, none of another's.
+    await choose(/^Staff/, 'Demo Cashier')
+    await page.getByText('Staff: Demo Cashier').waitFor()
+    await expect.poll(() => outletFigures(page)).toEqual({ count: String(sales.length), amount: moneyOf(sales.reduce((sum, held) => sum + paidOf(held), 0)) })
+    await page.getByRole('tab', { name: 'Details' }).click()
+    await page.getByRole('row').filter({ hasText: sale.receiptNo }).waitFor()
+    await page.getByRole('tab', { name: 'Summary' }).click()
+    // Another outlet beside the cashier: the till's sales are neither listed nor counted.
+    await choose(/^Outlet/, 'Harbour')
+    await page.getByText('Outlet: Harbour').waitFor()
+    await page.getByText('No transactions', { exact: true }).waitFor()
+    await shot(page, 'demo-transactions-other-outlet')
+
+    // The payments summary by payment type: the till's cash under "Cash", and only cash behind it.
+    await openPath(page, '/reporting/transactionsreport/payments')
+    await page.getByRole('heading', { name: 'Payments Report' }).waitFor()
+    const row = page.getByRole('row').filter({ has: page.getByRole('cell', { name: 'Cash', exact: true }) })
+    await row.getByRole('cell', { name: moneyOf(cash) }).first().waitFor()
+    expect(await page.getByRole('cell', { name: 'Demo Outlet' }).count()).toBe(0)
+    await shot(page, 'demo-payments-summary')
+    await row.click()
+    await page.getByText('Payment Type: Cash').waitFor()
+    await page.getByRole('row').filter({ hasText: sale.receiptNo }).getByRole('cell', { name: moneyOf(paidOf(sale)) }).waitFor()
+    expect(served.service.requests.some((request) => request.path === '/reports/payment-details' && request.query.get('typeId') === '0')).toBe(true)
+
+    // The sales summary's profit is the till's net sales less what the catalogue says its goods cost.
+    const lines = served.service.sales.book.tillSales().flatMap((held) => held.lines)
+    const net = lines.reduce((sum, line) => sum + line.quantity * line.unitPrice * (1 - line.percentDiscount / 100), 0)
+    const cost = lines.reduce((sum, line) => sum + line.quantity * (line.unitCost ?? Number.NaN), 0)
+    expect(cost).toBeGreaterThan(0)
+    await openPath(page, '/reporting/salesreport/allsales')
+    await page.getByRole('heading', { name: 'Sales Report' }).waitFor()
+    const store = page.getByRole('row').filter({ hasText: 'Main Store' })
+    await store.waitFor()
+    const cells = await store.getByRole('cell').allTextContents()
+    expect(cells.slice(-2)).toEqual([moneyOf(net), moneyOf(net - cost)])
+    await shot(page, 'demo-sales-summary')
+  })
 })

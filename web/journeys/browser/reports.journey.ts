@@ -183,7 +183,9 @@ describe('sales and transaction reports in Chromium', () => {
     await page.getByRole('heading', { name: 'Transactions Report' }).waitFor()
     await page.getByText('Main Street').click()
     await page.getByText('Outlet: Main Street').waitFor()
-    await page.getByText('R-5000').waitFor()
+    // Only Main Street's transactions: the first generated one is Harbour's.
+    await page.getByText('R-5001').waitFor()
+    expect(await page.getByText('R-5000', { exact: true }).count()).toBe(0)
     await page.getByRole('button', { name: 'Remove Outlet filter' }).click()
     await page.getByRole('tab', { name: /Summary/ }).waitFor()
     expect(await page.getByText('Outlet: Main Street').count()).toBe(0)
@@ -294,8 +296,8 @@ describe('finance, staff and catalogue reports in Chromium', () => {
     await page.evaluate(() => { localStorage.setItem('receiptFormat', 'standard') })
     await open('/reporting/transactionsreport/payments')
     await page.getByRole('heading', { name: 'Payments Report' }).waitFor()
-    await page.getByText('Front Store').click()
-    // The first generated payment: the store's sales of today are listed above it.
+    await page.getByRole('cell', { name: 'Cash', exact: true }).click()
+    // The first generated payment, a cash one: today's cash sales are listed above it.
     await page.getByRole('row').filter({ hasText: 'R-5000' }).getByRole('button', { name: 'Print Payment' }).click()
     await page.waitForFunction(() => ((window as unknown as { __printed?: string[] }).__printed ?? []).length === 1)
     const [printed] = await page.evaluate(() => (window as unknown as { __printed: string[] }).__printed)

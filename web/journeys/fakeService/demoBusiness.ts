@@ -30,7 +30,8 @@ export function addDemoBusiness(service: FakeService): void {
   }
   person(DemoUser, 'Cashier', '12, 20, 27, 30, 49')
   person(DemoSupervisor, 'Supervisor', '12, 20, 27, 30, 49, 15, 116, 120, 145, 167')
-  person(DemoManager, 'Manager', '12, 20, 27, 30, 49, 15, 16, 33, 4, 6, 11, 94, 101, 116, 120, 121, 122, 145, 167, 187, 231, 250, 259')
+  // The manager also sees the sales margins (162): the reports' cost and profit of what the till sells.
+  person(DemoManager, 'Manager', '12, 20, 27, 30, 49, 15, 16, 33, 4, 6, 11, 94, 101, 116, 120, 121, 122, 145, 162, 167, 187, 231, 250, 259')
   service.business.menu = DemoMenu
   service.screens.approvers = [{ id: DemoSupervisor.username.length, ...DemoSupervisor, name: 'Demo Supervisor', mayApprove: true }]
   service.screens.settingsDocument.config = {

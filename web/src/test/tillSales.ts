@@ -7,7 +7,16 @@ export interface TillSaleLine {
   quantity: number
   unitPrice: number
   percentDiscount: number
+  // What one unit cost the business when it was sold, and where the catalogue
+  // placed the product then; null when the service does not know the product.
+  unitCost: number | null
+  category: string | null
+  department: string | null
+  manufacturer: string | null
 }
+
+// What the catalogue held of a line's product when it was sold.
+export type SoldProduct = Pick<TillSaleLine, 'unitCost' | 'category' | 'department' | 'manufacturer'>
 
 export interface TillSale {
   receiptNo: string

@@ -27,7 +27,7 @@ export const cashFixtureSales = (): TillSale[] => [
     outletName: 'Main Street',
     deviceName: 'Till 1',
     customerName: 'CASH CUSTOMER',
-    lines: [{ stockId: 21, productId: 21, description: 'Rice 50kg', quantity: 1, unitPrice: 57000, percentDiscount: 0 }],
+    lines: [{ stockId: 21, productId: 21, description: 'Rice 50kg', quantity: 1, unitPrice: 57000, percentDiscount: 0, unitCost: 48000, category: 'Grocery', department: 'Food', manufacturer: 'Dangote' }],
     payments: [
       { type: PaymentType.cash, amount: 45000 },
       { type: PaymentType.card, amount: 12000 },

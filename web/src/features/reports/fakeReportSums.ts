@@ -32,8 +32,6 @@ const cents = (amount: number): number => Math.round(amount * 100) / 100
 
 export const sumOf = (rows: readonly FakeRow[], key: string): number => cents(rows.reduce((total, row) => total + (typeof row[key] === 'number' ? row[key] : 0), 0))
 
-// The row member each summary grouping reads.
-const GroupFields: Readonly<Record<string, string>> = { outlet: 'outlet', store: 'store', staff: 'staff', transactor: 'transactor', type: 'type', device: 'pointOfSale' }
 const GroupSums = ['quantity', 'itemCount', 'amount', 'cashAmount', 'cardAmount', 'bankAmount', 'creditAmount', 'gross', 'discount', 'net', 'profit']
 
 // A transaction paid in parts is one transaction of one value.
@@ -46,9 +44,9 @@ function oncePerJournal(rows: readonly FakeRow[]): FakeRow[] {
   })
 }
 
-// One summary row per group (by store when the grouping is not known), in name order.
-export function groupSums(rows: readonly FakeRow[], groupBy: string): FakeRow[] {
-  const field = GroupFields[groupBy] ?? 'store'
+// One summary row per value of a row member, in name order. A group's value is
+// what its drill-down sends back: its name, or what `valueAt` reads from its first row.
+export function groupSums(rows: readonly FakeRow[], field: string, valueAt: (row: FakeRow, name: string) => unknown = (_row, name) => name): FakeRow[] {
   const groups = new Map<string, FakeRow[]>()
   for (const row of rows) {
     const name = typeof row[field] === 'string' ? row[field] : ''
@@ -60,7 +58,7 @@ export function groupSums(rows: readonly FakeRow[], groupBy: string): FakeRow[] 
       const transactions = oncePerJournal(members)
       return {
         group: name,
-        groupValue: name,
+        groupValue: valueAt(members[0], name),
         count: members.length,
         transactionCount: transactions.length,
         ...Object.fromEntries(GroupSums.map((key) => [key, sumOf(members, key)])),

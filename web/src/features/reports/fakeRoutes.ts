@@ -1,5 +1,6 @@
 import { envelope, fileAnswer, problem, type FakeAnswer, type FakeRequest, type FakeRoute } from '../../test/fakeRoute.ts'
 import { paidBy, paymentName, PaymentType, saleTotal, type TillSale, type TillSales } from '../../test/tillSales.ts'
+import { chosenRows, Devices, filterOptions, groupField, Outlets as outlets, Staff as staff, Stores as stores, type FakeOption } from './fakeReportFilters.ts'
 import { groupSums, inPeriod, sumOf, type FakeRow } from './fakeReportSums.ts'
 import { localDate } from './services/reportPeriod.ts'
 
@@ -8,8 +9,8 @@ import { localDate } from './services/reportPeriod.ts'
 // set of reports that answer empty. The sales, transaction and payment details
 // list the sales of the service's sales store (`tillSales`), newest first,
 // above the generated history, and their summaries sum those rows. Rows and
-// summaries keep to the period a call sends; the generated history is dated
-// on the day it is first asked for.
+// summaries keep to the period and the filters a call sends; the generated
+// history is dated on the day it is first asked for.
 
 export interface ReportFakeData {
   tillSales: TillSales
@@ -22,15 +23,13 @@ export interface ReportFakeData {
 }
 
 const at = (today: string, index: number): string => `${today}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
-const outlets = ['Harbour', 'Main Street']
-const stores = ['Front Store', 'Back Store', 'Cold Room']
-const staff = ['Ada Obi', 'Tunde Bello', 'Mary Eze']
 
 function generated(report: string, count: number): FakeRow[] {
   const today = localDate(new Date())
   return Array.from({ length: count }, (_, index) => ({
     id: index + 1,
-    journalId: 1000 + index,
+    // Apart from the journals of the till's sales, and numbered as its receipt.
+    journalId: 5000 + index,
     receiptNo: `R-${String(5000 + index)}`,
     reference: `REF-${String(300 + index)}`,
     date: at(today, index),
@@ -41,8 +40,10 @@ function generated(report: string, count: number): FakeRow[] {
     outletName: outlets[index % 2],
     store: stores[index % 3],
     storeName: stores[index % 3],
-    pointOfSale: index % 2 === 0 ? 'Till 1' : 'Till 2',
+    pointOfSale: Devices[index % 2],
     category: index % 2 === 0 ? 'Grocery' : 'Drinks',
+    department: 'Food',
+    manufacturer: 'Dangote',
     unit: 'pcs',
     staff: staff[index % 3],
     staffName: staff[index % 3],
@@ -77,7 +78,8 @@ function generated(report: string, count: number): FakeRow[] {
     tax: 112.5,
     cash: 1000,
     paymentId: index + 1,
-    paymentType: index % 2 === 0 ? 'Cash' : 'Card',
+    paymentType: paymentName(index % 2 === 0 ? PaymentType.cash : PaymentType.card),
+    paymentTypeId: index % 2 === 0 ? PaymentType.cash : PaymentType.card,
     paidAmount: 1500 + index * 25,
     movementNo: `TR-${String(700 + index)}`,
     fromStore: stores[index % 3],
@@ -106,7 +108,7 @@ function placeOf(sale: TillSale): FakeRow {
   }
 }
 
-// A sale of the store as a sales or transaction detail row.
+// A sale of the store as a transaction detail row.
 function saleRow(sale: TillSale): FakeRow {
   const gross = sale.lines.reduce((sum, line) => sum + line.quantity * line.unitPrice, 0)
   const amount = saleTotal(sale)
@@ -137,6 +139,41 @@ function saleRow(sale: TillSale): FakeRow {
   }
 }
 
+// Each line of a sale of the store as a sales detail row. Its net is its price
+// less its discount, its profit that net less what its goods cost; a line whose
+// cost is not known has neither cost nor profit.
+const saleLineRows = (sale: TillSale): FakeRow[] =>
+  sale.lines.map((line, index) => {
+    const gross = line.quantity * line.unitPrice
+    // To the cent, as the summaries sum money.
+    const net = Math.round(gross * (100 - line.percentDiscount)) / 100
+    const cost = line.unitCost === null ? null : line.quantity * line.unitCost
+    return {
+      ...placeOf(sale),
+      id: sale.journalId * 100 + index + 1,
+      journalId: sale.journalId,
+      receiptNo: sale.receiptNo,
+      reference: sale.receiptNo,
+      date: sale.date,
+      description: line.description,
+      productName: line.description,
+      category: line.category,
+      department: line.department,
+      manufacturer: line.manufacturer,
+      type: 'Sale',
+      transactionType: 'Sale',
+      quantity: line.quantity,
+      itemCount: 1,
+      price: line.unitPrice,
+      gross,
+      discount: gross - net,
+      net,
+      amount: net,
+      totalAmount: saleTotal(sale),
+      ...(cost === null ? {} : { cost, totalCost: cost, profit: net - cost }),
+    }
+  })
+
 // Each payment of a sale of the store as a payment detail row.
 const paymentRows = (sale: TillSale): FakeRow[] =>
   sale.payments.map((payment, index) => ({
@@ -150,6 +187,7 @@ const paymentRows = (sale: TillSale): FakeRow[] =>
     type: 'Sale',
     transactionType: 'Sale',
     paymentType: paymentName(payment.type),
+    paymentTypeId: payment.type,
     amount: payment.amount,
     paidAmount: payment.amount,
     cashAmount: payment.type === PaymentType.cash ? payment.amount : 0,
@@ -157,7 +195,7 @@ const paymentRows = (sale: TillSale): FakeRow[] =>
   }))
 
 const StoreRows: Readonly<Record<string, (sale: TillSale) => FakeRow[]>> = {
-  'sales-details': (sale) => [saleRow(sale)],
+  'sales-details': saleLineRows,
   'transaction-details': (sale) => [saleRow(sale)],
   'payment-details': paymentRows,
 }
@@ -170,11 +208,17 @@ function reportRows(data: ReportFakeData, report: string, count: number): FakeRo
   return [...(rowsOf ? [...data.tillSales()].reverse().flatMap(rowsOf) : []), ...history]
 }
 
+const optionsOf = (data: ReportFakeData) => filterOptions(data.tillSales())
+
+// The report's rows the call asks for: in its period and keeping to its filters.
+const askedRows = (data: ReportFakeData, report: string, count: number, query: URLSearchParams): FakeRow[] =>
+  reportRows(data, report, count).filter(inPeriod(query)).filter(chosenRows(query, optionsOf(data)))
+
 const PageSize = 100
 
 function paged(data: ReportFakeData, report: string, request: FakeRequest, count = 40): FakeAnswer {
   if (data.empty.has(report)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0, summary: { recordCount: 0 } })
-  const all = reportRows(data, report, count).filter(inPeriod(request.query))
+  const all = askedRows(data, report, count, request.query)
   const search = (request.query.get('search') ?? request.query.get('productSearch') ?? '').toLowerCase()
   const rows = search === '' ? all : all.filter((row) => JSON.stringify(row).toLowerCase().includes(search))
   const size = Math.min(Number(request.query.get('pageSize') ?? PageSize) || PageSize, 500)
@@ -218,31 +262,38 @@ function exportFile(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   return fileAnswer({ name: `${job.report}-export.csv`, type: 'text/csv', text: `"report"\n"${job.report}"\n` })
 }
 
-const filterOptions: Record<string, unknown[]> = {
-  stores: stores.map((name, index) => ({ id: index + 1, name })),
-  outlets: outlets.map((name, index) => ({ id: index + 1, name })),
-  'transaction-types': [{ id: 1, name: 'Sale' }, { id: 2, name: 'Refund' }],
-  staff: staff.map((name, index) => ({ id: index + 1, name })),
-  transactors: [{ id: 1, name: 'Bisi Foods' }],
-  categories: [{ id: 1, name: 'Grocery' }, { id: 2, name: 'Drinks' }],
-  departments: [{ id: 1, name: 'Food' }],
-  manufacturers: [{ id: 1, name: 'Dangote' }],
-  devices: [{ id: 11, name: 'Front till' }, { id: 12, name: 'Back office' }],
-  'sales-summary-keys': [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }],
+const TransactionHistory = 40
+
+const SummaryKeys = [{ groupBy: 'store', tagId: null, label: 'Store' }, { groupBy: 'staff', tagId: null, label: 'Staff' }]
+
+function filterChoices(data: ReportFakeData, kind: string): FakeAnswer {
+  if (kind === 'sales-summary-keys') return envelope(SummaryKeys)
+  return envelope(optionsOf(data)[kind] ?? [])
 }
 
-// Each trading summary, the details whose rows it sums and the size of their generated history.
-const Trading = [
-  { summary: 'transactions', details: 'transaction-details', size: 40 },
-  { summary: 'sales', details: 'sales-details', size: 40 },
-  { summary: 'payments', details: 'payment-details', size: 12 },
-  { summary: 'presales', details: 'presale-details', size: 12 },
+// How a summary groups its rows: the row member and the value a group's drill-down sends back.
+interface Grouping {
+  field: string
+  valueAt?: (row: FakeRow, name: string) => unknown
+}
+
+const idOf = (options: readonly FakeOption[], name: string): number | null => options.find((option) => option.name === name)?.id ?? null
+
+// Each trading summary, the details whose rows it sums, the size of their
+// generated history and its grouping: the payments by their payment type, the
+// pre-sales by their pre-seller, the others by the dimension the call asks for.
+const Trading: readonly { summary: string; details: string; size: number; grouping: (data: ReportFakeData, query: URLSearchParams) => Grouping }[] = [
+  { summary: 'transactions', details: 'transaction-details', size: TransactionHistory, grouping: (_data, query) => ({ field: groupField(query.get('groupBy') ?? 'store') }) },
+  { summary: 'sales', details: 'sales-details', size: 40, grouping: (_data, query) => ({ field: groupField(query.get('groupBy') ?? 'store') }) },
+  { summary: 'payments', details: 'payment-details', size: 12, grouping: () => ({ field: 'paymentType', valueAt: (row) => row.paymentTypeId }) },
+  { summary: 'presales', details: 'presale-details', size: 12, grouping: (data) => ({ field: 'staff', valueAt: (_row, name) => idOf(optionsOf(data).staff, name) }) },
 ]
 
 function groupSummary(data: ReportFakeData, trading: (typeof Trading)[number], request: FakeRequest): FakeAnswer {
   if (data.empty.has(trading.summary)) return envelope({ items: [], hasMore: false, nextCursor: null, totalCount: 0 })
-  const rows = reportRows(data, trading.details, trading.size).filter(inPeriod(request.query))
-  const items = groupSums(rows, request.query.get('groupBy') ?? 'store')
+  const rows = askedRows(data, trading.details, trading.size, request.query)
+  const grouping = trading.grouping(data, request.query)
+  const items = groupSums(rows, grouping.field, grouping.valueAt)
   return envelope({ items, hasMore: false, nextCursor: null, totalCount: items.length, ...(data.userStoreId > 0 ? { userStoreId: data.userStoreId } : {}) })
 }
 
@@ -310,7 +361,7 @@ function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
 const productTransactions = (productId: string) =>
   envelope([
     { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
-    { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 1000 },
+    { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 5000 },
     { date: '2026-03-04T09:00:00', reference: 'TR-700', type: 'Str Tr Out', store: 'Front Store', quantityIn: 0, quantityOut: 5, balance: 30, transferId: 700 },
   ])
 
@@ -348,10 +399,12 @@ const valuationTotals = (data: ReportFakeData): FakeAnswer =>
 const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
 const notFound = problem(404, 'Report not found')
 
-// A sale of the store as its breakdown, else the generated one.
+// A sale of the store as its breakdown, else the generated transaction of that journal.
 function breakdown(data: ReportFakeData, journalId: string): FakeAnswer {
   const sale = data.tillSales().find((candidate) => String(candidate.journalId) === journalId)
-  return sale ? saleBreakdown(sale) : generatedBreakdown(journalId)
+  if (sale) return saleBreakdown(sale)
+  const row = reportRows(data, 'transaction-details', TransactionHistory).find((candidate) => String(candidate.journalId) === journalId)
+  return row ? generatedBreakdown(row) : problem(404, 'Transaction not found')
 }
 
 function saleBreakdown(sale: TillSale): FakeAnswer {
@@ -370,24 +423,31 @@ function saleBreakdown(sale: TillSale): FakeAnswer {
   })
 }
 
-const generatedBreakdown = (journalId: string) =>
-  envelope({
-    journalId: Number(journalId),
-    type: 'Sale',
-    receiptNo: `R-${journalId}`,
-    amount: 1500,
-    description: 'Counter sale',
-    date: '2026-03-02T10:15:00',
-    staff: 'Ada Obi',
-    outlet: 'Harbour',
-    device: 'Till 1',
-    salesItems: [{ description: 'Product 1', code: 'P100', category: 'Grocery', quantity: 2, net: 1500 }],
-    payments: [{ type: 'Cash', reference: 'CSH-1', device: 'Till 1', date: '2026-03-02T10:15:00', amount: 1500 }],
-    ledgers: [
-      { account: 'Cash at hand', head: 'Assets', reference: `R-${journalId}`, debit: 1500, credit: 0 },
-      { account: 'Sales revenue', head: 'Income', reference: `R-${journalId}`, debit: 0, credit: 1500 },
-    ],
+// A generated transaction as its breakdown: its own date, receipt, people and
+// place, one line and its payments for its amount, and the ledger entries that balance them.
+function generatedBreakdown(row: FakeRow): FakeAnswer {
+  const amount = Number(row.totalAmount)
+  const refund = row.type === 'Refund'
+  const payments = [
+    { type: 'Cash', amount: Number(row.cashAmount) },
+    { type: 'Card', amount: Number(row.cardAmount) },
+  ].filter((payment) => payment.amount > 0)
+  const entry = (account: string, head: string, debit: boolean) => ({ account, head, reference: row.receiptNo, debit: debit ? amount : 0, credit: debit ? 0 : amount })
+  return envelope({
+    journalId: row.journalId,
+    type: row.type,
+    receiptNo: row.receiptNo,
+    amount,
+    description: refund ? 'Counter refund' : 'Counter sale',
+    date: row.date,
+    staff: row.staff,
+    outlet: row.outlet,
+    device: row.pointOfSale,
+    salesItems: [{ description: row.productName, code: row.code, category: row.category, quantity: row.quantity, net: amount }],
+    payments: payments.map((payment) => ({ ...payment, reference: row.reference, device: row.pointOfSale, date: row.date })),
+    ledgers: [entry('Cash at hand', 'Assets', !refund), entry('Sales revenue', 'Income', refund)],
   })
+}
 
 const ActivitySize = 20
 const ActivitySums = ['gross', 'discount', 'net', 'amount', 'tax', 'cash']
@@ -395,7 +455,7 @@ const ActivitySums = ['gross', 'discount', 'net', 'amount', 'tax', 'cash']
 function activitySummary(data: ReportFakeData, kind: string, request: FakeRequest): FakeAnswer {
   const report = `activity-${kind}`
   if (data.empty.has(report)) return envelope({ recordCount: 0 })
-  const rows = reportRows(data, report, ActivitySize).filter(inPeriod(request.query))
+  const rows = askedRows(data, report, ActivitySize, request.query)
   return envelope({ recordCount: rows.length, ...Object.fromEntries(ActivitySums.map((key) => [key, sumOf(rows, key)])) })
 }
 
@@ -418,7 +478,7 @@ const areaRoute = (area: string): FakeRoute<ReportFakeData> => ({
 })
 
 export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
-  { method: 'GET', path: '/reports/filter-options/:kind', answer: (_data, { params }) => envelope(filterOptions[params.kind] ?? []) },
+  { method: 'GET', path: '/reports/filter-options/:kind', answer: (data, { params }) => filterChoices(data, params.kind) },
   { method: 'POST', path: '/reports/exports', answer: queueExport },
   { method: 'GET', path: '/reports/exports/:id', answer: (data, { params }) => exportStatus(data, params.id) },
   { method: 'GET', path: '/reports/exports/:id/file', answer: exportFile },

@@ -66,7 +66,7 @@ describe('payments and pre-sales', () => {
     service.use(fakeRoutes(reportRoutes, reportFakeData()))
     const seen = summaryQueries()
     show(<OperationalReport kind="payments" />)
-    await screen.findByText('Front Store')
+    await screen.findByText('Cash')
     const today = new Date()
     const day = `${String(today.getFullYear())}-${String(today.getMonth() + 1).padStart(2, '0')}-${String(today.getDate()).padStart(2, '0')}`
     expect(seen.map((query) => [query.get('from'), query.get('to')])).toEqual([[`${day}T00:00:00`, `${day}T23:59:59`]])
@@ -79,10 +79,10 @@ describe('payments and pre-sales', () => {
   it('shows a pre-sale journal\'s items when it is chosen', async () => {
     service.use(fakeRoutes(reportRoutes, reportFakeData()))
     show(<OperationalReport kind="presales" />)
-    fireEvent.click(await screen.findByText('Front Store'))
+    fireEvent.click(await screen.findByText('Ada Obi'))
     fireEvent.click(await screen.findByText('R-5000'))
     const items = await screen.findByRole('dialog', { name: 'Pre-sale items — R-5000' })
-    await within(items).findByText('Palm oil for journal 1000')
+    await within(items).findByText('Palm oil for journal 5000')
     within(items).getByText('Rice 50kg')
   })
 
@@ -91,8 +91,8 @@ describe('payments and pre-sales', () => {
     let finish: (printed: boolean) => void = () => undefined
     const print = vi.spyOn(ReceiptService, 'printReceipt').mockImplementation(() => new Promise((resolve) => { finish = resolve }))
     show(<OperationalReport kind="payments" />)
-    fireEvent.click(await screen.findByText('Front Store'))
-    await screen.findByText('R-5001')
+    fireEvent.click(await screen.findByText('Cash'))
+    await screen.findByText('R-5002')
     const buttons = () => screen.getAllByRole<HTMLButtonElement>('button', { name: 'Print Payment' })
     fireEvent.click(buttons()[0])
     fireEvent.click(buttons()[1])
@@ -145,12 +145,16 @@ describe('the loyalty and coupon reports', () => {
 describe('a journal breakdown', () => {
   it('shows its facts, cards, payments with their reference and its ledgers', async () => {
     service.use(fakeRoutes(reportRoutes, reportFakeData()))
-    show(<JournalBreakdown journalId={1000} onClose={() => undefined} />)
-    const dialog = await screen.findByRole('dialog', { name: 'R-1000' })
+    show(<JournalBreakdown journalId={5000} onClose={() => undefined} />)
+    // The first generated transaction: today at 08:15, 1,000 in cash and 500 by card.
+    const now = new Date()
+    const at = `${String(now.getDate()).padStart(2, '0')}/${String(now.getMonth() + 1).padStart(2, '0')}/${String(now.getFullYear())} 08:15`
+    const dialog = await screen.findByRole('dialog', { name: 'R-5000' })
     await within(dialog).findByText('Ledgers', { selector: 'h3' })
-    within(dialog).getByText('Counter sale · 02/03/2026 10:15 · Ada Obi · Harbour / Till 1')
-    expect(within(dialog).getByText('Cash at hand — Assets / R-1000: debit ₦1500.00, credit ₦0.00')).toBeTruthy()
-    within(dialog).getByText('Cash — CSH-1 / Till 1 — 02/03/2026 10:15 — ₦1500.00')
+    within(dialog).getByText(`Counter sale · ${at} · Ada Obi · Harbour / Till 1`)
+    expect(within(dialog).getByText('Cash at hand — Assets / R-5000: debit ₦1500.00, credit ₦0.00')).toBeTruthy()
+    within(dialog).getByText(`Cash — REF-300 / Till 1 — ${at} — ₦1000.00`)
+    within(dialog).getByText(`Card — REF-300 / Till 1 — ${at} — ₦500.00`)
     within(dialog).getByText('Product 1 (P100 / Grocery) × 2 — ₦1500.00')
     for (const card of ['Amount', 'Items', 'Payments', 'Ledgers']) expect(within(dialog).getAllByText(card).length).toBeGreaterThan(0)
   })

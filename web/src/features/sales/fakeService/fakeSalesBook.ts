@@ -1,4 +1,4 @@
-import type { TillSale } from '../../../test/tillSales.ts'
+import type { SoldProduct, TillSale } from '../../../test/tillSales.ts'
 
 // The fake service's record of sales: one sale per `uniqueReference`, whether it
 // came online, as one offline upload or inside a batch; a repeat gets the first
@@ -17,10 +17,15 @@ export interface FakeSale {
   cashierName: string | null
   storeName: string | null
   outletName: string | null
+  // What the catalogue held of each item's product when it was sold, in the request's order; null for a product it does not know.
+  products: (SoldProduct | null)[]
 }
 
 // Who made a sale and where, as the service reads it from the call.
 export type SaleOrigin = Pick<FakeSale, 'cashierName' | 'storeName' | 'outletName'>
+
+// A sold item's product as the service's catalogue holds it.
+export type ProductOf = (item: Record<string, unknown>) => SoldProduct | null
 const Unknown: SaleOrigin = { cashierName: null, storeName: null, outletName: null }
 
 export type Recorded = { sale: FakeSale; repeated: boolean } | { refused: string }
@@ -55,19 +60,24 @@ export function tillSaleOf(sale: FakeSale): TillSale {
     outletName: sale.outletName,
     deviceName: typeof device.description === 'string' && device.description !== '' ? device.description : null,
     customerName: typeof customer.name === 'string' && customer.name !== '' ? customer.name : 'CASH CUSTOMER',
-    lines: items.map((item) => ({
+    lines: items.map((item, index) => ({
       stockId: numberOf(item.itemId),
       productId: numberOf(item.itemId),
       description: typeof item.description === 'string' ? item.description : '',
       quantity: numberOf(item.quantity),
       unitPrice: numberOf(item.price),
       percentDiscount: numberOf(item.percentDiscount),
+      unitCost: sale.products[index]?.unitCost ?? null,
+      category: sale.products[index]?.category ?? null,
+      department: sale.products[index]?.department ?? null,
+      manufacturer: sale.products[index]?.manufacturer ?? null,
     })),
     payments: payments.map((payment) => ({ type: numberOf(payment.type), amount: numberOf(payment.amount) })),
   }
 }
 
-export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined): SalesBook {
+// A sale's cost is fixed when it is made: a later change of a product's cost price leaves it.
+export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined, productOf: ProductOf = () => null): SalesBook {
   const sales: FakeSale[] = []
   const earlier: TillSale[] = []
   const byReference = new Map<string, FakeSale>()
@@ -90,6 +100,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         createdAt: now,
         request,
         ...origin,
+        products: (request.items as unknown[]).map((item) => (typeof item === 'object' && item !== null ? productOf(item as Record<string, unknown>) : null)),
       }
       sales.push(sale)
       if (reference !== null) byReference.set(reference, sale)

@@ -154,7 +154,8 @@ describe('the fake service\'s one sales store', () => {
         outletName: 'Demo Outlet',
         deviceName: 'Front till',
         customerName: 'CASH CUSTOMER',
-        lines: [{ stockId: 2, productId: 2, description: 'Golden Beans', quantity: 3, unitPrice: 100, percentDiscount: 10 }],
+        // The catalogue's cost price and place of product 2 when it was sold.
+        lines: [{ stockId: 2, productId: 2, description: 'Golden Beans', quantity: 3, unitPrice: 100, percentDiscount: 10, unitCost: 122, category: 'Beans', department: 'Household', manufacturer: 'Nestle' }],
         payments: [{ type: 0, amount: 170 }, { type: 2, amount: 100 }],
       },
     ])

@@ -96,15 +96,21 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
   const now = options.now ?? (() => Date.now())
   const fake: SalesFake = {
     products: seedProducts(options.productCount ?? 40, now()),
-    book: createSalesBook((sale) => {
-      for (const item of (sale.request.items ?? []) as { itemId?: unknown; type?: unknown; quantity?: unknown }[]) {
-        const product = fake.products.find((candidate) => candidate.type === 0 && candidate.itemId === Number(item.itemId))
-        if (product && item.type !== 3) {
-          product.quantity -= Number(item.quantity) || 0
-          product.changedAt = fake.now()
+    book: createSalesBook(
+      (sale) => {
+        for (const item of (sale.request.items ?? []) as { itemId?: unknown; type?: unknown; quantity?: unknown }[]) {
+          const product = fake.products.find((candidate) => candidate.type === 0 && candidate.itemId === Number(item.itemId))
+          if (product && item.type !== 3) {
+            product.quantity -= Number(item.quantity) || 0
+            product.changedAt = fake.now()
+          }
         }
-      }
-    }),
+      },
+      (item) => {
+        const product = fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === (Number(item.type) || 0))
+        return product ? { unitCost: product.costPrice, category: product.category, department: product.department, manufacturer: product.manufacturer } : null
+      },
+    ),
     documents: createDocuments(),
     stores: [
       { id: 1, description: 'Main Store', isShop: true },

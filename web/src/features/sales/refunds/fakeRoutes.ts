@@ -28,13 +28,17 @@ export interface RefundData {
   dropReplies: string[]
 }
 
-const line = (stockId: number, productId: number, description: string, quantity: number, unitPrice: number, percentDiscount = 0): TillSaleLine => ({
+const line = (stockId: number, productId: number, description: string, quantity: number, unitPrice: number, unitCost: number, percentDiscount = 0): TillSaleLine => ({
   stockId,
   productId,
   description,
   quantity,
   unitPrice,
   percentDiscount,
+  unitCost,
+  category: 'Grocery',
+  department: 'Food',
+  manufacturer: 'Dangote',
 })
 
 // The receipts the refund screens are tried on, sold before the fake started.
@@ -48,7 +52,7 @@ export const refundFixtureSales = (): TillSale[] => [
     outletName: 'Harbour',
     deviceName: 'Till 1',
     customerName: 'Tolu Adeyemi',
-    lines: [line(11, 1, 'Basmati Rice 5kg', 3, 1000, 10), line(12, 2, 'Palm Oil 1L', 2, 850)],
+    lines: [line(11, 1, 'Basmati Rice 5kg', 3, 1000, 720, 10), line(12, 2, 'Palm Oil 1L', 2, 850, 600)],
     payments: [{ type: PaymentType.cash, amount: 4400 }],
   },
   {
@@ -60,7 +64,7 @@ export const refundFixtureSales = (): TillSale[] => [
     outletName: 'Harbour',
     deviceName: 'Till 1',
     customerName: 'Emeka Obi',
-    lines: [line(13, 3, 'Sugar 1kg', 1, 600)],
+    lines: [line(13, 3, 'Sugar 1kg', 1, 600, 450)],
     payments: [{ type: PaymentType.credit, amount: 600 }],
   },
 ]
