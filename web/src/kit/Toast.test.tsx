@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
-import { render, screen } from '@testing-library/react'
+import { act, render, renderHook, screen } from '@testing-library/react'
 import { ToastContainer } from './Toast.tsx'
+import { dismissToast, showToast, useToasts } from './toastStore.ts'
 
 describe('toasts', () => {
   it('show a notice as isolated text, not markup', () => {
@@ -9,5 +10,16 @@ describe('toasts', () => {
     const shown = screen.getByText(message)
     expect(shown.tagName).toBe('BDI')
     expect(shown.querySelector('b')).toBeNull()
+  })
+
+  it('keep the newest five when notices come faster than they go', () => {
+    const { result } = renderHook(() => useToasts())
+    act(() => {
+      for (let n = 1; n <= 7; n += 1) showToast(`Item ${String(n)} added to cart`, 'success')
+    })
+    expect(result.current.map((toast) => toast.message)).toEqual(['Item 3 added to cart', 'Item 4 added to cart', 'Item 5 added to cart', 'Item 6 added to cart', 'Item 7 added to cart'])
+    act(() => {
+      for (const toast of result.current) dismissToast(toast.id)
+    })
   })
 })

@@ -12,6 +12,9 @@ export interface ToastItem {
 }
 
 export const ToastShownMs = 5_000
+// The newest few: a run of notices (a scanner adding line after line) never
+// stacks over the screen.
+export const VisibleToasts = 5
 
 const Icons = { info: Info, success: CircleCheck, warning: TriangleAlert, error: CircleAlert } as const
 

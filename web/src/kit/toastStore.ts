@@ -1,5 +1,5 @@
 import { useSyncExternalStore } from 'react'
-import type { ToastItem, ToastType } from './Toast.tsx'
+import { VisibleToasts, type ToastItem, type ToastType } from './Toast.tsx'
 
 // The page's toasts until the notification provider takes them over; each
 // toast closes itself after its time and is then dismissed here.
@@ -19,7 +19,7 @@ export function dismissToast(id: string): void {
 export function showToast(message: string, type: ToastType = 'info', duration?: number): void {
   counter += 1
   const id = `toast-${String(counter)}`
-  publish([...toasts, { id, message, type, ...(duration === undefined ? {} : { duration }) }])
+  publish([...toasts, { id, message, type, ...(duration === undefined ? {} : { duration }) }].slice(-VisibleToasts))
 }
 
 export function useToasts(): readonly ToastItem[] {

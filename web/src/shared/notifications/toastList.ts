@@ -1,4 +1,4 @@
-import type { ToastType } from '../../kit/Toast.tsx'
+import { VisibleToasts, type ToastType } from '../../kit/Toast.tsx'
 
 export interface NotificationToast {
   id: string
@@ -9,7 +9,6 @@ export interface NotificationToast {
   duration: number | null
 }
 
-export const VisibleToasts = 5
 const DefaultDurationMs: Readonly<Record<ToastType, number | null>> = { info: 3_000, success: 5_000, warning: 5_000, error: null }
 
 // An error stays until dismissed; the others go by themselves.
