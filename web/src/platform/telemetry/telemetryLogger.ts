@@ -85,10 +85,10 @@ function writeToConsole(level: LogLevel, record: ClientLogRecord): void {
 // together: a sale on its way out and the screen it draws go first.
 const WriteOutDelayMs = 250
 let unwritten: [LogLevel, ClientLogRecord][] = []
-let afterTask: ReturnType<typeof setTimeout> | null = null
+let writeOutTimer: ReturnType<typeof setTimeout> | null = null
 
 function writeOut(): void {
-  afterTask = null
+  writeOutTimer = null
   const lines = unwritten
   unwritten = []
   for (const [level, record] of lines) writeToConsole(level, record)
@@ -110,7 +110,7 @@ function log(level: LogLevel, event: string, message: string, properties: Record
   appendToBuffer(record)
   sendToHost(record)
   unwritten.push([level, record])
-  afterTask ??= setTimeout(writeOut, WriteOutDelayMs)
+  writeOutTimer ??= setTimeout(writeOut, WriteOutDelayMs)
   return record
 }
 

@@ -105,6 +105,15 @@ describe('the cart on the device', () => {
     expect(result.current.lines).toHaveLength(1)
   })
 
+  it('a document handed to a cart before its screen opens is what that screen loads', async () => {
+    const cartKey = nextKey()
+    cartStoreFor(cartKey).update((state) => ({ ...state, lines: [{ id: 'p1', quantity: 2, price: 1, sellingPrice: 1, description: 'Rice', name: 'Rice', type: 0 }] }))
+    // The pro-forma screen opens its own store for the key while that write is on its way.
+    const screen = cartStoreFor(cartKey, { draft: { scope: 'acme:1:staff-9' } })
+    await screen.hydrate()
+    expect(screen.getState().lines.map((line) => line.quantity)).toEqual([2])
+  })
+
   it('a pro-forma draft of another user scope is discarded', async () => {
     const cartKey = nextKey()
     await LocalDatabase.saveCartDraft(cartKey, [{ id: 'p1', quantity: 1, price: 1, sellingPrice: 1, description: 'Rice', name: 'Rice', type: 0 }], {

@@ -27,7 +27,9 @@ export interface CartStore {
   flushed: () => Promise<void>
 }
 
-export function createCartStore(cartKey: string, options: CartStoreOptions = {}): CartStore {
+// `earlierWrites`: those of a store this one replaces for the same key (a
+// document handed over before the screen's own store opened); it loads after them.
+export function createCartStore(cartKey: string, options: CartStoreOptions = {}, earlierWrites: Promise<void> = Promise.resolve()): CartStore {
   let state: CartState = EmptyCart
   let pricing: CartPricing | null = null
   let changedBeforeHydration = false
@@ -75,6 +77,7 @@ export function createCartStore(cartKey: string, options: CartStoreOptions = {})
     },
     async hydrate() {
       if (state.hydrated) return
+      await earlierWrites
       const [stored, storedPricing] = await Promise.all([loadCart(cartKey), options.draft ? loadPricing(cartKey) : Promise.resolve(null)])
       // Another load may have finished meanwhile.
       if (current().hydrated) return
@@ -107,7 +110,7 @@ const stores = new Map<string, CartStore>()
 export function cartStoreFor(cartKey: string, options: CartStoreOptions = {}): CartStore {
   const held = stores.get(cartKey)
   if (held && held.draftScope === (options.draft?.scope ?? null)) return held
-  const store = createCartStore(cartKey, options)
+  const store = createCartStore(cartKey, options, held?.flushed())
   stores.set(cartKey, store)
   return store
 }
