@@ -27,4 +27,10 @@ describe('afterPaint', () => {
     void afterPaint(30).then(() => { done = true })
     await vi.waitFor(() => { expect(done).toBe(true) }, { timeout: 500 })
   })
+
+  // As after a test's page is gone, or in an engine without frames.
+  it('goes on where there are no frames at all', async () => {
+    vi.stubGlobal('requestAnimationFrame', undefined)
+    await expect(afterPaint(30)).resolves.toBeUndefined()
+  })
 })
