@@ -110,13 +110,12 @@ describe('cash evacuation in Chromium', () => {
     cash.dropNextEvacuation = true
     await dialog.getByLabel('Amount collected').fill('20000')
     await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
-    await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-    // The dialog shows what the service recorded before it offers to retry.
+    // The service knows an evacuation by no key: the page reads the day back and finds it.
+    await dialog.getByText('No answer came back, but the service holds it. It was recorded.').waitFor()
     await dialog.getByText(/20,?000(\.00)? evacuated/).waitFor()
-    expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000, isPurchase: false })])
-    await dialog.getByRole('button', { name: 'Retry' }).click()
     await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
-    expect(cash.evacuations).toHaveLength(1)
+    expect(await dialog.getByRole('button', { name: 'Retry' }).count()).toBe(0)
+    expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000, isPurchase: false })])
     await dialog.getByLabel('Amount collected').fill('5000')
     await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
     await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')

@@ -1,18 +1,21 @@
 import { describe, expect, it } from 'vitest'
 import { browserPage } from '../support/browserPage.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
-import { retryIfOffered } from '../support/lostReply.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { toast } from '../support/toasts.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
-// Money writes through a proxy that cuts their replies, before any answer and
-// after half the body: whatever the browser or the user sends again, the
-// service ends with one record.
+// Money writes through a proxy that cuts their replies: whatever the browser or
+// the user sends again, the service ends with one record. A move of cash to a
+// bank and an asset are known to the service by no key: their replies are cut
+// after the headers or half the body, where the browser sends nothing again
+// itself, and the page reads back what the service holds.
 
 const served = servedPage({ cuttingProxy: true })
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'), { timeoutMs: 15_000 })
 
-const Cuts: Cut[] = ['before-answer', 'half-body']
+const Cuts: Cut[] = ['after-headers', 'half-body']
+const RecordedText = 'No answer came back, but the service holds it. It was recorded.'
 
 describe('a cash-to-bank move whose reply is cut', () => {
   it.each(Cuts)('cut %s: one record', async (cut) => {
@@ -27,7 +30,10 @@ describe('a cash-to-bank move whose reply is cut', () => {
     await dialog.getByLabel('Amount').fill('1500')
     served.proxy?.cutNext('POST /cash-control/cash-to-bank', cut)
     await dialog.getByRole('button', { name: 'Post' }).click()
-    await retryIfOffered(dialog, () => dialog.waitFor({ state: 'detached' }))
+    await dialog.getByText(RecordedText).waitFor()
+    expect(await dialog.getByRole('button', { name: 'Post' }).isDisabled()).toBe(true)
+    await dialog.getByRole('button', { name: 'Cancel' }).click()
+    await dialog.waitFor({ state: 'detached' })
     expect(cash.transfers).toEqual([expect.objectContaining({ amount: 1500 })])
   })
 })
@@ -50,7 +56,8 @@ describe('an asset registration whose reply is cut', () => {
     await form.getByLabel('Vendor').selectOption({ label: 'Bayo Stores' })
     served.proxy?.cutNext('POST /fixed-assets', cut)
     await form.getByRole('button', { name: 'Register asset' }).click()
-    await retryIfOffered(form, () => form.waitFor({ state: 'detached' }))
+    await form.waitFor({ state: 'detached' })
+    await toast(page, RecordedText).waitFor()
     expect(assets.assets).toEqual([expect.objectContaining({ body: expect.objectContaining({ tagNo: `FA-${cut}` }) as unknown })])
   })
 })

@@ -10,13 +10,18 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
 
-// The till's documents and refunds through a proxy that cuts their replies,
-// before any answer and after half the body: whatever the browser or the
-// user sends again, the service ends with one record.
+// The till's documents and refunds through a proxy that cuts their replies:
+// whatever the browser or the user sends again, the service ends with one
+// record. A layaway or a sale carries the key the service knows it by, so its
+// reply may be cut before any answer; a refund, its payment and a pro-forma
+// carry none, so theirs are cut after the headers or half the body, where the
+// browser sends nothing again itself, and the page reads back what landed.
 
 const served = servedPage({ cuttingProxy: true })
 const browser = browserPage(undefined, { size: { width: 1280, height: 800 }, timeoutMs: 15_000 })
 const Cuts: Cut[] = ['before-answer', 'half-body']
+const UnkeyedCuts: Cut[] = ['after-headers', 'half-body']
+const RecordedText = 'No answer came back, but the service holds it. It was recorded.'
 const Rice = 'Golden Rice 250g #1'
 const Beans = 'Golden Beans 250g #2'
 
@@ -51,17 +56,18 @@ async function newRefund(): Promise<void> {
 }
 
 describe('a sales refund whose reply is cut', () => {
-  it.each(Cuts)('cut %s at its creation: one refund', async (cut) => {
+  it.each(UnkeyedCuts)('cut %s at its creation: one refund, read back and shown as recorded', async (cut) => {
     const { page } = browser
     await newRefund()
     served.proxy?.cutNext('POST /sales/refund', cut)
     await page.getByRole('button', { name: 'Issue Refund' }).click()
-    await retryIfOffered(page.getByRole('dialog'), () => page.getByText('Refund recorded successfully (Refund #701).').waitFor())
-    expect(sent('/sales/refund')).toBeGreaterThanOrEqual(2)
+    await page.getByText(RecordedText).waitFor()
+    await page.getByText('Refund recorded successfully (Refund #701).').waitFor()
+    expect(sent('/sales/refund')).toBe(1)
     expect(served.service.screens.refunds).toEqual([expect.objectContaining({ refundId: 701, receiptNo: 'R-2001', items: [expect.objectContaining({ stockId: 11, quantity: 1 })] })])
   })
 
-  it.each(Cuts)('cut %s at its payment: one payment', async (cut) => {
+  it.each(UnkeyedCuts)('cut %s at its payment: one payment, read back and shown as made', async (cut) => {
     const { page } = browser
     await newRefund()
     await page.getByRole('button', { name: 'Issue Refund' }).click()
@@ -72,14 +78,15 @@ describe('a sales refund whose reply is cut', () => {
     const payment = page.getByRole('dialog', { name: 'Process Refund Payment' })
     served.proxy?.cutNext('POST /sales/refunds/pay', cut)
     await payment.getByRole('button', { name: 'Confirm Payment' }).click()
-    await retryIfOffered(page.getByRole('dialog'), () => page.getByText('Refund payment processed successfully (Refund #701).').waitFor())
-    expect(sent('/sales/refunds/pay')).toBeGreaterThanOrEqual(2)
+    await page.getByText(RecordedText).waitFor()
+    await page.getByText('Refund payment processed successfully (Refund #701).').waitFor()
+    expect(sent('/sales/refunds/pay')).toBe(1)
     expect(served.service.screens.refundPayments).toEqual([expect.objectContaining({ refundId: 701, paymentMode: 0, accountId: 1 })])
   })
 })
 
 describe('a pro-forma save whose reply is cut', () => {
-  it.each(Cuts)('cut %s: one pro-forma', async (cut) => {
+  it.each(UnkeyedCuts)('cut %s: one pro-forma, read back and shown as saved', async (cut) => {
     const { page } = browser
     await signInToSolo(page, served.site.origin, 'ada')
     await openTillScreen(page, '/sales/sales/generateinvoice', Rice)
@@ -89,8 +96,9 @@ describe('a pro-forma save whose reply is cut', () => {
     await review.getByLabel('Customer name').fill('Ade Stores')
     served.proxy?.cutNext('POST /sales/proforma', cut)
     await review.getByRole('button', { name: 'Save Proforma' }).click()
-    await retryIfOffered(review, () => page.getByRole('dialog', { name: 'Proforma saved' }).waitFor())
-    expect(salesSent('POST /sales/proforma').length).toBeGreaterThanOrEqual(2)
+    await page.getByRole('dialog', { name: 'Proforma saved' }).waitFor()
+    await toast(page, RecordedText).waitFor()
+    expect(salesSent('POST /sales/proforma')).toHaveLength(1)
     expect(served.service.sales.documents.invoices).toEqual([expect.objectContaining({ request: expect.objectContaining({ type: 0, customer: { id: 0, name: 'Ade Stores' } }) as unknown })])
   })
 })

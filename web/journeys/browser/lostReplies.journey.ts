@@ -4,13 +4,15 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
-// Keyed writes through a proxy that loses their replies: each ends with one record.
+// Writes through a proxy that loses their replies: each ends with one record.
+// An evacuation is known to the service by no key, so its reply is cut after
+// the headers or half the body, where the browser sends nothing again itself.
 
 const served = servedPage({ cuttingProxy: true })
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'ada'), { timeoutMs: 15_000 })
 
 describe('an evacuation whose reply is lost', () => {
-  it.each<Cut>(['before-answer', 'half-body'])('cut %s: one record, and the dialog shows the recorded evacuation', async (cut) => {
+  it.each<Cut>(['after-headers', 'half-body'])('cut %s: one record, and the dialog says it was recorded', async (cut) => {
     const { page } = browser
     const cash = served.service.screens.cash
     cash.evacuations.length = 0
@@ -22,14 +24,11 @@ describe('an evacuation whose reply is lost', () => {
     served.proxy?.cutNext('POST /cash-control/evacuations', cut)
     await dialog.getByLabel('Amount collected').fill('20000')
     await dialog.getByRole('button', { name: 'Evacuate', exact: true }).click()
-    // The recorded evacuation shows whether the browser sent it again on its own or the page offers a retry.
+    // The page reads the cashier's day back before anything goes again, and finds it.
+    await dialog.getByText('No answer came back, but the service holds it. It was recorded.').waitFor()
     await dialog.getByText(/20,?000(\.00)? evacuated/).waitFor()
-    const retry = dialog.getByRole('button', { name: 'Retry' })
-    if (await retry.isVisible()) {
-      await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      await retry.click()
-      await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
-    }
+    await expect.poll(async () => dialog.getByLabel('Amount collected').inputValue()).toBe('')
+    expect(await dialog.getByRole('button', { name: 'Retry' }).count()).toBe(0)
     expect(cash.evacuations).toEqual([expect.objectContaining({ staffId: 31, amount: 20000 })])
   })
 })

@@ -3,9 +3,12 @@ import type { AddressInfo } from 'node:net'
 
 // A proxy in front of the fake service that loses replies as a network does:
 // the request reaches the service (which records it), then the browser's
-// connection is closed before any answer, or after half the body.
+// connection is closed before any answer, after the headers, or after half the
+// body. Closed before any byte, a browser may send the request again on its
+// own over a new connection; once the headers have come it never does, so
+// that is how a write the service knows by no key is cut.
 
-export type Cut = 'before-answer' | 'half-body'
+export type Cut = 'before-answer' | 'after-headers' | 'half-body'
 
 export interface CuttingProxy {
   origin: string
@@ -37,6 +40,11 @@ export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
         }
         const headers = { ...answer.headers, 'content-length': String(body.length) }
         outgoing.writeHead(answer.statusCode ?? 502, headers)
+        if (cut === 'after-headers') {
+          outgoing.flushHeaders()
+          setTimeout(() => incoming.socket.destroy(), 20)
+          return
+        }
         if (cut === 'half-body') {
           outgoing.write(body.subarray(0, Math.floor(body.length / 2)))
           setTimeout(() => incoming.socket.destroy(), 20)

@@ -6,9 +6,16 @@ import { Field, Input, Select } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { assetBody, assetFormRefusal, LifeUnits, PaymentMethods, type AssetForm } from './assetForm.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { assetFailureText, FixedAssetService, type AssetCatalogue, type Choice } from './assetService.ts'
 import { assetKeys } from './queryKeys.ts'
+
+const registered = recordsReadBack(
+  async (body: Record<string, unknown>) =>
+    (await FixedAssetService.list()).filter((asset) => asset.tagNo === body.tagNo && asset.description === body.description && asset.currentValue === body.currentValue).map((asset) => asset.id),
+  (id): unknown => id,
+  'the fixed-asset register',
+)
 
 interface Props {
   assetId: number | null
@@ -28,6 +35,8 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
     scope: assetId === null ? 'new' : String(assetId),
     send: (body, signal) => (assetId === null ? FixedAssetService.create(body, signal) : FixedAssetService.update(assetId, body, signal)),
     reload: () => client.invalidateQueries({ queryKey: assetKeys.all }),
+    // A new asset is known by no key: the register shows whether one with its tag, description and value landed.
+    readBack: assetId === null ? registered : undefined,
   })
   const busy = write.busy
   const locked = write.locked
@@ -38,7 +47,7 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
   }
 
   const settle = (result: WriteResult<unknown>): void => {
-    if (result.kind === 'confirmed') onSaved(assetId === null ? 'Asset registered.' : 'Asset updated.')
+    if (result.kind === 'confirmed') onSaved(result.recorded === true ? RecordedNoticeText : assetId === null ? 'Asset registered.' : 'Asset updated.')
     if (result.kind === 'refused') setError(assetFailureText(result.error))
   }
   const save = async (): Promise<void> => {

@@ -48,13 +48,13 @@ const usersPath = (userId: number, rest = ''): string => `/mcp/access/internal/u
 const outletOf = (outletId: number | string | null): Record<string, string> => (outletId === null ? {} : { OutletId: String(outletId) })
 
 const getPublicAccess = endpoint({ method: 'GET', path: '/mcp/access/public', reply: PublicAccessReply, label: 'Get Public MCP Access' })
-const savePublicAccess = endpoint({ method: 'PUT', path: '/mcp/access/public', reply: z.unknown(), label: 'Save Public MCP Access' })
+const savePublicAccess = endpoint({ method: 'PUT', safety: 'plain', path: '/mcp/access/public', reply: z.unknown(), label: 'Save Public MCP Access' })
 const getInternalUsers = endpoint({ method: 'GET', path: '/mcp/access/internal/users', reply: listOf(UserAccess), label: 'Get MCP Users' })
 const getMyInternalAccess = endpoint({ method: 'GET', path: '/mcp/access/internal/me', reply: UserAccess.nullable().catch(null), label: 'Get My MCP Access' })
-const updateUserPermission = endpoint({ method: 'PUT', path: (userId: number) => usersPath(userId), reply: z.unknown(), label: 'Update MCP Permission' })
-const startUserNumber = endpoint({ method: 'POST', path: (userId: number) => usersPath(userId, '/numbers/start'), reply: Challenge, label: 'Start MCP Number' })
-const completeUserNumber = endpoint({ method: 'POST', path: (userId: number) => usersPath(userId, '/numbers/complete'), reply: z.unknown(), label: 'Complete MCP Number' })
-const updateInternalAccess = endpoint({ method: 'PUT', path: (integrationId: string) => `/mcp/access/internal/${encodeURIComponent(integrationId)}`, reply: z.unknown(), label: 'Update MCP Number' })
+const updateUserPermission = endpoint({ method: 'PUT', safety: 'plain', path: (userId: number) => usersPath(userId), reply: z.unknown(), label: 'Update MCP Permission' })
+const startUserNumber = endpoint({ method: 'POST', safety: 'plain', path: (userId: number) => usersPath(userId, '/numbers/start'), reply: Challenge, label: 'Start MCP Number' })
+const completeUserNumber = endpoint({ method: 'POST', safety: 'plain', path: (userId: number) => usersPath(userId, '/numbers/complete'), reply: z.unknown(), label: 'Complete MCP Number' })
+const updateInternalAccess = endpoint({ method: 'PUT', safety: 'plain', path: (integrationId: string) => `/mcp/access/internal/${encodeURIComponent(integrationId)}`, reply: z.unknown(), label: 'Update MCP Number' })
 
 export const McpService = {
   getPublicAccess: () => getPublicAccess(),

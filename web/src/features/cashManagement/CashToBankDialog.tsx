@@ -52,7 +52,8 @@ export function CashToBankDialog({ date, balance, money, onClose }: { date: stri
   const bankAccountId = bankPicked ?? onlyOne(banks)
 
   const settle = (result: WriteResult<unknown>): void => {
-    if (result.kind === 'confirmed') onClose()
+    // Found by reading back after no answer, it stays open to say so.
+    if (result.kind === 'confirmed' && result.recorded !== true) onClose()
     if (result.kind === 'refused') setError(describeError(result.error, 'Cash to Bank posting failed.'))
   }
   const post = async (): Promise<void> => {
@@ -78,7 +79,7 @@ export function CashToBankDialog({ date, balance, money, onClose }: { date: stri
           <Button onClick={close} disabled={transfer.busy}>
             Cancel
           </Button>
-          <LoadingButton loading={transfer.busy} loadingText="Posting..." disabled={locked} onClick={() => void post()}>
+          <LoadingButton loading={transfer.busy} loadingText="Posting..." disabled={locked || transfer.recorded} onClick={() => void post()}>
             Post
           </LoadingButton>
         </>

@@ -107,8 +107,8 @@ const getDetails = endpoint({
   reply: Details,
   label: 'Get Evacuation Details',
 })
-const recordEvacuation = endpoint({ method: 'POST', path: '/cash-control/evacuations', reply: z.unknown(), label: 'Record Evacuation' })
-const moveCashToBank = endpoint({ method: 'POST', path: '/cash-control/cash-to-bank', reply: z.unknown(), label: 'Cash to Bank' })
+const recordEvacuation = endpoint({ method: 'POST', safety: { readBack: 'Get Evacuation Details' }, path: '/cash-control/evacuations', reply: z.unknown(), label: 'Record Evacuation' })
+const moveCashToBank = endpoint({ method: 'POST', safety: { readBack: 'Get Account Breakdown' }, path: '/cash-control/cash-to-bank', reply: z.unknown(), label: 'Cash to Bank' })
 
 // Cash collected from the tills and moved to the bank. The two writes go out
 // as keyed writes, their key in the body's `idempotencyKey`.

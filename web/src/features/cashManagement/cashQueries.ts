@@ -1,5 +1,5 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
-import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
+import { figureReadBack, recordsReadBack, useKeyedWrite } from '../../shared/attemptKeys/index.ts'
 import { CashControlService, type CashQuery, type CashToBank, type Evacuation } from './cashControlService.ts'
 import { cashAccountBreakdownKeys, cashEvacuationDetailsKeys, cashEvacuationSummaryKeys } from './queryKeys.ts'
 
@@ -24,6 +24,16 @@ export function useRecordEvacuation(staffId: number, date: string, purchases: bo
     kind: 'cash-evacuation',
     scope: `${String(staffId)}:${date}:${String(purchases)}`,
     send: (evacuation, signal) => CashControlService.evacuate(evacuation, signal),
+    // The service knows an evacuation by no key: its cashier's details for the
+    // day show whether one of that amount landed.
+    readBack: recordsReadBack(
+      async (evacuation: Evacuation) =>
+        (await CashControlService.details(evacuation.staffId, evacuation.date, evacuation.isPurchase)).items
+          .filter((item) => item.credit === evacuation.amount)
+          .map((item) => ({ evacuationId: item.evacuationId, credit: item.credit })),
+      (): unknown => null,
+      'the cashier’s evacuation details',
+    ),
     reload: () =>
       Promise.all([
         client.invalidateQueries({ queryKey: cashEvacuationSummaryKeys.all }),
@@ -38,6 +48,16 @@ export function useCashToBank() {
     kind: 'cash-to-bank',
     scope: 'dialog',
     send: (transfer, signal) => CashControlService.cashToBank(transfer, signal),
+    // Known by no key: the bank account's inflow for the day shows whether it landed.
+    readBack: figureReadBack(
+      async (transfer: CashToBank) =>
+        (await CashControlService.breakdown({ date: transfer.date, outletId: null, purchases: false })).items
+          .filter((item) => item.accountId === transfer.bankAccountId)
+          .reduce((sum, item) => sum + item.inflow, 0),
+      (transfer) => transfer.amount,
+      null,
+      'the account breakdown for the day',
+    ),
     reload: () =>
       Promise.all([cashEvacuationSummaryKeys.all, cashEvacuationDetailsKeys.all, cashAccountBreakdownKeys.all].map((queryKey) => client.invalidateQueries({ queryKey }))),
   })

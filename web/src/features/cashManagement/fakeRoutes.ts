@@ -1,17 +1,19 @@
-import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import { paidBy, PaymentType, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
 // The cash control of the fake business service: one cashier's day, taken
 // from today's sales of the service's sales store (`tillSales`) made by that
 // cashier, and the evacuations recorded against it (the service's queue of
 // offline sales is shared/offlineSales' fake).
-// `dropNextEvacuation` records the next evacuation and then cuts the connection.
+// `dropNextEvacuation` records the next evacuation and then cuts the connection;
+// `dropReplies` ("POST /cash-control/cash-to-bank") does so for the routes it names.
 export interface CashData {
   cashier: { staffId: number; staffName: string; outletId: number; outlet: string }
   tillSales: TillSales
   evacuations: { staffId: number; date: string; amount: number; isPurchase: boolean }[]
   transfers: Record<string, unknown>[]
   dropNextEvacuation: boolean
+  dropReplies: string[]
 }
 
 const today = (): string => new Date().toISOString().slice(0, 10)
@@ -43,6 +45,7 @@ export const cashData = (tillSales?: TillSales): CashData => {
     evacuations: [],
     transfers: [],
     dropNextEvacuation: false,
+    dropReplies: [],
   }
 }
 
@@ -52,6 +55,9 @@ function takings(data: CashData): { cash: number; card: number } {
   const sum = (type: number) => sold.reduce((total, sale) => total + paidBy(sale, type), 0)
   return { cash: sum(PaymentType.cash), card: sum(PaymentType.card) }
 }
+
+const AccountNames: Readonly<Record<number, string>> = { 1: 'Cash', 5: 'Harbour Bank' }
+const accountName = (accountId: number): string => AccountNames[accountId] ?? `Account ${String(accountId)}`
 
 function evacuated(data: CashData): number {
   return data.evacuations.filter((entry) => entry.staffId === data.cashier.staffId).reduce((sum, entry) => sum + entry.amount, 0)
@@ -103,16 +109,22 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     answer: (data) => {
       const { cash, card } = takings(data)
       const { staffId, staffName, outletId, outlet } = data.cashier
-      const who = { outletId, outlet, staffId, staffName, enteredBy: staffName.split(' ')[0].toLowerCase(), outflow: 0 }
-      return envelope({
-        totalInflow: cash + card,
-        totalOutflow: 0,
-        netMovement: cash + card,
-        items: [
-          { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who, inflow: cash, netMovement: cash },
-          { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who, inflow: card, netMovement: card },
-        ],
+      const who = { outletId, outlet, staffId, staffName, enteredBy: staffName.split(' ')[0].toLowerCase() }
+      // Each move of cash to a bank: out of the cash account, into the bank's.
+      const moves = data.transfers.flatMap((move) => {
+        const amount = Number(move.amount)
+        return [
+          { accountId: Number(move.cashAccountId), account: accountName(Number(move.cashAccountId)), typeId: 1, type: 'Cash to Bank', ...who, inflow: 0, outflow: amount, netMovement: -amount },
+          { accountId: Number(move.bankAccountId), account: accountName(Number(move.bankAccountId)), typeId: 2, type: 'Cash to Bank', ...who, inflow: amount, outflow: 0, netMovement: amount },
+        ]
       })
+      const items = [
+        { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who, inflow: cash, outflow: 0, netMovement: cash },
+        { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who, inflow: card, outflow: 0, netMovement: card },
+        ...moves,
+      ]
+      const total = (member: 'inflow' | 'outflow') => items.reduce((sum, item) => sum + item[member], 0)
+      return envelope({ totalInflow: total('inflow'), totalOutflow: total('outflow'), netMovement: total('inflow') - total('outflow'), items })
     },
   },
   {
@@ -147,7 +159,7 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     path: '/cash-control/cash-to-bank',
     answer: (data, { body }) => {
       data.transfers.push(body)
-      return envelope({ voucher: body.voucher === '' ? `CB-${String(data.transfers.length)}` : body.voucher })
+      return unlessDropped(data.dropReplies, 'POST /cash-control/cash-to-bank', envelope({ voucher: body.voucher === '' ? `CB-${String(data.transfers.length)}` : body.voucher }))
     },
   },
 ]

@@ -46,7 +46,7 @@ export interface BrandUpdate extends BrandFields {
 }
 
 const brand = (id: number, step = '') => `/brands/${String(id)}${step}`
-const updateBrand = endpoint({ method: 'PUT', path: (id: number) => brand(id), reply: z.unknown(), label: 'Update Brand' })
+const updateBrand = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => brand(id), reply: z.unknown(), label: 'Update Brand' })
 const renamePreview = endpoint({
   method: 'GET',
   path: ({ id, newName }: { id: number; newName: string }) => brand(id, `/rename-preview?newName=${encodeURIComponent(newName)}`),
@@ -57,11 +57,11 @@ const renamePreview = endpoint({
 const getBrand = endpoint({ method: 'GET', path: (id: number) => brand(id), reply: BrandDetailRecord, label: 'Fetch Brand Detail' })
 const getImages = endpoint({ method: 'GET', path: (id: number) => brand(id, '/images'), reply: z.preprocess(replyRows, BrandImageList), read: 'json', label: 'Fetch Brand Images' })
 const getDefaultImage = endpoint({ method: 'GET', path: (id: number) => brand(id, '/default-image'), reply: BrandDefaultImage, label: 'Fetch Brand Default Image' })
-const setDefaultImage = endpoint({ method: 'POST', path: (id: number) => brand(id, '/default-image'), reply: z.unknown(), label: 'Set Brand Default Image' })
+const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => brand(id, '/default-image'), reply: z.unknown(), label: 'Set Brand Default Image' })
 const getDefaultImageMap = endpoint({ method: 'GET', path: '/brands/default-images', reply: BrandDefaultImageMap, label: 'Fetch Brand Default Images' })
 const getNextCode = endpoint({ method: 'GET', path: '/products/next-code', reply: NextCode, label: 'Fetch Next Product Code' })
-const createWithVariants = endpoint({ method: 'POST', path: '/brands/with-variants', reply: VariantsCreated, label: 'Create Brand With Variants' })
-const addVariants = endpoint({ method: 'POST', path: (id: number) => brand(id, '/variants'), reply: VariantsCreated, label: 'Add Variants To Brand' })
+const createWithVariants = endpoint({ method: 'POST', safety: 'plain', path: '/brands/with-variants', reply: VariantsCreated, label: 'Create Brand With Variants' })
+const addVariants = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => brand(id, '/variants'), reply: VariantsCreated, label: 'Add Variants To Brand' })
 
 export const BrandService = {
   updateBrand: (id: number, { flags, ...fields }: BrandUpdate) => logged(updateBrand.label, () => updateBrand({ params: id, body: { ...fields, ...flags } })),

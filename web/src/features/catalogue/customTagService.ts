@@ -18,13 +18,13 @@ const CreatedTag = z.preprocess(
 type ItemPath = { tagId: number; itemId: number }
 const Answer = z.unknown()
 const getTag = endpoint({ method: 'GET', path: tag, reply: CustomTagDetailRecord, label: 'Fetch Custom Tag Detail' })
-const createTagWithItems = endpoint({ method: 'POST', path: '/custom-tags/with-items', reply: CreatedTag, label: 'Create Custom Attribute' })
-const createTag = endpoint({ method: 'POST', path: '/custom-tags', reply: NewId, label: 'Create Custom Tag' })
-const updateTag = endpoint({ method: 'PUT', path: tag, reply: Answer, label: 'Update Custom Tag' })
-const deleteTag = endpoint({ method: 'DELETE', path: tag, reply: Answer, label: 'Delete Custom Tag' })
-const createTagItem = endpoint({ method: 'POST', path: (tagId: number) => `${tag(tagId)}/items`, reply: NewId, label: 'Create Tag Item' })
-const updateTagItem = endpoint({ method: 'PUT', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Update Tag Item' })
-const deleteTagItem = endpoint({ method: 'DELETE', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Delete Tag Item' })
+const createTagWithItems = endpoint({ method: 'POST', safety: 'plain', path: '/custom-tags/with-items', reply: CreatedTag, label: 'Create Custom Attribute' })
+const createTag = endpoint({ method: 'POST', safety: 'plain', path: '/custom-tags', reply: NewId, label: 'Create Custom Tag' })
+const updateTag = endpoint({ method: 'PUT', safety: 'plain', path: tag, reply: Answer, label: 'Update Custom Tag' })
+const deleteTag = endpoint({ method: 'DELETE', safety: 'plain', path: tag, reply: Answer, label: 'Delete Custom Tag' })
+const createTagItem = endpoint({ method: 'POST', safety: 'plain', path: (tagId: number) => `${tag(tagId)}/items`, reply: NewId, label: 'Create Tag Item' })
+const updateTagItem = endpoint({ method: 'PUT', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Update Tag Item' })
+const deleteTagItem = endpoint({ method: 'DELETE', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Delete Tag Item' })
 
 export const CustomTagService = {
   createTagWithItems: (description: string, values: readonly string[], multi = false) =>

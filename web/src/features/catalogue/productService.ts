@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { endpoint, type Method } from '../../platform/api/endpoint.ts'
+import { endpoint, type WriteMethod } from '../../platform/api/endpoint.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
@@ -20,7 +20,7 @@ const Count = (member: string) =>
   })
 
 // A write whose answer the page does not read.
-const write = <Params = undefined,>(method: Method, path: string | ((params: Params) => string), label: string) => endpoint({ method, path, reply: z.unknown(), label })
+const write = <Params = undefined,>(method: WriteMethod, path: string | ((params: Params) => string), label: string) => endpoint({ method, safety: 'plain', path, reply: z.unknown(), label })
 const product = (id: number, step = '') => `/products/${String(id)}${step}`
 const Rows = <Schema extends z.ZodType>(schema: Schema) => z.preprocess((value) => (Array.isArray(value) ? (value as unknown[]) : listRows(value)), schema)
 
@@ -39,7 +39,7 @@ const deleteProduct = write('DELETE', (id: number) => product(id), 'Delete Produ
 const updateStatus = write('PATCH', (id: number) => product(id, '/status'), 'Update Product Status')
 const setAttribute = write('PATCH', (id: number) => product(id, '/set-attribute'), 'Set Product Attribute')
 const searchUniversal = endpoint({ method: 'GET', path: (query: string) => `/products/universal-catalogue?${query}`, reply: Rows(UniversalProductList), label: 'Search Universal Products' })
-const refreshUniversal = endpoint({ method: 'POST', path: '/products/universal-catalogue/refresh', reply: Count('received'), label: 'Refresh Universal Products' })
+const refreshUniversal = endpoint({ method: 'POST', safety: 'plain', path: '/products/universal-catalogue/refresh', reply: Count('received'), label: 'Refresh Universal Products' })
 const linkUniversal = write('PUT', (id: number) => product(id, '/universal-link'), 'Link Universal Product')
 const unlinkUniversal = write('DELETE', (id: number) => product(id, '/universal-link'), 'Unlink Universal Product')
 const getTracker = endpoint({
@@ -53,8 +53,8 @@ const createWholesale = write('POST', '/wholesales', 'Create Wholesale')
 const createPriceProfile = write('POST', '/retail-profiles', 'Create Price Profile')
 const deletePriceLevel = write('DELETE', (priceId: number) => `/price-levels/${String(priceId)}`, 'Delete Price Level')
 const deleteWholesale = write('DELETE', (wholeSaleId: number) => `/wholesales/${String(wholeSaleId)}`, 'Delete Wholesale')
-const createCategory = endpoint({ method: 'POST', path: '/categories', reply: NewId, label: 'Create Category' })
-const createManufacturer = endpoint({ method: 'POST', path: '/manufacturers', reply: NewId, label: 'Create Manufacturer' })
+const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/categories', reply: NewId, label: 'Create Category' })
+const createManufacturer = endpoint({ method: 'POST', safety: 'plain', path: '/manufacturers', reply: NewId, label: 'Create Manufacturer' })
 const getExpenseCategories = endpoint({ method: 'GET', path: '/expenses/categories', reply: z.preprocess(replyRows, ExpenseCategoryList), read: 'json', label: 'Get Expense Categories' })
 
 // The writes over a selection of products. Each moves stock or changes many
@@ -69,7 +69,7 @@ export type BulkWrite =
   // Amounts without a value are left out of the body.
   | { action: 'markup'; productIds: readonly number[]; markupType: MarkupType; value?: number; costAdjustment?: number; priceAdjustment?: number }
 
-const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null)) => endpoint({ method: 'POST', path, reply, label })
+const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null)) => endpoint({ method: 'POST', safety: 'plain', path, reply, label })
 // What each answers: the count the service changed, null when it gives none.
 const BulkWrites: Readonly<Record<BulkWrite['action'], ReturnType<typeof bulk>>> = {
   category: bulk('/products/bulk/category', 'Bulk Update Category'),

@@ -15,8 +15,8 @@ const byId = (id: number): string => `/services/${String(id)}`
 
 const fetchServices = endpoint({ method: 'GET', path: (includeInactive: boolean) => `/services${includeInactive ? '?includeInactive=true' : ''}`, reply: ServiceRows, label: 'Fetch Services', read: 'json' })
 const fetchService = endpoint({ method: 'GET', path: byId, reply: ServiceItemRecord, label: 'Fetch Service' })
-const postService = endpoint({ method: 'POST', path: '/services', reply: Written, label: 'Create Service' })
-const putService = endpoint({ method: 'PUT', path: byId, reply: Written, label: 'Update Service' })
+const postService = endpoint({ method: 'POST', safety: 'plain', path: '/services', reply: Written, label: 'Create Service' })
+const putService = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: Written, label: 'Update Service' })
 
 export const ServiceCatalogueService = {
   getServices: (includeInactive = false): Promise<ServiceItem[]> => logged('Fetch Services', () => fetchServices({ params: includeInactive })),

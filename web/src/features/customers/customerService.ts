@@ -32,7 +32,7 @@ const customersFrom = (path: string, failure: string, label: string) =>
   endpoint({ method: 'GET', path, reply: CustomerRows, label, read: 'json', options: { restartSetup: false, failure: (status) => `${failure}: ${String(status)}` } })
 
 const getCustomers = customersFrom('/sales/customers', 'Failed to fetch customers', 'Fetch Customers')
-const postCustomer = endpoint({ method: 'POST', path: '/customers', reply: CreatedCustomerReply, label: 'Create customer', read: 'json', options: { restartSetup: false } })
+const postCustomer = endpoint({ method: 'POST', safety: 'plain', path: '/customers', reply: CreatedCustomerReply, label: 'Create customer', read: 'json', options: { restartSetup: false } })
 
 async function download(): Promise<Customer[]> {
   const customers = await getCustomers()

@@ -39,7 +39,7 @@ const DeviceListReply = z
   .transform((reply): DeviceList => ({ outlets: reply?.outlets ?? [], unmatchedPosRecords: reply?.unmatchedPosRecords ?? [] }))
 
 const getDevices = endpoint({ method: 'GET', path: (query: string) => `/devices${query}`, reply: DeviceListReply, label: 'Get Devices' })
-const deregister = endpoint({ method: 'POST', path: (deviceId: string) => `/devices/${encodeURIComponent(deviceId)}/deactivate`, reply: z.unknown(), label: 'Deregister Device', withoutOutlet: true })
+const deregister = endpoint({ method: 'POST', safety: 'plain', path: (deviceId: string) => `/devices/${encodeURIComponent(deviceId)}/deactivate`, reply: z.unknown(), label: 'Deregister Device', withoutOutlet: true })
 
 export const getRegisteredDevices = (forceRefresh = false): Promise<DeviceList> => getDevices({ params: forceRefresh ? '?forceRefresh=true' : '' })
 

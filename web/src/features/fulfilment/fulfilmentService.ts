@@ -9,7 +9,7 @@ const invoicePath = (id: string | number, step = ''): string => `/sales/fulfilme
 const getQueue = endpoint({ method: 'GET', path: (query: string) => `/sales/fulfilment/queues?${query}`, reply: QueueReply, label: Label })
 const resolveCode = endpoint({ method: 'GET', path: (code: string) => `/sales/fulfilment/resolve?code=${encodeURIComponent(code)}`, reply: ResolveReply, label: Label })
 const getInvoice = endpoint({ method: 'GET', path: (id: string | number) => invoicePath(id), reply: FulfilmentInvoiceReply, label: Label })
-const takeStep = endpoint({ method: 'POST', path: ({ id, step }: { id: string | number; step: string }) => invoicePath(id, step), reply: FulfilmentInvoiceReply, label: Label })
+const takeStep = endpoint({ method: 'POST', safety: { readBack: 'Sales fulfilment' }, path: ({ id, step }: { id: string | number; step: string }) => invoicePath(id, step), reply: FulfilmentInvoiceReply, label: Label })
 
 const step = (id: string | number, path: string, body: Record<string, unknown>): Promise<FulfilmentInvoice> => takeStep({ params: { id, step: path }, body })
 

@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { endpoint } from '../../platform/api/endpoint.ts'
+import { endpoint, type WriteSafety } from '../../platform/api/endpoint.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
@@ -26,13 +26,15 @@ const hotelPath = (path: string): string => `/hotel/${path}`
 // A read of /hotel whose reply is taken through `schema`, named `what` in failures.
 const hotelRead = <Schema extends z.ZodType>(schema: Schema, what: string) =>
   endpoint({ method: 'GET', path: hotelPath, reply: Replied.pipe(schema), label: what, read: 'json' })
-const hotelWrite = (method: 'POST' | 'PUT' | 'DELETE') => endpoint({ method, path: hotelPath, reply: Replied, label: Label, read: 'json' })
-const post = hotelWrite('POST')
-const put = hotelWrite('PUT')
-const remove = hotelWrite('DELETE')
+const hotelWrite = (method: 'POST' | 'PUT' | 'DELETE', safety: WriteSafety) => endpoint({ method, safety, path: hotelPath, reply: Replied, label: Label, read: 'json' })
+const post = hotelWrite('POST', 'plain')
+const put = hotelWrite('PUT', 'plain')
+const remove = hotelWrite('DELETE', 'plain')
+// A reservation moves money: the service knows a repeat by its reference.
+const reserve = hotelWrite('POST', { key: 'uniqueReference' })
 // The check-in replies are read by their own reader.
 const checkInRead = endpoint({ method: 'GET', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
-const checkInPost = endpoint({ method: 'POST', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
+const checkInPost = endpoint({ method: 'POST', safety: 'plain', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
 const guestList = endpoint({ method: 'GET', path: '/sales/customers', reply: z.unknown(), label: GuestLabel, read: 'json' })
 
 const property = hotelRead(Property, 'Hotel property')
@@ -103,10 +105,10 @@ export const HotelService = {
   checkInReservedRoom: async (id: number, reservationId: number, body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal?: AbortSignal) =>
     readCheckIn(await checkInPost({ params: `reservations/rooms/${String(id)}/check-in`, body, signal }), id, reservationId),
 
-  createReservation: async (request: ReservationRequest, signal?: AbortSignal) => receiptOf(await post({ params: 'reservations', body: request, signal })),
+  createReservation: async (request: ReservationRequest, signal?: AbortSignal) => receiptOf(await reserve({ params: 'reservations', body: request, signal })),
   // The authoriser's credentials travel in this request only.
   createAuthorizedReservation: async (request: ReservationRequest, authorization: { username: string; password: string }, signal?: AbortSignal) =>
-    receiptOf(await post({ params: 'reservations/authorized', body: { reservation: request, authorization }, signal })),
+    receiptOf(await reserve({ params: 'reservations/authorized', body: { reservation: request, authorization }, signal })),
 
   getGuests: async (signal?: AbortSignal): Promise<Guest[]> => guestsOf(await guestList({ signal })),
 }

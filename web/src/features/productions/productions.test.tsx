@@ -147,7 +147,7 @@ describe('production batches', { timeout: 20_000 }, () => {
     await screen.findByRole('button', { name: 'Finalise PRD-0008' })
   })
 
-  it('after a lost finalise reply reloads the batches and retries the same body, recorded once', async () => {
+  it('after a lost finalise reply reads the batch back, finds it finalised and sends nothing again', async () => {
     const data = show(ProductionsScreen, (fake) => {
       fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress', yield: null, items: [{ ...fake.batches[0].items[0], id: 81, plannedQuantity: 10, actualQuantity: null }] })
       fake.dropReplies.push('POST /production/:id/finalize')
@@ -160,12 +160,8 @@ describe('production batches', { timeout: 20_000 }, () => {
     pick(dialog, 'Finished-goods store', 'Warehouse')
     fireEvent.change(output, { target: { value: '9.5' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
-    await within(dialog).findByText('Not confirmed')
-    // What the service recorded is on the page before the retry is offered.
-    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
-    expect(output).toHaveProperty('disabled', true)
-    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
     await screen.findByText('Production finalized.')
+    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
     expect(data.finalisations).toEqual([{ id: 8, storeId: 3, outputs: [{ productionStockId: 81, quantity: 9.5 }] }])
     expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
   })

@@ -17,6 +17,7 @@ function submissionText(kind: InvoiceKind, status: number, body: Record<string, 
 // These calls never restarted set-up on a refusal.
 const postInvoice = endpoint({
   method: 'POST',
+  safety: { readBack: 'Invoices' },
   path: (kind: InvoiceKind) => (kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'),
   reply: CodeReply,
   label: 'Invoice',
@@ -26,6 +27,7 @@ const postInvoice = endpoint({
 })
 const removeInvoice = endpoint({
   method: 'DELETE',
+  safety: { readBack: 'Invoices' },
   path: (id: number | string) => `/sales/invoices/${encodeURIComponent(String(id))}`,
   reply: z.unknown(),
   label: 'Delete Invoice',

@@ -78,6 +78,7 @@ function classified(error: unknown): SaleSubmissionError {
 // A refusal does not restart set-up in the middle of a sale: the till keeps the sale and says why.
 const postSale = endpoint({
   method: 'POST',
+  safety: { key: 'uniqueReference' },
   path: '/sales',
   reply: SaleReply,
   label: 'Sale',

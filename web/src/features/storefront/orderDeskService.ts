@@ -118,6 +118,7 @@ const getOpenCarts = endpoint({
 
 const patchDeliveryStatus = endpoint({
   method: 'PATCH',
+  safety: { readBack: 'Delivery Orders' },
   path: (docRef: string) => `/settings/brisklane/delivery-orders/${encodeURIComponent(docRef)}/status`,
   reply: z.unknown(),
   label: 'Delivery Status',

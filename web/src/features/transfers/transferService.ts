@@ -29,9 +29,9 @@ const part = (id: string | number): string => encodeURIComponent(String(id))
 const getTransfersAt = endpoint({ method: 'GET', path: '/transfers', reply: z.unknown().transform(transfersOf), read: 'json', label: 'Get Transfers' })
 const getTransferAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}`, reply: z.unknown().transform(transferDetailOf), label: 'Get Transfer Detail' })
 const getItemsAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}/items`, reply: z.unknown().transform(transferItemsOf), label: 'Get Transfer Items' })
-const postAt = endpoint({ method: 'POST', path: '/transfers', reply: z.unknown().transform(postedMovementsOf), label: 'Post Transfer' })
+const postAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfers' }, path: '/transfers', reply: z.unknown().transform(postedMovementsOf), label: 'Post Transfer' })
 // Receiving names the receiving outlet itself, in place of the page's own.
-const receiveAt = endpoint({ method: 'POST', path: (id: string) => `/transfers/${part(id)}/receive`, reply: z.unknown(), label: 'Receive Transfer', withoutOutlet: true })
+const receiveAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfer Detail' }, path: (id: string) => `/transfers/${part(id)}/receive`, reply: z.unknown(), label: 'Receive Transfer', withoutOutlet: true })
 
 export const NoOutletText = 'Current outlet ID not found or invalid.'
 

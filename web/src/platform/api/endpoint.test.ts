@@ -11,7 +11,7 @@ serveFakeService()
 
 const Brand = z.object({ id: z.number(), name: z.string() })
 const getBrand = endpoint({ method: 'GET', path: (id: number) => `/brands/${String(id)}`, reply: Brand, label: 'Fetch Brand' })
-const renameBrand = endpoint({ method: 'PUT', path: '/brands', reply: z.unknown(), label: 'Rename Brand', withoutOutlet: true })
+const renameBrand = endpoint({ method: 'PUT', safety: 'plain', path: '/brands', reply: z.unknown(), label: 'Rename Brand', withoutOutlet: true })
 
 beforeEach(() => {
   vi.spyOn(console, 'error').mockImplementation(() => undefined)

@@ -4,14 +4,23 @@ import { signedIn } from '../auth/signedIn.ts'
 import { ApiClient, type ApiRequestOptions, type Envelope } from './apiClient.ts'
 import { readReply } from './readReply.ts'
 
-export type Method = 'GET' | 'POST' | 'PUT' | 'PATCH' | 'DELETE'
+export type WriteMethod = 'POST' | 'PUT' | 'PATCH' | 'DELETE'
+export type Method = 'GET' | WriteMethod
 export type Read = 'body' | 'json' | 'envelope' | 'stamped' | 'data-or-envelope'
+
+// How a write is made safe against a reply that never comes: the body member
+// the service knows a repeat by (`key`); else a read that shows whether it
+// landed (`readBack`, the label of that read); else `plain`, a write that
+// creates or moves no money, stock or document, so sending it twice does no harm.
+export type WriteSafety = { key: 'uniqueReference' | 'requestId' } | { readBack: string } | 'plain'
+
+// A read declares nothing; every write declares its safety.
+type MethodSpec = { method: 'GET'; safety?: never } | { method: WriteMethod; safety: WriteSafety }
 
 // What one operation of the business service is: its method, its path (fixed,
 // or made from the call's parameters), the schema its reply is read through
 // and the label that names it in failures.
-export interface EndpointSpec<Reply extends z.ZodType, Params> {
-  method: Method
+export type EndpointSpec<Reply extends z.ZodType, Params> = MethodSpec & {
   path: string | ((params: Params) => string)
   reply: Reply
   label: string
@@ -85,6 +94,17 @@ function caller(access: EndpointSpec<z.ZodType, unknown>['access'], withOutlet: 
   return { ...user, headers: { ...user.headers, ...headers } }
 }
 
+export interface DeclaredEndpoint {
+  method: Method
+  // The fixed path; null for one made from the call's parameters.
+  path: string | null
+  label: string
+  safety: WriteSafety | null
+}
+
+// Every endpoint made so far, reads and writes, as declared.
+export const declaredEndpoints: DeclaredEndpoint[] = []
+
 const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: CallParts | undefined): string =>
   typeof path === 'string' ? path : path((parts as { params: Params }).params)
 
@@ -93,6 +113,7 @@ const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: C
 // the call that received it, never further on.
 export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params> {
   const { method, path, reply, label, read = 'body', withoutOutlet = false, access = 'signed-in', options } = spec
+  declaredEndpoints.push({ method, path: typeof path === 'string' ? path : null, label, safety: spec.safety ?? null })
   const reader = Readers[read]
   const send = async (parts?: CallParts): Promise<z.output<Reply>> => {
     const request: ApiRequestOptions = { ...options, ...caller(access, !withoutOutlet, parts?.headers), reply: reader.reply, label, signal: parts?.signal }

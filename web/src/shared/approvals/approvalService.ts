@@ -55,10 +55,10 @@ const Otp = record({ otp: Text, expiresAt: OptionalText }) satisfies z.ZodType<D
 const session = (id: string, step = ''): string => `/approvals/${encodeURIComponent(id)}${step}`
 const getSession = endpoint({ method: 'GET', path: (id: string) => session(id), reply: Session, label: 'Get Approval Session' })
 const getPending = endpoint({ method: 'GET', path: '/approvals/pending', reply: SessionList, label: 'Get Pending Approvals' })
-const createSession = endpoint({ method: 'POST', path: '/approvals', reply: Session, label: 'Create Approval Session' })
-const resolveSession = endpoint({ method: 'POST', path: (id: string) => session(id, '/resolve'), reply: z.unknown(), label: 'Resolve Approval' })
-const linkSession = endpoint({ method: 'PATCH', path: (id: string) => session(id, '/link'), reply: z.unknown(), label: 'Link Approval to Reference' })
-const generateOtp = endpoint({ method: 'POST', path: '/approvals/device-otp', reply: Otp, label: 'Generate Device OTP' })
+const createSession = endpoint({ method: 'POST', safety: 'plain', path: '/approvals', reply: Session, label: 'Create Approval Session' })
+const resolveSession = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => session(id, '/resolve'), reply: z.unknown(), label: 'Resolve Approval' })
+const linkSession = endpoint({ method: 'PATCH', safety: 'plain', path: (id: string) => session(id, '/link'), reply: z.unknown(), label: 'Link Approval to Reference' })
+const generateOtp = endpoint({ method: 'POST', safety: 'plain', path: '/approvals/device-otp', reply: Otp, label: 'Generate Device OTP' })
 
 // The business service's approval sessions.
 export const ApprovalService = {

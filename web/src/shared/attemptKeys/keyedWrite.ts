@@ -20,7 +20,7 @@ export interface WriteState<Body> {
 export type WriteEvent<Body> =
   | { type: 'send'; attempt: BodyAttempt<Body> }
   | { type: 'retry' }
-  // A success, or a refusal in the service's words.
+  // A success, a refusal in the service's words, or a read back that shows it landed.
   | { type: 'answered' }
   // No answer, a cut or unreadable reply, a time-out, a bare 5xx.
   | { type: 'unanswered' }
@@ -37,7 +37,7 @@ export function writeStep<Body>(state: WriteState<Body>, event: WriteEvent<Body>
     case 'retry':
       return state.phase === 'unconfirmed' ? { ...state, phase: 'sending' } : state
     case 'answered':
-      return state.phase === 'sending' ? openWrite : state
+      return state.phase === 'sending' || state.phase === 'checking' ? openWrite : state
     case 'unanswered':
       return state.phase === 'sending' ? { ...state, phase: 'checking' } : state
     case 'checked':

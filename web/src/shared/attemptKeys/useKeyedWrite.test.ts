@@ -2,6 +2,7 @@ import { act, renderHook } from '@testing-library/react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { clearAttemptKey } from './attemptKeys.ts'
+import { recordsReadBack } from './readBack.ts'
 import { useKeyedWrite, type KeyedWriteOptions } from './useKeyedWrite.ts'
 
 interface Deposit {
@@ -102,5 +103,97 @@ describe('a keyed write', () => {
     expect(again.hook.result.current.phase).toBe('unconfirmed')
     await act(() => again.hook.result.current.retry())
     expect(again.sent[0]).toEqual(first.sent[0])
+  })
+})
+
+describe('a write the service knows by no key', () => {
+  // What the service holds: the deposits it recorded, read back as the page reads them.
+  function unkeyed(answers: (() => unknown)[], reads: (() => Deposit[] | Error)[]) {
+    const held: Deposit[] = []
+    const sent: Sent[] = []
+    const send = (body: Sent) => {
+      sent.push(body)
+      const answer = answers.shift()?.()
+      if (answer === 'applied-then-lost') {
+        held.push({ customerId: body.customerId, amount: body.amount })
+        return Promise.reject(lost())
+      }
+      if (answer instanceof Error) return Promise.reject(answer)
+      held.push({ customerId: body.customerId, amount: body.amount })
+      return Promise.resolve('ok')
+    }
+    const read = () => {
+      const next = reads.shift()
+      const found = next === undefined ? [...held] : next()
+      return found instanceof Error ? Promise.reject(found) : Promise.resolve(found)
+    }
+    const readBack = recordsReadBack<Deposit, Deposit, string>(read, () => 'found', 'the customer’s statement')
+    const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send, readBack }))
+    return { hook, sent, held }
+  }
+  const deposit = { customerId: 7, amount: 2500 }
+
+  it.each([
+    { name: 'applied, then its reply lost: found by reading back, never sent again', answers: ['applied-then-lost'], reads: [], result: { kind: 'confirmed', result: 'found', reloaded: true, recorded: true }, sends: 1, held: 1, check: null },
+    { name: 'lost before the service: not found, locked with the retry allowed', answers: [lost], reads: [], result: { kind: 'unconfirmed' }, sends: 1, held: 0, check: 'absent' },
+    { name: 'no read before it: nothing can tell', answers: ['applied-then-lost'], reads: [() => new Error('offline')], result: { kind: 'unconfirmed' }, sends: 1, held: 1, check: 'unknown' },
+    { name: 'no read after it: nothing can tell', answers: ['applied-then-lost'], reads: [() => [], () => new Error('offline')], result: { kind: 'unconfirmed' }, sends: 1, held: 1, check: 'unknown' },
+  ])('$name', async ({ answers, reads, result, sends, held, check }) => {
+    const write = unkeyed(answers.map((answer) => (typeof answer === 'string' ? () => answer : answer)), reads)
+    await act(async () => {
+      expect(await write.hook.result.current.submit(deposit)).toEqual(result)
+    })
+    expect(write.sent).toHaveLength(sends)
+    expect(write.held).toHaveLength(held)
+    expect(write.hook.result.current.check).toBe(check)
+    expect(write.hook.result.current.recorded).toBe(result.kind === 'confirmed')
+  })
+
+  it('an earlier twin of the same body is no proof: only a record added since the first send is', async () => {
+    const write = unkeyed([() => 'ok', 'applied-then-lost'].map((answer) => (typeof answer === 'string' ? () => answer : answer)), [])
+    await act(() => write.hook.result.current.submit(deposit))
+    await act(async () => {
+      expect(await write.hook.result.current.submit(deposit)).toMatchObject({ kind: 'confirmed', recorded: true })
+    })
+    expect(write.held).toHaveLength(2)
+    expect(write.sent).toHaveLength(2)
+  })
+
+  it('pressed again after a lost one that landed meanwhile: read back first, found, not sent', async () => {
+    const write = unkeyed([lost], [])
+    await act(() => write.hook.result.current.submit(deposit))
+    expect(write.hook.result.current.check).toBe('absent')
+    // The first arrives late at the service.
+    write.held.push(deposit)
+    await act(async () => {
+      expect(await write.hook.result.current.submit(deposit)).toMatchObject({ kind: 'confirmed', recorded: true })
+    })
+    expect(write.sent).toHaveLength(1)
+  })
+
+  it('when nothing can tell, pressing the form again sends nothing; only the notice’s Retry sends it again', async () => {
+    const write = unkeyed(['applied-then-lost', () => 'ok'].map((answer) => (typeof answer === 'string' ? () => answer : answer)), [() => new Error('offline'), () => new Error('offline'), () => new Error('offline')])
+    await act(() => write.hook.result.current.submit(deposit))
+    await act(async () => {
+      expect(await write.hook.result.current.submit(deposit)).toEqual({ kind: 'unconfirmed' })
+    })
+    expect(write.sent).toHaveLength(1)
+    expect(write.hook.result.current.check).toBe('unknown')
+    await act(async () => {
+      expect(await write.hook.result.current.retry()).toMatchObject({ kind: 'confirmed' })
+    })
+    expect(write.sent).toHaveLength(2)
+    expect(write.sent[1]).toEqual(write.sent[0])
+  })
+
+  it('a retry after "not found" sends exactly the same body once', async () => {
+    const write = unkeyed([lost, () => 'ok'], [])
+    await act(() => write.hook.result.current.submit(deposit))
+    await act(async () => {
+      expect(await write.hook.result.current.retry()).toEqual({ kind: 'confirmed', result: 'ok', reloaded: true })
+    })
+    expect(write.sent).toHaveLength(2)
+    expect(write.sent[1]).toEqual(write.sent[0])
+    expect(write.held).toEqual([deposit])
   })
 })

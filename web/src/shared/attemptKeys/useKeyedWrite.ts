@@ -1,12 +1,25 @@
 import { useCallback, useLayoutEffect, useRef, useState } from 'react'
+import { z } from 'zod'
 import { drawAttempt, heldAttempt, sameBody, type BodyAttempt } from './attemptKeys.ts'
+import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan } from './attemptPlan.ts'
 import { isUnconfirmed, openWrite, withTimeout, writeStep, WriteTimeoutMs, type WriteEvent, type WritePhase, type WriteState } from './keyedWrite.ts'
+import type { ReadBack } from './readBack.ts'
 
 // The one way a write that creates or moves money, stock or a document goes
 // out: under a key that belongs to its body, with a time-out, and locked after
-// no answer until it is retried unchanged or started again.
+// no answer until it is retried unchanged or started again. Only a key the
+// service knows a write by (`uniqueReference`, `requestId`) makes a retry safe;
+// a write sent under `idempotencyKey` alone is never sent again after no answer
+// until what the service holds has been read back.
 
 export type KeyField = 'uniqueReference' | 'requestId' | 'idempotencyKey'
+export type ServiceKey = Exclude<KeyField, 'idempotencyKey'>
+
+// After no answer: `keyed`, a retry is safe by the key; `absent`, the read
+// shows it did not land; `unknown`, no read could tell.
+export type Check = 'keyed' | 'absent' | 'unknown'
+
+const isServiceKey = (field: KeyField): field is ServiceKey => field !== 'idempotencyKey'
 
 export interface KeyedWriteOptions<Body extends object, Result> {
   // The attempt's kind and the caller's key, as sessionStorage keeps them.
@@ -18,12 +31,15 @@ export interface KeyedWriteOptions<Body extends object, Result> {
   // Reloads what the write changes: after a success, and after no answer so
   // the page shows what the service holds before a retry is offered.
   reload?: () => Promise<unknown>
+  // How a write sent without a service key learns whether it landed.
+  readBack?: ReadBack<Body, Result>
   timeoutMs?: number
 }
 
 export type WriteResult<Result> =
   // `reloaded` is false when reading back what changed failed.
-  | { kind: 'confirmed'; result: Result; reloaded: boolean }
+  // `recorded`: no answer came, and reading back showed it landed.
+  | { kind: 'confirmed'; result: Result; reloaded: boolean; recorded?: true }
   | { kind: 'refused'; error: unknown }
   | { kind: 'unconfirmed' }
   // A body is already out, or being checked.
@@ -38,9 +54,17 @@ export interface KeyedWrite<Body, Result> {
   busy: boolean
   // The body held under the key, while one is.
   body: Body | null
+  // What is known of a locked body; null while nothing is locked.
+  check: Check | null
+  // Where to look for it when the page cannot tell.
+  where: string | null
+  // The last write got no answer and was found recorded by reading back.
+  recorded: boolean
   // Sends a new body; the locked body again when it is the same.
   submit: (body: Body) => Promise<WriteResult<Result>>
-  // Sends the locked body again under its key.
+  // Sends the locked body again under its key, after reading back where no
+  // service key guards it; one nothing could read back goes only on this
+  // explicit press, never on a press of the form's own button.
   retry: () => Promise<WriteResult<Result>>
   // Drops the locked body and its key; the next submit draws a new key.
   startAgain: () => void
@@ -53,66 +77,137 @@ function restored<Body>(kind: string, scope: string): WriteState<Body> {
   return attempt === null ? openWrite : { phase: 'unconfirmed', attempt }
 }
 
+// What the service held before a body's first send, kept beside the body so a
+// reload of the page can still compare.
+const HeldBefore = z.object({ before: z.unknown() })
+const beforeKind = (kind: string): string => `${kind}:held-before`
+const ReadTimeoutMs = 15_000
+
+async function readQuietly<Body, Result>(readBack: ReadBack<Body, Result>, body: Body): Promise<unknown> {
+  try {
+    const held = await withTimeout((signal) => readBack.read(body, signal), ReadTimeoutMs)
+    return held ?? null
+  } catch {
+    return null
+  }
+}
+
 export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOptions<Body, Result>): KeyedWrite<Body, Result> {
   const latest = useRef(options)
   useLayoutEffect(() => {
     latest.current = options
   })
+  const keyed = isServiceKey(options.field ?? 'idempotencyKey')
   const [state, setState] = useState<WriteState<Body>>(() => restored<Body>(options.kind, options.scope))
   const current = useRef(state)
+  // A body restored from an earlier page has not been read back yet.
+  const [check, setCheck] = useState<Check | null>(() => (state.phase === 'open' ? null : keyed ? 'keyed' : 'unknown'))
+  const [recorded, setRecorded] = useState(false)
 
   const move = useCallback((event: WriteEvent<Body>): WriteState<Body> => {
     const before = current.current
     const after = writeStep(before, event)
-    if (before.attempt !== null && after.attempt === null) before.attempt.end()
+    if (before.attempt !== null && after.attempt === null) {
+      before.attempt.end()
+      forgetAttemptPlan(beforeKind(latest.current.kind), latest.current.scope)
+    }
     current.current = after
     setState(after)
+    if (after.phase === 'open') setCheck(null)
     return after
   }, [])
 
-  const run = useCallback(
+  const confirmed = useCallback(
+    async (result: Result, extra: { recorded?: true }): Promise<WriteResult<Result>> => {
+      move({ type: 'answered' })
+      setRecorded(extra.recorded === true)
+      const reloaded = await (latest.current.reload?.() ?? Promise.resolve()).then(
+        () => true,
+        () => false,
+      )
+      return { kind: 'confirmed', result, reloaded, ...extra }
+    },
+    [move],
+  )
+
+  // What reading back says of a body sent without a service key: landed, not
+  // landed, or nothing can tell.
+  const readLanding = useCallback(async (body: Body): Promise<{ result: Result } | 'absent' | 'unknown'> => {
+    const { readBack, kind, scope } = latest.current
+    if (readBack === undefined) return 'unknown'
+    const kept = readAttemptPlan(beforeKind(kind), scope, HeldBefore)
+    if (kept === null || kept.before === null) return 'unknown'
+    const after = await readQuietly(readBack, body)
+    if (after === null) return 'unknown'
+    return readBack.landed(kept.before, after, body) ?? 'absent'
+  }, [])
+
+  const send = useCallback(
     async (attempt: BodyAttempt<Body>): Promise<WriteResult<Result>> => {
       const { field = 'idempotencyKey', send, reload, timeoutMs = WriteTimeoutMs } = latest.current
       const body = { ...attempt.body, [field]: attempt.key.uniqueReference }
       try {
-        const result = await withTimeout((signal) => send(body, signal), timeoutMs)
-        move({ type: 'answered' })
-        const reloaded = await (reload?.() ?? Promise.resolve()).then(
-          () => true,
-          () => false,
-        )
-        return { kind: 'confirmed', result, reloaded }
+        return await confirmed(await withTimeout((signal) => send(body, signal), timeoutMs), {})
       } catch (error) {
         if (!isUnconfirmed(error)) {
           move({ type: 'answered' })
           return { kind: 'refused', error }
         }
         move({ type: 'unanswered' })
+        if (!isServiceKey(field)) {
+          const landing = await readLanding(attempt.body)
+          if (typeof landing === 'object') return confirmed(landing.result, { recorded: true })
+          setCheck(landing)
+        } else setCheck('keyed')
         await reload?.().catch(() => undefined)
         move({ type: 'checked' })
         return { kind: 'unconfirmed' }
       }
     },
-    [move],
+    [confirmed, move, readLanding],
   )
 
-  const retry = useCallback(async (): Promise<WriteResult<Result>> => {
-    const before = current.current
-    if (before.phase !== 'unconfirmed' || before.attempt === null) return { kind: 'busy' }
-    move({ type: 'retry' })
-    return run(before.attempt)
-  }, [move, run])
+  // A locked body goes again: under a service key at once; without one only
+  // once reading back shows it did not land, or on an explicit press when
+  // nothing can tell.
+  const again = useCallback(
+    async (explicit: boolean): Promise<WriteResult<Result>> => {
+      const before = current.current
+      if (before.phase !== 'unconfirmed' || before.attempt === null) return { kind: 'busy' }
+      const { attempt } = before
+      if (!isServiceKey(latest.current.field ?? 'idempotencyKey')) {
+        move({ type: 'retry' })
+        const landing = await readLanding(attempt.body)
+        if (typeof landing === 'object') return confirmed(landing.result, { recorded: true })
+        if (landing === 'unknown' && !explicit) {
+          setCheck('unknown')
+          move({ type: 'unanswered' })
+          move({ type: 'checked' })
+          return { kind: 'unconfirmed' }
+        }
+        return send(attempt)
+      }
+      move({ type: 'retry' })
+      return send(attempt)
+    },
+    [confirmed, move, readLanding, send],
+  )
+
+  const retry = useCallback(() => again(true), [again])
 
   const submit = useCallback(
     async (body: Body): Promise<WriteResult<Result>> => {
       const before = current.current
       if (before.phase === 'sending' || before.phase === 'checking') return { kind: 'busy' }
-      if (before.phase === 'unconfirmed') return before.attempt !== null && sameBody(before.attempt.body, body) ? retry() : { kind: 'changed' }
-      const attempt = drawAttempt(latest.current.kind, latest.current.scope, body)
+      if (before.phase === 'unconfirmed') return before.attempt !== null && sameBody(before.attempt.body, body) ? again(false) : { kind: 'changed' }
+      const { kind, scope, field = 'idempotencyKey', readBack } = latest.current
+      const attempt = drawAttempt(kind, scope, body)
       move({ type: 'send', attempt })
-      return run(attempt)
+      setRecorded(false)
+      if (!isServiceKey(field) && readBack !== undefined) keepAttemptPlan(beforeKind(kind), scope, { before: await readQuietly(readBack, body) })
+      return send(attempt)
     },
-    [move, retry, run],
+    [again, move, send],
   )
 
   return {
@@ -120,12 +215,17 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
     locked: state.phase !== 'open',
     busy: state.phase === 'sending' || state.phase === 'checking',
     body: state.attempt?.body ?? null,
+    check: state.phase === 'open' ? null : check,
+    where: options.readBack?.where ?? null,
+    recorded,
     submit,
     retry,
     startAgain: useCallback(() => {
+      setRecorded(false)
       move({ type: 'start-again' })
     }, [move]),
     cancel: useCallback(() => {
+      setRecorded(false)
       move({ type: 'cancel' })
     }, [move]),
   }

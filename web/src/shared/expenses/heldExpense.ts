@@ -6,6 +6,7 @@ import { ApprovalService } from '../approvals/approvalService.ts'
 // committing it once its approval session is resolved.
 const commit = endpoint({
   method: 'POST',
+  safety: { readBack: 'Get Expense Summary Page' },
   path: (sessionId: string) => `/expenses/pending/${encodeURIComponent(sessionId)}/commit`,
   reply: z.unknown(),
   label: 'Commit Pending Expense',

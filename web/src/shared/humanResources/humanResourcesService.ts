@@ -28,9 +28,9 @@ export function queryOf(filter: Readonly<Record<string, QueryValue>> = {}): stri
 const at = (path: string): string => `${Root}${path}`
 const Reply = z.unknown()
 const getAt = endpoint({ method: 'GET', path: at, reply: Reply, label: Label })
-const postAt = endpoint({ method: 'POST', path: at, reply: Reply, label: Label })
-const putAt = endpoint({ method: 'PUT', path: at, reply: Reply, label: Label })
-const deleteAt = endpoint({ method: 'DELETE', path: at, reply: Reply, label: Label })
+const postAt = endpoint({ method: 'POST', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
+const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
+const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
 
 export const HumanResourcesService = {
   get: (path: string, filter?: Readonly<Record<string, QueryValue>>, signal?: AbortSignal): Promise<unknown> => getAt({ params: `${path}${queryOf(filter)}`, signal }),

@@ -23,9 +23,11 @@ const Rows = z.unknown().transform(operationRows)
 const Value = z.unknown().transform(operationValue)
 const getRows = endpoint({ method: 'GET', path: at, reply: Rows, label: Label })
 const getValue = endpoint({ method: 'GET', path: at, reply: Value, label: Label })
-const postAt = endpoint({ method: 'POST', path: at, reply: Value, label: Label })
-const putAt = endpoint({ method: 'PUT', path: at, reply: Value, label: Label })
-const deleteAt = endpoint({ method: 'DELETE', path: at, reply: Value, label: Label })
+const postAt = endpoint({ method: 'POST', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
+const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
+// A supplier's return is known to the service by its `uniqueReference`.
+const returnAt = endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: at, reply: Value, label: 'Create Supplier Return' })
+const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
 
 const list = (path: string): Promise<OperationRow[]> => getRows({ params: path })
 const read = (path: string): Promise<unknown> => getValue({ params: path })
@@ -81,7 +83,7 @@ export const InventoryOperationsService = {
 
   supplierReturnProducts: (supplierId: Id, storeId?: Id | null) => list(`supplier-returns/products?${query({ supplierId, storeId })}`),
   supplierReturns: (pendingOnly = false) => list(`supplier-returns?pendingOnly=${String(pendingOnly)}`),
-  createSupplierReturn: (supplierReturn: Body, signal?: AbortSignal) => post('supplier-returns', supplierReturn, signal),
+  createSupplierReturn: (supplierReturn: Body, signal?: AbortSignal) => returnAt({ params: 'supplier-returns', body: supplierReturn, signal }),
   completeSupplierReturns: (stockIds: readonly Id[]) => post('supplier-returns/complete', { stockIds }),
 
   scanImport: (request: Body) => post('scan-import', request),

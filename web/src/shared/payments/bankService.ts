@@ -52,6 +52,7 @@ const getDeposits = endpoint({ method: 'GET', path: '/sales/bank-deposits', repl
 // The check answers its verdict inside the body: true, or anything else for no.
 const authorize = endpoint({
   method: 'POST',
+  safety: 'plain',
   path: '/authorize',
   reply: z.looseObject({ data: z.unknown() }).nullable().transform((body) => body?.data === true),
   read: 'json',

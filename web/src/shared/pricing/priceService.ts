@@ -8,7 +8,7 @@ const prices = (id: number, step: string) => `/products/${String(id)}${step}`
 // change moves no money or stock, so it is sent once without an attempt key.
 export const PriceService = {
   getProductPrices: endpoint({ method: 'GET', path: (id: number) => prices(id, '/all-prices'), reply: ProductPrices, label: 'Get Product Prices' }),
-  updateProductPrices: endpoint({ method: 'PATCH', path: (id: number) => prices(id, '/prices'), reply: z.unknown(), label: 'Update Product Prices' }),
+  updateProductPrices: endpoint({ method: 'PATCH', safety: 'plain', path: (id: number) => prices(id, '/prices'), reply: z.unknown(), label: 'Update Product Prices' }),
 }
 
 export const sendPriceChanges = (id: number, outletId: number, prices: readonly PriceChange[]) => PriceService.updateProductPrices({ params: id, body: { outletId, prices } })

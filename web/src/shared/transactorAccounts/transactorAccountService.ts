@@ -1,7 +1,7 @@
 import { z } from 'zod'
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { endpoint, type Method } from '../../platform/api/endpoint.ts'
+import { endpoint, type EndpointSpec, type Method, type WriteSafety } from '../../platform/api/endpoint.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
 import {
@@ -50,7 +50,8 @@ export interface ReportFilters {
 type Extension = { transactorId: number; kind: ExtensionKind }
 const Answer = z.unknown()
 // A call whose answer the page reads later, or not at all.
-const unread = <Params,>(method: Method, path: (params: Params) => string, label: string) => endpoint({ method, path, reply: Answer, label })
+const unread = <Params,>(method: Method, path: (params: Params) => string, label: string, safety: WriteSafety = 'plain') =>
+  endpoint((method === 'GET' ? { method, path, reply: Answer, label } : { method, safety, path, reply: Answer, label }) as EndpointSpec<typeof Answer, Params>)
 const account = (transactorId: number | string, step: string) => `/transactor-accounts/${id(transactorId)}${step}`
 const extension = ({ transactorId, kind }: Extension) => account(transactorId, `/${kind}`)
 
@@ -59,13 +60,13 @@ const getPaymentAccounts = endpoint({ method: 'GET', path: '/transactor-accounts
 const getTransactionTypes = endpoint({ method: 'GET', path: '/reports/filter-options/transaction-types', reply: TransactionTypeList, label: 'Get Transaction Types' })
 // A page that does not read is its own failure, not the shape check's.
 const getReport = unread('GET', ({ transactorId, kind, search }: { transactorId: number; kind: string; search: string }) => account(transactorId, `/reports/${id(kind)}${search}`), 'Get Transactor Report')
-const receiveFrom = unread('POST', (transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor')
-const payTo = unread('POST', (transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor')
-const postTransaction = unread('POST', ({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction')
-const createCustomer = endpoint({ method: 'POST', path: '/customers', reply: Answer, label: 'Create Customer' })
+const receiveFrom = unread('POST', (transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor', { key: 'uniqueReference' })
+const payTo = unread('POST', (transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor', { key: 'uniqueReference' })
+const postTransaction = unread('POST', ({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction', { key: 'uniqueReference' })
+const createCustomer = endpoint({ method: 'POST', safety: 'plain', path: '/customers', reply: Answer, label: 'Create Customer' })
 const updateCustomer = unread('PUT', (customerId: number) => `/customers/${id(customerId)}`, 'Update Customer')
 const deactivateCustomer = unread('DELETE', (customerId: number) => `/customers/${id(customerId)}`, 'Deactivate Customer')
-const createSupplier = endpoint({ method: 'POST', path: '/suppliers', reply: Answer, label: 'Create Supplier' })
+const createSupplier = endpoint({ method: 'POST', safety: 'plain', path: '/suppliers', reply: Answer, label: 'Create Supplier' })
 const updateSupplier = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Update Supplier')
 const deleteSupplier = unread('DELETE', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Delete Supplier')
 const getCustomerTags = unread('GET', (customerId: number) => account(customerId, '/tags'), 'Get Customer Tags')
@@ -76,7 +77,7 @@ const extensionCalls = (kind: ExtensionKind) => ({
   remove: unread('DELETE', extension, `Remove ${kind} profile`),
 })
 const Extensions: Record<ExtensionKind, ReturnType<typeof extensionCalls>> = { guest: extensionCalls('guest'), patient: extensionCalls('patient') }
-const uploadGuestId = endpoint({ method: 'POST', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: UploadedFile, label: 'Upload Guest Identification' })
+const uploadGuestId = endpoint({ method: 'POST', safety: 'plain', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: UploadedFile, label: 'Upload Guest Identification' })
 const getSupplierProducts = unread('GET', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Get Supplier Products')
 const setSupplierProducts = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Set Supplier Products')
 

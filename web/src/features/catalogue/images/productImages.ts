@@ -62,10 +62,10 @@ const image = ({ id, recordId }: ImageRecord) => `${images(id)}/${String(recordI
 const ImageRows = z.preprocess(arrayRows, ProductImageList)
 const getImages = endpoint({ method: 'GET', path: images, reply: ImageRows, label: 'Get Product Images' })
 const getReusable = endpoint({ method: 'GET', path: ({ id, search }: { id: number; search: string }) => `${images(id)}/reusable${search}`, reply: ImageRows, label: 'Get Reusable Product Images' })
-const uploadImage = endpoint({ method: 'POST', path: (id: number) => `${images(id)}/upload`, reply: z.preprocess((value) => value ?? {}, ProductImage), label: 'Upload Product Image' })
-const attachImages = endpoint({ method: 'POST', path: (id: number) => `${images(id)}/attach`, reply: z.unknown(), label: 'Attach Product Images' })
-const setDefaultImage = endpoint({ method: 'POST', path: (record: ImageRecord) => `${image(record)}/default`, reply: z.unknown(), label: 'Set Default Product Image' })
-const deleteImage = endpoint({ method: 'DELETE', path: image, reply: z.unknown(), label: 'Delete Product Image' })
+const uploadImage = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${images(id)}/upload`, reply: z.preprocess((value) => value ?? {}, ProductImage), label: 'Upload Product Image' })
+const attachImages = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${images(id)}/attach`, reply: z.unknown(), label: 'Attach Product Images' })
+const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (record: ImageRecord) => `${image(record)}/default`, reply: z.unknown(), label: 'Set Default Product Image' })
+const deleteImage = endpoint({ method: 'DELETE', safety: 'plain', path: image, reply: z.unknown(), label: 'Delete Product Image' })
 
 // Both renditions of one cut picture, sent together.
 export interface ImageUpload {

@@ -58,9 +58,10 @@ const Settings = z
   })
 
 export const getGatewaySettings = endpoint({ method: 'GET', path: '/settings/payment-gateways', reply: Settings, label: 'Get Payment Gateways' })
-const saveGateway = endpoint({ method: 'PUT', path: (gateway: GatewayId) => `/settings/payment-gateways/${gateway}`, reply: z.unknown(), label: 'Save Payment Gateway' })
+const saveGateway = endpoint({ method: 'PUT', safety: 'plain', path: (gateway: GatewayId) => `/settings/payment-gateways/${gateway}`, reply: z.unknown(), label: 'Save Payment Gateway' })
 const saveOutlet = endpoint({
   method: 'PUT',
+  safety: 'plain',
   path: ({ gateway, outletId }: { gateway: GatewayId; outletId: string }) => `/settings/payment-gateways/${gateway}/outlets/${encodeURIComponent(outletId)}`,
   reply: z.unknown(),
   label: 'Save Outlet Payment Mapping',

@@ -68,5 +68,5 @@ export const OrderSuggestionService = {
     reply: Suggestions,
     label: Label,
   }),
-  bySalesPerformance: endpoint({ method: 'POST', path: '/inventory-operations/generate', reply: Suggestions, label: Label }),
+  bySalesPerformance: endpoint({ method: 'POST', safety: { readBack: 'Inventory operation' }, path: '/inventory-operations/generate', reply: Suggestions, label: Label }),
 }

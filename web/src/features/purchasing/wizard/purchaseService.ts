@@ -20,7 +20,7 @@ const Posted = record({ journalId: optionalNumber, receiptNo: z.union([z.string(
 export type PostedPurchase = z.output<typeof Posted>
 
 export const PurchaseService = {
-  postSupply: endpoint({ method: 'POST', path: '/supplies', reply: Posted, label: 'Post Supply' }),
+  postSupply: endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: '/supplies', reply: Posted, label: 'Post Supply' }),
   getSupplierSupplyTerm: endpoint({ method: 'GET', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: SupplyTerm.nullable(), label: 'Fetch Supplier Terms' }),
-  saveSupplierSupplyTerm: endpoint({ method: 'PUT', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: z.unknown(), label: 'Save Supplier Terms' }),
+  saveSupplierSupplyTerm: endpoint({ method: 'PUT', safety: 'plain', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: z.unknown(), label: 'Save Supplier Terms' }),
 }

@@ -30,7 +30,7 @@ const Reply = z.preprocess(
 )
 
 type AnalystPath = '/ai/chat' | '/ai/chat/transactions'
-const analyst = (path: AnalystPath) => endpoint({ method: 'POST', path, reply: Reply, label: 'Ask AI Analyst', read: 'envelope', options: { restartSetup: false } })
+const analyst = (path: AnalystPath) => endpoint({ method: 'POST', safety: 'plain', path, reply: Reply, label: 'Ask AI Analyst', read: 'envelope', options: { restartSetup: false } })
 const Analysts: Record<AnalystPath, ReturnType<typeof analyst>> = { '/ai/chat': analyst('/ai/chat'), '/ai/chat/transactions': analyst('/ai/chat/transactions') }
 
 // Plain values for the service: dates as ISO text, sort helpers dropped.

@@ -70,7 +70,7 @@ export const StockSummaryClient = {
     })),
 }
 
-const compareSales = endpoint({ method: 'POST', path: `${ReportsBase}/sales-comparison`, reply: reportPageReply(), label: 'Compare Sales', read: 'envelope' })
+const compareSales = endpoint({ method: 'POST', safety: 'plain', path: `${ReportsBase}/sales-comparison`, reply: reportPageReply(), label: 'Compare Sales', read: 'envelope' })
 
 export type FilterOptionKind = 'stores' | 'transaction-types' | 'transactors' | 'staff' | 'categories' | 'departments' | 'manufacturers' | 'outlets' | 'devices' | 'sales-summary-keys'
 

@@ -16,7 +16,7 @@ const ReportExport = z.looseObject({
 })
 export type ReportExport = z.output<typeof ReportExport>
 
-const queueExport = endpoint({ method: 'POST', path: '/reports/exports', reply: ReportExport, label: 'Queue Report Export', read: 'envelope', options: { restartSetup: false } })
+const queueExport = endpoint({ method: 'POST', safety: 'plain', path: '/reports/exports', reply: ReportExport, label: 'Queue Report Export', read: 'envelope', options: { restartSetup: false } })
 const getExport = endpoint({ method: 'GET', path: (id: string) => `/reports/exports/${encodeURIComponent(id)}`, reply: ReportExport, label: 'Get Report Export', read: 'envelope', options: { restartSetup: false } })
 
 export interface ExportDeps {

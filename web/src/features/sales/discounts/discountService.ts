@@ -66,7 +66,14 @@ export const PresetChangeFailedText = 'Automatic discount could not be updated.'
 const DataOrBody = z.unknown().transform(dataOrBody)
 
 const presetCall = <Params = undefined>(method: Method, path: string | ((params: Params) => string), label: string, fallback = PresetChangeFailedText) =>
-  endpoint<typeof DataOrBody, Params>({ method, path, reply: DataOrBody, label, read: 'json', options: { failure: problemText(() => fallback) } })
+  endpoint<typeof DataOrBody, Params>({
+    ...(method === 'GET' ? { method } : { method, safety: 'plain' }),
+    path,
+    reply: DataOrBody,
+    label,
+    read: 'json',
+    options: { failure: problemText(() => fallback) },
+  })
 
 const byPreset = (id: number): string => `/sales/automatic-discount/promotions/${String(id)}`
 
@@ -90,7 +97,7 @@ const getCoupon = endpoint({
   read: 'json',
   options: { failure: couponFailure },
 })
-const postQuote = endpoint({ method: 'POST', path: '/sales/automatic-discount', reply: Quote, label: 'Automatic Discount', options: { failure: problemText(() => QuoteFailedText) } })
+const postQuote = endpoint({ method: 'POST', safety: 'plain', path: '/sales/automatic-discount', reply: Quote, label: 'Automatic Discount', options: { failure: problemText(() => QuoteFailedText) } })
 const getPresets = presetCall('GET', '/sales/automatic-discount/promotions', 'Get Automatic Discounts', PresetsLoadFailedText)
 const postPreset = presetCall('POST', '/sales/automatic-discount/promotions', 'Save Automatic Discount')
 const putPreset = presetCall('PUT', byPreset, 'Save Automatic Discount')

@@ -6,9 +6,9 @@ import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type ReadBack, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { cartItemCount, lineName, type CartCustomer, type CartLine, type RecalledDocument } from '../cart/index.ts'
-import type { InvoiceDraft, InvoiceKind } from '../salesRequests.ts'
+import { InvoiceType, type InvoiceDraft, type InvoiceKind } from '../salesRequests.ts'
 import { SalesService } from '../salesService.ts'
 import { invoiceDraftOf, reviewTotalOf, savedTotalOf, type InvoicePricing } from './invoiceDraft.ts'
 import { JustSavedTexts, printSavedDocument } from './printSavedDocument.ts'
@@ -61,6 +61,27 @@ function readSaved(reply: { code: string | null; id?: unknown }): SavedInvoice {
   return { code: reply.code ?? '', id }
 }
 
+type SavedReply = Awaited<ReturnType<typeof SalesService.submitInvoice>>
+
+// The lines of a document as the service keeps them: what was asked, in order.
+const linesOf = (items: readonly unknown[]): string =>
+  JSON.stringify(items.map((item) => {
+    const line = item as { itemId?: unknown; id?: unknown; quantity?: unknown; price?: unknown }
+    return [Number(line.itemId ?? line.id ?? 0), Number(line.quantity), Number(line.price)]
+  }))
+
+// The service knows a saved document by no key: its open documents of the
+// kind show whether one of the same lines landed.
+const documentReadBack = (kind: InvoiceKind): ReadBack<InvoiceDraft, SavedReply> =>
+  recordsReadBack(
+    async (draft: InvoiceDraft) =>
+      ((await SalesService.fetchInvoiceList(InvoiceType[kind])) as { id?: unknown; code?: unknown; items?: unknown }[])
+        .filter((record) => Array.isArray(record.items) && linesOf(record.items) === linesOf(draft.items))
+        .map((record) => ({ id: record.id, code: record.code })),
+    (record) => ({ success: true, ...record }) as unknown as SavedReply,
+    kind === 'PreSales' ? 'the open pre-sales' : 'the open pro-formas',
+  )
+
 // Review → save → the saved code with its print and ways on.
 export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
   const { kind, lines, customer, money } = props
@@ -72,16 +93,18 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
   const [printError, setPrintError] = useState<string | null>(null)
   // A save stores a document: one key per draft, so a repeat stores nothing new.
   const queryClient = useQueryClient()
-  const save = useKeyedWrite<InvoiceDraft, Awaited<ReturnType<typeof SalesService.submitInvoice>>>({
+  const save = useKeyedWrite<InvoiceDraft, SavedReply>({
     kind: `document-${kind}`,
     scope: 'save',
     send: ({ idempotencyKey, ...draft }, signal) => SalesService.submitInvoice(draft, kind, { idempotencyKey: idempotencyKey ?? '', signal }),
+    readBack: documentReadBack(kind),
     reload: () => savedDocumentsChanged(queryClient),
   })
 
-  const settle = (result: WriteResult<Awaited<ReturnType<typeof SalesService.submitInvoice>>>): void => {
+  const settle = (result: WriteResult<SavedReply>): void => {
     if (result.kind === 'refused') showToast(`Save failed: ${describeError(result.error)}`, 'error')
     if (result.kind !== 'confirmed') return
+    if (result.recorded === true) showToast(RecordedNoticeText, 'success')
     setSaved({
       ...readSaved(result.result),
       total: savedTotalOf(lines, props.pricing.wholesale),

@@ -122,6 +122,7 @@ export function RefundDetailDialog({ refund, canRefundDirectly, refundPaymentTyp
           </div>
           {paid ? (
             <>
+              <UnconfirmedNotice write={payment} onRetry={() => undefined} />
               <Alert tone="success">Refund payment processed successfully (Refund #{refund.refundId}).</Alert>
               <div className="refund-dialog__actions">
                 <Button variant="primary" onClick={close}>

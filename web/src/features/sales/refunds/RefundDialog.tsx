@@ -241,6 +241,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
         )}
         {step.kind === 'done' && (
           <div className="refund-dialog__body">
+            <UnconfirmedNotice write={submission} onRetry={() => undefined} />
             <Alert tone="success">Refund recorded successfully{step.refundId === null ? '' : ` (Refund #${String(step.refundId)})`}.</Alert>
             <div className="refund-dialog__actions">
               <Button variant="primary" onClick={close}>

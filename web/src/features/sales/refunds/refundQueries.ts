@@ -1,6 +1,6 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { recordsReadBack, useKeyedWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
 import { refundKeys } from './queryKeys.ts'
 import { RefundService, type RefundRequest } from './refundService.ts'
 import type { RefundPayment } from './refundValues.ts'
@@ -9,14 +9,36 @@ export function useActiveRefunds() {
   return useQuery({ queryKey: refundKeys.lists(), queryFn: () => RefundService.getActiveRefunds() })
 }
 
-// A refund and its payment move money: keyed writes, the active refunds
-// reloaded after each so an unconfirmed one shows.
+// The service knows a refund by no key: the receipt's active refunds show
+// whether one of the same lines landed.
+const refundReadBack = recordsReadBack(
+  async (request: RefundRequest) =>
+    (await RefundService.getActiveRefunds(request.receiptNo))
+      .filter((refund) => refund.receiptNo === request.receiptNo && sameQuantities(refund.items, request.items))
+      .map((refund) => refund.refundId),
+  (refundId): number | null => refundId,
+  'the active refunds of the receipt',
+)
+
+const sameQuantities = (held: readonly { quantity: number }[], asked: readonly { quantity: number }[]): boolean =>
+  held.length === asked.length && held.every((item, index) => item.quantity === asked[index].quantity)
+
+// Nor a refund's payment: a paid refund leaves the active refunds.
+const paymentReadBack: ReadBack<RefundPayment, unknown> = {
+  read: async (payment) => (await RefundService.getActiveRefunds()).some((refund) => refund.refundId === payment.refundId),
+  landed: (awaiting, stillAwaiting) => (awaiting === true && stillAwaiting === false ? { result: null } : null),
+  where: 'the active refunds',
+}
+
+// A refund and its payment move money, the active refunds reloaded after each
+// so an unconfirmed one shows.
 export function useSubmitRefund() {
   const queryClient = useQueryClient()
   return useKeyedWrite<RefundRequest, number | null>({
     kind: 'refund',
     scope: 'new-refund',
     send: (request, signal) => RefundService.submitRefund(request, signal),
+    readBack: refundReadBack,
     reload: () => queryClient.invalidateQueries({ queryKey: refundKeys.all }),
   })
 }
@@ -27,6 +49,7 @@ export function usePayRefund(refundId: number) {
     kind: 'refund-payment',
     scope: String(refundId),
     send: (payment, signal) => RefundService.payRefund(payment, signal),
+    readBack: paymentReadBack,
     reload: () => queryClient.invalidateQueries({ queryKey: refundKeys.all }),
   })
 }

@@ -46,10 +46,10 @@ const listOf = <Entry extends z.ZodType>(entry: Entry) =>
 const RefundList = listOf(Refund)
 
 const getReceipt = endpoint({ method: 'GET', path: (receiptNo: string) => `/sales/receipt/${encodeURIComponent(receiptNo)}`, reply: Receipt, label: 'Get Receipt' })
-const submitRefund = endpoint({ method: 'POST', path: '/sales/refund', reply: Created, label: 'Submit Refund' })
-const payRefund = endpoint({ method: 'POST', path: '/sales/refunds/pay', reply: z.unknown(), label: 'Pay Refund' })
+const submitRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refund', reply: Created, label: 'Submit Refund' })
+const payRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refunds/pay', reply: z.unknown(), label: 'Pay Refund' })
 const getActive = endpoint({ method: 'GET', path: (search: string) => `/sales/refunds/active${search}`, reply: RefundList, label: 'Get Active Refunds' })
-const authorizeRefund = endpoint({ method: 'POST', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: z.unknown(), label: 'Authorize Refund' })
+const authorizeRefund = endpoint({ method: 'POST', safety: 'plain', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: z.unknown(), label: 'Authorize Refund' })
 
 export const RefundService = {
   fetchReceipt: (receiptNo: string): Promise<RefundReceipt> => getReceipt({ params: receiptNo }),

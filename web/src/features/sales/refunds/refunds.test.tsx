@@ -10,7 +10,8 @@ import { refundData, refundRoutes, type RefundData } from './fakeRoutes.ts'
 import { RefundScreen } from './RefundScreen.tsx'
 import { configuredModes, lineValue, offeredModes, refundPayment, refundTotal } from './refundValues.ts'
 
-const NoAnswerText = 'No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.'
+// The service knows a refund or its payment by no key: after no answer the page reads back.
+const RecordedText = 'No answer came back, but the service holds it. It was recorded.'
 
 serveFakeService()
 
@@ -105,21 +106,33 @@ describe('the refund screen', () => {
     expect(await screen.findByText('Receipt not found.')).toBeTruthy()
   })
 
-  it('a lost reply locks the refund under its key: a retry records nothing new, a cancel shows the recorded one', async () => {
+  it.each(['Retry', 'Issue Refund'])('a lost reply is read back and found recorded: nothing is sent again, and no %s is needed', async (press) => {
     const data = refundData()
     data.dropReplies.push('POST /sales/refund')
     show(true, data)
     await lookUp('R-2001')
     fireEvent.click(await screen.findByRole('button', { name: 'Refund All' }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
-    expect(await screen.findByText(NoAnswerText)).toBeTruthy()
-    expect(screen.getByRole('button', { name: 'More of Palm Oil 1L' })).toHaveProperty('disabled', true)
-    expect(screen.getByRole('button', { name: 'Issue Refund' })).toHaveProperty('disabled', true)
-    fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
-    expect(await screen.findByText('Refund recorded successfully (Refund #701).')).toBeTruthy()
+    expect(await screen.findByText(RecordedText)).toBeTruthy()
+    expect(screen.getByText('Refund recorded successfully (Refund #701).')).toBeTruthy()
+    expect(screen.queryByRole('button', { name: press })).toBeNull()
     expect(data.refunds).toHaveLength(1)
     fireEvent.click(screen.getByRole('button', { name: 'Done' }))
     expect(await screen.findByText('#R-2001')).toBeTruthy()
+  })
+
+  it('a reply lost before the service is read back as not recorded; the retry records it once', async () => {
+    const data = refundData()
+    show(true, data)
+    service.use(http.post(at('/sales/refund'), () => HttpResponse.error(), { once: true }))
+    await lookUp('R-2001')
+    fireEvent.click(await screen.findByRole('button', { name: 'Refund All' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
+    expect(await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')).toBeTruthy()
+    expect(screen.getByRole('button', { name: 'More of Palm Oil 1L' })).toHaveProperty('disabled', true)
+    fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
+    expect(await screen.findByText('Refund recorded successfully (Refund #701).')).toBeTruthy()
+    expect(data.refunds).toHaveLength(1)
   })
 
   it('without the refund role the refund waits for an approval and carries its session', async () => {
@@ -136,7 +149,7 @@ describe('the refund screen', () => {
     expect(data.refunds[0].approvalSessionId).toBe('approval-1')
   })
 
-  it('authorises a pending refund and pays it in cash once; a lost payment reply is locked, and cancelling ends it', async () => {
+  it('authorises a pending refund and pays it in cash once; a lost payment reply is read back and found paid', async () => {
     const data = refundData()
     show(true, data)
     await lookUp('R-2001')
@@ -150,10 +163,11 @@ describe('the refund screen', () => {
     expect(screen.queryByLabelText('Payment mode')).toBeNull()
     data.dropReplies.push('POST /sales/refunds/pay')
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
-    expect(await screen.findByText(NoAnswerText)).toBeTruthy()
+    expect(await screen.findByText(RecordedText)).toBeTruthy()
+    expect(screen.getByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
     expect(data.refundAuthorizations).toEqual([{ refundId: 701 }])
     expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 0, accountId: 1, posId: 0, idempotencyKey: expect.any(String) as string }])
-    fireEvent.click(screen.getByRole('button', { name: 'Cancel' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Done' }))
     await waitFor(() => {
       expect(screen.queryByText('#R-2001')).toBeNull()
     })

@@ -7,7 +7,7 @@ import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, moneyCell } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -26,6 +26,13 @@ const RefreshText = ' The list could not be refreshed; reload the page to see it
 
 // Free stock received from suppliers or given to customers without treating
 // it as a purchase. Recording one moves stock, so it goes under a key.
+const valueOf = (body: IncentiveBody): number => body.items.reduce((sum, item) => sum + item.quantity * item.unitCost, 0)
+const incentiveReadBack = recordsReadBack(
+  async (body: IncentiveBody) => (await Operations.incentives()).filter((row) => Number(row.typeId) === body.typeId && Number(row.value) === valueOf(body)).map((row) => ({ no: row.no })),
+  (row): unknown => row,
+  'the incentives and samples list',
+)
+
 export function IncentivesScreen() {
   const client = useQueryClient()
   const page = useInventoryPage(incentiveKeys.lists(), () => Operations.incentives())
@@ -38,6 +45,8 @@ export function IncentivesScreen() {
     scope: 'incentives',
     field: 'idempotencyKey',
     send: (body, signal) => Operations.createIncentive({ ...body }, signal),
+    // Known by no key: the list shows whether one of its kind and value landed.
+    readBack: incentiveReadBack,
     reload: async () => {
       await client.invalidateQueries({ queryKey: stockKeys.all })
       await client.refetchQueries({ queryKey: incentiveKeys.lists() }, { throwOnError: true })
@@ -47,7 +56,7 @@ export function IncentivesScreen() {
     if (result.kind === 'confirmed') {
       setActivity(null)
       setRefusal(null)
-      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${activityName(body?.typeId)} recorded.${result.reloaded ? '' : RefreshText}` })
+      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? `${RecordedNoticeText} ` : ''}${activityName(body?.typeId)} recorded.${result.reloaded ? '' : RefreshText}` })
     } else if (result.kind === 'refused') setRefusal(describeError(result.error, OperationFailedText))
   }
   const retry = () => {

@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { envelope, type FakeRoute } from '../../../test/fakeRoute.ts'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { http, HttpResponse } from 'msw'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../setup/fakeRoutes.ts'
 import { IncentivesScreen } from './IncentivesScreen.tsx'
 
@@ -68,14 +69,23 @@ describe('stock incentives and samples', { timeout: 20_000 }, () => {
     expect(screen.getByRole('cell', { name: 'INC-3' })).toBeTruthy()
   })
 
-  it('after a lost reply locks the form, shows the reloaded list, and a retry records it once', async () => {
+  it('after a reply lost once the service recorded it, reads the list back and says it was recorded, sending nothing again', async () => {
     const data = show((fake) => { fake.dropReplies.push('POST /inventory-operations/incentives') })
     const dialog = await open('Receive incentive')
     await fillReceipt(dialog)
     fireEvent.click(within(dialog).getByRole('button', { name: 'Complete activity' }))
-    await within(dialog).findByText('Not confirmed')
-    // The list behind the dialog was read again before the retry was offered.
-    expect(screen.getByRole('cell', { name: 'INC-3', hidden: true })).toBeTruthy()
+    await screen.findByText('No answer came back, but the service holds it. It was recorded. Incentive recorded.')
+    expect(screen.getByRole('cell', { name: 'INC-3' })).toBeTruthy()
+    expect(data.incentiveBodies).toHaveLength(1)
+  })
+
+  it('after a reply lost before the service, locks the form and a retry records it once', async () => {
+    const data = show()
+    service.use(http.post(at('/inventory-operations/incentives'), () => HttpResponse.error(), { once: true }))
+    const dialog = await open('Receive incentive')
+    await fillReceipt(dialog)
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Complete activity' }))
+    await within(dialog).findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
     expect(within(dialog).getByLabelText('Store')).toHaveProperty('disabled', true)
     expect(within(dialog).getByLabelText('Quantity').matches(':disabled')).toBe(true)
     expect(within(dialog).getByRole('button', { name: 'Complete activity' })).toHaveProperty('disabled', true)

@@ -4,7 +4,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -18,6 +18,19 @@ const MarginKey = [...stockKeys.all, 'margin-issues'] as const
 interface Resolution {
   productIds: number[]
   limit: number
+}
+
+// The open records a resolution takes from: the chosen products', else all.
+const openRecords = async (resolution: Resolution): Promise<number> =>
+  (await Operations.listMargins())
+    .filter((row) => resolution.productIds.length === 0 || resolution.productIds.includes(Number(row.productId)))
+    .reduce((sum, row) => sum + (Number(row.count) || 0), 0)
+
+// The service knows a resolution by no key: fewer open records show it landed.
+const resolutionReadBack: ReadBack<Resolution, unknown> = {
+  read: (resolution) => openRecords(resolution),
+  landed: (before, after) => ((after as number) < (before as number) ? { result: { resolved: (before as number) - (after as number), remaining: after } } : null),
+  where: 'the margin errors list',
 }
 
 const matches = (row: Record<string, unknown>, needle: string): boolean =>
@@ -38,13 +51,14 @@ export function MarginErrorsScreen() {
     scope: 'margin-issues',
     field: 'idempotencyKey',
     send: (body, signal) => Operations.resolveMarginIssues(body, signal),
+    readBack: resolutionReadBack,
     reload: () => client.refetchQueries({ queryKey: MarginKey }, { throwOnError: true }),
   })
   const shown = useMemo(() => page.rows.filter((row) => matches(row, search.trim().toLowerCase())), [page.rows, search])
   const settle = (result: Awaited<ReturnType<typeof resolve.submit>>, done: string) => {
     if (result.kind === 'confirmed') {
       setSelected(new Set())
-      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${done} ${resolutionText(result.result)}${result.reloaded ? '' : ' The list could not be refreshed; reload the page to see the change.'}` })
+      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? `${RecordedNoticeText} ` : ''}${done} ${resolutionText(result.result)}${result.reloaded ? '' : ' The list could not be refreshed; reload the page to see the change.'}` })
     } else if (result.kind === 'refused') setOutcome({ tone: 'danger', text: describeError(result.error, 'Operation failed.') })
     else setOutcome(null)
   }

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { http, HttpResponse } from 'msw'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../../shared/inventoryOperations/fakeRoutes.ts'
 import { MarginErrorsScreen } from './MarginErrorsScreen.tsx'
 
@@ -39,17 +40,25 @@ describe('margin errors', { timeout: 20_000 }, () => {
     expect(screen.queryByRole('cell', { name: 'Bread loaf' })).toBeNull()
   })
 
-  it('after a lost reply offers a retry of the same resolution, which the service records once', async () => {
+  it('after a reply lost once the service resolved it, reads the list back and says it was recorded, sending nothing again', async () => {
     const data = show((fake) => { fake.dropReplies.push('POST /inventory-operations/margin-issues/resolve') })
     await screen.findByRole('cell', { name: 'Milk 1L' })
     fireEvent.click(screen.getByRole('button', { name: 'Resolve next batch' }))
-    const notice = await screen.findByText('Not confirmed')
-    // The list was read again before the retry was offered.
+    await screen.findByText('No answer came back, but the service holds it. It was recorded. Margin batch resolved. 15 FIFO margin records resolved.')
     expect(screen.queryByRole('cell', { name: 'Milk 1L' })).toBeNull()
+    expect(data.resolutions).toHaveLength(1)
+    expect(typeof data.resolutions[0].idempotencyKey).toBe('string')
+  })
+
+  it('after a reply lost before the service offers a retry of the same resolution, which the service records once', async () => {
+    const data = show()
+    service.use(http.post(at('/inventory-operations/margin-issues/resolve'), () => HttpResponse.error(), { once: true }))
+    await screen.findByRole('cell', { name: 'Milk 1L' })
+    fireEvent.click(screen.getByRole('button', { name: 'Resolve next batch' }))
+    const notice = await screen.findByText('Not confirmed')
     expect(screen.getByRole('button', { name: 'Resolve next batch' })).toHaveProperty('disabled', true)
     fireEvent.click(within(notice.closest('[role="alert"]') as HTMLElement).getByRole('button', { name: 'Retry' }))
     await screen.findByText('Margin batch resolved. 15 FIFO margin records resolved.')
     expect(data.resolutions).toHaveLength(1)
-    expect(typeof data.resolutions[0].idempotencyKey).toBe('string')
   })
 })

@@ -8,11 +8,11 @@ const getRules = endpoint({ method: 'GET', path: '/settings/notifications/rules'
 const getEvents = endpoint({ method: 'GET', path: '/settings/notifications/events', reply: listOf(NotificationEvent), label: 'Notification Events' })
 const getTemplates = endpoint({ method: 'GET', path: '/settings/notifications/templates', reply: listOf(Template), label: 'Notification Templates' })
 const getConnection = endpoint({ method: 'GET', path: '/settings/notifications/connection', reply: Connection, label: 'Notification Connection' })
-const connect = endpoint({ method: 'POST', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Connect Notifications' })
-const disconnect = endpoint({ method: 'DELETE', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Disconnect Notifications' })
-const createRule = endpoint({ method: 'POST', path: '/settings/notifications/rules', reply: z.unknown(), label: 'Create Notification Rule' })
-const updateRule = endpoint({ method: 'PUT', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Update Notification Rule' })
-const deleteRule = endpoint({ method: 'DELETE', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Delete Notification Rule' })
+const connect = endpoint({ method: 'POST', safety: 'plain', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Connect Notifications' })
+const disconnect = endpoint({ method: 'DELETE', safety: 'plain', path: '/settings/notifications/connection', reply: z.unknown(), label: 'Disconnect Notifications' })
+const createRule = endpoint({ method: 'POST', safety: 'plain', path: '/settings/notifications/rules', reply: z.unknown(), label: 'Create Notification Rule' })
+const updateRule = endpoint({ method: 'PUT', safety: 'plain', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Update Notification Rule' })
+const deleteRule = endpoint({ method: 'DELETE', safety: 'plain', path: (id: string) => `/settings/notifications/rules/${encodeURIComponent(id)}`, reply: z.unknown(), label: 'Delete Notification Rule' })
 
 export const NotificationService = {
   rules: getRules,
