@@ -22,6 +22,12 @@ const NotRecorded = 'No answer came back, and what the service holds does not sh
 
 type Cut = 'applied, then cut' | 'cut before the service'
 
+// What the dialog says after each cut, and whether a retry is needed.
+const Outcomes: { cut: Cut; text: string; retry: boolean }[] = [
+  { cut: 'applied, then cut', text: Recorded, retry: false },
+  { cut: 'cut before the service', text: NotRecorded, retry: true },
+]
+
 function serve(data: CashData, route: string, cut: Cut): void {
   const accounts = [
     { accountId: 1, description: 'Cash', typeId: 1 },
@@ -45,10 +51,7 @@ const inPage = (children: ReactNode) =>
   )
 
 describe('an evacuation without an answer', () => {
-  it.each<{ cut: Cut; text: string; retry: boolean }>([
-    { cut: 'applied, then cut', text: Recorded, retry: false },
-    { cut: 'cut before the service', text: NotRecorded, retry: true },
-  ])('$cut: one evacuation, and the dialog says so', async ({ cut, text, retry }) => {
+  it.each(Outcomes)('$cut: one evacuation, and the dialog says so', async ({ cut, text, retry }) => {
     const data = cashData()
     serve(data, '/cash-control/evacuations', cut)
     const staff = { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street', cashAmount: 45000, evacuated: 0, balance: 45000 } as Parameters<typeof EvacuateDialog>[0]['staff']
@@ -72,10 +75,7 @@ describe('an evacuation without an answer', () => {
 })
 
 describe('a cash-to-bank move without an answer', () => {
-  it.each<{ cut: Cut; text: string; retry: boolean }>([
-    { cut: 'applied, then cut', text: Recorded, retry: false },
-    { cut: 'cut before the service', text: NotRecorded, retry: true },
-  ])('$cut: one move, and the dialog says so', async ({ cut, text, retry }) => {
+  it.each(Outcomes)('$cut: one move, and the dialog says so', async ({ cut, text, retry }) => {
     const data = cashData()
     serve(data, '/cash-control/cash-to-bank', cut)
     let closed = false
