@@ -7,7 +7,6 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
-import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
 
 // The inventory set-up tabs over the fake service, a location whose products
 // did not load, and an incentive whose reply is cut on its way back.
@@ -119,7 +118,9 @@ describe('stock incentives in Chromium', () => {
   })
 })
 
-const Cuts: Cut[] = ['before-answer', 'half-body']
+// The service knows an incentive by no key: its reply is cut after the
+// headers or half the body, where the browser sends nothing again itself.
+const Cuts: Cut[] = ['after-headers', 'half-body']
 
 describe('an incentive whose reply is cut', () => {
   it.each(Cuts)('cut %s: one record', async (cut) => {
@@ -137,8 +138,8 @@ describe('an incentive whose reply is cut', () => {
     await dialog.getByRole('cell', { name: 'Milk 1L', exact: true }).waitFor()
     served.proxy?.cutNext('POST /inventory-operations/incentives', cut)
     await dialog.getByRole('button', { name: 'Complete activity' }).click()
-    await retryIfUnconfirmed(dialog)
-    await page.getByText('Incentive recorded.').waitFor()
+    await dialog.waitFor({ state: 'detached' })
+    await page.getByText('No answer came back, but the service holds it. It was recorded. Incentive recorded.').waitFor()
     expect(setup().incentiveBodies).toEqual([expect.objectContaining({ storeId: 1, transactorId: 31, typeId: 0, sendMode: false })])
     expect(setup().incentives.filter((row) => row.no === 'INC-3')).toHaveLength(1)
   })

@@ -70,22 +70,12 @@ describe('a stock transfer', () => {
     const before = served.service.requests.length
     transfers().dropReplies.push('POST /transfers')
     await page.getByRole('button', { name: 'Post Transfers' }).click()
-    await page.getByText('Not confirmed').waitFor()
-    const recent = page.getByRole('region', { name: 'Transfers from this store' })
-    await recent.getByRole('row').filter({ hasText: 'In Transit' }).nth(1).waitFor()
-    expect(await recent.getByRole('row').filter({ hasText: 'In Transit' }).count()).toBe(2)
-    // Nothing went out again on its own, and the lines stay as sent.
-    expect(transfers().posts).toHaveLength(1)
-    expect(await page.getByRole('button', { name: 'Back' }).isDisabled()).toBe(true)
-    await shoot('unconfirmed')
-
-    await page.getByRole('button', { name: 'Retry' }).click()
+    // The service knows a post by no key: the page reads the transfers in transit back and finds both.
     await page.getByText('Transfer Posted').waitFor()
-    // The retry carried the same body under the same key; the service recorded it once.
+    await shoot('posted-read-back')
     const sent = served.service.requests.slice(before).filter((request) => request.method === 'POST' && request.path === '/transfers').map((request) => JSON.parse(request.body) as Record<string, unknown>)
-    const [first, again] = sent
-    expect(sent).toHaveLength(2)
-    expect(again).toEqual(first)
+    const [first] = sent
+    expect(sent).toHaveLength(1)
     expect(transfers().posts).toHaveLength(1)
     expect(first).toMatchObject({ fromStoreId: 1, statusId: 0, destinations: [{ toStoreId: 2, items: [{ productId: 101, quantity: 3, unitCost: 900 }] }, { toStoreId: 3, items: [{ productId: 101, quantity: 2, unitCost: 900 }] }] })
     expect(typeof first.idempotencyKey).toBe('string')
@@ -177,19 +167,21 @@ describe('a transfer whose reply was lost', () => {
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByRole('button', { name: 'Continue' }).click()
     const before = served.service.requests.length
-    transfers().dropReplies.push('POST /transfers')
+    // Lost before the service took it: read back, it is not there.
+    served.service.setFault('POST /transfers', { status: 0, drop: true })
     await page.getByRole('button', { name: 'Post Transfer' }).click()
     await page.getByText('Not confirmed').waitFor()
+    expect(transfers().movements.filter((movement) => movement.statusId === 0)).toHaveLength(0)
 
     await page.reload()
     await page.getByText('Not confirmed').waitFor()
     await page.getByRole('heading', { name: 'Confirm Transfer' }).waitFor()
     expect(await page.getByRole('button', { name: 'Back' }).isDisabled()).toBe(true)
+    served.service.setFault('POST /transfers', null)
     await page.getByRole('button', { name: 'Retry' }).click()
     await page.getByText('Ref: TRF-0042').waitFor()
     const sent = served.service.requests.slice(before).filter((request) => request.method === 'POST' && request.path === '/transfers').map((request) => request.body)
-    expect(sent).toHaveLength(2)
-    expect(sent[1]).toBe(sent[0])
+    expect(new Set(sent).size).toBe(1)
     expect(transfers().movements.filter((movement) => movement.statusId === 0)).toHaveLength(1)
   })
 })

@@ -1,6 +1,6 @@
 import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
-import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { sameBody, useKeyedWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { byDestination, type TransferLine } from './transferLine.ts'
 import { useSettleStockMove } from './transferQueries.ts'
 import { TransferService, type TransferPostBody } from './transferService.ts'
@@ -19,8 +19,25 @@ export const postBodyOf = (fromStoreId: number, lines: readonly TransferLine[]):
   statusId: 0,
 })
 
-// The post moves stock: it goes once under its key; after no answer the
-// transfer stays locked until it is retried unchanged or started again.
+// The service knows a post by no key: the store's transfers in transit show
+// whether one movement per destination, of its quantity, landed.
+const pending = async (): Promise<{ id: string; movementNo: string; quantity: number }[]> =>
+  (await TransferService.getTransfers()).filter((transfer) => transfer.statusId === 0).map((transfer) => ({ id: transfer.id, movementNo: transfer.movementNo, quantity: transfer.totalQuantity }))
+
+const postReadBack: ReadBack<TransferPostBody, Movements> = {
+  read: () => pending(),
+  landed: (before, after, body) => {
+    const earlier = before as Awaited<ReturnType<typeof pending>>
+    const added = (after as Awaited<ReturnType<typeof pending>>).filter((movement) => !earlier.some((held) => sameBody(held, movement)))
+    const wanted = body.destinations.map((destination) => destination.items.reduce((sum, item) => sum + item.quantity, 0))
+    const matched = wanted.every((quantity) => added.some((movement) => movement.quantity === quantity))
+    return matched ? { result: added.map(({ movementNo, id }) => ({ movementNo, id })) } : null
+  },
+  where: 'the transfers in transit from this store',
+}
+
+// The post moves stock: it goes once; after no answer the transfer stays
+// locked, read back, until it is retried unchanged or started again.
 export function useTransferPost(scope: string, onPosted: (movements: Movements) => void) {
   const settle = useSettleStockMove()
   const [problem, setProblem] = useState<string | null>(null)
@@ -28,6 +45,7 @@ export function useTransferPost(scope: string, onPosted: (movements: Movements) 
     kind: 'stock-transfer',
     scope,
     send: (body, signal) => TransferService.postTransfer(body, signal),
+    readBack: postReadBack,
     reload: settle,
   })
   const settled = (result: WriteResult<Movements>) => {
