@@ -56,6 +56,8 @@ export function useReservationWrite(user: User | null) {
 
   // What an opened reservation form must offer first.
   const recovery = (): Recovery => {
+    // A request on its way is waited for, not recovered.
+    if (write.busy) return { kind: 'none' }
     const held = reference()
     if (held === null) return { kind: 'none' }
     const saved = savedRequest(held)
@@ -75,7 +77,9 @@ export function useReservationWrite(user: User | null) {
       authorization.current = credentials
     },
     // The attempt is over; false when session storage would not let it go.
-    forget: (): boolean => forgetRequest(scope, reference() ?? lastReference.current),
+    // The request this page sent comes first: an answer may have ended its key
+    // after this render, and reading the key then would draw a new one.
+    forget: (): boolean => forgetRequest(scope, lastReference.current ?? heldIdentity(scope)),
   }
 }
 
