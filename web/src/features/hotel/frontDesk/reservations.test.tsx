@@ -144,6 +144,21 @@ describe('a reservation', () => {
     expect(Object.keys(sessionStorage).filter((key) => key.startsWith('quillmar:hotel-reservation-submission:'))).toEqual([])
   })
 
+  it('keeps its identity through a refusal of the service: the next confirm goes under the same unique reference', async () => {
+    service.use(http.post(at('/hotel/reservations'), () => HttpResponse.json({ title: 'Room A1 is being cleaned.', status: 409 }, { status: 409 }), { once: true }))
+    show()
+    await toPayment()
+    await payCash('200')
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+    expect(await screen.findByText('Room A1 is being cleaned.')).toBeTruthy()
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+    expect(await screen.findByText('Reservation saved. Receipt R-1006.')).toBeTruthy()
+    expect(sent).toHaveLength(2)
+    const [first, second] = sent.map((body) => (JSON.parse(body) as { uniqueReference: string }).uniqueReference)
+    expect(second).toBe(first)
+    expect(Object.keys(sessionStorage).filter((key) => key.startsWith('quillmar:hotel-reservation-submission:'))).toEqual([])
+  })
+
   it('waits for a slow reply with the confirm busy, not a storage fault', async () => {
     let answer: () => void = () => undefined
     const slow = new Promise<void>((resolve) => { answer = resolve })
