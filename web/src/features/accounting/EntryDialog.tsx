@@ -16,11 +16,13 @@ interface Props {
 }
 
 // One accounting entry, sent as a keyed write: after no answer its values are
-// locked until retried as they were or started again.
+// locked until retried as they were or started again, also across closing
+// and opening the dialog again.
 export function EntryDialog({ kind, initial, catalogue, onClose, onSaved }: Props) {
-  const [values, setValues] = useState(initial)
-  const [error, setError] = useState('')
   const { write: save, reload } = useSaveEntry(kind)
+  // An entry sent without an answer is shown as it was sent, until retried or started again.
+  const [values, setValues] = useState(() => save.body ?? initial)
+  const [error, setError] = useState('')
 
   const settle = async (result: WriteResult<unknown>): Promise<void> => {
     if (result.kind === 'confirmed') onSaved()

@@ -267,6 +267,33 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     expect(recorded(data)).toHaveLength(1)
   })
 
+  it('a posting without an answer stays through closing the dialog: opened again it shows that posting, and its retry leaves one record', async () => {
+    const data = accountingData()
+    data.dropNext = true
+    mount(data, 'posting')
+    fireEvent.click(await screen.findByRole('button', { name: 'New posting' }))
+    let dialog = await screen.findByRole('dialog', { name: 'New account posting' })
+    await fill(dialog, ['Debit account', 'Office Rent'])
+    await fill(dialog, ['Credit account', 'Cash'])
+    await fill(dialog, ['Amount', '750'])
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Confirm and save' }))
+    await within(dialog).findByRole('button', { name: 'Retry' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
+    await waitFor(() => {
+      expect(screen.queryByRole('dialog')).toBeNull()
+    })
+
+    fireEvent.click(screen.getByRole('button', { name: 'New posting' }))
+    dialog = await screen.findByRole('dialog', { name: 'New account posting' })
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Amount').value).toBe('750')
+    within(dialog).getByText('Not confirmed')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Confirm and save' }))
+    await waitFor(() => {
+      expect(screen.queryByRole('dialog')).toBeNull()
+    }, { timeout: 5_000 })
+    expect(data.writes).toEqual([expect.objectContaining({ kind: 'Journal', debitAccountId: '22', creditAccountId: '1', amount: 750 })])
+  })
+
   it.each([
     { kind: 'bankPayment' as const, field: 'amount', value: '-50', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },
     { kind: 'posting' as const, field: 'amount', value: '12.345', problem: 'Amount must be a number of 0 or more in steps of 0.01.' },

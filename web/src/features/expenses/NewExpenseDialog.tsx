@@ -1,11 +1,12 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
+import { z } from 'zod'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
@@ -19,6 +20,10 @@ import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
 
 export const PostFailedText = 'Failed to post expense.'
+
+const DraftPlan = 'expense-draft'
+// The page's own form, kept beside the body it made.
+const HeldDraft = z.custom<ExpenseDraft>((value) => typeof value === 'object' && value !== null && Array.isArray((value as { lines?: unknown }).lines))
 
 interface Props {
   kind: EntryKind
@@ -36,15 +41,18 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
   const [today] = useState(() => new Date())
   const onlyOutlet = lookups.outlets.length === 1 ? String(lookups.outlets[0].id) : ''
-  const [draft, setDraft] = useState<ExpenseDraft>(() => newDraft(kind, todayText(today), onlyOutlet))
-  const [error, setError] = useState('')
-  const [held, setHeld] = useState(false)
+  const scope = `new-${kind}`
   const write = useKeyedWrite<Record<string, unknown>, CreatedExpense>({
     kind: 'expense',
-    scope: `new-${kind}`,
+    scope,
     send: (body, signal) => ExpenseService.createExpense(body, signal),
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
   })
+  // An entry sent without an answer is shown as it was written, until it is
+  // answered or started again; the form it came from is kept beside it.
+  const [draft, setDraft] = useState<ExpenseDraft>(() => (write.body === null ? null : readAttemptPlan(DraftPlan, scope, HeldDraft)) ?? newDraft(kind, todayText(today), onlyOutlet))
+  const [error, setError] = useState('')
+  const [held, setHeld] = useState(false)
   const locked = write.locked
   const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
   const outletId = draft.outletId === '' && onlyOutlet !== '' ? onlyOutlet : draft.outletId
@@ -53,6 +61,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   }
 
   const settle = (result: WriteResult<CreatedExpense>): void => {
+    if (result.kind === 'confirmed' || result.kind === 'refused') forgetAttemptPlan(DraftPlan, scope)
     if (result.kind === 'refused') setError(describeError(result.error, PostFailedText))
     if (result.kind !== 'confirmed') return
     if (result.result.isPendingApproval) setHeld(true)
@@ -65,6 +74,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     setError(refusal ?? '')
     if (refusal !== null) return
     const outletName = lookups.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? ''
+    keepAttemptPlan(DraftPlan, scope, ready)
     settle(await write.submit(expenseBody(ready, outletName, today)))
   }
   const close = (): void => {

@@ -1,3 +1,4 @@
+import { useState } from 'react'
 import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
@@ -179,6 +180,51 @@ describe('a general expense of consumable items', () => {
     await waitFor(() => { expect(data.expenses).toHaveLength(4) })
     expect(within(dialog).queryByLabelText('Product of line 1')).toBeNull()
     expect(data.expenses.at(-1)?.body.items).toEqual([{ expenseId: 0, itemId: 5, cost: 900, quantity: 1, stockId: null }])
+  })
+})
+
+describe('a new expense whose reply was lost', () => {
+  const lookups = { expenseAccounts: [{ id: 60, name: 'Fuel and power' }], assetAccounts: [], paymentAccounts: [], staff: [], vendors: [], outlets: [{ id: 1, name: 'Harbour' }] }
+
+  // The expenses page's button and its dialog, opened and closed as the page does.
+  function ExpensesPage({ categories }: { categories: ReturnType<typeof expenseData>['categories'] }) {
+    const [open, setOpen] = useState(false)
+    return (
+      <>
+        <button type="button" onClick={() => { setOpen(true) }}>
+          General Expense
+        </button>
+        {open && <NewExpenseDialog kind="general" lookups={lookups} categories={categories} onClose={() => { setOpen(false) }} />}
+      </>
+    )
+  }
+
+  it('stays through closing the dialog: opened again it shows that entry, and its retry books 12,500 once', async () => {
+    const data = expenseData()
+    let replies = 0
+    const cut = expenseRoutes.map((route) =>
+      route.method === 'POST' && route.path === '/expenses' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => ({ ...route.answer(...args), drop: replies++ === 0 }) } : route,
+    )
+    service.use(fakeRoutes(cut, data))
+    shown(<ExpensesPage categories={data.categories} />)
+    const before = data.expenses.length
+    fireEvent.click(screen.getByRole('button', { name: 'General Expense' }))
+    let dialog = await screen.findByRole('dialog', { name: 'New General Expense' })
+    fireEvent.change(within(dialog).getByLabelText('Expense Account'), { target: { value: '60' } })
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '1' } })
+    fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '12500' } })
+    await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
+    await within(dialog).findByText('Not confirmed')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
+    await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
+
+    fireEvent.click(screen.getByRole('button', { name: 'General Expense' }))
+    dialog = await screen.findByRole('dialog', { name: 'New General Expense' })
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Cost of line 1').value).toBe('12500')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
+    await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
+    expect(data.expenses.slice(before).map((expense) => expense.body.items)).toEqual([[expect.objectContaining({ itemId: 1, cost: 12500 })]])
   })
 })
 

@@ -92,7 +92,7 @@ export const payrollRoutes: FakeRoute<PayrollData>[] = [
       data.runs = data.runs.filter((run) => run !== pending)
       const payrollId = data.nextId++
       data.runs.push({ payrollId, valueDate, status: 0, wages: wagesOf(payrollId * 100) })
-      return envelope(payrollId)
+      return unlessDropped(data.dropReplies, 'POST /payroll/runs/generate', envelope(payrollId))
     },
   },
   {

@@ -4,46 +4,61 @@ import { FormDialog } from '../../kit/FormDialog.tsx'
 import { OperationPicker } from '../../shared/inventoryOperations/OperationPicker.tsx'
 import { materialPlan } from './batchRules.ts'
 import { candidateLabel, outputText } from './formulaRules.ts'
-import { ProductionService, type NewBatch } from './productionService.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { BatchActionFailedText } from './BatchWriteDialog.tsx'
+import { ProductionService, type ProductionBatch } from './productionService.ts'
+import type { BatchCreation } from './useBatchCreation.ts'
 import { formulaKeys } from './queryKeys.ts'
 
 interface Props {
-  busy: boolean
-  error: string | null
-  onCreate: (batch: NewBatch) => void
+  creation: BatchCreation
+  // The batches shown now, for what was there before the batch first went out.
+  shown: readonly ProductionBatch[]
+  onDone: (reloaded: boolean) => void
   onClose: () => void
 }
 
 // Plans a batch from a formula: the planned output, and what it will take of
-// each raw material once started.
-export function NewBatchDialog({ busy, error, onCreate, onClose }: Props) {
+// each raw material once started. A batch sent without an answer is shown
+// again as it was sent until it is confirmed or started again.
+export function NewBatchDialog({ creation, shown, onDone, onClose }: Props) {
+  const { write } = creation
   const formulas = useQuery({ ...ProductionService.getFormulas.query(formulaKeys.lists()), retry: false })
-  const [formulaId, setFormulaId] = useState('')
-  const [planned, setPlanned] = useState('')
-  const [description, setDescription] = useState('')
+  const [formulaId, setFormulaId] = useState(() => (write.body === null ? '' : String(write.body.formulaId)))
+  const [planned, setPlanned] = useState(() => (write.body === null ? '' : String(write.body.quantity)))
+  const [description, setDescription] = useState(() => write.body?.description ?? '')
+  const [problem, setProblem] = useState<string | null>(null)
   const formula = (formulas.data ?? []).find((entry) => String(entry.productId) === formulaId)
   const quantity = Number(planned)
   const ready = formula !== undefined && quantity > 0
+  const locked = write.locked
+  const settle = (result: WriteResult<unknown>) => {
+    if (result.kind === 'confirmed') onDone(result.reloaded)
+    else if (result.kind === 'refused') setProblem(describeError(result.error, BatchActionFailedText))
+    else setProblem(null)
+  }
   const submit = () => {
-    if (formula && quantity > 0) onCreate({ formulaId: formula.productId, quantity, description: description.trim() === '' ? null : description.trim() })
+    if (formula && quantity > 0) void creation.create({ formulaId: formula.productId, quantity, description: description.trim() === '' ? null : description.trim() }, shown).then(settle)
   }
   return (
-    <FormDialog open title="New production batch" onClose={onClose} onSubmit={submit} busy={busy} error={error} submitLabel="Create batch" submitDisabled={!ready} width="lg">
+    <FormDialog open title="New production batch" onClose={() => { if (!write.busy) onClose() }} onSubmit={submit} busy={write.busy} error={problem} submitLabel="Create batch" submitDisabled={!ready || write.phase === 'unconfirmed'} width="lg">
+      <UnconfirmedNotice write={write} onRetry={() => void creation.retry().then(settle)} />
       <OperationPicker
         field="Formula"
         rows={(formulas.data ?? []).map((entry) => ({ productId: entry.productId, name: candidateLabel(entry) }))}
         value={formulaId}
         onChange={setFormulaId}
-        disabled={busy}
+        disabled={locked}
       />
       {formulas.isError && <p className="formula-editor__problem" role="alert">Unable to load product formulas.</p>}
       <label className="kit-field">
         <span className="kit-field__label">Planned output</span>
-        <input className="kit-input" type="number" min="0.0001" step="0.0001" value={planned} disabled={busy} onChange={(event) => { setPlanned(event.target.value) }} />
+        <input className="kit-input" type="number" min="0.0001" step="0.0001" value={planned} disabled={locked} onChange={(event) => { setPlanned(event.target.value) }} />
       </label>
       <label className="kit-field">
         <span className="kit-field__label">Description</span>
-        <input className="kit-input" value={description} disabled={busy} onChange={(event) => { setDescription(event.target.value) }} />
+        <input className="kit-input" value={description} disabled={locked} onChange={(event) => { setDescription(event.target.value) }} />
       </label>
       {formula && (
         <section className="batch-plan" aria-label="Material plan">

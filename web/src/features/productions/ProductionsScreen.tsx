@@ -12,7 +12,8 @@ import { BatchStatusBadge } from './BatchStatusBadge.tsx'
 import { BatchActionFailedText } from './BatchWriteDialog.tsx'
 import { FinaliseBatchDialog } from './FinaliseBatchDialog.tsx'
 import { NewBatchDialog } from './NewBatchDialog.tsx'
-import { ProductionService, type NewBatch, type ProductionBatch } from './productionService.ts'
+import { ProductionService, type ProductionBatch } from './productionService.ts'
+import { useBatchCreation } from './useBatchCreation.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
 import { productionKeys } from './queryKeys.ts'
 import { StartBatchDialog } from './StartBatchDialog.tsx'
@@ -27,8 +28,10 @@ export function ProductionsScreen() {
   const { stores } = useInventoryLookups(['stores'])
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<Open>(null)
-  // The outcome of a start or finalise, which go out under their own keys.
+  // The outcome of a creation, a start or a finalise, each its own write.
   const [notice, setNotice] = useState<StatusLine | null>(null)
+  // Kept by the screen, so a batch without an answer is still held when the dialog opens again.
+  const creation = useBatchCreation()
   const shown = useMemo(() => page.rows.filter((batch) => batchMatches(batch, search)), [page.rows, search])
   const counts = batchCounts(page.rows)
   const show = (next: Open) => {
@@ -39,9 +42,6 @@ export function ProductionsScreen() {
   const done = (text: string) => (reloaded: boolean) => {
     setOpen(null)
     setNotice(reloaded ? { tone: 'success', text } : { tone: 'warning', text: `${text} ${RefreshWarning}` })
-  }
-  const create = async (batch: NewBatch) => {
-    if (await page.run({ operation: () => ProductionService.createProduction({ body: batch }), success: 'Production batch created.', failure: BatchActionFailedText })) setOpen(null)
   }
   const cancel = async (batch: ProductionBatch) => {
     setNotice(null)
@@ -87,7 +87,7 @@ export function ProductionsScreen() {
       }
     >
       {open?.kind === 'new' && (
-        <NewBatchDialog busy={page.busy} error={page.status?.tone === 'danger' ? page.status.text : null} onCreate={(batch) => void create(batch)} onClose={() => { if (!page.busy) setOpen(null) }} />
+        <NewBatchDialog creation={creation} shown={page.rows} onDone={done('Production batch created.')} onClose={() => { setOpen(null) }} />
       )}
       {open?.kind === 'view' && <BatchDetailsDialog batch={open.batch} onClose={() => { setOpen(null) }} />}
       {open?.kind === 'start' && <StartBatchDialog batch={open.batch} stores={stores} onDone={done('Production started.')} onClose={() => { setOpen(null) }} />}

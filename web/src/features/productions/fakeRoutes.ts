@@ -150,7 +150,7 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
       if (!formula || !(quantity > 0)) return problem(400, 'Choose a formula and a planned output above 0.')
       const batch = newBatch(data, formula, quantity, typeof body.description === 'string' ? body.description : '')
       data.batches.push(batch)
-      return envelope(batch.id)
+      return unlessDropped(data.dropReplies, 'POST /production', envelope(batch.id))
     },
   },
   {

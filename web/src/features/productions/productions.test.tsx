@@ -134,6 +134,34 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(screen.getByRole('cell', { name: 'PRD-0008' })).toBeTruthy()
   })
 
+  it.each([
+    { case: 'recorded, its reply lost', dropped: (fake: ProductionData) => { fake.dropReplies.push('POST /production') }, lost: [] as HttpHandler[], posts: 1 },
+    { case: 'lost on its way', dropped: () => undefined, lost: [http.post(at('/production'), () => HttpResponse.error(), { once: true })], posts: 2 },
+  ])('a new batch $case: reopened it shows that batch, and its retry reads the batches before it sends: one batch', async ({ dropped, lost, posts }) => {
+    let sent = 0
+    const counted = http.post(at('/production'), () => { sent += 1 })
+    const data = show(ProductionsScreen, dropped, counted, ...lost)
+    await screen.findByRole('cell', { name: 'PRD-0007' })
+    fireEvent.click(screen.getByRole('button', { name: 'New batch' }))
+    let dialog = await screen.findByRole('dialog', { name: 'New production batch' })
+    await within(dialog).findByRole('option', { name: 'Bread loaf · BRD-L' })
+    pick(dialog, 'Formula', 'Bread loaf · BRD-L')
+    type(dialog, 'Planned output', '3')
+    type(dialog, 'Description', 'Morning bake')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Create batch' }))
+    await within(dialog).findByText('Not confirmed')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
+
+    fireEvent.click(screen.getByRole('button', { name: 'New batch' }))
+    dialog = await screen.findByRole('dialog', { name: 'New production batch' })
+    expect(within(dialog).getByLabelText('Planned output')).toHaveProperty('value', '3')
+    expect(within(dialog).getByLabelText('Description')).toHaveProperty('value', 'Morning bake')
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
+    await screen.findByText('Production batch created.')
+    expect(data.batches.slice(1)).toEqual([expect.objectContaining({ batchNo: 'PRD-0008', statusId: 0, description: 'Morning bake' })])
+    expect(sent).toBe(posts)
+  })
+
   it('starts a pending batch from the first store', async () => {
     const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending', yield: null }) })
     fireEvent.click(await screen.findByRole('button', { name: 'Start PRD-0008' }))

@@ -45,6 +45,9 @@ export class SaleSubmissionError extends Error {
   }
 }
 
+// The service answered and refused the sale: only this ends a sale's key that went out.
+export const refusedByService = (error: unknown): boolean => error instanceof SaleSubmissionError && error.isServerRejection
+
 export interface SaleResult {
   success: true
   receiptNo: string

@@ -20,7 +20,8 @@ describe('a keyed write moves by these rules', () => {
     ['checking', { type: 'retry' }, 'checking', 'held'],
     ['unconfirmed', { type: 'start-again' }, 'open', 'ended'],
     ['sending', { type: 'start-again' }, 'sending', 'held'],
-    ['unconfirmed', { type: 'cancel' }, 'open', 'ended'],
+    ['unconfirmed', { type: 'cancel' }, 'unconfirmed', 'held'],
+    ['open', { type: 'cancel' }, 'open', 'ended'],
     ['sending', { type: 'cancel' }, 'sending', 'held'],
     ['checking', { type: 'cancel' }, 'checking', 'held'],
   ]

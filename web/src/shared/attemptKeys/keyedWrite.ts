@@ -44,8 +44,10 @@ export function writeStep<Body>(state: WriteState<Body>, event: WriteEvent<Body>
       return state.phase === 'checking' ? { ...state, phase: 'unconfirmed' } : state
     case 'start-again':
       return state.phase === 'unconfirmed' ? openWrite : state
+    // Closing a dialog ends no attempt: one without an answer is shown again
+    // when the same write is opened, until it is answered or started again.
     case 'cancel':
-      return state.phase === 'sending' || state.phase === 'checking' ? state : openWrite
+      return state
   }
 }
 

@@ -68,7 +68,7 @@ export interface KeyedWrite<Body, Result> {
   retry: () => Promise<WriteResult<Result>>
   // Drops the locked body and its key; the next submit draws a new key.
   startAgain: () => void
-  // The dialog is closed: its key ends.
+  // The dialog is closed: an attempt without an answer stays for its next opening.
   cancel: () => void
 }
 

@@ -61,8 +61,12 @@ export function NewReservation({ onDone, onLeave }: Props) {
       onDone(`Reservation saved. Receipt ${result.result.receiptNo}.`)
     } else if (result.kind === 'unconfirmed') setFailure(reservation.notConfirmedText())
     else if (result.kind === 'refused') {
-      reservation.forget()
-      if (result.error instanceof NotSent) setFailure(result.error.message)
+      // A refusal of the service's keeps the reservation's identity: what is
+      // confirmed next cannot become a second reservation where one was recorded.
+      if (result.error instanceof NotSent) {
+        reservation.forget()
+        setFailure(result.error.message)
+      }
       else if (needsAuthorization(result.error)) setAuthorizing(requestOf())
       else setFailure(describeError(result.error, reservation.notConfirmedText()))
     }

@@ -140,6 +140,39 @@ describe('a reservation', () => {
     expect(sent).toHaveLength(2)
     expect(sent[1]).toBe(sent[0])
     expect(data.reservations).toHaveLength(2)
+    // The request with its payments is not kept once its receipt came.
+    expect(Object.keys(sessionStorage).filter((key) => key.startsWith('quillmar:hotel-reservation-submission:'))).toEqual([])
+  })
+
+  it('keeps its identity through a refusal of the service: the next confirm goes under the same unique reference', async () => {
+    service.use(http.post(at('/hotel/reservations'), () => HttpResponse.json({ title: 'Room A1 is being cleaned.', status: 409 }, { status: 409 }), { once: true }))
+    show()
+    await toPayment()
+    await payCash('200')
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+    expect(await screen.findByText('Room A1 is being cleaned.')).toBeTruthy()
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+    expect(await screen.findByText('Reservation saved. Receipt R-1006.')).toBeTruthy()
+    expect(sent).toHaveLength(2)
+    const [first, second] = sent.map((body) => (JSON.parse(body) as { uniqueReference: string }).uniqueReference)
+    expect(second).toBe(first)
+    expect(Object.keys(sessionStorage).filter((key) => key.startsWith('quillmar:hotel-reservation-submission:'))).toEqual([])
+  })
+
+  it('waits for a slow reply with the confirm busy, not a storage fault', async () => {
+    let answer: () => void = () => undefined
+    const slow = new Promise<void>((resolve) => { answer = resolve })
+    service.use(http.post(at('/hotel/reservations'), async () => { await slow }))
+    show()
+    await toPayment()
+    await payCash('200')
+    fireEvent.click(screen.getByRole('button', { name: 'Confirm reservation' }))
+    await waitFor(() => { expect(sent).toHaveLength(1) })
+    expect(screen.queryByText(/The saved request cannot be read safely\./)).toBeNull()
+    expect(screen.queryByRole('heading', { name: 'Recover reservation result' })).toBeNull()
+    expect(screen.getByRole('button', { name: 'Confirm reservation' }).getAttribute('aria-busy')).toBe('true')
+    answer()
+    expect(await screen.findByText('Reservation saved. Receipt R-1006.')).toBeTruthy()
   })
 
   it('will not retry a saved request it cannot read, and restarts only when asked', async () => {

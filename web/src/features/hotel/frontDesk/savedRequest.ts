@@ -10,6 +10,12 @@ import type { ReservationRequest } from './frontDeskReaders.ts'
 // exactly it. The authoriser's credentials are never part of it.
 
 export const ReservationKind = 'hotel-reservation'
+// The reservation's own identity, its `uniqueReference`: it outlives a refusal,
+// so whatever is confirmed next for this reservation the service knows as it.
+const IdentityKind = 'hotel-reservation-identity'
+
+// The identity of the reservation being made, drawn at its first send.
+export const reservationIdentity = (scope: string): string => takeAttemptKey(IdentityKind, scope).uniqueReference
 
 export const IdentityText = 'Unable to save this request identity for safe recovery. Enable session storage before confirming the reservation. No request was sent.'
 export const RequestText = 'Unable to save this request for safe recovery. Enable session storage before confirming the reservation. No request was sent.'
@@ -38,7 +44,7 @@ export class NotSent extends Error {}
 
 // The identity is kept where a reload finds it, and the request beside it, before the send.
 export function keepForRecovery(scope: string, request: ReservationRequest & { uniqueReference: string }): void {
-  const identity = takeAttemptKey(ReservationKind, scope)
+  const identity = takeAttemptKey(IdentityKind, scope)
   if (identity.uniqueReference !== request.uniqueReference || !identity.ensurePersisted()) throw new NotSent(IdentityText)
   const text = JSON.stringify(request)
   const key = hotelReservationSubmissionKey(request.uniqueReference)
@@ -54,7 +60,7 @@ export function keepForRecovery(scope: string, request: ReservationRequest & { u
 // The identity an earlier page left behind, if any.
 export function heldIdentity(scope: string): string | null {
   try {
-    return session()?.getItem(idempotencyAttemptKey(BusinessContext.getCurrentTenant() ?? UnresolvedTenant, ReservationKind, scope)) ?? null
+    return session()?.getItem(idempotencyAttemptKey(BusinessContext.getCurrentTenant() ?? UnresolvedTenant, IdentityKind, scope)) ?? null
   } catch {
     return null
   }
@@ -96,6 +102,7 @@ export function forgetRequest(scope: string, reference: string | null): boolean 
   try {
     if (reference !== null) session()?.removeItem(hotelReservationSubmissionKey(reference))
     clearAttemptKey(ReservationKind, scope)
+    clearAttemptKey(IdentityKind, scope)
     return reference === null || session()?.getItem(hotelReservationSubmissionKey(reference)) == null
   } catch {
     return false

@@ -2,11 +2,11 @@ import { useQueryClient } from '@tanstack/react-query'
 import { useRef } from 'react'
 import { ApiError } from '../../../platform/api/apiError.ts'
 import type { User } from '../../../platform/auth/authReaders.ts'
-import { sameBody, takeAttemptKey, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { sameBody, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { NoReceiptText, type ReservationRequest } from './frontDeskReaders.ts'
-import { draftScope, forgetRequest, heldIdentity, keepForRecovery, ReservationKind, savedRequest, UnreadableText } from './savedRequest.ts'
+import { draftScope, forgetRequest, heldIdentity, keepForRecovery, reservationIdentity, ReservationKind, savedRequest, UnreadableText } from './savedRequest.ts'
 
 // The reservation goes out once: under the unique reference drawn for its
 // request, kept with the request for a reload, and resent exactly as it was
@@ -37,7 +37,7 @@ export function useReservationWrite(user: User | null) {
     scope,
     field: 'uniqueReference',
     send: async (body, signal) => {
-      const request = body as ReservationRequest & { uniqueReference: string }
+      const request = { ...body, uniqueReference: reservationIdentity(scope) }
       lastReference.current = request.uniqueReference
       keepForRecovery(scope, request)
       const credentials = authorization.current
@@ -51,16 +51,15 @@ export function useReservationWrite(user: User | null) {
     reload: () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
   })
 
-  // The reference of the attempt still held, from this page or an earlier one.
-  const reference = (): string | null => (write.phase === 'unconfirmed' ? takeAttemptKey(ReservationKind, scope).uniqueReference : heldIdentity(scope))
-
   // What an opened reservation form must offer first.
   const recovery = (): Recovery => {
-    const held = reference()
-    if (held === null) return { kind: 'none' }
+    // A request on its way is waited for, not recovered.
+    if (write.busy) return { kind: 'none' }
+    const held = heldIdentity(scope)
+    // Nothing is held, or nothing is out: the form is offered, and what it
+    // confirms goes under the identity still held.
+    if (held === null || write.phase === 'open') return { kind: 'none' }
     const saved = savedRequest(held)
-    // Nothing was sent under a left-over identity; the next send draws a new one.
-    if (write.phase === 'open' && saved.kind === 'none') return { kind: 'none' }
     if (write.phase === 'unconfirmed' && saved.kind === 'readable' && write.body !== null && sameBody(saved.request, { ...write.body, uniqueReference: held })) return { kind: 'retry' }
     return { kind: 'unreadable' }
   }
@@ -75,7 +74,9 @@ export function useReservationWrite(user: User | null) {
       authorization.current = credentials
     },
     // The attempt is over; false when session storage would not let it go.
-    forget: (): boolean => forgetRequest(scope, reference() ?? lastReference.current),
+    // The request this page sent comes first: an answer may have ended its key
+    // after this render, and reading the key then would draw a new one.
+    forget: (): boolean => forgetRequest(scope, lastReference.current ?? heldIdentity(scope)),
   }
 }
 

@@ -10,6 +10,7 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { payrollRunKeys } from '../queryKeys.ts'
 import type { PayrollRun } from './runReaders.ts'
+import { generatedOnce } from './generatedRun.ts'
 import { RunService, type RunOptions } from './runService.ts'
 import { runPath } from './runPaths.ts'
 
@@ -49,7 +50,7 @@ export function GenerateRunDialog({ onClose }: { onClose: () => void }) {
   const previewRun = () => act(async () => { setPreview(await RunService.preview(options)) }, 'Unable to preview payroll. Check payroll staff and configuration.')
   const generate = () =>
     act(async () => {
-      const payrollId = await RunService.generate(options, replace)
+      const payrollId = await generatedOnce(options, replace)
       showToast(replace ? 'Pending payroll regenerated' : 'Payroll generated', 'success')
       void client.invalidateQueries({ queryKey: payrollRunKeys.all })
       onClose()

@@ -5,17 +5,18 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { useSuppliers } from '../refunds/refundQueries.ts'
-import { paymentFields, paymentFormFor, paymentRefusal, SupplierPaidText } from './paymentForm.ts'
+import { paymentFields, paymentFormFor, paymentFormOf, paymentRefusal, SupplierPaidText } from './paymentForm.ts'
 import { PaymentFieldsEditor } from './PaymentFieldsEditor.tsx'
 import { PaymentFailureText, useSupplierPayment } from './paymentWrites.ts'
 
 // Money paid to a supplier ahead of any purchase, kept to apply later.
 export function PaySupplierDialog({ onClose, onDone }: { onClose: () => void; onDone: (message: string) => void }) {
   const suppliers = useSuppliers()
-  const [supplierId, setSupplierId] = useState('')
-  const [form, setForm] = useState(() => paymentFormFor(0))
-  const [error, setError] = useState('')
   const pay = useSupplierPayment()
+  // A payment sent without an answer is shown as it was sent.
+  const [supplierId, setSupplierId] = useState(() => (pay.body === null ? '' : String(pay.body.supplierId)))
+  const [form, setForm] = useState(() => (pay.body === null ? paymentFormFor(0) : paymentFormOf(pay.body)))
+  const [error, setError] = useState('')
 
   const settle = (result: WriteResult<unknown>): void => {
     if (result.kind === 'confirmed') onDone(SupplierPaidText)

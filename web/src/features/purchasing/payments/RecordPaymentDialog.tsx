@@ -7,7 +7,7 @@ import { nairaText } from '../../../shared/format/formatters.ts'
 import { balanceOf } from '../paymentState.ts'
 import type { PaymentResult, Supply } from '../supplyService.ts'
 import { ApplyExistingFields, type ApplyForm } from './ApplyExistingFields.tsx'
-import { AmountRefusal, appliedText, paymentFields, paymentFormFor, paymentRefusal, recordedText } from './paymentForm.ts'
+import { AmountRefusal, appliedText, paymentFields, paymentFormFor, paymentFormOf, paymentRefusal, recordedText } from './paymentForm.ts'
 import { PaymentFieldsEditor } from './PaymentFieldsEditor.tsx'
 import { PaymentFailureText, useAllocation, useInvoicePayment } from './paymentWrites.ts'
 
@@ -21,12 +21,13 @@ interface Props {
 
 // A payment on one purchase: new money, or money the supplier already holds.
 export function RecordPaymentDialog({ supply, onClose, onDone }: Props) {
-  const [tab, setTab] = useState<Tab>('new')
-  const [form, setForm] = useState(() => paymentFormFor(balanceOf(supply)))
-  const [apply, setApply] = useState<ApplyForm>({ paymentId: null, amount: '' })
-  const [error, setError] = useState('')
   const pay = useInvoicePayment(supply.id)
   const allocate = useAllocation(supply.id)
+  // A payment or an allocation sent without an answer is shown as it was sent.
+  const [tab, setTab] = useState<Tab>(() => (allocate.body !== null && pay.body === null ? 'apply' : 'new'))
+  const [form, setForm] = useState(() => (pay.body === null ? paymentFormFor(balanceOf(supply)) : paymentFormOf(pay.body)))
+  const [apply, setApply] = useState<ApplyForm>(() => (allocate.body === null ? { paymentId: null, amount: '' } : { paymentId: allocate.body.paymentId, amount: String(allocate.body.amount) }))
+  const [error, setError] = useState('')
   const write = tab === 'new' ? pay : allocate
 
   const settle =

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { appliedText, paymentFields, paymentFormFor, paymentRefusal, recordedText } from './paymentForm.ts'
+import { appliedText, paymentFields, paymentFormFor, paymentFormOf, paymentRefusal, recordedText } from './paymentForm.ts'
 
 const result = (appliedToThisInvoice: number, unappliedAmount: number) => ({ journalId: 1, paymentId: 9, paymentStatus: 3, amountPaid: 600, remainingBalance: 0, appliedToThisInvoice, unappliedAmount })
 
@@ -22,6 +22,10 @@ describe('a supply payment form', () => {
   it('sends a bank account only with a bank transfer', () => {
     expect(paymentFields({ amount: '50', paymentMode: 0, bankAccountId: '2', remark: ' cash ' })).toEqual({ amount: 50, paymentMode: 0, bankAccountId: null, remark: 'cash' })
     expect(paymentFields({ amount: '50', paymentMode: 4, bankAccountId: '2', remark: '' })).toEqual({ amount: 50, paymentMode: 4, bankAccountId: 2, remark: '' })
+    // A sent payment shown again: its form gives the same body.
+    for (const form of [{ amount: '1000.00', paymentMode: 4, bankAccountId: '2', remark: 'June' }, { amount: '50.50', paymentMode: 0, bankAccountId: '', remark: '' }]) {
+      expect(paymentFormOf(paymentFields(form))).toEqual(form)
+    }
   })
 
   it.each([

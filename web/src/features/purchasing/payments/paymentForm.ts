@@ -27,6 +27,14 @@ export function paymentRefusal(form: PaymentForm): string | null {
   return null
 }
 
+// The form a sent payment was made from, to show it again while it is unconfirmed.
+export const paymentFormOf = (fields: PaymentFields): PaymentForm => ({
+  amount: fields.amount.toFixed(2),
+  paymentMode: fields.paymentMode,
+  bankAccountId: fields.bankAccountId === null ? '' : String(fields.bankAccountId),
+  remark: fields.remark,
+})
+
 export const paymentFields = (form: PaymentForm): PaymentFields => ({
   amount: Number(form.amount),
   paymentMode: form.paymentMode,

@@ -9,6 +9,7 @@ import { SupplyService } from '../supplyService.ts'
 import type { PurchaseBody } from './postBody.ts'
 import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
 import { forgetPostPlan, keepPostPlan, PostKind, readPostPlan, type AfterPost, type PostPlan } from './postPlan.ts'
+import { mayBeRepeat, recordedPurchase } from './recordedPurchase.ts'
 
 // One purchase, one key, one body: the post goes out under the draft's own
 // scope, so a reload after no answer still holds the body that was sent.
@@ -68,12 +69,21 @@ export function usePurchasePost(scope: string, confirmed: () => void = () => und
   const send = async (body: PurchaseBody, planned: PostPlan): Promise<PostOutcome> => {
     const retrying = write.phase === 'unconfirmed'
     const after = retrying ? (readPostPlan(scope) ?? planned).after : planned.after
+    const sentBody = retrying ? (write.body ?? body) : body
     if (!retrying) keepPostPlan(scope, planned)
     const result = retrying ? await write.retry() : await write.submit(body)
-    if (result.kind === 'refused') forgetPostPlan(scope)
-    if (result.kind !== 'confirmed') return result
-    confirmed()
-    return { kind: 'posted', result: result.result, warnings: await finish(result.result, after) }
+    const done = async (posted: PostedPurchase): Promise<PostOutcome> => {
+      confirmed()
+      return { kind: 'posted', result: posted, warnings: await finish(posted, after) }
+    }
+    if (result.kind === 'confirmed') return done(result.result)
+    if (result.kind !== 'refused') return result
+    // A refusal of a post that may have landed is read back: the purchase the
+    // service already holds is this one, posted.
+    const held = mayBeRepeat(result.error, retrying) ? await recordedPurchase(sentBody) : null
+    if (held !== null) return done(held)
+    forgetPostPlan(scope)
+    return result
   }
 
   return {

@@ -60,7 +60,7 @@ describe('routing a sale', () => {
 
   it.each([
     { case: 'a network failure where the outlet keeps nothing offline: unconfirmed', error: networkFailure, allowed: false, refused: { message: 'Network error', unconfirmed: true } },
-    { case: 'a rejection is never captured', error: rejection, allowed: true, refused: { message: 'Insufficient stock for Rice' } },
+    { case: 'a rejection is never captured', error: rejection, allowed: true, refused: { message: 'Insufficient stock for Rice', answered: true } },
     { case: 'a failure without words', error: new Error(''), allowed: true, refused: { message: 'Sale submission failed. Please check your connection and try again.' } },
   ])('online: $case', async ({ error, allowed, refused }) => {
     const port = ports(() => Promise.reject(error))
@@ -97,7 +97,7 @@ describe('routing a sale', () => {
       submit: () => Promise.reject(networkFailure),
       refused: { message: 'Coupon sale could not be completed. Check your internet connection and try again.', unconfirmed: true },
     },
-    { case: 'a rejection', online: true, submit: () => Promise.reject(new SaleSubmissionError('Coupon already redeemed', 'rejected', 400)), refused: { message: 'Coupon already redeemed' } },
+    { case: 'a rejection', online: true, submit: () => Promise.reject(new SaleSubmissionError('Coupon already redeemed', 'rejected', 400)), refused: { message: 'Coupon already redeemed', answered: true } },
   ])('a coupon sale refused on $case is never queued', async ({ online, submit, refused }) => {
     const port = ports(submit)
     expect(await routeSale({}, facts({ hasCoupon: true, online, asyncSales: true }), port)).toEqual({ kind: 'refused', ...refused })

@@ -12,13 +12,14 @@ export const CartChangedText = `The cart changed after a sale that got no answer
 // What makes a sale this sale: its lines, its customer and its payments.
 export type SaleBody = Pick<SaleParts, 'lines' | 'customer' | 'payments'>
 
-export type SaleAttempt = { ok: true; attempt: BodyAttempt<SaleBody> } | { ok: false; message: string; changed?: true }
+// `held`: the attempt went out before without an answer.
+export type SaleAttempt = { ok: true; attempt: BodyAttempt<SaleBody>; held: boolean } | { ok: false; message: string; changed?: true }
 
 export function takeSaleAttempt(cartKey: string, body: SaleBody): SaleAttempt {
   const held = heldAttempt<SaleBody>(SaleKind, cartKey)
-  if (held !== null) return sameBody(held.body, body) ? { ok: true, attempt: held } : { ok: false, message: CartChangedText, changed: true }
+  if (held !== null) return sameBody(held.body, body) ? { ok: true, attempt: held, held: true } : { ok: false, message: CartChangedText, changed: true }
   const attempt = drawAttempt(SaleKind, cartKey, body)
-  if (attempt.key.ensurePersisted()) return { ok: true, attempt }
+  if (attempt.key.ensurePersisted()) return { ok: true, attempt, held: false }
   attempt.end()
   return { ok: false, message: RetryKeyUnsavedText }
 }

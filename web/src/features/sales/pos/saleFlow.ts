@@ -12,7 +12,7 @@ import type { SaleDraft } from '../saleDraft.ts'
 import { buildSalesRequest, type SalesRequest } from '../salesRequests.ts'
 import { getCurrentStore } from '../selections.ts'
 import { submitSale } from '../submitSale.ts'
-import { couponStep } from './couponStep.ts'
+import { submitCouponSale, type CouponRefusal } from './couponSale.ts'
 import { offlineRefusal, productDataExpired } from './offlineValidation.ts'
 import { revalidateSalesData } from './revalidation.ts'
 import { offlineCaptureAllowed, routeSale, type SaleOutcome } from './saleRouting.ts'
@@ -30,7 +30,7 @@ export interface CompletedSale {
   receiptStatus: ReceiptStatus
 }
 
-export type SaleAnswer = CompletedSale | { refused: string; unconfirmed?: true }
+export type SaleAnswer = CompletedSale | CouponRefusal
 
 export interface SaleContext {
   config: Record<string, unknown>
@@ -38,6 +38,8 @@ export interface SaleContext {
   receiptDraft: Omit<ReceiptData, 'receiptNo'>
   // The registered device the sale is made on.
   device: DeviceInfo | null
+  // Told just before the sale goes to the service.
+  sending?: () => void
 }
 
 async function catalogueExpired(): Promise<boolean> {
@@ -64,6 +66,10 @@ function queueWith(request: SalesRequest, display: Record<string, unknown>) {
 export async function completeSale(sale: SaleDraft, display: Record<string, unknown>, context: SaleContext): Promise<SaleAnswer> {
   const request = buildSalesRequest(sale, { store: getCurrentStore(), device: context.device })
   const queue = queueWith(request, display)
+  const submit = (sent: SalesRequest) => {
+    context.sending?.()
+    return submitSale(sent)
+  }
   const outcome = await routeSale(
     request,
     {
@@ -73,8 +79,8 @@ export async function completeSale(sale: SaleDraft, display: Record<string, unkn
       offlineCaptureAllowed: offlineCaptureAllowed(context.config.offlineSalesMode, is_native_shell()),
     },
     {
-      submit: submitSale,
-      submitCoupon: couponStep,
+      submit,
+      submitCoupon: (sent, online) => submitCouponSale(sent, online, submit),
       offlineRefusal: (label) =>
         offlineRefusal(label, {
           productDataExpired: catalogueExpired,
@@ -89,7 +95,7 @@ export async function completeSale(sale: SaleDraft, display: Record<string, unkn
       },
     },
   )
-  if (outcome.kind === 'refused') return outcome.unconfirmed ? { refused: outcome.message, unconfirmed: true } : { refused: outcome.message }
+  if (outcome.kind === 'refused') return { refused: outcome.message, ...(outcome.unconfirmed ? { unconfirmed: true } : {}), ...(outcome.answered ? { answered: true } : {}) }
   const reference = request.uniqueReference ?? ''
   const draft: ReceiptData = {
     ...context.receiptDraft,

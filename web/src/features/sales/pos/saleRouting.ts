@@ -1,5 +1,6 @@
 import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
-import type { SaleResult } from '../submitSale.ts'
+import { refusedByService, type SaleResult } from '../submitSale.ts'
+import type { CouponRefusal } from './couponSale.ts'
 import type { OfflineLabel } from './offlineValidation.ts'
 
 // Where a completed sale goes: the service, the device's queue, or nowhere
@@ -34,7 +35,8 @@ export type SaleOutcome =
   | { kind: 'committed'; result: SaleResult; source: 'backend-confirmed' }
   | { kind: 'queued'; offlineReceiptNo: string; recoveryWarning: string | null; source: 'local-queue-confirmed-async' | 'local-queue-confirmed-offline' }
   // Unconfirmed: no answer said whether the service recorded the sale.
-  | { kind: 'refused'; message: string; unconfirmed?: true }
+  // Answered: the service itself refused it; any other refusal is the till's own.
+  | { kind: 'refused'; message: string; unconfirmed?: true; answered?: true }
 
 export interface Queued {
   offlineReceiptNo: string
@@ -44,7 +46,7 @@ export interface Queued {
 export interface RoutingPorts<Request> {
   submit: (request: Request) => Promise<SaleResult>
   // The coupon step: online only, never kept offline.
-  submitCoupon: (request: Request, online: boolean) => Promise<SaleResult | { refused: string; unconfirmed?: true }>
+  submitCoupon: (request: Request, online: boolean) => Promise<SaleResult | CouponRefusal>
   offlineRefusal: (label: OfflineLabel) => Promise<string | null>
   // Sets the capture time from the trusted clock and keeps the sale.
   queue: (request: Request) => Promise<Queued>
@@ -74,7 +76,8 @@ export async function routeSale<Request>(request: Request, facts: RoutingFacts, 
     case 'coupon': {
       const reply = await ports.submitCoupon(request, facts.online)
       if (!('refused' in reply)) return { kind: 'committed', result: reply, source: 'backend-confirmed' }
-      return reply.unconfirmed ? { kind: 'refused', message: reply.refused, unconfirmed: true } : { kind: 'refused', message: reply.refused }
+      const { refused, ...how } = reply
+      return { kind: 'refused', message: refused, ...how }
     }
     case 'async': {
       const outcome = await queued(request, 'Async', ports, 'local-queue-confirmed-async')
@@ -86,7 +89,8 @@ export async function routeSale<Request>(request: Request, facts: RoutingFacts, 
         return { kind: 'committed', result: await ports.submit(request), source: 'backend-confirmed' }
       } catch (error) {
         if (!isNetworkFailure(error) || !facts.offlineCaptureAllowed) {
-          return isUnconfirmed(error) ? { kind: 'refused', message: messageOf(error), unconfirmed: true } : { kind: 'refused', message: messageOf(error) }
+          if (isUnconfirmed(error)) return { kind: 'refused', message: messageOf(error), unconfirmed: true }
+          return refusedByService(error) ? { kind: 'refused', message: messageOf(error), answered: true } : { kind: 'refused', message: messageOf(error) }
         }
         console.warn('SalesTerminal: Network failure while online — queueing offline:', error)
         return queued(request, 'Offline', ports, 'local-queue-confirmed-offline')

@@ -122,12 +122,23 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
       }
       busy.current = true
       setSubmitting(true)
+      // A key that went out without an answer ends only on the service's own
+      // word: the till's refusals (offline, its offline checks, a failure of its
+      // own) keep it, so the next Retry sends or queues this same sale under it.
+      let sent = key.held
+      const settled = (answered: boolean): void => {
+        if (answered || !sent) key.attempt.end()
+        else setUnconfirmed(true)
+      }
       try {
         const [notifiedCouponIds, stored] = await Promise.all([pendingCouponIds(pendingCoupons, request.parts.customer), storedPlace()])
         const parts = { ...request.parts, uniqueReference: key.attempt.key.uniqueReference, notifiedCouponIds }
         const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
           config: parts.config,
           device: stored.device,
+          sending: () => {
+            sent = true
+          },
           receiptDraft: {
             ...placeOfSale(parts.config, stored),
             timestamp: new Date().toISOString(),
@@ -138,9 +149,7 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
           },
         })
         if ('refused' in answer) {
-          // A refusal ends the key; no answer keeps it for this very cart.
-          if (answer.unconfirmed) setUnconfirmed(true)
-          else key.attempt.end()
+          settled(answer.answered === true)
           return { ok: false, message: answer.refused }
         }
         setUnconfirmed(false)
@@ -154,8 +163,8 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         })
         return { ok: true }
       } catch (error) {
-        if (isUnconfirmed(error)) setUnconfirmed(true)
-        else key.attempt.end()
+        if (isUnconfirmed(error)) sent = true
+        settled(false)
         return { ok: false, message: `Sale failed: ${error instanceof Error ? error.message : String(error)}` }
       } finally {
         busy.current = false
