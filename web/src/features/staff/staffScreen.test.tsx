@@ -17,8 +17,8 @@ function Where() {
   return <output aria-label="address">{useLocation().pathname}</output>
 }
 
-function show(path: string, rights: StaffRights, data: StaffData = staffData()) {
-  service.use(fakeRoutes(staffRoutes, data))
+function show(path: string, rights: StaffRights, data: StaffData = staffData(), routes = staffRoutes) {
+  service.use(fakeRoutes(routes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
@@ -66,6 +66,18 @@ describe('the staff page', { timeout: 20_000 }, () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Set Status' }))
     await within(screen.getByRole('list', { name: 'toasts' })).findByText('The service refused this change.')
     expect(data.staff.find((staff) => staff.staffId === 21)?.active).toBe(true)
+  })
+
+  it.each([
+    { name: 'a staff record the service will not give', method: 'GET', path: '/staff/:id', status: 404, shown: 'Staff record not found.' },
+    { name: 'a status change refused without words', method: 'PUT', path: '/staff/:id/status', status: 403, shown: 'An error occurred' },
+  ])('$name shows "$shown", never the status', async ({ method, path, status, shown }) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const bare = staffRoutes.map((route) => (route.method === method && route.path === path ? { ...route, answer: () => ({ status }) } : route))
+    show('/administrative/staff/manage/details/21', all, staffData(), bare)
+    if (method === 'PUT') fireEvent.click(await screen.findByRole('button', { name: 'Set Status' }))
+    expect(await screen.findByText(shown)).toBeTruthy()
+    expect(screen.queryByText(/Forbidden|Not Found|HTTP Error/)).toBeNull()
   })
 
   it('adds a guarantor to the list as the service holds it now, not as the page last read it', async () => {
