@@ -47,6 +47,10 @@ describe('the staff page', { timeout: 20_000 }, () => {
     { name: 'a staff editor asking for user groups gets the staff tab', path: '/administrative/staff/manage/user-groups', rights: { ...none, staff: true }, lands: '/administrative/staff/manage' },
     { name: 'a user with no tab leaves for the start', path: '/administrative/staff/manage', rights: none, lands: '/' },
     { name: 'the system account edit path lands on its details', path: '/administrative/staff/manage/edit/11', rights: all, lands: '/administrative/staff/manage/details/11' },
+    { name: "a holder of role 22 only cannot open a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, designations: true }, lands: '/administrative/staff/manage/designations' },
+    { name: "a holder of role 214 only cannot open a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, userGroups: true }, lands: '/administrative/staff/manage/user-groups' },
+    { name: 'a holder of role 22 only cannot open a user group', path: '/administrative/staff/manage/user-groups/3', rights: { ...none, designations: true }, lands: '/administrative/staff/manage/designations' },
+    { name: "the admin user opens a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, adminUser: true }, lands: '/administrative/staff/manage/details/21' },
   ])('$name', async ({ path, rights, lands }) => {
     show(path, rights)
     await waitFor(() => { expect(address()).toBe(lands) })
