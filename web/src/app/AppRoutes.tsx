@@ -1,13 +1,11 @@
 import { Navigate, Route, Routes } from 'react-router-dom'
-import { HostGuard, RoleGuard } from '../platform/auth/RouteGuards.tsx'
+import { RouteGuard } from '../platform/auth/RouteGuards.tsx'
 import { AreaBoundary } from './AreaBoundary.tsx'
 import { AppRoutes as Table, Redirects, type AppRoute } from './routeTable.ts'
 import { ShellWithHeaderTools } from './ShellWithHeaderTools.tsx'
 
 function guarded({ screen: Screen, guard }: AppRoute) {
-  if (guard === 'host') return <HostGuard><Screen /></HostGuard>
-  if (guard) return <RoleGuard roles={guard.roles}><Screen /></RoleGuard>
-  return <Screen />
+  return guard ? <RouteGuard guard={guard}><Screen /></RouteGuard> : <Screen />
 }
 
 // The shell's routes: every screen inside the application shell.

@@ -6,6 +6,7 @@ import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
 import { menuPlaceholderScreens, notFoundScreen } from '../features/shell/screens.ts'
 import { transformMenuItems } from '../features/shell/menuTransform.ts'
 import { DemoMenu } from '../../journeys/fakeService/demoMenu.ts'
+import { mayOpen } from '../platform/routing/screenDeclaration.ts'
 import { AppRoutes, Redirects } from './routeTable.ts'
 
 const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.route
@@ -140,5 +141,170 @@ describe('an address of the menu shape', () => {
     show('/sales/sales/layawyas')
     expect(screen.getByRole('heading', { name: 'Page not found' })).toBeTruthy()
     expect(screen.getByText('There is no page at /sales/sales/layawyas. Check the address, or go back to the dashboard.')).toBeTruthy()
+  })
+})
+
+// Who may open each route: its role ids (any of them), "admin" for the user
+// named admin, "host" for the support user; "its screen" for a route open to
+// every signed-in user whose screen shows each user what they may see.
+const Who = new Map<string, string>([
+  ['/', 'its screen'],
+  ['/administrative', 'its screen'],
+  ['/operations', 'its screen'],
+  ['/sales', 'its screen'],
+  ['/reporting', 'its screen'],
+  ['/notifications', 'its screen'],
+  ['/support/maintenance', 'host'],
+  ['/administrative/devices/managedevices', 'its screen'],
+  ['/operations/accounts/transactoraccounts', 'its screen'],
+  ['/operations/transactors/manage', 'its screen'],
+  ['/operations/accounts/cashevacuation', 'its screen'],
+  ['/operations/accounts/evacuation', 'its screen'],
+  ['/operations/cashcontrol/evacuate', 'its screen'],
+  ['/reporting/accounts/evacuation', 'its screen'],
+  ['/administrative/accounts/operationalaccounts', 'its screen'],
+  ['/administrative/accounts/bankaccounts', 'its screen'],
+  ['/operations/accounts/operationalaccounts', 'its screen'],
+  ['/operations/accounts/bankaccounts', 'its screen'],
+  ['/operations/cashcontrol/bankpayments', 'its screen'],
+  ['/operations/accounts/cheques', 'its screen'],
+  ['/operations/accounts/posting', 'its screen'],
+  ['/operations/accounts/incomeentry', 'its screen'],
+  ['/operations/accounts/paymentjournals', 'its screen'],
+  ['/operations/cashcontrol/reconciliation', 'its screen'],
+  ['/operations/accounts/remittax', 'its screen'],
+  ['/operations/accounts/externalloans', 'its screen'],
+  ['/operations/accounts/assets', 'its screen'],
+  ['/operations/assets/assets', 'its screen'],
+  ['/administrative/assets/assetcategories', 'its screen'],
+  ['/administrative/products/products/*', 'its screen'],
+  ['/sales/receipts/reprint', 'its screen'],
+  ['/sales/sales/index', 'its screen'],
+  ['/sales/sales/wholesales', 'its screen'],
+  ['/sales/sales/presales', 'its screen'],
+  ['/sales/sales/generateinvoice', 'its screen'],
+  ['/sales/sales/labsales', 'its screen'],
+  ['/sales/sales/refund', '49'],
+  ['/sales/sales/pending', 'its screen'],
+  ['/administrative/approvals/pending', 'its screen'],
+  ['/settings', 'its screen'],
+  ['/settings/printers', 'its screen'],
+  ['/settings/hotel', '33'],
+  ['/settings/mcp', 'its screen'],
+  ['/sales/fulfilment/invoices', '49 16 121'],
+  ['/sales/fulfilment/invoices/:invoiceId', '49 16 121'],
+  ['/reporting/inventoryreport/stocksummary', 'its screen'],
+  ['/reporting/salesreport/comparison', 'its screen'],
+  ['/reporting/inventoryreport/stocksummary/valuation', 'its screen'],
+  ['/reporting/inventoryreport/stocksummary/reorder', 'its screen'],
+  ['/reporting/inventoryreport/stocksummary/position', 'its screen'],
+  ['/reporting/inventoryreport/stocksummary/transfers', 'its screen'],
+  ['/reporting/transactionsreport/summary', 'its screen'],
+  ['/reporting/salesreport/allsales', 'its screen'],
+  ['/reporting/transactionsreport/discounts', 'its screen'],
+  ['/reporting/transactionsreport/tax', 'its screen'],
+  ['/reporting/transactionsreport/refunds', 'its screen'],
+  ['/reporting/transactionsreport/bankdeposits', 'its screen'],
+  ['/reporting/transactionsreport/expenses', 'its screen'],
+  ['/reporting/transactionsreport/payments', 'its screen'],
+  ['/reporting/salesreport/presales', 'its screen'],
+  ['/reporting/accounts/ledgers', 'its screen'],
+  ['/reporting/accounts/receivables-payables', 'its screen'],
+  ['/reporting/accounts/statements', 'its screen'],
+  ['/reporting/accounts/payroll', 'its screen'],
+  ['/reporting/staff/reports', 'its screen'],
+  ['/reporting/transactor/reports', 'its screen'],
+  ['/reporting/inventory/reports', 'its screen'],
+  ['/settings/mcp-sales-test', '33'],
+  ['/operations/stocks/stocks/*', 'its screen'],
+  ['/operations/stocks/batches', 'its screen'],
+  ['/operations/stocks/updatecost', 'its screen'],
+  ['/operations/stocks/updateexpiry', 'its screen'],
+  ['/operations/stocks/marginerrors', 'its screen'],
+  ['/operations/stocks/countstocks', 'its screen'],
+  ['/administrative/stocks/inventorysetup', 'its screen'],
+  ['/operations/stocks/incentives', 'its screen'],
+  ['/operations/stocks/posting/*', 'its screen'],
+  ['/operations/stocks/storetransfer/*', 'its screen'],
+  ['/operations/stocks/outlettransfer/*', 'its screen'],
+  ['/operations/sales/receivestocks/*', 'its screen'],
+  ['/administrative/productions/productformulas', 'its screen'],
+  ['/operations/productions/productions', 'its screen'],
+  ['/administrative/staff/manage/*', '27 28 22 214 admin'],
+  ['/administrative/staff/manage/details/:id', '27 28 admin'],
+  ['/administrative/staff/manage/edit/:id', '27 28'],
+  ['/administrative/staff/manage/create', '27 28'],
+  ['/administrative/staff/manage/user-groups/:id', '214 27'],
+  ['/operations/staff/logs', '30 29'],
+  ['/operations/staff/infractions', '224'],
+  ['/operations/staff/driverjobs', '219'],
+  ['/operations/payroll/*', '47 48 123'],
+  ['/operations/payroll/runs/:id', '47 48'],
+  ['/operations/staffloans/loans', '44 45'],
+  ['/administrative/payroll/manage/*', '46 42 257 43'],
+  ['/operations/attendance/*', '263 210 132 118'],
+  ['/operations/expenses/expenses', 'its screen'],
+  ['/operations/expenses/manage', 'its screen'],
+  ['/operations/expenses/pending', 'its screen'],
+  ['/operations/expenses/categories', 'its screen'],
+  ['/sales/sales/reservations', '194'],
+  ['/administrative/properties/managerooms', '195 222'],
+  ['/administrative/properties/manageroomtypes', '222'],
+  ['/operations/hotelfrontdesk/housekeeping', '196'],
+  ['/sales/hotelfrontdesk/kitchen', '217'],
+  ['/operations/clinic/appointments', '136'],
+  ['/operations/clinic/consultations', '135'],
+  ['/operations/clinic/patientrecord', '134'],
+  ['/administrative/laboratory/labreferences', '181'],
+  ['/operations/laboratory/labtests', '180'],
+  ['/operations/laboratory/labresults', '179'],
+  ['/sales/brisklane/orders', '264'],
+  ['/administrative/brisklane/manage', '33'],
+  ['/administrative/integrations/manage', '33'],
+  ['/administrative/system/integration-tests', '33'],
+  ['/support/security-audit', 'host'],
+  ['/mcp/internal', 'its screen'],
+  ['/administrative/:group/:key', 'its screen'],
+  ['/operations/:group/:key', 'its screen'],
+  ['/sales/:group/:key', 'its screen'],
+  ['/reporting/:group/:key', 'its screen'],
+  ['*', 'its screen'],
+
+])
+
+const RoleSets: readonly { name: string; roles: readonly number[]; user?: string }[] = [
+  { name: 'no role', roles: [] },
+  ...[123, 47, 48, 22, 214, 27, 28, 29, 30, 33, 49, 16, 187, 250, 46, 42, 263, 194, 222, 196, 217, 134, 135, 136, 264].map((role) => ({ name: `role ${String(role)}`, roles: [role] })),
+  { name: 'the admin user', roles: [], user: 'admin' },
+  { name: 'the host user', roles: [], user: 'host' },
+]
+
+function expected(rule: string, set: (typeof RoleSets)[number]): boolean {
+  if (rule === 'its screen') return true
+  if (rule === 'host') return set.user === 'host'
+  const words = rule.split(' ')
+  return set.roles.some((role) => words.includes(String(role))) || (words.includes('admin') && set.user === 'admin')
+}
+
+describe('who may open each address', () => {
+  it('names the rule of every route', () => {
+    expect(AppRoutes.map((route) => route.path).filter((path) => !Who.has(path))).toEqual([])
+  })
+
+  it.each(AppRoutes.map((route) => ({ path: route.path, guard: route.guard })))('$path opens to whom its rule names', ({ path, guard }) => {
+    const opens = RoleSets.filter((set) => mayOpen(guard, (role) => set.roles.includes(role), set.user ?? 'ada')).map((set) => set.name)
+    expect(opens).toEqual(RoleSets.filter((set) => expected(Who.get(path) ?? '', set)).map((set) => set.name))
+  })
+
+  it.each([
+    { address: '/operations/payroll/runs/5', rule: '47 48' },
+    { address: '/operations/payroll/adjustments', rule: '47 48 123' },
+    { address: '/administrative/staff/manage/details/21', rule: '27 28 admin' },
+    { address: '/administrative/staff/manage/edit/21', rule: '27 28' },
+    { address: '/administrative/staff/manage/user-groups/3', rule: '214 27' },
+    { address: '/administrative/staff/manage/designations', rule: '27 28 22 214 admin' },
+    { address: '/sales/fulfilment/invoices/42', rule: '49 16 121' },
+  ])('a record\'s address $address opens to the rule of its tab: $rule', ({ address, rule }) => {
+    expect(Who.get(resolve(address)?.path ?? '')).toBe(rule)
   })
 })

@@ -201,7 +201,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
           title="Products & Services"
           actions={
             <>
-              <Button icon={<Download size={16} />} onClick={() => { downloadCsv(ProductsCsvName, productsCsvRows(currentProducts)) }} disabled={tab === 'services'}>
+              <Button icon={<Download size={16} />} onClick={() => { downloadCsv(ProductsCsvName, productsCsvRows(currentProducts, access.cost)) }} disabled={tab === 'services'}>
                 Download CSV
               </Button>
               <Menu trigger={<Button>Columns</Button>}>

@@ -127,6 +127,11 @@ describe('the products list', () => {
     expect(sortRows(rows, { key: 'description', direction }).map((entry) => entry.description)).toEqual(expected)
   })
 
+  it('leaves the cost out of products.csv for a user who may not see costs', () => {
+    const products = [row({ Code: 'R1', Description: 'Rice', Category: 'Food', Price: 65000, CostPrice: 58000, Markup: 12.07, Taxable: 'True' })]
+    expect(csvText(productsCsvRows(products, false))).toBe('"Code","Name","Category","Price","Markup %","Active","Taxable"\n"R1","Rice","Food","65000","12.07","Yes","Yes"')
+  })
+
   it('sorts numbers with empty values last', () => {
     const rows = [{ price: 5 }, { price: null }, { price: 2 }]
     expect(sortRows(rows, { key: 'price', direction: 'desc' }).map((entry) => entry.price)).toEqual([5, 2, null])
@@ -134,7 +139,7 @@ describe('the products list', () => {
 
   it('writes products.csv with every cell quoted and flags as Yes or No', () => {
     const products = [row({ Code: 'R1', Description: 'Rice "50kg"', Category: 'Food', Price: 65000, CostPrice: 58000, Markup: 12.07, Taxable: 'True' })]
-    expect(csvText(productsCsvRows(products))).toBe('"Code","Name","Category","Price","Cost Price","Markup %","Active","Taxable"\n"R1","Rice ""50kg""","Food","65000","58000","12.07","Yes","Yes"')
+    expect(csvText(productsCsvRows(products, true))).toBe('"Code","Name","Category","Price","Cost Price","Markup %","Active","Taxable"\n"R1","Rice ""50kg""","Food","65000","58000","12.07","Yes","Yes"')
   })
 })
 

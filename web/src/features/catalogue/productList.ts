@@ -306,9 +306,11 @@ const yesNo = (flag: boolean): string => (flag ? 'Yes' : 'No')
 
 export const ProductsCsvName = 'products.csv'
 
-export function productsCsvRows(products: readonly ProductSummary[]): (string | number)[][] {
+// The catalogue's export; the cost column only for a user who may see costs.
+export function productsCsvRows(products: readonly ProductSummary[], canSeeCost: boolean): (string | number)[][] {
+  const cost = <T,>(cell: T): T[] => (canSeeCost ? [cell] : [])
   return [
-    ['Code', 'Name', 'Category', 'Price', 'Cost Price', 'Markup %', 'Active', 'Taxable'],
-    ...products.map((product) => [product.code, product.description, product.category, product.price, product.costPrice, product.markup, yesNo(product.active), yesNo(product.taxable)]),
+    ['Code', 'Name', 'Category', 'Price', ...cost('Cost Price'), 'Markup %', 'Active', 'Taxable'],
+    ...products.map((product) => [product.code, product.description, product.category, product.price, ...cost(product.costPrice), product.markup, yesNo(product.active), yesNo(product.taxable)]),
   ]
 }

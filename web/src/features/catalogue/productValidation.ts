@@ -1,4 +1,5 @@
 import type { ProductFlags } from './productRecords.ts'
+import { markedUpPrice } from '../../shared/money/index.ts'
 
 export interface ProductFormValues extends Omit<ProductFlags, 'roomConsumable' | 'active'> {
   code: string
@@ -58,5 +59,5 @@ export function withDerivedPrice(values: ProductFormValues): ProductFormValues {
   const cost = Number(values.cost)
   const markup = Number(values.markup)
   if (!(cost > 0) || values.markup.trim() === '' || !Number.isFinite(markup)) return values
-  return { ...values, price: (cost + (cost * markup) / 100).toFixed(2) }
+  return { ...values, price: markedUpPrice(cost, markup).toFixed(2) }
 }

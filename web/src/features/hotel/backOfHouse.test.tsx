@@ -60,6 +60,15 @@ describe('housekeeping', () => {
 })
 
 describe('the kitchen', () => {
+  it.each([
+    { name: 'Housekeeping', element: <HousekeepingScreen canConfigure={false} /> },
+    { name: 'the Kitchen', element: <KitchenScreen /> },
+  ])('$name says "Unable to load hotel data." when its lookups fail', async ({ element }) => {
+    service.use(fakeRoutes([{ method: 'GET', path: '/hotel/lookups', answer: () => ({ status: 503 }) }], {}))
+    show(element)
+    expect(await screen.findByText('Unable to load hotel data.')).toBeTruthy()
+  })
+
   it('will not mark a done meal served without who served it', async () => {
     show(<KitchenScreen />)
     fireEvent.mouseDown(screen.getByRole('tab', { name: /Done/ }))

@@ -12,32 +12,33 @@ const LoansScreen = area((module) => module.LoansScreen)
 
 // Payroll, staff loans and payroll management; `managementTabs` are other
 // areas' tabs of the management page.
-export const payrollScreens = ({ managementTabs = [] }: { managementTabs?: readonly PayrollManagementTab[] } = {}): ScreenDeclaration[] => [
-  {
-    path: '/operations/payroll/*',
-    screen: function PayrollRoute() {
-      const { hasRole } = useAuth()
-      return <PayrollScreen hasRole={(role) => hasRole(role)} />
+export function payrollScreens({ managementTabs = [] }: { managementTabs?: readonly PayrollManagementTab[] } = {}): ScreenDeclaration[] {
+  const PayrollRoute = () => {
+    const { hasRole } = useAuth()
+    return <PayrollScreen hasRole={(role) => hasRole(role)} />
+  }
+  return [
+    { path: '/operations/payroll/*', screen: PayrollRoute, guard: roles(R.payroll) },
+    // A run's details, with every wage and account, belong to the runs tab.
+    { path: '/operations/payroll/runs/:id', screen: PayrollRoute, guard: roles(R.payrollRuns) },
+    {
+      path: '/operations/staffloans/loans',
+      screen: function StaffLoansRoute() {
+        const { hasRole } = useAuth()
+        return <LoansScreen hasRole={(role) => hasRole(role)} />
+      },
+      guard: roles(R.staffLoans),
     },
-    guard: roles(R.payroll),
-  },
-  {
-    path: '/operations/staffloans/loans',
-    screen: function StaffLoansRoute() {
-      const { hasRole } = useAuth()
-      return <LoansScreen hasRole={(role) => hasRole(role)} />
+    {
+      path: '/administrative/payroll/manage/*',
+      screen: function PayrollManageRoute() {
+        const { hasRole } = useAuth()
+        return <ManageScreen otherTabs={managementTabs} hasRole={(role) => hasRole(role)} />
+      },
+      guard: roles(R.payrollManagement),
     },
-    guard: roles(R.staffLoans),
-  },
-  {
-    path: '/administrative/payroll/manage/*',
-    screen: function PayrollManageRoute() {
-      const { hasRole } = useAuth()
-      return <ManageScreen otherTabs={managementTabs} hasRole={(role) => hasRole(role)} />
-    },
-    guard: roles(R.payrollManagement),
-  },
-]
+  ]
+}
 
 // The payroll tax configuration, a panel of the settings page's Payroll section.
 export const payrollTaxSettingsPanel: SettingsPanelDeclaration = {

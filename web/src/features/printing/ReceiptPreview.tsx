@@ -7,6 +7,7 @@ import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls
 import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
 import { receiptPrinterProblem } from '../../shared/printing/receipts/receiptPrinter.ts'
+import { describeError } from '../../platform/api/describeError.ts'
 import { errorText } from './panelText.ts'
 import { printingKeys } from './queryKeys.ts'
 import { ReceiptSummary } from './ReceiptSummary.tsx'
@@ -80,7 +81,7 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, config
     <p role="status">Loading receipt…</p>
   ) : loaded.isError ? (
     <p role="alert" className="alert-error">
-      {errorText(loaded.error) || 'Failed to load receipt.'}
+      {describeError(loaded.error, 'Failed to load receipt.')}
     </p>
   ) : !data ? (
     <p role="alert" className="alert-error">

@@ -234,6 +234,22 @@ describe('reprinting a receipt', Slow, () => {
     expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Print' }).disabled).toBe(true)
   })
 
+  it.each([
+    { name: 'a receipt', path: '/sales/receipts/R-1001/print-data', waybill: false, shown: 'Failed to load receipt.' },
+    { name: 'a waybill', path: '/sales/waybill/*', waybill: true, shown: 'Unable to load waybill.' },
+  ])('$name refused without words shows "$shown", never the engine\'s or a status word', async ({ path, waybill, shown }) => {
+    server.use(http.get(`${settings.apiBaseUrl}${path}`, () => new HttpResponse(null, { status: 403, statusText: 'Forbidden' })))
+    renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: true }} onClose={() => undefined} />)
+    fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))
+    if (waybill) {
+      await screen.findByText('Receipt — R-1001', undefined, Wait)
+      fireEvent.change(screen.getByLabelText('Document'), { target: { value: 'waybill' } })
+    }
+    expect(await screen.findByText(shown, undefined, Wait)).toBeTruthy()
+    expect(screen.queryByText(/API Error|Forbidden|failed with status/)).toBeNull()
+    server.resetHandlers()
+  })
+
   it('offers no document choice when the business has no waybills', async () => {
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: false }} onClose={() => undefined} />)
     fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))

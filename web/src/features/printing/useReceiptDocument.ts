@@ -7,7 +7,7 @@ import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts
 import { getWaybillRecipient, hasRecipient } from '../../shared/printing/waybill/waybillCalls.ts'
 import { renderWaybill, type WaybillRecipient } from '../../shared/printing/waybill/waybillDocument.ts'
 import { waybillDataOf, waybillFormat } from '../../shared/printing/waybill/waybillPrint.ts'
-import { errorText } from './panelText.ts'
+import { describeError } from '../../platform/api/describeError.ts'
 import { printingKeys } from './queryKeys.ts'
 
 export type DocumentKind = 'receipt' | 'waybill'
@@ -66,7 +66,7 @@ export function useReceiptDocument(receiptNo: string, data: ReceiptData | null, 
     kind === 'receipt'
       ? null
       : waybill.isError
-        ? errorText(waybill.error) || 'Unable to load waybill.'
+        ? describeError(waybill.error, 'Unable to load waybill.')
         : waybill.isPending
           ? null
           : recipient === null

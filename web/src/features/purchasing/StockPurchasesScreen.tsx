@@ -9,7 +9,6 @@ import { StateMessage } from '../../kit/StateMessage.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { nairaText } from '../../shared/format/formatters.ts'
 import { chosenDimensions, GroupByChoice, GroupedSummaryTable, summarise } from '../../shared/groupedSummary/index.ts'
 import { PurchaseDraftRows } from './drafts/PurchaseDraftRows.tsx'
 import { filterNames, listRows, purchasesOf, showsDrafts } from './listRows.ts'
@@ -24,12 +23,14 @@ import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
 import { listStats, noFilters, SupplyDimensions, supplyFigures, type ListFilters } from './supplyList.ts'
 import { SupplyService, type Supply } from './supplyService.ts'
+import { useSettings } from '../../platform/settings/useSettings.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
 
 // The home of the stock posting page: the drafts on top, then the purchases.
 // `visit` names each showing of the list; the drafts are read again at each one.
 export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { visit: string; canPay: boolean; canCorrect: boolean; showCost: boolean }) {
+  const { formatCurrency: money } = useSettings()
   const navigate = useNavigate()
   const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
   // The orders card below the list reports a failed load of the orders.
@@ -96,9 +97,9 @@ export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { 
           { key: 'suppliers', label: 'Suppliers', value: stats.suppliers, sub: `${String(stats.suppliers)} Active` },
           ...(showCost
             ? [
-                { key: 'total', label: 'Total Amount', value: nairaText(stats.total) },
-                { key: 'paid', label: 'Amount Paid', value: nairaText(stats.paid), sub: `${String(stats.paidPercent)}%` },
-                { key: 'unpaid', label: 'Unpaid Amount', value: nairaText(stats.unpaid), sub: `${String(stats.duePercent)}% Due` },
+                { key: 'total', label: 'Total Amount', value: money(stats.total) },
+                { key: 'paid', label: 'Amount Paid', value: money(stats.paid), sub: `${String(stats.paidPercent)}%` },
+                { key: 'unpaid', label: 'Unpaid Amount', value: money(stats.unpaid), sub: `${String(stats.duePercent)}% Due` },
               ]
             : []),
         ]}
@@ -108,7 +109,7 @@ export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { 
       ) : !supplies.isSuccess ? (
         <StateMessage kind="empty" title="Loading..." />
       ) : summary ? (
-        <GroupedSummaryTable groups={summary} countTitle="Purchases" money={nairaText} showAmounts={showCost} onOpen={setOpenGroup} />
+        <GroupedSummaryTable groups={summary} countTitle="Purchases" money={money} showAmounts={showCost} onOpen={setOpenGroup} />
       ) : rows.length === 0 ? (
         <StateMessage kind="empty" title="No stock purchases in this period" />
       ) : (

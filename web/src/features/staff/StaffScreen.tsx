@@ -26,7 +26,7 @@ interface StaffTab extends PathTab {
 // The staff page: its tabs by address, and the records' own pages under it.
 export function StaffScreen({ rights, detailPanel }: { rights: StaffRights; detailPanel?: StaffDetailPanel }) {
   const tabs: StaffTab[] = [
-    { key: 'staff', label: 'Staff', path: '', allowed: rights.staff || rights.adminUser, Body: StaffListTab },
+    { key: 'staff', label: 'Staff', path: '', allowed: rights.staff || rights.adminUser, owns: ['details', 'edit', 'create'], Body: StaffListTab },
     { key: 'designations', label: 'Designations', path: 'designations', allowed: rights.designations, Body: DesignationsTab },
     { key: 'user-groups', label: 'User Groups', path: 'user-groups', allowed: rights.userGroups, Body: UserGroupsTab },
   ]

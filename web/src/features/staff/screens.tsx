@@ -2,9 +2,10 @@ import { RoleRules as R } from '../../platform/auth/roles.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
-import { rolesOf as roles, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
+import { rolesOf as roles, type Guard, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { StaffDetailPanel } from './staffDetailPanel.ts'
-import { staffRightsOf } from './staffRights.ts'
+import { staffPaths } from './staffPaths.ts'
+import { StaffRoles, staffRightsOf } from './staffRights.ts'
 
 const area = lazyArea(() => import('./staffArea.ts'))
 const StaffScreen = area((module) => module.StaffScreen)
@@ -15,15 +16,19 @@ const DriverJobsScreen = area((module) => module.DriverJobsScreen)
 // Staff records, logs, infractions and driver jobs; `detailPanel` is the
 // panel another area adds to a staff member's details.
 export function staffScreens({ detailPanel }: { detailPanel?: StaffDetailPanel } = {}): ScreenDeclaration[] {
+  const StaffRoute = () => {
+    const { user, hasRole } = useAuth()
+    const rights = staffRightsOf(hasRole, user?.username ?? '', BusinessContext.getCapabilities().allowsPasswordChanges)
+    return <StaffScreen rights={rights} detailPanel={detailPanel} />
+  }
+  const at = (path: string, guard: Guard): ScreenDeclaration => ({ path: `${staffPaths.list}${path}`, screen: StaffRoute, guard })
   return [
-    {
-      path: '/administrative/staff/manage/*',
-      screen: function StaffRoute() {
-        const { user, hasRole } = useAuth()
-        const rights = staffRightsOf(hasRole, user?.username ?? '', BusinessContext.getCapabilities().allowsPasswordChanges)
-        return <StaffScreen rights={rights} detailPanel={detailPanel} />
-      },
-    },
+    at('/*', { roles: [...new Set([...StaffRoles.staff, ...StaffRoles.designations, ...StaffRoles.userGroups])], admin: true }),
+    // A record's own pages belong to the tab that lists it.
+    at('/details/:id', { roles: StaffRoles.staff, admin: true }),
+    at('/edit/:id', { roles: StaffRoles.staff }),
+    at('/create', { roles: StaffRoles.staff }),
+    at('/user-groups/:id', { roles: StaffRoles.userGroups }),
     { path: '/operations/staff/logs', screen: StaffLogsScreen, guard: roles(R.staffLogs) },
     { path: '/operations/staff/infractions', screen: InfractionsScreen, guard: roles(R.staffInfractions) },
     { path: '/operations/staff/driverjobs', screen: DriverJobsScreen, guard: roles(R.driverJobs) },

@@ -17,8 +17,8 @@ function Where() {
   return <output aria-label="address">{useLocation().pathname}</output>
 }
 
-function show(path: string, rights: StaffRights, data: StaffData = staffData()) {
-  service.use(fakeRoutes(staffRoutes, data))
+function show(path: string, rights: StaffRights, data: StaffData = staffData(), routes = staffRoutes) {
+  service.use(fakeRoutes(routes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
@@ -47,6 +47,10 @@ describe('the staff page', { timeout: 20_000 }, () => {
     { name: 'a staff editor asking for user groups gets the staff tab', path: '/administrative/staff/manage/user-groups', rights: { ...none, staff: true }, lands: '/administrative/staff/manage' },
     { name: 'a user with no tab leaves for the start', path: '/administrative/staff/manage', rights: none, lands: '/' },
     { name: 'the system account edit path lands on its details', path: '/administrative/staff/manage/edit/11', rights: all, lands: '/administrative/staff/manage/details/11' },
+    { name: "a holder of role 22 only cannot open a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, designations: true }, lands: '/administrative/staff/manage/designations' },
+    { name: "a holder of role 214 only cannot open a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, userGroups: true }, lands: '/administrative/staff/manage/user-groups' },
+    { name: 'a holder of role 22 only cannot open a user group', path: '/administrative/staff/manage/user-groups/3', rights: { ...none, designations: true }, lands: '/administrative/staff/manage/designations' },
+    { name: "the admin user opens a staff member's details", path: '/administrative/staff/manage/details/21', rights: { ...none, adminUser: true }, lands: '/administrative/staff/manage/details/21' },
   ])('$name', async ({ path, rights, lands }) => {
     show(path, rights)
     await waitFor(() => { expect(address()).toBe(lands) })
@@ -66,6 +70,18 @@ describe('the staff page', { timeout: 20_000 }, () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Set Status' }))
     await within(screen.getByRole('list', { name: 'toasts' })).findByText('The service refused this change.')
     expect(data.staff.find((staff) => staff.staffId === 21)?.active).toBe(true)
+  })
+
+  it.each([
+    { name: 'a staff record the service will not give', method: 'GET', path: '/staff/:id', status: 404, shown: 'Staff record not found.' },
+    { name: 'a status change refused without words', method: 'PUT', path: '/staff/:id/status', status: 403, shown: 'An error occurred' },
+  ])('$name shows "$shown", never the status', async ({ method, path, status, shown }) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    const bare = staffRoutes.map((route) => (route.method === method && route.path === path ? { ...route, answer: () => ({ status }) } : route))
+    show('/administrative/staff/manage/details/21', all, staffData(), bare)
+    if (method === 'PUT') fireEvent.click(await screen.findByRole('button', { name: 'Set Status' }))
+    expect(await screen.findByText(shown)).toBeTruthy()
+    expect(screen.queryByText(/Forbidden|Not Found|HTTP Error/)).toBeNull()
   })
 
   it('adds a guarantor to the list as the service holds it now, not as the page last read it', async () => {

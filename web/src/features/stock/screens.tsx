@@ -13,7 +13,7 @@ export const stockScreens = ({ catalogue }: { catalogue: StockCatalogue }): read
       return <StoreStocksRoute catalogue={catalogue} />
     },
   },
-  ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesScreen)),
+  ...each(['/operations/stocks/batches', '/operations/stocks/updatecost', '/operations/stocks/updateexpiry'], stock((area) => area.StockBatchesRoute)),
   { path: '/operations/stocks/marginerrors', screen: stock((area) => area.MarginErrorsScreen) },
   { path: '/operations/stocks/countstocks', screen: stock((area) => area.StockCountScreen) },
   { path: '/administrative/stocks/inventorysetup', screen: stock((area) => area.InventorySetupScreen) },

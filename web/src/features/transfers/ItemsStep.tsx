@@ -21,7 +21,8 @@ interface Props {
   onLines: (lines: TransferLine[]) => void
 }
 
-const matches = (product: TransferProduct, needle: string) => needle === '' || [product.description, product.code].some((value) => value.toLowerCase().includes(needle))
+// A product is found by its name, its code or its barcode; every match is listed.
+const matches = (product: TransferProduct, needle: string) => needle === '' || [product.description, product.code, product.barcode].some((value) => value.toLowerCase().includes(needle))
 
 // The products on the left, the transfer's lines on the right.
 export function ItemsStep({ source, sourceOutletId, destinations, lines, locked, onLines }: Props) {
@@ -29,7 +30,7 @@ export function ItemsStep({ source, sourceOutletId, destinations, lines, locked,
   const products = useTransferProducts()
   const [search, setSearch] = useState('')
   const [editing, setEditing] = useState<TransferProduct | null>(null)
-  const shown = (products.data ?? []).filter((product) => matches(product, search.trim().toLowerCase())).slice(0, 200)
+  const shown = (products.data ?? []).filter((product) => matches(product, search.trim().toLowerCase()))
   const lineOf = (productId: number) => lines.find((line) => line.productId === productId) ?? null
   const save = (line: TransferLine) => {
     onLines(lineOf(line.productId) ? lines.map((held) => (held.productId === line.productId ? line : held)) : [...lines, line])

@@ -8,7 +8,7 @@ import type { TransferProduct } from './transferProducts.ts'
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
-const milk: TransferProduct = { id: 101, code: 'MLK1', description: 'Milk 1L', unit: 'pc', allowFractions: false, costPrice: 900, price: 1200, totalStock: 12, stockQuantities: [{ storeId: 1, quantity: 5 }] }
+const milk: TransferProduct = { id: 101, code: 'MLK1', barcode: '', description: 'Milk 1L', unit: 'pc', allowFractions: false, costPrice: 900, price: 1200, totalStock: 12, stockQuantities: [{ storeId: 1, quantity: 5 }] }
 
 function show(priceAccess: { seeCost: boolean; cost: boolean; prices: boolean } | null) {
   const saves: unknown[] = []

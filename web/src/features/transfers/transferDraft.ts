@@ -13,6 +13,7 @@ const Store = z.object({ id: z.number(), name: z.string() })
 const Product = z.looseObject({
   id: z.number(),
   code: z.string(),
+  barcode: z.string().catch(''),
   description: z.string(),
   unit: z.string(),
   allowFractions: z.boolean(),

@@ -8,6 +8,7 @@ import { readNumber } from '../../shared/inventoryOperations/operationReplies.ts
 export interface TransferProduct {
   id: number
   code: string
+  barcode: string
   description: string
   unit: string
   allowFractions: boolean
@@ -34,6 +35,7 @@ export function transferProductsOf(rows: readonly Row[]): TransferProduct[] {
         {
           id,
           code: text(member(row, 'code', 'Code')),
+          barcode: text(member(row, 'barcode', 'Barcode')),
           description: text(member(row, 'description', 'Description')),
           unit: text(member(row, 'unit', 'Unit')),
           allowFractions: fractions(member(row, 'allowFractions', 'AllowFractions')),

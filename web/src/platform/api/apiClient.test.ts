@@ -2,6 +2,7 @@ import { http, HttpResponse } from 'msw'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { at, service, serveFakeService } from '../../test/service.ts'
 import { ApiClient, type ApiRequestOptions } from './apiClient.ts'
+import { describeError } from './describeError.ts'
 import { ApiError } from './apiError.ts'
 import { BusinessContext } from './requestIdentity.ts'
 import { ApiResponseHandler } from './responseHandler.ts'
@@ -127,7 +128,7 @@ describe('ApiClient failures', () => {
     {
       name: 'an unparsable failure',
       reply: () => raw('<html>', { status: 502, statusText: 'Bad Gateway' }),
-      expected: ['rejected', 'Bad Gateway', 502, ['Bad Gateway']],
+      expected: ['rejected', 'Request failed', 502, ['Unknown error occurred']],
     },
     {
       name: 'an empty 2xx body',
@@ -178,7 +179,7 @@ describe('ApiClient body replies', () => {
     const error = await failure({ reply: 'body', label: 'Get Menu Items' })
     expect([error.detail, error.getUserMessage(), error.isRetryable]).toEqual([
       'Get Menu Items failed with status 500',
-      'Internal Server Error',
+      'An unexpected error occurred.',
       true,
     ])
     expect(console.error).toHaveBeenCalledWith('API Error [Get Menu Items]:', expect.objectContaining({ status: 500 }))
@@ -207,10 +208,29 @@ describe('ApiClient body replies', () => {
     expect(seen).toEqual([{ level, reason: 'Tenant', errorCode: code, title: 'Tenant' }])
   })
 
-  it("a caller's own failure text replaces the problem's", async () => {
+  it("a caller's own failure text is the message, never what a screen shows", async () => {
     answer(() => raw('', { status: 503 }))
     const error = await failure({ failure: (status) => `Settings fetch failed: ${String(status)}` })
-    expect([error.message, error.getUserMessage(), error.status]).toEqual(['Settings fetch failed: 503', 'Settings fetch failed: 503', 503])
+    expect([error.message, error.status, describeError(error, 'Settings could not be loaded.')]).toEqual(['Settings fetch failed: 503', 503, 'Settings could not be loaded.'])
+  })
+
+  it.each([
+    { name: 'a bare 403', reply: () => raw('', { status: 403, statusText: 'Forbidden' }), shown: 'Unable to receive transfer.' },
+    { name: 'a bare 409', reply: () => raw('', { status: 409, statusText: 'Conflict' }), shown: 'Unable to receive transfer.' },
+    { name: 'a bare 404 over HTTP/2', reply: () => raw('', { status: 404 }), shown: 'Unable to receive transfer.' },
+    { name: 'a plain-text reason phrase', reply: () => raw('Bad Request', { status: 400, statusText: 'Bad Request', contentType: 'text/plain' }), shown: 'Unable to receive transfer.' },
+    {
+      name: 'a problem that names only its status',
+      reply: () => HttpResponse.json({ type: 'https://tools.ietf.org/html/rfc9110#section-15.5.4', title: 'Forbidden', status: 403 }, { status: 403 }),
+      shown: 'Unable to receive transfer.',
+    },
+    { name: "the service's own title", reply: () => HttpResponse.json({ title: 'Transfer already received', status: 409 }, { status: 409 }), shown: 'Transfer already received' },
+    { name: "the service's own detail under a status title", reply: () => HttpResponse.json({ title: 'Conflict', detail: 'Transfer already received', status: 409 }, { status: 409 }), shown: 'Transfer already received' },
+    { name: "the service's own text over a caller's", reply: () => HttpResponse.json({ title: 'Outlet closed' }, { status: 409 }), failure: () => 'Failed: 409', shown: 'Outlet closed' },
+  ])("a refusal shows the service's words, else the screen's text: $name", async ({ reply, failure: own, shown }) => {
+    answer(reply)
+    const error = await failure({ reply: 'body', ...(own ? { failure: own } : {}) })
+    expect(describeError(error, 'Unable to receive transfer.')).toBe(shown)
   })
 
   it('an unreadable success body becomes a network error', async () => {

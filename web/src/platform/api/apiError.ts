@@ -20,9 +20,28 @@ export interface ProblemDetails {
   errors?: unknown
 }
 
-const GenericTitle = 'HTTP Error'
 const StatusDetailMarker = 'failed with status'
 export const UnexpectedErrorText = 'An unexpected error occurred.'
+
+// What a reply says when it names no reason of its own: an HTTP reason phrase
+// (the title of a bare problem), or a placeholder of the generic client.
+const StatusWords = new Set(
+  [
+    'HTTP Error', 'Request failed', 'API Error', 'An error occurred', 'Unknown error occurred', 'Operation failed',
+    'Bad Request', 'Unauthorized', 'Payment Required', 'Forbidden', 'Not Found', 'Method Not Allowed', 'Not Acceptable',
+    'Request Timeout', 'Conflict', 'Gone', 'Length Required', 'Precondition Failed', 'Payload Too Large', 'Content Too Large',
+    'Unsupported Media Type', 'Unprocessable Entity', 'Unprocessable Content', 'Locked', 'Precondition Required',
+    'Too Many Requests', 'Internal Server Error', 'Not Implemented', 'Bad Gateway', 'Service Unavailable', 'Gateway Timeout',
+  ].map((word) => word.toLowerCase()),
+)
+
+// Whether a text is words of the service's own rather than a status word, the
+// page's placeholder for a bare reply, or a page of markup.
+export function saysSomething(text: unknown): text is string {
+  if (typeof text !== 'string') return false
+  const trimmed = text.trim().replace(/[.!]$/, '')
+  return trimmed !== '' && !StatusWords.has(trimmed.toLowerCase()) && !text.includes(StatusDetailMarker) && !/^\s*</.test(text)
+}
 
 // How a request failed: no connection, no answer in time, an answer the page
 // cannot read, or an answer that refuses the request.
@@ -35,6 +54,8 @@ export interface ApiErrorDetails {
   errors?: string[]
   // The parsed reply (problem or envelope), when there was one.
   response?: unknown
+  // The caller's own text of the failure, for the logs; the problem's title by default.
+  message?: string
 }
 
 // The page's one error of a service call.
@@ -53,11 +74,14 @@ export class ApiError extends Error {
   readonly problemDetails: ProblemDetails
   readonly validationErrors: string[]
   readonly errors: string[]
+  // What the service said of the failure in its own words; undefined when it
+  // said nothing but a status, so a screen shows its own text instead.
+  readonly serviceText: string | undefined
   category: ErrorCategory
   isRetryable: boolean
 
   constructor(problem: ProblemDetails, details: ApiErrorDetails = {}) {
-    super(problem.title || problem.detail || 'API Error')
+    super(details.message ?? (problem.title || problem.detail || 'API Error'))
     this.kind = details.kind ?? 'rejected'
     this.type = problem.type
     this.title = problem.title
@@ -70,25 +94,22 @@ export class ApiError extends Error {
     this.problemDetails = problem
     this.validationErrors = flattenErrors(problem.errors)
     this.errors = details.errors ?? (this.validationErrors.length > 0 ? this.validationErrors : [this.message])
+    this.serviceText =
+      this.validationErrors.length > 0
+        ? this.validationErrors.join(' ')
+        : ([problem.title, problem.detail, problem.message].find(saysSomething) ?? (problem.errorCode ? (ErrorCodes[problem.errorCode] as { message: string } | undefined)?.message : undefined))
     const unreachable = this.kind === 'network' || this.kind === 'timeout'
     this.category = unreachable ? 'NETWORK' : categoryOf(problem.errorCode)
     this.isRetryable = unreachable || this.status >= 500 || problem.errorCode === RateLimitExceeded
   }
 
   getUserMessage(): string {
-    if (this.validationErrors.length > 0) return this.validationErrors.join(' ')
-    if (this.title && this.title !== GenericTitle) return this.title
-    if (this.detail && !this.detail.includes(StatusDetailMarker)) return this.detail
-    const known = this.errorCode ? ErrorCodes[this.errorCode] : undefined
-    if (known) return known.message
-    return this.title || this.detail || UnexpectedErrorText
+    return this.serviceText ?? UnexpectedErrorText
   }
 
   getDetailedMessage(): string {
-    const title = this.title && this.title !== GenericTitle ? this.title : ''
-    const detail = this.detail && this.detail !== this.title && !this.detail.includes(StatusDetailMarker) ? this.detail : ''
-    const joined = [title, detail].filter((part) => part !== '').join(': ')
-    return joined === '' ? this.getUserMessage() : joined
+    const said = [this.title, this.detail].filter(saysSomething)
+    return said.length === 2 && said[0] !== said[1] ? said.join(': ') : this.getUserMessage()
   }
 
   getSuggestedAction(): SuggestedAction {

@@ -79,9 +79,10 @@ describe('ApiError', () => {
   })
 
   it.each([
-    { name: 'title and detail', problem: { title: 'Conflict', detail: 'Sale exists' }, expected: 'Conflict: Sale exists' },
-    { name: 'detail equal to title', problem: { title: 'Conflict', detail: 'Conflict' }, expected: 'Conflict' },
-    { name: 'neither usable', problem: { title: 'HTTP Error', detail: 'X failed with status 500' }, expected: 'HTTP Error' },
+    { name: 'title and detail', problem: { title: 'Sale refused', detail: 'Sale exists' }, expected: 'Sale refused: Sale exists' },
+    { name: 'a status title and a detail', problem: { title: 'Conflict', detail: 'Sale exists' }, expected: 'Sale exists' },
+    { name: 'detail equal to title', problem: { title: 'Sale exists', detail: 'Sale exists' }, expected: 'Sale exists' },
+    { name: 'neither usable', problem: { title: 'HTTP Error', detail: 'X failed with status 500' }, expected: 'An unexpected error occurred.' },
   ])('detailed message: $name', ({ problem, expected }) => {
     expect(new ApiError(problem).getDetailedMessage()).toBe(expected)
   })

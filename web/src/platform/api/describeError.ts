@@ -1,4 +1,5 @@
 import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
+import { ApiError, saysSomething } from './apiError.ts'
 import { flattenErrors } from './flattenErrors.ts'
 import { rawTextOf, transportFailureOf, type TransportFailure } from './transportFailure.ts'
 
@@ -33,8 +34,9 @@ function report(error: object, kind: TransportFailure): void {
   TelemetryLogger.warning('ui.error.transport', 'A failure of the connection or the reply was shown in plain words', { kind, raw: rawTextOf(error) })
 }
 
-// One line of text for the user from any failure. A failure of the network
-// or an unreadable reply gives the screen's own fallback, else our sentence.
+// One line of text for the user from any failure: the service's own words
+// when it sent some, else the screen's text; never a status word. A failure of
+// the network or an unreadable reply gives the screen's text, else our sentence.
 export function describeError(error: unknown, fallback?: string): string {
   const otherwise = fallback ?? DefaultErrorText
   if (error === null || error === undefined || error === '') return otherwise
@@ -48,9 +50,10 @@ export function describeError(error: unknown, fallback?: string): string {
   const e = error as Describable
   const texts = flattenErrors(firstPresent(e.validationErrors, e.problemDetails?.errors, e.response?.errors))
   if (texts.length > 0) return texts.join(' ')
+  if (error instanceof ApiError) return error.serviceText ?? otherwise
   if (typeof e.getUserMessage === 'function') return e.getUserMessage()
-  if (Array.isArray(e.errors) && e.errors.length > 0) return String(e.errors[0])
+  if (Array.isArray(e.errors) && saysSomething(e.errors[0])) return e.errors[0]
   const message = typeof e.message === 'string' ? e.message : ''
-  if (message !== '' && !/^(\{|\[|HTTP )/.test(message)) return message
+  if (saysSomething(message) && !/^(\{|\[|HTTP )/.test(message)) return message
   return otherwise
 }

@@ -4,7 +4,8 @@ import { restartSetupWhenNeeded } from './setupRestart.ts'
 
 // A caller's own text for a refused request, from the status, the parsed
 // body (undefined when the body is not JSON) and the body's text ('' when
-// unread); undefined keeps the problem's.
+// unread); undefined keeps the problem's. It is the error's message; what a
+// screen shows stays the service's own words when it sent any.
 export type FailureText = (status: number, body: unknown, text: string) => string | undefined
 
 export interface FailureReading {
@@ -54,9 +55,9 @@ function problemOf(response: Response, text: string | Error, body: unknown, labe
     }
   }
   if (isObject(body)) return { status: response.status, ...(body as ProblemDetails) }
+  // The status line's reason phrase is no reason: the problem has no title.
   return {
     type: 'about:blank',
-    title: response.statusText || 'HTTP Error',
     status: response.status,
     detail: text === '' ? `${label} failed with status ${String(response.status)}` : text,
     instance: response.url,
@@ -68,11 +69,9 @@ export async function failedReply(response: Response, reading: FailureReading): 
   const text = await bodyText(response)
   const body = typeof text === 'string' ? parsed(text) : undefined
   const problem = problemOf(response, text, body, reading.label)
-  const errors = extractedErrors(isObject(body) ? body : { title: response.statusText || 'Request failed' })
+  const errors = extractedErrors(isObject(body) ? body : null)
   const own = reading.failure?.(response.status, body, typeof text === 'string' ? text : '')
-  const error = own
-    ? new ApiError({ title: own, status: response.status, errorCode: problem.errorCode, traceId: problem.traceId }, { errors: [own], response: body ?? null })
-    : new ApiError(problem, { errors, response: body ?? null })
+  const error = new ApiError(problem, { errors, response: body ?? null, message: own || (problem.title ?? 'Request failed') })
   if (reading.asHandled) {
     console.error(`API Error [${reading.label}]:`, {
       errorCode: error.errorCode,

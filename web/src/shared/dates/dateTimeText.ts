@@ -1,3 +1,5 @@
+import { momentOf } from './calendarDay.ts'
+
 const pad = (value: number): string => String(value).padStart(2, '0')
 
 export const MissingText = '—'
@@ -6,7 +8,7 @@ export const MissingText = '—'
 export function dateTimeText(value: unknown): string {
   if (typeof value !== 'string' && typeof value !== 'number') return MissingText
   if (value === '') return MissingText
-  const date = new Date(value)
+  const date = momentOf(value)
   if (Number.isNaN(date.getTime())) return MissingText
   return `${pad(date.getDate())}/${pad(date.getMonth() + 1)}/${String(date.getFullYear())} ${pad(date.getHours())}:${pad(date.getMinutes())}`
 }

@@ -1,3 +1,5 @@
+import { momentOf } from '../dates/calendarDay.ts'
+
 // Texts of amounts, quantities and dates that the back-office pages share.
 
 type CurrencyFormatter = (amount: number, options?: { minimumFractionDigits?: number; maximumFractionDigits?: number }) => string
@@ -22,7 +24,7 @@ const pad = (value: number): string => String(value).padStart(2, '0')
 
 const dateOf = (value: string | Date | null | undefined): Date | null => {
   if (value === null || value === undefined || value === '') return null
-  const date = value instanceof Date ? value : new Date(value)
+  const date = value instanceof Date ? value : momentOf(value)
   return Number.isNaN(date.getTime()) ? null : date
 }
 

@@ -1,6 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
+import { catalogueRowsOf } from '../products/catalogueRows.ts'
 import { fetchAllStores } from '../stores/storeList.ts'
 import { TransactorAccountService } from '../transactorAccounts/transactorAccountService.ts'
 import { operationRows, type OperationRow } from './operationReplies.ts'
@@ -16,7 +17,7 @@ const rowsAt = async (path: string, label: string): Promise<OperationRow[]> => o
 const Loaders: Record<LookupKind, () => Promise<readonly unknown[]>> = {
   stores: fetchAllStores,
   suppliers: () => rowsAt('/suppliers', 'Get Suppliers'),
-  products: () => rowsAt('/products', 'Fetch Products'),
+  products: async () => catalogueRowsOf((await ApiClient.get('/products', { ...signedIn(), reply: 'json', label: 'Fetch Products' })).data),
   transactors: () => TransactorAccountService.getAccounts(),
 }
 

@@ -1,3 +1,4 @@
+import { momentOf } from '../dates/calendarDay.ts'
 import type { OperationRow } from './operationReplies.ts'
 
 const present = (value: unknown): value is string | number => (typeof value === 'string' && value !== '') || typeof value === 'number'
@@ -25,7 +26,7 @@ export function moneyCell(value: unknown): string {
 
 export function dateCell(value: unknown): string {
   if (!present(value)) return None
-  const date = new Date(String(value))
+  const date = momentOf(String(value))
   return Number.isNaN(date.getTime()) ? None : date.toLocaleDateString()
 }
 

@@ -26,3 +26,9 @@ export function fromMinorUnits(minor: number, places: number = DefaultDecimalPla
 export function roundMoney(amount: number, places: number = DefaultDecimalPlaces): number {
   return fromMinorUnits(toMinorUnits(amount, places), places)
 }
+
+// cost + cost × markup / 100, rounded half up to the minor unit as money is:
+// 10.05 at 10 % is 11.06, 2.50 at 10.2 % is 2.76.
+export function markedUpPrice(cost: number, markup: number, places: number = DefaultDecimalPlaces): number {
+  return roundMoney((cost * (100 + markup)) / 100, places)
+}

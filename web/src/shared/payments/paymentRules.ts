@@ -1,4 +1,4 @@
-import { fromMinorUnits, toMinorUnits } from '../money/index.ts'
+import { DefaultDecimalPlaces, fromMinorUnits, toMinorUnits } from '../money/index.ts'
 
 // The money rules of the payment dialogs and of adding a payment to a sale.
 
@@ -38,14 +38,19 @@ export function cashRefusal(entered: number, due: number): string | null {
 
 export const cashChange = (entered: number, due: number): number => Math.max(0, entered - due)
 
-export function availableCredit(balance: number, creditLimit: number): number {
-  return Math.max(0, balance) + Math.max(0, creditLimit + Math.min(0, balance))
+// What a customer may still take on credit: money held plus the limit left
+// after what is owed, summed in minor units so 20.3 − 10.2 is 10.10 exactly.
+export function availableCredit(balance: number, creditLimit: number, places: number = DefaultDecimalPlaces): number {
+  const held = toMinorUnits(balance, places)
+  const limit = toMinorUnits(creditLimit, places)
+  return fromMinorUnits(Math.max(0, held) + Math.max(0, limit + Math.min(0, held)), places)
 }
 
 export const CreditTooHighText = 'Amount exceeds available credit'
 
-export function creditValid(amount: number, available: number, due: number): boolean {
-  return amount > 0 && amount <= Math.min(available, due)
+export function creditValid(amount: number, available: number, due: number, places: number = DefaultDecimalPlaces): boolean {
+  const entered = toMinorUnits(amount, places)
+  return amount > 0 && entered <= Math.min(toMinorUnits(available, places), toMinorUnits(due, places))
 }
 
 export const InvalidAmountText = 'Please enter a valid amount'

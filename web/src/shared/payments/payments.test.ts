@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import {
   availableCredit,
+  creditValid,
   cashCeiling,
   cashRefusal,
   isDepositLocked,
@@ -67,8 +68,19 @@ describe('adding a payment', () => {
     { balance: 300, limit: 1000, available: 1300 },
     { balance: -400, limit: 1000, available: 600 },
     { balance: -1500, limit: 1000, available: 0 },
+    { balance: -10.2, limit: 20.3, available: 10.1 },
+    { balance: -1.1, limit: 5.3, available: 4.2 },
   ])('available credit of balance $balance and limit $limit is $available', ({ balance, limit, available }) => {
     expect(availableCredit(balance, limit)).toBe(available)
+  })
+
+  it.each([
+    { amount: 10.1, balance: -10.2, limit: 20.3, due: 50, valid: true },
+    { amount: 4.2, balance: -1.1, limit: 5.3, due: 50, valid: true },
+    { amount: 4.21, balance: -1.1, limit: 5.3, due: 50, valid: false },
+    { amount: 0.3, balance: 0, limit: 100, due: 0.1 + 0.2, valid: true },
+  ])('credit of $amount against balance $balance, limit $limit and $due due is allowed: $valid', ({ amount, balance, limit, due, valid }) => {
+    expect(creditValid(amount, availableCredit(balance, limit), due)).toBe(valid)
   })
 })
 

@@ -1,11 +1,12 @@
 import { PriceChangeType, type PriceChange, type ProductPrices } from './priceRecords.ts'
 import { typedNumber } from './typedNumber.ts'
+import { markedUpPrice } from '../money/index.ts'
 
 const round4 = (value: number): number => Math.round(value * 10_000) / 10_000
 const differs = (left: number, right: number): boolean => Math.abs(left - right) >= 0.005
 
 // The selling price a cost and markup give, with two decimals.
-export const pricedAt = (cost: number, markup: number): string => (cost * (1 + markup / 100)).toFixed(2)
+export const pricedAt = (cost: number, markup: number): string => markedUpPrice(cost, markup).toFixed(2)
 
 // A typed cost reprices only when it is above 0; a typed markup always does.
 export function afterCost(cost: string, markup: string, price: string): string {

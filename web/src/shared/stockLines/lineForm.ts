@@ -1,4 +1,5 @@
 import type { LineProduct, PurchaseLine } from './purchaseLine.ts'
+import { markedUpPrice } from '../money/index.ts'
 
 // The line editor's typed figures and how each one moves the others.
 
@@ -46,7 +47,7 @@ export function withTotal(form: LineForm, totalCost: string): LineForm {
 
 // "—" until there is a cost to mark up.
 export function recommendedPrice(unitCost: number, markup: number): string {
-  return unitCost > 0 && Number.isFinite(markup) ? (unitCost * (1 + markup / 100)).toFixed(2) : '—'
+  return unitCost > 0 && Number.isFinite(markup) ? markedUpPrice(unitCost, markup).toFixed(2) : '—'
 }
 
 export interface Profit {

@@ -81,7 +81,7 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
       <PageHeader title="Housekeeping" tools={canConfigure ? <Link to="/settings/hotel">Configure cleaning checklist</Link> : null} />
       <p className="hotel-note">Only completing cleaning releases a room as clean. Status changes do not check guests in or out.</p>
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
-      {rooms.isError && <Alert>{describeError(rooms.error, LoadFailedText)}</Alert>}
+      {(rooms.isError || lookups.isError) && <Alert>{describeError(rooms.error ?? lookups.error, LoadFailedText)}</Alert>}
       <Tabs value={tab} onChange={setTab} label="Housekeeping" items={[{ value: 'dirty', label: 'Needs cleaning' }, { value: 'all', label: 'All rooms' }]}>
         <TabPanel value="dirty">{table(all.filter((room) => room.statusId === RoomStatus.dirty))}</TabPanel>
         <TabPanel value="all">{table(all)}</TabPanel>

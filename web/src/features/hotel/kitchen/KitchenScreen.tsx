@@ -37,7 +37,7 @@ export function KitchenScreen() {
     <div className="hotel-page">
       <PageHeader title="Hotel Kitchen" subtitle="Meals from the last 30 days. Confirm the order and the staff member responsible at each step." />
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
-      {meals.isError && <Alert>{describeError(meals.error, LoadFailedText)}</Alert>}
+      {(meals.isError || lookups.isError) && <Alert>{describeError(meals.error ?? lookups.error, LoadFailedText)}</Alert>}
       <Tabs value={tab} onChange={setTab} label="Meal status" items={MealStatuses.map((status) => ({ value: String(status.id), label: status.name, count: all.filter((meal) => meal.statusId === status.id).length }))}>
         {MealStatuses.map((status) => {
           const list = all.filter((meal) => meal.statusId === status.id)

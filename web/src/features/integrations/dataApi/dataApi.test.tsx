@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { http, HttpResponse } from 'msw'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { integrationsData, integrationsRoutes } from '../fakeRoutes.ts'
 import { IntegrationsWorkspace } from '../IntegrationsWorkspace.tsx'
 import { appProblem, webhookProblem } from './scopes.ts'
@@ -29,6 +30,19 @@ describe('data API apps', () => {
     { name: 'Feed', permissions: ['stock:read'], webhookUrl: 'https://feeds.example.com/in', problem: null },
   ])('checks "$name" $permissions "$webhookUrl"', ({ name, permissions, webhookUrl, problem }) => {
     expect(appProblem(name, permissions, webhookUrl)).toBe(problem)
+  })
+
+  it('a save refused without words shows "Failed to save app", not the status', async () => {
+    show()
+    service.use(http.post(at('/settings/data-api/apps'), () => new HttpResponse(null, { status: 403, statusText: 'Forbidden' })))
+    fireEvent.click(await screen.findByRole('button', { name: 'Data API' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Create API app' }))
+    const dialog = screen.getByRole('dialog')
+    fireEvent.change(within(dialog).getByLabelText('App name'), { target: { value: 'Till reports' } })
+    fireEvent.click(within(dialog).getByRole('checkbox', { name: /Sales Reports/ }))
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Create app' }))
+    expect(await within(dialog).findByText('Failed to save app')).toBeTruthy()
+    expect(within(dialog).queryByText('Forbidden')).toBeNull()
   })
 
   it('shows a new app’s key on its card until the page is left, never in the cache', async () => {

@@ -88,7 +88,8 @@ export function TaxConfigurationEditor({ initial, saving, onSave, onCancel }: { 
         <legend>Tax bands</legend>
         <p className="muted">Apply rates in order. Each threshold is the taxable amount covered by that band.</p>
         {doc.taxBands.map((band, index) => (
-          <div key={index} className="payroll-row" role="group" aria-label={bandTitle(band)}>
+          <div key={index} className="payroll-row" role="group" aria-label={bandTitle(band, index)}>
+            <strong>{bandTitle(band, index)}</strong>
             <NumberField label="Threshold" min={0} value={band.threshold} onChange={(threshold) => { setBand(index, { threshold }) }} />
             <NumberField label="Rate (%)" min={0} max={100} value={band.ratePercent} onChange={(ratePercent) => { setBand(index, { ratePercent }) }} />
             <TextField label="Description" value={band.description} onChange={(event) => { setBand(index, { description: event.target.value }) }} />

@@ -18,9 +18,16 @@ const TaxKey = ['payroll-tax-configuration'] as const
 const holdsNothing = (reply: unknown): boolean =>
   reply === null || reply === undefined || reply === '' || (typeof reply === 'object' && 'success' in reply && ((reply as { data?: unknown }).data ?? null) === null)
 
+export const UnavailableText = 'Payroll tax configuration is unavailable.'
+
 async function loadTaxConfiguration(): Promise<TaxConfiguration | null> {
   const reply = await SettingsService.getPayrollTaxConfiguration()
-  return holdsNothing(reply) ? null : readReply(TaxConfigurationReader, reply, 'Payroll tax configuration')
+  if (holdsNothing(reply)) return null
+  try {
+    return readReply(TaxConfigurationReader, reply, 'Payroll tax configuration')
+  } catch {
+    throw new Error(UnavailableText)
+  }
 }
 
 // The payroll tax configuration in the settings page's Payroll section: an

@@ -2,6 +2,8 @@ import { http, HttpResponse } from 'msw'
 import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import type { ToastItem } from '../../../kit/Toast.tsx'
+import { useToasts } from '../../../kit/toastStore.ts'
 import { at, service, serveFakeService } from '../../../test/service.ts'
 import { numberOf, premiumIdsOf, renumbered } from './taxConfiguration.ts'
 import { TaxConfigurationPanel } from './TaxConfigurationPanel.tsx'
@@ -42,6 +44,45 @@ describe('the payroll tax configuration', () => {
     expect(screen.queryByRole('button', { name: 'Edit configuration' })).toBeNull()
     expect(screen.queryByRole('button', { name: 'Save configuration' })).toBeNull()
     expect(saves).toEqual([])
+  })
+
+  it.each([
+    { name: 'a bare 403', reply: () => new HttpResponse(null, { status: 403, statusText: 'Forbidden' }), shown: 'Unable to load payroll tax configuration' },
+    { name: 'a bare 404', reply: () => new HttpResponse(null, { status: 404, statusText: 'Not Found' }), shown: 'Unable to load payroll tax configuration' },
+    { name: "the service's own words", reply: () => HttpResponse.json({ title: 'Payroll is not set up for this business' }, { status: 409 }), shown: 'Payroll is not set up for this business' },
+    { name: 'a reply that cannot be read at all', reply: () => HttpResponse.json(['not', 'a', 'document']), shown: 'Payroll tax configuration is unavailable.' },
+  ])('a failed load shows "$shown" for $name', async ({ reply, shown }) => {
+    service.use(http.get(at('/settings/payroll/tax-configuration'), reply))
+    show()
+    expect((await screen.findByRole('alert')).textContent).toContain(shown)
+    expect(screen.queryByText(/Forbidden|Not Found|: 40\d/)).toBeNull()
+  })
+
+  it('a refused save without a message shows the screen\'s text, not the status', async () => {
+    service.use(
+      http.get(at('/settings/payroll/tax-configuration'), () => HttpResponse.json({ success: true, data: null })),
+      http.put(at('/settings/payroll/tax-configuration'), () => new HttpResponse(null, { status: 409, statusText: 'Conflict' })),
+    )
+    let toasts: readonly ToastItem[] = []
+    const Toasts = () => { toasts = useToasts(); return null }
+    render(<Toasts />)
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Edit configuration' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Save configuration' }))
+    await waitFor(() => { expect(toasts).toContainEqual(expect.objectContaining({ message: 'Unable to save payroll tax configuration. Check reliefs, bands and rates.' })) })
+  })
+
+  it('names a band without a description by its place', async () => {
+    service.use(
+      http.get(at('/settings/payroll/tax-configuration'), () =>
+        HttpResponse.json({ success: true, data: { taxBands: [{ threshold: 300000, ratePercent: 7, description: null }, { order: 2, threshold: 300000, ratePercent: 11, description: 'Second' }] } }),
+      ),
+    )
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Edit configuration' }))
+    expect(screen.getByRole('group', { name: 'Band 1' })).toBeTruthy()
+    expect(screen.getByText('Band 1')).toBeTruthy()
+    expect(screen.getByRole('group', { name: 'Second' })).toBeTruthy()
   })
 
   it('when the service holds nothing starts from the default document and saves it whole', async () => {

@@ -61,4 +61,5 @@ export const newReliefId = (): string => (typeof crypto.randomUUID === 'function
 
 // Adding or editing a band numbers every band in list order; deleting does not.
 export const renumbered = (bands: readonly TaxBand[]): TaxBand[] => bands.map((band, index) => ({ ...band, order: index + 1 }))
-export const bandTitle = (band: TaxBand): string => band.description || `Band ${String(band.order)}`
+// A band without a description is named by its place: "Band 1" for the first.
+export const bandTitle = (band: TaxBand, index: number): string => band.description.trim() || `Band ${String(band.order >= 1 ? band.order : index + 1)}`

@@ -1,8 +1,9 @@
 import { ArrowDown, ArrowUp } from 'lucide-react'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
-import { dayText, nairaText, quantityText } from '../../../shared/format/formatters.ts'
+import { dayText, quantityText } from '../../../shared/format/formatters.ts'
 import type { SupplyItem } from '../supplyService.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
 
 // The unit cost against the cost before this purchase: up, down, or nothing.
 function CostBadge({ item }: { item: SupplyItem }) {
@@ -17,6 +18,7 @@ function CostBadge({ item }: { item: SupplyItem }) {
 }
 
 export function SupplyItemsTable({ items, showCost }: { items: readonly SupplyItem[]; showCost: boolean }) {
+  const { formatCurrency: money } = useSettings()
   const titles = showCost ? ['Code', 'Product', 'Prev. Cost', 'Qty', 'Unit Cost', 'Gross', 'Discount', 'Net', 'Sell Price', 'Expiry'] : ['Code', 'Product', 'Qty', 'Sell Price', 'Expiry']
   return (
     <Table label="Purchase items">
@@ -28,19 +30,19 @@ export function SupplyItemsTable({ items, showCost }: { items: readonly SupplyIt
             <td>
               <bdi>{item.description}</bdi>
             </td>
-            {showCost && <td className="num">{item.lastCostPrice === null ? '—' : nairaText(item.lastCostPrice)}</td>}
+            {showCost && <td className="num">{item.lastCostPrice === null ? '—' : money(item.lastCostPrice)}</td>}
             <td className="num">{quantityText(item.quantity)}</td>
             {showCost && (
               <>
                 <td className="num">
-                  {nairaText(item.costPrice)} <CostBadge item={item} />
+                  {money(item.costPrice)} <CostBadge item={item} />
                 </td>
-                <td className="num">{nairaText(item.gross)}</td>
-                <td className="num">{nairaText(item.discount)}</td>
-                <td className="num">{nairaText(item.net)}</td>
+                <td className="num">{money(item.gross)}</td>
+                <td className="num">{money(item.discount)}</td>
+                <td className="num">{money(item.net)}</td>
               </>
             )}
-            <td className="num">{nairaText(item.sellingPrice)}</td>
+            <td className="num">{money(item.sellingPrice)}</td>
             <td>{item.expiryDate === null ? '—' : dayText(item.expiryDate)}</td>
           </tr>
         ))}

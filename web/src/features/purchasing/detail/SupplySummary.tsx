@@ -1,10 +1,12 @@
 import { Badge } from '../../../kit/Badge.tsx'
-import { dayText, dayTimeText, nairaText, quantityText } from '../../../shared/format/formatters.ts'
+import { dayText, dayTimeText, quantityText } from '../../../shared/format/formatters.ts'
 import { balanceOf, isOverdue, paymentState, StateTones } from '../paymentState.ts'
 import type { SupplyDetail } from '../supplyService.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
 
 // The head of a purchase: who, when, how much, and what is left to pay.
 export function SupplySummary({ detail, showCost, now }: { detail: SupplyDetail; showCost: boolean; now: Date }) {
+  const { formatCurrency: money } = useSettings()
   const { supply, items, transfers } = detail
   const state = paymentState(supply, now, dayText)
   const overdue = isOverdue(supply, now)
@@ -19,7 +21,7 @@ export function SupplySummary({ detail, showCost, now }: { detail: SupplyDetail;
     ['Total Items', String(items.length)],
     ['Total Qty', quantityText(totalQty)],
     ['Transferred Qty', quantityText(transferred)],
-    ...(showCost ? ([['Total Amount', nairaText(supply.amount)], ['Amount Paid', nairaText(supply.paymentPaid ?? supply.cash)]] as [string, string][]) : []),
+    ...(showCost ? ([['Total Amount', money(supply.amount)], ['Amount Paid', money(supply.paymentPaid ?? supply.cash)]] as [string, string][]) : []),
   ]
   return (
     <section className="supply-summary" aria-label="Purchase summary">
@@ -47,7 +49,7 @@ export function SupplySummary({ detail, showCost, now }: { detail: SupplyDetail;
         )}
         {showCost && (
           <p>
-            Remaining Balance: <strong>{nairaText(balanceOf(supply))}</strong>
+            Remaining Balance: <strong>{money(balanceOf(supply))}</strong>
           </p>
         )}
       </div>

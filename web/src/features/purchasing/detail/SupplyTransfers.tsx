@@ -1,11 +1,13 @@
 import { Badge } from '../../../kit/Badge.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
-import { dayTimeText, nairaText, quantityText } from '../../../shared/format/formatters.ts'
+import { dayTimeText, quantityText } from '../../../shared/format/formatters.ts'
 import type { SupplyTransfer } from '../supplyService.ts'
 import { StatusTexts } from './supplyCsv.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
 
 // The transfers this purchase created to other stores.
 export function SupplyTransfers({ transfers, showCost }: { transfers: readonly SupplyTransfer[]; showCost: boolean }) {
+  const { formatCurrency: money } = useSettings()
   if (transfers.length === 0) return <p className="supply-detail__none">No transfers were created from this purchase.</p>
   return (
     <Table label="Related transfers">
@@ -25,7 +27,7 @@ export function SupplyTransfers({ transfers, showCost }: { transfers: readonly S
               <Badge tone={transfer.statusId === 1 ? 'success' : 'warning'}>{StatusTexts[transfer.statusId] ?? '—'}</Badge>
             </td>
             <td className="num">{quantityText(transfer.totalQuantity)}</td>
-            {showCost && <td className="num">{nairaText(transfer.totalValue)}</td>}
+            {showCost && <td className="num">{money(transfer.totalValue)}</td>}
           </tr>
         ))}
       </tbody>

@@ -57,6 +57,7 @@ export function ConfirmStep({ head, lines, post, payment, onBack, onPosted }: Pr
 
   return (
     <div className="purchase-wizard__confirm">
+      <h2 className="purchase-wizard__step-title">Confirm Purchase</h2>
       <Card title="Order Summary">
         <dl className="purchase-wizard__totals">
           <dt>Items</dt><dd>{lines.length}</dd>

@@ -34,7 +34,11 @@ export function SetupStep({ draft, locked, change, onContinue, savePending, savi
   const [adding, setAdding] = useState(false)
   // A supplier just created may not be in the list yet: it stays shown as chosen.
   const listed = suppliers.data ?? []
-  const choices = draft.supplierId !== null && !listed.some((supplier) => supplier.id === draft.supplierId) ? [...listed, { id: draft.supplierId, fullName: draft.supplierName }] : listed
+  const known = draft.supplierId !== null && !listed.some((supplier) => supplier.id === draft.supplierId) ? [...listed, { id: draft.supplierId, fullName: draft.supplierName }] : listed
+  // The supplier is found by name; the one chosen stays listed whatever is typed.
+  const [supplierSearch, setSupplierSearch] = useState('')
+  const needle = supplierSearch.trim().toLowerCase()
+  const choices = known.filter((supplier) => supplier.id === draft.supplierId || supplier.fullName.toLowerCase().includes(needle))
   const storeId = storeIdOf(draft.selectedStore)
   const ready = storeId !== null && draft.supplierId !== null && draft.supplyDate !== ''
   return (
@@ -42,6 +46,9 @@ export function SetupStep({ draft, locked, change, onContinue, savePending, savi
       <p className="muted">Configure where stock will be received and whether it should be allocated to other stores.</p>
       <div className="purchase-setup__fields">
         <div className="purchase-setup__supplier">
+        <Field label="Search supplier">
+          {({ id }) => <Input id={id} type="search" placeholder="Type a supplier's name" disabled={locked} value={supplierSearch} onChange={(event) => { setSupplierSearch(event.target.value) }} />}
+        </Field>
         <Field label="Supplier">
           {({ id }) => (
             <Select

@@ -1,4 +1,6 @@
 import { useState } from 'react'
+import { hasAnyRole, RoleRules } from '../../../platform/auth/roles.ts'
+import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { Button } from '../../../kit/Button.tsx'
 import { RecordPicker } from '../../../kit/RecordPicker.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
@@ -17,9 +19,16 @@ type BatchRow = OperationRow & { batch: StockBatch }
 
 const productText = (row: OperationRow): string => `${typeof row.code === 'string' ? row.code : ''} ${rowLabel(row)}`
 
+// The batches page for the signed-in user: costs only to those who may see them.
+export function StockBatchesRoute() {
+  const { hasRole } = useAuth()
+  return <StockBatchesScreen canSeeCosts={hasAnyRole(hasRole, RoleRules.costView)} />
+}
+
 // Corrects the cost, expiry and batch number of a received batch, one
-// product at a time: nothing is loaded until a product is chosen.
-export function StockBatchesScreen() {
+// product at a time: nothing is loaded until a product is chosen. A user who
+// may not see costs sees no unit cost and cannot correct one.
+export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
   const lookups = useInventoryLookups(['products', 'stores'])
   const [productId, setProductId] = useState<string | null>(null)
   const [storeId, setStoreId] = useState('')
@@ -72,7 +81,7 @@ export function StockBatchesScreen() {
                   columns={[
                     { key: 'store', header: 'Store', cell: (row) => row.batch.store || '—' },
                     { key: 'quantity', header: 'Quantity', className: 'num' },
-                    { key: 'unitCost', header: 'Unit cost', className: 'num', cell: (row) => moneyCell(row.batch.unitCost) },
+                    ...(canSeeCosts ? [{ key: 'unitCost', header: 'Unit cost', className: 'num', cell: (row: BatchRow) => moneyCell(row.batch.unitCost) }] : []),
                     { key: 'batchNo', header: 'Batch' },
                     { key: 'expiryDate', header: 'Expiry', cell: (row) => dateCell(row.batch.expiryDate) },
                     { key: 'enteredOn', header: 'Received', cell: (row) => dateCell(row.batch.enteredOn) },
@@ -80,14 +89,16 @@ export function StockBatchesScreen() {
                   actions={(row) => (
                     <>
                       {!row.batch.complete && <Button size="sm" onClick={() => { setEditing({ batch: row.batch, kind: 'expiry' }) }}>Update expiry</Button>}
-                      <Button
-                        size="sm"
-                        disabled={row.batch.hasAccountingJournal}
-                        title={row.batch.hasAccountingJournal ? 'Correct this cost from the purchase transaction' : undefined}
-                        onClick={() => { setEditing({ batch: row.batch, kind: 'cost' }) }}
-                      >
-                        Update cost
-                      </Button>
+                      {canSeeCosts && (
+                        <Button
+                          size="sm"
+                          disabled={row.batch.hasAccountingJournal}
+                          title={row.batch.hasAccountingJournal ? 'Correct this cost from the purchase transaction' : undefined}
+                          onClick={() => { setEditing({ batch: row.batch, kind: 'cost' }) }}
+                        >
+                          Update cost
+                        </Button>
+                      )}
                     </>
                   )}
                 />

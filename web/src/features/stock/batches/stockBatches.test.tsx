@@ -9,18 +9,20 @@ import { StockBatchesScreen } from './StockBatchesScreen.tsx'
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
-function show() {
+const CamelProducts = { data: [{ productId: 101, code: 'MLK1', description: 'Milk 1L' }, { productId: 102, code: 'BRD', description: 'Bread loaf' }] }
+
+function show({ canSeeCosts = true, products = CamelProducts }: { canSeeCosts?: boolean; products?: unknown } = {}) {
   const data = inventoryOperationsData()
   const asked: string[] = []
   service.events.on('request:start', ({ request }) => asked.push(new URL(request.url).pathname))
   service.use(
-    http.get(at('/products'), () => HttpResponse.json({ data: [{ productId: 101, code: 'MLK1', description: 'Milk 1L' }, { productId: 102, code: 'BRD', description: 'Bread loaf' }] })),
+    http.get(at('/products'), () => HttpResponse.json(products as Record<string, unknown>)),
     http.get(at('/stores'), () => HttpResponse.json({ success: true, data: [{ id: 2, description: 'Shop Floor' }] })),
     fakeRoutes(inventoryOperationsRoutes, data),
   )
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
-      <StockBatchesScreen />
+      <StockBatchesScreen canSeeCosts={canSeeCosts} />
     </QueryClientProvider>,
   )
   return { data, asked }
@@ -42,6 +44,26 @@ describe('stock batches', { timeout: 20_000 }, () => {
     const journal = within(rowOf('Shop Floor')).getByRole('button', { name: 'Update cost' })
     expect(journal).toHaveProperty('disabled', true)
     expect(journal.getAttribute('title')).toBe('Correct this cost from the purchase transaction')
+  })
+
+  it("reads the catalogue's own product list: a compressed set of PascalCase columns", async () => {
+    show({ products: { success: true, data: { fields: ['ProductId', 'Code', 'Description', 'Price'], data: [[101, 'MLK1', 'Milk 1L', 900], [102, 'BRD', 'Bread loaf', 700]] } } })
+    fireEvent.click(await screen.findByRole('option', { name: /Milk 1L/ }))
+    expect(screen.getByRole('option', { name: /Bread loaf/ })).toBeTruthy()
+    expect(screen.queryByRole('option', { name: /^#/ })).toBeNull()
+    expect(await screen.findByRole('heading', { name: 'Milk 1L' })).toBeTruthy()
+    await screen.findByRole('cell', { name: 'Shop Floor' })
+  })
+
+  it.each([
+    { name: 'a user who may see costs (role 187 or 250)', canSeeCosts: true, costs: 1, updates: 2 },
+    { name: 'a user who may not', canSeeCosts: false, costs: 0, updates: 0 },
+  ])('$name: the unit cost column and "Update cost"', async ({ canSeeCosts, costs, updates }) => {
+    show({ canSeeCosts })
+    fireEvent.click(await screen.findByRole('option', { name: /Milk 1L/ }))
+    await screen.findByRole('cell', { name: 'Shop Floor' })
+    expect(screen.queryAllByRole('columnheader', { name: 'Unit cost' })).toHaveLength(costs)
+    expect(screen.queryAllByRole('button', { name: 'Update cost' })).toHaveLength(updates)
   })
 
   it('sends an expiry correction with the batch cost it holds and reloads', async () => {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { catalogueRow } from '../catalogueLists.ts'
+import { catalogueRow } from '../../../shared/products/catalogueRows.ts'
 import { assignedIds, tickedIds } from './locationProducts.ts'
 import { dayCount, dayCountText, defaultReorderDraft, ReorderPresets, reorderRequest, type ReorderDraft } from './reorderRules.ts'
 import { draftOf, isSystemDefault, recordBody, ReturnReasons } from './setupRecords.ts'

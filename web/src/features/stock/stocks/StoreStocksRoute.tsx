@@ -3,14 +3,9 @@ import { hasAnyRole, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import type { StockCatalogue } from './stockCatalogue.ts'
 import { StoreStocksScreen } from './StoreStocksScreen.tsx'
-import type { StockTab } from './stockRows.ts'
+import { tabOf } from './stockRows.ts'
 
 export const StocksPath = '/operations/stocks/stocks'
-
-const tabOf = (state: unknown): StockTab | undefined => {
-  const tab = (state as { tab?: unknown } | null)?.tab
-  return tab === 'all' || tab === 'out' || tab === 'low' ? tab : undefined
-}
 
 // The stock list with the catalogue's product pages under its own address;
 // the list stays mounted (hidden) while one is open, so its filters, choice

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { StockList, type StockRow } from '../../../shared/stock/stockList.ts'
 import { stockCsv } from './stockCsv.ts'
-import { NoFilters, filterStocks, outletStores, quantityOf, sortStocks, stockState, stockStats, tabRows } from './stockRows.ts'
+import { NoFilters, filterStocks, outletStores, quantityOf, sortStocks, stockState, stockStats, tabOf, tabRows } from './stockRows.ts'
 
 const list = StockList.parse({
   stores: [
@@ -90,5 +90,16 @@ describe('stock list export', () => {
     const [header, row] = stockCsv([flagged], { ...options, columns: ['flags', 'productDetails'], stores: [] }).split('\n')
     expect(header.endsWith('Status,Flags,Product Details')).toBe(true)
     expect(row.endsWith('OK,"Tax, Online, Inactive",Yes')).toBe(true)
+  })
+})
+
+describe('the tab a link opens', () => {
+  it.each([
+    { name: "the dashboard's Manage Stock", state: { filterStatus: 'low' }, tab: 'low' },
+    { name: 'a tab named by the link', state: { tab: 'out' }, tab: 'out' },
+    { name: 'no state', state: null, tab: undefined },
+    { name: 'an unknown status', state: { filterStatus: 'soon' }, tab: undefined },
+  ])('$name opens $tab', ({ state, tab }) => {
+    expect(tabOf(state)).toBe(tab)
   })
 })

@@ -21,6 +21,15 @@ export function stockState(quantity: number, reorder: number | null): StockState
 }
 
 export type StockTab = 'all' | 'out' | 'low'
+
+// The tab a link asks for: `tab`, or `filterStatus` as the dashboard's
+// "Manage Stock" sends it ("low" opens "Low Stock").
+export const tabOf = (state: unknown): StockTab | undefined => {
+  const asked = state as { tab?: unknown; filterStatus?: unknown } | null
+  const tab = asked?.tab ?? asked?.filterStatus
+  return tab === 'all' || tab === 'out' || tab === 'low' ? tab : undefined
+}
+
 export type Pricing = '' | 'above' | 'equal' | 'below'
 export type Flag = 'taxable' | 'watched' | 'online' | 'allowFractions' | 'rawMaterial' | 'produce'
 

@@ -28,6 +28,12 @@ export const changeOf = (payment: ReceiptPayment): number | null =>
 
 export const shownReceiptNumber = (data: ReceiptData): string => (data.isOffline ? (data.offlineReceiptNo ?? data.receiptNo) : data.receiptNo)
 
+// The number a thermal receipt is titled by: the number it shows, else its offline number.
+export const titleReceiptNumber = (data: ReceiptData): string => {
+  const shown = shownReceiptNumber(data)
+  return shown.trim() !== '' ? shown : (data.offlineReceiptNo ?? '')
+}
+
 export const hasCustomer = (data: ReceiptData): boolean => !!data.customer && String(data.customer.id) !== '0'
 
 export const StaffBarcodePattern = /^\d{9,25}$/

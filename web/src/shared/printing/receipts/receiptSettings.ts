@@ -1,5 +1,9 @@
 import { clampNumber } from '../printProfile.ts'
 
+// A number, or a text of one; anything else (blank, a flag, a list) is no size.
+const fontSizeOf = (value: unknown): number =>
+  typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : Number.NaN
+
 export interface NormalizedReceiptSettings {
   remarks: string
   thankYouMessage: string
@@ -21,6 +25,6 @@ export function normalizeReceiptSettings(settings: Record<string, unknown> = {})
     displayBarcodeOnReceipt: settings.displayBarcodeOnReceipt === true,
     displayVerificationQrOnReceipt: settings.displayVerificationQrOnReceipt !== false,
     displayCreditBalanceOnReceipt: settings.displayCreditBalanceOnReceipt !== false,
-    fontSize: settings.fontSize === null || settings.fontSize === '' ? 9 : clampNumber(settings.fontSize, 7, 18, 9),
+    fontSize: clampNumber(fontSizeOf(settings.fontSize), 7, 18, 9),
   }
 }

@@ -74,6 +74,11 @@ describe('the sale receipt', () => {
     warning.mockRestore()
   })
 
+  it.each(['thermal', 'thermal-50'] as const)('%s is titled by the offline number when the receipt number is empty', (format) => {
+    expect(parse(renderSaleReceipt(receiptFixture({ receiptNo: '', offlineReceiptNo: 'OFF-78' }), format)).title).toBe('Receipt OFF-78')
+    expect(parse(renderSaleReceipt(receiptFixture({ receiptNo: 'R-1002', offlineReceiptNo: 'OFF-78' }), format)).title).toBe('Receipt R-1002')
+  })
+
   it.each([
     ['bulk savings beyond the discount', 500, 800, ['Bulk discount: -₦500.00'], ['Other discount']],
     ['a discount beyond the bulk savings', 900, 300, ['Bulk discount: -₦300.00', 'Other discount: -₦600.00'], []],
@@ -99,7 +104,12 @@ describe('the sale receipt', () => {
     [30, '18px'],
     ['abc', '9px'],
     [5, '7px'],
-  ])('the font size %s prints at %s', (fontSize, size) => {
+    ['12', '12px'],
+    ['', '9px'],
+    ['  ', '9px'],
+    [null, '9px'],
+    [true, '9px'],
+  ])('the font size %j prints at %s', (fontSize, size) => {
     expect(renderSaleReceipt(receiptFixture({ receiptSettings: { fontSize } }), 'thermal')).toContain(`font-size: ${size};`)
   })
 

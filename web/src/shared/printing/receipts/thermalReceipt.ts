@@ -1,7 +1,7 @@
 import { escapeHtml } from '../escapeHtml.ts'
 import { receiptCodeStyles, staffBarcodeBlock, verificationQrBlock } from './receiptCodes.ts'
 import type { ReceiptData } from './receiptData.ts'
-import { shownReceiptNumber } from './receiptFigures.ts'
+import { shownReceiptNumber, titleReceiptNumber } from './receiptFigures.ts'
 import {
   bulkPriceText,
   customerName,
@@ -54,7 +54,7 @@ export function renderThermalReceipt(data: ReceiptData, format: 'thermal-50' | '
   const outlet = data.businessInfo.outletName ? `<div class="info">${escapeHtml(`Outlet: ${data.businessInfo.outletName}`)}</div>` : ''
   const hash = data.hash ? `<div class="hash">${escapeHtml(`Verification: ${data.hash}`)}</div>` : ''
   return `<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>${escapeHtml(`Receipt ${shownReceiptNumber(data)}`)}</title><style>
+<html><head><meta charset="utf-8"><title>${escapeHtml(`Receipt ${titleReceiptNumber(data)}`)}</title><style>
 @page { size: ${size.width} auto; margin: 0; }
 * { box-sizing: border-box; }
 html, body { margin: 0; background: #fff; color: #000; }
