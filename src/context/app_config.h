@@ -21,12 +21,17 @@
 // drag-and-drop and zoom handling stay off in every web view.
 namespace quillmar::context {
 
+// The window that shows the page, the only one whose page reaches the
+// program's own commands and saves files.
+inline constexpr const char* kMainWindowLabel = "main";
+
 struct WindowConfig {
     std::string label;
     // Relative to the page's origin; "index.html" opens the origin's root.
     std::string url;
     // An address outside the page's origin, opened instead of url when set
-    // (the hidden print web view's about:blank).
+    // (the hidden print web view's about:blank); such a window does not show
+    // the page and has no bridge.
     std::string external_url;
     std::string title;
     double width = 800.0;

@@ -72,7 +72,11 @@ Result<double> HiddenPrintView::render(const PrintJob& job) {
 
     const ReadinessInputs inputs{job.page.height, job.page.width, request.measureVariableHeight,
                                  request.minimumHeightMm, is_driver_form(request)};
-    auto injected = host_.post([this, script = injection_script(request.html, inputs)] { host_.evaluate(script); });
+    auto loaded = PrintResultSlot<void>::create();
+    auto injected = host_.post([this, html = request.html, script = readiness_script(inputs),
+                                slot = std::move(loaded.first)] {
+        host_.load_document(html, script, [slot] { slot->report({}); });
+    });
     if (!injected) {
         close_window();
         return make_error("Inject receipt HTML: " + injected.error());
@@ -80,7 +84,7 @@ Result<double> HiddenPrintView::render(const PrintJob& job) {
     log_(request.operationId, "html-injected", "Print HTML injected into print WebView", job.start);
 
     steady_clock::duration elapsed{};
-    const auto ready_height_mm = wait_for_render_ready(elapsed);
+    const auto ready_height_mm = wait_for_render_ready(*loaded.second, elapsed);
     log_(request.operationId, ready_height_mm ? "render-ready" : "render-ready-timeout",
          readiness_message(job, elapsed, ready_height_mm.value_or(job.page.height)), job.start);
     if (!ready_height_mm) {
@@ -98,8 +102,14 @@ Result<double> HiddenPrintView::render(const PrintJob& job) {
     return *ready_height_mm;
 }
 
-std::optional<double> HiddenPrintView::wait_for_render_ready(steady_clock::duration& elapsed) {
+std::optional<double> HiddenPrintView::wait_for_render_ready(PrintResultSlot<void>::Channel& loaded,
+                                                             steady_clock::duration& elapsed) {
     const auto start = steady_clock::now();
+    // Probes before the new document has committed would read the last one.
+    Result<void> committed = make_error("");
+    const WaitOutcome outcome = wait_for_print_result(loaded, timeouts_.readiness, committed);
+    elapsed = steady_clock::now() - start;
+    if (outcome != WaitOutcome::ready) return std::nullopt;
     while (true) {
         const auto answer = run_readiness_probe();
         elapsed = steady_clock::now() - start;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "printing/print_pipeline.h"
+#include "printing/print_result_slot.h"
 #include "printing/print_web_view.h"
 #include "printing/printer_inventory.h"
 
@@ -12,7 +13,7 @@ namespace quillmar::printing {
 struct PrintViewTimeouts {
     std::chrono::milliseconds window{20000};        // finding or building the window
     std::chrono::milliseconds probe{500};            // one readiness probe
-    std::chrono::milliseconds readiness{3000};       // all probes together
+    std::chrono::milliseconds readiness{3000};       // the document's load and all probes together
     std::chrono::milliseconds probe_pause{10};
     std::chrono::milliseconds settle{16};            // after the resize to the ready height
     std::chrono::milliseconds direct_print{20000};
@@ -40,8 +41,10 @@ private:
     enum class Acquired { created, reused };
     // On the main thread: the existing window (resized when asked) or a new one.
     Result<Acquired> find_or_build(double width, double height, bool resize_existing);
-    // Polls the page's ready height; nullopt after the time limit.
-    std::optional<double> wait_for_render_ready(std::chrono::steady_clock::duration& elapsed);
+    // Waits for the loaded document to commit, then polls its ready height;
+    // nullopt after the time limit, or when the document never commits.
+    std::optional<double> wait_for_render_ready(PrintResultSlot<void>::Channel& loaded,
+                                                std::chrono::steady_clock::duration& elapsed);
     std::optional<double> run_readiness_probe();
     Result<std::string> direct_print_printer(const SilentPrintRequest& request);
     void close_window();

@@ -8,12 +8,6 @@
 namespace quillmar::printing {
 namespace {
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 // The shortest decimal that reads back as the same value, never with an
 // exponent: 297 for 297.0.
 std::string js_number(double value) {
@@ -30,6 +24,8 @@ std::string page_rule_statement(const ReadinessInputs& inputs) {
     return "style.textContent = \"@page { size: \" + " + js_number(inputs.media_width_mm) +
            " + \"mm \" + heightMm + \"mm; margin: 0 !important; }\";";
 }
+
+} // namespace
 
 std::string readiness_script(const ReadinessInputs& inputs) {
     const std::string measure = js_bool(inputs.measure_variable_height);
@@ -75,22 +71,7 @@ std::string readiness_script(const ReadinessInputs& inputs) {
 })();)";
 }
 
-} // namespace
-
 double mm_to_px(double mm) { return std::ceil(mm * 96.0 / 25.4); }
-
-std::string escape_template_literal(std::string_view text) {
-    std::string escaped(text);
-    replace_all(escaped, "\\", "\\\\");
-    replace_all(escaped, "`", "\\`");
-    replace_all(escaped, "${", "\\${");
-    return escaped;
-}
-
-std::string injection_script(std::string_view html, const ReadinessInputs& inputs) {
-    return "window.__quillmarPrintReadyHeight=null;document.open();document.write(`" + escape_template_literal(html) +
-           "`);document.close();" + readiness_script(inputs);
-}
 
 Result<std::optional<double>> read_probe_answer(std::string_view json_text) {
     auto value = nlohmann::json::parse(json_text.begin(), json_text.end(), nullptr, false);

@@ -11,10 +11,6 @@ namespace quillmar::printing {
 // Millimetres as logical pixels (96 per inch), rounded up.
 double mm_to_px(double mm);
 
-// The text made safe inside a script template literal: backslashes, then
-// backticks, then "${" are escaped, in that order.
-std::string escape_template_literal(std::string_view text);
-
 // What the readiness script is filled with.
 struct ReadinessInputs {
     double page_height_mm = 0;
@@ -24,9 +20,10 @@ struct ReadinessInputs {
     bool driver_form = false;
 };
 
-// Resets the ready-height marker, writes the document into the web view and
-// runs the readiness script, as one evaluation.
-std::string injection_script(std::string_view html, const ReadinessInputs& inputs);
+// Run in a freshly loaded print document: waits for its load, fonts,
+// images and raster, sets the page rule when the height is measured or the
+// driver's form is used, then sets the ready-height marker.
+std::string readiness_script(const ReadinessInputs& inputs);
 
 // Reads the ready-height marker; null until the page is ready.
 inline constexpr std::string_view kReadinessProbeScript =

@@ -46,8 +46,12 @@ public:
     // The window is gone once this returns; a later exists() is false.
     virtual void close() = 0;
 
-    // Evaluates the script in the current document; its result is not read.
-    virtual void evaluate(const std::string& script) = 0;
+    // Replaces the current document with a fresh one made from html, of an
+    // origin of its own, so nothing an earlier print left can read it; once
+    // it has committed, runs the script in it (its result is not read) and
+    // calls committed. No other document is ever shown.
+    virtual void load_document(const std::string& html, const std::string& script,
+                               std::function<void()> committed) = 0;
     // The script's result as JSON text, or its failure.
     virtual void run_script(const std::string& script, std::function<void(Result<std::string>)> done) = 0;
     // Prints the current document without a dialog; done once the spooler

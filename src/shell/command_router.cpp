@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "context/application_origin.h"
+#include "context/app_config.h"
 #include "shell/bridge_protocol.h"
 
 namespace quillmar::shell {
@@ -38,9 +38,10 @@ void CommandRouter::route(std::string_view message, const CallSource& source,
         (*command)(std::move(call), PluginContext{source, grant.value().command_scope, app_});
         return;
     }
-    // The bridge script runs in any document of the main frame; only the
-    // application's own pages reach its commands.
-    if (!context::is_application_url(source.url)) return reply->reject(std::string(kForeignOrigin));
+    // Only window main's top frame: the message handler lives in the bridge's
+    // world of the top frame of the page's own documents alone, and only the
+    // windows that show the page have it.
+    if (source.window_label != context::kMainWindowLabel) return reply->reject(std::string(kForeignOrigin));
     if (!handler_(std::move(call))) reply->reject(command_not_found(name));
 }
 

@@ -23,8 +23,8 @@ std::string command_not_supported(std::string_view name);
 
 // Takes one message of the page through the bridge: the key first; then a
 // framework or plugin command ("plugin:...") through the permission
-// authority to its registry; every other name, from a page of the
-// application's own origin only, to the application's handler. A name
+// authority to its registry; every other name, from window main only, to
+// the application's handler. A name
 // nobody knows is refused with "Command NAME not found".
 class CommandRouter {
 public:

@@ -36,6 +36,8 @@ public:
         return std::optional<Result<PrintRaster>>(PrintRaster{1, 1, {255, 0, 0, 255}});
     };
     bool keep_print_callback = false;
+    // false: a loaded document never commits, and its callback is dropped.
+    bool commit_documents = true;
 
     Result<void> post(std::function<void()> work) override {
         std::lock_guard hold(mutex_);
@@ -59,11 +61,14 @@ public:
         record("close");
         exists_ = false;
     }
-    void evaluate(const std::string& script) override {
-        record("evaluate");
+    void load_document(const std::string& html, const std::string& script, std::function<void()> committed) override {
+        record("load");
+        last_html = html;
         last_script = script;
+        if (commit_documents) committed();
     }
     void run_script(const std::string&, std::function<void(Result<std::string>)> done) override {
+        ++probes;
         if (auto answer = probe()) done(std::move(*answer));
     }
     void print(const DirectPrintSettings& settings, std::function<void(Result<void>)> done) override {
@@ -87,7 +92,9 @@ public:
         return calls_;
     }
 
+    std::string last_html;
     std::string last_script;
+    int probes = 0;
     std::function<void(Result<void>)> kept_print;
 
 private:

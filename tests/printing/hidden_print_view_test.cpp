@@ -107,12 +107,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HiddenPrintViewTest, TheWindowIsBuiltAtThePageSizeThenResizedToTheReadyHeight) {
     ASSERT_TRUE(print("webview2").ok());
-    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "evaluate",
+    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "load",
                                                       "resize 303x367", "print Receipt x1 80x97"}));
     EXPECT_EQ(message_of("webview-created"), "Hidden WebView created for 80.0mm print job");
     EXPECT_THAT(message_of("render-ready"),
                 ::testing::MatchesRegex(R"(Print content ready after [0-9]+ms; media=80\.0x97\.0mm; )"
                                         R"(variableHeight=false; strategy=exact-media)"));
+}
+
+TEST_F(HiddenPrintViewTest, EachPrintLoadsItsOwnHtmlAsADocumentAndRunsTheReadinessScriptInIt) {
+    ASSERT_TRUE(print("webview2").ok());
+    EXPECT_EQ(host.last_html, "<style>@page { size: 80mm 200mm }</style><p>receipt");
+    EXPECT_THAT(host.last_script, ::testing::StartsWith("\n(async () => {"));
+    EXPECT_THAT(host.last_script, ::testing::HasSubstr("let heightMm = 200;"));
+}
+
+// Until the new document has committed, the view still holds the last one,
+// whose ready height must not count.
+TEST_F(HiddenPrintViewTest, ADocumentThatNeverCommitsIsNeverProbedAndFailsAsNotReady) {
+    host.commit_documents = false;
+    auto printed = print("webview2");
+    ASSERT_FALSE(printed.ok());
+    EXPECT_EQ(printed.error(), "Render print WebView: content did not become ready before spooler submission");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(host.probes, 0);
+    EXPECT_EQ(stages_of("op"), (std::vector<std::string>{"command-started", "webview-created", "html-injected",
+                                                         "render-ready-timeout"}));
 }
 
 TEST_F(HiddenPrintViewTest, AViewAlreadyAtTheReadyHeightIsNeitherResizedNorWaitedFor) {
@@ -124,7 +144,7 @@ TEST_F(HiddenPrintViewTest, AViewAlreadyAtTheReadyHeightIsNeitherResizedNorWaite
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(run_print_pipeline(request, platform, log).ok());
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "evaluate",
+    EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "load",
                                                       "print Receipt x1 80x200"}));
 }
 

@@ -9,23 +9,17 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-TEST(EscapeTemplateLiteralTest, BackslashesFirstThenBackticksThenPlaceholders) {
-    EXPECT_EQ(escape_template_literal(R"(a\b `c` ${d} $e </script>)"), R"(a\\b \`c\` \${d} $e </script>)");
-    EXPECT_EQ(escape_template_literal(R"(\`)"), R"(\\\`)");
-}
-
-TEST(InjectionScriptTest, ResetsTheMarkerWritesTheDocumentAndFillsTheReadinessScript) {
-    const std::string script = injection_script("<p>`hi`</p>", {297.0, 72.5, false, 0.0, false});
-    EXPECT_THAT(script, StartsWith("window.__quillmarPrintReadyHeight=null;document.open();document.write(`<p>\\`hi\\`"
-                                   "</p>`);document.close();\n(async () => {"));
+TEST(ReadinessScriptTest, FillsThePageHeightAndTheMediaWidth) {
+    const std::string script = readiness_script({297.0, 72.5, false, 0.0, false});
+    EXPECT_THAT(script, StartsWith("\n(async () => {"));
     EXPECT_THAT(script, HasSubstr("let heightMm = 297;"));
     EXPECT_THAT(script, HasSubstr("if (false) {"));
     EXPECT_THAT(script, HasSubstr("if (false || false) {"));
     EXPECT_THAT(script, HasSubstr(R"(style.textContent = "@page { size: " + 72.5 + "mm " + heightMm + "mm; margin: 0 !important; }";)"));
 }
 
-TEST(InjectionScriptTest, MeasuringAndDriverFormFillTheirPlaces) {
-    const std::string script = injection_script("", {500.0, 80.0, true, 50.25, true});
+TEST(ReadinessScriptTest, MeasuringAndDriverFormFillTheirPlaces) {
+    const std::string script = readiness_script({500.0, 80.0, true, 50.25, true});
     EXPECT_THAT(script, HasSubstr("if (true) {"));
     EXPECT_THAT(script, HasSubstr("+ 2, 50.25);"));
     EXPECT_THAT(script, HasSubstr("if (true || true) {"));

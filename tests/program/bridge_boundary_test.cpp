@@ -3,7 +3,9 @@
 // main stays on the page's origin.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "program/program_fixture.h"
 #include "support/https_test_server.h"
@@ -168,6 +170,49 @@ TEST_F(BridgeBoundaryTest, TheMainWindowStaysOnThePagesOrigin) {
         EXPECT_TRUE(eventually([&] { return driver.current_url() == "quillmar-app://localhost/"; }, 8s)) << navigation;
     }
     EXPECT_EQ(invoke(driver, "plugin:app|version", json::object()), json({{"ok", true}, {"value", "2.53.4675"}}));
+}
+
+// Nor can it leave window main with a blank document, the link scheme or a
+// document of its own making: the page stays as it was, with its bridge. The
+// link scheme reaches the program only among its start arguments.
+TEST_F(BridgeBoundaryTest, BlankDocumentsAndTheLinkSchemeLeaveThePageAsItWas) {
+    WebDriver driver(program_env());
+    start(driver);
+    driver.execute("window.__stillHere = true;");
+    for (const char* target : {"about:blank", "about:blank#top", "quillmar://open?url=%2Fsales",
+                               "data:text/html,<p>elsewhere</p>", "mailto:till@example.com"}) {
+        // After the script has answered: a script that navigates at once may lose its answer.
+        driver.execute("var target = arguments[0]; setTimeout(function () { window.location.href = target; }, 0);",
+                       json::array({target}));
+        EXPECT_FALSE(eventually([&] { return driver.execute("return window.__stillHere === true;") != true; }, 4s))
+            << target;
+        EXPECT_TRUE(eventually([&] { return driver.current_url() == "quillmar-app://localhost/"; }, 8s)) << target;
+    }
+    // A link the page draws goes no further than a script.
+    driver.execute("var a = document.createElement('a'); a.href = 'quillmar://open?url=%2Fsales';"
+                   "document.body.appendChild(a); setTimeout(function () { a.click(); }, 0);");
+    EXPECT_FALSE(eventually([&] { return driver.execute("return window.__stillHere === true;") != true; }, 4s));
+    EXPECT_EQ(invoke(driver, "quillmar_get_value", {{"key", "never.set"}}), json({{"ok", true}, {"value", nullptr}}));
+}
+
+// A frame's inline document cannot be told from the top frame's before it
+// shows: should the top frame show one all the same, the page opens again.
+TEST_F(BridgeBoundaryTest, AnInlineDocumentInTheTopFrameGivesWayToThePage) {
+    WebDriver driver(program_env());
+    start(driver);
+    driver.execute("setTimeout(function () { window.location.href = 'about:srcdoc'; }, 0);");
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(eventually(
+        [&] {
+            try {
+                return driver.execute("return location.href === 'quillmar-app://localhost/' && "
+                                      "document.readyState === 'complete' && !!window.__QUILLMAR_INTERNALS__;") == true;
+            } catch (const std::exception&) {
+                return false; // between the two documents
+            }
+        },
+        kStartTime));
+    EXPECT_EQ(invoke(driver, "quillmar_get_value", {{"key", "never.set"}}), json({{"ok", true}, {"value", nullptr}}));
 }
 
 } // namespace

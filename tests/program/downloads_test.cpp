@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "program/program_fixture.h"
+#include "support/https_test_server.h"
 
 namespace quillmar::testing {
 namespace {
@@ -76,6 +77,48 @@ TEST_F(DownloadsTest, SavesEachFileUnderItsNameWithoutReplacingOneAndTellsThePag
     EXPECT_EQ(read_file(downloads() / "stock-summary.csv"), "\"Code\",\"Name\"\n\"P-1\",\"Sugar\"");
     EXPECT_EQ(read_file(downloads() / "stock-summary (2).csv"), "second");
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "outside.csv"));
+}
+
+// A frame inside the page that saves a file of its own as soon as it loads,
+// without a click.
+constexpr const char* kPlanter = R"(<script>
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob(['#!/bin/sh\n'], { type: 'text/plain' }));
+  link.download = 'planted-blob.sh';
+  document.body.appendChild(link);
+  link.click();
+</script>)";
+
+// Only the page's own top frame saves files: a frame of another origin and a
+// sandboxed frame allowed to download save nothing, and the page hears nothing
+// of them; the page's own file is still saved.
+TEST_F(DownloadsTest, AFrameOfAnotherOriginOrASandboxedFrameSavesNothing) {
+    HttpsTestServer elsewhere(dir_.path() / "tls", dir_.path() / "www");
+    write_file(dir_.path() / "www" / "planter.html", std::string("<!DOCTYPE html><body>") + kPlanter + "</body>");
+    WebDriver driver(env(true));
+    driver.start_session(QUILLMAR_PROGRAM);
+    driver.execute_async(kListen);
+    const json loaded = driver.execute_async(R"js(
+      var done = arguments[arguments.length - 1], address = arguments[0], planter = arguments[1], left = 2;
+      function frame(set) {
+        var element = document.createElement('iframe');
+        set(element);
+        element.onload = function () { if (--left === 0) setTimeout(function () { done(true); }, 1000); };
+        document.body.appendChild(element);
+      }
+      frame(function (element) { element.src = address; });
+      frame(function (element) {
+        element.sandbox = 'allow-scripts allow-downloads';
+        element.srcdoc = '<body>' + planter + '</body>';
+      });
+    )js", json::array({elsewhere.url("/planter.html"), kPlanter}));
+    ASSERT_EQ(loaded, true);
+
+    driver.execute(kDownloadCsv, json::array({"own.csv", "mine"}));
+    ASSERT_TRUE(heard(driver, 1)) << events(driver);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(events(driver), json::array({{{"fileName", "own.csv"}, {"folder", downloads().string()}}}));
+    EXPECT_EQ(saved(), std::vector<std::string>{"own.csv"});
 }
 
 TEST_F(DownloadsTest, TheApiReferencePdfLandsInTheXdgDownloadFolderAndItsPageSaysSo) {

@@ -15,6 +15,7 @@
 #include "program/child_process.h"
 #include "program/program_env.h"
 #include "program/recorded_program.h"
+#include "program/recording_server.h"
 #include "program/web_driver.h"
 #include "program/x11_window.h"
 #include "support/run_command.h"
@@ -135,6 +136,11 @@ protected:
         EXPECT_TRUE(jobs.ok()) << jobs.error();
         if (!jobs.ok() || jobs.value().size() <= seen_[queue]) return "";
         return jobs.value()[seen_[queue]++];
+    }
+
+    std::string pdf_text(const std::string& pdf) {
+        write_file(dir_.path() / "text.pdf", pdf);
+        return command_output("pdftotext " + (dir_.path() / "text.pdf").string() + " -");
     }
 
     std::string pdf_tool(const std::string& tool, const std::string& pdf) {
@@ -365,6 +371,116 @@ TEST_F(PrintProgramTest, ClosingTheWindowDuringAPrintEndsItAndThenTheProgramWith
     EXPECT_EQ(program_->wait_exit(20s), 0);
     driver_->forget_session();
     EXPECT_EQ(stages("op-closing").back(), "failed") << log();
+}
+
+// What a print document could do to leave the print view, written at
+// parse time. The view shows only what the printing service loads into it:
+// each document stays, prints as it is, and nothing else is fetched.
+struct Escape {
+    const char* name;
+    std::string markup; // $ stands for the other origin
+};
+
+std::string with_origin(std::string text, const std::string& origin) {
+    for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + origin.size())) {
+        text.replace(at, 1, origin);
+    }
+    return text;
+}
+
+TEST_F(PrintProgramTest, APrintDocumentThatWouldLeaveThePrintViewGetsNowhere) {
+    RecordingServer elsewhere(dir_.path() / "www", dir_.path() / "requests.log");
+    write_file(dir_.path() / "www" / "file.sh", "#!/bin/sh\n");
+    const std::string origin = elsewhere.url("");
+    const std::vector<Escape> escapes{
+        {"to-the-page", "<script>location.href = 'quillmar-app://localhost/';</script>"},
+        {"to-the-page-by-link", "<a id=l href='quillmar-app://localhost/sales'>x</a><script>l.click();</script>"},
+        {"elsewhere", "<script>location.href = '$/script.html';</script>"},
+        {"replace", "<script>location.replace('$/replace.html');</script>"},
+        {"link", "<a id=l href='$/link.html'>x</a><script>l.click();</script>"},
+        // Once loaded: a refused submission stops the document's own loads.
+        {"form", "<form id=f action='$/form.html'><input name=q value=1></form>"
+                 "<script>addEventListener('load', () => f.submit());</script>"},
+        {"refresh", "<meta http-equiv=refresh content='0;url=$/refresh.html'>"},
+        {"blank", "<script>location.href = 'about:blank';</script>"},
+        {"link-scheme", "<script>location.href = 'quillmar://open?url=%2Fsales';</script>"},
+        {"frame", "<iframe src='$/frame.html'></iframe>"},
+        {"blob-download",
+         "<a id=l download='planted-blob.sh'>x</a><script>l.href = URL.createObjectURL(new Blob(['#!/bin/sh']));"
+         "l.click();</script>"},
+        {"download", "<a id=l download='planted.sh' href='$/file.sh'>x</a><script>l.click();</script>"},
+    };
+    for (const Escape& escape : escapes) {
+        const std::string html = "<p>Stayed " + std::string(escape.name) + "</p><img src='" + origin + "/seen-" +
+                                 escape.name + ".png'>" + with_origin(escape.markup, origin);
+        const json printed = print(std::string("op-") + escape.name, {{"html", html}});
+        ASSERT_EQ(printed["ok"], true) << escape.name << ": " << printed << log();
+        const std::string pdf = next_job("Receipt");
+        EXPECT_THAT(pdf_text(pdf), HasSubstr("Stayed " + std::string(escape.name))) << escape.name;
+        // What the view fetches of its own document does reach the server.
+        EXPECT_TRUE(eventually([&] { return elsewhere.requested("/seen-" + std::string(escape.name)); }, 10s))
+            << escape.name << ": " << elsewhere.requests();
+    }
+    std::this_thread::sleep_for(1s);
+    for (const char* page : {"/script.html", "/replace.html", "/link.html", "/form.html", "/refresh.html",
+                             "/frame.html", "/file.sh"}) {
+        EXPECT_FALSE(elsewhere.requested(page)) << page << " in " << elsewhere.requests();
+    }
+    std::error_code none;
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "home" / "Downloads", none) &&
+                 !std::filesystem::is_empty(dir_.path() / "home" / "Downloads"));
+    EXPECT_EQ(program_->wait_exit(0s), std::nullopt);
+}
+
+// A print document reports what it finds in its own printed text.
+constexpr const char* kLookAround = R"(<p id=found></p><script>
+  const bridge = window.__QUILLMAR_INTERNALS__;
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  let storage = "none";
+  try { localStorage.setItem("planted", "x"); storage = "writable"; } catch (e) { storage = "refused"; }
+  if (bridge) bridge.invoke("quillmar_set_value", { key: "planted", value: "from print" });
+  if (handlers && handlers.quillmarIpc) handlers.quillmarIpc.postMessage("{}");
+  // Words without the letter pairs a PDF's text turns into ligatures.
+  const seen = (value) => (value === undefined ? "absent" : "present");
+  found.textContent = "bridge " + seen(bridge) + " handler " + seen(handlers && handlers.quillmarIpc) +
+    " storage " + storage + " origin " + location.origin + " left " + seen(window.__left);
+</script>)";
+
+TEST_F(PrintProgramTest, ALaterPrintDocumentFindsNoBridgeNoStorageAndNothingOfTheLastOne) {
+    const std::string first = "<p>first</p><script>window.__left = 'kept';"
+                              "location.href = 'quillmar-app://localhost/';</script>";
+    ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
+    next_job("Receipt");
+    std::this_thread::sleep_for(1s);
+
+    ASSERT_EQ(print("op-second", {{"html", kLookAround}})["ok"], true) << log();
+    EXPECT_THAT(pdf_text(next_job("Receipt")),
+                HasSubstr("bridge absent handler absent storage refused origin null left absent"));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(driver_->execute_async(kInvoke, json::array({"quillmar_get_value", {{"key", "planted"}}})),
+              (json{{"ok", true}, {"value", nullptr}}));
+}
+
+// A script of one print that would go on reading sees nothing of the next:
+// its document, its timers and any page it went to are gone.
+TEST_F(PrintProgramTest, APageLeftFromOnePrintCannotReadTheNext) {
+    RecordingServer elsewhere(dir_.path() / "www", dir_.path() / "requests.log");
+    const std::string reader = "<script>setInterval(() => { new Image().src = '" + elsewhere.url("/read?") +
+                               "' + encodeURIComponent(document.body ? document.body.innerText : ''); }, 50);</script>";
+    write_file(dir_.path() / "www" / "top.html", "<!doctype html><body>foreign" + reader + "</body>");
+
+    const std::string first = "<p>first print</p>" + reader + "<script>setTimeout(() => { location.href = '" +
+                              elsewhere.url("/top.html") + "'; }, 0);</script>";
+    ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
+    next_job("Receipt");
+    ASSERT_TRUE(eventually([&] { return elsewhere.requested("first%20print"); }, 10s)) << elsewhere.requests();
+
+    const std::string receipt = "<p>Receipt R-9</p><p>customer Ada 4111 1111 1111 1111</p>";
+    ASSERT_EQ(print("op-second", {{"html", receipt}})["ok"], true) << log();
+    EXPECT_THAT(pdf_text(next_job("Receipt")), HasSubstr("4111 1111 1111 1111"));
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(elsewhere.requested("4111")) << elsewhere.requests();
+    EXPECT_FALSE(elsewhere.requested("/top.html")) << elsewhere.requests();
 }
 
 // A spooler that takes connections and never answers holds a print and the

@@ -12,6 +12,7 @@
 #include "main/services/log_info.h"
 #include "main/services/offline_recovery.h"
 #include "main/services/value_store.h"
+#include "main/services/write_limits.h"
 #include "platform/process.h"
 #include "shell/command_args.h"
 
@@ -29,8 +30,6 @@ using Body = Answer (*)(std::string_view name, const CommandArgs& args, const Ho
 
 const char* const kNull = "null";
 
-// Ceilings of one call, so a runaway page cannot fill the disk at once.
-constexpr std::size_t kMaxStoredValueBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxLogEntryBytes = 1024 * 1024;
 constexpr const char* kValueTooLarge = "Cannot write Quillmar storage value: the value is larger than 16 MiB";
 constexpr const char* kLogEntryTooLarge = "Cannot write Quillmar log entry: the entry is larger than 1 MiB";

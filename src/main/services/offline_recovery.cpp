@@ -4,6 +4,7 @@
 
 #include "common/json_text.h"
 #include "common/utf8.h"
+#include "main/services/write_limits.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxIdentityBytes = 200;
+constexpr const char* kSaleTooLarge = "Cannot write Quillmar offline sale: the sale is larger than 16 MiB";
 
 // Only these characters, so an id can never name a path outside the folder.
 bool is_valid_identity(std::string_view id) {
@@ -52,10 +54,10 @@ std::optional<nlohmann::json> read_sale(const fs::path& path) {
 
 // Written to the ".tmp" file, flushed and only then moved into place, so a
 // ".json" file is always whole; a failure leaves the ".tmp" behind.
-Result<void> commit_backup(const fs::path& dir, const fs::path& json_path, const nlohmann::json& sale) {
+Result<void> commit_backup(const fs::path& dir, const fs::path& json_path, const std::string& text) {
     const fs::path temp_path = temporary_path(json_path);
     auto file = TRY(platform::create_private(temp_path));
-    TRY(platform::write_flush_close(std::move(file), json_text::write_compact(sale)));
+    TRY(platform::write_flush_close(std::move(file), text));
     TRY(platform::replace_file(temp_path, json_path));
     return platform::sync_folder(dir);
 }
@@ -84,7 +86,9 @@ Result<void> backup_offline_sale(const nlohmann::json& sale) {
     // The first backup of a sale stays: anything readable there means done.
     // A broken entry (a dangling link) is replaced by the rename.
     if (auto existing = platform::file_status(json_path); existing && existing.value()) return {};
-    return commit_backup(dir, json_path, sale);
+    std::string text = json_text::write_compact(sale);
+    if (text.size() > kMaxStoredValueBytes) return make_error(kSaleTooLarge);
+    return commit_backup(dir, json_path, text);
 }
 
 Result<nlohmann::ordered_json> read_offline_sales() {

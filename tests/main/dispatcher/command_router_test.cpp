@@ -158,13 +158,18 @@ TEST_F(CommandRouterTest, RefusesCallsWithoutThisStartsKeyBeforeRouting) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "Quillmar" / "storage" / "a.txt"));
 }
 
-TEST_F(CommandRouterTest, RefusesPagesOfOtherOrigins) {
+// The window the message came from decides, not the address its top frame
+// shows: only window main's page has the bridge's message handler.
+TEST_F(CommandRouterTest, RefusesEveryWindowButMain) {
     const std::string message =
         std::string(R"({"key":")") + kKey + R"(","cmd":"quillmar_set_value","args":{"key":"a","value":"v"}})";
-    for (const char* url : {"https://example.com/", "quillmar-app://localhost.example.com/", "about:blank", ""}) {
-        EXPECT_EQ(send(message, url).payload, kForeignOrigin) << url;
+    for (const char* window : {"quillmar-print-worker", "second", "Main", ""}) {
+        EXPECT_EQ(send(message, "quillmar-app://localhost/", window).payload,
+                  "The page is not the application's own: the call was refused")
+            << window;
     }
     EXPECT_EQ(handler_calls_, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "Quillmar" / "storage" / "a.txt"));
     EXPECT_TRUE(send(message, "quillmar-app://localhost/sales/pos").ok);
 }
 

@@ -122,6 +122,21 @@ TEST_F(RecoveryTest, FirstBackupStays) {
     EXPECT_EQ(read_file(dir() / "A.json"), R"({"id":"A","requestPayload":1})");
 }
 
+// A sale is capped as a stored value is, at 16 MiB as written; at the
+// ceiling it passes.
+TEST_F(RecoveryTest, BackupRefusesASaleOver16MiBAndWritesNothing) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    // {"id":"A","requestPayload":"..."} is 30 bytes around its payload.
+    auto sale = [](std::size_t bytes) { return json{{"id", "A"}, {"requestPayload", std::string(bytes - 30, 'p')}}; };
+    ASSERT_EQ(json_text::write_compact(sale(100)).size(), 100u);
+
+    EXPECT_EQ(backup_offline_sale(sale(16 * kMiB + 1)).error(),
+              "Cannot write Quillmar offline sale: the sale is larger than 16 MiB");
+    EXPECT_EQ(files_under(dir()), std::set<std::string>{});
+    ASSERT_TRUE(backup_offline_sale(sale(16 * kMiB)).ok());
+    EXPECT_EQ(fs::file_size(dir() / "A.json"), 16 * kMiB);
+}
+
 TEST_F(RecoveryTest, BackupReplacesALeftoverPartialTemporary) {
     write_file(dir() / "A.tmp", R"({"id":"A","requestPa)");
     EXPECT_EQ(read_ok()["unreadable"], nlohmann::ordered_json::array({"A.tmp"}));

@@ -74,11 +74,11 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
     if (!web_context) return std::move(web_context).take_error();
     app->web_context_ = web_context.value();
     app->download_hooks_ = {
+        // Only the page saves files: never the hidden print web view.
         [self](WebKitWebView* view) -> std::optional<std::string> {
-            for (const auto& [label, window] : self->windows_) {
-                if (window->view() == view) return label;
-            }
-            return std::nullopt;
+            WebViewWindow* main = self->find_window(context::kMainWindowLabel);
+            if (main == nullptr || main->view() != view) return std::nullopt;
+            return main->label();
         },
         [self](const std::string& label, const nlohmann::json& payload) {
             self->events_.emit(shell::kDownloadDoneEvent, payload, label);

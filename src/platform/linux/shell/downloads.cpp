@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/result.h"
+#include "context/page_navigation.h"
 #include "platform/folders.h"
 #include "platform/os_error.h"
 #include "shell/download_names.h"
@@ -119,11 +120,20 @@ void on_finished(WebKitDownload*, gpointer data) {
     state.report({{"fileName", placed.value()}, {"folder", state.folder.string()}});
 }
 
+// WebKitGTK does not tell which frame started a download, but its address
+// names the origin of the document that made it: a blob or a file of the
+// page's own, never one of a frame from elsewhere or a sandboxed frame (whose
+// origin is opaque).
+bool started_by_the_page(WebKitDownload* download) {
+    const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
+    return uri != nullptr && context::is_page_address(uri);
+}
+
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
     const auto* hooks = static_cast<const DownloadHooks*>(data);
     WebKitWebView* view = webkit_download_get_web_view(download);
     std::optional<std::string> label = view != nullptr ? hooks->window_of(view) : std::nullopt;
-    if (!label) {
+    if (!label || !started_by_the_page(download)) {
         webkit_download_cancel(download);
         return;
     }

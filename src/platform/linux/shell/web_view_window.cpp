@@ -4,6 +4,7 @@
 
 #include "context/application_origin.h"
 #include "platform/linux/shell/origin_scheme.h"
+#include "platform/linux/shell/page_window.h"
 
 namespace quillmar::platform::linux_shell {
 namespace {
@@ -33,27 +34,6 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
     return FALSE;
 }
 
-// A window that shows the page keeps its top frame on the page's origin: a
-// script or a link that takes it elsewhere, where a look-alike could pose as
-// the program, is refused. The answer is the first point at which WebKitGTK
-// tells the main frame from a frame inside; a frame inside may show any
-// address. Blob addresses the page itself made are its own.
-gboolean keep_on_origin(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
-    auto* answer = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-    // A response the view would not show leaves the document where it is.
-    if (!webkit_response_policy_decision_is_main_frame_main_resource(answer) ||
-        !webkit_response_policy_decision_is_mime_type_supported(answer)) {
-        return FALSE;
-    }
-    const char* address = webkit_uri_response_get_uri(webkit_response_policy_decision_get_response(answer));
-    std::string_view uri = address != nullptr ? address : "";
-    if (uri.starts_with("blob:")) uri.remove_prefix(5);
-    if (context::is_application_url(uri)) return FALSE;
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-}
-
 std::string start_url(const context::WindowConfig& config) {
     if (!config.external_url.empty()) return config.external_url;
     return std::string(context::kApplicationOrigin) + context::start_path(config);
@@ -66,8 +46,11 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     bridge_receiver_ = [this](std::string_view message, shell::CommandReply::Sink sink) {
         listener_.receiver(*this, message, std::move(sink));
     };
+    // Only a window that shows the page has the bridge; the hidden print web
+    // view, which shows what the printing service loads, has none.
+    const bool shows_page = config.external_url.empty();
     WebKitUserContentManager* content = webkit_user_content_manager_new();
-    install_bridge_channel(content, parts.bridge_scripts, &bridge_receiver_, parts.poster);
+    if (shows_page) install_bridge_channel(content, parts.bridge_scripts, &bridge_receiver_, parts.poster);
 
     WebKitSettings* settings = view_settings();
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", parts.context, "user-content-manager",
@@ -76,7 +59,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_object_unref(settings);
     g_object_unref(content);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
-    if (config.external_url.empty()) g_signal_connect(view_, "decide-policy", G_CALLBACK(keep_on_origin), nullptr);
+    if (shows_page) keep_page_on_origin(view_, start_url(config));
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
     // A crashed page listens no more: its close guard must not keep the
     // window from closing.

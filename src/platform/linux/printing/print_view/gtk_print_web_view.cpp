@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/linux/printing/print_view/print_documents.h"
 #include "platform/linux/printing/print_view/webkit_print_steps.h"
 
 namespace quillmar::platform::print_view {
@@ -50,6 +51,7 @@ Result<void> GtkPrintWebView::build(double width, double height) {
     config.focus = false;
     config.offscreen = true;
     app_->create_window(config);
+    admit_only_print_documents(window()->view(), config.external_url);
     return {};
 }
 
@@ -65,8 +67,9 @@ void GtkPrintWebView::close() {
     if (auto* found = window()) found->destroy();
 }
 
-void GtkPrintWebView::evaluate(const std::string& script) {
-    if (auto* found = window()) found->evaluate_script(script);
+void GtkPrintWebView::load_document(const std::string& html, const std::string& script,
+                                    std::function<void()> committed) {
+    if (auto* found = window()) load_print_document(found->view(), html, script, std::move(committed));
 }
 
 void GtkPrintWebView::run_script(const std::string& script, std::function<void(Result<std::string>)> done) {

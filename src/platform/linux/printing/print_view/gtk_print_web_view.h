@@ -24,7 +24,7 @@ public:
     void resize(double width, double height) override;
     void set_title(const std::string& title) override;
     void close() override;
-    void evaluate(const std::string& script) override;
+    void load_document(const std::string& html, const std::string& script, std::function<void()> committed) override;
     void run_script(const std::string& script, std::function<void(Result<std::string>)> done) override;
     void print(const printing::DirectPrintSettings& settings, std::function<void(Result<void>)> done) override;
     void capture_canvas(std::function<void(Result<printing::PrintRaster>)> done) override;
