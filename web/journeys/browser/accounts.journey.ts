@@ -4,6 +4,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -84,10 +85,7 @@ describe('customer deposits in Chromium', () => {
 
 // Signed in with the shell settled, then at the address.
 async function openSignedIn(path: string, username = 'ada'): Promise<void> {
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   await signInToSolo(page, served.site.origin, username)
   await openPath(page, path)
 }

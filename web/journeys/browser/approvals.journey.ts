@@ -6,6 +6,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // Approvals, coupons, refunds, the pending-sales queue and receipt
 // verification in Chromium against the fake business service.
@@ -27,10 +28,7 @@ beforeEach(async () => {
   })
   page.setDefaultTimeout(10_000)
   await page.setViewportSize({ width: 1200, height: 820 })
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 })
 
 afterEach(async () => {

@@ -8,6 +8,7 @@ import { launchChromium } from '../support/chromium.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // Expenses against the fake business service behind a proxy that can lose
 // replies: a new expense whose reply is lost is recorded once and its form
@@ -27,9 +28,7 @@ beforeEach(async () => {
   })
   await page.setViewportSize({ width: 1280, height: 800 })
   page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 })
 
 afterEach(async () => {

@@ -7,6 +7,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // The hotel front desk against the fake: a reservation paid once whatever
 // happens to its reply, check-ins the service confirmed, guests found or
@@ -29,12 +30,11 @@ beforeEach(async () => {
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
   page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   sent = []
   consoleLines = []
   page.on('console', (message) => consoleLines.push(message.text()))
+  page.on('pageerror', (error) => consoleLines.push(`${error.name}: ${error.message}`))
   page.on('request', (request) => {
     if (request.method() === 'POST' && new URL(request.url()).pathname === '/hotel/reservations') sent.push(request.postData() ?? '')
   })
@@ -231,6 +231,8 @@ describe('a reservation’s receipt', () => {
     const viewer = page.getByRole('dialog', { name: 'Receipt R-1001' })
     await viewer.frameLocator('iframe[title="Receipt R-1001 as it will print"]').getByText('Rice 5kg').waitFor()
     expect(await viewer.locator('iframe').getAttribute('sandbox')).toBe('allow-scripts')
+    // Nothing run in the preview reads storage it does not have.
+    expect(consoleLines.filter((line) => line.includes('SecurityError'))).toEqual([])
     await shoot('receipt')
   })
 })

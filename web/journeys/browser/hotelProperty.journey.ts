@@ -7,6 +7,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // The hotel's property and housekeeping against the fake.
 
@@ -20,9 +21,7 @@ beforeEach(async () => {
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
   page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   await signInToSolo(page, served.site.origin, 'housekeeper')
 })
 

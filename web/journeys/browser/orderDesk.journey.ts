@@ -7,6 +7,7 @@ import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 const served = servedPage({ cuttingProxy: true })
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -21,10 +22,7 @@ beforeEach(async () => {
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
   page.setDefaultTimeout(15_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   await capturePrints(page)
 })
 

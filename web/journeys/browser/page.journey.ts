@@ -4,6 +4,7 @@ import { HostPassword } from '../fakeService/screenData.ts'
 import { DefaultTokenTiming, issueToken } from '../fakeService/businessModel.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -47,10 +48,7 @@ async function signIn(username: string, password = `${username}-pass`): Promise<
 async function signedInAs(username: string, withAppPrompt = false): Promise<void> {
   // The app prompt stands over the shell as a dialog; journeys about the shell start with it dismissed.
   if (!withAppPrompt) {
-    await page.addInitScript(() => {
-      if (window !== window.top) return
-      localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-    })
+    await dismissAppPrompt(page)
   }
   await enterBusiness()
   const signedInSettings = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')

@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { serveJourneyPage, type serveSite } from '../support/staticSite.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // Printing from a plain browser: no printer discovery, and the browser's own
 // print dialog (stubbed here) instead of the host.
@@ -38,10 +39,7 @@ beforeAll(async () => {
     }
   })
   // The app prompt stands over the shell as a dialog; these journeys start with it dismissed.
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   await page.goto(site.origin)
   await page.getByPlaceholder('Business ID').fill('solo')
   await page.getByRole('button', { name: 'Continue' }).click()

@@ -6,6 +6,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { serveJourneyPage, type serveSite } from '../support/staticSite.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // Every screen in each window size, kept as pictures for a look, each checked
 // for accessibility problems; every dialog takes focus and gives it back.
@@ -75,10 +76,7 @@ async function signIn(username: string): Promise<void> {
 }
 
 async function withoutAppPrompt(): Promise<void> {
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 }
 
 const focusIsIn = (box: Locator): Promise<boolean> => box.evaluate((element) => element.contains(document.activeElement))

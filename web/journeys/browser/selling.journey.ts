@@ -8,6 +8,7 @@ import { approveInPlace } from '../support/approvals.ts'
 import { toast } from '../support/toasts.ts'
 import { customerData } from '../../src/features/customers/fakeRoutes.ts'
 import { openTill, productTile, TillProduct } from '../support/till.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // Selling at the till in Chromium against the fake business service.
 
@@ -33,10 +34,7 @@ beforeEach(async () => {
   page.on('console', (message) => {
     if (process.env.QUILLMAR_JOURNEY_CONSOLE) console.log(`[page] ${message.text()}`)
   })
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 })
 
 afterEach(async () => {

@@ -8,6 +8,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -21,10 +22,7 @@ beforeEach(async () => {
   page.setDefaultTimeout(10_000)
   consoleLines.length = 0
   page.on('console', (message) => consoleLines.push(message.text()))
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 })
 
 afterEach(async () => {

@@ -6,6 +6,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
 import { openTill, productTile, TillProduct } from '../support/till.ts'
+import { dismissAppPrompt } from '../support/browserPage.ts'
 
 // The till's own rules in Chromium: the scanner, the filters, the keypad and
 // the outlet's limits, and what the cashier sees when a sale completes.
@@ -30,10 +31,7 @@ beforeEach(async () => {
   page = await chromium.context.newPage()
   await page.setViewportSize({ width: 1280, height: 800 })
   page.setDefaultTimeout(8_000)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
 })
 
 afterEach(async () => {

@@ -10,7 +10,8 @@ interface AxeResult {
 
 // The serious and critical accessibility violations axe finds on the page as it stands.
 export async function accessibilityProblems(page: Page): Promise<string[]> {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ content: await AxeSource })
+  // Evaluated rather than added as a script: the page's policy refuses inline scripts.
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(await AxeSource)
   // Colours are judged as they stand still: the rotating header line between its fades, no transition under way.
   await page.addStyleTag({ content: '*, *::before, *::after { transition: none !important; animation: none !important; }' })
   await page.waitForFunction(() => document.querySelector('.promo-line.fading') === null)

@@ -12,15 +12,22 @@ export interface WindowOptions {
 }
 
 // Chromium with one page at the window's size, the browser-app prompt dismissed.
+// The app prompt stands over the shell as a dialog; journeys start with it
+// dismissed. Only the top document: a sandboxed preview frame has no storage
+// and would fail on reading it.
+export async function dismissAppPrompt(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    if (window !== window.top) return
+    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
+  })
+}
+
 export async function openWindowPage({ size = { width: 1200, height: 820 }, timeoutMs = 8_000 }: WindowOptions = {}): Promise<{ chromium: Chromium; page: Page }> {
   const chromium = await launchChromium()
   const page = await chromium.context.newPage()
   await page.setViewportSize(size)
   page.setDefaultTimeout(timeoutMs)
-  await page.addInitScript(() => {
-    if (window !== window.top) return
-    localStorage.setItem('quillmar.browserAppPrompt.dismissedUntil', String(Date.now() + 86_400_000))
-  })
+  await dismissAppPrompt(page)
   return { chromium, page }
 }
 

@@ -1,3 +1,4 @@
+import '../platform/security/withoutEval.ts'
 import '../index.css'
 import { runStartup } from '../app/startup.ts'
 import { exposeJourneyHandles } from './journeyHandles.ts'

@@ -1,3 +1,4 @@
+import '../../platform/security/withoutEval.ts'
 import './apiReference.css'
 import { readDocumentBlocks } from './documentBlocks.ts'
 import { pdfDefinition } from './pdfDefinition.ts'

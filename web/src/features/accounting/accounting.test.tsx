@@ -375,7 +375,7 @@ describe('the entry dialogs', { timeout: 20_000 }, () => {
     fireEvent.change(within(drawer).getByLabelText('Account head'), { target: { value: '5' } })
     expect(within(within(drawer).getByLabelText('Nominal ledger')).getAllByRole('option').map((option) => option.textContent)).toEqual(['All ledgers', 'Expenses'])
     fireEvent.click(within(drawer).getByRole('button', { name: 'Apply' }))
-    await screen.findByText('Account head: Expenses')
+    await screen.findByText((_, element) => element?.classList.contains('dp-chip') === true && element.textContent.startsWith('Account head: Expenses'))
     expect(screen.queryByText('Harbour Bank')).toBeNull()
     expect(screen.getByText('Office Rent')).toBeTruthy()
     fireEvent.click(screen.getByRole('button', { name: 'Remove Account head filter' }))

@@ -2,6 +2,7 @@ import { useContext, useEffect, useRef, useState } from 'react'
 import { useNavigate } from 'react-router-dom'
 import { Download, MoreHorizontal, Plus } from 'lucide-react'
 import { Badge } from '../../kit/Badge.tsx'
+import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
@@ -85,7 +86,7 @@ export function TransactorsScreen({ sight, hasRole }: { sight: RoleSight; hasRol
       sortable: true,
       render: (account) => (
         <div className="transactor-name">
-          <strong>{account.fullName}</strong>
+          <strong><bdi>{account.fullName}</bdi></strong>
           <span className="transactor-roles">
             {rolesOf(account, sight).map((role) => (
               <Badge key={role} tone="neutral">
@@ -93,8 +94,8 @@ export function TransactorsScreen({ sight, hasRole }: { sight: RoleSight; hasRol
               </Badge>
             ))}
           </span>
-          <small>{[account.mobileNo, account.emailAddress, account.customerCode].filter(Boolean).join(' · ')}</small>
-          <small>{[account.address, account.isLoyal && `${String(account.loyaltyBalance)} points`, lastPurchaseText(account.transactorId), standingText(account)].filter(Boolean).join(' · ')}</small>
+          <small><JoinedTexts texts={[account.mobileNo, account.emailAddress, account.customerCode]} /></small>
+          <small><JoinedTexts texts={[account.address, account.isLoyal && `${String(account.loyaltyBalance)} points`, lastPurchaseText(account.transactorId), standingText(account)]} /></small>
         </div>
       ),
     },

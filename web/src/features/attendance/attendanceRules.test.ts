@@ -17,13 +17,18 @@ describe('attendance texts', () => {
     expect(importedText(reply)).toBe(text)
   })
 
+  const file = (size: number, name = 'logs.txt', type = 'text/plain') => new File([new Uint8Array(size).fill(0x41)], name, { type })
   it.each([
-    [null, 'Select an attendance file'],
-    [{ size: 10_000_001 }, 'Attendance files must be 10 MB or smaller'],
-    [{ size: 10_000_000 }, null],
-    [{ size: 0 }, null],
-  ])('a file %j is %s before upload', (file, problem) => {
-    expect(attendanceFileProblem(file)).toBe(problem)
+    ['no file', 'Select an attendance file', null],
+    ['10,000,001 bytes', 'Attendance files must be 10 MB or smaller', file(10_000_001)],
+    ['10,000,000 bytes', null, file(10_000_000)],
+    ['an empty file', null, file(0)],
+    ['a tab-separated file', null, file(10, 'logs.tsv', 'text/tab-separated-values')],
+    ['a device file', null, file(10, 'DEVICE.DAT', '')],
+    ['a picture', 'Choose a tab-delimited text file (.txt, .tsv or .dat)', file(10, 'logs.png', 'image/png')],
+    ['a program', 'Choose a tab-delimited text file (.txt, .tsv or .dat)', new File([new Uint8Array([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0])], 'logs.dat')],
+  ])('%s: %s', async (_case, problem, chosen) => {
+    expect(await attendanceFileProblem(chosen)).toBe(problem)
   })
 
   it.each([

@@ -1,3 +1,4 @@
+import { fileProblem, type FileRule } from '../../platform/files/fileCheck.ts'
 import { dayText, plural } from '../../shared/format/formatters.ts'
 import type { AttendanceDay, AttendanceLog } from './attendanceReaders.ts'
 
@@ -42,14 +43,18 @@ export const matches = (text: string, search: string): boolean => text.toLowerCa
 // The device layouts an import may name.
 export const DeviceLayouts = ['ZKTeco', 'Realand', 'Fingerprint Time Attendance Recorder C108U', 'Timmy', 'Yoko', 'Yoko by name'] as const
 
-export const MaxAttendanceFileBytes = 10_000_000
-export const AttendanceFileTypes = '.txt,.tsv,.dat,text/plain,text/tab-separated-values'
+export const AttendanceFile: FileRule = {
+  extensions: ['.txt', '.tsv', '.dat'],
+  types: ['text/plain', 'text/tab-separated-values'],
+  content: 'text',
+  maxBytes: 10_000_000,
+  wrongType: 'Choose a tab-delimited text file (.txt, .tsv or .dat)',
+  tooLarge: 'Attendance files must be 10 MB or smaller',
+}
 
 // Why a chosen file cannot be sent, or null.
-export function attendanceFileProblem(file: { size: number } | null): string | null {
-  if (file === null) return 'Select an attendance file'
-  if (file.size > MaxAttendanceFileBytes) return 'Attendance files must be 10 MB or smaller'
-  return null
+export async function attendanceFileProblem(file: File | null): Promise<string | null> {
+  return file === null ? 'Select an attendance file' : fileProblem(file, AttendanceFile)
 }
 
 export function importedText({ imported, duplicatesSkipped }: { imported: number; duplicatesSkipped: number }): string {

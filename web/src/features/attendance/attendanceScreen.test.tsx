@@ -56,6 +56,22 @@ describe('the attendance page', { timeout: 20_000 }, () => {
     expect(data.grants).toEqual([])
   })
 
+  it.each([
+    ['a picture', new File([new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0])], 'clock.png', { type: 'image/png' }), 'Choose a tab-delimited text file (.txt, .tsv or .dat)'],
+    ['a file of 10,000,001 bytes', new File([new Uint8Array(10_000_001).fill(0x41)], 'clock.txt', { type: 'text/plain' }), 'Attendance files must be 10 MB or smaller'],
+  ])('refuses %s as the attendance file, sending nothing', async (_case, file, message) => {
+    const sent: string[] = []
+    service.events.on('request:start', ({ request }) => { if (request.method === 'POST') sent.push(request.url) })
+    show('/operations/attendance/manage', [263])
+    fireEvent.click(await screen.findByRole('button', { name: 'Import logs' }))
+    fireEvent.change(screen.getByLabelText('Tab-delimited attendance file'), { target: { files: [file] } })
+    fireEvent.click(screen.getByRole('button', { name: 'Import' }))
+    expect(await screen.findByText(message)).toBeTruthy()
+    expect(screen.getByRole('dialog', { name: 'Import logs' })).toBeTruthy()
+    expect(sent).toEqual([])
+    service.events.removeAllListeners()
+  })
+
   it('after a failed load of shifts offers Try again and no save, then edits what loaded', async () => {
     const data = attendanceData()
     data.failShiftLoads.push(1)

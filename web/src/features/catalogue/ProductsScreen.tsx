@@ -151,7 +151,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
           <span className="catalogue-brand-name">
             <AddressThumb address={brandImages.data?.get(row.brandId) ?? ''} name={row.description} />
             <span className="catalogue-name">
-              <strong>{row.description}</strong>
+              <strong><bdi>{row.description}</bdi></strong>
               <span className="catalogue-sub">
                 {row.activeCount} active of {row.variantCount} variants
               </span>
@@ -159,8 +159,8 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
           </span>
         ) : (
           <span className="catalogue-name">
-            <strong>{row.description}</strong>
-            <span className="catalogue-sub">{row.code}</span>
+            <strong><bdi>{row.description}</bdi></strong>
+            <span className="catalogue-sub"><bdi>{row.code}</bdi></span>
           </span>
         ),
     },
@@ -185,7 +185,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
     },
   ]
   const serviceColumns: DataColumn<ServiceItem>[] = [
-    { key: 'description', header: 'Name', sortable: true, render: (row) => (<span className="catalogue-name"><strong>{row.description}</strong><span className="catalogue-sub">{row.code}</span></span>) },
+    { key: 'description', header: 'Name', sortable: true, render: (row) => (<span className="catalogue-name"><strong><bdi>{row.description}</bdi></strong><span className="catalogue-sub"><bdi>{row.code}</bdi></span></span>) },
     { key: 'department', header: 'Department', sortable: true },
     { key: 'price', header: 'Price', sortable: true, className: 'num', render: (row) => money(row.price) },
   ]

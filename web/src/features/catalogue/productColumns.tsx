@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react'
+import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 import { LocalStorageKey } from '../../platform/storage/storageKeys.ts'
 import { readJson, writeJson } from './storedChoice.ts'
 import type { CatalogueRow } from './productList.ts'
@@ -34,8 +35,10 @@ export function optionalCell(row: CatalogueRow, key: OptionalColumnKey, money: (
       return `${String(row.margin)}%`
     case 'profit':
       return money(row.profit)
-    case 'tags':
-      return shown(row.tags.split(',').map((tag) => tag.trim()).filter(Boolean).join(', '))
+    case 'tags': {
+      const tags = row.tags.split(',').map((tag) => tag.trim()).filter(Boolean)
+      return tags.length === 0 ? Missing : <JoinedTexts texts={tags} separator=", " />
+    }
     case 'validity':
       return shown(row.validity, 'd')
     case 'hasProductDetails':

@@ -28,7 +28,7 @@ export function DeviceTable({ rows, searching, loadError, canDeregister, deregis
       render: (row) => (
         <>
           <span className="device-name">
-            {row.description}
+            <bdi>{row.description}</bdi>
             {row.isCurrentDevice && <Badge tone="brand">This Device</Badge>}
           </span>
           <small className="narrow-only mono">{row.id}</small>

@@ -36,7 +36,7 @@ export function OutletFilter({ outlets, value, onChange }: Props) {
           }}
         >
           <span className="menu-choice">
-            {choice.name} <span className="kit-tabs__count">{choice.count}</span>
+            <bdi>{choice.name}</bdi> <span className="kit-tabs__count">{choice.count}</span>
           </span>
         </MenuItem>
       ))}

@@ -2,6 +2,7 @@ import { http, HttpResponse } from 'msw'
 import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { Override, unisolatedTexts } from '../../test/isolation.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { DeviceManagementScreen } from './DeviceManagementScreen.tsx'
 import { deviceRoutes, type DeviceData } from './fakeRoutes.ts'
@@ -44,6 +45,14 @@ describe('device management', () => {
     expect(screen.queryAllByRole('button', { name: 'Deregister' })).toHaveLength(buttons)
     expect(screen.queryByRole('button', { name: 'Filter by outlet' })).toBeNull()
     expect(screen.queryByRole('tab', { name: /Local/ })).toBeNull()
+  })
+
+  it('shows a device name with a direction override isolated beside "This Device"', async () => {
+    serve({ devices: [{ outletId: 1, outletName: `${Override}Main`, devices: [{ ...device('a', true, true), description: `${Override}Front till` }] }] })
+    show(true)
+    await screen.findByText('This Device')
+    expect(document.body.textContent).toContain(`${Override}Front till`)
+    expect(unisolatedTexts(document.body)).toEqual([])
   })
 
   it('keeps the current device and reloads without forcing after a deregistration', async () => {

@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react'
 import { PrintProviders, RenderStrategies, type PrintPurpose } from '../../shared/printing/printProfile.ts'
 import type { PrinterList } from '../../shared/printing/printerInventory.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export type ProfileDraft = Record<string, unknown>
 
@@ -61,7 +62,7 @@ function PrinterChoice({ purpose, draft, printers, onChange }: FieldsProps) {
         <option value="">{`Use Windows default${fallback}`}</option>
         {listed.map((printer) => (
           <option key={printer.name} value={printer.name}>
-            {printer.isDefault ? `${printer.name} — default` : printer.name}
+            {printer.isDefault ? `${isolatedText(printer.name)} — default` : printer.name}
           </option>
         ))}
         {missing && <option value={name}>{`${name} — unavailable`}</option>}

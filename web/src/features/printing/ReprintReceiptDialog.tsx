@@ -86,8 +86,8 @@ export function ReprintReceiptDialog({ canReprintDirectly, currency, config, onC
                     setChosen(row.receiptNo)
                   }}
                 >
-                  <strong>{row.receiptNo}</strong>
-                  <span>{row.customerName || 'Walk-in'}</span>
+                  <strong><bdi>{row.receiptNo}</bdi></strong>
+                  <span>{row.customerName ? <bdi>{row.customerName}</bdi> : 'Walk-in'}</span>
                   <span>{row.date ? formatDateTime(row.date) : ''}</span>
                 </button>
               </li>

@@ -31,7 +31,7 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores, staff }:
         <legend>{legend}</legend>
         {names.map((name) => (
           <label key={name}>
-            <input type="checkbox" checked={filters[filter].includes(name)} onChange={() => { toggle(filter, name) }} /> {name}
+            <input type="checkbox" checked={filters[filter].includes(name)} onChange={() => { toggle(filter, name) }} /> <bdi>{name}</bdi>
           </label>
         ))}
       </fieldset>

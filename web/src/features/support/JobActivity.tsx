@@ -3,6 +3,7 @@ import { Badge, type Tone } from '../../kit/Badge.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import type { SupportJob } from './hostSupportSession.ts'
 import { needsVerification, Operations } from './maintenanceOperations.ts'
+import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 
 const StatusTone: Readonly<Record<string, Tone>> = { completed: 'success', failed: 'danger', running: 'info', queued: 'warning' }
 
@@ -28,7 +29,7 @@ export function JobActivity({ jobs }: { jobs: readonly SupportJob[] }) {
               </div>
               <p>{job.message}</p>
               <small className="muted">
-                {[job.environment ?? '', job.createdAt ? new Date(job.createdAt).toLocaleString() : '', job.id].join(' · ')}
+                <JoinedTexts texts={[job.environment ?? '', job.createdAt ? new Date(job.createdAt).toLocaleString() : '', job.id]} />
               </small>
               {needsVerification(job) && (
                 <Alert tone="warning">

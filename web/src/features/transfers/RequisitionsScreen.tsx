@@ -10,7 +10,7 @@ import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared
 import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { readNumber, type OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
-import { rowIdentity, toggled } from '../../shared/inventoryOperations/rowRules.ts'
+import { quantityCell, rowIdentity, toggled } from '../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
 import { requisitionKeys } from './queryKeys.ts'
@@ -30,9 +30,9 @@ const text = (...values: unknown[]): string => {
 
 const columns = [
   { key: 'product', header: 'Product', cell: (row: OperationRow) => <>{text(row.description)}<span className="muted"> · {text(row.code) || 'No code'}</span></> },
-  { key: 'requested', header: 'Requested', className: 'num', cell: (row: OperationRow) => text(row.quantity, row.requestedQuantity) || '—' },
+  { key: 'requested', header: 'Requested', className: 'num', cell: (row: OperationRow) => quantityCell(row.quantity, row.requestedQuantity) },
   { key: 'route', header: 'Route', cell: (row: OperationRow) => `${text(row.fromStore, row.fromStoreName) || '—'} → ${text(row.toStore, row.toStoreName) || '—'}` },
-  { key: 'available', header: 'Available', className: 'num', cell: (row: OperationRow) => text(row.available) || '—' },
+  { key: 'available', header: 'Available', className: 'num', cell: (row: OperationRow) => quantityCell(row.available) },
   { key: 'status', header: 'Status', cell: () => <Badge tone="warning">Pending</Badge> },
 ]
 

@@ -15,7 +15,8 @@ export function FilterChips({ chips, onRemove, onClearAll }: { chips: readonly F
       {chips.map((chip) => (
         <span key={chip.field} className={['dp-chip', chip.pinned ? 'pinned' : ''].join(' ').trim()}>
           {chip.pinned && <span title="Drill-down filter">⤵</span>}
-          {`${chip.label}: ${chip.display ?? chip.value}`}
+          {`${chip.label}: `}
+          <bdi>{chip.display ?? chip.value}</bdi>
           <button type="button" aria-label={`Remove ${chip.label} filter`} onClick={() => { onRemove(chip.field) }}>
             ×
           </button>

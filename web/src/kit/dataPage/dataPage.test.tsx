@@ -64,7 +64,7 @@ describe('filter chips', () => {
   it('shows no "Clear all" for one chip, and a pinned chip as a drill-down', () => {
     const onRemove = vi.fn()
     const { rerender } = render(<DataPage.FilterChips chips={[{ field: 'store', label: 'Store', value: '2', display: 'Main' }]} onRemove={onRemove} onClearAll={vi.fn()} />)
-    screen.getByText('Store: Main')
+    expect(screen.getByText('Main', { selector: 'bdi' }).closest('.dp-chip')?.textContent).toContain('Store: Main')
     expect(screen.queryByText('Clear all')).toBeNull()
     fireEvent.click(screen.getByRole('button', { name: 'Remove Store filter' }))
     expect(onRemove).toHaveBeenCalledWith('store')

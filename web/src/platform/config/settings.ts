@@ -1,5 +1,7 @@
 // Deployment settings, fixed when the page is built. A build mode's .env file
 // (or the environment of the build) overrides the defaults below.
+import { DefaultServiceAddress } from './defaults.ts'
+
 const env = import.meta.env
 
 function setting(value: string | undefined, fallback: string): string {
@@ -30,7 +32,7 @@ interface DeploymentSettings {
 
 export const settings: DeploymentSettings = {
   // The business service: scheme and host, no trailing slash.
-  apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, 'https://api.quillmar.dornvale-cloud.com')),
+  apiBaseUrl: withoutTrailingSlash(setting(env.VITE_API_BASE_URL, DefaultServiceAddress)),
   // The update site, whose /apps/cloud/ path holds the installers.
   updateSiteUrl: withoutTrailingSlash(setting(env.VITE_UPDATE_SITE_URL, 'https://updates.quillmar.dornvale-cloud.com')),
   // Public receipt verification; empty means the page's own origin.

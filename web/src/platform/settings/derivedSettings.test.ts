@@ -20,4 +20,8 @@ describe('money as the page shows it', () => {
     built.mockRestore()
     expect(formatCurrency(naira, 1750, { showSymbol: false })).toBe('1,750.00')
   })
+
+  it.each([NaN, Infinity, -Infinity])('shows the unreadable amount %s as the dash', (amount) => {
+    expect(formatCurrency({ currency: { code: 'NGN', decimalPlaces: 2 } }, amount)).toBe('—')
+  })
 })

@@ -43,6 +43,8 @@ function moneyFormat(currency: CurrencyInfo, minimum: number, maximum: number): 
 }
 
 export function formatCurrency(document: SettingsDocument | null, amount: number, options: FormatOptions = {}): string {
+  // An unreadable amount shows as the dash, never as "₦NaN".
+  if (!Number.isFinite(amount)) return '—'
   const { showSymbol = true, showCode = false } = options
   const currency = currencyOf(document)
   const places = document?.currency?.decimalPlaces

@@ -26,6 +26,11 @@ describe('back-office formatters', () => {
     expect(quantityText(quantity)).toBe(expected)
   })
 
+  it.each([NaN, Infinity, -Infinity, Number('1e309'), Number('abc')])('shows the unreadable number %s as the dash in every form', (value) => {
+    const format = (amount: number) => `$${String(amount)}`
+    expect([wholeOrCents(value, format), nairaText(value), quantityText(value)]).toEqual(['—', '—', '—'])
+  })
+
   it('writes dates as DD-Mon-YYYY HH:MM and a dash for none', () => {
     expect(dayTimeText(new Date(2026, 0, 5, 9, 7))).toBe('05-Jan-2026 09:07')
     expect(dayText('2026-12-31T10:00:00')).toBe('31-Dec-2026')

@@ -4,8 +4,13 @@ import { momentOf } from '../dates/calendarDay.ts'
 
 type CurrencyFormatter = (amount: number, options?: { minimumFractionDigits?: number; maximumFractionDigits?: number }) => string
 
+// A number that is not finite came unreadable from the service: it shows as
+// the dash, never as "NaN" or "Infinity".
+export const Unreadable = '—'
+
 // The settings' currency, without decimals for a whole amount, else two.
 export const wholeOrCents = (amount: number, format: CurrencyFormatter): string => {
+  if (!Number.isFinite(amount)) return Unreadable
   const digits = Number.isInteger(amount) ? 0 : 2
   return format(amount, { minimumFractionDigits: digits, maximumFractionDigits: digits })
 }
@@ -13,11 +18,11 @@ export const wholeOrCents = (amount: number, format: CurrencyFormatter): string 
 const twoDecimals = new Intl.NumberFormat('en-NG', { minimumFractionDigits: 2, maximumFractionDigits: 2 })
 
 // The naira sign with two decimals, for the screens that always show naira.
-export const nairaText = (amount: number): string => `${amount < 0 ? '-' : ''}₦${twoDecimals.format(Math.abs(amount))}`
+export const nairaText = (amount: number): string => (!Number.isFinite(amount) ? Unreadable : `${amount < 0 ? '-' : ''}₦${twoDecimals.format(Math.abs(amount))}`)
 
 // An integer as it is, else up to four decimals.
 export const quantityText = (quantity: number): string =>
-  Number.isInteger(quantity) ? String(quantity) : String(Number(quantity.toFixed(4)))
+  !Number.isFinite(quantity) ? Unreadable : Number.isInteger(quantity) ? String(quantity) : String(Number(quantity.toFixed(4)))
 
 const Months = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'] as const
 const pad = (value: number): string => String(value).padStart(2, '0')

@@ -7,7 +7,7 @@ import { InventoryOperationsService as Operations } from './inventoryOperationsS
 import { InventoryPageFrame } from './InventoryPageFrame.tsx'
 import { loadInventoryLookups } from './inventoryLookups.ts'
 import { operationRows, operationValue } from './operationReplies.ts'
-import { purchaseOrderStatus, rowIdentity, rowLabel } from './rowRules.ts'
+import { purchaseOrderStatus, quantityCell, rowIdentity, rowLabel } from './rowRules.ts'
 import { SelectableTable } from './SelectableTable.tsx'
 import { useInventoryPage } from './useInventoryPage.ts'
 
@@ -67,6 +67,16 @@ describe('inventory row rules', () => {
     { row: { productId: 12 }, label: '#12' },
   ])('labels $row as $label', ({ row, label }) => {
     expect(rowLabel(row)).toBe(label)
+  })
+
+  it.each([
+    [[12, 3], '12'],
+    [['', '2.5'], '2.5'],
+    [['1e309'], '—'],
+    [['abc', 4], '—'],
+    [[undefined, null], '—'],
+  ])('shows the quantities %j as %s', (values, shown) => {
+    expect(quantityCell(...values)).toBe(shown)
   })
 
   it.each([

@@ -1,5 +1,6 @@
 import { momentOf } from '../dates/calendarDay.ts'
-import type { OperationRow } from './operationReplies.ts'
+import { quantityText } from '../format/formatters.ts'
+import { readNumber, type OperationRow } from './operationReplies.ts'
 
 const present = (value: unknown): value is string | number => (typeof value === 'string' && value !== '') || typeof value === 'number'
 
@@ -22,6 +23,13 @@ export function moneyCell(value: unknown): string {
   if (!present(value)) return None
   const amount = Number(value)
   return Number.isFinite(amount) ? grouped.format(amount) : None
+}
+
+// The first quantity the row holds; one the service sent unreadable ("1e309",
+// "abc") is the dash like a missing one.
+export function quantityCell(...values: unknown[]): string {
+  const number = readNumber(values.find(present))
+  return number === null ? None : quantityText(number)
 }
 
 export function dateCell(value: unknown): string {

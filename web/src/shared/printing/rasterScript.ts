@@ -1,11 +1,13 @@
 // The script that turns a raster provider's document into one canvas at the
-// printer's resolution; the host prints that canvas's pixels once the flag is true.
-export function rasterScript(sourceWidthMm: number, pageHeightMm: number | null, dpi: number): string {
-  return `<script id="quillmar-rasterize">(function () {
+// printer's resolution; the host prints that canvas's pixels once the flag is
+// true. Its text never changes (the sizes travel in the element's data), so the
+// page's content security policy admits exactly it by its hash.
+export const RasterScriptText = `(function () {
   window.__quillmarRasterReady = false;
-  var sourceWidthMm = ${String(sourceWidthMm)};
-  var pageHeightMm = ${pageHeightMm === null ? 'null' : String(pageHeightMm)};
-  var dpi = ${String(dpi)};
+  var data = document.currentScript ? document.currentScript.dataset : {};
+  var sourceWidthMm = Number(data.sourceWidthMm);
+  var pageHeightMm = data.pageHeightMm ? Number(data.pageHeightMm) : null;
+  var dpi = Number(data.dpi);
   function done() { window.__quillmarRasterReady = true; }
   function rasterize() {
     try {
@@ -50,5 +52,9 @@ export function rasterScript(sourceWidthMm: number, pageHeightMm: number | null,
   // A document written into a reused print view may be complete already.
   if (document.readyState === 'complete') setTimeout(rasterize, 0);
   else window.addEventListener('load', rasterize, { once: true });
-})();</script>`
+})();`
+
+export function rasterScript(sourceWidthMm: number, pageHeightMm: number | null, dpi: number): string {
+  const height = pageHeightMm === null ? '' : String(pageHeightMm)
+  return `<script id="quillmar-rasterize" data-source-width-mm="${String(sourceWidthMm)}" data-page-height-mm="${height}" data-dpi="${String(dpi)}">${RasterScriptText}</script>`
 }

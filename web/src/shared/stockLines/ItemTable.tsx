@@ -6,6 +6,7 @@ import { profitOf } from './lineForm.ts'
 import type { PurchaseLine } from './purchaseLine.ts'
 import { stockAt } from './purchaseProducts.ts'
 import './stockLines.css'
+import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 
 interface Props {
   lines: readonly PurchaseLine[]
@@ -57,7 +58,7 @@ export function ItemTable({ lines, storeId, storeName, locked, onEdit, onRemove 
               <td>
                 <strong>{line.product.description}</strong>
                 <div className="muted">
-                  {[line.product.code, line.batchNo && `Batch ${line.batchNo}`, line.expiryDate && `Expires ${dayText(line.expiryDate)}`].filter(Boolean).join(' · ')}
+                  <JoinedTexts texts={[line.product.code, line.batchNo && `Batch ${line.batchNo}`, line.expiryDate && `Expires ${dayText(line.expiryDate)}`]} />
                 </div>
               </td>
               <td>

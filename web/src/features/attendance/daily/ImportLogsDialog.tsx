@@ -2,7 +2,8 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { AttendanceFileTypes, attendanceFileProblem, DeviceLayouts, importedText } from '../attendanceRules.ts'
+import { acceptOf } from '../../../platform/files/fileCheck.ts'
+import { AttendanceFile, attendanceFileProblem, DeviceLayouts, importedText } from '../attendanceRules.ts'
 import { AttendanceService } from '../attendanceService.ts'
 import { attendanceDayKeys, attendanceLogKeys } from '../queryKeys.ts'
 import { useDialogSave } from '../useDialogSave.ts'
@@ -16,7 +17,7 @@ export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
   const [file, setFile] = useState<File | null>(null)
 
   const submit = async (): Promise<void> => {
-    const problem = attendanceFileProblem(file)
+    const problem = await attendanceFileProblem(file)
     setError(problem)
     if (problem !== null || file === null) return
     await save({
@@ -40,7 +41,7 @@ export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
         )}
       </Field>
       <Field label="Tab-delimited attendance file">
-        {({ id }) => <Input id={id} type="file" accept={AttendanceFileTypes} onChange={(event) => { setFile(event.target.files?.item(0) ?? null); setError(null) }} />}
+        {({ id }) => <Input id={id} type="file" accept={acceptOf(AttendanceFile)} onChange={(event) => { setFile(event.target.files?.[0] ?? null); setError(null) }} />}
       </Field>
     </FormDialog>
   )

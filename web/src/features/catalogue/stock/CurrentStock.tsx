@@ -31,7 +31,7 @@ export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id
             {stores.map((store) => (
               <tr key={store.storeId}>
                 <td>
-                  <span className={`catalogue-outlet-dot catalogue-outlet-${store.colour === null ? 'none' : String(store.colour)}`} aria-hidden="true" /> {store.name}
+                  <span className={`catalogue-outlet-dot catalogue-outlet-${store.colour === null ? 'none' : String(store.colour)}`} aria-hidden="true" /> <bdi>{store.name}</bdi>
                 </td>
                 <td>{quantityText(store.quantity)}</td>
                 {canAdjust && (

@@ -2,6 +2,7 @@ import { useInfiniteQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 import { failureText } from './failureText.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
@@ -31,7 +32,7 @@ export function ReferenceAdder({ taken, onAdd }: { taken: readonly number[]; onA
             <option value="">{pages.isPending ? 'Loading references…' : 'Choose a reference'}</option>
             {references.map((reference) => (
               <option key={reference.id} value={reference.id}>
-                {reference.description} ({reference.minValue} – {reference.maxValue})
+                {`${isolatedText(reference.description)} (${isolatedText(reference.minValue)} – ${isolatedText(reference.maxValue)})`}
               </option>
             ))}
           </Select>

@@ -55,7 +55,7 @@ export function RequestList({ customerId, onOpen, onHistory }: Props) {
                   </Button>
                   {customerId === null && (
                     <Button size="sm" onClick={() => { onHistory(row) }}>
-                      History for {row.patientName}
+                      History for <bdi>{row.patientName}</bdi>
                     </Button>
                   )}
                 </td>

@@ -57,7 +57,7 @@ export function CleaningDialog({ room, lookups, canConfigure, busy, error, onCle
             <legend>Checklist</legend>
             {items.map((item, index) => (
               <label key={item} className="hotel-check">
-                <input type="checkbox" checked={ticked[index]} onChange={() => { setTicked(ticked.map((value, at) => (at === index ? !value : value))) }} /> {item}
+                <input type="checkbox" checked={ticked[index]} onChange={() => { setTicked(ticked.map((value, at) => (at === index ? !value : value))) }} /> <bdi>{item}</bdi>
               </label>
             ))}
           </fieldset>

@@ -55,7 +55,7 @@ export function TradingFilterDialog({ kind, lists, options, value, isOpen, onClo
           <span className="report-kinds">
             {PaymentTypes.map((type) => (
               <label key={type.value}>
-                <input type="checkbox" checked={draft.paymentTypes.includes(type.value)} onChange={() => { togglePayment(type.value) }} /> {type.label}
+                <input type="checkbox" checked={draft.paymentTypes.includes(type.value)} onChange={() => { togglePayment(type.value) }} /> <bdi>{type.label}</bdi>
               </label>
             ))}
           </span>

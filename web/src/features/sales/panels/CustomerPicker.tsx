@@ -9,6 +9,7 @@ import { StateMessage } from '../../../kit/StateMessage.tsx'
 import type { CartCustomer } from '../cart/index.ts'
 import { CustomerFormDialog, type CreateCustomer } from './CustomerFormDialog.tsx'
 import { useMoney } from './useMoney.ts'
+import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
 
 export const CustomerPage = 50
 const SearchDelayMs = 250
@@ -92,7 +93,7 @@ function OpenCustomerPicker({ onClose, onSelect, loadCustomers, createCustomer }
             <li key={String(customer.id)}>
               <button type="button" className="pos-picker__item" onClick={() => { choose(customer) }}>
                 <bdi className="pos-picker__name">{customer.displayName || customer.name}</bdi>
-                <span className="pos-muted">{[customer.code, customer.mobileNo].filter(Boolean).join(' · ')}</span>
+                <span className="pos-muted"><JoinedTexts texts={[customer.code, customer.mobileNo]} /></span>
                 <span className="pos-badges">
                   {customer.isHotelGuest === true && <Badge tone="brand">Hotel guest{customer.roomId ? ` · Room ${String(customer.roomId)}` : ''}</Badge>}
                   {customer.hasCredit === true && <Badge tone="info">Credit {money(customer.creditLeft ?? 0)}</Badge>}

@@ -18,6 +18,7 @@ import { counterLink, NoCounterAddressText } from './counterLink.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { settings } from '../../../platform/config/settings.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
+import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
 
 interface Props {
   id: number
@@ -93,7 +94,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
     )
   }
   const columns: DataColumn<SheetItem>[] = [
-    { key: 'product', header: 'Product', render: (item) => (<div><button type="button" className="count-product" onClick={() => { setDetail(item) }}>{item.description}</button><div className="muted">{[item.code, item.unit, item.location].filter((part) => part !== '').join(' · ')}</div></div>) },
+    { key: 'product', header: 'Product', render: (item) => (<div><button type="button" className="count-product" onClick={() => { setDetail(item) }}>{item.description}</button><div className="muted"><JoinedTexts texts={[item.code, item.unit, item.location]} /></div></div>) },
     {
       key: 'activity',
       header: 'Count activity',

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react'
 import { Badge } from '../../../kit/Badge.tsx'
+import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
 import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
@@ -16,7 +17,7 @@ const money = (value: number | null): string => (value === null ? Missing : mone
 const percent = (value: number | null): string => (value === null ? Missing : `${twoPlaces.format(value)}%`)
 const StateTones: Record<StockState, 'danger' | 'warning' | 'success'> = { Out: 'danger', Low: 'warning', OK: 'success' }
 
-const pair = (label: string, children: ReactNode, key?: string | number) => (
+const pair = (label: ReactNode, children: ReactNode, key?: string | number) => (
   <div className="stock-pair" key={key}>
     <span className="muted">{label}</span> <span>{children}</span>
   </div>
@@ -63,8 +64,12 @@ export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[
           <div className="stock-product">
             {image !== null && <img src={image} alt="" width={36} height={36} loading="lazy" />}
             <div>
-              <strong>{row.description === '' ? Missing : row.description}</strong>
-              <div className="muted">{[row.code, [row.category, row.department, row.manufacturer].filter((part) => part !== '').join(' · ')].filter((part) => part !== '').join(' — ')}</div>
+              <strong>{row.description === '' ? Missing : <bdi>{row.description}</bdi>}</strong>
+              <div className="muted">
+                <JoinedTexts texts={[row.code]} />
+                {row.code !== '' && [row.category, row.department, row.manufacturer].some((part) => part !== '') && ' — '}
+                <JoinedTexts texts={[row.category, row.department, row.manufacturer]} />
+              </div>
               {row.lastSupplier !== '' && <div className="muted">{row.lastSupplier}</div>}
             </div>
           </div>
@@ -81,8 +86,8 @@ export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[
         const state = stockState(quantity, row.totalReorderQty)
         return (
           <div>
-            {context.stores.map((store) => pair(store.name, quantityText(row.storeQuantities[String(store.storeId)] ?? 0), store.storeId))}
-            {pair(row.unit === '' ? 'Total' : `Total ${row.unit}`, <><strong>{quantityText(quantity)}</strong> <Badge tone={StateTones[state]}>{state}</Badge></>)}
+            {context.stores.map((store) => pair(<bdi>{store.name}</bdi>, quantityText(row.storeQuantities[String(store.storeId)] ?? 0), store.storeId))}
+            {pair(row.unit === '' ? 'Total' : <>Total <bdi>{row.unit}</bdi></>, <><strong>{quantityText(quantity)}</strong> <Badge tone={StateTones[state]}>{state}</Badge></>)}
           </div>
         )
       },

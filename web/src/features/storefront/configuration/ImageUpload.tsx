@@ -3,10 +3,20 @@ import { Button } from '../../../kit/Button.tsx'
 import { buttonClassName } from '../../../kit/buttonClassName.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { acceptOf, fileProblem, Picture, type FileRule } from '../../../platform/files/fileCheck.ts'
 import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import { ConfigurationService, type AssetType } from './configurationService.ts'
 
 const Uploaded: Record<AssetType, string> = { logo: 'Logo uploaded', banner: 'Banner image uploaded' }
+
+const StorefrontPicture: FileRule = {
+  extensions: ['.png', '.jpg', '.jpeg', '.webp'],
+  types: ['image/png', 'image/jpeg', 'image/webp'],
+  content: [Picture.png, Picture.jpeg, Picture.webp],
+  maxBytes: 5_000_000,
+  wrongType: 'Choose a PNG, JPEG or WebP picture',
+  tooLarge: 'Pictures must be 5 MB or smaller',
+}
 
 // A picture of the storefront: shown from its address, replaced by an upload
 // whose answered address the tab keeps until it saves.
@@ -17,6 +27,11 @@ export function ImageUpload({ label, assetType, url, onChange }: { label: string
   const upload = async (file: File) => {
     setBusy(true)
     try {
+      const problem = await fileProblem(file, StorefrontPicture)
+      if (problem !== null) {
+        showToast(problem, 'error')
+        return
+      }
       onChange(await ConfigurationService.upload(file, assetType))
       showToast(Uploaded[assetType], 'success')
     } catch (error) {
@@ -34,7 +49,7 @@ export function ImageUpload({ label, assetType, url, onChange }: { label: string
           {busy ? 'Uploading…' : 'Upload'}
           <input
             type="file"
-            accept="image/png,image/jpeg,image/webp"
+            accept={acceptOf(StorefrontPicture)}
             className="sf-visually-hidden"
             aria-labelledby={`${input}-label`}
             disabled={busy}

@@ -91,3 +91,33 @@ describe('the fulfilment save', () => {
     if (configWrites === 1) expect(data.storefrontConfig.configWrites[0]).toMatchObject({ tagline: 'Hot food, fast', storefrontTheme: 'harvest', fulfillmentPreferences: [{ outletId: 1, storeIds: [12, 11] }] })
   })
 })
+
+describe('the storefront pictures checked before upload', () => {
+  const png = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]
+  const bytes = (head: readonly number[], size = head.length) => {
+    const all = new Uint8Array(size)
+    all.set(head)
+    return all
+  }
+  it.each([
+    ['a program as the logo', 'Branding', 'Storefront logo', new File([bytes([0x7f, 0x45, 0x4c, 0x46, 2, 1, 1, 0])], 'logo.png', { type: 'image/png' }), 'Choose a PNG, JPEG or WebP picture'],
+    ['an HTML page as the banner', 'Shop', 'Banner image', new File(['<html><script>alert(1)</script>'], 'banner.html', { type: 'text/html' }), 'Choose a PNG, JPEG or WebP picture'],
+    ['a 30 MB picture as the banner', 'Shop', 'Banner image', new File([bytes(png, 30_000_000)], 'banner.png', { type: 'image/png' }), 'Pictures must be 5 MB or smaller'],
+  ])('refuses %s, sending nothing', async (_case, tab, label, file, message) => {
+    const uploads: string[] = []
+    service.events.on('request:start', ({ request }) => { if (request.url.endsWith('/assets/upload')) uploads.push(request.url) })
+    show()
+    open(tab)
+    fireEvent.change(await screen.findByLabelText(label), { target: { files: [file] } })
+    expect(await screen.findByText(message)).toBeTruthy()
+    expect(uploads).toEqual([])
+    service.events.removeAllListeners()
+  })
+
+  it('uploads a PNG logo', async () => {
+    show()
+    open('Branding')
+    fireEvent.change(await screen.findByLabelText('Storefront logo'), { target: { files: [new File([bytes(png, 64)], 'logo.png', { type: 'image/png' })] } })
+    expect(await screen.findByText('Logo uploaded')).toBeTruthy()
+  })
+})

@@ -1,0 +1,34 @@
+import { describe, expect, it } from 'vitest'
+import { render } from '@testing-library/react'
+import { Override, unisolatedTexts } from '../test/isolation.ts'
+import { FilterChips } from './dataPage/DataPageParts.tsx'
+import { isolatedText } from './isolatedText.ts'
+import { JoinedTexts } from './JoinedTexts.tsx'
+
+const hostile = `${Override}Pcs`
+
+describe('service texts among ours', () => {
+  it('joins texts each in its own bdi, leaving out empty ones', () => {
+    const { container } = render(<small><JoinedTexts texts={['08000000018', hostile, '', null, false, 'C18']} /></small>)
+    expect(container.textContent).toBe(`08000000018 · ${hostile} · C18`)
+    expect([...container.querySelectorAll('bdi')].map((element) => element.textContent)).toEqual(['08000000018', hostile, 'C18'])
+    expect(unisolatedTexts(container)).toEqual([])
+  })
+
+  it('isolates a text where no element can stand', () => {
+    const { container } = render(<select aria-label="Printer"><option>{`${isolatedText(hostile)} — default`}</option></select>)
+    expect(unisolatedTexts(container)).toEqual([])
+    expect(isolatedText('Pcs')).toBe('\u2068Pcs\u2069')
+  })
+
+  it('shows a filter chip\'s value isolated from its label', () => {
+    const { container } = render(<FilterChips chips={[{ field: 'group', label: 'Group', value: hostile }]} onRemove={() => undefined} />)
+    expect(container.textContent).toContain(`Group: ${hostile}`)
+    expect(unisolatedTexts(container)).toEqual([])
+  })
+
+  it('finds an override among our words', () => {
+    const { container } = render(<small>{`08000000018 · ${hostile} · C18`}</small>)
+    expect(unisolatedTexts(container)).toHaveLength(1)
+  })
+})
