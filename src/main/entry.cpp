@@ -63,6 +63,7 @@ int run(context::AppContext (*build_context)(), std::string (*bridge_key)()) {
     builder.plugins = shell::program_plugins(host->updates());
     builder.invoke_handler = invoke_handler;
     builder.setup = setup_main_window;
+    builder.log_startup = logs::write_startup_log;
 
     auto app = host->build(std::move(builder), make_app_context(build_context));
     if (!app) return start_failed(host->framework_name(), app.error());

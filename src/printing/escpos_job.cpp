@@ -40,7 +40,7 @@ Result<std::string> print_escpos_job(const SilentPrintRequest& request, PrintRas
     if (auto sent = spooler.send_raw(printer, "Quillmar ESC/POS print job", stream, request.copies); !sent) {
         return make_error(failure_text(sent.failure(), static_cast<std::uint64_t>(stream.size()) * request.copies));
     }
-    context.log(request.operationId, "spooler-accepted", "Print job accepted by the windows-escpos pipeline",
+    context.log(request.operationId, "spooler-accepted", "Print job accepted by the print system on the ESC/POS raster path",
                 context.start);
     return std::string("windows-escpos");
 }

@@ -170,7 +170,7 @@ Result<void> HiddenPrintView::direct_print(const PrintJob& job, double ready_hei
         close_window();
         return make_error("Access print WebView: " + posted.error());
     }
-    log_(request.operationId, "spooler-requested", "Print job submitted to WebView2 direct print API", job.start);
+    log_(request.operationId, "spooler-requested", "Print job handed to the print web view's direct print", job.start);
 
     Result<void> done;
     switch (wait_for_print_result(*channel, timeouts_.direct_print, done)) {
@@ -184,7 +184,7 @@ Result<void> HiddenPrintView::direct_print(const PrintJob& job, double ready_hei
         return make_error("WebView2 print callback closed unexpectedly");
     }
     if (!done) return done;
-    log_(request.operationId, "spooler-accepted", "Print job accepted by the Windows print pipeline", job.start);
+    log_(request.operationId, "spooler-accepted", "Print job accepted by the print system from the print web view", job.start);
     return {};
 }
 

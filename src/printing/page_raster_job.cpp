@@ -75,7 +75,7 @@ Result<std::string> print_page_raster(const SilentPrintRequest& request, PrintRa
     auto submitted = document.end_document();
     if (!submitted) return make_error("Submit native Windows print document: " + submitted.error());
 
-    context.log(request.operationId, "spooler-accepted", "Print job accepted by the windows-gdi pipeline",
+    context.log(request.operationId, "spooler-accepted", "Print job accepted by the print system on the page raster path",
                 context.start);
     return std::string("windows-gdi");
 }

@@ -45,7 +45,7 @@ Result<PrinterValidation> check_printer(PrinterDirectory& directory, std::string
     auto list = TRY(list_printers(directory));
     for (const auto& printer : list.printers) {
         if (equals_ignoring_ascii_case(printer.name, wanted)) {
-            return PrinterValidation{true, printer.name, "Printer is installed and available to Windows"};
+            return PrinterValidation{true, printer.name, "Printer is installed and available to the print system"};
         }
     }
     return PrinterValidation{false, wanted, "Printer is not present in the current Windows printer list"};

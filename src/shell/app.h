@@ -65,6 +65,9 @@ struct AppBuilder {
     PluginRegistry plugins;
     AppInvokeHandler invoke_handler;
     SetupHook setup;
+    // Writes a line of the start-up log: what the framework did on its own,
+    // as loading the page again after its web process ended.
+    std::function<void(std::string_view line)> log_startup;
 };
 
 } // namespace quillmar::shell

@@ -75,6 +75,8 @@ struct ProviderCase {
     std::string provider;
     std::string label;
     std::vector<std::string> stages;
+    // On Linux the line names what prints, not Windows.
+    std::string accepted;
 };
 
 void PrintTo(const ProviderCase& c, std::ostream* os) { *os << c.name; }
@@ -87,6 +89,11 @@ TEST_P(ProviderStagesTest, EachProviderWritesItsStagesInOrder) {
     ASSERT_TRUE(printed.ok()) << printed.error();
     EXPECT_EQ(printed.value().provider, c.label);
     EXPECT_EQ(stages_of("op"), c.stages);
+    EXPECT_EQ(message_of("spooler-accepted"), c.accepted);
+    for (const auto& line : recorder.lines()) {
+        EXPECT_EQ(line.message.find("Windows"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("WebView2"), std::string::npos) << line.message;
+    }
     EXPECT_FALSE(closed());
 }
 
@@ -100,9 +107,12 @@ std::vector<std::string> then(std::vector<std::string> stages, std::initializer_
 INSTANTIATE_TEST_SUITE_P(
     Providers, ProviderStagesTest,
     ::testing::Values(
-        ProviderCase{"webview2", "webview2", "windows-webview2", then(kRenderStages, {"spooler-requested", "spooler-accepted"})},
-        ProviderCase{"escpos", "escpos", "windows-escpos", then(kRenderStages, {"raster-captured", "spooler-accepted"})},
-        ProviderCase{"gdi", "windows-gdi", "windows-gdi", then(kRenderStages, {"raster-captured", "spooler-accepted"})}),
+        ProviderCase{"webview2", "webview2", "windows-webview2", then(kRenderStages, {"spooler-requested", "spooler-accepted"}),
+                     "Print job accepted by the print system from the print web view"},
+        ProviderCase{"escpos", "escpos", "windows-escpos", then(kRenderStages, {"raster-captured", "spooler-accepted"}),
+                     "Print job accepted by the print system on the ESC/POS raster path"},
+        ProviderCase{"gdi", "windows-gdi", "windows-gdi", then(kRenderStages, {"raster-captured", "spooler-accepted"}),
+                     "Print job accepted by the print system on the page raster path"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HiddenPrintViewTest, TheWindowIsBuiltAtThePageSizeThenResizedToTheReadyHeight) {
@@ -110,6 +120,7 @@ TEST_F(HiddenPrintViewTest, TheWindowIsBuiltAtThePageSizeThenResizedToTheReadyHe
     EXPECT_EQ(host.calls(), (std::vector<std::string>{"build 303x756", "title Quillmar Print Loading", "load",
                                                       "resize 303x367", "print Receipt x1 80x97"}));
     EXPECT_EQ(message_of("webview-created"), "Hidden WebView created for 80.0mm print job");
+    EXPECT_EQ(message_of("spooler-requested"), "Print job handed to the print web view's direct print");
     EXPECT_THAT(message_of("render-ready"),
                 ::testing::MatchesRegex(R"(Print content ready after [0-9]+ms; media=80\.0x97\.0mm; )"
                                         R"(variableHeight=false; strategy=exact-media)"));

@@ -166,7 +166,7 @@ TEST_F(PrintServiceTest, ValidatePrinterAnswersFromTheDirectoryInATask) {
     };
     printers.names = {"Kitchen"};
     EXPECT_EQ(validate(" kitchen ").payload,
-              R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to Windows"})");
+              R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to the print system"})");
     printers.enumeration_error = "Connection refused (os error 111)";
     auto failed = validate("Kitchen");
     EXPECT_FALSE(failed.ok);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"unicode_blanks", " \t\u00a0\u3000", R"({"valid":false,"printerName":"","message":"Select a printer first"})",
                        false},
         ValidationCase{"other_ascii_case_with_blanks", "  kITCHEN ",
-                       R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to Windows"})",
+                       R"({"valid":true,"printerName":"Kitchen","message":"Printer is installed and available to the print system"})",
                        true},
         ValidationCase{"non_ascii_case_differs", "ärzte",
                        R"({"valid":false,"printerName":"ärzte","message":"Printer is not present in the current Windows printer list"})",

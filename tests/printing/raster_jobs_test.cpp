@@ -45,7 +45,7 @@ TEST_F(EscPosJobTest, SendsOneStreamForAllCopiesAndLogsAcceptance) {
     EXPECT_EQ(spooler.stream, build_escpos_raster(kOnePixel, {72, 203, 4, true}).value());
     ASSERT_EQ(recorder.lines().size(), 1u);
     EXPECT_EQ(recorder.lines()[0].stage, "spooler-accepted");
-    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-escpos pipeline");
+    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the print system on the ESC/POS raster path");
 }
 
 TEST_F(EscPosJobTest, PrinterIsResolvedBeforeTheRasterIsChecked) {
@@ -147,7 +147,7 @@ TEST_F(PageJobTest, OnePagePerCopyOfTheBitmapWithoutAlpha) {
                                                        "start_page", draw, "end_page", "start_page", draw, "end_page",
                                                        "end_document"}));
     ASSERT_EQ(recorder.lines().size(), 1u);
-    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the windows-gdi pipeline");
+    EXPECT_EQ(recorder.lines()[0].message, "Print job accepted by the print system on the page raster path");
 }
 
 TEST_F(PageJobTest, RasterIsCheckedBeforeThePrinterIsResolved) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "program/recorded_program.h"
 #include "program/recording_server.h"
 #include "program/web_driver.h"
+#include "program/web_processes.h"
 #include "program/x11_window.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -344,6 +347,32 @@ TEST_F(PrintProgramTest, ADocumentThatNeverBecomesReadyFailsAndClosesTheView) {
     EXPECT_EQ(next["ok"], true) << next;
     EXPECT_EQ(stages("op-after")[1], "webview-created");
     next_job("Receipt");
+}
+
+// WebKitWebDriver ends its session when any page of the program crashes, so
+// the page asks for the next print itself, a little after the kill.
+TEST_F(PrintProgramTest, APrintViewWhoseWebProcessWasKilledIsBuiltAgainForTheNextPrint) {
+    ASSERT_EQ(print("op-before", {{"html", kReceipt}})["ok"], true) << log();
+    next_job("Receipt");
+    ASSERT_GT(page_web_process(*driver_, program_->pid()), 0);
+    const auto processes = web_processes_of(program_->pid());
+    ASSERT_EQ(processes.size(), 2u);
+    driver_->execute("setTimeout(() => window.__QUILLMAR_INTERNALS__.invoke('print_silent', arguments[0]), 3000);",
+                     json::array({{{"html", kReceipt}, {"operationId", "op-after"}}}));
+    ASSERT_EQ(kill(processes[1].pid, SIGKILL), 0);
+    driver_->forget_session();
+
+    ASSERT_TRUE(eventually([&] { return stages("op-after").size() >= 6; }, 30s)) << log();
+    EXPECT_EQ(stages("op-after"), (std::vector<std::string>{"command-started", "webview-created", "html-injected",
+                                                            "render-ready", "spooler-requested", "spooler-accepted"}));
+    EXPECT_THAT(next_job("Receipt"), StartsWith("%PDF-"));
+    // The page itself went on: no reload, and the program closes as ever.
+    EXPECT_EQ(read_file(dir_.path() / "local" / "Quillmar" / "logs" / "startup.log").find("loaded again"),
+              std::string::npos);
+    std::optional<X11Window> window = X11Window::find("Quillmar Business Solution", program_->pid());
+    ASSERT_TRUE(window);
+    window->request_close();
+    EXPECT_EQ(program_->wait_exit(20s), 0);
 }
 
 TEST_F(PrintProgramTest, AnUnknownPrinterFailsWithTheUnavailableText) {

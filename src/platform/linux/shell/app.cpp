@@ -91,12 +91,18 @@ Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, con
     if (WebViewWindow* main = app->find_window("main")) {
         app->start_watch_ = std::make_unique<StartWatch>(main->view(), app->context_.config.start_draw_bound,
                                                          [self](std::string reason) { self->start_failed(std::move(reason)); });
+        app->page_watch_ = std::make_unique<PageProcessWatch>(
+            *main,
+            [self](std::string_view line) {
+                if (self->builder_.log_startup) self->builder_.log_startup(line);
+            },
+            [self](std::string reason) { self->start_failed(std::move(reason)); });
     }
     return app;
 }
 
 LinuxApp::~LinuxApp() {
-    start_watch_.reset();
+    stop_watching_main();
     windows_.clear();
     if (icon_ != nullptr) g_object_unref(icon_);
     if (web_context_ != nullptr) g_object_unref(web_context_);
@@ -133,7 +139,7 @@ void LinuxApp::receive(WebViewWindow& window, std::string_view message, shell::C
 void LinuxApp::window_destroyed(const std::string& label) {
     auto found = windows_.find(label);
     if (found == windows_.end()) return;
-    if (label == "main") start_watch_.reset();
+    if (label == "main") stop_watching_main();
     windows_.erase(found);
     events_.forget_window(label);
     // Once main is gone nothing of the application is visible: the hidden
@@ -162,6 +168,11 @@ Result<int> LinuxApp::run() {
 void LinuxApp::start_failed(std::string reason) {
     start_failure_ = std::move(reason);
     quit(kStartFailedExitCode);
+}
+
+void LinuxApp::stop_watching_main() {
+    start_watch_.reset();
+    page_watch_.reset();
 }
 
 void LinuxApp::run_setup() {

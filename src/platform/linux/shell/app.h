@@ -13,6 +13,7 @@
 #include "context/app_config.h"
 #include "platform/linux/shell/downloads.h"
 #include "platform/linux/shell/origin_scheme.h"
+#include "platform/linux/shell/page_process_watch.h"
 #include "platform/linux/shell/start_watch.h"
 #include "platform/linux/shell/web_context.h"
 #include "platform/linux/shell/web_view_window.h"
@@ -38,7 +39,8 @@ public:
 
     // Runs the event loop until window main is gone or no window is left
     // (exit code 0), or until a panic on the main thread (101). A start whose
-    // main window's page does not draw ends with the reason.
+    // main window's page does not draw, or whose page's web process keeps
+    // ending, ends with the reason.
     Result<int> run();
 
     bool has_web_view_window(std::string_view label) const override;
@@ -74,6 +76,8 @@ private:
     void window_destroyed(const std::string& label);
     void run_setup();
     void start_failed(std::string reason);
+    // Main thread: the main window and what watches it are gone.
+    void stop_watching_main();
     // Ends the loop after the message being handled.
     void quit(int exit_code);
     // Runs main-thread work; a panic inside is carried out of the loop.
@@ -98,6 +102,7 @@ private:
     std::atomic<bool> loop_ended_{false};
     int exit_code_ = 0;
     std::unique_ptr<StartWatch> start_watch_;
+    std::unique_ptr<PageProcessWatch> page_watch_;
     std::optional<std::string> start_failure_;
 };
 

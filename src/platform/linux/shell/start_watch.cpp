@@ -18,23 +18,11 @@ constexpr const char* kDrawnScript = R"js(
 )js";
 constexpr const char* kWatchWorld = "quillmar-start-watch";
 
-std::string termination_text(WebKitWebProcessTerminationReason reason) {
-    switch (reason) {
-    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
-        return "the page's web process ended: it used more memory than it may";
-    case WEBKIT_WEB_PROCESS_CRASHED:
-        return "the page's web process crashed";
-    default:
-        return "the page's web process ended";
-    }
-}
-
 } // namespace
 
 StartWatch::StartWatch(WebKitWebView* view, std::chrono::seconds bound, Failed failed)
     : view_(view), bound_(bound), failed_(std::move(failed)) {
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
-    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     timer_ = g_timeout_add_seconds(static_cast<guint>(bound_.count()), on_overdue, this);
 }
 
@@ -78,10 +66,6 @@ void StartWatch::on_frame(GObject* view, GAsyncResult* result, gpointer data) {
     ask->watch->asked_ = nullptr;
     // A document that went away before it drew leaves the next load to answer.
     if (drawn) ask->watch->settle("");
-}
-
-void StartWatch::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
-    static_cast<StartWatch*>(data)->settle(termination_text(reason));
 }
 
 gboolean StartWatch::on_overdue(gpointer data) {

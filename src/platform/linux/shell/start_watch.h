@@ -10,8 +10,9 @@ namespace quillmar::platform::linux_shell {
 
 // A start ends with the main window's page drawn or with a reason: from the
 // window's creation its page must load and draw a frame with content within
-// the bound, and its web process must not end first. Without this a start
-// whose page never arrives shows an empty window and says nothing.
+// the bound (a page whose web process ended meanwhile is loaded again, see
+// PageProcessWatch). Without this a start whose page never arrives shows an
+// empty window and says nothing.
 class StartWatch {
 public:
     using Failed = std::function<void(std::string reason)>;
@@ -30,7 +31,6 @@ private:
     };
 
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data);
-    static void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer data);
     static gboolean on_overdue(gpointer data);
     static void on_frame(GObject* view, GAsyncResult* result, gpointer data);
     void settle(std::string failure);

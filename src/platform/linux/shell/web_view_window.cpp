@@ -42,7 +42,7 @@ std::string start_url(const context::WindowConfig& config) {
 } // namespace
 
 WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& parts, Listener listener)
-    : label_(config.label), listener_(std::move(listener)) {
+    : label_(config.label), start_url_(start_url(config)), listener_(std::move(listener)) {
     bridge_receiver_ = [this](std::string_view message, shell::CommandReply::Sink sink) {
         listener_.receiver(*this, message, std::move(sink));
     };
@@ -80,7 +80,7 @@ WebViewWindow::WebViewWindow(const context::WindowConfig& config, const Parts& p
     g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
-    webkit_web_view_load_uri(view_, start_url(config).c_str());
+    open_start_page();
     if (config.visible || config.offscreen) gtk_widget_show_all(window_);
 }
 
@@ -117,6 +117,8 @@ void WebViewWindow::run_script(const std::string& script) {
 void WebViewWindow::destroy() {
     if (window_ != nullptr) gtk_widget_destroy(window_);
 }
+
+void WebViewWindow::open_start_page() { webkit_web_view_load_uri(view_, start_url_.c_str()); }
 
 void WebViewWindow::on_document_gone(gpointer data) { static_cast<WebViewWindow*>(data)->listener_.document_changed(); }
 

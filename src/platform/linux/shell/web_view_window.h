@@ -58,6 +58,8 @@ public:
     void evaluate_script(std::string script);
     // As the close button would, without asking the owner first.
     void destroy();
+    // Loads the start page the window opened with.
+    void open_start_page();
 
 private:
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
@@ -68,6 +70,7 @@ private:
     void run_script(const std::string& script);
 
     std::string label_;
+    std::string start_url_;
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
     bool committed_ = false;

@@ -98,7 +98,7 @@ TEST_F(CupsPrintingTest, ValidatesAgainstTheQueues) {
     EXPECT_EQ(validate_printer(*service, "  ").payload,
               R"({"valid":false,"printerName":"","message":"Select a printer first"})");
     EXPECT_EQ(validate_printer(*service, " KITCHEN ").payload,
-              R"({"valid":true,"printerName":"kitchen","message":"Printer is installed and available to Windows"})");
+              R"({"valid":true,"printerName":"kitchen","message":"Printer is installed and available to the print system"})");
     EXPECT_EQ(validate_printer(*service, "Bar").payload,
               R"({"valid":false,"printerName":"Bar","message":"Printer is not present in the current Windows printer list"})");
 }

@@ -15,6 +15,25 @@ int whole_pixels(double logical) {
     return static_cast<int>(std::clamp(std::ceil(logical), 1.0, 30000.0));
 }
 
+gboolean close_window_of(gpointer view) {
+    // A view whose window is gone already is its own top level.
+    GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    if (GTK_IS_WINDOW(top)) gtk_widget_destroy(top);
+    g_object_unref(view);
+    return G_SOURCE_REMOVE;
+}
+
+// A print view whose web process has ended prints nothing more: it goes,
+// and the next print builds a new one. Later, not inside the engine's own
+// handling of the ended process.
+void close_when_process_ends(WebKitWebView* view) {
+    g_signal_connect(view, "web-process-terminated",
+                     G_CALLBACK(+[](WebKitWebView* ended, WebKitWebProcessTerminationReason, gpointer) {
+                         g_idle_add(close_window_of, g_object_ref(ended));
+                     }),
+                     nullptr);
+}
+
 } // namespace
 
 void GtkPrintWebView::attach(linux_shell::LinuxApp& app) {
@@ -52,6 +71,7 @@ Result<void> GtkPrintWebView::build(double width, double height) {
     config.offscreen = true;
     app_->create_window(config);
     admit_only_print_documents(window()->view(), config.external_url);
+    close_when_process_ends(window()->view());
     return {};
 }
 
