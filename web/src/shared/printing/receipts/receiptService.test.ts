@@ -78,6 +78,14 @@ describe('reading the service print data', () => {
     expect(data).toMatchObject({ customer: null, isDuplicate: true, approvalSessionId: 'approval-1', receiptNo: 'R-9' })
   })
 
+  it('prints the change of the cash the service says was handed over', () => {
+    const data = mapReceiptPrintData(receiptPrintDataSchema.parse({ ...serverData, cardPayment: 0, cashPayment: 3250, cashTendered: 5000 }), { code: 'NGN', locale: 'en-NG' })
+    expect(data.payments).toEqual([{ type: 'cash', amount: 3250, cash: 5000 }])
+    const text = renderSaleReceipt(data, 'thermal').replace(/<[^>]+>/g, ' ').replace(/\s+/g, ' ')
+    expect(text).toContain('Cash ₦3,250.00')
+    expect(text).toContain('Change: ₦1,750.00')
+  })
+
   it('takes the item sums and no coupon for a document that was not saved', () => {
     const data = mapReceiptPrintData(receiptPrintDataSchema.parse({ ...serverData, generatedFromSavedTransaction: false, customerId: 4 }))
     expect(data.totals).toMatchObject({ subtotal: 200, grandTotal: 200, discount: 0, tax: 0, coupon: null })
