@@ -186,6 +186,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
         return
       }
       cancelRetry()
+      retryDelay = FirstRetryDelayMs
       updateConnectionState('connected')
     } catch (error) {
       if (own !== generation) {
@@ -231,6 +232,20 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     async restart(): Promise<void> {
       await service.stop()
       await service.initialize()
+    },
+
+    // The business service answers again: a hub that is down, or waiting for
+    // its own next reconnection attempt, connects now instead of at its next
+    // retry (a failed Retry press or start leaves none). When this start fails
+    // too, the persistent retry goes on from it.
+    async reconnectNow(): Promise<void> {
+      if (state === 'connected' || state === 'connecting') return
+      try {
+        await (state === 'reconnecting' ? service.restart() : service.initialize())
+      } catch (error) {
+        if (!isBadRequest(error) && state === 'disconnected') scheduleRetry()
+        throw error
+      }
     },
 
     subscribe(type: string, callback: Callback): () => void {
