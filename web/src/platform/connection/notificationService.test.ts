@@ -127,7 +127,7 @@ describe('NotificationService', () => {
   // any of the ways an outage leaves it.
   it.each([
     {
-      what: 'a Retry press failed during the outage, which leaves no retry',
+      what: 'a Retry press failed during the outage',
       down: async (service: ReturnType<typeof createNotificationService>) => {
         await service.restart().catch(() => undefined)
       },
@@ -165,13 +165,32 @@ describe('NotificationService', () => {
     expect(service.getConnectionState()).toBe('connected')
   })
 
-  it('a failed start once the service answers leaves the persistent retry running', async () => {
+  it('a start that fails, a Retry press\'s too, is tried again on its own after 5 s', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
     const failures: unknown[] = []
     const { factory } = fakeFactory(failures)
     const service = createNotificationService(factory)
-    failures.push(new Error('Failed to complete negotiation with the server: 503'), new Error('Failed to complete negotiation with the server: 503'))
-    await expect(service.reconnectNow()).rejects.toThrow('503')
+    failures.push(new Error('Failed to complete negotiation with the server: TypeError: Load failed'))
+    await expect(service.restart()).rejects.toThrow('Load failed')
+    await vi.advanceTimersByTimeAsync(4_999)
+    expect(service.getConnectionState()).toBe('disconnected')
+    await vi.advanceTimersByTimeAsync(1)
+    expect(service.getConnectionState()).toBe('connected')
+    expect(factory).toHaveBeenCalledTimes(1)
+  })
+
+  it('a start asked for while the hub reconnects leaves it to reconnect, and its close to the persistent retry', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failures: unknown[] = []
+    const { factory, made } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    await service.initialize()
+    made[0].reconnecting()
+    await service.initialize()
+    expect(factory).toHaveBeenCalledTimes(1)
+    expect(service.getConnectionState()).toBe('reconnecting')
+    made[0].close()
+    expect(service.getConnectionState()).toBe('disconnected')
     await vi.advanceTimersByTimeAsync(5_000)
     expect(service.getConnectionState()).toBe('connected')
   })
