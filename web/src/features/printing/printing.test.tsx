@@ -224,6 +224,7 @@ describe('reprinting a receipt', Slow, () => {
     const printHost = installPrintHost()
     host = printHost
     localStorage.setItem('receiptFormat', 'standard')
+    await ProfileStore.saveProfile('office', { printerName: 'Office' })
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: true, companyName: 'Solo Traders' }} onClose={() => undefined} />)
     fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))
     await screen.findByText('Receipt — R-1001', undefined, Wait)

@@ -28,7 +28,7 @@ describe('printing a receipt', () => {
   })
 
   it('stops at a failed copy and passes the print error on', async () => {
-    await ProfileStore.saveProfile('office', { copies: 3 })
+    await ProfileStore.saveProfile('office', { printerName: 'Office', copies: 3 })
     print.current.state.printFailure = 'Open native Windows printer: no queue'
     await expect(ReceiptService.printReceipt(receiptFixture(), 'standard', renderSaleReceipt)).rejects.toMatchObject({
       name: 'PrintOperationalError',
