@@ -16,6 +16,8 @@ export interface PrintingProgram {
   service: FakeService
   driver: Driver
   session: Session
+  // How often a page-size print asked which printer to use.
+  officePrinterAsked: number
 }
 
 // The journey program on a private CUPS server, signed in to the fake service.
@@ -43,7 +45,7 @@ export async function startPrintingProgram(
   await fill(session, 'Enter your password', `${username}-pass`)
   await press(session, 'Sign In')
   await waitForText(session, 'Administrative')
-  return { home, cups, service, driver, session }
+  return { home, cups, service, driver, session, officePrinterAsked: 0 }
 }
 
 export async function stopPrintingProgram(program: PrintingProgram): Promise<void> {
@@ -79,9 +81,28 @@ export const startOfficePrintingProgram = (prefix: string, username: string): Pr
     username,
   )
 
+// A page-size print with no office printer set asks which printer to use:
+// the journeys choose "Pages", and the program keeps it. Gives whether it
+// pressed "Print here".
+const AnswerOfficePrinter = `const dialog = [...document.querySelectorAll('[role=dialog]')].find((d) => d.textContent.includes('Choose a printer for page-size documents'))
+  if (!dialog) return false
+  const pages = [...dialog.querySelectorAll('input[type=radio]')].find((radio) => radio.value === 'Pages')
+  if (pages && !pages.checked) { pages.click(); return false }
+  const button = [...dialog.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Print here' && !b.disabled)
+  if (button) button.click()
+  return !!button`
+
 // The one job that follows the `before` jobs already on "Pages", saved as a PDF file in the home.
 export async function nextOfficeJob(program: PrintingProgram, before: number, name: string): Promise<string> {
-  const jobs = await waitFor(() => program.cups.jobs('Pages'), (held) => held.length > before, `the ${name} on Pages`, 60_000)
+  const jobs = await waitFor(
+    async () => {
+      if (await program.session.execute<boolean>(AnswerOfficePrinter)) program.officePrinterAsked += 1
+      return program.cups.jobs('Pages')
+    },
+    (held) => held.length > before,
+    `the ${name} on Pages`,
+    60_000,
+  )
   if (jobs.length !== before + 1) throw new Error(`${String(jobs.length - before)} jobs on Pages for the ${name}, not one`)
   const file = join(program.home, `${name}.pdf`)
   await writeFile(file, jobs[before])

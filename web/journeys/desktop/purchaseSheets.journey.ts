@@ -38,5 +38,15 @@ describe('a purchase printed from the desktop program', () => {
     await press(session, 'Print Slip')
     const slip = await printed(before + 1, 'slip')
     for (const expected of ['STOCKPOSTING-#PU-0071', 'PoweredbyQuillmar-']) expect(slip).toContain(expected)
+    // With no office printer set the A4 sheet asked for one, and the slip, a receipt, did not.
+    expect(program.officePrinterAsked).toBe(1)
+  })
+
+  it('prints the next A4 sheet on the printer chosen before, without asking', async () => {
+    const { session, cups } = program
+    const before = (await cups.jobs('Pages')).length
+    await chooseFromMenu(session, 'Print A4', 'Full purchase detail')
+    expect(await printed(before, 'sheet-again')).toContain('STOCKPOSTING-#PU-0071')
+    expect(program.officePrinterAsked).toBe(1)
   })
 })

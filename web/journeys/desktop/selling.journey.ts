@@ -5,7 +5,7 @@ import { join } from 'node:path'
 import { promisify } from 'node:util'
 import type { FakeService } from '../fakeService/fakeService.ts'
 import type { CupsServer } from '../support/cupsServer.ts'
-import { press, waitForText } from './pageActions.ts'
+import { fill, press, waitForText } from './pageActions.ts'
 import { openPath, saveReceiptProfile } from './printerProfile.ts'
 import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitFor, type Session } from './webDriver.ts'
@@ -47,6 +47,34 @@ async function sell(product: string, cash: string): Promise<string> {
 async function newSale(): Promise<void> {
   await press(session, 'New Sale')
 }
+
+// Each print's text once it is on the spooler, without its white space (pdftotext spaces out large type).
+async function nextPrint(before: number): Promise<string> {
+  const jobs = await waitFor(() => cups.jobs('Pages'), (found) => found.length > before, 'the print on the spooler', 60_000)
+  return (await pdfText(jobs[before])).replace(/\s/g, '')
+}
+
+// Reprints a receipt as the menu's Reprint Receipt does, and gives the printed text.
+async function reprint(receiptNo: string): Promise<string> {
+  const before = (await cups.jobs('Pages')).length
+  await openPath(session, '/sales/receipts/reprint')
+  // The dialog arrives with its area.
+  await waitFor(() => fill(session, 'Search by receipt no. or customer...', receiptNo).then(() => true), Boolean, 'the receipt search')
+  await press(session, 'Search')
+  await waitFor(
+    () => session.execute<boolean>('const b = [...document.querySelectorAll(".receipt-list button")].find((b) => b.textContent.includes(arguments[0])); if (b) b.click(); return !!b', [receiptNo]),
+    Boolean,
+    `the receipt ${receiptNo} in the list`,
+  )
+  await waitForText(session, `Receipt — ${receiptNo}`)
+  await press(session, 'Print')
+  const printed = await nextPrint(before)
+  await press(session, 'Close')
+  return printed
+}
+
+const storedSales = (): Promise<{ requestPayload: { uniqueReference: string; offlineCapturedAt: string } }[]> =>
+  session.execute('return window.quillmarJourney.storedSales()')
 
 const pdfText = async (pdf: Buffer): Promise<string> => {
   const file = join(home, 'receipt.pdf')
@@ -106,4 +134,38 @@ describe('selling in the desktop program', () => {
     expect(service.sales.book.sales).toHaveLength(2)
     await newSale()
   })
+
+  it('reprints a cash sale with the change it gave', async () => {
+    await openPath(session, '/settings/printers')
+    await press(session, 'Refresh printers')
+    await saveReceiptProfile(session, { printerName: 'Pages', printProvider: 'webview2' })
+    const before = (await cups.jobs('Pages')).length
+    const receiptNo = await sell('Golden Rice 250g #1', '₦500.00')
+    const change = /Change:(₦[\d,.]+)/.exec(await nextPrint(before))?.[1]
+    expect(change).toBeDefined()
+    await newSale()
+    // The copy's "DUPLICATE COPY" runs across the change row in the PDF's text.
+    const copy = await reprint(receiptNo)
+    expect(copy).toContain('Change:')
+    expect(copy).toContain(String(change))
+  })
+
+  it('reprints an offline sale uploaded later with the time it was made', async () => {
+    await saveReceiptProfile(session, { printerName: 'Pages', printProvider: 'webview2' })
+    await service.halt()
+    const before = (await cups.jobs('Pages')).length
+    await sell('Golden Beans 250g #2', '₦500.00')
+    await waitForText(session, 'Offline Sale')
+    await nextPrint(before)
+    const [kept] = await storedSales()
+    await newSale()
+    // The upload comes some seconds later than the sale.
+    await new Promise((resolve) => setTimeout(resolve, 5_000))
+    await service.resume()
+    await waitFor(storedSales, (left) => left.length === 0, 'the sale uploaded', 120_000)
+    const held = service.sales.book.sales.find((sale) => sale.uniqueReference === kept.requestPayload.uniqueReference)
+    expect(held).toBeDefined()
+    const made = new Intl.DateTimeFormat('en-US', { hour: '2-digit', minute: '2-digit', second: '2-digit', hour12: true }).format(new Date(kept.requestPayload.offlineCapturedAt))
+    expect(await reprint(String(held?.receiptNo))).toContain(/\d\d:\d\d:\d\d/.exec(made)?.[0])
+  }, 240_000)
 })

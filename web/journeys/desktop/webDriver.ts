@@ -75,6 +75,9 @@ export interface Session {
   execute: <T>(script: string, args?: unknown[]) => Promise<T>
   // The window's content as PNG bytes.
   screenshot: () => Promise<Buffer>
+  // Presses the element the XPath finds, at its middle, with the driver's own
+  // pointer: the press meets whatever the program draws there, as a user's does.
+  click: (xpath: string) => Promise<void>
   // Resizes the program's window as a user would drag it.
   setWindowSize: (width: number, height: number) => Promise<void>
   // The page's open confirmation or alert, and the user's answer to it.
@@ -89,6 +92,10 @@ export async function startProgram(driver: Driver, program: string): Promise<Ses
   const base = `${driver.url}/session/${created.sessionId}`
   return {
     execute: (script, args = []) => command('POST', `${base}/execute/sync`, { script, args }),
+    click: async (xpath) => {
+      const found = await command<Record<string, string>>('POST', `${base}/element`, { using: 'xpath', value: xpath })
+      await command('POST', `${base}/element/${Object.values(found)[0]}/click`, {})
+    },
     screenshot: async () => Buffer.from(await command<string>('GET', `${base}/screenshot`), 'base64'),
     setWindowSize: async (width, height) => {
       await command('POST', `${base}/window/rect`, { width, height })

@@ -60,6 +60,29 @@ describe('the sales on this device', () => {
     expect(screen.queryByText('No pending sales on this device')).toBeNull()
   })
 
+  it('opened again after sales were queued lists them at once', async () => {
+    const records: OfflineSaleRecord[] = []
+    const client = new QueryClient()
+    const visit = () =>
+      render(
+        <QueryClientProvider client={client}>
+          <MemoryRouter>
+            <PendingSalesScreen ports={portsWith(records)} />
+          </MemoryRouter>
+        </QueryClientProvider>,
+      )
+    const first = visit()
+    expect(await screen.findByText('No pending sales on this device')).toBeTruthy()
+    first.unmount()
+    // Queued while the screen was closed: no queue event reaches it.
+    records.push(record('O1-A'), record('O1-B'))
+    await new Promise((resolve) => setTimeout(resolve, 10))
+    visit()
+    expect(screen.queryByText('No pending sales on this device')).toBeNull()
+    expect(await screen.findByText('O1-A')).toBeTruthy()
+    expect(screen.getByText('O1-B')).toBeTruthy()
+  })
+
   it('says what "Sync All" did', async () => {
     const sale = record('O1-A')
     const totals: SyncTotals = { successful: 1, failed: 1, results: [{ sale, result: { success: true } }, { sale, result: { success: false, error: 'Refused' } }] }

@@ -8,7 +8,9 @@ import { OnDevice } from '../../platform/query/onDevice.ts'
 const DeviceReloadMs = 30_000
 const ServerReloadMs = 5 * 60_000
 
-// The device's unsecured sales, read again every 30 s and at every queue event.
+// The device's unsecured sales, read again every 30 s, at every queue event
+// and at every visit: a copy kept from an earlier visit missed the events
+// that came while the screen was closed.
 export function useDeviceQueue(ports: PendingSalesPorts) {
   const queryClient = useQueryClient()
   const query = useQuery({
@@ -18,6 +20,8 @@ export function useDeviceQueue(ports: PendingSalesPorts) {
       return deviceRecords(all, secured)
     },
     refetchInterval: DeviceReloadMs,
+    staleTime: 0,
+    gcTime: 0,
     retry: false,
     ...OnDevice,
   })

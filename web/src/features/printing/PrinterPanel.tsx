@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { PrintPurposes } from '../../shared/printing/printProfile.ts'
+import { printingWords } from '../../shared/printing/printingWords.ts'
 import { downloadPrinterDiagnostics } from './downloadDiagnostics.ts'
 import { TechnicalDetails } from '../../kit/TechnicalDetails.tsx'
 import { errorText, plural, printFailureMessage } from './panelText.ts'
@@ -73,7 +74,7 @@ export function PrinterPanel({ canManageCopies }: { canManageCopies: boolean }) 
       </div>
       {supported ? (
         <p className="printer-inventory">
-          {`${plural(printers.printers.length, 'printer')} detected`} · {`Windows default: ${printers.defaultPrinter || 'None configured'}`}
+          {`${plural(printers.printers.length, 'printer')} detected`} · {`${printingWords().inventoryDefault}: ${printers.defaultPrinter || 'None configured'}`}
         </p>
       ) : (
         <p className="printer-note printer-warning">

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react'
-import { PrintProviders, RenderStrategies, type PrintPurpose } from '../../shared/printing/printProfile.ts'
+import { PrintProviders, providerText, RenderStrategies, type PrintPurpose } from '../../shared/printing/printProfile.ts'
+import { printingWords } from '../../shared/printing/printingWords.ts'
 import type { PrinterList } from '../../shared/printing/printerInventory.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 
@@ -51,7 +52,7 @@ function PrinterChoice({ purpose, draft, printers, onChange }: FieldsProps) {
   const missing = name !== '' && !listed.some((printer) => printer.name.toLowerCase() === name.toLowerCase())
   const fallback = printers?.defaultPrinter ? ` (${printers.defaultPrinter})` : ''
   return (
-    <Field purpose={purpose} field="printerName" label="Windows printer">
+    <Field purpose={purpose} field="printerName" label={printingWords().printerField}>
       <select
         id={id(purpose, 'printerName')}
         value={name}
@@ -59,7 +60,7 @@ function PrinterChoice({ purpose, draft, printers, onChange }: FieldsProps) {
           onChange('printerName', event.target.value)
         }}
       >
-        <option value="">{`Use Windows default${fallback}`}</option>
+        <option value="">{`${printingWords().useDefault}${fallback}`}</option>
         {listed.map((printer) => (
           <option key={printer.name} value={printer.name}>
             {printer.isDefault ? `${isolatedText(printer.name)} — default` : printer.name}
@@ -107,7 +108,7 @@ const Margins = [
 // The edit fields of one print profile; values stay as entered until saved.
 export function ProfileFields(props: FieldsProps) {
   const { purpose, draft, canManageCopies, onChange } = props
-  const providers = PrintProviders.filter((provider) => (provider.purposes as readonly string[]).includes(purpose))
+  const providers = PrintProviders.filter((provider) => (provider.purposes as readonly string[]).includes(purpose)).map((provider) => ({ value: provider.value, label: providerText(provider.value) }))
   return (
     <div className="printer-fields">
       <PrinterChoice {...props} />

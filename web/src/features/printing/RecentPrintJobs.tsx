@@ -1,4 +1,4 @@
-import { PrintJobStatusLabels, type PrintJobRecord } from '../../shared/printing/printJobHistory.ts'
+import { printJobStatusLabels, type PrintJobRecord } from '../../shared/printing/printJobHistory.ts'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 
 const ShownJobs = 8
@@ -30,7 +30,7 @@ export function RecentPrintJobs({ jobs, onRefresh, refreshing }: { jobs: readonl
               <li key={job.operationId}>
                 <div className="printer-scenario-head">
                   <strong>{`${capitalised(job.purpose)} · ${job.printerName}`}</strong>
-                  <span className={`printer-state printer-job-${job.status}`}>{PrintJobStatusLabels[job.status]}</span>
+                  <span className={`printer-state printer-job-${job.status}`}>{printJobStatusLabels()[job.status]}</span>
                 </div>
                 <p className="printer-note">
                   {[new Date(job.createdAt).toLocaleString(), job.provider || 'unknown provider', job.renderStrategy, `attempt ${String(job.attempts || 1)}`, took]

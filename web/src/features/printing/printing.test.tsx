@@ -7,6 +7,7 @@ import { setupServer } from 'msw/node'
 import { settings } from '../../platform/config/settings.ts'
 import { stubCanvasText } from '../../test/canvasText.ts'
 import { installPrintHost, type PrintHost } from '../../test/printHost.ts'
+import { onPlatform } from '../../test/platform.ts'
 import { PrintDispatcher } from '../../shared/printing/printDispatcher.ts'
 import { ProfileStore } from '../../shared/printing/profileStore.ts'
 import { loadCommittedReceipt } from '../../shared/printing/receipts/receiptCalls.ts'
@@ -77,7 +78,23 @@ describe('the printer panel', Slow, () => {
     expect(await screen.findByText('Printer discovery requires the installed Windows app.', undefined, Wait)).toBeTruthy()
   })
 
+  it('on Linux names the system\'s printing, not Windows\'', async () => {
+    onPlatform('linux')
+    host = installPrintHost({ printers: ['Receipt', 'Office'], defaultPrinter: 'Office' })
+    const shown = renderWithQueries(<PrinterPanel canManageCopies />)
+    expect(await screen.findByText('2 printers detected · System default: Office', undefined, Wait)).toBeTruthy()
+    const card = screen.getByText('Receipt printer').closest('details') as HTMLElement
+    const printer = within(card).getByLabelText<HTMLSelectElement>('Printer')
+    expect(printer.options[0].textContent).toBe("Use the system's default printer (Office)")
+    const providers = [...within(card).getByLabelText<HTMLSelectElement>('Print provider').options].map((option) => option.textContent)
+    expect(providers).toEqual(['Web view (compatible default)', 'Raster image through the print system', 'ESC/POS raw thermal'])
+    fireEvent.click(screen.getByRole('button', { name: 'Refresh printers' }))
+    expect(await screen.findByText('Found 2 printers.', undefined, Wait)).toBeTruthy()
+    expect(shown.container.textContent).not.toMatch(/Windows|WebView2|GDI/)
+  })
+
   it('prints a test page, then certifies the configuration once every check is ticked', async () => {
+    onPlatform('windows')
     host = installPrintHost({ printers: ['Receipt', 'Office'], defaultPrinter: 'Office' })
     renderWithQueries(<PrinterPanel canManageCopies />)
     expect(await screen.findByText(/2 printers detected/, undefined, Wait)).toBeTruthy()
@@ -207,6 +224,7 @@ describe('reprinting a receipt', Slow, () => {
     const printHost = installPrintHost()
     host = printHost
     localStorage.setItem('receiptFormat', 'standard')
+    await ProfileStore.saveProfile('office', { printerName: 'Office' })
     renderWithQueries(<ReprintReceiptDialog canReprintDirectly config={{ enableWaybill: true, companyName: 'Solo Traders' }} onClose={() => undefined} />)
     fireEvent.click(await screen.findByRole('button', { name: /R-1001/ }, Wait))
     await screen.findByText('Receipt — R-1001', undefined, Wait)

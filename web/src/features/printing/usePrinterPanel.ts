@@ -1,7 +1,8 @@
 import { useEffect, useState } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { PrintJobHistory, PrintJobUpdatedEvent } from '../../shared/printing/printJobHistory.ts'
-import { normalizePrintProfile, normalizePrintProfiles, PrintProviders, type PrintProfileSet, type PrintPurpose } from '../../shared/printing/printProfile.ts'
+import { normalizePrintProfile, normalizePrintProfiles, providerText, type PrintProfileSet, type PrintPurpose } from '../../shared/printing/printProfile.ts'
+import { printingWords } from '../../shared/printing/printingWords.ts'
 import { PrinterProfileService } from '../../shared/printing/printerProfileService.ts'
 import type { ProfileDraft } from './ProfileFields.tsx'
 import type { CardBusy } from './ProfileCard.tsx'
@@ -12,7 +13,6 @@ import { OnDevice } from '../../platform/query/onDevice.ts'
 type Drafts = Record<PrintPurpose, ProfileDraft>
 type Ticks = Partial<Record<PrintPurpose, Partial<Record<string, boolean>>>>
 
-const providerLabel = (value: string): string => PrintProviders.find((provider) => provider.value === value)?.label ?? value
 
 // A refetch that follows a window event.
 export function useRefetchOn(event: string, refetch: () => unknown): void {
@@ -94,10 +94,10 @@ export function usePrinterPanel(canManageCopies: boolean) {
     retry: 0,
     onSuccess: (list) => {
       if (!list?.supported) setMessage({ tone: 'information', text: 'Printer discovery requires the installed Windows app.' })
-      else setMessage({ tone: 'success', text: `Found ${plural(list.printers.length, 'Windows printer')}.` })
+      else setMessage({ tone: 'success', text: `Found ${plural(list.printers.length, printingWords().listedPrinter)}.` })
     },
     onError: (error) => {
-      setMessage(printFailureMessage('Could not read Windows printers', error))
+      setMessage(printFailureMessage(printingWords().readFailed, error))
     },
   })
 
@@ -136,7 +136,7 @@ export function usePrinterPanel(canManageCopies: boolean) {
         setTicks((current) => ({ ...current, [purpose]: {} }))
         await certifications.refetch()
         const seconds = ((performance.now() - started) / 1000).toFixed(2)
-        setMessage({ tone: 'success', text: `${saved.label} ${providerLabel(saved.printProvider)} test accepted in ${seconds}s. Inspect the physical output.` })
+        setMessage({ tone: 'success', text: `${saved.label} ${providerText(saved.printProvider)} test accepted in ${seconds}s. Inspect the physical output.` })
       } catch (error) {
         setMessage(printFailureMessage('Test print failed', error))
       }

@@ -17,7 +17,8 @@ const SystemSection = section((area) => area.SystemSection)
 // The settings page's own sections; `app/` places them among the sections
 // other areas declare.
 export const SettingsSections = {
-  profile: { id: 'profile', label: 'Profile', audience: 'everyone', content: ProfileSection },
+  // Nothing of it is saved here, so it has no save bar.
+  profile: { id: 'profile', label: 'Profile', audience: 'everyone', content: ProfileSection, ownSaving: true },
   appearance: { id: 'appearance', label: 'Appearance', audience: 'everyone', content: AppearanceSection },
   security: { id: 'security', label: 'Security', audience: 'administrators', content: SecuritySection },
   allSettings: { id: 'config', label: 'All Settings', audience: 'administrators', content: AllSettingsSection },

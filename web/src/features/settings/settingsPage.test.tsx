@@ -10,6 +10,7 @@ import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { settingsFakeData, settingsRoutes, type SettingsFakeData } from './fakeRoutes.ts'
 import { SettingsPage } from './SettingsPage.tsx'
 import { ProfileSection } from './ProfileSection.tsx'
+import { AuthContext, type AuthContextValue } from '../../platform/auth/useAuth.ts'
 import { SettingsSections as S } from './sections.ts'
 
 serveFakeService()
@@ -136,6 +137,19 @@ describe('the settings page writes each change at once', () => {
 })
 
 describe('the profile section', () => {
+  it('shows the signed-in user\'s details to read', () => {
+    render(
+      <AuthContext.Provider value={{ user: { username: 'demo', firstName: 'Demo', lastName: 'Cashier', email: 'demo@shop.test' } } as unknown as AuthContextValue}>
+        <ProfileSection />
+      </AuthContext.Provider>,
+    )
+    for (const [label, value] of [['First Name', 'Demo'], ['Last Name', 'Cashier'], ['Email Address', 'demo@shop.test'], ['Phone Number', '']]) {
+      const field = screen.getByLabelText<HTMLInputElement>(label)
+      expect(field.value).toBe(value)
+      expect(field.readOnly).toBe(true)
+    }
+  })
+
   it('speaks to the user, not of the code', () => {
     render(<ProfileSection />)
     expect(screen.getByText(/not saved here/).textContent).toBe('These details are not saved here. An administrator changes your name, e-mail address and phone number in the staff records.')

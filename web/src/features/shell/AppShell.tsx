@@ -7,6 +7,7 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ClientVersion } from '../../platform/version/versionState.ts'
+import { OfficePrinterDialog } from '../../shared/printing/OfficePrinterDialog.tsx'
 import { Header } from './Header.tsx'
 import { Sidebar } from './Sidebar.tsx'
 import { useNotificationHub } from './useNotificationHub.ts'
@@ -36,6 +37,7 @@ export function AppShell({ headerMenuItems }: { headerMenuItems?: ReactNode }) {
         <StatusBar />
       </div>
       <ToastContainer toasts={toasts} onDismiss={dismissToast} />
+      <OfficePrinterDialog />
     </div>
   )
 }

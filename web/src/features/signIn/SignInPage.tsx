@@ -163,7 +163,7 @@ export function SignInPage({ DiagnosticsDialog, SupportConsole }: SignInSupportT
         </button>
         <p className="sign-in-brand__name"><bdi>{businessName}</bdi></p>
         <p>Streamline your business operations with our comprehensive management platform</p>
-        {outletName && <Badge tone="brand">Outlet</Badge>}
+        {outletName && <Badge tone="brand">Outlet · <bdi>{outletName}</bdi></Badge>}
       </aside>
       <main className="sign-in-main">
         <form

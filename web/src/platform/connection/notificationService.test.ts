@@ -7,6 +7,7 @@ import { createNotificationService, type ConnectionFactory } from './notificatio
 interface FakeHub {
   hub: HubConnection
   close: () => void
+  reconnecting: () => void
   receive: (payload: unknown) => void
 }
 
@@ -19,6 +20,7 @@ function fakeFactory(failures: unknown[], gates: { stopGate?: Promise<void> } = 
   const live = new Set<HubConnection>()
   const factory = vi.fn<ConnectionFactory>(() => {
     let onClose: () => void = () => undefined
+    let onReconnecting: () => void = () => undefined
     let onReceive: (payload: unknown) => void = () => undefined
     const hub = {
       state: 'Disconnected',
@@ -28,7 +30,9 @@ function fakeFactory(failures: unknown[], gates: { stopGate?: Promise<void> } = 
       onclose: (handler: () => void) => {
         onClose = handler
       },
-      onreconnecting: () => undefined,
+      onreconnecting: (handler: () => void) => {
+        onReconnecting = handler
+      },
       onreconnected: () => undefined,
       start: () => (failures.length > 0 ? Promise.reject(failures.shift() as Error) : Promise.resolve()),
       stop: async () => {
@@ -38,7 +42,7 @@ function fakeFactory(failures: unknown[], gates: { stopGate?: Promise<void> } = 
       },
     } as unknown as HubConnection
     live.add(hub)
-    made.push({ hub, close: () => { onClose() }, receive: (payload) => { onReceive(payload) } })
+    made.push({ hub, close: () => { onClose() }, reconnecting: () => { onReconnecting() }, receive: (payload) => { onReceive(payload) } })
     return hub
   })
   return { factory, made, live }
@@ -117,6 +121,78 @@ describe('NotificationService', () => {
     expect(factory).toHaveBeenCalledTimes(2)
     await vi.advanceTimersByTimeAsync(600_000)
     expect(factory).toHaveBeenCalledTimes(2)
+  })
+
+  // The service was down and answers again: the hub connects at once, from
+  // any of the ways an outage leaves it.
+  it.each([
+    {
+      what: 'a Retry press failed during the outage',
+      down: async (service: ReturnType<typeof createNotificationService>) => {
+        await service.restart().catch(() => undefined)
+      },
+    },
+    {
+      what: 'its persistent retry waits a minute',
+      down: async (_service: ReturnType<typeof createNotificationService>, hubs: FakeHub[]) => {
+        hubs[0].close()
+        await vi.advanceTimersByTimeAsync(5_000 + 10_000 + 20_000 + 40_000)
+      },
+    },
+    {
+      what: 'it waits for its own next reconnection attempt',
+      down: (_service: ReturnType<typeof createNotificationService>, hubs: FakeHub[]) => {
+        hubs[0].reconnecting()
+        return Promise.resolve()
+      },
+    },
+  ])('when $what, the hub connects once the service answers again', async ({ down }) => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failures: unknown[] = []
+    const { factory, made } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    await service.initialize()
+    failures.push(...Array.from({ length: 20 }, () => new Error('Failed to complete negotiation with the server: TypeError: Load failed')))
+    await down(service, made)
+    expect(service.getConnectionState()).not.toBe('connected')
+    failures.length = 0
+    await service.reconnectNow()
+    expect(service.getConnectionState()).toBe('connected')
+    // No retry left over starts another.
+    const attempts = factory.mock.calls.length
+    await vi.advanceTimersByTimeAsync(120_000)
+    expect(factory).toHaveBeenCalledTimes(attempts)
+    expect(service.getConnectionState()).toBe('connected')
+  })
+
+  it('a start that fails, a Retry press\'s too, is tried again on its own after 5 s', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failures: unknown[] = []
+    const { factory } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    failures.push(new Error('Failed to complete negotiation with the server: TypeError: Load failed'))
+    await expect(service.restart()).rejects.toThrow('Load failed')
+    await vi.advanceTimersByTimeAsync(4_999)
+    expect(service.getConnectionState()).toBe('disconnected')
+    await vi.advanceTimersByTimeAsync(1)
+    expect(service.getConnectionState()).toBe('connected')
+    expect(factory).toHaveBeenCalledTimes(1)
+  })
+
+  it('a start asked for while the hub reconnects leaves it to reconnect, and its close to the persistent retry', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] })
+    const failures: unknown[] = []
+    const { factory, made } = fakeFactory(failures)
+    const service = createNotificationService(factory)
+    await service.initialize()
+    made[0].reconnecting()
+    await service.initialize()
+    expect(factory).toHaveBeenCalledTimes(1)
+    expect(service.getConnectionState()).toBe('reconnecting')
+    made[0].close()
+    expect(service.getConnectionState()).toBe('disconnected')
+    await vi.advanceTimersByTimeAsync(5_000)
+    expect(service.getConnectionState()).toBe('connected')
   })
 
   it('a stop while a start runs drops that connection, so a restart leaves one', async () => {

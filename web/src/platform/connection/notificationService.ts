@@ -69,23 +69,18 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     retryTimer = null
   }
 
+  // One retry pending at most; an attempt that fails schedules the next one
+  // itself (in `connect`), each after twice the wait of the one before.
   const scheduleRetry = (): void => {
     if (retryTimer !== null) return
+    const delay = retryDelay
     retryTimer = setTimeout(() => {
       retryTimer = null
       if (state !== 'disconnected') return
-      console.info(`NotificationService: Persistent retry (backoff ${String(retryDelay / 1000)}s)...`)
-      service.initialize().then(
-        () => {
-          retryDelay = FirstRetryDelayMs
-        },
-        (error: unknown) => {
-          if (isBadRequest(error) || state !== 'disconnected') return
-          retryDelay = Math.min(retryDelay * 2, MaxRetryDelayMs)
-          scheduleRetry()
-        },
-      )
-    }, retryDelay)
+      retryDelay = Math.min(delay * 2, MaxRetryDelayMs)
+      console.info(`NotificationService: Persistent retry (backoff ${String(delay / 1000)}s)...`)
+      service.initialize().catch(() => undefined)
+    }, delay)
   }
 
   const handleNotification = (payload: unknown): void => {
@@ -133,7 +128,9 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     const own = generation
     const existing = connection
     if (existing) {
-      if (state === 'connected' || state === 'connecting') return
+      // A hub reconnecting on its own is left to it: dropping it here would
+      // also drop the retry its close schedules.
+      if (state === 'connected' || state === 'connecting' || state === 'reconnecting') return
       try {
         updateConnectionState('connecting')
         await existing.start()
@@ -186,6 +183,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
         return
       }
       cancelRetry()
+      retryDelay = FirstRetryDelayMs
       updateConnectionState('connected')
     } catch (error) {
       if (own !== generation) {
@@ -197,7 +195,7 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
       if (isBadRequest(error)) {
         console.error('NotificationService: Authentication/Authorization failed (400). Please check token and headers.')
         await drop(hub)
-      }
+      } else scheduleRetry()
       throw error
     }
   }
@@ -231,6 +229,14 @@ export function createNotificationService(factory: ConnectionFactory = signalrCo
     async restart(): Promise<void> {
       await service.stop()
       await service.initialize()
+    },
+
+    // The business service answers again: a hub that is down, or waiting for
+    // its own next reconnection attempt, connects now instead of at its next
+    // retry, which may be a minute away.
+    reconnectNow(): Promise<void> {
+      if (state === 'connected' || state === 'connecting') return Promise.resolve()
+      return state === 'reconnecting' ? service.restart() : service.initialize()
     },
 
     subscribe(type: string, callback: Callback): () => void {

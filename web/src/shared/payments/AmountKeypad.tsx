@@ -53,9 +53,7 @@ export function AmountKeypad({ amount, onChange, due, money, error }: Props) {
         ))}
         <Button aria-label="Backspace" onClick={() => {
           onChange(amount.slice(0, -1))
-        }} icon={<Delete size={16} aria-hidden="true" />}>
-          ⌫
-        </Button>
+        }} icon={<Delete size={16} aria-hidden="true" />} />
         <Button onClick={() => {
           onChange('')
         }}>CE</Button>

@@ -1,6 +1,6 @@
 import { code128Svg } from './barcodeSvg.ts'
 import { escapeHtml } from './escapeHtml.ts'
-import { PrintProviders, RenderStrategies, printerNameText, type PrintProfile } from './printProfile.ts'
+import { providerText, RenderStrategies, printerNameText, type PrintProfile } from './printProfile.ts'
 import { profileFingerprint } from './profileFingerprint.ts'
 
 export const CalibrationBarcodeValue = 'QUILLMAR012345'
@@ -29,7 +29,7 @@ export function createTestPage(profile: PrintProfile, options: { validationTitle
   const [pageWidth, pageHeight] = profile.orientation === 'landscape' ? [height, profile.mediaWidthMm] : [profile.mediaWidthMm, height]
   const content = Math.min(profile.printableWidthMm, profile.mediaWidthMm)
   const step = Math.max(10, content / 4)
-  const provider = PrintProviders.find((entry) => entry.value === profile.printProvider)?.label ?? profile.printProvider
+  const provider = providerText(profile.printProvider)
   const strategy = RenderStrategies.find((entry) => entry.value === profile.renderStrategy)?.label ?? profile.renderStrategy
   const media = `${String(profile.mediaWidthMm)} × ${profile.mediaHeightMm === null ? 'variable' : String(profile.mediaHeightMm)} mm`
   const copies = `${String(profile.copies)} ${profile.copies === 1 ? 'copy' : 'copies'}`

@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest'
 import { withPrintHost } from '../../test/printHost.ts'
+import { OfficePrinterQuestion } from './officePrinterQuestion.ts'
 import { PrintDispatcher } from './printDispatcher.ts'
 import { PrintOperationalError } from './printFailure.ts'
 import { MaxPrintJobs, PrintJobHistory, PrintJobUpdatedEvent, type PrintJobRecord } from './printJobHistory.ts'
@@ -38,10 +39,36 @@ describe('printing through the host', () => {
     expect(String(args.html)).toContain('size: 80mm auto')
   })
 
-  it('sends no printer name for the Windows default and skips the printer check', async () => {
-    await PrintDispatcher.printHtml({ html: Receipt, purpose: 'office', operationId: 'print-2' })
-    expect(print.current.prints()[0]).toMatchObject({ printerName: null, measureVariableHeight: false, purpose: 'office' })
+  it('sends no printer name for the system default and skips the printer check', async () => {
+    await PrintDispatcher.printHtml({ html: Receipt, purpose: 'receipt', operationId: 'print-2' })
+    expect(print.current.prints()[0]).toMatchObject({ printerName: null, purpose: 'receipt' })
     expect(print.current.count('validate_printer')).toBe(0)
+  })
+
+  // The system's default printer of a till is its receipt roll: a page-size
+  // document with no office printer set asks for one.
+  it.each([
+    { answer: 'Office', printed: [{ printerName: 'Office', purpose: 'office', measureVariableHeight: false }], kept: 'Office' },
+    { answer: null, printed: [], kept: '' },
+  ])('with no office printer set asks which printer; answered $answer', async ({ answer, printed, kept }) => {
+    const asked: string[][] = []
+    const stop = OfficePrinterQuestion.subscribe((ask) => {
+      if (!ask) return
+      asked.push(ask.printers.map((printer) => printer.name))
+      ask.answer(answer)
+    })
+    const printing = PrintDispatcher.printHtml({ html: Receipt, purpose: 'office', operationId: 'print-a4' })
+    if (answer === null) await expect(printing).rejects.toThrow('No printer was chosen for this document. Choose the office printer in Settings › Printers, then print again.')
+    else await printing
+    expect(asked).toEqual([['Receipt', 'Office']])
+    expect(print.current.prints()).toMatchObject(printed)
+    expect((await ProfileStore.loadProfiles()).office.printerName).toBe(kept)
+    if (answer !== null) {
+      await PrintDispatcher.printHtml({ html: Receipt, purpose: 'office', operationId: 'print-a4-again' })
+      expect(asked).toHaveLength(1)
+      expect(print.current.prints()[1]).toMatchObject({ printerName: 'Office' })
+    }
+    stop()
   })
 
   it('prints once for two requests with the same operation id', async () => {

@@ -9,7 +9,8 @@ import { PrintJobHistory, type PrintJobStage, type PrintOutcome } from './printJ
 import { DefaultProfiles, normalizePrintProfile, printerNameText, type PrintProfile, type PrintPurpose } from './printProfile.ts'
 import { profileFingerprint } from './profileFingerprint.ts'
 import { ProfileStore } from './profileStore.ts'
-import { validatePrinter, type PrinterValidation } from './printerInventory.ts'
+import { OfficePrinterQuestion } from './officePrinterQuestion.ts'
+import { listPrinters, validatePrinter, type PrinterValidation } from './printerInventory.ts'
 
 export const PrinterValidationCacheMs = 300_000
 
@@ -123,6 +124,25 @@ async function trackedPrint(prepared: PreparedPrintDocument, purpose: PrintPurpo
   }
 }
 
+export const NoOfficePrinterText = 'No printer was chosen for this document. Choose the office printer in Settings › Printers, then print again.'
+
+// With no office printer set the user names one, and it becomes the profile's.
+async function chooseOfficePrinter(profile: PrintProfile, operationId: string): Promise<PrintProfile> {
+  const printers = await listPrinters().then(
+    (list) => list.printers,
+    () => [],
+  )
+  const printerName = await OfficePrinterQuestion.ask(printers)
+  if (printerName === null) throw new PrintOperationalError(classifyPrintFailure(NoOfficePrinterText, 'preparing'), operationId, 0)
+  const chosen = { ...profile, printerName }
+  try {
+    return await ProfileStore.saveProfile('office', chosen)
+  } catch (error) {
+    TelemetryLogger.warning('print.profile.save.failed', 'The chosen office printer could not be kept', { error: String(error) })
+    return chosen
+  }
+}
+
 // The one road of every print of the page: one attempt, with the chosen provider only.
 export const PrintDispatcher = {
   async getProfile(purpose: PrintPurpose): Promise<PrintProfile> {
@@ -141,6 +161,9 @@ export const PrintDispatcher = {
         TelemetryLogger.warning('print.profile.load.failed', 'Using default printer profile', { operationId, purpose, error: String(error) })
         profile = DefaultProfiles[purpose]
       }
+    }
+    if (purpose === 'office' && profile.printerName === '' && options.profileOverride === undefined && is_desktop_host()) {
+      profile = await chooseOfficePrinter(profile, operationId)
     }
     const prepared = preparePrintDocument(options.html, profile, options)
     const variableHeight = options.measureVariableHeight === true && prepared.page.heightMm === null

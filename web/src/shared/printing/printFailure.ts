@@ -1,3 +1,5 @@
+import { printingWords } from './printingWords.ts'
+
 export type PrintFailureCode =
   | 'outcome-unknown'
   | 'printer-unavailable'
@@ -95,7 +97,7 @@ export function classifyPrintFailure(error: unknown, stage: string): PrintFailur
   const lowered = message.toLowerCase()
   const rule = Rules.find((candidate) => candidate.contains.some((part) => lowered.includes(part)))
   const { code, retryable, autoRetryable, duplicateRisk, action } = rule ?? (stage === 'submitting' ? SpoolerFailed : PreparationFailed)
-  return { code, message, retryable, autoRetryable, duplicateRisk, action }
+  return { code, message, retryable, autoRetryable, duplicateRisk, action: printingWords().actions[code] ?? action }
 }
 
 export class PrintOperationalError extends Error implements PrintFailure {

@@ -1,4 +1,5 @@
 import { NativeStorageService } from '../../platform/storage/nativeStorageService.ts'
+import { printingWords } from './printingWords.ts'
 import type { PrintFailure } from './printFailure.ts'
 import type { PrintPurpose, RenderStrategy } from './printProfile.ts'
 import { getScopedStorageKey, nowIso, PrinterStorage } from './printerScope.ts'
@@ -16,16 +17,16 @@ export type PrintJobStatus =
   | 'outcome-unknown'
   | 'unsupported'
 
-export const PrintJobStatusLabels: Readonly<Record<PrintJobStatus, string>> = {
+export const printJobStatusLabels = (): Readonly<Record<PrintJobStatus, string>> => ({
   preparing: 'Preparing',
   validating: 'Validating',
   submitting: 'Submitting',
-  accepted: 'Accepted by Windows',
+  accepted: printingWords().accepted,
   'dialog-closed': 'Print dialog closed',
   failed: 'Failed',
   'outcome-unknown': 'Check printer',
   unsupported: 'Unsupported',
-}
+})
 
 export type PrintJobStage = 'preparing' | 'validating-printer' | 'submitting' | 'browser-dialog' | 'completed'
 

@@ -1,14 +1,19 @@
+import { printingWords } from './printingWords.ts'
+
 // A device's print settings for one output purpose, and their normalised form.
 
 export const PrintPurposes = ['receipt', 'label', 'office'] as const
 export type PrintPurpose = (typeof PrintPurposes)[number]
 
 export const PrintProviders = [
-  { value: 'webview2', label: 'WebView2 (compatible default)', purposes: ['receipt', 'label', 'office'] },
-  { value: 'windows-gdi', label: 'Native Windows raster (GDI)', purposes: ['receipt', 'label', 'office'] },
-  { value: 'escpos', label: 'ESC/POS raw thermal', purposes: ['receipt', 'label'] },
-] as const satisfies readonly { value: string; label: string; purposes: readonly PrintPurpose[] }[]
+  { value: 'webview2', purposes: ['receipt', 'label', 'office'] },
+  { value: 'windows-gdi', purposes: ['receipt', 'label', 'office'] },
+  { value: 'escpos', purposes: ['receipt', 'label'] },
+] as const satisfies readonly { value: string; purposes: readonly PrintPurpose[] }[]
 export type PrintProvider = (typeof PrintProviders)[number]['value']
+
+// A provider as the screens name it on this machine; an unknown id as it is.
+export const providerText = (value: string): string => (printingWords().providers as Readonly<Record<string, string>>)[value] ?? value
 
 export const RenderStrategies = [
   { value: 'exact-media', label: 'Exact media size' },
@@ -168,4 +173,4 @@ export function normalizePrintProfiles(input: unknown): PrintProfileSet {
   }
 }
 
-export const printerNameText = (profile: Pick<PrintProfile, 'printerName'>): string => profile.printerName || 'Windows default'
+export const printerNameText = (profile: Pick<PrintProfile, 'printerName'>): string => profile.printerName || printingWords().defaultPrinter

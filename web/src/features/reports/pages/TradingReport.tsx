@@ -16,7 +16,7 @@ import { displayDateTime, previousPeriod, sentPeriod, sevenDayAverage, todayInpu
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
-import { cellText, numberText, total } from './reportFormat.ts'
+import { cardValue, cellText, numberText } from './reportFormat.ts'
 import type { TradingConfig } from './tradingConfig.ts'
 import { GroupPills } from './GroupPills.tsx'
 import { TradingFilterDialog } from './TradingFilterDialog.tsx'
@@ -25,7 +25,6 @@ import { useChoiceOptions } from './useChoiceOptions.ts'
 import { TradingVisuals } from './TradingVisuals.tsx'
 import type { QueryParams } from '../services/queryString.ts'
 
-const cardValue = (rows: readonly ReportRow[], key: string) => (key === 'count' ? rows.reduce((sum, row) => sum + Number(row.count ?? 1), 0) : total(rows, key))
 
 function useSummary(config: TradingConfig, period: Period | null, groupBy: string, choices: QueryParams) {
   return useQuery({

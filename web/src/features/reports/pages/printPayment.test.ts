@@ -18,6 +18,7 @@ const payment = { paymentId: 41, amount: 1500, cashAmount: 1000, totalAmount: 25
 describe('printing a payment of the payments report', () => {
   it('hands the escaped payment receipt to the print host at the stored receipt format', async () => {
     localStorage.setItem('receiptFormat', 'standard')
+    await ProfileStore.saveProfile('office', { printerName: 'Office' })
     vi.spyOn(SettingsService, 'getConfigSettings').mockReturnValue({ fontSize: 30, thankYouMessage: 'See you <soon>' })
     expect(await printPayment(payment, naira, business)).toBeNull()
     const [sent] = print.current.prints()

@@ -48,6 +48,12 @@ export function cellText(row: ReportRow, column: ReportColumn, money: (amount: n
 
 export const total = (rows: readonly ReportRow[], key: string): number => rows.reduce((sum, row) => sum + (num(row[key]) ?? 0), 0)
 
+// A summary card's figure: "count" sums the groups' transactions, "groups" counts the groups themselves.
+export function cardValue(rows: readonly ReportRow[], key: string): number {
+  if (key === 'groups') return rows.length
+  return key === 'count' ? rows.reduce((sum, row) => sum + Number(row.count ?? 1), 0) : total(rows, key)
+}
+
 // Columns from a key list, a header table and the money and number keys.
 export function columnsOf(keys: readonly string[], headers: Readonly<Record<string, string>>, money: readonly string[], numbers: readonly string[] = [], dateKeys: readonly string[] = ['date']): ReportColumn[] {
   return keys.map((key) => ({

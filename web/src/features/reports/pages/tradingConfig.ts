@@ -96,7 +96,7 @@ export const SalesConfig: TradingConfig = {
   summary: ReportsClient.salesSummary,
   details: ReportsClient.salesDetails,
   cards: [
-    { key: 'count', label: 'Groups', money: false },
+    { key: 'groups', label: 'Groups', money: false },
     { key: 'gross', label: 'Gross', money: true },
     { key: 'discount', label: 'Discount', money: true },
     { key: 'net', label: 'Net', money: true },

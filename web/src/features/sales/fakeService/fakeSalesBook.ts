@@ -11,6 +11,7 @@ export interface FakeSale {
   uniqueReference: string | null
   offlineReceiptNo: string | null
   source: 'online' | 'offline'
+  // When the sale was made.
   createdAt: number
   request: Record<string, unknown>
   // Who was signed in when it was recorded, as the service prints it, and where.
@@ -42,6 +43,13 @@ export interface SalesBook {
 const referenceOf = (request: Record<string, unknown>): string | null => {
   const reference = request.uniqueReference ?? request.offlineReceiptNo
   return typeof reference === 'string' && reference !== '' ? reference : null
+}
+
+// An offline sale was made when the device captured it, in the service's local
+// time (this process's own), not when it was uploaded.
+function madeAt(request: Record<string, unknown>, source: FakeSale['source'], now: number): number {
+  const captured = source === 'offline' && typeof request.offlineCapturedAt === 'string' ? Date.parse(request.offlineCapturedAt) : Number.NaN
+  return Number.isFinite(captured) ? captured : now
 }
 
 const numberOf = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0)
@@ -97,7 +105,7 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         uniqueReference: reference,
         offlineReceiptNo: typeof request.offlineReceiptNo === 'string' ? request.offlineReceiptNo : null,
         source,
-        createdAt: now,
+        createdAt: madeAt(request, source, now),
         request,
         ...origin,
         products: (request.items as unknown[]).map((item) => (typeof item === 'object' && item !== null ? productOf(item as Record<string, unknown>) : null)),

@@ -133,6 +133,25 @@ describe('the receipt the fake prints names who sold', () => {
   })
 })
 
+describe('the receipt the fake prints of a sale', () => {
+  const printed = (fake: SalesFake, receiptNo: unknown) => dataOf(call(fake, 'GET', `/sales/receipts/${String(receiptNo)}/print-data`))
+
+  it('carries the cash handed over, so its change can be printed again', () => {
+    const fake = createSalesFake()
+    const body = { ...sale('ref-cash'), payments: [{ type: 0, amount: 3250, cash: 5000 }, { type: 2, amount: 100, cash: 100 }] }
+    const { receiptNo } = dataOf(call(fake, 'POST', '/sales', body))
+    expect(printed(fake, receiptNo)).toMatchObject({ cashPayment: 3250, cashTendered: 5000, cardPayment: 100 })
+  })
+
+  it('dates an uploaded offline sale when it was made, not when it arrived', () => {
+    const capturedAt = '2026-12-16T13:43:49.000'
+    const fake = createSalesFake({ now: () => Date.parse('2026-12-16T13:44:49.000') })
+    call(fake, 'POST', '/sales/submit-offline', { ...upload('ref-made', 'O5-A'), offlineCapturedAt: capturedAt })
+    const [held] = fake.book.sales
+    expect(printed(fake, held.receiptNo).date).toBe(new Date(capturedAt).toISOString())
+  })
+})
+
 describe('the fake service\'s one sales store', () => {
   it('reads the earlier sales first, then each recorded sale once with its lines, payments, cashier, store, outlet and device', () => {
     const fake = createSalesFake({ staffName: () => 'Demo Cashier', outletName: (businessId, outletId) => (businessId === 'demo' && outletId === '1' ? 'Demo Outlet' : null) })

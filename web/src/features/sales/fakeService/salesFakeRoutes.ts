@@ -96,10 +96,13 @@ function printData(sale: FakeSale): Record<string, unknown> {
   const discount = items.reduce((sum, item) => sum + item.discount, 0)
   const tax = items.reduce((sum, item) => sum + item.tax, 0)
   const payments: Record<string, number> = {}
-  for (const payment of (sale.request.payments ?? []) as { type?: number; amount?: number }[]) {
+  let tendered = 0
+  for (const payment of (sale.request.payments ?? []) as { type?: number; amount?: number; cash?: number }[]) {
     const field = PaymentFields[payment.type ?? 0] ?? 'cashPayment'
     payments[field] = (payments[field] ?? 0) + (payment.amount ?? 0)
+    if (field === 'cashPayment') tendered += payment.cash ?? 0
   }
+  if (tendered > 0) payments.cashTendered = tendered
   const customer = (sale.request.customer ?? {}) as { id?: unknown; name?: unknown }
   return {
     ...receiptSummary(sale),

@@ -60,6 +60,8 @@ const PrintDataSchema = z
     earnedCouponValue: optionalAmount,
     notifiedCoupons: z.array(coupon).nullish(),
     cashPayment: amount,
+    // The cash handed over for the cash payment, so a reprint shows the change.
+    cashTendered: optionalAmount,
     cardPayment: amount,
     bankPayment: amount,
     chequePayment: amount,
@@ -121,10 +123,10 @@ export function mapReceiptPrintData(
   const codes = (printData.redeemedCoupons ?? []).map(codeOf).filter((code) => code !== '')
   const grossSum = items.reduce((sum, item) => sum + (item.gross ?? 0), 0)
   const notified = (printData.notifiedCoupons ?? []).map((entry) => ({ code: entry.code ?? '', value: entry.value }))
-  const payments: ReceiptPayment[] = PaymentFields.filter(([, field]) => printData[field] > 0).map(([type, field]) => ({
-    type,
-    amount: printData[field],
-  }))
+  const tendered = printData.cashTendered
+  const payments: ReceiptPayment[] = PaymentFields.filter(([, field]) => printData[field] > 0).map(([type, field]) =>
+    type === 'cash' && tendered !== null ? { type, amount: printData[field], cash: tendered } : { type, amount: printData[field] },
+  )
   const customerId = printData.customerId ?? 0
   return {
     receiptNo: printData.receiptNo ?? '',

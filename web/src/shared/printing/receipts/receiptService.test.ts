@@ -28,7 +28,7 @@ describe('printing a receipt', () => {
   })
 
   it('stops at a failed copy and passes the print error on', async () => {
-    await ProfileStore.saveProfile('office', { copies: 3 })
+    await ProfileStore.saveProfile('office', { printerName: 'Office', copies: 3 })
     print.current.state.printFailure = 'Open native Windows printer: no queue'
     await expect(ReceiptService.printReceipt(receiptFixture(), 'standard', renderSaleReceipt)).rejects.toMatchObject({
       name: 'PrintOperationalError',
@@ -76,6 +76,14 @@ describe('reading the service print data', () => {
     expect(data.totals).toMatchObject({ subtotal: 200, grandTotal: 150, tax: 7.5, coupon: { code: 'SAVE5, VIP', value: 50 }, couponIsInformational: false })
     expect(data.payments).toEqual([{ type: 'cash', amount: 50 }, { type: 'card', amount: 100 }])
     expect(data).toMatchObject({ customer: null, isDuplicate: true, approvalSessionId: 'approval-1', receiptNo: 'R-9' })
+  })
+
+  it('prints the change of the cash the service says was handed over', () => {
+    const data = mapReceiptPrintData(receiptPrintDataSchema.parse({ ...serverData, cardPayment: 0, cashPayment: 3250, cashTendered: 5000 }), { code: 'NGN', locale: 'en-NG' })
+    expect(data.payments).toEqual([{ type: 'cash', amount: 3250, cash: 5000 }])
+    const text = renderSaleReceipt(data, 'thermal').replace(/<[^>]+>/g, ' ').replace(/\s+/g, ' ')
+    expect(text).toContain('Cash ₦3,250.00')
+    expect(text).toContain('Change: ₦1,750.00')
   })
 
   it('takes the item sums and no coupon for a document that was not saved', () => {
