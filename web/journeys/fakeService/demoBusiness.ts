@@ -1,5 +1,6 @@
 import { RoleRules } from '../../src/platform/auth/roles.ts'
 import { shareTillCatalogue } from './demoCatalogue.ts'
+import { computeDemoDashboard } from './demoDashboard.ts'
 import { DemoMenu } from './demoMenu.ts'
 import type { FakeService } from './fakeService.ts'
 
@@ -65,4 +66,5 @@ export function addDemoBusiness(service: FakeService): void {
   // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
   service.sales.book.earlier.length = 0
   for (const report of ['sales-details', 'transaction-details', 'payment-details']) service.reports.rows.set(report, [])
+  computeDemoDashboard(service)
 }

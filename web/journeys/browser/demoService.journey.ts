@@ -2,10 +2,12 @@ import { afterEach, describe, expect, it } from 'vitest'
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
+import { dayOverview } from '../fakeService/demoDashboard.ts'
 import { startDemoService, type DemoService } from '../fakeService/demoService.ts'
 
-// The demonstration's service stopped and started again, as
-// `scripts/demo-service.sh stop` and `start` do: the day it held is kept.
+// The demonstration's service: its dashboard counts its own records, and
+// stopped and started again, as `scripts/demo-service.sh stop` and `start`
+// do, it keeps the day it held.
 
 const folder = mkdtempSync(join(tmpdir(), 'quillmar-demo-day-'))
 const dayFile = join(folder, 'business-day.json')
@@ -54,5 +56,18 @@ describe('the demonstration service across a restart', () => {
     const again = second.service.sales.book.record(sale('ref-2'), 'online', Date.now())
     expect('repeated' in again && again.repeated).toBe(true)
     expect(second.service.sales.book.sales).toHaveLength(3)
+  })
+})
+
+describe('the demonstration dashboard', () => {
+  it('opens on an empty day and counts the day\'s own sales', async () => {
+    rmSync(dayFile, { force: true })
+    const { service } = await start()
+    const response = await fetch(`${service.origin}/dashboard/overview`)
+    expect(((await response.json()) as { data: Record<string, number> }).data).toMatchObject({ todayTransactions: 0, yesterdayTransactions: 0, productsSoldToday: 0, itemsSoldToday: 0, lowStockItems: 0, pendingRefunds: 0 })
+    service.sales.book.record(sale('ref-1'), 'online', Date.now())
+    service.sales.book.record({ ...sale('ref-2'), items: [{ itemId: 1, type: 0, quantity: 2, price: 137 }, { itemId: 2, type: 0, quantity: 1, price: 90 }] }, 'online', Date.now())
+    service.sales.book.record(sale('ref-3'), 'online', Date.now() - 86_400_000)
+    expect(dayOverview(service)).toMatchObject({ todayTransactions: 2, yesterdayTransactions: 1, productsSoldToday: 2, itemsSoldToday: 4 })
   })
 })
