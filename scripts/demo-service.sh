@@ -34,7 +34,7 @@ case "${1:-}" in
       python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' >"$port_file"
     fi
     rm -f "$address"
-    node "$server" "$address" "$(cat "$port_file")" >>"$home/service.log" 2>&1 &
+    node "$server" "$address" "$(cat "$port_file")" "$home/business-day.json" >>"$home/service.log" 2>&1 &
     echo $! >"$pid_file"
     for _ in $(seq 1 100); do
       [ -s "$address" ] && break
@@ -49,6 +49,11 @@ case "${1:-}" in
   stop)
     if running; then
       kill "$(cat "$pid_file")"
+      # It writes its day out as it stops; a start right after must read that.
+      for _ in $(seq 1 100); do
+        running || break
+        sleep 0.1
+      done
       echo "The demonstration business service is stopped; start it again with: bash scripts/demo-service.sh start"
     fi
     rm -f "$pid_file"

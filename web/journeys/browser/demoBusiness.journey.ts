@@ -91,6 +91,34 @@ describe('the demonstration business', () => {
     await page.getByText(last.description, { exact: true }).waitFor()
   })
 
+  it('lets the manager find each back-office area by its name on the home pages and open it', async () => {
+    const { page } = browser
+    await page.goto(served.site.origin)
+    await signIn(page, DemoManager)
+    const areas = [
+      { home: '/operations', query: 'purchase', title: 'Stock Purchases', opens: '/operations/stocks/posting' },
+      { home: '/operations', query: 'transfer', title: 'Outlet Transfers', opens: '/operations/stocks/outlettransfer' },
+      { home: '/operations', query: 'expense', title: 'Pending Expenses', opens: '/operations/expenses/pending' },
+      { home: '/operations', query: 'payroll', title: 'Payroll', opens: '/operations/payroll' },
+      { home: '/operations', query: 'clinic', title: 'Clinic Appointments', opens: '/operations/clinic/appointments' },
+      { home: '/operations', query: 'housekeeping', title: 'Housekeeping', opens: '/operations/hotelfrontdesk/housekeeping' },
+      { home: '/administrative', query: 'room', title: 'Room Management', opens: '/administrative/properties/managerooms' },
+      { home: '/sales', query: 'order desk', title: 'Order Desk', opens: '/sales/brisklane/orders' },
+    ]
+    for (const { home, query, title, opens } of areas) {
+      await openPath(page, home)
+      await page.getByText('Start typing to search menu items').waitFor()
+      await page.keyboard.type(query)
+      await page.getByText(`Searching for: ${query}`).waitFor()
+      await page.getByRole('button', { name: new RegExp(`^${title}`) }).first().click()
+      await page.waitForURL((url) => url.pathname.startsWith(opens))
+      // A screen the manager may not open would send him back to the dashboard.
+      await page.waitForTimeout(300)
+      expect(new URL(page.url()).pathname, title).toMatch(new RegExp(`^${opens}`))
+      expect(await page.getByText('Access Restricted').count(), title).toBe(0)
+    }
+  })
+
   it('shows a sale made at the till in the transactions report, the refund lookup and the cashier’s cash', async () => {
     const { page } = browser
     await page.goto(served.site.origin)

@@ -1,4 +1,6 @@
+import { RoleRules } from '../../src/platform/auth/roles.ts'
 import { shareTillCatalogue } from './demoCatalogue.ts'
+import { computeDemoDashboard } from './demoDashboard.ts'
 import { DemoMenu } from './demoMenu.ts'
 import type { FakeService } from './fakeService.ts'
 
@@ -13,6 +15,18 @@ export const DemoManager = { username: 'manager', password: 'manager' }
 
 // The sign-in's user id is its user name's length (the fake's rule): the cashier's day is kept under it.
 const CashierId = DemoUser.username.length
+
+export const ManagerRoles: readonly number[] = [...new Set([27, 162, ...Object.values(RoleRules).flat()])].sort((a, b) => a - b)
+
+// Staff of one trade each, their password their user name (each name of its own length, so of its own id).
+const R = RoleRules
+export const DemoStaff: readonly { username: string; lastName: string; roles: readonly number[] }[] = [
+  { username: 'frontdesk', lastName: 'Front Desk', roles: [...R.reservations, ...R.rooms, ...R.housekeeping, ...R.kitchen, ...R.guestAccounts, ...R.guestCustomers] },
+  { username: 'clinic', lastName: 'Clinic', roles: [...R.clinicAppointments, ...R.clinicConsultations, ...R.patientRecords, ...R.labTests, ...R.labResults, ...R.patientAccounts] },
+  { username: 'stock', lastName: 'Storekeeper', roles: [...R.stockView, ...R.stockAdjustment, ...R.stockTransfers, ...R.costView, ...R.supplyPayments] },
+  { username: 'hr', lastName: 'Payroll', roles: [...R.payroll, ...R.staffLoans, ...R.payrollManagement, ...R.attendance, ...R.staffLogs] },
+  { username: 'onlineorders', lastName: 'Order Desk', roles: [...R.brisklaneOrders, ...R.invoiceFulfilment] },
+]
 
 export function addDemoBusiness(service: FakeService): void {
   service.business.businesses.set(DemoBusinessId, {
@@ -30,8 +44,10 @@ export function addDemoBusiness(service: FakeService): void {
   }
   person(DemoUser, 'Cashier', '12, 20, 27, 30, 49')
   person(DemoSupervisor, 'Supervisor', '12, 20, 27, 30, 49, 15, 116, 120, 145, 167')
-  // The manager also sees the sales margins (162): the reports' cost and profit of what the till sells.
-  person(DemoManager, 'Manager', '12, 20, 27, 30, 49, 15, 16, 33, 4, 6, 11, 94, 101, 116, 120, 121, 122, 145, 162, 167, 187, 231, 250, 259')
+  // The manager runs the whole business: every role a screen or action asks for, and the sales
+  // margins (162), the reports' cost and profit of what the till sells.
+  person(DemoManager, 'Manager', ManagerRoles.join(', '))
+  for (const staff of DemoStaff) person({ username: staff.username, password: staff.username }, staff.lastName, staff.roles.join(', '))
   service.business.menu = DemoMenu
   service.screens.approvers = [{ id: DemoSupervisor.username.length, ...DemoSupervisor, name: 'Demo Supervisor', mayApprove: true }]
   service.screens.settingsDocument.config = {
@@ -50,4 +66,5 @@ export function addDemoBusiness(service: FakeService): void {
   // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
   service.sales.book.earlier.length = 0
   for (const report of ['sales-details', 'transaction-details', 'payment-details']) service.reports.rows.set(report, [])
+  computeDemoDashboard(service)
 }

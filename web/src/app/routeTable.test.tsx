@@ -7,6 +7,7 @@ import { menuPlaceholderScreens, notFoundScreen } from '../features/shell/screen
 import { transformMenuItems } from '../features/shell/menuTransform.ts'
 import { DemoMenu } from '../../journeys/fakeService/demoMenu.ts'
 import { mayOpen } from '../platform/routing/screenDeclaration.ts'
+import { ManagerRoles } from '../../journeys/fakeService/demoBusiness.ts'
 import { AppRoutes, Redirects } from './routeTable.ts'
 
 const resolve = (path: string) => matchRoutes([...AppRoutes], path)?.at(-1)?.route
@@ -76,6 +77,22 @@ describe('the route table', () => {
   // The demonstration shows a new user what is built, and only that.
   it.each(Object.values(transformMenuItems(DemoMenu)).flat().map((entry) => [entry.url ?? '', entry.title]))('the demonstration menu\'s %s (%s) has a screen of its own', (url) => {
     expect([PlaceholderPage, MenuPlaceholderRoute, NotFoundRoute, undefined]).not.toContain(resolve(url)?.screen)
+  })
+
+  const demoUrls = Object.values(transformMenuItems(DemoMenu)).flat().map((entry) => entry.url ?? '')
+
+  // A new manager finds every built area on the home pages, and may open it.
+  it.each(Own.filter((path) => /^\/(administrative|operations|sales|reporting)\/[^/]+\/[^/]+$/.test(path) && path !== '/administrative/system/integration-tests'))(
+    '%s is on the demonstration menu',
+    (path) => {
+      expect(demoUrls).toContain(path)
+    },
+  )
+
+  it.each(demoUrls)('the demonstration manager may open %s', (url) => {
+    const guard = resolve(url)?.guard
+    if (guard === 'host') throw new Error(`${url} is for the support user only`)
+    expect(guard === undefined || guard.roles.some((role) => ManagerRoles.includes(role))).toBe(true)
   })
 
   it('declares no placeholder: every path has its screen', () => {

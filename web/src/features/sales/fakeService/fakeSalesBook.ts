@@ -88,14 +88,15 @@ export function tillSaleOf(sale: FakeSale): TillSale {
 export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefined, productOf: ProductOf = () => null): SalesBook {
   const sales: FakeSale[] = []
   const earlier: TillSale[] = []
-  const byReference = new Map<string, FakeSale>()
+  // Looked up in the book itself, so a book refilled from a saved day still knows its references.
+  const byReference = (reference: string): FakeSale | undefined => sales.find((sale) => sale.uniqueReference === reference)
   return {
     sales,
     earlier,
     tillSales: () => [...earlier, ...sales.map(tillSaleOf)],
     record(request, source, now, origin = Unknown) {
       const reference = source === 'online' ? (typeof request.uniqueReference === 'string' && request.uniqueReference !== '' ? request.uniqueReference : null) : referenceOf(request)
-      const held = reference === null ? undefined : byReference.get(reference)
+      const held = reference === null ? undefined : byReference(reference)
       if (held) return { sale: held, repeated: true }
       if (!Array.isArray(request.items) || request.items.length === 0) return { refused: 'A sale needs at least one item.' }
       const number = sales.length + 1
@@ -111,7 +112,6 @@ export function createSalesBook(onSale: (sale: FakeSale) => void = () => undefin
         products: (request.items as unknown[]).map((item) => (typeof item === 'object' && item !== null ? productOf(item as Record<string, unknown>) : null)),
       }
       sales.push(sale)
-      if (reference !== null) byReference.set(reference, sale)
       onSale(sale)
       return { sale, repeated: false }
     },

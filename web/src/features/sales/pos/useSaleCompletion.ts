@@ -92,6 +92,7 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         receipt = read.receipt
         setCompletion((current) => (current?.receipt === answer.receipt ? { ...current, receipt, receiptStatus: read.loaded ? 'loaded' : 'failed' } : current))
         if (!read.loaded) {
+          setCompletion((current) => (current?.receipt === receipt ? { ...current, print: { kind: 'idle' } } : current))
           showToast(receiptNotLoadedText(receipt.receiptNo), 'warning')
           return
         }
@@ -155,7 +156,10 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
         setUnconfirmed(false)
         attempt.current = key.attempt
         key.attempt.end()
-        setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print: { kind: 'idle' } })
+        // A receipt that will print says so from the first frame, so nothing
+        // in the dialog moves under the cashier's pointer when printing starts.
+        const print: PrintState = receiptAction(parts.config.defaultReceipt) === 'print' ? { kind: 'printing' } : { kind: 'idle' }
+        setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print })
         // What follows the sale waits until the cashier has seen it complete.
         nextTurn(() => {
           void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
