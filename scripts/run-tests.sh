@@ -117,8 +117,8 @@ add_json_report "$web_report" $?
 # the real program driven by WebKitWebDriver. The browser suite serves the page
 # the journey programs embed, built above (the same sources, mode and address),
 # rather than building it again, and runs its files side by side, as many as
-# vitest.journeys.config.ts takes from the machine's cores; the desktop files
-# run one at a time. Each has its own time limits; the outer limit stops a
+# vitest.journeys.config.ts takes from the machine's cores, and so do the
+# desktop files. Each has its own time limits; the outer limit stops a
 # suite that hangs anyway (the browser suite took 14 to 18 minutes one file at
 # a time, so its limit leaves room to grow).
 browser_report=$(mktemp --suffix=.json)
