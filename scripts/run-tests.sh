@@ -8,14 +8,11 @@ build="$root/build"
 jobs=$(nproc)
 
 bash "$root/scripts/install-deps.sh" || exit 1
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+# Beside the programs, the same programs with the page built for the
+# end-to-end journeys (web/dist-journey), from the same compiled host; their
+# journeys start their fake business service on a free port each run.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMAR_JOURNEY_PROGRAMS=ON || exit 1
 cmake --build "$build" -j"$jobs" || exit 1
-# The program again, with the page built for the end-to-end journeys.
-journey_build="$root/build-journey"
-# Its journeys start their fake business service on a free port each run.
-cmake -S "$root" -B "$journey_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUILLMAR_JOURNEY_PAGE=ON || exit 1
-cmake --build "$journey_build" -j"$jobs" --target quillmar-cloud quillmar-cloud-with-test-feed || exit 1
 
 # The window tests need a display; start a private one when there is none.
 private_display_pid=""
@@ -92,8 +89,9 @@ add_json_report() {
   rm -f "$report"
 }
 
-# The page's type check and its lint (the layer rules among them), one suite
-# each: a pass counts one passed, a failure one failed.
+# The page's type check, its lint (the layer, test-support and cycle rules
+# among them) and its start-up size, one suite each: a pass counts one passed,
+# a failure one failed.
 add_command_suite() {
   local name=$1
   shift
@@ -106,6 +104,9 @@ add_command_suite() {
 }
 add_command_suite "tsc -b" npx tsc -b
 add_command_suite "eslint ." npx eslint .
+# The start-up script's size budget, over the production page the build above
+# made into web/dist.
+add_command_suite "startup size" npm run --silent startup-size
 
 # The web application's unit tests (its packages were installed by the build).
 web_report=$(mktemp --suffix=.json)
@@ -113,20 +114,22 @@ web_report=$(mktemp --suffix=.json)
 add_json_report "$web_report" $?
 
 # Journeys: the built page in Chromium against the fake business service, then
-# the real program driven by WebKitWebDriver. The browser suite builds its page
-# once and runs its files side by side, as many as vitest.journeys.config.ts
-# takes from the machine's cores; the desktop files run one at a time. Each has
-# its own time limits; the outer limit stops a suite that hangs anyway (the
-# browser suite took 14 to 18 minutes one file at a time, so its limit leaves
-# room to grow).
+# the real program driven by WebKitWebDriver. The browser suite serves the page
+# the journey programs embed, built above (the same sources, mode and address),
+# rather than building it again, and runs its files side by side, as many as
+# vitest.journeys.config.ts takes from the machine's cores, and so do the
+# desktop files. Each has its own time limits; the outer limit stops a
+# suite that hangs anyway (the browser suite took 14 to 18 minutes one file at
+# a time, so its limit leaves room to grow).
 browser_report=$(mktemp --suffix=.json)
-(cd "$root/web" && QUILLMAR_JOURNEYS=browser timeout 2400 npx vitest run --config vitest.journeys.config.ts \
+(cd "$root/web" && QUILLMAR_JOURNEYS=browser QUILLMAR_JOURNEY_BUILT_PAGE="$root/web/dist-journey" \
+  timeout 2400 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$browser_report")
 add_json_report "$browser_report" $?
 
 desktop_report=$(mktemp --suffix=.json)
-(cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$journey_build/src/main/quillmar-cloud" \
-  QUILLMAR_JOURNEY_FEED_PROGRAM="$journey_build/tests/program/quillmar-cloud-with-test-feed" \
+(cd "$root/web" && QUILLMAR_JOURNEYS=desktop QUILLMAR_JOURNEY_PROGRAM="$build/src/main/quillmar-cloud-journey" \
+  QUILLMAR_JOURNEY_FEED_PROGRAM="$build/tests/program/quillmar-cloud-journey-with-test-feed" \
   timeout 1200 npx vitest run --config vitest.journeys.config.ts \
   --reporter=default --reporter=json --outputFile="$desktop_report")
 add_json_report "$desktop_report" $?

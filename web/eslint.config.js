@@ -3,8 +3,43 @@ import globals from 'globals'
 import reactHooks from 'eslint-plugin-react-hooks'
 import reactRefresh from 'eslint-plugin-react-refresh'
 import boundaries from 'eslint-plugin-boundaries'
+import importX, { createNodeResolver } from 'eslint-plugin-import-x'
 import tseslint from 'typescript-eslint'
 import { defineConfig, globalIgnores } from 'eslint/config'
+
+// Each layer imports only the layers below it (web/src/README.md):
+// platform < kit < shared < features < app, and the journey build's
+// entry in journey/ above all. What two features need moves to shared/.
+const layerPolicies = [
+  {
+    from: { element: { type: 'platform' } },
+    disallow: [{ to: { element: { types: ['kit', 'shared', 'feature', 'app', 'journey'] } } }],
+    message: 'platform/ imports nothing above it.',
+  },
+  {
+    from: { element: { type: 'kit' } },
+    disallow: [{ to: { element: { types: ['shared', 'feature', 'app', 'journey'] } } }],
+    message: 'kit/ imports platform/ only.',
+  },
+  {
+    from: { element: { type: 'shared' } },
+    disallow: [{ to: { element: { types: ['feature', 'app', 'journey'] } } }],
+    message: 'A shared module imports platform/, kit/ and shared/ only, never a feature.',
+  },
+  {
+    from: { element: { type: 'feature' } },
+    disallow: [
+      { to: { element: { type: 'feature', captured: { feature: '!{{ from.element.captured.feature }}' } } } },
+      { to: { element: { types: ['app', 'journey'] } } },
+    ],
+    message: 'A feature imports platform/, kit/, shared/ and itself; move what two features need to shared/.',
+  },
+  {
+    from: { element: { type: 'app' } },
+    disallow: [{ to: { element: { type: 'journey' } } }],
+    message: 'Only the journey build\'s entry imports journey/.',
+  },
+]
 
 export default defineConfig([
   globalIgnores(['dist', 'dist-journey', 'dist-browser-journey']),
@@ -24,11 +59,16 @@ export default defineConfig([
         tsconfigRootDir: import.meta.dirname,
       },
     },
+    // Type-aware rules that cost more than they catch here, together a seventh
+    // of the lint's time: a deprecation is no fault, the page has no enums,
+    // and its classes are errors, made with `new` and told apart by instanceof.
+    rules: {
+      '@typescript-eslint/no-deprecated': 'off',
+      '@typescript-eslint/no-unsafe-enum-assignment': 'off',
+      '@typescript-eslint/no-unsafe-class-instance-assignment': 'off',
+    },
   },
   {
-    // Each layer imports only the layers below it (web/src/README.md):
-    // platform < kit < shared < features < app, and the journey build's
-    // entry in journey/ above all. What two features need moves to shared/.
     files: ['src/**/*.{ts,tsx}'],
     plugins: { boundaries },
     settings: {
@@ -39,41 +79,38 @@ export default defineConfig([
         { type: 'feature', pattern: 'src/features/*', capture: ['feature'] },
         { type: 'app', pattern: 'src/app' },
         { type: 'journey', pattern: 'src/journey' },
+        { type: 'test', pattern: 'src/test' },
       ],
     },
     rules: {
+      'boundaries/dependencies': ['error', { default: 'allow', policies: layerPolicies }],
+    },
+  },
+  {
+    // Product code: the page the user gets. It never reaches test support
+    // (tests, fixtures, the fake service's routes, files named fake…, and the
+    // journey build's entry may), and no two of its modules need each other,
+    // not even for a type: what both need moves to a module of its own.
+    files: ['src/**/*.{ts,tsx}'],
+    ignores: ['src/test/**', 'src/journey/**', 'src/**/*.test.{ts,tsx}', 'src/**/*{fake,Fake}*', 'src/**/*Fixture.{ts,tsx}'],
+    plugins: { 'import-x': importX },
+    settings: {
+      'import-x/extensions': ['.ts', '.tsx'],
+      'import-x/parsers': { '@typescript-eslint/parser': ['.ts', '.tsx'] },
+      'import-x/resolver-next': [createNodeResolver({ extensions: ['.ts', '.tsx'] })],
+    },
+    rules: {
+      'import-x/no-cycle': ['error', { includeTypes: true }],
       'boundaries/dependencies': [
         'error',
         {
           default: 'allow',
           policies: [
+            ...layerPolicies,
             {
-              from: { element: { type: 'platform' } },
-              disallow: [{ to: { element: { types: ['kit', 'shared', 'feature', 'app', 'journey'] } } }],
-              message: 'platform/ imports nothing above it.',
-            },
-            {
-              from: { element: { type: 'kit' } },
-              disallow: [{ to: { element: { types: ['shared', 'feature', 'app', 'journey'] } } }],
-              message: 'kit/ imports platform/ only.',
-            },
-            {
-              from: { element: { type: 'shared' } },
-              disallow: [{ to: { element: { types: ['feature', 'app', 'journey'] } } }],
-              message: 'A shared module imports platform/, kit/ and shared/ only, never a feature.',
-            },
-            {
-              from: { element: { type: 'feature' } },
-              disallow: [
-                { to: { element: { type: 'feature', captured: { feature: '!{{ from.element.captured.feature }}' } } } },
-                { to: { element: { types: ['app', 'journey'] } } },
-              ],
-              message: 'A feature imports platform/, kit/, shared/ and itself; move what two features need to shared/.',
-            },
-            {
-              from: { element: { type: 'app' } },
-              disallow: [{ to: { element: { type: 'journey' } } }],
-              message: 'Only the journey build\'s entry imports journey/.',
+              from: { element: { types: ['platform', 'kit', 'shared', 'feature', 'app'] } },
+              disallow: [{ to: { element: { type: 'test' } } }],
+              message: 'Product code never imports test/: it is test support, for tests and the fake service only.',
             },
           ],
         },

@@ -6,10 +6,15 @@ const suite = process.env.QUILLMAR_JOURNEYS ?? 'browser'
 // QUILLMAR_JOURNEY_WORKERS files may run side by side. The browser files share
 // one page built before they start and each drives a headless Chromium of
 // several processes: a worker per three cores, at most four, leaves the machine
-// room for their page loads. The desktop files start the real program and stay
-// one at a time unless told otherwise.
-const browserWorkers = Math.min(4, Math.max(1, Math.floor(availableParallelism() / 3)))
-const workers = Number(process.env.QUILLMAR_JOURNEY_WORKERS) || (suite === 'browser' ? browserWorkers : 1)
+// room for their page loads. The desktop files each start the real program, its
+// web process, WebKitWebDriver and a print server: a worker per four cores. The
+// bench files time what they measure and run alone.
+const cores = availableParallelism()
+const suiteWorkers: Record<string, number | undefined> = {
+  browser: Math.min(4, Math.max(1, Math.floor(cores / 3))),
+  desktop: Math.max(1, Math.floor(cores / 4)),
+}
+const workers = Number(process.env.QUILLMAR_JOURNEY_WORKERS) || (suiteWorkers[suite] ?? 1)
 
 // Journeys drive a real browser or the real program; each suite has its own
 // time limits so a stuck browser fails instead of hanging the run.

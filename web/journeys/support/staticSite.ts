@@ -4,8 +4,15 @@ import { extname, join, normalize, resolve } from 'node:path'
 import { fileURLToPath } from 'node:url'
 import type { AddressInfo } from 'node:net'
 
-// Where the browser suite's global set-up builds the journey page (journeyBuild.ts).
-export const JourneyPageDir = fileURLToPath(new URL('../../dist-browser-journey', import.meta.url))
+// A journey page a run has already built, named by QUILLMAR_JOURNEY_BUILT_PAGE:
+// scripts/run-tests.sh names web/dist-journey, which its build has just made
+// for the journey programs from the same sources, mode and service address.
+const built = process.env.QUILLMAR_JOURNEY_BUILT_PAGE ?? ''
+export const BuiltJourneyPage = built === '' ? null : resolve(built)
+
+// Where the browser suite serves the journey page from; without a built one its
+// global set-up builds it there (journeyBuild.ts).
+export const JourneyPageDir = BuiltJourneyPage ?? fileURLToPath(new URL('../../dist-browser-journey', import.meta.url))
 
 // The name of the tag by which a served page learns its service's address at start.
 export const ServiceAddressTag = 'quillmar-journey-service'

@@ -13,7 +13,7 @@ import { useBrand } from './brandQueries.ts'
 import { BrandImagesCard } from './BrandImagesCard.tsx'
 import { useProducts } from './productQueries.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
-import type { CatalogueAccess } from './ProductsScreen.tsx'
+import type { CatalogueAccess } from './catalogueAccess.ts'
 import { rowPriceAccess } from './rowPriceAccess.ts'
 
 interface Props {

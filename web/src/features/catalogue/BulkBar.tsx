@@ -7,7 +7,7 @@ import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { ChangedText, UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
-import { bulkDeleteQuestion, chosenFlags, MergeFailedText, mergedText, SettingChoices, SettingsFailedText, settingsUpdatedText, selectedText, type SettingChoice } from './bulkTexts.ts'
+import { bulkDeleteQuestion, type BulkTexts, chosenFlags, MergeFailedText, mergedText, SettingChoices, SettingsFailedText, settingsUpdatedText, selectedText, type SettingChoice } from './bulkTexts.ts'
 import { useBulkWrite, useClassification } from './productQueries.ts'
 import type { Classification, ProductSummary } from './productRecords.ts'
 import type { BulkWrite, SettingFlag } from './productService.ts'
@@ -22,13 +22,6 @@ interface Props {
   prices: { prices: boolean; cost: boolean }
   onDone: () => void
   onPrintLabels: () => void
-}
-
-// How a bulk write's outcome is told: its success text and the words for a
-// refusal the service does not explain.
-export interface BulkTexts {
-  success: (result: number | null) => string
-  failure: string
 }
 
 // What one held after no answer is told as once it is settled by a retry.

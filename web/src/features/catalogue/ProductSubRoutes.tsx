@@ -9,7 +9,7 @@ import { ProductDetailScreen } from './ProductDetailScreen.tsx'
 import { ProductForm } from './ProductForm.tsx'
 import { ServiceForm } from './ServiceForm.tsx'
 import { useProduct, useService } from './productQueries.ts'
-import type { CatalogueAccess } from './ProductsScreen.tsx'
+import type { CatalogueAccess } from './catalogueAccess.ts'
 import { VariantWizard } from './VariantWizard.tsx'
 
 interface Shared {

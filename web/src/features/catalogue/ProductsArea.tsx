@@ -1,7 +1,8 @@
 import { useLocation, useNavigate } from 'react-router-dom'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ProductSubRoutes } from './ProductSubRoutes.tsx'
-import { ProductsScreen, type CatalogueAccess } from './ProductsScreen.tsx'
+import type { CatalogueAccess } from './catalogueAccess.ts'
+import { ProductsScreen } from './ProductsScreen.tsx'
 import { ProductsPath } from './productsPath.ts'
 
 // The products page: the list stays mounted (hidden) while a sub-route is

@@ -22,23 +22,9 @@ import { useClassification, useProducts, useServices } from './productQueries.ts
 import type { ProductSummary, ServiceItem } from './productRecords.ts'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { rowPriceAccess } from './rowPriceAccess.ts'
-import type { PriceDefinitionAccess } from './pricing/priceDefinitionAccess.ts'
+import type { CatalogueAccess } from './catalogueAccess.ts'
 import { toggledSelection } from '../../kit/selection.ts'
 import './catalogue.css'
-
-export interface CatalogueAccess {
-  // Role 94: the Inactive tab, delete and restore.
-  inactive: boolean
-  // Roles 187 or 250: cost prices.
-  cost: boolean
-  // Role 11: stock adjustments.
-  adjustStock: boolean
-  // Role 4: selling prices; role 250: cost changes.
-  prices: boolean
-  costChange: boolean
-  // Roles 122, 6 and 101: adding price levels, wholesale rows and price profiles.
-  priceDefinitions?: PriceDefinitionAccess
-}
 
 export interface ProductsScreenProps {
   access: CatalogueAccess

@@ -12,6 +12,13 @@ export const SettingChoices: readonly { key: SettingFlag; label: string }[] = [
 
 export type SettingChoice = 'on' | 'unchanged' | 'off'
 
+// How a bulk write's outcome is told: its success text and the words for a
+// refusal the service does not explain.
+export interface BulkTexts {
+  success: (result: number | null) => string
+  failure: string
+}
+
 // Only the flags not left on "No Change" are sent.
 export const chosenFlags = (choices: Partial<Record<SettingFlag, SettingChoice>>): Partial<Record<SettingFlag, boolean>> =>
   Object.fromEntries(

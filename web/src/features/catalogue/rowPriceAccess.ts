@@ -1,5 +1,5 @@
 import type { PriceAccess } from '../../shared/pricing/priceAccess.ts'
-import type { CatalogueAccess } from './ProductsScreen.tsx'
+import type { CatalogueAccess } from './catalogueAccess.ts'
 
 // What a row menu's price editor may do, or null when it is not offered.
 export const rowPriceAccess = (access: CatalogueAccess): PriceAccess | null =>

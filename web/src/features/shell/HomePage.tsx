@@ -12,7 +12,7 @@ import { Highlighted } from './Highlighted.tsx'
 import { homeEntries } from './homeEntries.ts'
 import { cachedMenu, cacheMenu, getMenuItems, integrationTestsEnabled } from './menuService.ts'
 import { Sections, type Section } from '../../shared/menu/sections.ts'
-import type { MenuGroups } from './menuTransform.ts'
+import type { MenuGroups } from './menuRecords.ts'
 import { integrationTestKeys, menuKeys } from './queryKeys.ts'
 import { useTypeToSearch } from './useTypeToSearch.ts'
 

@@ -1,6 +1,7 @@
 import { meetsRule, RoleRules } from '../../platform/auth/roles.ts'
 import type { SectionId } from '../../shared/menu/sections.ts'
-import { emptyMenuGroups, type MenuEntry, type MenuGroups } from './menuTransform.ts'
+import type { MenuEntry, MenuGroups } from './menuRecords.ts'
+import { emptyMenuGroups } from './menuTransform.ts'
 
 const builtIn = (title: string, description: string, url?: string, hostOnly = false): MenuEntry => ({
   id: `builtin-${title}`,

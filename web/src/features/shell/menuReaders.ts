@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import type { MenuEntry, MenuGroups, MenuItem } from './menuTransform.ts'
+import type { MenuEntry, MenuGroups, MenuItem } from './menuRecords.ts'
 
 const Text = z.string().optional().catch(undefined)
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest'
-import { slugify, transformMenuItems, type MenuItem } from './menuTransform.ts'
+import type { MenuItem } from './menuRecords.ts'
+import { slugify, transformMenuItems } from './menuTransform.ts'
 
 const only = (item: MenuItem) => Object.values(transformMenuItems([item])).flat()
 

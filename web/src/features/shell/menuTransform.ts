@@ -1,35 +1,7 @@
 // The per-user menu the business service sends, shaped into the four sections.
+import type { MenuGroups, MenuItem } from './menuRecords.ts'
 import { MenuItemList } from './menuReaders.ts'
-import { Sections, type SectionId } from '../../shared/menu/sections.ts'
-
-export interface MenuItem {
-  id?: number | string | null
-  section?: string
-  group?: string
-  key?: string
-  label?: string
-  icon?: string
-  type?: string
-}
-
-export interface MenuEntry {
-  id: string
-  title: string
-  description: string
-  icon: string
-  url?: string
-  accessRequired: string
-  isEnabled: boolean
-  sortOrder: number
-  key?: string
-  group?: string
-  section?: string
-  type?: string
-  hostOnly?: boolean
-}
-
-export type MenuGroups = Record<SectionId, MenuEntry[]>
-
+import { Sections } from '../../shared/menu/sections.ts'
 
 const reportingUrl = (key: string): string => `/reporting/${key}`
 

@@ -1,7 +1,7 @@
 import { Alert } from '../../kit/Alert.tsx'
 import { Badge, type Tone } from '../../kit/Badge.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
-import type { SupportJob } from './hostSupportSession.ts'
+import type { SupportJob } from './supportReaders.ts'
 import { needsVerification, Operations } from './maintenanceOperations.ts'
 import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 

@@ -3,7 +3,7 @@ import { ApiError } from '../../platform/api/apiError.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { getRequestTenant } from '../../platform/api/requestIdentity.ts'
 import { createEventStreamParser } from './eventStream.ts'
-import { DatabaseInfoReply, JobList, ScriptReply, SessionReply, StreamedJob, SupportFailure } from './supportReaders.ts'
+import { DatabaseInfoReply, JobList, ScriptReply, SessionReply, StreamedJob, SupportFailure, type SupportJob } from './supportReaders.ts'
 
 export interface HostSession {
   accessToken: string
@@ -11,15 +11,6 @@ export interface HostSession {
   businessName: string
   expiresAt: string
   context: string
-}
-export interface SupportJob {
-  id: string
-  operation: string
-  status: 'queued' | 'running' | 'completed' | 'failed'
-  message?: string
-  environment?: string
-  createdAt?: string
-  startedAt?: string
 }
 export interface JobRequest {
   operation: string

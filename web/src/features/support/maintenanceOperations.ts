@@ -1,4 +1,4 @@
-import type { SupportJob } from './hostSupportSession.ts'
+import type { SupportJob } from './supportReaders.ts'
 
 export type OperationTab = 'updates' | 'maintenance'
 export interface Operation {

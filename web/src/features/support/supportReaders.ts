@@ -1,5 +1,4 @@
 import { z } from 'zod'
-import type { SupportJob } from './hostSupportSession.ts'
 
 const Text = z.string().optional().catch(undefined)
 
@@ -15,6 +14,17 @@ export const SessionReply = z
   .looseObject({ accessToken: Text, businessId: Text, businessName: z.string().catch(''), expiresAt: Text })
   .nullable()
   .catch(null)
+
+// A maintenance job as the service reports it.
+export interface SupportJob {
+  id: string
+  operation: string
+  status: 'queued' | 'running' | 'completed' | 'failed'
+  message?: string
+  environment?: string
+  createdAt?: string
+  startedAt?: string
+}
 
 // A job's outcome is known from the stream's final event, not from its fields:
 // a field of another shape is read as blank, an unknown status as queued.

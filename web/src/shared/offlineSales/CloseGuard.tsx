@@ -30,7 +30,6 @@ export function CloseGuard({ queue = OfflineSalesQueue, summary = PendingSalesSu
       if (!warnsBeforeUnload(queue.pendingCaptureCount(), summary.getSnapshot())) return
       event.preventDefault()
       // Older engines ask only when the return value is set.
-      // eslint-disable-next-line @typescript-eslint/no-deprecated
       event.returnValue = ''
     }
     window.addEventListener('beforeunload', onBeforeUnload)

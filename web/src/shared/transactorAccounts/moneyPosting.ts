@@ -1,5 +1,3 @@
-import { TransactorAccountService } from './transactorAccountService.ts'
-
 export type PostingMode = 'ReceiveFrom' | 'PayTo' | 'CustomerDeposit' | 'CustomerRefund' | 'SupplierPayment' | 'SupplierRefund'
 
 export const PostingTitles: Readonly<Record<PostingMode, string>> = {
@@ -64,16 +62,4 @@ export function postingBody(form: PostingForm, place: PostingPlace, uniqueRefere
     remarks: remarks === '' ? null : remarks,
     uniqueReference,
   }
-}
-
-// One posting to a transactor, sent as a keyed write: its `uniqueReference`
-// belongs to this body, so a changed amount never goes out under it.
-export async function sendPosting(mode: PostingMode, transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<{ reply: unknown; uniqueReference: string }> {
-  const reply =
-    mode === 'ReceiveFrom'
-      ? await TransactorAccountService.postReceiveFrom(transactorId, posting, signal)
-      : mode === 'PayTo'
-        ? await TransactorAccountService.postPayTo(transactorId, posting, signal)
-        : await TransactorAccountService.postTransaction(transactorId, mode, posting, signal)
-  return { reply, uniqueReference: posting.uniqueReference }
 }

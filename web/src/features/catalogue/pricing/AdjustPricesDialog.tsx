@@ -2,7 +2,7 @@ import { useState, type ReactNode } from 'react'
 import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { plural } from '../../../shared/format/formatters.ts'
-import type { BulkTexts } from '../BulkBar.tsx'
+import type { BulkTexts } from '../bulkTexts.ts'
 import type { BulkWrite } from '../productService.ts'
 import { markupAmounts, offeredOperations, type MarkupType } from './bulkMarkup.ts'
 

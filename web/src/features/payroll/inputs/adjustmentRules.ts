@@ -1,4 +1,4 @@
-import type { Adjustment } from './adjustmentService.ts'
+import type { Adjustment, AdjustmentBody } from './adjustmentService.ts'
 
 // The status filter: Pending asks for unapplied inputs, Applied for applied ones, All for both.
 export type AppliedFilter = 'pending' | 'applied' | 'all'
@@ -22,14 +22,6 @@ export interface AdjustmentForm {
   type: 'earning' | 'deduction'
   amount: string
   remarks: string
-  date: string
-}
-
-export interface AdjustmentBody {
-  staffId: number
-  remarks: string
-  credit: number
-  debit: number
   date: string
 }
 

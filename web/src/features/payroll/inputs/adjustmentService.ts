@@ -2,7 +2,6 @@ import { z } from 'zod'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
 import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
-import type { AdjustmentBody } from './adjustmentRules.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 const amount = z.coerce.number().catch(0)
@@ -20,6 +19,15 @@ const AdjustmentReader = record({
 })
 export type Adjustment = z.output<typeof AdjustmentReader>
 const Adjustments = z.array(AdjustmentReader).nullable().catch([]).transform((rows) => rows ?? [])
+
+// What a save sends.
+export interface AdjustmentBody {
+  staffId: number
+  remarks: string
+  credit: number
+  debit: number
+  date: string
+}
 
 const Path = 'payroll/adjustments'
 

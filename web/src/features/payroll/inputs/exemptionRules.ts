@@ -1,5 +1,5 @@
 import { inputStatusText } from './adjustmentRules.ts'
-import type { Exemption } from './exemptionService.ts'
+import type { Exemption, ExemptionBody } from './exemptionService.ts'
 
 // Lateness or overtime forgiven for one day: a payroll input attendance uses.
 
@@ -16,13 +16,6 @@ export interface ExemptionForm {
   staffId: string
   type: '0' | '1'
   description: string
-  date: string
-}
-
-export interface ExemptionBody {
-  staffId: number
-  description: string
-  type: number
   date: string
 }
 

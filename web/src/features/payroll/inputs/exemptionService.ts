@@ -2,7 +2,6 @@ import { z } from 'zod'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
 import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
-import type { ExemptionBody } from './exemptionRules.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 
@@ -18,6 +17,14 @@ const ExemptionReader = record({
 })
 export type Exemption = z.output<typeof ExemptionReader>
 const Exemptions = z.array(ExemptionReader).nullable().catch([]).transform((rows) => rows ?? [])
+
+// What a save sends.
+export interface ExemptionBody {
+  staffId: number
+  description: string
+  type: number
+  date: string
+}
 
 const Path = 'payroll/exemptions'
 

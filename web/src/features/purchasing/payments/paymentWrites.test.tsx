@@ -4,7 +4,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { afterEach, describe, expect, it } from 'vitest'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../fakeRoutes.ts'
-import { PayRoute } from '../supplyPaymentRoutes.ts'
+import { PayRoute } from '../fakeSupplyPaymentRoutes.ts'
 import { useInvoicePayment } from './paymentWrites.ts'
 
 serveFakeService()

@@ -1,0 +1,14 @@
+import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
+import { TransactorAccountService } from './transactorAccountService.ts'
+
+// One posting to a transactor, sent as a keyed write: its `uniqueReference`
+// belongs to this body, so a changed amount never goes out under it.
+export async function sendPosting(mode: PostingMode, transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<{ reply: unknown; uniqueReference: string }> {
+  const reply =
+    mode === 'ReceiveFrom'
+      ? await TransactorAccountService.postReceiveFrom(transactorId, posting, signal)
+      : mode === 'PayTo'
+        ? await TransactorAccountService.postPayTo(transactorId, posting, signal)
+        : await TransactorAccountService.postTransaction(transactorId, mode, posting, signal)
+  return { reply, uniqueReference: posting.uniqueReference }
+}
