@@ -71,7 +71,7 @@ function Page() {
     selection: { isOn: () => false, toggle: () => undefined },
     actions: (row) => h(StockRowActions, { row, stores: list.stores, onOpen: () => undefined }),
   })
-  return h(DataPage, null, input, count, h(DataPage.Table<StockRow>, { columns: storeStocksTable(columns, shown.length), rows: shown, getRowKey: (row) => row.productId }))
+  return h(DataPage, null, input, count, h(DataPage.Table<StockRow>, { columns: storeStocksTable(columns), rows: shown, getRowKey: (row) => row.productId }))
 }
 
 const root = document.getElementById('root')

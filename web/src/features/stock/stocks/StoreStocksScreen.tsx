@@ -181,7 +181,7 @@ export function StoreStocksScreen({ canSeeCost, catalogue, active, onOpen, initi
       />
       {chosen.length > 0 && <catalogue.BulkBar selected={chosen} onDone={() => { setSelected(new Set()) }} />}
       <DataPage.Table
-        columns={storeStocksTable(columns, shown.length)}
+        columns={storeStocksTable(columns)}
         rows={shown}
         getRowKey={(row) => row.productId}
         sortField={sort.field}
