@@ -9,13 +9,15 @@ export interface MenuProps {
   children: ReactNode
   side?: 'top' | 'bottom' | 'right'
   align?: 'start' | 'end'
+  // Open as it is made (a menu made only once its button was pressed).
+  defaultOpen?: boolean
 }
 
 // A drop-down menu: opened from its button, moved through with the arrow keys,
 // closed by Escape, a choice or a click outside it.
-export function Menu({ trigger, children, side = 'bottom', align = 'end' }: MenuProps) {
+export function Menu({ trigger, children, side = 'bottom', align = 'end', defaultOpen = false }: MenuProps) {
   return (
-    <DropdownMenu.Root modal={false}>
+    <DropdownMenu.Root modal={false} defaultOpen={defaultOpen}>
       <DropdownMenu.Trigger asChild>{trigger}</DropdownMenu.Trigger>
       <DropdownMenu.Portal>
         <DropdownMenu.Content className="kit-menu" side={side} align={align} sideOffset={6} collisionPadding={8}>

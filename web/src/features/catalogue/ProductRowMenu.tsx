@@ -1,8 +1,7 @@
-import { useState } from 'react'
-import { MoreVertical } from 'lucide-react'
-import { IconButton } from '../../kit/Button.tsx'
+import { useState, type ReactElement } from 'react'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
+import { DeferredRowMenu } from '../../kit/RowMenuButton.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { reloadCatalogue, useProductWrites } from './productQueries.ts'
 import type { ProductSummary } from './productRecords.ts'
@@ -29,7 +28,13 @@ interface Props {
 
 type Asking = null | 'delete' | 'restore' | 'unlink' | 'link' | 'prices' | 'adjust'
 
-export function ProductRowMenu({ product, link, wording = CatalogueWording, adjust, canDelete, prices, onView, onEdit }: Props) {
+// A long list shows a plain button per row; the menu, its writes and dialogs
+// are made for the row whose button was pressed.
+export function ProductRowMenu(props: Props) {
+  return <DeferredRowMenu label={`Actions for ${props.product.description}`}>{(trigger) => <OpenedRowMenu {...props} trigger={trigger} />}</DeferredRowMenu>
+}
+
+function OpenedRowMenu({ product, link, wording = CatalogueWording, adjust, canDelete, prices, onView, onEdit, trigger }: Props & { trigger: ReactElement }) {
   const writes = useProductWrites()
   const flight = useSingleFlight()
   const [asking, setAsking] = useState<Asking>(null)
@@ -41,7 +46,7 @@ export function ProductRowMenu({ product, link, wording = CatalogueWording, adju
   const quoted = `"${product.description}"`
   return (
     <>
-      <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${product.description}`} size="sm" variant="ghost" />}>
+      <Menu defaultOpen trigger={trigger}>
         <MenuItem onSelect={onView}>{wording.view}</MenuItem>
         <MenuItem onSelect={onEdit}>Edit Product</MenuItem>
         {prices && <MenuItem onSelect={() => { setAsking('prices') }}>Change Prices</MenuItem>}

@@ -36,4 +36,18 @@ describe('a row menu', () => {
     fireEvent.click(screen.getByRole('menuitem', { name: 'Delete Product' }))
     expect(screen.getByText(question)).toBeTruthy()
   })
+
+  it('is one plain button until pressed, then opens its menu for that row', () => {
+    render(
+      <QueryClientProvider client={new QueryClient()}>
+        <ProductRowMenu product={milk} canDelete={false} prices={null} onView={() => undefined} onEdit={() => undefined} />
+      </QueryClientProvider>,
+    )
+    const button = screen.getByRole('button', { name: 'Actions for Milk 1L' })
+    expect(button.getAttribute('aria-expanded')).toBeNull()
+    expect(button.querySelector('svg')).toBeNull()
+    fireEvent.click(button)
+    expect(screen.getByRole('button', { name: 'Actions for Milk 1L' }).getAttribute('aria-expanded')).toBe('true')
+    expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual(['View Details', 'Edit Product'])
+  })
 })

@@ -1,8 +1,9 @@
 import { Fragment, type KeyboardEvent, type ReactNode } from 'react'
-import { cellOf, rowKeyOf, type DataColumn, type DataColumns } from './dataColumn.ts'
+import { cellOf, rowKeyOf, type DataColumns } from './dataColumn.ts'
+import { headOf, type SortDirection } from './sortHead.tsx'
 import { VirtualTable } from './VirtualTable.tsx'
 
-export type SortDirection = 'asc' | 'desc'
+export type { SortDirection } from './sortHead.tsx'
 
 interface DataTableProps<Row> {
   columns: DataColumns<Row>
@@ -25,11 +26,6 @@ interface DataTableProps<Row> {
 
 function errorText(error: unknown): string {
   return error instanceof Error && error.message !== '' ? error.message : typeof error === 'string' && error !== '' ? error : 'An unexpected error occurred'
-}
-
-function sortMark<Row>(column: DataColumn<Row>, sortField?: string, sortDirection?: SortDirection): string {
-  if ((column.sortKey ?? column.key) !== sortField) return '↕'
-  return sortDirection === 'desc' ? '▼' : '▲'
 }
 
 export function DataTable<Row>(props: DataTableProps<Row>) {
@@ -66,7 +62,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
     )
   }
   if (columns.virtualize && !renderAfterRow) {
-    return <VirtualTable columns={columns} rows={rows} rowHeight={columns.rowHeight} onRowClick={onRowClick} rowClassName={rowClassName} getRowKey={getRowKey} />
+    return <VirtualTable columns={columns} rows={rows} rowHeight={columns.rowHeight} onRowClick={onRowClick} rowClassName={rowClassName} getRowKey={getRowKey} sort={{ sortField, sortDirection, onSort }} />
   }
   const onKey = (row: Row) => (event: KeyboardEvent) => {
     if (event.key === 'Enter' || event.key === ' ') {
@@ -80,13 +76,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
         <tr>
           {columns.map((column) => (
             <th key={column.key} className={column.className} style={column.width ? { width: column.width } : undefined}>
-              {column.sortable && onSort ? (
-                <button type="button" className="dp-sort" onClick={() => { onSort(column.sortKey ?? column.key) }}>
-                  {column.header} <span>{sortMark(column, sortField, sortDirection)}</span>
-                </button>
-              ) : (
-                column.header
-              )}
+              {headOf(column, { sortField, sortDirection, onSort })}
             </th>
           ))}
         </tr>

@@ -1,6 +1,7 @@
-import { useCallback, useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent } from 'react'
+import { useEffect, useRef, useState, type KeyboardEvent } from 'react'
 import { cellOf, rowKeyOf, type DataColumn } from './dataColumn.ts'
-import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, virtualWindow, type VirtualWindow } from './virtualWindow.ts'
+import { headOf, type SortState } from './sortHead.tsx'
+import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, virtualWindow } from './virtualWindow.ts'
 
 interface VirtualTableProps<Row> {
   columns: readonly DataColumn<Row>[]
@@ -9,44 +10,66 @@ interface VirtualTableProps<Row> {
   onRowClick?: (row: Row) => void
   rowClassName?: (row: Row) => string | undefined
   getRowKey?: (row: Row, index: number) => string | number
+  sort?: SortState
 }
 
-// A long table that renders only the rows near the window's view, each in a
-// fixed-height slot, and follows the window's scrolling.
-export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, getRowKey }: VirtualTableProps<Row>) {
+// Where the body sits: its top edge in the document, the window's scroll and height.
+interface Place {
+  pageTop: number
+  scrollY: number
+  windowHeight: number
+}
+
+// The rows a place shows the top and bottom of, whatever the row count.
+const band = ({ pageTop, scrollY, windowHeight }: Place, rowHeight: number): string =>
+  `${String(Math.floor(Math.max(0, scrollY - pageTop) / rowHeight))}:${String(Math.ceil((scrollY + windowHeight - pageTop) / rowHeight))}`
+
+// A table that renders only the rows near the window's view, each in a
+// fixed-height slot, and follows the window's scrolling. The rows shown come
+// from the last place measured, so a change of rows never lays the page out
+// to draw them: the body's place is read after layout (a resize observer, the
+// first paint), and scrolling only moves it by the window's scroll.
+export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, getRowKey, sort = {} }: VirtualTableProps<Row>) {
   const bodyRef = useRef<HTMLDivElement>(null)
-  const [view, setView] = useState<VirtualWindow>({ first: 0, last: 0, totalHeight: rows.length * rowHeight })
-
-  const measure = useCallback(() => {
-    const body = bodyRef.current
-    if (!body) return
-    const next = virtualWindow({ rowCount: rows.length, rowHeight, bodyTop: body.getBoundingClientRect().top, windowHeight: window.innerHeight })
-    setView((current) => (current.first === next.first && current.last === next.last && current.totalHeight === next.totalHeight ? current : next))
-  }, [rows.length, rowHeight])
-
-  useLayoutEffect(measure, [measure])
+  const [place, setPlace] = useState<Place>(() => ({ pageTop: 0, scrollY: 0, windowHeight: window.innerHeight }))
 
   useEffect(() => {
+    const move = (change: Partial<Place>) => {
+      setPlace((current) => {
+        const next = { ...current, ...change }
+        // A scroll within the same rows draws nothing.
+        return band(current, rowHeight) === band(next, rowHeight) ? current : next
+      })
+    }
+    const measure = () => {
+      const body = bodyRef.current
+      if (body) move({ pageTop: body.getBoundingClientRect().top + window.scrollY, scrollY: window.scrollY, windowHeight: window.innerHeight })
+    }
     let frame = 0
     const onScroll = () => {
       if (frame !== 0) return
       frame = requestAnimationFrame(() => {
         frame = 0
-        measure()
+        move({ scrollY: window.scrollY })
       })
     }
-    window.addEventListener('scroll', onScroll, { passive: true })
-    window.addEventListener('resize', measure)
+    const onResize = () => { move({ windowHeight: window.innerHeight }) }
+    // Called after layout, so reading the body's place costs no layout of its own.
     const observer = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(measure)
     if (bodyRef.current) observer?.observe(bodyRef.current)
+    observer?.observe(document.body)
+    if (!observer) measure()
+    window.addEventListener('scroll', onScroll, { passive: true })
+    window.addEventListener('resize', onResize)
     return () => {
       cancelAnimationFrame(frame)
       window.removeEventListener('scroll', onScroll)
-      window.removeEventListener('resize', measure)
+      window.removeEventListener('resize', onResize)
       observer?.disconnect()
     }
-  }, [measure])
+  }, [rowHeight])
 
+  const view = virtualWindow({ rowCount: rows.length, rowHeight, bodyTop: place.pageTop - place.scrollY, windowHeight: place.windowHeight })
   const template = gridTemplate(columns.map((column) => column.width))
   const onKey = (row: Row) => (event: KeyboardEvent) => {
     if (event.key === 'Enter' || event.key === ' ') {
@@ -60,7 +83,7 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
       <div className="dp-vtable-head" role="row" style={{ gridTemplateColumns: template }}>
         {columns.map((column) => (
           <div key={column.key} role="columnheader" className={column.className}>
-            {column.header}
+            {headOf(column, sort)}
           </div>
         ))}
       </div>

@@ -50,9 +50,13 @@ describe('the data page table', () => {
     screen.getByText('No items found')
   })
 
-  it('marks sortable heads and hands the sort key over', () => {
+  it.each([
+    ['a plain table', false],
+    ['a virtualised table', true],
+  ])('marks sortable heads and hands the sort key over in %s', (_case, virtual) => {
     const onSort = vi.fn()
-    const columns = [{ key: 'name', header: 'Name', sortable: true, sortKey: 'byName' }, { key: 'id', header: 'Id', sortable: true }]
+    const plain = [{ key: 'name', header: 'Name', sortable: true, sortKey: 'byName' }, { key: 'id', header: 'Id', sortable: true }]
+    const columns = virtual ? virtualized<(typeof rows)[number]>(plain) : plain
     render(<DataPage.Table columns={columns} rows={rows.slice(0, 2)} sortField="byName" sortDirection="desc" onSort={onSort} />)
     fireEvent.click(screen.getByRole('button', { name: 'Name ▼' }))
     screen.getByRole('button', { name: 'Id ↕' })

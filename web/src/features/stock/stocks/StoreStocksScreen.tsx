@@ -1,6 +1,6 @@
 import { useMemo, useRef, useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
-import { DataPage, virtualized, type FilterChip } from '../../../kit/dataPage/index.ts'
+import { DataPage, type FilterChip } from '../../../kit/dataPage/index.ts'
 import { toggledSelection } from '../../../kit/selection.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
@@ -17,6 +17,7 @@ import { StockFiltersPanel } from './StockFiltersPanel.tsx'
 import { StockTitleActions } from './StockTitleActions.tsx'
 import { NoFilters, filterStocks, outletStores, sortStocks, stockStats, tabRows, withoutAnalytics, type StockFilters, type StockSort, type StockTab } from './stockRows.ts'
 import { stockTableColumns } from './stockTableColumns.tsx'
+import { storeStocksTable } from './storeStocksTable.ts'
 import './stocks.css'
 
 interface Props {
@@ -180,7 +181,7 @@ export function StoreStocksScreen({ canSeeCost, catalogue, active, onOpen, initi
       />
       {chosen.length > 0 && <catalogue.BulkBar selected={chosen} onDone={() => { setSelected(new Set()) }} />}
       <DataPage.Table
-        columns={shown.length > 200 ? virtualized(columns, 120) : columns}
+        columns={storeStocksTable(columns)}
         rows={shown}
         getRowKey={(row) => row.productId}
         sortField={sort.field}
