@@ -55,6 +55,10 @@ async function forgetBusiness(): Promise<void> {
 const unreachable = (status: number, body: unknown): string | undefined =>
   body === undefined ? `Unable to connect to server (HTTP ${String(status)}).` : undefined
 
+// That reading is the lookup's own words for the user, not only the error's message.
+const shownRefusal = (error: unknown): unknown =>
+  error instanceof ApiError && error.kind === 'rejected' && error.response === null && error.serviceText === undefined ? new Error(error.message, { cause: error }) : error
+
 function logRefusal(error: unknown): void {
   if (error instanceof ApiError && error.kind === 'rejected') console.error('BusinessService: API error response:', error.response)
 }
@@ -149,7 +153,7 @@ export const BusinessService = {
       logRefusal(error)
       SetupDiagnostics.logError('business-info', error, { tenantId: tenant, apiBaseUrl: settings.apiBaseUrl })
       console.error('BusinessService: Error fetching business info:', error)
-      throw error
+      throw shownRefusal(error)
     }
   },
 
