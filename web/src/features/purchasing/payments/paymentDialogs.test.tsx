@@ -5,7 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { purchasingData, purchasingRoutes } from '../fakeRoutes.ts'
 import { Supply } from '../supplyService.ts'
-import { PayRoute } from '../supplyPaymentRoutes.ts'
+import { PayRoute } from '../fakeSupplyPaymentRoutes.ts'
 import { RecordPaymentDialog } from './RecordPaymentDialog.tsx'
 
 serveFakeService()
