@@ -79,7 +79,8 @@ describe('the brand images', { timeout: 20_000 }, () => {
   it('removes nothing while the brand default is unknown', async () => {
     show(http.get(at('/brands/7/default-image'), () => HttpResponse.json({ status: 503, title: 'Service unavailable' }, { status: 503 })))
     const medium = await imageOf('TEE-M')
-    expect(await screen.findByText('Service unavailable')).toBeTruthy()
+    expect(await screen.findByText('An error occurred. Please try again.')).toBeTruthy()
+    expect(screen.queryByText('Service unavailable')).toBeNull()
     expect(within(medium).getByRole<HTMLButtonElement>('button', { name: 'Remove' }).disabled).toBe(true)
     expect(within(medium).getByRole<HTMLButtonElement>('button', { name: 'Set as brand default' }).disabled).toBe(true)
   })
