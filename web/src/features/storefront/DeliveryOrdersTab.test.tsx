@@ -42,6 +42,7 @@ describe('the delivery orders tab', () => {
     expect(data.storefront.statusChanges).toEqual([{ docRef: 'DO-2', status: 3 }])
     data.storefront.deliveryOrders.splice(1, 1)
     fireEvent.click(within(statuses).getByRole('button', { name: 'Completed' }))
-    expect(await screen.findByText('Failed to update status (404)')).toBeTruthy()
+    // The service's own words come first; the screen's text only where it says nothing.
+    expect(await screen.findByText('Delivery order not found.')).toBeTruthy()
   })
 })

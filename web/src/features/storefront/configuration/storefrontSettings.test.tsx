@@ -14,7 +14,7 @@ function Toasts() {
   return <ul aria-label="Toasts">{useToasts().map((toast) => <li key={toast.id}>{toast.message}</li>)}</ul>
 }
 
-const refused = (method: 'get' | 'put', path: string) => http[method](`${settings.apiBaseUrl}${path}`, () => HttpResponse.json({ status: 503, title: 'Unavailable' }, { status: 503 }))
+const refused = (method: 'get' | 'put', path: string) => http[method](`${settings.apiBaseUrl}${path}`, () => HttpResponse.json({ status: 503 }, { status: 503 }))
 
 function show({ failing = false } = {}) {
   const data = storefrontData()
