@@ -37,7 +37,8 @@ describe('the storefront settings in Chromium', () => {
     await openSettings()
     for (const name of ['Site Settings', 'Promo', 'Pages']) {
       await tab(name).click()
-      await browser.page.getByText('Could not load the storefront settings (HTTP 503). Nothing can be saved until they load.').waitFor()
+      // The service's own words of the failure come before the screen's.
+      await browser.page.getByText('Storefront settings unavailable').waitFor()
       expect(await browser.page.getByRole('button', { name: 'Save' }).count()).toBe(0)
     }
     await lookAt('load-failed')

@@ -248,10 +248,6 @@ const Who = new Map<string, string>([
   ['/administrative/productions/productformulas', 'its screen'],
   ['/operations/productions/productions', 'its screen'],
   ['/administrative/staff/manage/*', '27 28 22 214 admin'],
-  ['/administrative/staff/manage/details/:id', '27 28 admin'],
-  ['/administrative/staff/manage/edit/:id', '27 28'],
-  ['/administrative/staff/manage/create', '27 28'],
-  ['/administrative/staff/manage/user-groups/:id', '214 27'],
   ['/operations/staff/logs', '30 29'],
   ['/operations/staff/infractions', '224'],
   ['/operations/staff/driverjobs', '219'],
@@ -316,9 +312,9 @@ describe('who may open each address', () => {
   it.each([
     { address: '/operations/payroll/runs/5', rule: '47 48' },
     { address: '/operations/payroll/adjustments', rule: '47 48 123' },
-    { address: '/administrative/staff/manage/details/21', rule: '27 28 admin' },
-    { address: '/administrative/staff/manage/edit/21', rule: '27 28' },
-    { address: '/administrative/staff/manage/user-groups/3', rule: '214 27' },
+    // The staff page routes its records' addresses itself; its tabs narrow each to the tab's rule.
+    { address: '/administrative/staff/manage/details/21', rule: '27 28 22 214 admin' },
+    { address: '/administrative/staff/manage/user-groups/3', rule: '27 28 22 214 admin' },
     { address: '/administrative/staff/manage/designations', rule: '27 28 22 214 admin' },
     { address: '/sales/fulfilment/invoices/42', rule: '49 16 121' },
   ])('a record\'s address $address opens to the rule of its tab: $rule', ({ address, rule }) => {

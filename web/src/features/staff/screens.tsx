@@ -23,12 +23,9 @@ export function staffScreens({ detailPanel }: { detailPanel?: StaffDetailPanel }
   }
   const at = (path: string, guard: Guard): ScreenDeclaration => ({ path: `${staffPaths.list}${path}`, screen: StaffRoute, guard })
   return [
+    // A record's own pages (details, edit, create, a user group) are the page's
+    // own routes, each open only to those who may open the tab that lists it.
     at('/*', { roles: [...new Set([...StaffRoles.staff, ...StaffRoles.designations, ...StaffRoles.userGroups])], admin: true }),
-    // A record's own pages belong to the tab that lists it.
-    at('/details/:id', { roles: StaffRoles.staff, admin: true }),
-    at('/edit/:id', { roles: StaffRoles.staff }),
-    at('/create', { roles: StaffRoles.staff }),
-    at('/user-groups/:id', { roles: StaffRoles.userGroups }),
     { path: '/operations/staff/logs', screen: StaffLogsScreen, guard: roles(R.staffLogs) },
     { path: '/operations/staff/infractions', screen: InfractionsScreen, guard: roles(R.staffInfractions) },
     { path: '/operations/staff/driverjobs', screen: DriverJobsScreen, guard: roles(R.driverJobs) },
