@@ -3,9 +3,10 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
@@ -17,6 +18,7 @@ import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type Entry
 import { todayText } from './period.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
+import { expenseReadBack } from './expenseReadBack.ts'
 
 export const PostFailedText = 'Failed to post expense.'
 
@@ -44,6 +46,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     scope: `new-${kind}`,
     send: (body, signal) => ExpenseService.createExpense(body, signal),
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
+    readBack: expenseReadBack,
   })
   const locked = write.locked
   const { linked, pending: linkedPending } = useLinkedProducts(draft.lines)
@@ -55,6 +58,8 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   const settle = (result: WriteResult<CreatedExpense>): void => {
     if (result.kind === 'refused') setError(describeError(result.error, PostFailedText))
     if (result.kind !== 'confirmed') return
+    // Found recorded by reading back after no answer: said so once it closes.
+    if (result.recorded === true) showToast(RecordedNoticeText, 'success')
     if (result.result.isPendingApproval) setHeld(true)
     else onClose()
   }
