@@ -9,6 +9,7 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
+import { toast } from '../support/toasts.ts'
 
 // Expenses against the fake business service behind a proxy that can lose
 // replies: a new expense whose reply is lost is recorded once and its form
@@ -75,8 +76,13 @@ async function newConsumableUse(remarks: string) {
   return form
 }
 
+// An expense and a consumable use are known to the service by no key: their
+// replies are cut after the headers or half the body, where the browser sends
+// nothing again itself, and the page reads the day's vouchers back.
+const Recorded = 'No answer came back, but the service holds it. It was recorded.'
+
 describe('a new expense whose reply is lost', () => {
-  it.each<Cut>(['before-answer', 'half-body'])('cut %s: sent once, the form kept, one record', async (cut) => {
+  it.each<Cut>(['after-headers', 'half-body'])('cut %s: sent once, read back as recorded, one record', async (cut) => {
     const expenses = served.service.screens.expenses
     const before = expenses.expenses.length
     const posts = count('POST', '/expenses')
@@ -84,37 +90,25 @@ describe('a new expense whose reply is lost', () => {
     await form.getByLabel('Category of line 1').selectOption({ label: 'Diesel' })
     await form.getByLabel('Cost of line 1').fill('12500')
     await form.getByLabel('Quantity of line 1').fill('2')
-    if (cut === 'before-answer') await look('expenses-new-general')
+    if (cut === 'half-body') await look('expenses-new-general')
     served.proxy?.cutNext('POST /expenses', cut)
     await form.getByRole('button', { name: 'Post Expense' }).click()
-    // The browser may send a request cut before any answer once more on its
-    // own, under the same key; the page itself sends nothing until Retry.
-    const retry = form.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), form.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-      expect(expenses.expenses).toHaveLength(before + 1)
-      const sent = count('POST', '/expenses')
-      // What was typed is still there, locked.
-      expect(await form.getByLabel('Remarks').inputValue()).toBe(`Generator service ${cut}`)
-      expect(await form.getByLabel('Cost of line 1').isDisabled()).toBe(true)
-      await look(`expenses-new-general-unconfirmed-${cut}`)
-      expect(count('POST', '/expenses')).toBe(sent)
-      await retry.click()
-      await form.waitFor({ state: 'detached' })
-    }
-    expect(count('POST', '/expenses')).toBeGreaterThan(posts)
+    await form.waitFor({ state: 'detached' })
+    await toast(page, Recorded).waitFor()
+    await look(`expenses-new-general-recorded-${cut}`)
+    expect(count('POST', '/expenses')).toBe(posts + 1)
     expect(expenses.expenses).toHaveLength(before + 1)
     expect(expenses.expenses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Generator service ${cut}`, expenseType: 0, items: [{ expenseId: 0, itemId: 1, cost: 12500, quantity: 2, stockId: null }] }))
   })
 })
 
 describe('consumable use whose reply is lost', () => {
-  it.each<Cut>(['before-answer', 'half-body'])('cut %s: one record, the form kept locked, the journal opened on Retry', async (cut) => {
+  it.each<Cut>(['after-headers', 'half-body'])('cut %s: one record, read back as recorded, its journal opened', async (cut) => {
     const expenses = served.service.screens.expenses
     const uses = expenses.consumableUses.length
     const bleach = expenses.consumables.find((entry) => entry.stockId === 801)
     const stockBefore = bleach?.quantity ?? 0
+    const posts = count('POST', '/expenses/consumable')
     const form = await newConsumableUse(`Cleaning ${cut}`)
     await form.getByLabel('Find product').fill('b')
     await form.getByRole('button', { name: /Bin liners/ }).waitFor()
@@ -125,27 +119,15 @@ describe('consumable use whose reply is lost', () => {
     await form.getByRole('button', { name: 'Record Use' }).click()
     await form.getByText('One or more products do not have enough stock at this store.').waitFor()
     await form.getByLabel('Quantity of Bleach 5L').fill('2')
-    if (cut === 'before-answer') await look('expenses-consumable')
-    // The browser resends a request cut before any answer on each of its idle
-    // connections to the host (six at most), then gives up on a fresh one:
-    // ten cuts lose them all.
-    served.proxy?.cutNext('POST /expenses/consumable', cut, 10)
+    if (cut === 'half-body') await look('expenses-consumable')
+    served.proxy?.cutNext('POST /expenses/consumable', cut)
     await form.getByRole('button', { name: 'Record Use' }).click()
-    const retry = form.getByRole('button', { name: 'Retry' })
-    await form.getByText('pressing it will not record it twice', { exact: false }).waitFor()
-    expect(expenses.consumableUses).toHaveLength(uses + 1)
-    expect(bleach?.quantity).toBe(stockBefore - 2)
-    expect(await form.getByLabel('Remarks').inputValue()).toBe(`Cleaning ${cut}`)
-    expect(await form.getByLabel('Quantity of Bleach 5L').inputValue()).toBe('2')
-    expect(await form.getByLabel('Quantity of Bleach 5L').isDisabled()).toBe(true)
-    expect(await form.getByLabel('Store').isDisabled()).toBe(true)
-    await look(`expenses-consumable-unconfirmed-${cut}`)
-    // What is left of the cuts (a half-cut reply is never resent) goes.
-    served.proxy?.cutNext('POST /expenses/consumable', cut, 0)
-    await retry.click()
+    // The use found is opened as its journal.
     const journal = page.getByRole('dialog', { name: /^Expense/ })
     await journal.getByRole('cell', { name: 'Bleach 5L' }).waitFor()
-    if (cut === 'before-answer') await look('expenses-consumable-journal')
+    await toast(page, Recorded).waitFor()
+    await look(`expenses-consumable-recorded-${cut}`)
+    expect(count('POST', '/expenses/consumable')).toBe(posts + 1)
     expect(expenses.consumableUses).toHaveLength(uses + 1)
     expect(bleach?.quantity).toBe(stockBefore - 2)
     expect(expenses.consumableUses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Cleaning ${cut}`, storeId: 1, items: [{ stockId: 801, productId: 41, quantity: 2, cost: 3500, expenseAccountId: 5 }] }))

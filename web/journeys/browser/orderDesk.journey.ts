@@ -77,7 +77,9 @@ describe('the Brisklane order desk in Chromium', () => {
     expect(chromium?.context.pages().length).toBe(windows)
   })
 
-  it.each<Cut>(['before-answer', 'half-body'])('a status change whose reply is lost (%s) is recorded once', async (cut) => {
+  // Known to the service by no key, a status change is cut where the browser
+  // sends nothing again itself; the page reads the order back and finds it.
+  it.each<Cut>(['after-headers', 'half-body'])('a status change whose reply is lost (%s) is read back and recorded once', async (cut) => {
     const desk = served.service.screens.storefront
     desk.statusChanges.length = 0
     const doorstep = desk.deliveryOrders.find((order) => order.docRef === 'DO-2')
@@ -87,10 +89,9 @@ describe('the Brisklane order desk in Chromium', () => {
     const statuses = page.getByRole('group', { name: 'Delivery status' })
     served.proxy?.cutNext('PATCH /settings/brisklane/delivery-orders/DO-2/status', cut)
     await statuses.getByRole('button', { name: 'Dispatched' }).click()
-    // The list read back shows what the service holds, whether the browser sent it again or the page offers a retry.
+    await page.getByText('No answer came back, but the service holds it. It was recorded.').waitFor()
     await expect.poll(async () => statuses.getByRole('button', { name: 'Dispatched' }).getAttribute('aria-pressed')).toBe('true')
-    const retry = page.getByRole('button', { name: 'Retry' })
-    if (await retry.isVisible()) await retry.click()
+    expect(await page.getByRole('button', { name: 'Retry' }).count()).toBe(0)
     await row('RC-9102').getByText('Dispatched').waitFor()
     expect(desk.statusChanges).toEqual([{ docRef: 'DO-2', status: 3 }])
   })

@@ -104,3 +104,23 @@ export function mount<State>(routes: readonly FakeRoute<State>[], state: State):
     return found ? found.route.answer(state, { ...request, params: found.params }) : null
   }
 }
+
+export type OnceCut = 'applied, then cut' | 'cut before the service'
+
+// The routes with the one named ("POST /path") losing its next answer: after
+// the change is made, or before the request reaches the service.
+export function cutOnce<State>(routes: readonly FakeRoute<State>[], route: string, cut: OnceCut): FakeRoute<State>[] {
+  let pending = true
+  return routes.map((entry) =>
+    `${entry.method} ${entry.path}` !== route
+      ? entry
+      : {
+          ...entry,
+          answer: (state, request) => {
+            if (!pending) return entry.answer(state, request)
+            pending = false
+            return cut === 'applied, then cut' ? { ...entry.answer(state, request), drop: true } : { status: 0, drop: true }
+          },
+        },
+  )
+}

@@ -2,9 +2,10 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
+import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { storeName } from '../../shared/stores/storeList.ts'
@@ -17,6 +18,7 @@ import { consumableBody, consumableRefusal, withProduct, type ConsumableDraft, t
 import { todayText } from './period.ts'
 import { expenseKeys, expenseLookupKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
+import { consumableReadBack } from './expenseReadBack.ts'
 
 export const ConsumableFailedText = 'Failed to record consumable expense.'
 
@@ -48,6 +50,7 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
     scope: 'new',
     send: (body, signal) => ExpenseService.createConsumableExpense(body, signal),
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: stockKeys.all }), client.invalidateQueries({ queryKey: expenseLookupKeys.all })]),
+    readBack: consumableReadBack,
   })
   const locked = write.locked
   const outletId = outletChoice ?? (lookups.outlets.length > 0 ? String(lookups.outlets[0].id) : '')
@@ -57,7 +60,10 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
 
   const settle = (result: WriteResult<{ journalId: number }>): void => {
     if (result.kind === 'refused') setError(describeError(result.error, ConsumableFailedText))
-    if (result.kind === 'confirmed') onRecorded(result.result.journalId)
+    if (result.kind !== 'confirmed') return
+    // Found recorded by reading back after no answer: said so beside the journal it opens.
+    if (result.recorded === true) showToast(RecordedNoticeText, 'success')
+    onRecorded(result.result.journalId)
   }
   const record = async (): Promise<void> => {
     if (locked) return

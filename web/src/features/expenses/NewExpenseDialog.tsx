@@ -4,9 +4,10 @@ import { z } from 'zod'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
@@ -18,6 +19,7 @@ import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type Entry
 import { todayText } from './period.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
+import { expenseReadBack } from './expenseReadBack.ts'
 
 export const PostFailedText = 'Failed to post expense.'
 
@@ -47,6 +49,7 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     scope,
     send: (body, signal) => ExpenseService.createExpense(body, signal),
     reload: () => Promise.all([client.invalidateQueries({ queryKey: expenseKeys.all }), client.invalidateQueries({ queryKey: expenseCategoryKeys.all })]),
+    readBack: expenseReadBack,
   })
   // An entry sent without an answer is shown as it was written, until it is
   // answered or started again; the form it came from is kept beside it.
@@ -64,6 +67,8 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
     if (result.kind === 'confirmed' || result.kind === 'refused') forgetAttemptPlan(DraftPlan, scope)
     if (result.kind === 'refused') setError(describeError(result.error, PostFailedText))
     if (result.kind !== 'confirmed') return
+    // Found recorded by reading back after no answer: said so once it closes.
+    if (result.recorded === true) showToast(RecordedNoticeText, 'success')
     if (result.result.isPendingApproval) setHeld(true)
     else onClose()
   }

@@ -5,8 +5,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
 import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
-import { envelope } from '../../test/fakeRoute.ts'
+import { cutOnce, envelope, type OnceCut } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { ToastList } from '../../test/ToastList.tsx'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
 import { CategoriesTab } from './CategoriesTab.tsx'
 import { ConsumableDialog } from './ConsumableDialog.tsx'
@@ -235,5 +236,72 @@ describe('the lines of a held request', () => {
     const product = screen.getByLabelText<HTMLSelectElement>('Product of line 1')
     expect(product.value).toBe('999')
     expect([...product.options].map((option) => option.text)).toEqual(['Select…', 'Product #999', 'Bleach 5L'])
+  })
+})
+
+// An expense and a consumable use are known to the service by no key: after no
+// answer the page reads the day's vouchers back before anything goes again.
+describe('an expense or a consumable use without an answer', () => {
+  const Recorded = 'No answer came back, but the service holds it. It was recorded.'
+  const NotRecorded = 'No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.'
+  const lookups = { expenseAccounts: [{ id: 60, name: 'Fuel and power' }], assetAccounts: [], paymentAccounts: [], staff: [], vendors: [], outlets: [{ id: 1, name: 'Harbour' }] }
+  const stores = [{ method: 'GET' as const, path: '/stores', answer: () => envelope([{ id: 1, description: 'Main Store' }]) }]
+  const fillExpense = async (dialog: HTMLElement) => {
+    fireEvent.change(within(dialog).getByLabelText('Expense Account'), { target: { value: '60' } })
+    fireEvent.change(within(dialog).getByLabelText('Remarks'), { target: { value: 'Generator service' } })
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '1' } })
+    fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '12500' } })
+    fireEvent.change(within(dialog).getByLabelText('Quantity of line 1'), { target: { value: '2' } })
+    await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
+  }
+  const fillUse = async (dialog: HTMLElement) => {
+    await waitFor(() => { expect(within(dialog).getByLabelText<HTMLSelectElement>('Store').value).toBe('1') })
+    fireEvent.change(within(dialog).getByLabelText('Remarks'), { target: { value: 'Cleaning' } })
+    fireEvent.change(within(dialog).getByLabelText('Find product'), { target: { value: 'b' } })
+    fireEvent.click(await within(dialog).findByRole('button', { name: /Bleach 5L/ }))
+    fireEvent.change(within(dialog).getByLabelText('Quantity of Bleach 5L'), { target: { value: '2' } })
+  }
+
+  const cases: { write: string; cut: OnceCut }[] = [
+    { write: 'expense', cut: 'applied, then cut' },
+    { write: 'expense', cut: 'cut before the service' },
+    { write: 'consumable use', cut: 'applied, then cut' },
+    { write: 'consumable use', cut: 'cut before the service' },
+  ]
+  // Applied: the read back finds it, the dialog closes and says it was recorded.
+  // Not applied: the read back finds nothing, and Retry sends it.
+  it.each(cases)('$write, $cut: says so, and the next step ends with one record', async ({ write, cut }) => {
+    const data = expenseData()
+    const expenses = data.expenses.length
+    const uses = data.consumableUses.length
+    const expense = write === 'expense'
+    service.use(fakeRoutes(cutOnce(expenseRoutes, expense ? 'POST /expenses' : 'POST /expenses/consumable', cut), data), fakeRoutes(stores, {}))
+    let done = false
+    shown(
+      <>
+        {expense ? (
+          <NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => (done = true)} />
+        ) : (
+          <ConsumableDialog lookups={lookups} categories={data.categories} onClose={() => undefined} onRecorded={() => (done = true)} />
+        )}
+        <ToastList />
+      </>,
+    )
+    const dialog = await screen.findByRole('dialog', { name: expense ? 'New General Expense' : 'Record Consumable Use' })
+    await (expense ? fillExpense(dialog) : fillUse(dialog))
+    const submit = expense ? 'Post Expense' : 'Record Use'
+    fireEvent.click(within(dialog).getByRole('button', { name: submit }))
+
+    if (cut === 'cut before the service') {
+      await within(dialog).findByText(NotRecorded)
+      expect(dialog.textContent).not.toContain('will not record it twice')
+      // Retry reads back, finds nothing and sends it again.
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
+    } else await screen.findByText(Recorded)
+    await waitFor(() => { expect(done).toBe(true) })
+    expect(data.expenses).toHaveLength(expenses + (expense ? 1 : 0))
+    expect(data.consumableUses).toHaveLength(uses + (expense ? 0 : 1))
+    const held = expense ? data.expenses.at(-1)?.body : data.consumableUses.at(-1)?.body
+    expect(held).toEqual(expect.objectContaining(expense ? { remarks: 'Generator service', items: [{ expenseId: 0, itemId: 1, cost: 12500, quantity: 2, stockId: null }] } : { remarks: 'Cleaning', storeId: 1 }))
   })
 })

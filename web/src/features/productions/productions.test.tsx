@@ -194,6 +194,30 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
   })
 
+  it('takes a refusal by state met by a batch already finalised, as a re-send of the one that landed, for success', async () => {
+    const data = show(ProductionsScreen, (fake) => {
+      fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress', yield: null, items: [{ ...fake.batches[0].items[0], id: 81, plannedQuantity: 10, actualQuantity: null }] })
+    })
+    // The first send landed and its answer was lost; the browser's own re-send is what the page hears.
+    service.use(
+      http.post(at('/production/8/finalize'), async ({ request }) => {
+        const body = (await request.json()) as { storeId: number; outputs: unknown }
+        Object.assign(data.batches.find((batch) => batch.id === 8) ?? {}, { statusId: 2, status: 'Complete', yield: 95 })
+        data.finalisations.push({ id: 8, storeId: body.storeId, outputs: body.outputs })
+        return HttpResponse.json({ status: 409, title: 'Only a production batch in progress can be finalized.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })
+      }),
+    )
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    await within(dialog).findByRole('option', { name: 'Main Store' })
+    fireEvent.change(within(dialog).getByLabelText('Bread loaf actual output (Pcs)'), { target: { value: '9.5' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
+    await screen.findByText('Production finalized.')
+    expect(screen.queryByText('Only a production batch in progress can be finalized.')).toBeNull()
+    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
+    expect(data.finalisations).toHaveLength(1)
+  })
+
   it('takes the output fields from the batch record when the list carries no items', async () => {
     const fake: { data?: ProductionData } = {}
     const inProgress = (data: ProductionData) => { data.batches.push({ ...data.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) }

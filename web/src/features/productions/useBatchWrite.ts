@@ -1,5 +1,6 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useKeyedWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { isUnconfirmed, useKeyedWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { ProductionService } from './productionService.ts'
 import { productionKeys } from './queryKeys.ts'
@@ -13,12 +14,29 @@ const statusReadBack = (batchId: number): ReadBack<unknown, unknown> => ({
   where: 'the batch’s status in the production list',
 })
 
-export function useBatchWrite<Body extends { storeId: number }>(kind: string, batchId: number, send: (body: Body, signal: AbortSignal) => Promise<unknown>) {
+// The service refuses a step by state once the batch has moved on: a refusal
+// met by a batch holding the status the step leads to is that step done (a
+// re-send of one that landed), and it stands as success.
+export const stepOrDone =
+  <Body>(batchId: number, reaches: number, send: (body: Body, signal: AbortSignal) => Promise<unknown>) =>
+  async (body: Body, signal: AbortSignal): Promise<unknown> => {
+    try {
+      return await send(body, signal)
+    } catch (error) {
+      if (!(error instanceof ApiError) || error.status !== 409 || isUnconfirmed(error)) throw error
+      const held = await ProductionService.getProduction({ params: batchId, signal }).catch(() => null)
+      if (held?.statusId === reaches) return null
+      throw error
+    }
+  }
+
+// `reaches`: the batch's status once the step has landed.
+export function useBatchWrite<Body extends { storeId: number }>(kind: string, batchId: number, reaches: number, send: (body: Body, signal: AbortSignal) => Promise<unknown>) {
   const client = useQueryClient()
   return useKeyedWrite<Body, unknown>({
     kind,
     scope: String(batchId),
-    send,
+    send: stepOrDone(batchId, reaches, send),
     readBack: statusReadBack(batchId),
     reload: async () => {
       void client.invalidateQueries({ queryKey: stockKeys.all })

@@ -3,12 +3,29 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useKeyedWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
 import { DeliveryStatusNumbers, isDeliveryStatus, statusesFor, type DeliveryStatus } from './deliveryStatus.ts'
 import { OrderDeskService, type DeliveryOrder } from './orderDeskService.ts'
 import { deliveryOrderKeys } from './queryKeys.ts'
 
 const UpdateFailed = 'Failed to update status'
+
+const statusNameOf = (number: number | undefined): DeliveryStatus | null => {
+  const name = Object.entries(DeliveryStatusNumbers).find(([, value]) => value === number)?.[0]
+  return name !== undefined && isDeliveryStatus(name) ? name : null
+}
+
+// The service knows a status change by no key, but an order holding the asked
+// status is what landing it means: the order is read back from its day's list.
+const deliveryStatusReadBack = (order: Pick<DeliveryOrder, 'docRef' | 'createdAt'>): ReadBack<{ status: number }, unknown> => ({
+  read: async (_body, signal) => {
+    const day = order.createdAt.slice(0, 10)
+    const { orders } = await OrderDeskService.deliveryOrders({ from: day, to: day }, signal)
+    return orders.find((found) => found.docRef === order.docRef)?.status ?? null
+  },
+  landed: (_before, after, body) => (after === statusNameOf(body.status) ? { result: null } : null),
+  where: 'the delivery orders list',
+})
 
 interface Props {
   order: DeliveryOrder
@@ -16,8 +33,8 @@ interface Props {
   onChanged: (docRef: string, status: DeliveryStatus) => void
 }
 
-// A status change may move stock and sales at the service: it goes out under
-// a key, and after no answer the list is read back before a retry is offered.
+// A status change may move stock and sales at the service: after no answer the
+// order is read back, and it is sent again only where it does not hold the status.
 export function DeliveryStatusButtons({ order, onChanged }: Props) {
   const client = useQueryClient()
   const [failure, setFailure] = useState<string | null>(null)
@@ -26,6 +43,7 @@ export function DeliveryStatusButtons({ order, onChanged }: Props) {
     scope: order.docRef,
     send: (body, signal) => OrderDeskService.updateDeliveryStatus(order.docRef, body, signal),
     reload: () => client.invalidateQueries({ queryKey: deliveryOrderKeys.lists() }),
+    readBack: deliveryStatusReadBack(order),
   })
   const current = isDeliveryStatus(order.status) ? order.status : null
 
@@ -36,10 +54,9 @@ export function DeliveryStatusButtons({ order, onChanged }: Props) {
     else if (outcome.kind === 'refused') setFailure(describeError(outcome.error, UpdateFailed))
   }
   const retry = async (): Promise<void> => {
-    const sent = write.body?.status
+    const status = statusNameOf(write.body?.status)
     const outcome = await write.retry()
-    const status = Object.entries(DeliveryStatusNumbers).find(([, number]) => number === sent)?.[0]
-    if (outcome.kind === 'confirmed' && status && isDeliveryStatus(status)) onChanged(order.docRef, status)
+    if (outcome.kind === 'confirmed' && status !== null) onChanged(order.docRef, status)
     else if (outcome.kind === 'refused') setFailure(describeError(outcome.error, UpdateFailed))
   }
 
