@@ -252,7 +252,6 @@ const Who = new Map<string, string>([
   ['/operations/staff/infractions', '224'],
   ['/operations/staff/driverjobs', '219'],
   ['/operations/payroll/*', '47 48 123'],
-  ['/operations/payroll/runs/:id', '47 48'],
   ['/operations/staffloans/loans', '44 45'],
   ['/administrative/payroll/manage/*', '46 42 257 43'],
   ['/operations/attendance/*', '263 210 132 118'],
@@ -310,7 +309,8 @@ describe('who may open each address', () => {
   })
 
   it.each([
-    { address: '/operations/payroll/runs/5', rule: '47 48' },
+    // The payroll page routes a run's details itself; its runs tab narrows them to 47 and 48.
+    { address: '/operations/payroll/runs/5', rule: '47 48 123' },
     { address: '/operations/payroll/adjustments', rule: '47 48 123' },
     // The staff page routes its records' addresses itself; its tabs narrow each to the tab's rule.
     { address: '/administrative/staff/manage/details/21', rule: '27 28 22 214 admin' },

@@ -18,9 +18,8 @@ export function payrollScreens({ managementTabs = [] }: { managementTabs?: reado
     return <PayrollScreen hasRole={(role) => hasRole(role)} />
   }
   return [
+    // The page routes a run's details itself: they belong to the runs tab and open only to its roles.
     { path: '/operations/payroll/*', screen: PayrollRoute, guard: roles(R.payroll) },
-    // A run's details, with every wage and account, belong to the runs tab.
-    { path: '/operations/payroll/runs/:id', screen: PayrollRoute, guard: roles(R.payrollRuns) },
     {
       path: '/operations/staffloans/loans',
       screen: function StaffLoansRoute() {

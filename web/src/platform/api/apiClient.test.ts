@@ -208,10 +208,10 @@ describe('ApiClient body replies', () => {
     expect(seen).toEqual([{ level, reason: 'Tenant', errorCode: code, title: 'Tenant' }])
   })
 
-  it("a call's own failure text is shown where the service said nothing, even for a bare 5xx", async () => {
+  it("a caller's own failure text is the message, never what a screen shows", async () => {
     answer(() => raw('', { status: 503 }))
-    const error = await failure({ failure: (status) => `Failed to update status (${String(status)})` })
-    expect([error.message, error.status, describeError(error, 'Settings could not be loaded.')]).toEqual(['Failed to update status (503)', 503, 'Failed to update status (503)'])
+    const error = await failure({ failure: (status) => `Settings fetch failed: ${String(status)}` })
+    expect([error.message, error.status, describeError(error, 'Settings could not be loaded.')]).toEqual(['Settings fetch failed: 503', 503, 'Settings could not be loaded.'])
   })
 
   it.each([

@@ -56,9 +56,6 @@ export interface ApiErrorDetails {
   response?: unknown
   // The caller's own text of the failure, for the logs; the problem's title by default.
   message?: string
-  // The screen's text for this refusal, from the call's `failure`: shown when
-  // the service said nothing of its own.
-  failureText?: string
 }
 
 // The page's one error of a service call.
@@ -80,7 +77,6 @@ export class ApiError extends Error {
   // What the service said of the failure in its own words; undefined when it
   // said nothing but a status, so a screen shows its own text instead.
   readonly serviceText: string | undefined
-  readonly failureText: string | undefined
   category: ErrorCategory
   isRetryable: boolean
 
@@ -98,7 +94,6 @@ export class ApiError extends Error {
     this.problemDetails = problem
     this.validationErrors = flattenErrors(problem.errors)
     this.errors = details.errors ?? (this.validationErrors.length > 0 ? this.validationErrors : [this.message])
-    this.failureText = details.failureText
     this.serviceText =
       this.validationErrors.length > 0
         ? this.validationErrors.join(' ')

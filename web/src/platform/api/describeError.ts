@@ -42,8 +42,6 @@ export function describeError(error: unknown, fallback?: string): string {
   if (error === null || error === undefined || error === '') return otherwise
   if (typeof error === 'string') return error
   if (typeof error !== 'object') return otherwise
-  // A refusal the service gave no words for shows the call's own text, even from a bare 5xx.
-  if (error instanceof ApiError && error.kind === 'rejected' && error.serviceText === undefined && error.failureText !== undefined) return error.failureText
   const transport = transportFailureOf(error)
   if (transport !== null) {
     report(error, transport)

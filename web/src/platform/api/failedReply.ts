@@ -4,8 +4,8 @@ import { restartSetupWhenNeeded } from './setupRestart.ts'
 
 // A caller's own text for a refused request, from the status, the parsed
 // body (undefined when the body is not JSON) and the body's text ('' when
-// unread); undefined keeps the problem's. It is the error's message, and what
-// a screen shows when the service sent no words of its own.
+// unread); undefined keeps the problem's. It is the error's message; what a
+// screen shows stays the service's own words when it sent any.
 export type FailureText = (status: number, body: unknown, text: string) => string | undefined
 
 export interface FailureReading {
@@ -71,7 +71,7 @@ export async function failedReply(response: Response, reading: FailureReading): 
   const problem = problemOf(response, text, body, reading.label)
   const errors = extractedErrors(isObject(body) ? body : null)
   const own = reading.failure?.(response.status, body, typeof text === 'string' ? text : '')
-  const error = new ApiError(problem, { errors, response: body ?? null, message: own || (problem.title ?? 'Request failed'), failureText: own || undefined })
+  const error = new ApiError(problem, { errors, response: body ?? null, message: own || (problem.title ?? 'Request failed') })
   if (reading.asHandled) {
     console.error(`API Error [${reading.label}]:`, {
       errorCode: error.errorCode,

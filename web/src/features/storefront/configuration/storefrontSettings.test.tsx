@@ -52,7 +52,8 @@ describe('the storefront settings saved only from what loaded', () => {
   it.each(DocumentTabs)('%s offers no save after a failed load, and one after a good load', async (name, shown) => {
     const data = show({ failing: true })
     open(name)
-    expect(await screen.findByText('Could not load the storefront settings (HTTP 503). Nothing can be saved until they load.')).toBeTruthy()
+    // The service said nothing of its own: the screen's words, no status.
+    expect(await screen.findByText('Could not load the storefront settings. Nothing can be saved until they load.')).toBeTruthy()
     expect(screen.queryByRole('button', { name: 'Save' })).toBeNull()
     expect(screen.queryByText(shown)).toBeNull()
     expect(data.storefrontConfig.configWrites).toEqual([])
