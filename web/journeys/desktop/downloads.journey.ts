@@ -4,7 +4,7 @@ import type { AddressInfo } from 'node:net'
 import { readdir, readFile } from 'node:fs/promises'
 import { join } from 'node:path'
 import { openPath } from './printerProfile.ts'
-import { startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
+import { nextOfficeJob, startPrintingProgram, stopPrintingProgram, type PrintingProgram } from './printingProgram.ts'
 import { waitForText } from './pageActions.ts'
 import { waitFor, type Session } from './webDriver.ts'
 
@@ -93,8 +93,9 @@ describe('downloads and report prints in the program', () => {
   it('prints the report on the spooler instead of opening a window', async () => {
     const before = (await program.cups.jobs('Pages')).length
     await exportMenu('Print')
-    const jobs = await waitFor(() => program.cups.jobs('Pages'), (all) => all.length > before, 'the report on Pages', 60_000)
-    expect(jobs[before].subarray(0, 5).toString()).toBe('%PDF-')
+    // With no office printer set the program asks once which printer takes page-size documents.
+    const pdf = await readFile(await nextOfficeJob(program, before, 'stock report'))
+    expect(pdf.subarray(0, 5).toString()).toBe('%PDF-')
   })
 
   it("saves an export the service prepared under the service's name and says where", async () => {

@@ -153,12 +153,12 @@ describe('printing from the page in the desktop program', () => {
     await cups.addRawQueue('Spare')
     await open('/settings/printers')
     await press(session, 'Refresh printers')
-    await waitForText(session, 'Found 3 Windows printers.')
+    await waitForText(session, 'Found 3 printers.')
     await saveReceiptProfile({ printerName: 'Spare', printProvider: 'escpos' })
     await cups.removeQueue('Spare')
     await press(session, 'Tests')
     await waitForText(session, 'Test print failed: The printer is not available. Check that it is switched on, connected and has paper, then try again.')
-    await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the Windows queue, then retry the original print action.')
+    await waitForText(session, 'printer-unavailable: Check printer power, connection, paper, and the print queue, then retry the original print action.')
   })
 
   // By hand: QUILLMAR_PRINT_BENCH=1. The page's render and dispatch of a
