@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest'
 import { clinicData } from '../../src/features/clinic/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { readAs } from '../support/isolation.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -199,11 +200,12 @@ describe('the laboratory', () => {
   // Request 71's result typed with one haemoglobin row.
   async function typeResult(labNo: string): Promise<void> {
     await browser.page.getByRole('button', { name: 'Enter result for request #71' }).click()
-    await browser.page.getByRole('option', { name: 'Haemoglobin (12 g/dL – 16 g/dL)' }).waitFor({ state: 'attached' })
+    const haemoglobin = browser.page.getByRole('option', { name: readAs('Haemoglobin (12 g/dL – 16 g/dL)') })
+    await haemoglobin.waitFor({ state: 'attached' })
     expect(await browser.page.getByLabel('Request', { exact: true }).inputValue()).toBe('Full blood count')
     await browser.page.getByLabel('Laboratory number').fill(labNo)
     await browser.page.getByLabel('Sample', { exact: true }).fill('Venous blood')
-    await browser.page.getByLabel('Reference', { exact: true }).selectOption({ label: 'Haemoglobin (12 g/dL – 16 g/dL)' })
+    await browser.page.getByLabel('Reference', { exact: true }).selectOption({ value: await haemoglobin.getAttribute('value') ?? '' })
     await browser.page.getByRole('button', { name: 'Add result row' }).click()
     await browser.page.getByLabel('Value of Haemoglobin').fill('13.5 g/dL')
   }

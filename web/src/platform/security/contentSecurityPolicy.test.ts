@@ -15,10 +15,10 @@ describe('the content security policy of the page', () => {
   })
 
   it.each([
-    ['https://api.example.com', false, "'self' https://api.example.com wss://api.example.com https:"],
-    ['http://10.0.0.5:5000/api', false, "'self' http://10.0.0.5:5000 ws://10.0.0.5:5000 https:"],
-    ['http://127.0.0.1:9', true, "'self' http://127.0.0.1:9 ws://127.0.0.1:9 https: http://127.0.0.1:* ws://127.0.0.1:*"],
-    ['not an address', false, "'self' https:"],
+    ['https://api.example.com', false, "'self' https://api.example.com wss://api.example.com https: data:"],
+    ['http://10.0.0.5:5000/api', false, "'self' http://10.0.0.5:5000 ws://10.0.0.5:5000 https: data:"],
+    ['http://127.0.0.1:9', true, "'self' http://127.0.0.1:9 ws://127.0.0.1:9 https: data: http://127.0.0.1:* ws://127.0.0.1:*"],
+    ['not an address', false, "'self' https: data:"],
   ])('lets the page reach the service at %s (journey %s) and its hub: %s', (serviceAddress, journey, connect) => {
     expect(directives(contentSecurityPolicy({ serviceAddress, journey, scriptHashes: [] }))['connect-src']).toBe(connect)
   })

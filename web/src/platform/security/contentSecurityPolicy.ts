@@ -35,8 +35,9 @@ export function contentSecurityPolicy({ serviceAddress, journey, scriptHashes }:
     // Product and brand pictures are any https address the service names.
     ['img-src', "'self'", 'data:', 'blob:', 'https:', ...(journey ? ['http://127.0.0.1:*'] : [])],
     ['font-src', "'self'", 'data:'],
-    // The service and its hub; report files are fetched from the storage links it hands out.
-    ['connect-src', "'self'", ...serviceOrigins(serviceAddress), 'https:', ...journeyService],
+    // The service and its hub; report files are fetched from the storage links it hands out,
+    // and a picture is fetched to be cut again from the address it is shown from, a data one too.
+    ['connect-src', "'self'", ...serviceOrigins(serviceAddress), 'https:', 'data:', ...journeyService],
     // The previews and the browser's print frames are documents written in place.
     ['frame-src', "'self'"],
     ['worker-src', "'none'"],
