@@ -102,10 +102,12 @@ describe('approvals and discounts', () => {
   })
 })
 
-const NoAnswerText = 'No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.'
+// The service knows a refund and its payment by no key: after no answer the
+// page reads back what it holds, and sends nothing again once it finds it.
+const RecordedText = 'No answer came back, but the service holds it. It was recorded.'
 
 describe('refunds', () => {
-  it('creates, authorises and pays a refund in cash once, although the service’s replies are lost and retried', async () => {
+  it('creates, authorises and pays a refund in cash once, although the service’s replies are lost: each is read back, not sent again', async () => {
     await signInAs('refunder')
     await open('/sales/sales/refund')
     await page.getByText('No active refunds').waitFor()
@@ -119,25 +121,23 @@ describe('refunds', () => {
     await page.getByText('Total Refund Amount:').waitFor()
     expect(await page.locator('.refund-dialog__total').textContent()).toContain('1,800.00')
     await page.getByRole('button', { name: 'Issue Refund' }).click()
-    await page.getByText(NoAnswerText).waitFor()
-    await page.getByRole('button', { name: 'Retry' }).click()
+    await page.getByText(RecordedText).waitFor()
     await page.getByText('Refund recorded successfully (Refund #701).').waitFor()
     await page.getByRole('button', { name: 'Done' }).click()
     await page.getByText('#R-2001').first().click()
     await page.getByRole('dialog', { name: 'Refund Details — Pending Authorization' }).getByRole('button', { name: 'Authorize Refund' }).click()
     const payment = page.getByRole('dialog', { name: 'Process Refund Payment' })
     await payment.getByRole('button', { name: 'Confirm Payment' }).click()
-    await page.getByText(NoAnswerText).waitFor()
-    await payment.getByRole('button', { name: 'Retry' }).click()
     // Once paid the dialog is named for its outcome.
     const complete = page.getByRole('dialog', { name: 'Refund Complete' })
+    await complete.getByText(RecordedText).waitFor()
     await complete.getByText('Refund payment processed successfully (Refund #701).').waitFor()
     await complete.getByRole('button', { name: 'Done' }).click()
     await page.getByText('No active refunds').waitFor()
     expect(served.service.screens.refunds).toHaveLength(1)
     expect(served.service.screens.refundPayments).toEqual([expect.objectContaining({ refundId: 701, paymentMode: 0, accountId: 1 })])
-    expect(count('POST', '/sales/refund')).toBe(2)
-    expect(count('POST', '/sales/refunds/pay')).toBe(2)
+    expect(count('POST', '/sales/refund')).toBe(1)
+    expect(count('POST', '/sales/refunds/pay')).toBe(1)
   })
 })
 

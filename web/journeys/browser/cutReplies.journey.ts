@@ -63,32 +63,32 @@ describe('an asset registration whose reply is cut', () => {
 })
 
 describe('a customer deposit whose reply is cut and whose dialog is then closed', () => {
-  it('is ended with its key: a new deposit for the same customer, of the same amount, is a second record', async () => {
+  it('is held with its key: opened again it shows that deposit, locked, and its Retry records it once', async () => {
     const { page } = browser
     const accounts = served.service.screens.accounts
     accounts.postings.length = 0
     const dialog = page.getByRole('dialog', { name: 'Customer Deposit' })
-    const postDeposit = async (): Promise<void> => {
-      await page.goto(`${served.site.origin}/?screen=customer-deposit`)
-      await dialog.getByLabel('Amount').fill('2500')
-      await dialog.getByLabel('Receipt').selectOption('none')
-      await dialog.getByRole('button', { name: 'Post Customer Deposit' }).click()
-    }
+    const openDeposit = () => page.goto(`${served.site.origin}/?screen=customer-deposit`)
+    const amount = dialog.getByLabel('Amount')
     // Half a body came back: the browser has an answer it cannot read and sends nothing again.
     served.proxy?.cutNext('POST /transactor-accounts/18/transactions', 'half-body')
-    await postDeposit()
+    await openDeposit()
+    await amount.fill('2500')
+    await dialog.getByLabel('Receipt').selectOption('none')
+    await dialog.getByRole('button', { name: 'Post Customer Deposit' }).click()
     await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
     await dialog.getByRole('button', { name: 'Cancel' }).click()
     await page.getByText('Deposit dialog closed with nothing').waitFor()
     expect(accounts.postings).toHaveLength(1)
 
-    await postDeposit()
+    await openDeposit()
+    await dialog.getByText('Not confirmed').waitFor()
+    expect(await amount.inputValue()).toBe('2500')
+    expect(await amount.isDisabled()).toBe(true)
+    await dialog.getByLabel('Receipt').selectOption('none')
+    await dialog.getByRole('button', { name: 'Retry' }).click()
     await page.getByText(/Deposit dialog closed with \d+/).waitFor()
-    expect(await page.getByText(/Deposit dialog closed with/).textContent()).toBe(`Deposit dialog closed with ${String(accounts.postings[1]?.journalId)}`)
-    expect(accounts.postings.map((posting) => ({ transactorId: posting.transactorId, amount: posting.body.amount }))).toEqual([
-      { transactorId: 18, amount: 2500 },
-      { transactorId: 18, amount: 2500 },
-    ])
-    expect(new Set(accounts.postings.map((posting) => posting.body.uniqueReference)).size).toBe(2)
+    expect(await page.getByText(/Deposit dialog closed with/).textContent()).toBe(`Deposit dialog closed with ${String(accounts.postings[0]?.journalId)}`)
+    expect(accounts.postings.map((posting) => ({ transactorId: posting.transactorId, amount: posting.body.amount }))).toEqual([{ transactorId: 18, amount: 2500 }])
   })
 })

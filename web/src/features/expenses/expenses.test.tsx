@@ -200,13 +200,11 @@ describe('a new expense whose reply was lost', () => {
     )
   }
 
+  // The service knows an expense by no key: the first send never reached it, so
+  // reading back finds nothing, and the entry stays, locked, through closing.
   it('stays through closing the dialog: opened again it shows that entry, and its retry books 12,500 once', async () => {
     const data = expenseData()
-    let replies = 0
-    const cut = expenseRoutes.map((route) =>
-      route.method === 'POST' && route.path === '/expenses' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => ({ ...route.answer(...args), drop: replies++ === 0 }) } : route,
-    )
-    service.use(fakeRoutes(cut, data))
+    service.use(fakeRoutes(cutOnce(expenseRoutes, 'POST /expenses', 'cut before the service'), data))
     shown(<ExpensesPage categories={data.categories} />)
     const before = data.expenses.length
     fireEvent.click(screen.getByRole('button', { name: 'General Expense' }))
@@ -217,12 +215,17 @@ describe('a new expense whose reply was lost', () => {
     await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
     await within(dialog).findByText('Not confirmed')
+    expect(dialog.textContent).not.toContain('will not record it twice')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
     await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
+    expect(data.expenses).toHaveLength(before)
 
     fireEvent.click(screen.getByRole('button', { name: 'General Expense' }))
     dialog = await screen.findByRole('dialog', { name: 'New General Expense' })
-    expect(within(dialog).getByLabelText<HTMLInputElement>('Cost of line 1').value).toBe('12500')
+    const cost = within(dialog).getByLabelText<HTMLInputElement>('Cost of line 1')
+    expect(cost.value).toBe('12500')
+    expect(cost.disabled).toBe(true)
+    within(dialog).getByText('Not confirmed')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
     await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
     expect(data.expenses.slice(before).map((expense) => expense.body.items)).toEqual([[expect.objectContaining({ itemId: 1, cost: 12500 })]])

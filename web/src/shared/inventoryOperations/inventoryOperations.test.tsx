@@ -127,7 +127,8 @@ describe('inventory operations transport', () => {
     const lookups = await loadInventoryLookups(['stores', 'suppliers', 'products'])
     expect(lookups.stores).toEqual([{ id: 2, description: 'Shop Floor' }])
     expect(lookups.suppliers).toEqual([])
-    expect(lookups.products).toEqual([{ productId: 101, description: 'Rice' }])
+    // Products read through the catalogue's one reader, each as its id.
+    expect(lookups.products).toEqual([{ id: 101, description: 'Rice' }])
   })
 })
 

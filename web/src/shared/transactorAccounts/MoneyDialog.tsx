@@ -59,23 +59,26 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const accounts = usePaymentAccounts()
   const banks = bankAccounts(accounts.data ?? [])
 
-  const [transactorId, setTransactorId] = useState<number | null>(choosable.length === 1 ? choosable[0].transactorId : null)
-  const [amount, setAmount] = useState('')
-  const [paymentMode, setPaymentMode] = useState<PaymentMode>(0)
-  const [pickedAccount, setAccountId] = useState<number | null>(null)
-  const [date, setDate] = useState(localToday())
-  const [remarks, setRemarks] = useState('')
-  const [receipt, setReceipt] = useState<ReceiptAction>(defaultAction === 'none' && !allowNone ? 'print' : defaultAction)
-  const [error, setError] = useState('')
-  const [recorded, setRecorded] = useState<Recorded | null>(null)
-  const [printNote, setPrintNote] = useState('')
-  const [place, setPlace] = useState<PostingPlaceOf | null>(null)
   const posting = useKeyedWrite<PostingSent, Posted>({
     kind: 'transactor-posting',
     scope: mode,
     field: 'uniqueReference',
     send: ({ transactorId: to, ...body }, signal) => sendPosting(mode, to, body, signal),
   })
+  // A posting sent without an answer opens again as it was sent, locked,
+  // until it is confirmed or started again.
+  const held = posting.body
+  const [transactorId, setTransactorId] = useState<number | null>(held?.transactorId ?? (choosable.length === 1 ? choosable[0].transactorId : null))
+  const [amount, setAmount] = useState(held === null ? '' : String(held.amount))
+  const [paymentMode, setPaymentMode] = useState<PaymentMode>(held?.paymentMode ?? 0)
+  const [pickedAccount, setAccountId] = useState<number | null>(held !== null && held.paymentMode !== 0 ? held.paymentAccountId : null)
+  const [date, setDate] = useState(held?.date ?? localToday())
+  const [remarks, setRemarks] = useState(held?.remarks ?? '')
+  const [receipt, setReceipt] = useState<ReceiptAction>(defaultAction === 'none' && !allowNone ? 'print' : defaultAction)
+  const [error, setError] = useState('')
+  const [recorded, setRecorded] = useState<Recorded | null>(null)
+  const [printNote, setPrintNote] = useState('')
+  const [place, setPlace] = useState<PostingPlaceOf | null>(null)
   const printing = useSingleFlight()
   const busy = posting.busy
   const locked = posting.locked
