@@ -23,7 +23,8 @@ export const KNOWN_DOMAINS = ['dornvale-cloud.com']
 export const RESERVED_SUBDOMAINS = ['dev', 'test', 'staging', 'www', 'app', 'api']
 const DevelopmentHost = 'localhost.quillmar.test'
 
-export function getTenantFromHostname(host: string = location.hostname): string | null {
+// Without a document (a log line written as a page goes away) there is no host to read.
+export function getTenantFromHostname(host: string = typeof location === 'undefined' ? '' : location.hostname): string | null {
   const name = host.toLowerCase().replace(/:\d+$/, '')
   if (name === DevelopmentHost) return 'dev'
   const labels = name.split('.')
