@@ -77,7 +77,7 @@ describe('attendance in Chromium', () => {
     await shoot('attendance-shifts')
   })
 
-  it('grants free days once when the reply is lost: the balance is read back before Retry, which records nothing new', async () => {
+  it('grants free days once when the reply is lost: the balance is read back and shows the grant, so nothing goes again', async () => {
     const attendance = served.service.screens.attendance
     await openPath(browser.page, '/operations/attendance/free-days')
     await browser.page.getByText('No free days').waitFor()
@@ -90,14 +90,12 @@ describe('attendance in Chromium', () => {
     await dialog.getByLabel('Use as a specific work-free date').check()
     attendance.dropReplies.push('POST /free-days')
     await dialog.getByRole('button', { name: 'Grant free days' }).click()
-    await dialog.getByText('Ann Okafor: 1 granted, 0 used, 1 left').waitFor()
+    await toast(browser.page, 'Free days granted to 1 staff member').waitFor()
+    await dialog.waitFor({ state: 'detached' })
     expect(attendance.grants).toHaveLength(1)
     expect(attendance.grants[0]).toMatchObject({ staffId: 1, credit: 1, isSpecific: true, expiryDate: today })
     expect(typeof attendance.grants[0].idempotencyKey).toBe('string')
-    await dialog.getByRole('button', { name: 'Retry' }).click()
-    await toast(browser.page, 'Free days granted to 1 staff member').waitFor()
-    expect(attendance.grants).toHaveLength(1)
-    expect(asked('POST', '/human-resources/free-days')).toHaveLength(2)
+    expect(asked('POST', '/human-resources/free-days')).toHaveLength(1)
     await browser.page.getByRole('button', { name: 'History of Ann Okafor' }).click()
     await browser.page.getByRole('dialog', { name: 'Ann Okafor — free-day history' }).getByRole('cell', { name: 'Specific date' }).waitFor()
     await browser.page.getByRole('button', { name: 'Close', exact: true }).last().click()

@@ -3,8 +3,9 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 
-// A keyed write that moves money for one record: after no answer the record
-// is read again, and one that now reads `doneStatus` is not offered again.
+// A keyed write that moves money for one record: after no answer, or a refusal
+// that may be of a resent twin, the record is read again, and one that now
+// reads `doneStatus` is taken as done and not offered again.
 export function useReadBackWrite<Body extends object>(options: {
   kind: string
   scope: string
@@ -22,6 +23,13 @@ export function useReadBackWrite<Body extends object>(options: {
     kind: options.kind,
     scope: options.scope,
     send: options.send,
+    // The service knows the write by no key: it landed when the record has
+    // come to read `doneStatus` since the write was first sent.
+    readBack: {
+      read: () => options.reread(),
+      landed: (before, after) => (before !== options.doneStatus && after === options.doneStatus ? { result: true } : null),
+      where: 'its status in the list',
+    },
     reload: async () => {
       setReloadedStatus(await options.reread())
     },

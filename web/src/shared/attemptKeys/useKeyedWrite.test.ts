@@ -114,9 +114,10 @@ describe('a write the service knows by no key', () => {
     const send = (body: Sent) => {
       sent.push(body)
       const answer = answers.shift()?.()
-      if (answer === 'applied-then-lost') {
+      if (answer === 'applied-then-lost' || answer === 'applied-then-refused') {
         held.push({ customerId: body.customerId, amount: body.amount })
-        return Promise.reject(lost())
+        // A refusal here is the one the browser's own resend of it met.
+        return Promise.reject(answer === 'applied-then-lost' ? lost() : refused())
       }
       if (answer instanceof Error) return Promise.reject(answer)
       held.push({ customerId: body.customerId, amount: body.amount })
@@ -135,6 +136,8 @@ describe('a write the service knows by no key', () => {
 
   it.each([
     { name: 'applied, then its reply lost: found by reading back, never sent again', answers: ['applied-then-lost'], reads: [], result: { kind: 'confirmed', result: 'found', reloaded: true, recorded: true }, sends: 1, held: 1, check: null },
+    { name: 'applied, then its resent twin refused: found by reading back, taken as recorded', answers: ['applied-then-refused'], reads: [], result: { kind: 'confirmed', result: 'found', reloaded: true, recorded: true }, sends: 1, held: 1, check: null },
+    { name: 'refused and not applied: refused', answers: [refused], reads: [], result: { kind: 'refused', error: expect.objectContaining({ status: 400 }) as unknown }, sends: 1, held: 0, check: null },
     { name: 'lost before the service: not found, locked with the retry allowed', answers: [lost], reads: [], result: { kind: 'unconfirmed' }, sends: 1, held: 0, check: 'absent' },
     { name: 'no read before it: nothing can tell', answers: ['applied-then-lost'], reads: [() => new Error('offline')], result: { kind: 'unconfirmed' }, sends: 1, held: 1, check: 'unknown' },
     { name: 'no read after it: nothing can tell', answers: ['applied-then-lost'], reads: [() => [], () => new Error('offline')], result: { kind: 'unconfirmed' }, sends: 1, held: 1, check: 'unknown' },

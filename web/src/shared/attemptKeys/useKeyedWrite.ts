@@ -150,6 +150,11 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
         return await confirmed(await withTimeout((signal) => send(body, signal), timeoutMs), {})
       } catch (error) {
         if (!isUnconfirmed(error)) {
+          // A browser resends on its own a request whose connection closed
+          // before any answer; the refusal may be of that twin, so a write the
+          // service knows by no key is read back before it is called refused.
+          const landing = isServiceKey(field) ? 'unknown' : await readLanding(attempt.body)
+          if (typeof landing === 'object') return confirmed(landing.result, { recorded: true })
           move({ type: 'answered' })
           return { kind: 'refused', error }
         }

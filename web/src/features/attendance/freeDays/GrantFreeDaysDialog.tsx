@@ -12,9 +12,11 @@ import { useAttendanceStaff } from '../attendanceQueries.ts'
 import { AttendanceService, type GrantBody } from '../attendanceService.ts'
 import { AllActiveStaff, chosenStaffIds, formOfBody, grantBody, grantedText, grantForm, type GrantForm } from '../freeDayRules.ts'
 import { freeDayKeys } from '../queryKeys.ts'
+import { grantReadBack } from './grantReadBack.ts'
 
-// Grants move free-day credits, so each goes out under a key; after no answer
-// the balances are read again and shown before a retry is offered.
+// Grants move free-day credits, so each goes out under a key; the service knows
+// it by none, so after no answer the balances are read back: a grant they show
+// is taken as made, else they are shown before a retry is offered.
 export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
   const staff = useAttendanceStaff()
@@ -25,6 +27,7 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
     kind: 'free-day-grant',
     scope: 'grant',
     send: (body, signal) => AttendanceService.grantFreeDays(body, signal),
+    readBack: grantReadBack,
     reload: async () => {
       setBalances(null)
       await client.invalidateQueries({ queryKey: freeDayKeys.all }, { throwOnError: true })
