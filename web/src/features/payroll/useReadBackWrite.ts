@@ -1,4 +1,4 @@
-import { useState } from 'react'
+import { useRef, useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
@@ -19,6 +19,7 @@ export function useReadBackWrite<Body extends object>(options: {
 }) {
   const [failure, setFailure] = useState<string | null>(null)
   const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
+  const lastStatus = useRef<number | null>(null)
   const write = useKeyedWrite<Body, unknown>({
     kind: options.kind,
     scope: options.scope,
@@ -31,10 +32,13 @@ export function useReadBackWrite<Body extends object>(options: {
       where: 'its status in the list',
     },
     reload: async () => {
-      setReloadedStatus(await options.reread())
+      lastStatus.current = await options.reread()
+      setReloadedStatus(lastStatus.current)
     },
   })
   const settle = (result: WriteResult<unknown>): void => {
+    // Found by reading back, the dialog stays to say so: the record now reads done.
+    if (result.kind === 'confirmed' && result.recorded === true && lastStatus.current === options.doneStatus) return
     if (result.kind === 'confirmed') {
       showToast(options.success, 'success')
       options.onClose()
