@@ -110,7 +110,9 @@ describe('a purchase and its payments', () => {
     await panel.getByRole('textbox', { name: 'Bread loaf unit cost' }).fill('420')
     await panel.getByRole('button', { name: 'Confirm Bread loaf unit cost' }).click()
     await panel.getByText('Bread loaf / Unit cost').waitFor()
-    served.proxy?.cutNext('PATCH /supplies/71/correction', 'before-answer')
+    // The service knows a correction by no key, so the cut comes once the answer has begun: a
+    // connection closed before any byte lets the browser send it again before the page can read back.
+    served.proxy?.cutNext('PATCH /supplies/71/correction', 'half-body')
     await panel.getByRole('button', { name: 'Save Correction' }).click()
     await retryIfUnconfirmed(panel)
     await opened.page.getByText('Purchase corrected.', { exact: true }).waitFor()
