@@ -1,12 +1,7 @@
 import { printingWords } from './printingWords.ts'
 
-export type PrintFailureCode =
-  | 'outcome-unknown'
-  | 'printer-unavailable'
-  | 'unsupported'
-  | 'render-host-failed'
-  | 'spooler-failed'
-  | 'preparation-failed'
+export type { PrintFailureCode } from './printFailureCodes.ts'
+import type { PrintFailureCode } from './printFailureCodes.ts'
 
 export interface PrintFailure {
   code: PrintFailureCode

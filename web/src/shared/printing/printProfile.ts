@@ -2,15 +2,8 @@ import { printingWords } from './printingWords.ts'
 
 // A device's print settings for one output purpose, and their normalised form.
 
-export const PrintPurposes = ['receipt', 'label', 'office'] as const
-export type PrintPurpose = (typeof PrintPurposes)[number]
-
-export const PrintProviders = [
-  { value: 'webview2', purposes: ['receipt', 'label', 'office'] },
-  { value: 'windows-gdi', purposes: ['receipt', 'label', 'office'] },
-  { value: 'escpos', purposes: ['receipt', 'label'] },
-] as const satisfies readonly { value: string; purposes: readonly PrintPurpose[] }[]
-export type PrintProvider = (typeof PrintProviders)[number]['value']
+export { PrintPurposes, PrintProviders, type PrintPurpose, type PrintProvider } from './printProviders.ts'
+import { PrintPurposes, PrintProviders, type PrintPurpose, type PrintProvider } from './printProviders.ts'
 
 // A provider as the screens name it on this machine; an unknown id as it is.
 export const providerText = (value: string): string => (printingWords().providers as Readonly<Record<string, string>>)[value] ?? value

@@ -1,6 +1,6 @@
 import { get_platform_kind, type PlatformKind } from '../../platform/runtime/runtime.ts'
-import type { PrintFailureCode } from './printFailure.ts'
-import type { PrintProvider } from './printProfile.ts'
+import type { PrintFailureCode } from './printFailureCodes.ts'
+import type { PrintProvider } from './printProviders.ts'
 
 // What the screens call this machine's printing. The desktop program on Linux
 // prints through the system's print system from its own web view; on Windows
