@@ -58,15 +58,12 @@ describe('a stock count in Chromium', () => {
     }
   })
 
-  it('finalises once when the reply is lost and the retry is pressed', async () => {
+  it('finalises once when the reply is lost: the session is read back and nothing goes again', async () => {
     count().dropReplies.push('POST /stock-count/sessions/:id/finalize')
     await page.getByRole('button', { name: 'Finalise stock count' }).click()
     const dialog = page.getByRole('dialog', { name: 'Finalise stock count' })
     await dialog.getByLabel('Final adjustment reason').selectOption({ label: 'General Stock Count' })
     await dialog.getByRole('button', { name: 'Finalise and post' }).click()
-    await dialog.getByText('Not confirmed').waitFor()
-    expect(await dialog.getByLabel('Final adjustment reason').isDisabled()).toBe(true)
-    await dialog.getByRole('button', { name: 'Retry' }).click()
     await page.getByRole('button', { name: 'View audit' }).waitFor()
     await page.getByRole('row').filter({ hasText: 'Monthly count — December' }).getByText('Finalized').waitFor()
     expect(count().finalisations).toEqual([{ sessionId: 31, adjustmentTypeId: 4, zeroUntouched: false }])

@@ -22,8 +22,8 @@ const warningOf = (changed: number): string =>
     ? `${String(changed)} product${changed === 1 ? '' : 's'} had stock changes between count submissions. Review is recommended, but you can still finalise this stock count.`
     : 'Review the final adjustment options before posting inventory adjustments. This cannot be undone.'
 
-// Posting the count's differences moves stock: it goes out under a key,
-// locked after no answer until retried unchanged or started again.
+// Posting the count's differences moves stock: after no answer it is locked,
+// and the session is read back before it may go again.
 export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, onFinalised }: Props) {
   const types = useQuery({ queryKey: ['stock-count', 'adjustment-types'], queryFn: () => Operations.listAdjustmentTypes(), retry: false })
   const [typeId, setTypeId] = useState('')
@@ -35,6 +35,12 @@ export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, on
     field: 'idempotencyKey',
     send: (body, signal) => StockCountService.finalizeSession(sessionId, body, signal),
     reload,
+    // The service knows a finalisation by no key: after no answer the session is read back.
+    readBack: {
+      read: async () => (await StockCountService.getSession(sessionId)).completed,
+      landed: (before, after) => (before !== true && after === true ? { result: null } : null),
+      where: 'the session in the stock count register',
+    },
   })
   const held = finalise.body
   const chosenType = held ? String(held.adjustmentTypeId) : typeId
