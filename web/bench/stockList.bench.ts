@@ -1,7 +1,7 @@
 import { test } from 'vitest'
-import { StockList } from '../src/shared/stock/stockList.ts'
 import { NoFilters, filterStocks, sortStocks, stockStats, tabRows } from '../src/features/stock/stocks/stockRows.ts'
 import { ms, percentile, timed } from './timing.ts'
+import { benchStockList } from './stockListRows.ts'
 
 // The store stocks list of 10,000 products: each keystroke of the search
 // filters the rows, counts the statistics and picks the shown tab's rows,
@@ -13,29 +13,7 @@ const FrameMs = 16
 const Size = 10_000
 const Rounds = 20
 const Keystrokes = ['m', 'mi', 'mil', 'milk', 'milk ', 'milk 1', 'milk', 'p', 'p0', 'p01', 'p012', 'groc', 'harv']
-const Words = ['Milk', 'Bread', 'Rice', 'Sugar', 'Tea', 'Soap', 'Oil', 'Salt', 'Juice', 'Beans']
-
-const list = StockList.parse({
-  stores: [
-    { storeId: 1, name: 'Back Store', outletId: 1 },
-    { storeId: 2, name: 'Shop Floor', outletId: 1 },
-    { storeId: 3, name: 'Airport Kiosk', outletId: 2 },
-  ],
-  items: Array.from({ length: Size }, (_, index) => ({
-    productId: index + 1,
-    code: `P${String(index).padStart(5, '0')}`,
-    description: `${Words[index % Words.length]} ${String(index % 97)} pack ${String(index)}`,
-    category: index % 3 === 0 ? 'Groceries' : 'Bakery',
-    manufacturer: index % 5 === 0 ? 'Harvest Mills' : 'Dornvale Foods',
-    tags: index % 7 === 0 ? 'Large, Red' : '',
-    total: index % 40,
-    storeQuantities: { 1: index % 20, 2: index % 13, 3: index % 7 },
-    totalReorderQty: index % 11,
-    cost: (index % 400) * 20,
-    price: (index % 400) * 25,
-    validity: index % 90,
-  })),
-})
+const list = benchStockList(Size)
 
 test('store stocks list filter per keystroke', { timeout: 120_000 }, () => {
   const context = { outlet: null, canSeeCost: true, advanced: false }

@@ -3,36 +3,17 @@ import { createRoot } from 'react-dom/client'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { DataPage } from '../../src/kit/dataPage/index.ts'
 import { AuthContext, type AuthContextValue } from '../../src/platform/auth/useAuth.ts'
-import { StockList, type StockRow } from '../../src/shared/stock/stockList.ts'
+import { type StockRow } from '../../src/shared/stock/stockList.ts'
 import { StockRowActions } from '../../src/features/catalogue/StockListOffer.tsx'
 import { NoFilters, filterStocks, sortStocks } from '../../src/features/stock/stocks/stockRows.ts'
 import { stockTableColumns } from '../../src/features/stock/stocks/stockTableColumns.tsx'
 import { storeStocksTable } from '../../src/features/stock/stocks/storeStocksTable.ts'
+import { benchStockList } from '../../bench/stockListRows.ts'
 
 // "?bare=1": a plain React list of the same rows and cells, as many as the
 // window shows, each with a plain button; otherwise Store Stocks' table with
 // its columns and row menus. Both filter 10,000 rows as the search is typed.
-const Words = ['Milk', 'Bread', 'Rice', 'Sugar', 'Tea', 'Soap', 'Oil', 'Salt', 'Juice', 'Beans']
-const list = StockList.parse({
-  stores: [
-    { storeId: 1, name: 'Back Store', outletId: 1 },
-    { storeId: 2, name: 'Shop Floor', outletId: 1 },
-    { storeId: 3, name: 'Airport Kiosk', outletId: 2 },
-  ],
-  items: Array.from({ length: 10_000 }, (_, index) => ({
-    productId: index + 1,
-    code: `P${String(index).padStart(5, '0')}`,
-    description: `${Words[index % Words.length]} ${String(index % 97)} pack ${String(index)}`,
-    category: index % 3 === 0 ? 'Groceries' : 'Bakery',
-    manufacturer: index % 5 === 0 ? 'Harvest Mills' : 'Dornvale Foods',
-    total: index % 40,
-    storeQuantities: { 1: index % 20, 2: index % 13, 3: index % 7 },
-    totalReorderQty: index % 11,
-    cost: (index % 400) * 20,
-    price: (index % 400) * 25,
-    validity: index % 90,
-  })),
-})
+const list = benchStockList(10_000)
 const sorted = sortStocks(list.items, 'name', 'asc', null)
 const context = { outlet: null, canSeeCost: true, advanced: false }
 const bare = new URLSearchParams(window.location.search).get('bare') === '1'
