@@ -41,6 +41,8 @@ if [ -n "$summary" ]; then
   failed=$((failed + bad))
   sed -n '/The following tests FAILED:/,/^Errors while running/p' "$ctest_log" | grep -E '^\s+[0-9]+ - ' \
     | sed -E 's/^\s+[0-9]+ - /ctest: /' >>"$failures"
+  # Where they failed, so that a log cut to its end still says why.
+  grep -E -A4 '^\S+:[0-9]+: Failure$' "$ctest_log" | cut -c1-300 | head -40 | sed 's/^/  /' >>"$failures"
 else
   failed=$((failed + 1))
   echo "ctest: no summary" >>"$failures"

@@ -404,7 +404,9 @@ TEST_F(PrintProgramTest, ClosingTheWindowDuringAPrintEndsItAndThenTheProgramWith
 
 // What a print document could do to leave the print view, written at
 // parse time. The view shows only what the printing service loads into it:
-// each document stays, prints as it is, and nothing else is fetched.
+// nothing else is fetched or saved. A navigation begun while the document
+// still loads aborts it, refused or not, so its load event and fonts never
+// come: such a document prints as it is or ends in the readiness time-out.
 struct Escape {
     const char* name;
     std::string markup; // $ stands for the other origin
@@ -439,16 +441,22 @@ TEST_F(PrintProgramTest, APrintDocumentThatWouldLeaveThePrintViewGetsNowhere) {
          "l.click();</script>"},
         {"download", "<a id=l download='planted.sh' href='$/file.sh'>x</a><script>l.click();</script>"},
     };
+    // What the view fetches of its own document does reach the server.
+    ASSERT_EQ(print("op-control", {{"html", "<p>Stayed</p><img src='" + origin + "/seen.png'>"}})["ok"], true)
+        << log();
+    EXPECT_THAT(pdf_text(next_job("Receipt")), HasSubstr("Stayed"));
+    EXPECT_TRUE(eventually([&] { return elsewhere.requested("/seen.png"); }, 10s)) << elsewhere.requests();
     for (const Escape& escape : escapes) {
         const std::string html = "<p>Stayed " + std::string(escape.name) + "</p><img src='" + origin + "/seen-" +
                                  escape.name + ".png'>" + with_origin(escape.markup, origin);
         const json printed = print(std::string("op-") + escape.name, {{"html", html}});
-        ASSERT_EQ(printed["ok"], true) << escape.name << ": " << printed << log();
-        const std::string pdf = next_job("Receipt");
-        EXPECT_THAT(pdf_text(pdf), HasSubstr("Stayed " + std::string(escape.name))) << escape.name;
-        // What the view fetches of its own document does reach the server.
-        EXPECT_TRUE(eventually([&] { return elsewhere.requested("/seen-" + std::string(escape.name)); }, 10s))
-            << escape.name << ": " << elsewhere.requests();
+        if (printed["ok"] == true) {
+            EXPECT_THAT(pdf_text(next_job("Receipt")), HasSubstr("Stayed " + std::string(escape.name)))
+                << escape.name;
+        } else {
+            EXPECT_EQ(printed["error"], "Render print WebView: content did not become ready before spooler submission")
+                << escape.name << log();
+        }
     }
     std::this_thread::sleep_for(1s);
     for (const char* page : {"/script.html", "/replace.html", "/link.html", "/form.html", "/refresh.html",
@@ -477,7 +485,8 @@ constexpr const char* kLookAround = R"(<p id=found></p><script>
 
 TEST_F(PrintProgramTest, ALaterPrintDocumentFindsNoBridgeNoStorageAndNothingOfTheLastOne) {
     const std::string first = "<p>first</p><script>window.__left = 'kept';"
-                              "location.href = 'quillmar-app://localhost/';</script>";
+                              "addEventListener('load', () => { location.href = 'quillmar-app://localhost/'; });"
+                              "</script>";
     ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
     next_job("Receipt");
     std::this_thread::sleep_for(1s);
@@ -498,8 +507,8 @@ TEST_F(PrintProgramTest, APageLeftFromOnePrintCannotReadTheNext) {
                                "' + encodeURIComponent(document.body ? document.body.innerText : ''); }, 50);</script>";
     write_file(dir_.path() / "www" / "top.html", "<!doctype html><body>foreign" + reader + "</body>");
 
-    const std::string first = "<p>first print</p>" + reader + "<script>setTimeout(() => { location.href = '" +
-                              elsewhere.url("/top.html") + "'; }, 0);</script>";
+    const std::string first = "<p>first print</p>" + reader + "<script>addEventListener('load', () => { location.href = '" +
+                              elsewhere.url("/top.html") + "'; });</script>";
     ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
     next_job("Receipt");
     ASSERT_TRUE(eventually([&] { return elsewhere.requested("first%20print"); }, 10s)) << elsewhere.requests();
