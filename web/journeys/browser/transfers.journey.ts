@@ -215,12 +215,10 @@ describe('stock requisitions', () => {
 
     transfers().dropReplies.push('POST /inventory-operations/transfer-requisitions/fulfil')
     await page.getByRole('button', { name: 'Fulfil selected' }).click()
-    await page.getByText('Not confirmed').waitFor()
-    await page.getByRole('button', { name: 'Retry' }).click()
+    // The bare list of ids carries no key: the pending list read back shows it landed.
+    await page.getByText('No answer came back, but the service holds it. It was recorded.').waitFor()
     await page.getByText('Selected requisitions fulfilled.').waitFor()
-    const [first, again] = transfers().fulfilments
-    expect(first).toEqual({ ids: [71], idempotencyKey: expect.any(String) as string })
-    expect(again).toEqual(first)
+    expect(transfers().fulfilments).toEqual([{ ids: [71], query: '' }])
     expect(transfers().movements.filter((movement) => movement.toStoreId === 2 && movement.fromStoreId === 3)).toHaveLength(1)
 
     await page.getByRole('button', { name: 'Options for Bath soap' }).click()

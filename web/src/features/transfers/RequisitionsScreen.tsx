@@ -6,7 +6,7 @@ import { Button, IconButton } from '../../kit/Button.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useKeyedWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { readNumber, type OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
@@ -42,8 +42,22 @@ interface Fulfilment {
   one: boolean
 }
 
+// The service knows a fulfilment by no key: it landed when every requisition
+// it named was pending before it went and is pending no longer.
+const pendingIds = async (): Promise<number[]> => (await Operations.transferRequests()).flatMap((row) => readNumber(rowIdentity(row)) ?? [])
+
+const fulfilmentReadBack: ReadBack<Fulfilment, null> = {
+  read: () => pendingIds(),
+  landed: (before, after, body) => {
+    const earlier = before as readonly number[]
+    const still = after as readonly number[]
+    return body.ids.every((id) => earlier.includes(id) && !still.includes(id)) ? { result: null } : null
+  },
+  where: 'the pending requisitions and the stock transfers',
+}
+
 // The pending requisitions: fulfilled as transfers (which moves stock, so
-// under a key) or rejected, several at once or one from its menu.
+// read back after no answer) or rejected, several at once or one from its menu.
 export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: boolean; newPath: string; backTo: string }) {
   const navigate = useNavigate()
   const client = useQueryClient()
@@ -53,7 +67,8 @@ export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: bool
   const fulfil = useKeyedWrite<Fulfilment, unknown>({
     kind: 'requisition-fulfilment',
     scope: 'transfer-requisitions',
-    send: (body, signal) => Operations.fulfilTransferRequests(body.ids, body.idempotencyKey, signal),
+    send: (body, signal) => Operations.fulfilTransferRequests(body.ids, signal),
+    readBack: fulfilmentReadBack,
     reload: () => Promise.all([client.refetchQueries({ queryKey: requisitionKeys.lists() }, { throwOnError: true }), settleStockMove(client)]),
   })
   const settled = (result: WriteResult<unknown>, one: boolean) => {

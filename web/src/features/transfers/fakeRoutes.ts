@@ -44,9 +44,8 @@ export interface TransferData {
   posts: Row[]
   receipts: { id: string; outletid: string; idempotencyKey: unknown }[]
   requisitions: FakeRequisition[]
-  fulfilments: { ids: unknown; idempotencyKey: string | null }[]
+  fulfilments: { ids: unknown; query: string }[]
   generations: Row[]
-  answered: Map<string, unknown>
   dropReplies: string[]
   nextNumber: number
 }
@@ -73,7 +72,6 @@ export const transferData = (): TransferData => ({
   ],
   fulfilments: [],
   generations: [],
-  answered: new Map(),
   dropReplies: [],
   nextNumber: 42,
 })
@@ -111,15 +109,6 @@ function shown(data: TransferData, movement: FakeMovement): Row {
     totalItems: movement.items.length,
     items,
   }
-}
-
-// The fulfilment's key travels in its query, where the fake's own keyed
-// answers do not look: a repeat of it gets the first answer here.
-function once(data: TransferData, key: string | null, make: () => unknown): unknown {
-  if (key !== null && data.answered.has(key)) return data.answered.get(key)
-  const result = make()
-  if (key !== null) data.answered.set(key, result)
-  return result
 }
 
 type Destination = { toStoreId?: unknown; items?: unknown }
@@ -215,18 +204,16 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
   {
     method: 'POST',
     path: '/inventory-operations/transfer-requisitions/fulfil',
+    // The body is the bare list of ids and carries no key: every request
+    // fulfils what it names, again if it comes again.
     answer: (data, { body, query }) => {
-      const key = query.get('idempotencyKey')
-      data.fulfilments.push({ ids: body, idempotencyKey: key })
-      const result = once(data, key, () => {
-        const chosen = data.requisitions.filter((entry) => entry.status === 'pending' && idsOf(body).includes(entry.id))
-        for (const requisition of chosen) {
-          requisition.status = 'fulfilled'
-          post(data, { fromStoreId: requisition.fromStoreId, destinations: [{ toStoreId: requisition.toStoreId, items: [{ productId: requisition.productId, quantity: requisition.quantity, unitCost: 0 }] }] })
-        }
-        return { fulfilled: chosen.length }
-      })
-      return unlessDropped(data.dropReplies, 'POST /inventory-operations/transfer-requisitions/fulfil', envelope(result))
+      data.fulfilments.push({ ids: body, query: query.toString() })
+      const chosen = data.requisitions.filter((entry) => idsOf(body).includes(entry.id))
+      for (const requisition of chosen) {
+        requisition.status = 'fulfilled'
+        post(data, { fromStoreId: requisition.fromStoreId, destinations: [{ toStoreId: requisition.toStoreId, items: [{ productId: requisition.productId, quantity: requisition.quantity, unitCost: 0 }] }] })
+      }
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/transfer-requisitions/fulfil', envelope({ fulfilled: chosen.length }))
     },
   },
   {

@@ -71,9 +71,9 @@ export const InventoryOperationsService = {
   transferRequests: () => list('transfer-requisitions'),
   createTransferRequest: (requisition: Body) => post('transfer-requisitions', requisition),
   rejectTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/reject', ids),
-  // Fulfilling moves stock: the body is the list itself, so its key travels in the query.
-  fulfilTransferRequests: (ids: readonly Id[], idempotencyKey?: string, signal?: AbortSignal) =>
-    post(`transfer-requisitions/fulfil${idempotencyKey === undefined ? '' : `?${query({ idempotencyKey })}`}`, ids, signal),
+  // Fulfilling moves stock, but its body is the bare list of ids: it carries no
+  // key, and what it did is learnt by reading the pending requisitions back.
+  fulfilTransferRequests: (ids: readonly Id[], signal?: AbortSignal) => post('transfer-requisitions/fulfil', ids, signal),
 
   purchaseRequests: () => list('purchase-requisitions'),
   purchaseRequest: (orderId: Id) => read(`purchase-requisitions/${part(orderId)}`),
