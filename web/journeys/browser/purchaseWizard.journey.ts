@@ -58,6 +58,10 @@ describe('the purchase wizard', () => {
     page.on('request', (request) => {
       if (request.method() === 'POST' && new URL(request.url()).pathname === '/supplies') postKeys.push((request.postDataJSON() as { uniqueReference?: unknown }).uniqueReference)
     })
+    const postAnswers: number[] = []
+    page.on('response', (response) => {
+      if (response.request().method() === 'POST' && new URL(response.url()).pathname === '/supplies') postAnswers.push(response.status())
+    })
     await shot(page, 'purchase-wizard-setup')
     await page.getByRole('button', { name: 'Continue' }).click()
 
@@ -119,6 +123,8 @@ describe('the purchase wizard', () => {
     expect(posted).toHaveLength(1)
     expect(postKeys).toHaveLength(2)
     expect(postKeys[1]).toBe(postKeys[0])
+    // The service rejected the repeat; the page read the purchase back and shows it posted.
+    expect(postAnswers.at(-1)).toBe(409)
     expect(posted[0]?.body.uniqueReference).toBe(postKeys[0])
     expect(posted[0]?.body).toMatchObject({ orderId: null, storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', amountPaid: 400, paymentMode: 0, paymentStructure: 0, dueDate: '2027-01-15', isSOR: false })
     expect(Object.keys(posted[0]?.body ?? {})).toEqual(['orderId', 'storeId', 'supplierId', 'supplierName', 'externalInvoiceNo', 'supplyDate', 'percentDiscount', 'amountPaid', 'paymentMode', 'bankAccountId', 'paymentStructure', 'dueDate', 'isSOR', 'sorThresholdPercent', 'items', 'uniqueReference'])

@@ -1,4 +1,4 @@
-import type { FakeAnswer } from './fakeRoute.ts'
+import { problem, type FakeAnswer } from './fakeRoute.ts'
 
 // The service's rule for repeated writes, as strict as the service it stands
 // for: it knows a write again only by a key its contract names for it. The
@@ -12,8 +12,11 @@ import type { FakeAnswer } from './fakeRoute.ts'
 const KeyMembers = ['uniqueReference', 'requestId'] as const
 const Writes = new Set(['POST', 'PUT', 'PATCH', 'DELETE'])
 
-// The routes whose repeat meets a refusal rather than the first answer.
-export const RefusedRepeats: Readonly<Record<string, FakeAnswer>> = {}
+// The routes whose repeat meets a refusal rather than the first answer: the
+// service rejects a purchase posted again under its reference.
+export const RefusedRepeats: Readonly<Record<string, FakeAnswer>> = {
+  'POST /supplies': problem(409, 'This purchase has already been posted.'),
+}
 
 export function writeKeyOf(method: string, body: Record<string, unknown>): string | null {
   if (!Writes.has(method)) return null

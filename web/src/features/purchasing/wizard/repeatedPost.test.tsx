@@ -49,14 +49,19 @@ const refuseEveryPost = (status: number, title: string) => {
 }
 
 describe('a purchase whose post is refused', { timeout: 20_000 }, () => {
-  it('as a repeat after a lost reply: read back, shown as posted with its receipt, the draft released, posted once', async () => {
+  // The service's own refusal of the same reference, and one that refuses
+  // every post from then on.
+  it.each([
+    { refusal: 'the repeat refused by the service', refuseAll: false },
+    { refusal: 'every later post refused', refuseAll: true },
+  ])('as a repeat after a lost reply, $refusal: read back, shown as posted with its receipt, the draft released, posted once', async ({ refuseAll }) => {
     const data = purchasingData()
     data.dropReplies.push(PostRoute)
     const { hook, confirmed } = wizard(data)
     await act(async () => {
       expect((await hook.result.current.send(body, planned)).kind).toBe('unconfirmed')
     })
-    refuseEveryPost(409, AlreadyPostedText)
+    if (refuseAll) refuseEveryPost(409, AlreadyPostedText)
     await act(async () => {
       expect(await hook.result.current.send(body, planned)).toEqual({ kind: 'posted', result: { journalId: 100, receiptNo: 'PU-0100' }, warnings: [] })
     })
