@@ -54,7 +54,7 @@ describe('the service form in Chromium', () => {
 })
 
 describe('current stock on the product detail in Chromium', () => {
-  it('adjusts a store to a final count once although the reply is lost: retried by hand under the same key', async () => {
+  it('adjusts a store to a final count once although the reply is lost: read back as recorded, sent once', async () => {
     const { page } = browser
     catalogue().stock.dropReplies.push('POST /stocks/adjustments')
     await openPath(page, `${ProductsPath}/details/101`)
@@ -66,8 +66,7 @@ describe('current stock on the product detail in Chromium', () => {
     expect(await dialog.getByLabel('Adjust By').inputValue()).toBe('-2.75')
     await shot(page, 'adjust-stock')
     await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
-    await dialog.getByRole('button', { name: 'Retry' }).click()
-    await toast(page, 'Stock of "Milk 1L" adjusted by -2.75.').waitFor()
+    await toast(page, 'No answer came back, but the service holds it. It was recorded. Stock of "Milk 1L" adjusted by -2.75.').waitFor()
     expect(catalogue().stock.adjustments).toHaveLength(1)
     expect(catalogue().stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: -2.75 })
     await page.getByRole('row', { name: /Back Store\s+7\.25/ }).waitFor()

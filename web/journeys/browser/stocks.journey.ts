@@ -4,11 +4,13 @@ import type { Page } from 'playwright-core'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
+import { stockData } from '../../src/features/catalogue/stock/stockFakeRoutes.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 
-const served = servedPage()
+const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
 let page: Page
 
@@ -116,22 +118,32 @@ describe('the stock list in Chromium', () => {
   })
 })
 
+// The service knows an adjustment by no key: after a lost reply the page reads
+// the store's quantity back and sends nothing again.
+const RecordedAdjustment = 'No answer came back, but the service holds it. It was recorded. Stock of "Milk 1L" adjusted by 2.'
+
+async function adjustMilkInBackStore(): Promise<void> {
+  await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+  await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
+  const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
+  await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
+  await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })
+  await dialog.getByLabel('Adjust By').fill('2')
+  await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
+}
+
 describe("the stock list's row menu in Chromium", () => {
   // The cataloguer may delete products, change prices, see costs and adjust stock.
-  beforeEach(() => openStocksAs('cataloguer'))
+  beforeEach(async () => {
+    Object.assign(served.service.screens.catalogue.stock, stockData())
+    await openStocksAs('cataloguer')
+  })
 
   it('adjusts stock from a row once although the reply is lost, and asks before deleting', async () => {
     const stock = served.service.screens.catalogue.stock
-    stock.dropReplies.push('POST /stocks/adjustments')
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
-    await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
-    const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
-    await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
-    await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })
-    await dialog.getByLabel('Adjust By').fill('2')
-    await dialog.getByRole('button', { name: 'Save Adjustment' }).click()
-    await dialog.getByRole('button', { name: 'Retry' }).click()
-    await toast(page, 'Stock of "Milk 1L" adjusted by 2.').waitFor()
+    served.proxy?.cutNext('POST /stocks/adjustments', 'half-body')
+    await adjustMilkInBackStore()
+    await toast(page, RecordedAdjustment).waitFor()
     expect(stock.adjustments).toHaveLength(1)
     expect(stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: 2 })
     // The list reads the new figure: 10 in the back store and 2 more make 16.5 in all.
@@ -143,5 +155,32 @@ describe("the stock list's row menu in Chromium", () => {
     await asking.getByText('Delete "Milk 1L"? This cannot be undone.').waitFor()
     await asking.getByRole('button', { name: 'Cancel' }).click()
     expect(served.service.screens.catalogue.writes.filter((write) => write.path.startsWith('/products/101'))).toHaveLength(0)
+  })
+
+  // Cut after the service applied it, where the browser sends nothing again on
+  // its own; the user then reloads the list and opens the adjustment again.
+  it.each<Cut>(['after-headers', 'half-body'])('an adjustment whose reply is cut %s: one record, and the list shows it', async (cut) => {
+    const stock = served.service.screens.catalogue.stock
+    const sent: unknown[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'POST' && new URL(request.url()).pathname === '/stocks/adjustments') sent.push(request.postDataJSON())
+    })
+    served.proxy?.cutNext('POST /stocks/adjustments', cut)
+    await adjustMilkInBackStore()
+    await toast(page, RecordedAdjustment).waitFor()
+    expect(await page.getByRole('dialog', { name: 'Adjust Stock' }).count()).toBe(0)
+
+    await page.reload()
+    await page.getByText('16.5').first().waitFor()
+    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
+    const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
+    await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })
+    expect(await dialog.getByLabel('Current Qty').inputValue()).toBe('12')
+    expect(await dialog.getByText('Not confirmed').count()).toBe(0)
+
+    expect(stock.adjustments).toEqual([expect.objectContaining({ productId: 101, storeId: 1, adjustBy: 2 })])
+    expect(sent).toHaveLength(1)
+    expect(sent[0]).toEqual({ productId: 101, storeId: 1, adjustBy: 2, adjustmentTypeId: 1, cost: 900, remarks: null, idempotencyKey: expect.any(String) as string })
   })
 })

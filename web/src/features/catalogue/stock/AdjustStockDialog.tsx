@@ -7,7 +7,7 @@ import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { RefreshWarning } from '../../../kit/singleFlight.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { adjustByOf, adjustmentProblem, finalCountOf } from './stockAdjustment.ts'
 import { useAdjustmentTypes, useAdjustStock } from './stockQueries.ts'
@@ -40,7 +40,9 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
   const settle = (result: WriteResult<unknown>): void => {
     if (result.kind === 'refused') setError(describeError(result.error, 'Failed to save adjustment. Please try again.'))
     if (result.kind !== 'confirmed') return
-    const done = `Stock of "${product.description}" adjusted by ${quantityText(signed)}.`
+    const adjusted = `Stock of "${product.description}" adjusted by ${quantityText(signed)}.`
+    // Found by reading back after no answer: the toast says so before the change.
+    const done = result.recorded === true ? `${RecordedNoticeText} ${adjusted}` : adjusted
     if (result.reloaded) showToast(done, 'success')
     else showToast(`${done} ${RefreshWarning}`, 'warning')
     onClose()

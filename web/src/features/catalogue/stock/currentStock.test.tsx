@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { http, HttpResponse } from 'msw'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { ToastList } from '../../../test/ToastList.tsx'
 import { ProductDetailScreen } from '../ProductDetailScreen.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
@@ -70,15 +71,25 @@ describe('current stock on the product detail', { timeout: 20_000 }, () => {
     expect(data.stock.adjustments).toEqual([])
   })
 
-  it('a lost reply is not sent again on its own: the stock is read again, the same adjustment retried under its key, one at the service', async () => {
+  // The service knows an adjustment by no key: after no answer the store's
+  // quantity is read back before anything goes again.
+  it.each([
+    { cut: 'applied, then cut', text: 'No answer came back, but the service holds it. It was recorded.', retry: false },
+    { cut: 'cut before the service', text: 'No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.', retry: true },
+  ])('a lost reply, $cut: read back before anything goes again, one adjustment at the service', async ({ text, retry }) => {
     const data = show()
-    data.stock.dropReplies.push('POST /stocks/adjustments')
+    if (retry) service.use(http.post(at('/stocks/adjustments'), () => HttpResponse.error(), { once: true }))
+    else data.stock.dropReplies.push('POST /stocks/adjustments')
     const dialog = await adjustBackStore('7.25')
-    await within(dialog).findByText('No answer came back, so this may already be recorded: what the service holds now is shown. Retry sends exactly the same again; pressing it will not record it twice.')
-    expect(data.stock.adjustments).toHaveLength(1)
-    expect(within(dialog).getByLabelText('Final Count')).toHaveProperty('disabled', true)
-    fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
-    expect(await screen.findByText('Stock of "Milk 1L" adjusted by -2.75.')).toBeTruthy()
+    if (retry) {
+      await within(dialog).findByText(text)
+      expect(dialog.textContent).not.toContain('will not record it twice')
+      expect(within(dialog).getByLabelText('Final Count')).toHaveProperty('disabled', true)
+      // Pressing the form's button again goes through the read back too.
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Save Adjustment' }))
+    }
+    const adjusted = 'Stock of "Milk 1L" adjusted by -2.75.'
+    expect(await screen.findByText(retry ? adjusted : `${text} ${adjusted}`)).toBeTruthy()
     expect(dialog.isConnected).toBe(false)
     expect(data.stock.adjustments).toHaveLength(1)
     expect(data.stock.adjustments[0]).toMatchObject({ productId: 101, storeId: 1, adjustBy: -2.75, adjustmentTypeId: 1, cost: 900, remarks: null })

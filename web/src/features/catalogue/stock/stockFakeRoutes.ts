@@ -1,17 +1,17 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 
 // The stock the fake business service keeps: quantities per product and
-// store, and every adjustment it recorded. Like the real service it takes an
-// adjustment's `uniqueReference` once: a repeat is answered as the first was,
-// without a second record. `dropReplies` names routes ("POST /stocks/adjustments")
-// whose next answer is lost after the change is made.
+// store, and every adjustment it recorded. An adjustment carries no key the
+// service knows it by: each one that comes is recorded, a repeat again.
+// `dropReplies` names routes ("POST /stocks/adjustments") whose next answer is
+// lost after the change is made.
 export interface StockData {
   stores: { storeId: number; name: string; outletId: number }[]
   quantities: Record<number, Record<number, number>>
   // What the stock list tells of each product besides its quantities.
   details: Record<number, Record<string, unknown>>
   adjustmentTypes: { typeId: number; description: string }[]
-  adjustments: { productId: number; storeId: number; adjustBy: number; adjustmentTypeId: number; cost: number; remarks: unknown; uniqueReference: string }[]
+  adjustments: { productId: number; storeId: number; adjustBy: number; adjustmentTypeId: number; cost: number; remarks: unknown }[]
   dropReplies: string[]
   // Answers every stock list with this failure when set.
   stocksFailure: number | null
@@ -59,16 +59,12 @@ export const stockRoutes: FakeRoute<StockData>[] = [
     method: 'POST',
     path: '/stocks/adjustments',
     answer: (data, { body }) => {
-      const reference = typeof body.uniqueReference === 'string' ? body.uniqueReference : ''
-      const known = reference !== '' && data.adjustments.some((entry) => entry.uniqueReference === reference)
-      if (!known) {
-        const productId = Number(body.productId)
-        const storeId = Number(body.storeId)
-        const adjustBy = Number(body.adjustBy)
-        data.adjustments.push({ productId, storeId, adjustBy, adjustmentTypeId: Number(body.adjustmentTypeId), cost: Number(body.cost), remarks: body.remarks, uniqueReference: reference })
-        const stores = (data.quantities[productId] ??= {})
-        stores[storeId] = (stores[storeId] ?? 0) + adjustBy
-      }
+      const productId = Number(body.productId)
+      const storeId = Number(body.storeId)
+      const adjustBy = Number(body.adjustBy)
+      data.adjustments.push({ productId, storeId, adjustBy, adjustmentTypeId: Number(body.adjustmentTypeId), cost: Number(body.cost), remarks: body.remarks })
+      const stores = (data.quantities[productId] ??= {})
+      stores[storeId] = (stores[storeId] ?? 0) + adjustBy
       return unlessDropped(data.dropReplies, 'POST /stocks/adjustments', envelope(null))
     },
   },

@@ -1,7 +1,7 @@
 import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { figureReadBack, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
-import { useStockList } from '../../../shared/stock/stockList.ts'
+import { fetchStocks, useStockList } from '../../../shared/stock/stockList.ts'
 import { adjustmentTypeKeys } from '../queryKeys.ts'
 import { StockService, type StockAdjustment } from './stockService.ts'
 
@@ -24,15 +24,22 @@ export const reloadStock = (client: QueryClient): Promise<unknown> =>
     client.invalidateQueries({ queryKey: stockKeys.summaries() }),
   ])
 
-// An adjustment is a keyed write under its `uniqueReference`: after no answer
-// the stock is read again and the same adjustment is offered, never sent on its own.
+// The service knows an adjustment by no key: the product's quantity in its
+// store, moved by exactly the adjustment, shows it landed. A product the list
+// does not hold tells nothing.
+async function quantityAt(adjustment: StockAdjustment): Promise<number> {
+  const row = (await fetchStocks(false)).items.find((item) => item.productId === adjustment.productId)
+  if (row === undefined) throw new Error('The product is not in the stock list.')
+  return row.storeQuantities[String(adjustment.storeId)] ?? 0
+}
+
 export function useAdjustStock(productId: number) {
   const client = useQueryClient()
-  return useKeyedWrite<Omit<StockAdjustment, 'uniqueReference'>, unknown>({
+  return useKeyedWrite<StockAdjustment, unknown>({
     kind: 'stock-adjustment',
     scope: String(productId),
-    field: 'uniqueReference',
-    send: (adjustment, signal) => StockService.adjustStock({ ...adjustment, uniqueReference: adjustment.uniqueReference ?? '' }, signal),
+    send: (adjustment, signal) => StockService.adjustStock(adjustment, signal),
+    readBack: figureReadBack(quantityAt, (adjustment) => adjustment.adjustBy, null, "the product's stock in that store"),
     reload: () => reloadStock(client),
   })
 }

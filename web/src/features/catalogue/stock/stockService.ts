@@ -28,8 +28,6 @@ export interface StockAdjustment {
   adjustmentTypeId: number
   cost: number
   remarks: string | null
-  // The attempt key: a repeat of the same adjustment is recognised by it.
-  uniqueReference: string
 }
 
 const getAdjustmentTypes = endpoint({ method: 'GET', path: '/stocks/adjustment-types', reply: AdjustmentTypes, label: 'Fetch Adjustment Types' })
