@@ -4,10 +4,11 @@ import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 
-const served = servedPage()
+const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
 let page: Page
 
@@ -90,6 +91,34 @@ describe('stock posting in Chromium', () => {
     await page.getByText('Selected refunds dispatched.').waitFor()
     await pending.getByRole('row').filter({ hasText: 'Milk 1L' }).waitFor({ state: 'detached' })
     expect(purchasing().returns.map((entry) => entry.pending)).toEqual([false, true])
+  })
+
+  // Cut after the service recorded the first store's return; the user presses
+  // Retry: the return goes again under its reference, and the service answers
+  // it as the first.
+  it.each<Cut>(['after-headers', 'half-body'])('records each store once when the reply of a return is cut %s', async (cut) => {
+    const sent: { storeId: unknown; uniqueReference: unknown }[] = []
+    page.on('request', (request) => {
+      if (request.method() === 'POST' && new URL(request.url()).pathname === '/inventory-operations/supplier-returns') {
+        const { storeId, uniqueReference } = request.postDataJSON() as { storeId?: unknown; uniqueReference?: unknown }
+        sent.push({ storeId, uniqueReference })
+      }
+    })
+    served.proxy?.cutNext('POST /inventory-operations/supplier-returns', cut)
+    await chooseAcmeLines('1', '1')
+    const dialog = await confirmRefund()
+    await dialog.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await page.getByText('Supply refund recorded and awaiting physical dispatch.').waitFor()
+    expect(returnsOf()).toEqual([
+      ['Main Store', 'Milk 1L', 1],
+      ['Front Shop', 'Bread loaf', 1],
+    ])
+    expect(purchasing().returnStock.map((row) => row.availableQuantity)).toEqual([9, 6.5, 4])
+    // The cut store's return went twice, both times under one reference.
+    const [first, again] = sent
+    expect(again).toEqual(first)
+    expect(sent.filter((entry) => entry.storeId === first.storeId)).toHaveLength(2)
   })
 
   it('records each store once when the reply of a return is lost and Retry is pressed', async () => {

@@ -32,6 +32,14 @@ export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
     const ask = forward({ host: upstream.hostname, port: upstream.port, method: incoming.method, path: incoming.url, headers: incoming.headers }, (answer) => {
       const chunks: Buffer[] = []
       answer.on('data', (chunk: Buffer) => chunks.push(chunk))
+      // The service itself cut its reply after part of it: the browser gets
+      // that part, then the cut, and so never sends the request again itself.
+      answer.on('close', () => {
+        if (answer.complete) return
+        outgoing.writeHead(answer.statusCode ?? 502, answer.headers)
+        outgoing.write(Buffer.concat(chunks))
+        setTimeout(() => incoming.socket.destroy(), 20)
+      })
       answer.on('end', () => {
         const body = Buffer.concat(chunks)
         if (cut === 'before-answer') {
