@@ -1,4 +1,5 @@
 import { build } from 'vite'
+import { readFileSync } from 'node:fs'
 import { join } from 'node:path'
 import type { Locator, Page } from 'playwright-core'
 import { afterAll, beforeAll, expect, it } from 'vitest'
@@ -11,7 +12,9 @@ import { openTill } from '../support/till.ts'
 // By hand: QUILLMAR_JOURNEYS=bench npx vitest run --config vitest.journeys.config.ts journeys/bench/tillSpeed.journey.ts
 // What the cashier waits for at a till of 10,000 products, from the click to
 // the frame that shows the result, beside a bare React page doing the same:
-// adding a line to a 200-line cart, and completing a sale paid in cash.
+// adding a line to a 200-line cart (the tile clicked in the full grid, and in
+// a grid narrowed to it), completing a sale paid in cash; and the script heap
+// 200 cart lines hold.
 
 const Runs = 20
 const OutDir = 'dist-bench-till'
@@ -72,9 +75,10 @@ const median = (values: readonly number[]): number => {
 }
 
 // Products the till may sell: in stock and not a service.
+const isSellable = (n: number): boolean => n % 5 !== 0 && n % 9 !== 0
 const sellable = (count: number, from = 1): number[] => {
   const found: number[] = []
-  for (let n = from; found.length < count; n += 1) if (n % 5 !== 0 && n % 9 !== 0) found.push(n)
+  for (let n = from; found.length < count; n += 1) if (isSellable(n)) found.push(n)
   return found
 }
 const codeOf = (n: number) => `P${String(n).padStart(5, '0')}`
@@ -102,31 +106,105 @@ async function inTurns(program: () => Promise<number>, baseline: () => Promise<n
   return times
 }
 
+// The machine's load beside each figure: the ratios are only read against it.
+const load = (): string => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')
+
 const report = (what: string, program: number[], baseline: number[]) => {
   const ratio = median(program) / median(baseline)
-  console.log(`${what}: till median ${median(program).toFixed(1)} ms, bare React median ${median(baseline).toFixed(1)} ms, ratio ${ratio.toFixed(2)} ×`)
+  console.log(`${what}: till median ${median(program).toFixed(1)} ms, bare React median ${median(baseline).toFixed(1)} ms, ratio ${ratio.toFixed(2)} × (load ${load()})`)
 }
 
-it('adds a line to a 200-line cart', async () => {
+// The page's script heap after a collection, in bytes.
+async function heapUsed(page: Page): Promise<number> {
+  const session = await page.context().newCDPSession(page)
+  try {
+    await session.send('HeapProfiler.collectGarbage')
+    const { usedSize } = await session.send('Runtime.getHeapUsage')
+    return usedSize
+  } finally {
+    await session.detach()
+  }
+}
+
+// A till of 200 lines (products from 3000 on, outside the full grid's first
+// batch) beside the bare page's 200 rows.
+async function fullCarts(): Promise<{ page: Page; bare: Page; close: () => Promise<void> }> {
+  const [tillPage, barePage] = await Promise.all([openPage(), openPage()])
+  const close = () => Promise.all([tillPage.close(), barePage.close()]).then(() => undefined)
+  try {
+    await openTill(tillPage.page, till.origin, 'ada', /^Add /)
+    for (const n of sellable(200, 3000)) await scan(tillPage.page, n)
+    await barePage.page.goto(`${bare.origin}/tillBaseline.html?lines=200`)
+    return { page: tillPage.page, bare: barePage.page, close }
+  } catch (error) {
+    await close()
+    throw error
+  }
+}
+
+// Sellable products among the full grid's first tiles, not yet in the cart
+// (which holds products from 3000 on): the grid is sorted by name.
+async function fromFullGrid(page: Page, count: number): Promise<number[]> {
+  const names = await page.getByRole('list', { name: 'Products' }).getByRole('button', { name: /^Add / }).evaluateAll((buttons) => buttons.map((button) => button.textContent))
+  const numbers = names.map((name) => Number(/#(\d+) /.exec(name)?.[1] ?? '0')).filter((n) => n > 0 && n < 3000 && isSellable(n))
+  expect(numbers.length).toBeGreaterThanOrEqual(count)
+  return numbers.slice(0, count)
+}
+
+const addsALine = async (narrowed: boolean) => {
+  const carts = await fullCarts()
+  try {
+    const { page } = carts
+    const search = page.getByPlaceholder('Search products...')
+    let adds = sellable(Runs)
+    if (!narrowed) {
+      await search.fill('')
+      await page.getByRole('list', { name: 'Products' }).getByRole('button', { name: /^Add / }).nth(Runs).waitFor({ state: 'attached' })
+      adds = await fromFullGrid(page, Runs)
+    }
+    const times = await inTurns(
+      async () => {
+        const n = adds.shift() ?? 0
+        if (narrowed) await search.fill(codeOf(n))
+        const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)} `) })
+        // The cashier clicks a tile in view.
+        await tile.scrollIntoViewIfNeeded()
+        return clickToScreen(tile, 'total')
+      },
+      () => clickToScreen(carts.bare.getByRole('button', { name: 'Add line' }), 'total'),
+    )
+    report(`adding a line to a 200-line cart, ${narrowed ? 'the grid narrowed to the tile' : 'the tile clicked in the full grid'}`, times.program, times.baseline)
+    expect(await page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem').count()).toBe(200 + Runs)
+  } finally {
+    await carts.close()
+  }
+}
+
+it('adds a line to a 200-line cart, the tile clicked in the full grid', () => addsALine(false), 600_000)
+
+it('adds a line to a 200-line cart, the grid narrowed to the tile', () => addsALine(true), 600_000)
+
+it('holds 200 cart lines in a script heap near the bare list’s', async () => {
   const [tillPage, barePage] = await Promise.all([openPage(), openPage()])
   try {
     const page = tillPage.page
     await openTill(page, till.origin, 'ada', /^Add /)
-    for (const n of sellable(200)) await scan(page, n)
-    await barePage.page.goto(`${bare.origin}/tillBaseline.html?lines=200`)
-    const adds = sellable(Runs, 2000)
-    const times = await inTurns(
-      async () => {
-        const n = adds.shift() ?? 0
-        await page.getByPlaceholder('Search products...').fill(codeOf(n))
-        const tile = page.getByRole('button', { name: new RegExp(`^Add .*#${String(n)} `) })
-        await tile.waitFor()
-        return clickToScreen(tile, 'total')
-      },
-      () => clickToScreen(barePage.page.getByRole('button', { name: 'Add line' }), 'total'),
+    await barePage.page.goto(`${bare.origin}/tillBaseline.html?lines=0`)
+    const empty = { program: await heapUsed(page), baseline: await heapUsed(barePage.page) }
+    for (const n of sellable(200, 3000)) await scan(page, n)
+    const add = barePage.page.getByRole('button', { name: 'Add line' })
+    for (let line = 0; line < 200; line += 1) await add.click()
+    const full = { program: await heapUsed(page), baseline: await heapUsed(barePage.page) }
+    const lineElements = await page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem').first().evaluate((line) => line.querySelectorAll('*').length + 1)
+    const mb = (bytes: number) => `${(bytes / 1_048_576).toFixed(1)} MB`
+    const grown = { program: full.program - empty.program, baseline: full.baseline - empty.baseline }
+    console.log(
+      [
+        `script heap with 200 cart lines: till ${mb(full.program)}, bare React ${mb(full.baseline)}, ratio ${(full.program / full.baseline).toFixed(2)} × (load ${load()})`,
+        `grown by the 200 lines: till ${mb(grown.program)}, bare React ${mb(grown.baseline)}; a cart line is ${String(lineElements)} elements`,
+      ].join('\n'),
     )
-    report('adding a line to a 200-line cart', times.program, times.baseline)
-    expect(times.program).toHaveLength(Runs)
+    expect(await page.getByRole('list', { name: 'Cart lines' }).getByRole('listitem').count()).toBe(200)
   } finally {
     await Promise.all([tillPage.close(), barePage.close()])
   }

@@ -1,5 +1,3 @@
-import { Minus, Plus } from 'lucide-react'
-
 interface QuantityControlsProps {
   quantity: number
   onDecrease: () => void
@@ -11,18 +9,16 @@ interface QuantityControlsProps {
   label: string
 }
 
+// The steppers' signs are drawn by their style: a cart of many lines holds
+// three buttons a line, not icons.
 export function QuantityControls({ quantity, onDecrease, onIncrease, onEdit, min = 1, max, label }: QuantityControlsProps) {
   return (
     <div className="pos-qty" role="group" aria-label={`Quantity of ${label}`}>
-      <button type="button" className="pos-qty__step" aria-label={`Decrease ${label}`} disabled={quantity <= min} onClick={onDecrease}>
-        <Minus aria-hidden="true" size={16} />
-      </button>
+      <button type="button" className="pos-qty__step pos-qty__step--less" aria-label={`Decrease ${label}`} disabled={quantity <= min} onClick={onDecrease} />
       <button type="button" className="pos-qty__value" aria-label={`Edit quantity of ${label}`} onClick={onEdit} disabled={!onEdit}>
         {quantity}
       </button>
-      <button type="button" className="pos-qty__step" aria-label={`Increase ${label}`} disabled={max !== undefined && quantity >= max} onClick={onIncrease}>
-        <Plus aria-hidden="true" size={16} />
-      </button>
+      <button type="button" className="pos-qty__step pos-qty__step--more" aria-label={`Increase ${label}`} disabled={max !== undefined && quantity >= max} onClick={onIncrease} />
     </div>
   )
 }
