@@ -119,9 +119,9 @@ describe('the screens in the desktop program', () => {
       await waitForText(session, 'Sale Completed!')
       await press(session, 'New Sale')
 
-      const screens: readonly { name: string; path: string; shown: string; then?: string }[] = [
+      const screens: readonly { name: string; path: string; shown: string; then?: string; everySize?: boolean }[] = [
         { name: 'walk-sales-report', path: '/reporting/salesreport/allsales', shown: 'Summary (1)' },
-        { name: 'walk-profile', path: '/settings', shown: 'Profile Information' },
+        { name: 'walk-profile', path: '/settings', shown: 'Profile Information', everySize: true },
         { name: 'walk-add-staff', path: '/administrative/staff/manage/create', shown: 'Date of Birth' },
         { name: 'walk-purchase-supply-date', path: '/operations/stocks/posting/new', shown: 'Supply Date' },
         { name: 'walk-reservation-guest', path: '/sales/sales/reservations', shown: 'New reservation', then: 'New reservation' },
@@ -136,7 +136,7 @@ describe('the screens in the desktop program', () => {
           await press(session, screen.then)
           await waitForText(session, 'Guest and stay')
         }
-        await captureLaptop(session, screen.name)
+        await (screen.everySize === true ? capture(session, screen.name) : captureLaptop(session, screen.name))
       }
       // The date of birth is left empty on Add Staff; the page marks it so.
       await goTo(session, '/administrative/staff/manage/create')
