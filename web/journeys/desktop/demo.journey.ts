@@ -9,7 +9,7 @@ import { addDemoBusiness, DemoBusinessId } from '../fakeService/demoBusiness.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
-import { fill, press, waitForText } from './pageActions.ts'
+import { clickWhere, fill, press, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
 import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
@@ -29,13 +29,6 @@ let session: Session
 
 const valueOf = (placeholder: string): Promise<string> =>
   session.execute<string>('return [...document.querySelectorAll("input")].find((input) => input.placeholder === arguments[0])?.value ?? ""', [placeholder])
-
-const clickWhere = (selector: string, text: string, what: string): Promise<boolean> =>
-  waitFor(
-    () => session.execute<boolean>('const b = [...document.querySelectorAll(arguments[0])].find((b) => b.textContent.includes(arguments[1]) && !b.disabled); if (b) b.click(); return !!b', [selector, text]),
-    Boolean,
-    what,
-  )
 
 async function picture(name: string): Promise<void> {
   await session.setWindowSize(1200, 820)
@@ -74,14 +67,14 @@ describe('the demonstration business', () => {
     await waitFor(() => valueOf('Enter your password'), (value) => value !== '', 'the filled-in sign-in')
     expect(await valueOf('Enter your username')).toBe('demo')
     await press(session, 'Sign In')
-    await clickWhere('a, button', 'Sales', 'the Sales section')
-    await clickWhere('a, button', 'Point of Sale', 'the till in the menu')
-    await clickWhere('[role=radio]', 'Main Store', 'the store')
+    await clickWhere(session, 'a, button', 'Sales', 'the Sales section')
+    await clickWhere(session, 'a, button', 'Point of Sale', 'the till in the menu')
+    await clickWhere(session, '[role=radio]', 'Main Store', 'the store')
     await press(session, 'Confirm Selection')
-    await clickWhere('button', 'Golden Rice 250g #1', 'a product')
-    await clickWhere('button', 'Golden Beans 250g #2', 'a second product')
+    await clickWhere(session, 'button', 'Golden Rice 250g #1', 'a product')
+    await clickWhere(session, 'button', 'Golden Beans 250g #2', 'a second product')
     await picture('demo-sales-filled-cart')
-    await clickWhere('button', 'Checkout ·', 'the checkout')
+    await clickWhere(session, 'button', 'Checkout ·', 'the checkout')
     await press(session, 'Cash')
     await press(session, '₦500.00')
     await press(session, 'Submit')
@@ -97,7 +90,7 @@ describe('the demonstration business', () => {
     expect((await run('pdftotext', ['-layout', file, '-'])).stdout.replace(/\s/g, '')).toContain(sale.receiptNo)
     await press(session, 'New Sale')
     await openPath(session, '/sales/receipts/reprint')
-    await clickWhere('button', sale.receiptNo, 'the receipt in the list')
+    await clickWhere(session, 'button', sale.receiptNo, 'the receipt in the list')
     await waitForText(session, `Receipt — ${sale.receiptNo}`)
     await waitFor(() => session.execute<boolean>('return !!document.querySelector("iframe[title=\\"Print output preview\\"]")'), Boolean, 'the receipt on screen')
     await picture('demo-receipt-on-screen')

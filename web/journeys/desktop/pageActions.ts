@@ -70,3 +70,11 @@ export async function setLabelled(session: Session, label: string, value: string
 // Presses the button its label names (an icon button, a row's choice).
 export const pressLabelled = (session: Session, label: string) =>
   waitFor(() => session.execute<boolean>('const b = document.querySelector(`button[aria-label="${arguments[0]}"]`); if (b) b.click(); return !!b', [label]), Boolean, `the button "${label}"`, 10_000)
+
+// Clicks the first enabled element the selector finds whose text holds the text, once there is one.
+export const clickWhere = (session: Session, selector: string, text: string, what = `"${text}" to press`): Promise<boolean> =>
+  waitFor(
+    () => session.execute<boolean>('const e = [...document.querySelectorAll(arguments[0])].find((e) => e.textContent.includes(arguments[1]) && !e.disabled); if (e) e.click(); return !!e', [selector, text]),
+    Boolean,
+    what,
+  )

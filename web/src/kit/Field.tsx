@@ -1,7 +1,29 @@
-import { forwardRef, useId, type InputHTMLAttributes, type ReactNode, type TextareaHTMLAttributes, type SelectHTMLAttributes } from 'react'
+import { forwardRef, useId, useState, type InputHTMLAttributes, type ReactNode, type TextareaHTMLAttributes, type SelectHTMLAttributes } from 'react'
 
-export const Input = forwardRef<HTMLInputElement, InputHTMLAttributes<HTMLInputElement>>(function Input({ className = '', ...rest }, ref) {
-  return <input ref={ref} className={`kit-input ${className}`} {...rest} />
+// Types whose empty field the web view fills with a greyed date or time.
+const DatedTypes: ReadonlySet<string> = new Set(['date', 'datetime-local', 'month', 'week', 'time'])
+
+// An empty dated field is marked `data-empty`, so the stylesheet can keep it
+// looking empty rather than showing today's date in grey, which reads as filled.
+export const Input = forwardRef<HTMLInputElement, InputHTMLAttributes<HTMLInputElement>>(function Input({ className = '', type, value, defaultValue, onChange, ...rest }, ref) {
+  const dated = type !== undefined && DatedTypes.has(type)
+  const [typed, setTyped] = useState(() => String(defaultValue ?? ''))
+  const empty = dated && String(value ?? typed) === ''
+  return (
+    <input
+      ref={ref}
+      className={`kit-input ${className}`}
+      type={type}
+      value={value}
+      defaultValue={defaultValue}
+      data-empty={empty || undefined}
+      onChange={(event) => {
+        if (dated && value === undefined) setTyped(event.target.value)
+        onChange?.(event)
+      }}
+      {...rest}
+    />
+  )
 })
 
 export function TextArea({ className = '', ...rest }: TextareaHTMLAttributes<HTMLTextAreaElement>) {
