@@ -22,6 +22,17 @@ const SecondShopId = 2
 
 const hundredths = (value: number): number => Math.round(value * 100) / 100
 
+// A second outlet of the business, with a shop of its own that a transfer can be sent to and received at.
+export const SecondOutlet = { id: 2, name: 'Harbour Road', storeId: 4, storeName: 'Harbour Road Shop' }
+
+// The till's stores are the demo outlet's; the second outlet has its own shop.
+export function placeStores(sales: SalesFake): void {
+  sales.stores = [
+    ...sales.stores.map((store) => ({ ...store, outletId: 1 })),
+    { id: SecondOutlet.storeId, description: SecondOutlet.storeName, isShop: true, outletId: SecondOutlet.id },
+  ]
+}
+
 export function demoStores(sales: SalesFake, outletName: (outletId: number) => string): DemoStore[] {
   return sales.stores.map((store) => {
     const outletId = Number(store.outletId ?? 1)

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest'
-import { demoStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
+import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
 import { screenData, screenRoutes } from '../../../journeys/fakeService/screenData.ts'
 import { createSalesFake, type SalesFake } from '../../features/sales/fakeService/salesFake.ts'
 import type { AskedRequest, FakeAnswer } from '../fakeRoute.ts'
@@ -16,7 +16,8 @@ beforeEach(() => {
   clock = Date.parse('2026-12-17T09:00:00Z')
   sales = createSalesFake({ productCount: 12, now: () => clock })
   const screens = screenData(() => sales.book.tillSales())
-  shareDemoStock(screens, sales, demoStores(sales, () => 'Demo Outlet'))
+  placeStores(sales)
+  shareDemoStock(screens, sales, demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road')))
   const routes = screenRoutes(screens)
   ask = (method, path, body = {}, headers = {}) => {
     const [pathname, search = ''] = path.split('?')
@@ -94,6 +95,18 @@ describe("the demonstration business's one stock", () => {
     expect([atTill(4, 1), atTill(4, 2)]).toEqual([2, 12])
     expect(ask('POST', `/transfers/${String(sent[0].moveId)}/receive`, {}, { outletid: '1' })).toMatchObject({ status: 409, body: { title: 'This transfer has already been received.' } })
     expect(listed(4, 2)).toBe(12)
+  })
+
+  it("sends a transfer to the second outlet's shop, refused at the sending outlet and received at the second", () => {
+    const { stores } = data(ask('GET', '/stocks')) as { stores: { storeId: number; name: string; outletId: number }[] }
+    expect(stores.find((store) => store.outletId === 2)).toEqual({ storeId: 4, name: 'Harbour Road Shop', outletId: 2 })
+    const sent = data(ask('POST', '/transfers', { fromStoreId: 1, statusId: 0, destinations: [{ toStoreId: 4, items: [{ productId: 3, quantity: 2.5, unitCost: 120 }] }] })) as { moveId: number }[]
+    const receive = (outletId: string) => ask('POST', `/transfers/${String(sent[0].moveId)}/receive`, {}, { outletid: outletId })
+    expect([listed(3, 1), listed(3, 4)]).toEqual([1.5, 0])
+    expect(receive('1')).toMatchObject({ status: 400, body: { title: 'This transfer can only be received by outlet Harbour Road.' } })
+    expect(listed(3, 4)).toBe(0)
+    expect(receive('2').status).toBe(200)
+    expect([listed(3, 1), listed(3, 4), atTill(3, 4)]).toEqual([1.5, 2.5, 2.5])
   })
 
   it("lowers by a sale in the till's store, and the till's catch-up sees the product changed", () => {
