@@ -80,6 +80,7 @@ export default defineConfig([
         { type: 'app', pattern: 'src/app' },
         { type: 'journey', pattern: 'src/journey' },
         { type: 'test', pattern: 'src/test' },
+        { type: 'fakeService', pattern: 'journeys/fakeService' },
       ],
     },
     rules: {
@@ -88,8 +89,9 @@ export default defineConfig([
   },
   {
     // Product code: the page the user gets. It never reaches test support
-    // (tests, fixtures, the fake service's routes, files named fake…, and the
-    // journey build's entry may), and no two of its modules need each other,
+    // (test/ with the fake business's model in test/business/, and the fake
+    // service in journeys/fakeService/; tests, fixtures, the fake service's
+    // routes, files named fake…, and the journey build's entry may), and no two of its modules need each other,
     // not even for a type: what both need moves to a module of its own.
     files: ['src/**/*.{ts,tsx}'],
     ignores: ['src/test/**', 'src/journey/**', 'src/**/*.test.{ts,tsx}', 'src/**/*{fake,Fake}*', 'src/**/*Fixture.{ts,tsx}'],
@@ -109,8 +111,8 @@ export default defineConfig([
             ...layerPolicies,
             {
               from: { element: { types: ['platform', 'kit', 'shared', 'feature', 'app'] } },
-              disallow: [{ to: { element: { type: 'test' } } }],
-              message: 'Product code never imports test/: it is test support, for tests and the fake service only.',
+              disallow: [{ to: { element: { types: ['test', 'fakeService'] } } }],
+              message: 'Product code never imports test/ or journeys/fakeService/: they are test support and the fake business service, for tests and the fake service only.',
             },
           ],
         },

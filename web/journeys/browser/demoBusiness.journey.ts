@@ -1,6 +1,8 @@
 import { describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { addDemoBusiness, DemoBusinessId, DemoManager, DemoUser } from '../fakeService/demoBusiness.ts'
+import { ShopStoreId } from '../fakeService/demoStock.ts'
+import { moveStock } from '../../src/test/business/stockBook.ts'
 import type { FakeSale } from '../../src/features/sales/fakeService/fakeSalesBook.ts'
 import { browserPage } from '../support/browserPage.ts'
 import { capturePrints } from '../support/printCapture.ts'
@@ -193,7 +195,8 @@ describe('the demonstration business', () => {
     const { page } = browser
     // The journeys before have sold the shelf's rice: a delivery puts some back.
     const rice = served.service.sales.products.find((item) => item.description === 'Golden Rice 250g #1')
-    if (rice) served.service.sales.changeProduct(rice.id, { quantity: rice.quantity + 10 })
+    const { stock } = served.service.sales
+    if (rice && stock) moveStock(stock, rice.itemId, ShopStoreId, 10)
     await page.goto(served.site.origin)
     await signIn(page, DemoUser)
     const sale = await sellRice(page)

@@ -4,6 +4,8 @@ import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { dayOverview } from '../fakeService/demoDashboard.ts'
 import { startDemoService, type DemoService } from '../fakeService/demoService.ts'
+import { ShopStoreId } from '../fakeService/demoStock.ts'
+import { stockAt } from '../../src/test/business/stockBook.ts'
 
 // The demonstration's service: its dashboard counts its own records, and
 // stopped and started again, as `scripts/demo-service.sh stop` and `start`
@@ -25,21 +27,22 @@ async function restart(): Promise<DemoService> {
   return start()
 }
 
-const sale = (reference: string) => ({ uniqueReference: reference, items: [{ itemId: 1, type: 0, quantity: 1, price: 137 }], payments: [{ type: 0, amount: 137 }] })
+const sale = (reference: string) => ({ uniqueReference: reference, storeId: ShopStoreId, items: [{ itemId: 1, type: 0, quantity: 1, price: 137 }], payments: [{ type: 0, amount: 137 }] })
 
 describe('the demonstration service across a restart', () => {
   it('starts a fresh day with no file, and keeps its sales, stock and cash records after a restart', async () => {
     rmSync(dayFile, { force: true })
     const first = await start()
     expect(first.service.sales.book.sales).toEqual([])
-    const stockBefore = first.service.sales.products.find((product) => product.itemId === 1)?.quantity ?? 0
+    const stockOf = (demo: DemoService): number => (demo.service.sales.stock === null ? Number.NaN : stockAt(demo.service.sales.stock, 1, ShopStoreId))
+    const stockBefore = stockOf(first)
     first.service.sales.book.record(sale('ref-1'), 'online', Date.now())
     first.service.screens.cash.evacuations.push({ staffId: 4, date: '2026-12-17', amount: 1000, isPurchase: false })
 
     const second = await restart()
     expect(statSync(dayFile).mode & 0o777).toBe(0o600)
     expect(second.service.sales.book.sales.map((kept) => kept.receiptNo)).toEqual(['R000001'])
-    expect(second.service.sales.products.find((product) => product.itemId === 1)?.quantity).toBe(stockBefore - 1)
+    expect(stockOf(second)).toBe(stockBefore - 1)
     expect(second.service.screens.cash.evacuations).toEqual([{ staffId: 4, date: '2026-12-17', amount: 1000, isPurchase: false }])
     expect(existsSync(`${dayFile}.tmp`)).toBe(false)
   })

@@ -28,9 +28,9 @@ beforeEach(() => {
   Object.assign(purchasing(), purchasingData())
   served.service.sales.documents.layaways.length = 0
   // Transfers and purchases read one product list; the transfers' fake answers it
-  // first, so here it holds the purchases' products.
-  const { productFields, productRows } = purchasing().wizard
-  served.service.screens.transfers.products = productRows.map((row) => Object.fromEntries(productFields.map((field, index) => [field, row[index]])))
+  // first, so here it holds the purchases' products and their stock.
+  const { wizard, stock } = purchasing()
+  Object.assign(served.service.screens.transfers, { products: wizard.products, stock })
 })
 
 async function setUp(page: Page) {

@@ -1,6 +1,7 @@
 import { RoleRules } from '../../src/platform/auth/roles.ts'
 import { shareTillCatalogue } from './demoCatalogue.ts'
 import { computeDemoDashboard } from './demoDashboard.ts'
+import { demoStores, placeStores, SecondOutlet, shareDemoStock } from './demoStock.ts'
 import { DemoMenu } from './demoMenu.ts'
 import type { FakeService } from './fakeService.ts'
 
@@ -37,7 +38,10 @@ export function addDemoBusiness(service: FakeService): void {
     selectedOutletId: 1,
     requiresDeviceRegistration: false,
     allowsPasswordChanges: false,
-    outlets: [{ id: 1, name: 'Demo Outlet', devices: [] }],
+    outlets: [
+      { id: 1, name: 'Demo Outlet', devices: [] },
+      { id: SecondOutlet.id, name: SecondOutlet.name, devices: [] },
+    ],
   })
   const person = (account: { username: string; password: string }, lastName: string, roleString: string) => {
     service.business.users.set(account.username, { ...account, firstName: 'Demo', lastName, roleString, passwordStatus: 1 })
@@ -63,6 +67,9 @@ export function addDemoBusiness(service: FakeService): void {
   service.screens.cash.evacuations = service.screens.cash.evacuations.map((entry) => ({ ...entry, staffId: CashierId }))
   service.sales.seed(60)
   shareTillCatalogue(service)
+  placeStores(service.sales)
+  const outlets = service.business.businesses.get(DemoBusinessId)?.outlets ?? []
+  shareDemoStock(service.screens, service.sales, demoStores(service.sales, (outletId) => outlets.find((outlet) => outlet.id === outletId)?.name ?? ''))
   // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
   service.sales.book.earlier.length = 0
   for (const report of ['sales-details', 'transaction-details', 'payment-details']) service.reports.rows.set(report, [])

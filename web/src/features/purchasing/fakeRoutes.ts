@@ -1,4 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { stockBook, type StockBook } from '../../test/business/stockBook.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
 import { supplyCorrectionRoutes, type RecordedCorrection } from './fakeSupplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './fakeSupplyPaymentRoutes.ts'
@@ -7,7 +8,7 @@ import { fakeOrders, orderRoutes, type FakeOrder } from './orders/fakeOrderRoute
 import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
-// purchases with their lines, the stock that can go back to a supplier and
+// purchases with their lines, the business's stock book they are received into, the stock that can go back to a supplier and
 // the returns recorded. `refuseStores` names stores whose next return is
 // refused; `dropReplies` routes whose next answer is lost after the change.
 export type SupplierReturnStock = Omit<RefundRow, 'id' | 'totalQuantity' | 'purchasedQuantity'> & { supplierId: number }
@@ -73,6 +74,7 @@ export interface RecordedPayment {
 
 export interface PurchasingData {
   suppliers: { SupplierId: number; Name: string }[]
+  stock: StockBook
   supplies: FakeSupply[]
   supplyItems: Record<number, FakeSupplyItem[]>
   supplyTransfers: Record<number, Record<string, unknown>[]>
@@ -107,6 +109,7 @@ export const purchasingData = (): PurchasingData => ({
     { SupplierId: 1, Name: 'Acme Ltd' },
     { SupplierId: 2, Name: 'Bisi Foods' },
   ],
+  stock: stockBook({ 101: { 1: 5, 2: 7 }, 102: { 1: 2, 2: 7 }, 104: { 1: 3.5 } }),
   supplies: [
     { JournalId: 71, ReceiptNo: 'PU-0071', TransactorId: 1, Transactor: 'Acme Ltd', Date: '2026-12-10T09:00:00', Amount: 6200, Cash: 0, PaymentStatus: 4, DueDate: '2027-01-09T00:00:00', Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },
     { JournalId: 70, ReceiptNo: 'PU-0070', TransactorId: 2, Transactor: 'Bisi Foods', Date: '2026-12-02T11:30:00', Amount: 25000, Cash: 25000, PaymentStatus: 1, DueDate: null, Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },

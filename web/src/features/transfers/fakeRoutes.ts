@@ -1,7 +1,9 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { moveStock, stockAt, stockBook, totalStock, type StockBook } from '../../test/business/stockBook.ts'
 
-// Stock transfers as the fake business service keeps them: the products with
-// stock per store (digit-named columns), the movements a post created, what
+// Stock transfers as the fake business service keeps them: the products,
+// listed with their stock per store (digit-named columns) from the business's
+// stock book, the movements a post created, what
 // each receipt and requisition call carried, and the requisitions.
 // `dropReplies` names routes ("POST /transfers") whose next answer is lost
 // after the change is made.
@@ -39,7 +41,9 @@ export interface FakeRequisition {
 
 export interface TransferData {
   stores: FakeStore[]
+  // What the list tells of each product besides its stock.
   products: Row[]
+  stock: StockBook
   movements: FakeMovement[]
   posts: Row[]
   receipts: { id: string; outletid: string; idempotencyKey: unknown }[]
@@ -57,10 +61,11 @@ export const transferData = (): TransferData => ({
     { id: 3, name: 'Warehouse', outletId: 5, outletName: 'Corner Shop' },
   ],
   products: [
-    { id: 101, code: 'MLK1', description: 'Milk 1L', unit: 'Carton', allowFractions: false, cost: 900, price: 1200, totalStocks: 17, '1': 5, '2': 4, '3': 8 },
-    { id: 102, code: 'RCE5', description: 'Rice 5kg', unit: 'Bag', allowFractions: true, cost: 6000, price: 7500, totalStocks: 9.5, '1': 3.5, '2': 0, '3': 6 },
-    { id: 103, code: 'SOAP', description: 'Bath soap', unit: 'Bar', allowFractions: false, cost: 150, price: 250, totalStocks: 40, '1': 0, '2': 10, '3': 30 },
+    { id: 101, code: 'MLK1', description: 'Milk 1L', unit: 'Carton', allowFractions: false, cost: 900, price: 1200 },
+    { id: 102, code: 'RCE5', description: 'Rice 5kg', unit: 'Bag', allowFractions: true, cost: 6000, price: 7500 },
+    { id: 103, code: 'SOAP', description: 'Bath soap', unit: 'Bar', allowFractions: false, cost: 150, price: 250 },
   ],
+  stock: stockBook({ 101: { 1: 5, 2: 4, 3: 8 }, 102: { 1: 3.5, 2: 0, 3: 6 }, 103: { 1: 0, 2: 10, 3: 30 } }),
   movements: [
     { moveId: 41, movementNo: 'TRF-0041', fromStoreId: 3, toStoreId: 1, statusId: 1, enteredOn: '2026-12-10T09:15:00', staff: 'Ada Tester', receivedBy: 'Bola Ade', receivedOn: '2026-12-10T15:40:00', items: [{ productId: 103, quantity: 12, unitCost: 150 }] },
   ],
@@ -78,9 +83,12 @@ export const transferData = (): TransferData => ({
 
 const storeOf = (data: TransferData, id: number): FakeStore | undefined => data.stores.find((store) => store.id === id)
 const productOf = (data: TransferData, id: number): Row | undefined => data.products.find((product) => product.id === id)
-const stockAt = (product: Row, storeId: number): number => Number(product[String(storeId)] ?? 0)
-const move = (product: Row, storeId: number, by: number) => {
-  product[String(storeId)] = Math.round((stockAt(product, storeId) + by) * 100) / 100
+
+// A product as the list shows it: its stock in all and in each store. The
+// purchases read the same list, their products named as they name them.
+function listed(data: TransferData, product: Row): Row {
+  const id = Number(product.id ?? product.ProductId)
+  return { ...product, totalStocks: totalStock(data.stock, id), ...Object.fromEntries(data.stores.map((store) => [String(store.id), stockAt(data.stock, id, store.id)])) }
 }
 
 function shown(data: TransferData, movement: FakeMovement): Row {
@@ -119,10 +127,7 @@ function post(data: TransferData, body: Row): unknown {
   const destinations = (Array.isArray(body.destinations) ? body.destinations : []) as Destination[]
   return destinations.map((destination) => {
     const items = ((Array.isArray(destination.items) ? destination.items : []) as Item[]).map((item) => ({ productId: Number(item.productId), quantity: Number(item.quantity), unitCost: Number(item.unitCost) }))
-    for (const item of items) {
-      const product = productOf(data, item.productId)
-      if (product) move(product, fromStoreId, -item.quantity)
-    }
+    for (const item of items) moveStock(data.stock, item.productId, fromStoreId, -item.quantity)
     const moveId = data.nextNumber++
     const movementNo = `TRF-${String(moveId).padStart(4, '0')}`
     data.movements.push({ moveId, movementNo, fromStoreId, toStoreId: Number(destination.toStoreId), statusId: 0, enteredOn: new Date().toISOString(), staff: 'Stock Tester', receivedBy: null, receivedOn: null, items })
@@ -139,14 +144,14 @@ const requisitionRow = (data: TransferData, requisition: FakeRequisition): Row =
     requestedQuantity: requisition.quantity,
     fromStoreName: storeOf(data, requisition.fromStoreId)?.name,
     toStoreName: storeOf(data, requisition.toStoreId)?.name,
-    available: stockAt(product, requisition.fromStoreId),
+    available: stockAt(data.stock, requisition.productId, requisition.fromStoreId),
   }
 }
 
 const idsOf = (body: unknown): number[] => (Array.isArray(body) ? body.map(Number) : [])
 
 export const transferRoutes: FakeRoute<TransferData>[] = [
-  { method: 'GET', path: '/supplies/products', answer: (data) => envelope(data.products) },
+  { method: 'GET', path: '/supplies/products', answer: (data) => envelope(data.products.map((product) => listed(data, product))) },
   { method: 'GET', path: '/transfers', answer: (data) => envelope(data.movements.map((movement) => shown(data, movement))) },
   {
     method: 'GET',
@@ -175,10 +180,7 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
       const to = storeOf(data, movement.toStoreId)
       if (movement.statusId === 0 && String(to?.outletId) !== outletid) return problem(400, `This transfer can only be received by outlet ${to?.outletName ?? ''}.`)
       if (movement.statusId !== 0) return problem(409, 'This transfer has already been received.')
-      for (const item of movement.items) {
-        const product = productOf(data, item.productId)
-        if (product) move(product, movement.toStoreId, item.quantity)
-      }
+      for (const item of movement.items) moveStock(data.stock, item.productId, movement.toStoreId, item.quantity)
       Object.assign(movement, { statusId: 1, receivedBy: 'Stock Tester', receivedOn: new Date().toISOString() })
       return unlessDropped(data.dropReplies, 'POST /transfers/:id/receive', envelope({ moveId: movement.moveId, statusId: 1 }))
     },

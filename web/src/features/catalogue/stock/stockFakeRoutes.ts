@@ -1,14 +1,16 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { moveStock, stockBook, totalStock, type StockBook } from '../../../test/business/stockBook.ts'
 
-// The stock the fake business service keeps: quantities per product and
-// store, and every adjustment it recorded. An adjustment carries no key the
+// The stock list of the fake business service: the business's stock book
+// (quantities per product and store) with what the list tells of each
+// product, and every adjustment it recorded. An adjustment carries no key the
 // service knows it by: each one that comes is recorded, a repeat again.
 // `dropReplies` names routes ("POST /stocks/adjustments") whose next answer is
 // lost after the change is made.
 export interface StockData {
   stores: { storeId: number; name: string; outletId: number }[]
-  quantities: Record<number, Record<number, number>>
-  // What the stock list tells of each product besides its quantities.
+  book: StockBook
+  // The products the list shows and what it tells of each besides its quantities.
   details: Record<number, Record<string, unknown>>
   adjustmentTypes: { typeId: number; description: string }[]
   adjustments: { productId: number; storeId: number; adjustBy: number; adjustmentTypeId: number; cost: number; remarks: unknown }[]
@@ -23,7 +25,7 @@ export const stockData = (): StockData => ({
     { storeId: 1, name: 'Back Store', outletId: 1 },
     { storeId: 3, name: 'Airport Kiosk', outletId: 4 },
   ],
-  quantities: { 101: { 1: 10, 2: 4.5 }, 102: { 2: 12 }, 104: { 2: 3, 3: 20 } },
+  book: stockBook({ 101: { 1: 10, 2: 4.5 }, 102: { 2: 12 }, 104: { 2: 3, 3: 20 } }),
   details: {
     101: { code: 'MLK1', description: 'Milk 1L', category: 'Dairy', department: 'Grocery', cost: 900, price: 1200, markup: 33.33, margin: 25, totalReorderQty: 5, validity: 20, unit: 'Pcs', tagItemIds: '13' },
     102: { code: 'BRD', description: 'Bread loaf', category: 'Bakery', department: 'Grocery', cost: 600, price: 800, markup: 33.33, margin: 25, totalReorderQty: 0, validity: 3, unit: 'Pcs' },
@@ -44,12 +46,10 @@ export const stockRoutes: FakeRoute<StockData>[] = [
     path: '/stocks',
     answer: (data) => {
       if (data.stocksFailure !== null) return problem(data.stocksFailure, 'The stock list is unavailable.')
-      const items = Object.entries(data.quantities).map(([productId, stores]) => ({
-        ...data.details[Number(productId)],
-        productId: Number(productId),
-        total: Object.values(stores).reduce((sum, quantity) => sum + quantity, 0),
-        storeQuantities: stores,
-      }))
+      const items = Object.entries(data.details).map(([id, detail]) => {
+        const productId = Number(id)
+        return { ...detail, productId, total: totalStock(data.book, productId), storeQuantities: { ...data.book.quantities[productId] } }
+      })
       return envelope({ items, stores: data.stores })
     },
   },
@@ -63,8 +63,7 @@ export const stockRoutes: FakeRoute<StockData>[] = [
       const storeId = Number(body.storeId)
       const adjustBy = Number(body.adjustBy)
       data.adjustments.push({ productId, storeId, adjustBy, adjustmentTypeId: Number(body.adjustmentTypeId), cost: Number(body.cost), remarks: body.remarks })
-      const stores = (data.quantities[productId] ??= {})
-      stores[storeId] = (stores[storeId] ?? 0) + adjustBy
+      moveStock(data.book, productId, storeId, adjustBy)
       return unlessDropped(data.dropReplies, 'POST /stocks/adjustments', envelope(null))
     },
   },

@@ -29,8 +29,8 @@ export const fakeOrders = (): FakeOrder[] => [
 
 const Path = '/inventory-operations/purchase-requisitions'
 const names = (data: PurchasingData, productId: number) => {
-  const row = data.wizard.productRows.find((entry) => entry[0] === productId) ?? []
-  return { code: row[1], description: row[2], unit: row[3] }
+  const product = data.wizard.products.find((entry) => entry.ProductId === productId)
+  return { code: product?.Code, description: product?.Description, unit: product?.Unit }
 }
 
 export const orderRoutes: FakeRoute<PurchasingData>[] = [

@@ -1,9 +1,10 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { moveStock, stockAt, totalStock } from '../../../test/business/stockBook.ts'
 import type { PurchasingData } from '../fakeRoutes.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
-// store (a compressed row set, store ids as column names), the posted
-// purchases and the suppliers' terms.
+// store from the business's stock book (a compressed row set, store ids as
+// column names), the posted purchases and the suppliers' terms.
 
 export const PostRoute = 'POST /supplies'
 
@@ -13,9 +14,14 @@ export interface PostedSupply {
   body: Record<string, unknown>
 }
 
+// What the product list tells of each product besides its stock.
+export const ProductFields = ['ProductId', 'Code', 'Description', 'Unit', 'AllowFractions', 'Cost', 'Markup', 'Price', 'ReorderLevel'] as const
+export type WizardProduct = Record<(typeof ProductFields)[number], unknown>
+
 export interface WizardFakeData {
-  productFields: string[]
-  productRows: unknown[][]
+  products: WizardProduct[]
+  // The stores whose stock the list carries, a column each.
+  storeIds: number[]
   history: Record<number, Record<string, unknown>[]>
   posted: PostedSupply[]
   terms: Record<number, { isSOR: boolean; sorThresholdPercent: number | null; paymentDueDays: number | null }>
@@ -25,12 +31,12 @@ export interface WizardFakeData {
 }
 
 export const wizardFakeData = (): WizardFakeData => ({
-  productFields: ['ProductId', 'Code', 'Description', 'Unit', 'AllowFractions', 'Cost', 'Markup', 'Price', 'ReorderLevel', 'TotalStocks', '1', '2', '3'],
-  productRows: [
-    [101, 'MLK1', 'Milk 1L', 'pc', false, 900, 0, 1200, 4, 12, 5, 7, 0],
-    [102, 'BRD', 'Bread loaf', 'pc', false, 400, 25, 600, 2, 9, 2, 7, 0],
-    [104, 'SGR', 'Sugar (kg)', 'kg', true, 1250, 20, 1500, 0, 3.5, 3.5, 0, 0],
+  products: [
+    { ProductId: 101, Code: 'MLK1', Description: 'Milk 1L', Unit: 'pc', AllowFractions: false, Cost: 900, Markup: 0, Price: 1200, ReorderLevel: 4 },
+    { ProductId: 102, Code: 'BRD', Description: 'Bread loaf', Unit: 'pc', AllowFractions: false, Cost: 400, Markup: 25, Price: 600, ReorderLevel: 2 },
+    { ProductId: 104, Code: 'SGR', Description: 'Sugar (kg)', Unit: 'kg', AllowFractions: true, Cost: 1250, Markup: 20, Price: 1500, ReorderLevel: 0 },
   ],
+  storeIds: [1, 2, 3],
   history: { 101: [{ date: '2026-12-10T09:00:00', receiptNo: 'PU-0071', supplier: 'Acme Ltd', quantity: 6, unitCost: 900 }] },
   posted: [],
   terms: { 1: { isSOR: false, sorThresholdPercent: null, paymentDueDays: 30 } },
@@ -41,6 +47,28 @@ export const wizardFakeData = (): WizardFakeData => ({
 const figure = (value: unknown): number => (Number.isFinite(Number(value)) ? Number(value) : 0)
 const items = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : [])
 
+function productList(data: PurchasingData) {
+  const { products, storeIds } = data.wizard
+  const rows = products.map((product) => {
+    const id = Number(product.ProductId)
+    return [...ProductFields.map((field) => product[field]), totalStock(data.stock, id), ...storeIds.map((storeId) => stockAt(data.stock, id, storeId))]
+  })
+  return { success: true, isCompressed: true, fields: [...ProductFields, 'TotalStocks', ...storeIds.map(String)], data: rows }
+}
+
+// A purchase is received into its store; a line's transfers then carry part of it on to other stores.
+function receiveStock(data: PurchasingData, body: Record<string, unknown>): void {
+  const storeId = figure(body.storeId)
+  for (const item of items(body.items)) {
+    const productId = figure(item.productId)
+    moveStock(data.stock, productId, storeId, figure(item.quantity))
+    for (const transfer of items(item.transfers)) {
+      moveStock(data.stock, productId, storeId, -figure(transfer.quantity))
+      moveStock(data.stock, productId, figure(transfer.targetStoreId), figure(transfer.quantity))
+    }
+  }
+}
+
 function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   const gross = items(body.items).reduce((sum, item) => sum + (item.lineTotal === null ? figure(item.quantity) * figure(item.unitCost) : figure(item.lineTotal)), 0)
   const amount = Math.round(gross * (100 - figure(body.percentDiscount))) / 100
@@ -48,6 +76,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   const receiptNo = `PU-${String(journalId).padStart(4, '0')}`
   const paid = figure(body.amountPaid)
   data.wizard.posted.push({ journalId, receiptNo, body })
+  receiveStock(data, body)
   data.supplies.unshift({
     JournalId: journalId,
     ReceiptNo: receiptNo,
@@ -66,7 +95,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
 }
 
 export const wizardRoutes: FakeRoute<PurchasingData>[] = [
-  { method: 'GET', path: '/supplies/products', answer: (data) => ({ status: 200, body: { success: true, isCompressed: true, fields: data.wizard.productFields, data: data.wizard.productRows } }) },
+  { method: 'GET', path: '/supplies/products', answer: (data) => ({ status: 200, body: productList(data) }) },
   { method: 'GET', path: '/supplies/product/:id', answer: (data, { params }) => envelope(data.wizard.history[Number(params.id)] ?? []) },
   {
     method: 'POST',

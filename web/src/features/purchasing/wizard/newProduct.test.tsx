@@ -16,7 +16,7 @@ configure({ asyncUtilTimeout: 8_000 })
 const editorOver = (data: PurchasingData, code = 'RICE5'): ProductEditor => ({
   NewProduct: function FakeProductForm({ onSaved, onClose }) {
     const save = () => {
-      data.wizard.productRows.push([105, code, 'Rice 5kg', 'bag', false, 4000, 0, 5000, 0, 0, 0, 0, 0])
+      data.wizard.products.push({ ProductId: 105, Code: code, Description: 'Rice 5kg', Unit: 'bag', AllowFractions: false, Cost: 4000, Markup: 0, Price: 5000, ReorderLevel: 0 })
       onSaved(code)
       onClose()
     }
@@ -30,9 +30,9 @@ const editorOver = (data: PurchasingData, code = 'RICE5'): ProductEditor => ({
   // Renames the product in the service's list, as the real update does.
   EditProduct: function FakeEditForm({ id, onSaved, onClose }) {
     const save = () => {
-      const row = data.wizard.productRows.find((entry) => entry[0] === id)
-      if (row) row[2] = 'Milk 1L (carton)'
-      onSaved(String(row?.[1]))
+      const product = data.wizard.products.find((entry) => entry.ProductId === id)
+      if (product) product.Description = 'Milk 1L (carton)'
+      onSaved(String(product?.Code))
       onClose()
     }
     return (

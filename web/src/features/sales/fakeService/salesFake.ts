@@ -3,6 +3,7 @@ import { createDocuments, type Documents } from './fakeDocuments.ts'
 import { createSalesBook, type SalesBook } from './fakeSalesBook.ts'
 import { problem, routeOf, type Reply } from './salesFakeRoutes.ts'
 import { keyedAnswers } from '../../../test/keyedAnswers.ts'
+import { moveStock, type StockBook } from '../../../test/business/stockBook.ts'
 
 // The selling side of the fake business service: stores, price profiles, the
 // catalogue, sales with their idempotency, invoices, receipts, layaways and the
@@ -47,6 +48,10 @@ export interface LoggedSalesRequest {
 
 export interface SalesFake {
   products: FakeProduct[]
+  // The business's stock book, when the till sells from it: its catalogue then
+  // tells each product's stock in the asked store, and a sale takes from its
+  // store. Without one each product keeps its own figure.
+  stock: StockBook | null
   book: SalesBook
   documents: Documents
   stores: Record<string, unknown>[]
@@ -65,6 +70,7 @@ export interface SalesFake {
   staffName: (username: string) => string | null
   outletName: (businessId: string, outletId: string) => string | null
   seed: (count: number) => void
+  sellFrom: (book: StockBook) => void
   changeProduct: (id: string, change: Partial<FakeProduct>) => void
   setFault: (route: string, fault: SalesFault | null) => void
   answer: (request: SalesFakeRequest) => SalesOutcome | undefined
@@ -96,12 +102,18 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
   const now = options.now ?? (() => Date.now())
   const fake: SalesFake = {
     products: seedProducts(options.productCount ?? 40, now()),
+    stock: null,
     book: createSalesBook(
       (sale) => {
         for (const item of (sale.request.items ?? []) as { itemId?: unknown; type?: unknown; quantity?: unknown }[]) {
           const product = fake.products.find((candidate) => candidate.type === 0 && candidate.itemId === Number(item.itemId))
-          if (product && item.type !== 3) {
-            product.quantity -= Number(item.quantity) || 0
+          if (!product || item.type === 3) continue
+          const quantity = Number(item.quantity) || 0
+          const storeId = Number(sale.request.storeId)
+          if (fake.stock !== null) {
+            if (storeId > 0) moveStock(fake.stock, product.itemId, storeId, -quantity)
+          } else {
+            product.quantity -= quantity
             product.changedAt = fake.now()
           }
         }
@@ -145,6 +157,13 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
     outletName: options.outletName ?? (() => null),
     seed(count) {
       fake.products = seedProducts(count, fake.now())
+    },
+    sellFrom(book) {
+      fake.stock = book
+      // The till fetches what changed since its last fetch: a product whose stock moved has changed.
+      book.moved = (productId) => {
+        for (const product of fake.products) if (product.type === 0 && product.itemId === productId) product.changedAt = fake.now()
+      }
     },
     changeProduct(id, change) {
       const product = fake.products.find((candidate) => candidate.id === id)

@@ -1,8 +1,9 @@
-import { catalogueQuery, catalogueTable } from './fakeCatalogue.ts'
+import { catalogueQuery, catalogueTable, type FakeProduct } from './fakeCatalogue.ts'
 import type { Documents } from './fakeDocuments.ts'
 import { offlineResult, onlineResult, type FakeSale, type SaleOrigin } from './fakeSalesBook.ts'
 import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
 import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { stockAt, totalStock } from '../../../test/business/stockBook.ts'
 
 // The selling routes of the fake service: what each answers from the fake's state.
 
@@ -133,6 +134,13 @@ function withinDates(sale: FakeSale, query: URLSearchParams): boolean {
   return (!from || day >= from.slice(0, 10)) && (!to || day <= to.slice(0, 10))
 }
 
+// The catalogue as a till in `storeId` sees it: each product's stock there and in all.
+function stockedIn(fake: SalesFake, storeId: number): FakeProduct[] {
+  const book = fake.stock
+  if (book === null) return fake.products
+  return fake.products.map((product) => (product.type === 0 ? { ...product, quantity: stockAt(book, product.itemId, storeId), totalQuantity: totalStock(book, product.itemId) } : product))
+}
+
 function numberParam(value: string | null, fallback: number): number {
   const number = Number(value)
   return value === null || !Number.isFinite(number) ? fallback : number
@@ -183,7 +191,7 @@ const Routes: readonly Route[] = [
     path: '/sales/retail',
     handler: (fake, request) => {
       if (!request.query.get('storeID')) return problem(400, 'A store is required.', 'Quillmar.Sales.Invalid')
-      return envelope(catalogueTable(fake.products, catalogueQuery(request.query)), { timestamp: new Date(fake.now()).toISOString() })
+      return envelope(catalogueTable(stockedIn(fake, Number(request.query.get('storeID'))), catalogueQuery(request.query)), { timestamp: new Date(fake.now()).toISOString() })
     },
   },
   { method: 'POST', path: '/sales', handler: (fake, request, _params, body) => saleReply(fake, request, body) },
@@ -313,7 +321,7 @@ function invoiceRecord(fake: SalesFake, invoice: Documents['invoices'][number]):
     // A document of wholesale units is a wholesale one.
     isWholesale: items.some((item) => Number(item.wholeSaleId) > 0),
     items: items.map((item, index) => {
-      const product = fake.products.find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === Number(item.type))
+      const product = stockedIn(fake, Number(invoice.storeId)).find((candidate) => candidate.itemId === Number(item.itemId) && candidate.type === Number(item.type))
       return product
         ? { id: index + 1, productKey: product.id, description: product.description, code: product.code, unit: product.unit, currentStock: product.quantity, totalStock: product.totalQuantity, ...item }
         : { id: index + 1, ...item }

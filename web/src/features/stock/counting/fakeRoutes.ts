@@ -1,11 +1,15 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { setStock, stockAt, stockBook, type StockBook } from '../../../test/business/stockBook.ts'
 
-// The stock counts the fake business service keeps: sessions, each
-// product's counter entries, and what a finalisation posted. `addCounterEntry`
+// The stock counts the fake business service keeps: sessions, the products
+// counted (their stock is the business's stock book's), each product's
+// counter entries, and what a finalisation posted: the counted figures
+// become the store's stock. `addCounterEntry`
 // stands for a counter's phone; the journeys then push the count notification.
 export interface CountData {
   sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean }[]
-  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; initialStock: number; cost: number; price: number }[]
+  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; cost: number; price: number }[]
+  stock: StockBook
   entries: { entryId: number; sessionId: number; productId: number; participantId: string; quantity: number; locationId: number | null; typeId: number | null }[]
   finalisations: { sessionId: number; adjustmentTypeId: unknown; zeroUntouched: unknown }[]
   adjustmentTypes: { id: number; description: string }[]
@@ -15,9 +19,10 @@ export interface CountData {
 export const countData = (): CountData => ({
   sessions: [{ id: 31, description: 'Monthly count — December', storeId: 2, store: 'Shop Floor', selectionMode: 0, selections: null, startDate: '2026-12-15T09:00:00Z', completed: false }],
   products: [
-    { productId: 101, code: 'MLK1', description: 'Milk 1L', unit: 'Pcs', category: 'Dairy', initialStock: 12, cost: 900, price: 1200 },
-    { productId: 102, code: 'BRD', description: 'Bread loaf', unit: 'Pcs', category: 'Bakery', initialStock: 5, cost: 600, price: 800 },
+    { productId: 101, code: 'MLK1', description: 'Milk 1L', unit: 'Pcs', category: 'Dairy', cost: 900, price: 1200 },
+    { productId: 102, code: 'BRD', description: 'Bread loaf', unit: 'Pcs', category: 'Bakery', cost: 600, price: 800 },
   ],
+  stock: stockBook({ 101: { 2: 12 }, 102: { 2: 5 } }),
   entries: [{ entryId: 1, sessionId: 31, productId: 102, participantId: 'counter-1', quantity: 5, locationId: null, typeId: 0 }],
   finalisations: [],
   adjustmentTypes: [
@@ -32,16 +37,18 @@ export function addCounterEntry(data: CountData, sessionId: number, productId: n
   data.entries.push({ entryId, sessionId, productId, participantId, quantity, locationId: null, typeId: 4 })
 }
 
-function sheetOf(data: CountData, sessionId: number) {
+function sheetOf(data: CountData, session: CountData['sessions'][number]) {
   const items = data.products.map((product, index) => {
-    const entries = data.entries.filter((entry) => entry.sessionId === sessionId && entry.productId === product.productId)
+    const entries = data.entries.filter((entry) => entry.sessionId === session.id && entry.productId === product.productId)
     const counted = entries.reduce((sum, entry) => sum + entry.quantity, 0)
-    const adjustBy = entries.length === 0 ? 0 : counted - product.initialStock
+    const initialStock = stockAt(data.stock, product.productId, session.storeId)
+    const adjustBy = entries.length === 0 ? 0 : counted - initialStock
     return {
       itemId: index + 1,
       ...product,
-      currentStock: product.initialStock,
-      finalStock: product.initialStock,
+      initialStock,
+      currentStock: initialStock,
+      finalStock: initialStock,
       counted: entries.length === 0 ? null : counted,
       adjustBy,
       countFrequency: entries.length,
@@ -60,7 +67,7 @@ function sheetOf(data: CountData, sessionId: number) {
     productsAdjusted: counted,
     productsNotAdjusted: items.length - counted,
     countEntries: items.reduce((sum, item) => sum + item.countFrequency, 0),
-    activeCounters: new Set(data.entries.filter((entry) => entry.sessionId === sessionId).map((entry) => entry.participantId)).size,
+    activeCounters: new Set(data.entries.filter((entry) => entry.sessionId === session.id).map((entry) => entry.participantId)).size,
     estimatedGain: gain,
     estimatedLoss: loss,
     difference: gain - loss,
@@ -70,7 +77,7 @@ function sheetOf(data: CountData, sessionId: number) {
 }
 
 function sessionRecord(data: CountData, session: CountData['sessions'][number]) {
-  const { items } = sheetOf(data, session.id)
+  const { items } = sheetOf(data, session)
   const matched = items.filter((item) => item.countFrequency > 0 && item.adjustBy === 0).length
   return {
     ...session,
@@ -105,7 +112,14 @@ export const countRoutes: FakeRoute<CountData>[] = [
       return session ? envelope(sessionRecord(data, session)) : Gone()
     },
   },
-  { method: 'GET', path: '/stock-count/sessions/:id/master-sheet', answer: (data, { params }) => (found(data, params.id) ? envelope(sheetOf(data, Number(params.id))) : Gone()) },
+  {
+    method: 'GET',
+    path: '/stock-count/sessions/:id/master-sheet',
+    answer: (data, { params }) => {
+      const session = found(data, params.id)
+      return session ? envelope(sheetOf(data, session)) : Gone()
+    },
+  },
   {
     method: 'GET',
     path: '/stock-count/sessions/:id/products/:productId/counter-results',
@@ -140,6 +154,11 @@ export const countRoutes: FakeRoute<CountData>[] = [
       const session = found(data, params.id)
       if (!session) return Gone()
       if (session.completed) return problem(409, 'This session is already finalized.')
+      // Each counted product's store stock becomes its count; an untouched one becomes 0 only when asked.
+      for (const item of sheetOf(data, session).items) {
+        if (item.counted !== null) setStock(data.stock, item.productId, session.storeId, item.counted)
+        else if (body.zeroUntouched === true) setStock(data.stock, item.productId, session.storeId, 0)
+      }
       session.completed = true
       data.finalisations.push({ sessionId: session.id, adjustmentTypeId: body.adjustmentTypeId, zeroUntouched: body.zeroUntouched })
       return unlessDropped(data.dropReplies, 'POST /stock-count/sessions/:id/finalize', envelope(null))
