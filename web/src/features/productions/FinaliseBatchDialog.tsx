@@ -28,7 +28,7 @@ export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
   }
   return (
     <BatchWriteDialog
-      title={`Finalise ${batch.batchNo}`}
+      title={<>Finalise <bdi>{batch.batchNo}</bdi></>}
       submitLabel="Finalise production"
       storeField="Finished-goods store"
       stores={stores}

@@ -457,7 +457,7 @@ describe('price levels of a product', () => {
     const onUseQuantity = vi.fn()
     const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: 'Half dozen' }]
     show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={tiers} distribution={[{ store: 'Main Store', quantity: 7 }]} onUseQuantity={onUseQuantity} />)
-    expect(screen.getByText('Price levels — Rice')).toBeTruthy()
+    expect(screen.getByRole('heading', { name: 'Price levels — Rice' })).toBeTruthy()
     press('Increase Half dozen')
     press('Use quantity')
     expect(onUseQuantity).toHaveBeenCalledWith(12)
