@@ -41,7 +41,7 @@ function OpenPriceLevelDialog({ onClose, product, tiers, distribution, onUseQuan
           {tiers.map((tier, index) => (
             <li key={tier.minimumQuantity} className="pos-levels__tier">
               <span>
-                <strong>{tier.description}</strong>
+                <strong><bdi>{tier.description}</bdi></strong>
                 <span className="pos-muted"> · from {tier.minimumQuantity} at {money(tier.price)} each</span>
               </span>
               <QuantityControls
