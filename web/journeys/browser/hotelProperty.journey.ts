@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core'
 import { hotelData } from '../../src/features/hotel/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { launchChromium } from '../support/chromium.ts'
+import { chooseAsRead } from '../support/isolation.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -44,7 +45,7 @@ describe('the hotel property', () => {
     const dialog = page.getByRole('dialog', { name: 'New room' })
     await dialog.getByLabel('Code').fill('B1')
     await dialog.getByLabel('Description').fill('Courtyard')
-    await dialog.getByLabel('Floor').selectOption({ label: 'Main house / Ground floor' })
+    await chooseAsRead(dialog.getByLabel('Floor'), 'Main house / Ground floor')
     await dialog.getByLabel('Room type').selectOption({ label: 'Deluxe' })
     await shoot('room-form')
     await dialog.getByRole('button', { name: 'Save' }).click()

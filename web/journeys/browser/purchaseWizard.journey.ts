@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import { chooseAsRead } from '../support/isolation.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -410,7 +411,7 @@ describe('purchase orders', () => {
     await suggested.getByText('3 packs × 12 = 36 units').waitFor()
     await suggested.getByText('Saved pack unavailable; using base units').waitFor()
     await suggested.getByText('8 base units').waitFor()
-    await dialog.getByLabel('Order Milk 1L as').selectOption({ label: 'Crate (6)' })
+    await chooseAsRead(dialog.getByLabel('Order Milk 1L as'), 'Crate (6)')
     await suggested.getByText('2 packs × 6 = 12 units').waitFor()
     await dialog.getByRole('checkbox', { name: 'Select Sugar (kg)' }).uncheck()
     await shot(page, 'purchase-order-generate')

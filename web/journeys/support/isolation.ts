@@ -1,10 +1,12 @@
-// Service text on screen sits between invisible Unicode isolation marks, so a
-// right-to-left override in it cannot reorder the line; a journey names such a
-// line as the user reads it, with the marks left out.
-const Marks = '[\\u2066-\\u2069]*'
+import type { Locator } from 'playwright-core'
+import { readAs } from '../../src/test/isolation.ts'
 
-const escaped = (character: string): string => character.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')
+// Service text on screen sits between invisible Unicode isolation marks; a
+// journey names such a line as the user reads it, with the marks left out.
+export { readAs }
 
-const characters = (text: string): string[] => Array.from(new Intl.Segmenter().segment(text), ({ segment }) => segment)
-
-export const readAs = (text: string): RegExp => new RegExp(`^${Marks}${characters(text).map(escaped).join(Marks)}${Marks}$`)
+// Chooses the option of a select that reads as `text`.
+export async function chooseAsRead(select: Locator, text: string): Promise<void> {
+  const value = await select.getByRole('option', { name: readAs(text) }).getAttribute('value')
+  await select.selectOption(value ?? '')
+}

@@ -96,8 +96,8 @@ export function RecordPicker<T>({
                 }}
                 onKeyDown={(event) => { onKey(event, index, record) }}
               >
-                <span className="kit-picker__label">{labelOf(record)}</span>
-                {detailOf ? <span className="kit-picker__detail">{detailOf(record)}</span> : null}
+                <span className="kit-picker__label"><bdi>{labelOf(record)}</bdi></span>
+                {detailOf ? <span className="kit-picker__detail"><bdi>{detailOf(record)}</bdi></span> : null}
                 {isSelected ? <Check aria-hidden="true" size={16} className="kit-picker__check" /> : null}
               </li>
             )

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { render } from '@testing-library/react'
 import { Override, unisolatedTexts } from '../test/isolation.ts'
+import { FilterChoices } from './dataPage/DataPageFrame.tsx'
 import { FilterChips } from './dataPage/DataPageParts.tsx'
 import { isolatedText } from './isolatedText.ts'
 import { JoinedTexts } from './JoinedTexts.tsx'
@@ -24,6 +25,13 @@ describe('service texts among ours', () => {
   it('shows a filter chip\'s value isolated from its label', () => {
     const { container } = render(<FilterChips chips={[{ field: 'group', label: 'Group', value: hostile }]} onRemove={() => undefined} />)
     expect(container.textContent).toContain(`Group: ${hostile}`)
+    expect(unisolatedTexts(container)).toEqual([])
+  })
+
+  it('shows a filter of several values with its title and every choice isolated', () => {
+    const { container } = render(<FilterChoices label={<>Attribute: <bdi>{hostile}</bdi></>} options={[{ id: 1, name: `${Override}Red` }, { id: 2, name: 'Blue' }]} chosen={[1]} onToggle={() => undefined} />)
+    expect(container.querySelector('legend')?.textContent).toBe(`Attribute: ${hostile}`)
+    expect([...container.querySelectorAll('label')].map((label) => label.querySelector('bdi')?.textContent)).toEqual([`${Override}Red`, 'Blue'])
     expect(unisolatedTexts(container)).toEqual([])
   })
 

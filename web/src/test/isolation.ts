@@ -21,3 +21,13 @@ export function unisolatedTexts(root: Node): string[] {
   }
   return found
 }
+
+// A text as the user reads it, whatever isolation marks stand around or inside
+// it: a name to find an option, a control or a line by.
+const Marks = '[\\u2066-\\u2069]*'
+
+const escaped = (character: string): string => character.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')
+
+const characters = (text: string): string[] => Array.from(new Intl.Segmenter().segment(text), ({ segment }) => segment)
+
+export const readAs = (text: string): RegExp => new RegExp(`^${Marks}${characters(text).map(escaped).join(Marks)}${Marks}$`)

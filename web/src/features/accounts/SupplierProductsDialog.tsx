@@ -32,7 +32,7 @@ export function SupplierProductsDialog({ supplierId, name, onClose }: { supplier
     <FormDialog
       open
       onClose={onClose}
-      title={`Products supplied by ${name}`}
+      title={<>Products supplied by <bdi>{name}</bdi></>}
       onSubmit={() => void save()}
       busy={saving.busy}
       error={saving.error}

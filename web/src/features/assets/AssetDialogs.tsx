@@ -8,12 +8,13 @@ import { Modal } from '../../kit/Modal.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { assetFailureText, FixedAssetService, type Choice } from './assetService.ts'
 import { assetKeys } from './queryKeys.ts'
+import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 
 export function AssetDetailsDialog({ assetId, onClose }: { assetId: number; onClose: () => void }) {
   const asset = useQuery({ queryKey: assetKeys.detail(assetId), queryFn: () => FixedAssetService.get(assetId) })
   const data = asset.data
   return (
-    <Modal open onClose={onClose} width="lg" title={data ? `${data.tagNo} · ${data.description}` : 'Asset details'}>
+    <Modal open onClose={onClose} width="lg" title={data ? <JoinedTexts texts={[data.tagNo, data.description]} /> : 'Asset details'}>
       {asset.isError && <Alert tone="danger">{assetFailureText(asset.error)}</Alert>}
       {data && (
         <>

@@ -46,7 +46,7 @@ export function BrandScreen({ id, access, money, onOpen }: Props) {
     <div className="catalogue-detail">
       <PageHeader
         title="Brand Details"
-        subtitle={`${detail.description} · Last updated by ${detail.updatedBy || '—'}${detail.updatedOn ? ` on ${dayTimeText(detail.updatedOn)}` : ''}`}
+        subtitle={<><bdi>{detail.description}</bdi> · Last updated by {detail.updatedBy ? <bdi>{detail.updatedBy}</bdi> : '—'}{detail.updatedOn ? ` on ${dayTimeText(detail.updatedOn)}` : ''}</>}
         tools={
           <>
             <Button onClick={() => { setEditing(true) }}>Edit Brand</Button>

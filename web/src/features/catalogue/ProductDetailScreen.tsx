@@ -116,7 +116,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
       <PageHeader
         icon={<ProductHeaderImage productId={id} />}
         title={product.description}
-        subtitle={`SKU: ${product.code} · Updated: ${dayTimeText(product.updatedOn)}${product.updatedBy ? ` By ${product.updatedBy}` : ''}`}
+        subtitle={<>SKU: <bdi>{product.code}</bdi> · Updated: {dayTimeText(product.updatedOn)}{product.updatedBy ? <> By <bdi>{product.updatedBy}</bdi></> : null}</>}
         tools={
           <>
             <Button onClick={() => { setManagingImages(true) }}>Images</Button>

@@ -27,7 +27,7 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
       {tags.map((tag) => (
         <DataPage.FilterChoices
           key={tag.id}
-          label={`Attribute: ${tag.description}`}
+          label={<>Attribute: <bdi>{tag.description}</bdi></>}
           options={tag.items.map((item) => ({ id: item.id, name: item.description }))}
           chosen={filters.tagItemIds}
           onToggle={(id) => { set({ tagItemIds: toggled(filters.tagItemIds, id) }) }}

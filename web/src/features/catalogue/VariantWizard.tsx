@@ -182,7 +182,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
 
   return (
     <div className="catalogue-detail">
-      <PageHeader title={brand ? `Add Variants: ${brand.description}` : 'New Product with Variants'} />
+      <PageHeader title={brand ? <>Add Variants: <bdi>{brand.description}</bdi></> : 'New Product with Variants'} />
       <ol className="catalogue-steps" aria-label="Steps">
         {Steps.map((label, index) => (
           <li key={label} aria-current={index === step ? 'step' : undefined}>

@@ -74,7 +74,7 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   ]
 
   return (
-    <ExpenseWriteDialog title={`Edit Expense ${journal.receiptNo}`.trim()} busy={write.busy} locked={locked} busyText="Saving…" submitText="Save Changes" onClose={close} onSubmit={() => void save()}>
+    <ExpenseWriteDialog title={journal.receiptNo.trim() === '' ? 'Edit Expense' : <>Edit Expense <bdi>{journal.receiptNo.trim()}</bdi></>} busy={write.busy} locked={locked} busyText="Saving…" submitText="Save Changes" onClose={close} onSubmit={() => void save()}>
       <div className="expense-form__grid">
         <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
         <Field label="Paid To">

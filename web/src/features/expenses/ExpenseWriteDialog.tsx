@@ -4,7 +4,7 @@ import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 
 interface Props {
-  title: string
+  title: ReactNode
   busy: boolean
   // Locked after a send went unanswered: the form waits for its retry.
   locked: boolean

@@ -50,7 +50,7 @@ function PrinterChoice({ purpose, draft, printers, onChange }: FieldsProps) {
   const name = typeof draft.printerName === 'string' ? draft.printerName : ''
   const listed = printers?.printers ?? []
   const missing = name !== '' && !listed.some((printer) => printer.name.toLowerCase() === name.toLowerCase())
-  const fallback = printers?.defaultPrinter ? ` (${printers.defaultPrinter})` : ''
+  const fallback = printers?.defaultPrinter ? ` (${isolatedText(printers.defaultPrinter)})` : ''
   return (
     <Field purpose={purpose} field="printerName" label={printingWords().printerField}>
       <select
@@ -66,7 +66,7 @@ function PrinterChoice({ purpose, draft, printers, onChange }: FieldsProps) {
             {printer.isDefault ? `${isolatedText(printer.name)} — default` : printer.name}
           </option>
         ))}
-        {missing && <option value={name}>{`${name} — unavailable`}</option>}
+        {missing && <option value={name}>{`${isolatedText(name)} — unavailable`}</option>}
       </select>
       {missing && printers?.supported && <p className="printer-note printer-warning">This saved printer is not currently installed.</p>}
     </Field>

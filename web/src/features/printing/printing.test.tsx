@@ -14,6 +14,7 @@ import { loadCommittedReceipt } from '../../shared/printing/receipts/receiptCall
 import { fakeReceiptAnswer, fakeReceipts } from './fakeReceiptRoutes.ts'
 import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
 import { fakeRoutes } from '../../test/service.ts'
+import { readAs } from '../../test/isolation.ts'
 import { PrinterPanel } from './PrinterPanel.tsx'
 import { ReprintReceiptDialog } from './ReprintReceiptDialog.tsx'
 
@@ -85,7 +86,7 @@ describe('the printer panel', Slow, () => {
     expect(await screen.findByText('2 printers detected · System default: Office', undefined, Wait)).toBeTruthy()
     const card = screen.getByText('Receipt printer').closest('details') as HTMLElement
     const printer = within(card).getByLabelText<HTMLSelectElement>('Printer')
-    expect(printer.options[0].textContent).toBe("Use the system's default printer (Office)")
+    expect(printer.options[0].textContent).toMatch(readAs("Use the system's default printer (Office)"))
     const providers = [...within(card).getByLabelText<HTMLSelectElement>('Print provider').options].map((option) => option.textContent)
     expect(providers).toEqual(['Web view (compatible default)', 'Raster image through the print system', 'ESC/POS raw thermal'])
     fireEvent.click(screen.getByRole('button', { name: 'Refresh printers' }))
@@ -118,7 +119,7 @@ describe('the printer panel', Slow, () => {
     host = installPrintHost({ printers: ['Office'] })
     await ProfileStore.saveProfile('receipt', { printerName: 'Gone' })
     renderWithQueries(<PrinterPanel canManageCopies />)
-    expect(await screen.findByRole('option', { name: 'Gone — unavailable' }, Wait)).toBeTruthy()
+    expect(await screen.findByRole('option', { name: readAs('Gone — unavailable') }, Wait)).toBeTruthy()
     expect(screen.getByText('This saved printer is not currently installed.')).toBeTruthy()
   })
 

@@ -12,7 +12,7 @@ import type { ProductionBatch } from './productionService.ts'
 export function BatchDetailsDialog({ batch, onClose }: { batch: ProductionBatch; onClose: () => void }) {
   const { batch: shown, failed } = useProductionBatch(batch)
   return (
-    <Modal open title={`Production ${batch.batchNo}`} onClose={onClose} width="xl">
+    <Modal open title={<>Production <bdi>{batch.batchNo}</bdi></>} onClose={onClose} width="xl">
       {failed !== null && <p className="formula-editor__problem" role="alert">{describeError(failed, 'Unable to load production batches.')}</p>}
       <dl className="batch-facts">
         <div><dt>Status</dt><dd><BatchStatusBadge batch={shown} /></dd></div>

@@ -9,7 +9,7 @@ import { rowIdentity } from '../../shared/inventoryOperations/rowRules.ts'
 export const BatchActionFailedText = 'Unable to update the production batch.'
 
 interface Props<Body extends { storeId: number }> {
-  title: string
+  title: ReactNode
   submitLabel: string
   storeField: string
   storeHelp?: string

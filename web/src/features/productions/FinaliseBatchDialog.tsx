@@ -28,7 +28,7 @@ export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
   }
   return (
     <BatchWriteDialog
-      title={`Finalise ${batch.batchNo}`}
+      title={<>Finalise <bdi>{batch.batchNo}</bdi></>}
       submitLabel="Finalise production"
       storeField="Finished-goods store"
       stores={stores}
@@ -42,7 +42,7 @@ export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
           const heldQuantity = held?.outputs.find((output) => output.productionStockId === item.id)?.quantity
           return (
             <label key={item.id} className="kit-field">
-              <span className="kit-field__label">{`${item.description} actual output (${item.unit})`}</span>
+              <span className="kit-field__label"><bdi>{item.description}</bdi> actual output (<bdi>{item.unit}</bdi>)</span>
               <input
                 className="kit-input"
                 type="number"

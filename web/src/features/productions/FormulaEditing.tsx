@@ -30,7 +30,7 @@ function SavedFormulaEditing({ formula, ...editor }: Props & { formula: ProductF
   const label = candidateLabel(formula)
   if (document.state === 'loaded') return <FormulaEditorDialog existing={{ productId: formula.productId, label }} initial={draftOf(document.document)} {...editor} />
   return (
-    <Modal open title={`Formula for ${label}`} onClose={editor.onClose} width="480px">
+    <Modal open title={<>Formula for <bdi>{label}</bdi></>} onClose={editor.onClose} width="480px">
       <LoadedDocumentGate document={document} failure="Unable to load product formulas." retry={() => void load.refetch()}>
         {() => null}
       </LoadedDocumentGate>

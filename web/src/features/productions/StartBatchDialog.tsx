@@ -14,7 +14,7 @@ export function StartBatchDialog({ batch, stores, onDone, onClose }: Props) {
   const write = useBatchWrite<StartBody>('production-start', batch.id, 1, (body, signal) => ProductionService.startProduction({ params: batch.id, body, signal }))
   return (
     <BatchWriteDialog
-      title={`Start ${batch.batchNo}`}
+      title={<>Start <bdi>{batch.batchNo}</bdi></>}
       submitLabel="Start production"
       storeField="Material store"
       storeHelp="Raw materials will be issued from this store."

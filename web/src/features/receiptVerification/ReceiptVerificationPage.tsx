@@ -48,7 +48,7 @@ export function ReceiptVerificationPage({ search = window.location.search }: { s
         <div className="receipt-verification__result receipt-verification__result--verified">
           <CircleCheck role="img" aria-label="Verified receipt" size={48} />
           <h2>Verified receipt</h2>
-          <p className="receipt-verification__number">Receipt {shown.receipt.receiptNo}</p>
+          <p className="receipt-verification__number">Receipt <bdi>{shown.receipt.receiptNo}</bdi></p>
           {receiptDate(shown.receipt.date) && <p>{receiptDate(shown.receipt.date)}</p>}
           {shown.receipt.outletName && <p>{shown.receipt.outletName}</p>}
         </div>

@@ -22,7 +22,7 @@ describe('receipt verification', () => {
     expect(screen.getByText('Checking this receipt…')).toBeTruthy()
     expect(await screen.findByRole('heading', { name: 'Verified receipt' })).toBeTruthy()
     expect(screen.getByRole('img', { name: 'Verified receipt' })).toBeTruthy()
-    expect(screen.getByText('Receipt R-1001')).toBeTruthy()
+    expect(screen.getByText('R-1001', { selector: 'bdi' }).closest('p')?.textContent).toBe('Receipt R-1001')
     expect(screen.getByText('Corner Shop')).toBeTruthy()
     expect(headers).toEqual([{ businessid: 'solo', deployment: 'cloud' }])
   })

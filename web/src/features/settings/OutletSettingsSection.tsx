@@ -14,6 +14,7 @@ import {
 } from './outletSettingsModel.ts'
 import { scalarText } from './catalogueValues.ts'
 import { useOutletSettings } from './useOutletSettings.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface ControlProps {
   field: OutletField
@@ -28,7 +29,7 @@ function ChoiceControl({ field, value, disabled, choices, onChange }: Omit<Contr
   const offered = choices.some((choice) => choice.value === current)
   return (
     <Select aria-label={field.label} value={String(current)} disabled={disabled} onChange={(event) => { onChange(Number(event.target.value)); }}>
-      {!offered && <option value={String(current)}>{`Unavailable selection (${scalarText(value)})`}</option>}
+      {!offered && <option value={String(current)}>{`Unavailable selection (${isolatedText(scalarText(value))})`}</option>}
       {choices.map((choice) => (
         <option key={choice.value} value={String(choice.value)}>
           {choice.label}
@@ -95,7 +96,7 @@ export function OutletSettingsSection() {
   const outlet = useOutletSettings()
   const { state } = outlet
   return (
-    <Card title={`Outlet Settings${outlet.outletName ? ` — ${outlet.outletName}` : ''}`}>
+    <Card title={outlet.outletName ? <>Outlet Settings — <bdi>{outlet.outletName}</bdi></> : 'Outlet Settings'}>
       <p className="muted">Choose which settings this outlet uses. Inherited settings follow future changes to the business defaults.</p>
       {outlet.loading && <p role="status">Loading outlet settings…</p>}
       {outlet.error !== null && <Alert>{outlet.error}</Alert>}

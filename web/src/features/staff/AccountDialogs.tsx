@@ -36,7 +36,7 @@ export function CreateAccountDialog({ staff, onClose }: DialogProps) {
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={`Create Account: ${staff.fullName}`} onSubmit={() => void save()} busy={submission.busy} error={submission.error} submitLabel="Create Account">
+    <FormDialog open onClose={onClose} title={<>Create Account: <bdi>{staff.fullName}</bdi></>} onSubmit={() => void save()} busy={submission.busy} error={submission.error} submitLabel="Create Account">
       <TextField label="Username *" value={username} autoComplete="off" error={checked ? problems.username : undefined} onChange={(event) => { setUsername(event.target.value) }} />
       <TextField label="Password *" type="password" autoComplete="new-password" value={password} error={checked ? problems.password : undefined} onChange={(event) => { setPassword(event.target.value) }} />
       <TextField label="Confirm Password *" type="password" autoComplete="new-password" value={confirmation} error={checked ? problems.confirmation : undefined} onChange={(event) => { setConfirmation(event.target.value) }} />
@@ -59,7 +59,7 @@ export function ChangePasswordDialog({ staff, onClose }: DialogProps) {
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={`Change Password: ${staff.fullName}`} onSubmit={() => void save()} busy={submission.busy} error={submission.error} submitLabel="Change Password">
+    <FormDialog open onClose={onClose} title={<>Change Password: <bdi>{staff.fullName}</bdi></>} onSubmit={() => void save()} busy={submission.busy} error={submission.error} submitLabel="Change Password">
       <TextField label="Password *" type="password" autoComplete="new-password" value={password} error={checked ? problems.password : undefined} onChange={(event) => { setPassword(event.target.value) }} />
       <TextField label="Confirm Password *" type="password" autoComplete="new-password" value={confirmation} error={checked ? problems.confirmation : undefined} onChange={(event) => { setConfirmation(event.target.value) }} />
     </FormDialog>
@@ -77,7 +77,7 @@ export function UserGroupDialog({ staff, onClose }: DialogProps) {
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={`Update User Group: ${staff.fullName}`} onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={onClose} title={<>Update User Group: <bdi>{staff.fullName}</bdi></>} onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
       <p className="muted">The user group linked to the staff member&apos;s designation takes precedence over the group assigned here.</p>
       <GroupChoice value={group} onChange={setGroup} />
     </FormDialog>

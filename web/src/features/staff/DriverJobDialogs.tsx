@@ -66,7 +66,7 @@ export function CompleteDriverJobDialog({ job, onClose }: { job: DriverJob; onCl
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={`Complete job: ${job.description}`} submitLabel="Complete" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={onClose} title={<>Complete job: <bdi>{job.description}</bdi></>} submitLabel="Complete" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
       <p className="staff-dialog-note">Odometer at start: {job.odometerBefore}</p>
       <TextField label="Finished at *" type="datetime-local" value={endDate} error={errors.endDate} onChange={(event) => { setEndDate(event.target.value) }} />
       <TextField label="Odometer at end *" type="number" min={job.odometerBefore} step="any" value={odometerAfter} error={errors.odometerAfter} onChange={(event) => { setOdometerAfter(event.target.value) }} />

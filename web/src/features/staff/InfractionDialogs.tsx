@@ -54,7 +54,7 @@ export function ResolveInfractionDialog({ infraction, onClose }: { infraction: I
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={`Resolve infraction of ${infraction.staff}`} submitLabel="Resolve" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={onClose} title={<>Resolve infraction of <bdi>{infraction.staff}</bdi></>} submitLabel="Resolve" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
       <p className="staff-dialog-note"><bdi>{infraction.description}</bdi></p>
       <NotesField label="Resolution remarks *" value={remarks} onChange={setRemarks} error={checked && remarks.trim() === '' ? 'Required' : undefined} />
     </FormDialog>

@@ -12,7 +12,7 @@ export function AccountRolesDialog({ staff, onClose }: { staff: StaffRecord; onC
   const roles = useStaffRoles(staff.staffId)
   const stale = useStaffStaleness()
   return (
-    <Modal open onClose={onClose} title={`Assign Roles: ${staff.fullName}`} width="lg">
+    <Modal open onClose={onClose} title={<>Assign Roles: <bdi>{staff.fullName}</bdi></>} width="lg">
       {roles.isPending && <p role="status">Loading roles...</p>}
       {roles.isError && <p role="alert">{describeError(roles.error, 'An error occurred')}</p>}
       {roles.data && (

@@ -85,7 +85,7 @@ function StaffForm({ staff }: { staff: StaffRecord | null }) {
   const designationChoices = (designations.data ?? []).map((designation) => ({ id: designation.id, name: designation.description }))
   return (
     <form className="staff-form" noValidate onSubmit={(event) => { event.preventDefault(); void save() }}>
-      <PageHeader title={staff ? `Edit ${staff.fullName}` : 'Add Staff'} />
+      <PageHeader title={staff ? <>Edit <bdi>{staff.fullName}</bdi></> : 'Add Staff'} />
       {error && <Alert>{error}</Alert>}
       {formData.isError && <Alert>{describeError(formData.error, 'An error occurred')}</Alert>}
       <Card title="Personal details">

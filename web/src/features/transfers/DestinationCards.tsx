@@ -16,7 +16,7 @@ export function DestinationCards({ draft }: { draft: TransferDraft }) {
       ) : (
         <div className="transfer-cards">
           {groups.map((group) => (
-            <Card key={group.storeId} title={`→ ${group.storeName}`} level={3}>
+            <Card key={group.storeId} title={<>→ <bdi>{group.storeName}</bdi></>} level={3}>
               <Table label={`To ${group.storeName}`}>
                 <thead>
                   <tr>

@@ -48,7 +48,7 @@ export function LineEditor({ product: opened, existing, source, destinations, pr
     }
   }
   return (
-    <FormDialog open onClose={onClose} title={`${existing ? 'Edit: ' : 'Add: '}${product.description}`} onSubmit={save} submitLabel={existing ? 'Update Item' : 'Add Item'} width="lg">
+    <FormDialog open onClose={onClose} title={<>{existing ? 'Edit: ' : 'Add: '}<bdi>{product.description}</bdi></>} onSubmit={save} submitLabel={existing ? 'Update Item' : 'Add Item'} width="lg">
       {problem && <Alert>{problem}</Alert>}
       <dl className="transfer-facts">
         <div>

@@ -89,7 +89,7 @@ export function TransferDetailScreen({ access, backTo }: { access: TransferAcces
     <div className="transfers-page">
       {back}
       <PageHeader
-        title={`Transfer ${transfer.movementNo || `#${transfer.id}`}`}
+        title={transfer.movementNo ? <>Transfer <bdi>{transfer.movementNo}</bdi></> : `Transfer #${transfer.id}`}
         subtitle={<TransferStatus state={transfer.state} />}
         tools={<TransferPrintTools sheets={detailSheets(transfer, sheetCompany(config.companyName, transfer.fromStore))} />}
       />

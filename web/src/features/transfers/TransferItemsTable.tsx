@@ -32,7 +32,7 @@ export function TransferItemsTable({ items, values }: { items: readonly Transfer
               {rows.map((item, index) => (
                 <tr key={`${item.code}-${String(index)}`}>
                   <td>{index + 1}</td>
-                  <td>{item.description}{item.code && <span className="muted"> · {item.code}</span>}</td>
+                  <td><bdi>{item.description}</bdi>{item.code && <span className="muted"> · <bdi>{item.code}</bdi></span>}</td>
                   <td>{item.unit || '—'}</td>
                   <td className="num">{quantityText(movedQuantity(item))}</td>
                   {values && <td className="num">{moneyCell(item.costPrice)}</td>}

@@ -138,7 +138,7 @@ export function FilterGroup({ label, children, span2 }: { label: string; childre
 
 // A filter of several values to tick: a fieldset, since a label holding
 // several boxes would toggle the first of them when its title is clicked.
-export function FilterChoices({ label, options, chosen, onToggle }: { label: string; options: readonly { id: number; name: string }[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
+export function FilterChoices({ label, options, chosen, onToggle }: { label: ReactNode; options: readonly { id: number; name: string }[]; chosen: readonly number[]; onToggle: (id: number) => void }) {
   return (
     <fieldset className="dp-filter-group dp-filter-set">
       <legend>{label}</legend>
@@ -146,7 +146,7 @@ export function FilterChoices({ label, options, chosen, onToggle }: { label: str
         {options.map((option) => (
           <label key={option.id}>
             <input type="checkbox" checked={chosen.includes(option.id)} onChange={() => { onToggle(option.id) }} />
-            {option.name}
+            <bdi>{option.name}</bdi>
           </label>
         ))}
       </div>

@@ -55,7 +55,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
     <TextField label={label} inputMode="decimal" value={value} readOnly={!editable} onChange={(event) => { onChange(event.target.value) }} />
   )
   return (
-    <FormDialog open onClose={onClose} title={`Prices — ${product.description}`} onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel="Save Prices" width="lg">
+    <FormDialog open onClose={onClose} title={<>Prices — <bdi>{product.description}</bdi></>} onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel="Save Prices" width="lg">
       <div className="pricing-figures">
         {access.seeCost && number('Cost', edits.cost, (cost) => { patch({ cost, price: afterCost(cost, edits.markup, edits.price) }) }, access.cost)}
         {number('Markup', edits.markup, (markup) => { patch({ markup, price: afterMarkup(edits.cost, markup, edits.price) }) }, access.prices)}
@@ -130,7 +130,7 @@ export function PriceEditorDialog(props: Props) {
   const prices = useProductPrices(props.product.id)
   if (prices.data) return <Editor {...props} stored={prices.data} />
   return (
-    <FormDialog open onClose={props.onClose} title={`Prices — ${props.product.description}`} onSubmit={() => undefined} submitLabel="Save Prices" submitDisabled width="lg">
+    <FormDialog open onClose={props.onClose} title={<>Prices — <bdi>{props.product.description}</bdi></>} onSubmit={() => undefined} submitLabel="Save Prices" submitDisabled width="lg">
       {prices.isError ? <StateMessage kind="failed" title={describeError(prices.error, 'Failed to load prices.')} /> : <StateMessage kind="empty" title="Loading prices…" />}
     </FormDialog>
   )

@@ -88,7 +88,7 @@ export function LineEditorDialog({ product: opened, line, receivingStoreId, dest
     <FormDialog
       open
       onClose={onClose}
-      title={`${line ? 'Edit: ' : 'Add: '}${product.description}`}
+      title={<>{line ? 'Edit: ' : 'Add: '}<bdi>{product.description}</bdi></>}
       onSubmit={() => void save()}
       busy={saving}
       error={problem}

@@ -17,7 +17,7 @@ const Columns: DataColumn<FreeDayEntry>[] = [
 export function FreeDayHistoryDialog({ member, onClose }: { member: FreeDaySummary; onClose: () => void }) {
   const history = useFreeDayHistory(member.staffId)
   return (
-    <Modal open onClose={onClose} width="lg" title={`${member.staff} — free-day history`} footer={<Button onClick={onClose}>Close</Button>}>
+    <Modal open onClose={onClose} width="lg" title={<><bdi>{member.staff}</bdi> — free-day history</>} footer={<Button onClick={onClose}>Close</Button>}>
       <DataPage.Table
         columns={Columns}
         rows={history.data ?? []}

@@ -10,6 +10,7 @@ import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { BillingStoreField } from './BillingStoreField.tsx'
 import { chargePriceOf, chargeQuantityOf, ChargeQuantityText } from './chargeRules.ts'
+import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
 
 interface Props {
   encounterId: number
@@ -55,7 +56,7 @@ export function ChargeEntry({ encounterId, busy, onAdd }: Props) {
           {found.data.map((item) => (
             <li key={`${String(item.typeId)}-${String(item.itemId)}`}>
               <Button size="sm" onClick={() => { setChosen(item); setPrice(String(item.price)); setQuantity('1'); setInvalid(false) }}>
-                {item.code} · {item.description} ({chargeTypeName(item.typeId)})
+                <JoinedTexts texts={[item.code, item.description]} /> ({chargeTypeName(item.typeId)})
               </Button>
             </li>
           ))}

@@ -60,7 +60,7 @@ export function IdentificationDialog({ guestId, guestName, onClose, onSaved }: P
     <FormDialog
       open
       onClose={onClose}
-      title={`Guest identification — ${guestName}`}
+      title={<>Guest identification — <bdi>{guestName}</bdi></>}
       onSubmit={() => void save()}
       busy={busy}
       error={loaded.isError ? LoadText : error}

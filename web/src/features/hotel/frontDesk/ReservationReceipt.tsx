@@ -11,6 +11,7 @@ import { mapReceiptPrintData } from '../../../shared/printing/receipts/receiptPr
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
 import { renderSaleReceipt } from '../../../shared/printing/receipts/saleReceipt.ts'
 import { hotelKeys } from '../queryKeys.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const ReceiptTexts = {
   loading: 'Loading receipt…',
@@ -65,7 +66,7 @@ export function ReservationReceipt({ receiptNo, onClose }: { receiptNo: string; 
       onClose={onClose}
       closable={!busy}
       width="lg"
-      title={`Receipt ${receiptNo}`}
+      title={<>Receipt <bdi>{receiptNo}</bdi></>}
       footer={
         <>
           <Button disabled={busy} onClick={onClose}>
@@ -82,7 +83,7 @@ export function ReservationReceipt({ receiptNo, onClose }: { receiptNo: string; 
         <Alert action={<Button size="sm" onClick={() => void loaded.refetch()}>Retry</Button>}>{describeError(loaded.error, ReceiptTexts.failed)}</Alert>
       )}
       {loaded.data === null && <Alert tone="warning">{ReceiptTexts.missing}</Alert>}
-      {loaded.data && <PreviewFrame className="hotel-receipt-frame" title={`Receipt ${receiptNo} as it will print`} document={loaded.data.html} />}
+      {loaded.data && <PreviewFrame className="hotel-receipt-frame" title={`Receipt ${isolatedText(receiptNo)} as it will print`} document={loaded.data.html} />}
       {outcome && <Alert tone={outcome.tone}>{outcome.text}</Alert>}
     </Modal>
   )

@@ -26,7 +26,7 @@ export function CleaningDialog({ room, lookups, canConfigure, busy, error, onCle
   return (
     <FormDialog
       open
-      title={`Complete cleaning · ${room.code}`}
+      title={<>Complete cleaning · <bdi>{room.code}</bdi></>}
       busy={busy}
       error={error}
       submitLabel="Complete cleaning"

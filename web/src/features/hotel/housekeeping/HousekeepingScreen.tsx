@@ -100,7 +100,7 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
       {open?.what === 'status' && (
         <FormDialog
           open
-          title={`Change status · ${open.room.code}`}
+          title={<>Change status · <bdi>{open.room.code}</bdi></>}
           busy={busy}
           error={error}
           submitLabel="Change status"

@@ -31,7 +31,7 @@ export function MealDialog({ meal, staff, busy, error, onAdvance, onClose }: Pro
       open
       onClose={onClose}
       closable={!busy}
-      title={`Meal ${String(meal.id)} · ${meal.description}`}
+      title={<>Meal {String(meal.id)} · <bdi>{meal.description}</bdi></>}
       footer={
         step && (
           <Button variant="primary" busy={busy} onClick={advance}>

@@ -40,7 +40,7 @@ export function AppFormDialog({ editing, onClose, onIssued }: AppFormDialogProps
     onClose()
   }
   return (
-    <FormDialog open onClose={onClose} title={editing ? `Edit ${editing.name}` : 'Create API app'} onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel={editing ? 'Save' : 'Create app'}>
+    <FormDialog open onClose={onClose} title={editing ? <>Edit <bdi>{editing.name}</bdi></> : 'Create API app'} onSubmit={() => void save()} busy={flight.busy} error={error} submitLabel={editing ? 'Save' : 'Create app'}>
       <TextField label="App name" value={name} onChange={(event) => { setName(event.target.value) }} autoComplete="off" />
       {ScopeGroups.map((group) => (
         <fieldset key={group.title} className="integrations-scopes">

@@ -37,7 +37,7 @@ function WebhookRow({ app }: { app: DataApiApp }) {
             void save()
           }}
         >
-          <TextField label={`Webhook URL for ${app.name}`} inputMode="url" value={address} error={error} placeholder="https://example.com/webhooks" onChange={(event) => { setAddress(event.target.value) }} />
+          <TextField label={<>Webhook URL for <bdi>{app.name}</bdi></>} inputMode="url" value={address} error={error} placeholder="https://example.com/webhooks" onChange={(event) => { setAddress(event.target.value) }} />
           <Button type="submit" variant="primary" busy={flight.busy} busyText="Saving…">
             Save
           </Button>

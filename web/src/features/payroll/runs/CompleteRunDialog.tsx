@@ -58,7 +58,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
         )}
         {!recorded && <UnconfirmedNotice write={write} onRetry={retry} />}
         {banks.map((bank) => (
-          <Field key={String(bank.bankId)} label={`Pay ${bank.name} from`}>
+          <Field key={String(bank.bankId)} label={<>Pay <bdi>{bank.name}</bdi> from</>}>
             {({ id }) => (
               <Select
                 id={id}

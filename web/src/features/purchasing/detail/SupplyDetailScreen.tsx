@@ -77,7 +77,7 @@ export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Pro
     <div className="supply-detail">
       {back}
       <PageHeader
-        title={`Purchase ${supply.receiptNo || `#${String(supply.id)}`}`}
+        title={supply.receiptNo ? <>Purchase <bdi>{supply.receiptNo}</bdi></> : `Purchase #${String(supply.id)}`}
         subtitle={<bdi>{supply.supplier}</bdi>}
         tools={
           <>

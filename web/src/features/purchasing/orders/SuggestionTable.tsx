@@ -3,6 +3,7 @@ import { Table, TableHead } from '../../../kit/Table.tsx'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { PreferenceUnavailableText } from './packPlan.ts'
 import { planOf, type PreviewRow } from './suggestedLines.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   rows: readonly PreviewRow[]
@@ -34,7 +35,7 @@ export function SuggestionTable({ rows, onChange }: Props) {
               <td>
                 <Select aria-label={`Order ${name} as`} value={plan.selectedPriceId === null ? '' : String(plan.selectedPriceId)} onChange={(event) => { set(suggestion.productId, { priceId: event.target.value === '' ? null : Number(event.target.value) }) }}>
                   <option value="">Base units</option>
-                  {suggestion.offerings.map((offering) => <option key={offering.priceId} value={offering.priceId}>{`${offering.description || 'Pack'} (${String(offering.packSize)})`}</option>)}
+                  {suggestion.offerings.map((offering) => <option key={offering.priceId} value={offering.priceId}>{`${offering.description ? isolatedText(offering.description) : 'Pack'} (${String(offering.packSize)})`}</option>)}
                 </Select>
                 {plan.preferenceUnavailable && <p className="purchase-order-generate__note">{PreferenceUnavailableText}</p>}
               </td>

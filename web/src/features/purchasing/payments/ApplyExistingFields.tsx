@@ -33,7 +33,7 @@ export function ApplyExistingFields({ supplierId, form, onChange, locked }: Prop
             <input type="radio" name="available-payment" checked={form.paymentId === payment.paymentId} onChange={() => { onChange({ paymentId: payment.paymentId, amount: form.amount === '' ? payment.availableAmount.toFixed(2) : form.amount }) }} />
             <span>
               {dayText(payment.date)} — {nairaText(payment.availableAmount)} available
-              {payment.description && <span className="supply-payment__description"> ({payment.description})</span>}
+              {payment.description && <span className="supply-payment__description"> (<bdi>{payment.description}</bdi>)</span>}
             </span>
           </label>
         ))}

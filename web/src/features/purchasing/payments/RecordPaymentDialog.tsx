@@ -59,7 +59,7 @@ export function RecordPaymentDialog({ supply, onClose, onDone }: Props) {
     <FormDialog
       open
       onClose={close}
-      title={`Record Payment — ${supply.receiptNo || `#${String(supply.id)}`}`}
+      title={supply.receiptNo ? <>Record Payment — <bdi>{supply.receiptNo}</bdi></> : `Record Payment — #${String(supply.id)}`}
       onSubmit={() => void submit()}
       busy={write.busy}
       busyLabel="Recording…"

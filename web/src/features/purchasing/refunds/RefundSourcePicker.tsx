@@ -3,6 +3,7 @@ import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { dayText } from '../../../shared/format/formatters.ts'
 import type { Supplier } from '../supplyService.ts'
 import { useRecentSupplies } from './refundQueries.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   suppliers: readonly Supplier[]
@@ -53,7 +54,7 @@ export function RefundSourcePicker({ suppliers, supplierId, supplyId, disabled, 
             <option value="">Any invoice</option>
             {invoices.map((supply) => (
               <option key={supply.id} value={supply.id}>
-                {supply.receiptNo || `#${String(supply.id)}`} · {supply.supplier} · {dayText(supply.date)}
+                {`${supply.receiptNo ? isolatedText(supply.receiptNo) : `#${String(supply.id)}`} · ${isolatedText(supply.supplier)} · ${dayText(supply.date)}`}
               </option>
             ))}
           </Select>

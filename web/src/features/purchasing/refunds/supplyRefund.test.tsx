@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
+import { Override, unisolatedTexts } from '../../../test/isolation.ts'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../fakeRoutes.ts'
 import { SupplyRefundScreen } from './SupplyRefundScreen.tsx'
@@ -44,6 +45,14 @@ describe('the supply refund', { timeout: 20_000 }, () => {
       ['Return quantity of Bread loaf at Front Shop', '2'],
     ])
     expect(screen.getByText('Estimated value: 6,200.00')).toBeTruthy()
+  })
+
+  it('offers an invoice with a right-to-left override in its supplier name, that name alone isolated', async () => {
+    const hostile = `${Override}Bayo Stores`
+    show((data) => { data.supplies = data.supplies.map((supply) => ({ ...supply, Transactor: hostile })) })
+    const option = await screen.findByRole('option', { name: /PU-0071/ })
+    expect(option.textContent).toMatch(new RegExp(`^\u2068PU-0071\u2069 · \u2068${hostile}\u2069 · [^\u2068\u2069${Override}]+$`))
+    expect(unisolatedTexts(document.body)).toEqual([])
   })
 
   it('says when the chosen source has nothing to return', async () => {

@@ -50,7 +50,7 @@ function TermsEditor({ supplierId, supplier, loaded, onClose, onSaved }: Props &
     }
   }
   return (
-    <FormDialog open onClose={onClose} title={`Supply Terms — ${supplier}`} onSubmit={() => void save()} busy={busy} error={error} submitLabel="Save Terms">
+    <FormDialog open onClose={onClose} title={<>Supply Terms — <bdi>{supplier}</bdi></>} onSubmit={() => void save()} busy={busy} error={error} submitLabel="Save Terms">
       <label className="supply-terms__sor">
         <input type="checkbox" checked={form.isSOR} onChange={(event) => { setForm({ ...form, isSOR: event.target.checked }) }} /> Sale or Return (SOR)
       </label>

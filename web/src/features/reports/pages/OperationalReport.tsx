@@ -102,7 +102,7 @@ function PresaleItems({ journal, onClose }: { journal: ReportRow; onClose: () =>
   const journalId = Number(journal.journalId)
   const items = useQuery({ queryKey: reportKeys.presaleItems(journalId), queryFn: ({ signal }) => ReportsClient.presaleItems(journalId, signal) })
   return (
-    <Modal open title={`Pre-sale items — ${textOf(journal.receiptNo) || `#${String(journalId)}`}`} onClose={onClose}>
+    <Modal open title={<>Pre-sale items — {textOf(journal.receiptNo) ? <bdi>{textOf(journal.receiptNo)}</bdi> : `#${String(journalId)}`}</>} onClose={onClose}>
       <DataPage.Table
         columns={PresaleItemColumns.map((column) => ({ key: column.key, header: column.header, render: (row: ReportRow) => cellText(row, column, (amount) => formatCurrency(amount)) }))}
         rows={items.data ?? []}

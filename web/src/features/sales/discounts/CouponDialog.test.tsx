@@ -27,7 +27,7 @@ describe('the coupon dialog', () => {
     expect(screen.queryByText('Please enter a coupon code.')).toBeNull()
     fireEvent.submit(field)
     expect(await screen.findByText('₦250.00 off')).toBeTruthy()
-    expect(screen.getByText('Issued to: Tolu Adeyemi')).toBeTruthy()
+    expect(screen.getByText('Tolu Adeyemi', { selector: 'bdi' }).closest('span')?.textContent).toBe('Issued to: Tolu Adeyemi')
     fireEvent.click(screen.getByRole('button', { name: 'Apply Coupon' }))
     expect(onApply).toHaveBeenCalledWith(expect.objectContaining({ couponId: 502, value: 250 }))
   })

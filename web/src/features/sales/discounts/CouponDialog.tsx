@@ -79,7 +79,7 @@ function OpenCouponDialog({ sale, onApply, onClose, validate = (code) => Discoun
             <TicketPercent aria-hidden="true" size={22} />
             <span>
               <strong>{sale.formatMoney(coupon.value)} off</strong>
-              {coupon.customerName && <span>Issued to: {coupon.customerName}</span>}
+              {coupon.customerName && <span>Issued to: <bdi>{coupon.customerName}</bdi></span>}
             </span>
           </div>
         )}

@@ -34,7 +34,7 @@ export function CouponSaleScreen() {
     <main className="page">
       <h1>Checkout</h1>
       <p>Total {money(CartTotal)}</p>
-      {coupon && <p>Coupon {coupon.code}: {money(coupon.value)} off</p>}
+      {coupon && <p>Coupon <bdi>{coupon.code}</bdi>: {money(coupon.value)} off</p>}
       <Button
         onClick={() => {
           setChoosing(true)

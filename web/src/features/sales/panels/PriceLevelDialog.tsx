@@ -33,7 +33,7 @@ function OpenPriceLevelDialog({ onClose, product, tiers, distribution, onUseQuan
   const [counts, setCounts] = useState<number[]>(() => tiers.map(() => 1))
   const name = product.description || product.name
   return (
-    <Modal open onClose={onClose} title={`Price levels — ${name}`} width="lg">
+    <Modal open onClose={onClose} title={<>Price levels — <bdi>{name}</bdi></>} width="lg">
       {tiers.length === 0 ? (
         <p className="pos-muted">No quantity price levels are registered for this product.</p>
       ) : (
@@ -41,7 +41,7 @@ function OpenPriceLevelDialog({ onClose, product, tiers, distribution, onUseQuan
           {tiers.map((tier, index) => (
             <li key={tier.minimumQuantity} className="pos-levels__tier">
               <span>
-                <strong>{tier.description}</strong>
+                <strong><bdi>{tier.description}</bdi></strong>
                 <span className="pos-muted"> · from {tier.minimumQuantity} at {money(tier.price)} each</span>
               </span>
               <QuantityControls

@@ -18,6 +18,7 @@ import { PriceProfileSwitch } from './PriceProfileSwitch.tsx'
 import { ProductGrid } from './ProductGrid.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
 import { StoreSelectorModal } from './StorePicker.tsx'
+import { Override, unisolatedTexts } from '../../../test/isolation.ts'
 
 serveSalesFake()
 // The panels' dialogs are heavy for the test DOM when every core is busy.
@@ -453,11 +454,24 @@ describe('combo builder', () => {
 describe('price levels of a product', () => {
   const rice = product({ id: 'p1', name: 'Rice', price: 100 })
 
+  it('keeps a right-to-left override in the product, a level or a store to that text alone', () => {
+    const hostile = (text: string) => `${Override}${text}\u202A\u2067`
+    const named = product({ id: 'p1', name: hostile('Rice'), price: 100 })
+    const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: hostile('Half dozen') }]
+    const { baseElement } = show(<PriceLevelDialog open onClose={() => undefined} product={named} tiers={tiers} distribution={[{ store: hostile('Main Store'), quantity: 7 }]} onUseQuantity={() => undefined} />)
+    const heading = screen.getByRole('heading', { name: `Price levels — ${hostile('Rice')}` })
+    expect([...heading.childNodes].map((node) => [node.nodeName, node.textContent])).toEqual([['#text', 'Price levels — '], ['BDI', hostile('Rice')]])
+    const tier = within(screen.getByRole('list', { name: 'Price levels' })).getByRole('listitem')
+    expect(tier.querySelector('strong > bdi')?.textContent).toBe(hostile('Half dozen'))
+    expect(tier.querySelector('strong')?.nextElementSibling?.textContent).toBe(' · from 6 at ₦90.00 each')
+    expect(unisolatedTexts(baseElement)).toEqual([])
+  })
+
   it('uses a number of a tier’s minimum quantity', () => {
     const onUseQuantity = vi.fn()
     const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: 'Half dozen' }]
     show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={tiers} distribution={[{ store: 'Main Store', quantity: 7 }]} onUseQuantity={onUseQuantity} />)
-    expect(screen.getByText('Price levels — Rice')).toBeTruthy()
+    expect(screen.getByRole('heading', { name: 'Price levels — Rice' })).toBeTruthy()
     press('Increase Half dozen')
     press('Use quantity')
     expect(onUseQuantity).toHaveBeenCalledWith(12)

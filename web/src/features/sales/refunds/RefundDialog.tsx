@@ -131,7 +131,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
           <div className="refund-dialog__body">
             <p className="refund-dialog__receipt">
               Receipt <strong>#{receipt.receiptNo}</strong>
-              {receipt.customerName !== '' && <> · {receipt.customerName}</>}
+              {receipt.customerName !== '' && <> · <bdi>{receipt.customerName}</bdi></>}
             </p>
             <div className="kit-table-wrap">
               <table className="kit-table refund-lines">

@@ -37,7 +37,7 @@ export function LocationProductsDialog({ location, page, onClose }: { location: 
     })
   }
   return (
-    <FormDialog open title={`Assign products — ${descriptionText(location)}`} onClose={onClose} onSubmit={save} busy={page.busy} submitDisabled={!ready} width="lg">
+    <FormDialog open title={<>Assign products — <bdi>{descriptionText(location)}</bdi></>} onClose={onClose} onSubmit={save} busy={page.busy} submitDisabled={!ready} width="lg">
       <LoadedDocumentGate document={document} failure={AssignedLoadFailedText} retry={() => void assigned.refetch()}>
         {(ids) => {
           if (products.isError) return <Alert>Unable to load products.</Alert>

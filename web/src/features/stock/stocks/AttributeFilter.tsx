@@ -28,7 +28,7 @@ export function AttributeFilter({ choices, chosen, onChange }: Props) {
       {choices.tags.map((tag) => (
         <DataPage.FilterChoices
           key={tag.id}
-          label={`Attribute: ${tag.description}`}
+          label={<>Attribute: <bdi>{tag.description}</bdi></>}
           options={tag.items.map((item) => ({ id: item.id, name: item.description }))}
           chosen={chosen}
           onToggle={(id) => { onChange(toggledItem(chosen, id)) }}

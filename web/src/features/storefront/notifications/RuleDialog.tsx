@@ -3,6 +3,7 @@ import { Field, Select } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { Toggle } from '../configuration/formParts.tsx'
 import { Email, previewOf, ruleBody, ruleProblem, templateId, templateVariables, WhatsApp, type NotificationEvent, type NotificationRule, type RuleDraft, type Template } from './ruleModel.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const draftOf = (rule: NotificationRule | null): RuleDraft => ({
   eventType: rule?.eventType ?? '',
@@ -75,7 +76,7 @@ export function RuleDialog({ rule, events, templates, taken, onClose, onSave }: 
         <>
           <Choice label="WhatsApp template" value={draft.template} onChange={(next) => { setDraft((current) => ({ ...current, template: next, mappings: [] })) }}>
             <option value="">Choose a template…</option>
-            {templates.map((each) => <option key={templateId(each)} value={templateId(each)}>{`${each.name} (${each.language})`}</option>)}
+            {templates.map((each) => <option key={templateId(each)} value={templateId(each)}>{`${isolatedText(each.name)} (${isolatedText(each.language)})`}</option>)}
           </Choice>
           {template !== undefined && templateVariables(template).map(({ component, position }) => (
             <Choice key={`${component}-${String(position)}`} label={`${component === 'header' ? 'Header' : 'Body'} variable {{${String(position)}}}`} value={mapped(component, position)} onChange={(fieldKey) => { map(component, position, fieldKey) }}>

@@ -2,6 +2,7 @@ import { Field, Select, TextField } from '../../../../kit/Field.tsx'
 import { PropertyList, type PropertyKindView } from '../PropertyList.tsx'
 import { roomStatusName, type Property } from '../../hotelReaders.ts'
 import type { PropertyTabProps } from './propertyTab.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 type Room = Property['rooms'][number]
 
@@ -9,7 +10,8 @@ type Room = Property['rooms'][number]
 const floorName = (property: Property, floorId: number): string => {
   const floor = property.floors.find((candidate) => candidate.id === floorId)
   if (!floor) return '—'
-  return `${property.buildings.find((building) => building.id === floor.buildingId)?.description ?? '—'} / ${floor.description}`
+  const building = property.buildings.find((candidate) => candidate.id === floor.buildingId)?.description
+  return `${building === undefined ? '—' : isolatedText(building)} / ${isolatedText(floor.description)}`
 }
 
 const rooms: PropertyKindView<Room> = {

@@ -39,7 +39,7 @@ function OutletAddressRow({ name, entry, onChange }: { name: string; entry: Outl
   const placed = entry.latitude !== null && entry.longitude !== null
   return (
     <div className="sf-row" role="group" aria-label={`${name} address`}>
-      <TextField label={`${name} address`} value={entry.address} onChange={(event) => { onChange({ ...entry, address: event.target.value }) }} />
+      <TextField label={<><bdi>{name}</bdi> address</>} value={entry.address} onChange={(event) => { onChange({ ...entry, address: event.target.value }) }} />
       <span className="sf-note">{placed ? `${String(entry.latitude)}, ${String(entry.longitude)}` : 'No coordinates'}</span>
       <Button size="sm" busy={busy === 'geocode'} disabled={busy !== null || entry.address.trim() === ''} onClick={() => void geocode()}>Get Coordinates</Button>
       <Button size="sm" busy={busy === 'save'} disabled={busy !== null || entry.address.trim() === ''} onClick={() => void save()}>Save address</Button>
