@@ -40,10 +40,11 @@ export function inCountFilter(item: SheetItem, filter: CountFilter): boolean {
 }
 
 // A product's line once its counter results are read again: counted is
-// their sum against the stock when counting started.
+// their sum against the stock when counting started. With none left it is
+// uncounted again: nothing to adjust, no gain and no loss.
 export function withResults(item: SheetItem, results: readonly CounterResult[]): SheetItem {
   const counted = results.reduce((sum, result) => sum + result.quantity, 0)
-  const adjustBy = counted - item.currentStock
+  const adjustBy = results.length === 0 ? 0 : counted - item.currentStock
   return {
     ...item,
     counted: results.length === 0 ? null : counted,

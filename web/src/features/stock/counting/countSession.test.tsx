@@ -53,6 +53,23 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     expect(within(rowOf('Bread loaf')).getByText('Uncounted')).toBeTruthy()
   })
 
+  it('shows a cleared product uncounted, with nothing to adjust and no loss, before the sheet is read again', async () => {
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Bread loaf' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Bread loaf' })
+    await within(dialog).findByText('Total counted: 5')
+    // Bread: 5 at the count's start, cost 600; the sheet cannot be read again.
+    service.use(fakeRoutes([{ method: 'GET', path: '/stock-count/sessions/:id/master-sheet', answer: () => ({ status: 503 }) }], {}))
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Clear product counts' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'Clear counts' }))
+    await within(dialog).findByText('No one has counted this product yet.')
+    const row = rowOf('Bread loaf')
+    expect(within(row).getByText('Uncounted')).toBeTruthy()
+    expect(row.textContent).not.toContain('-5')
+    expect(row.textContent).not.toContain('3,000')
+    expect(screen.queryByText(/3,000\.00/)).toBeNull()
+  })
+
   it('says so when no counter address is set up for the installation', async () => {
     show()
     await screen.findByRole('button', { name: 'Milk 1L' })
