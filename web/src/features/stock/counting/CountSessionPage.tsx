@@ -19,6 +19,8 @@ import { BusinessService } from '../../../platform/business/businessService.ts'
 import { settings } from '../../../platform/config/settings.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
 import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
+import { dayTimeText } from '../../../shared/format/formatters.ts'
+import { SheetFigures } from './SheetFigures.tsx'
 
 interface Props {
   id: number
@@ -100,23 +102,42 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       header: 'Count activity',
       render: (item) => (
         <div>
-          <div>{`Frequency ${String(item.countFrequency)} · Counters ${String(item.counterCount)}`}</div>
+          <SheetFigures figures={[['Frequency', item.countFrequency], ['Counters', item.counterCount], ['Updated', dayTimeText(item.lastUpdated)]]} />
           {open && item.stockChangedDuringCount && <Badge tone="warning">Stock changed while counting</Badge>}
         </div>
       ),
     },
-    { key: 'position', header: 'Stock position', render: (item) => `Initial ${String(item.initialStock)} · Current (first count) ${String(item.currentStock)} · Counted ${item.counted === null ? '—' : String(item.counted)}` },
+    {
+      key: 'position',
+      header: 'Stock position',
+      render: (item) => <SheetFigures figures={[['Initial', item.initialStock], ['Current (first count)', item.currentStock], ['Counted', item.counted ?? '—']]} />,
+    },
     {
       key: 'adjustment',
       header: 'Adjustment',
       render: (item) => (
-        <div>
-          <strong>{signed(item.adjustBy)}</strong> <Badge tone={{ Uncounted: 'neutral', Matched: 'success', Higher: 'info', Lower: 'danger' }[sheetStatus(item)] as 'neutral'}>{sheetStatus(item)}</Badge>
-          <div className="muted">{`${String(item.currentStock)} / ${String(item.currentStock + item.adjustBy)}`}</div>
-        </div>
+        <SheetFigures
+          figures={[
+            ['Adjust by', <strong key="by">{signed(item.adjustBy)}</strong>],
+            ['Status', <Badge key="status" tone={{ Uncounted: 'neutral', Matched: 'success', Higher: 'info', Lower: 'danger' }[sheetStatus(item)] as 'neutral'}>{sheetStatus(item)}</Badge>],
+            ['Current / projected', `${String(item.currentStock)} / ${String(item.currentStock + item.adjustBy)}`],
+          ]}
+        />
       ),
     },
-    { key: 'impact', header: 'Financial impact', render: (item) => `${nairaText(item.cost)} / ${nairaText(item.price)} · ${nairaText(item.value)} · ${item.gain > 0 ? `+${nairaText(item.gain)}` : item.loss > 0 ? `−${nairaText(item.loss)}` : nairaText(0)}` },
+    {
+      key: 'impact',
+      header: 'Financial impact',
+      render: (item) => (
+        <SheetFigures
+          figures={[
+            ['Cost / price', `${nairaText(item.cost)} / ${nairaText(item.price)}`],
+            ['Value', nairaText(item.value)],
+            ['Gain / loss', item.gain > 0 ? `+${nairaText(item.gain)}` : item.loss > 0 ? `−${nairaText(item.loss)}` : nairaText(0)],
+          ]}
+        />
+      ),
+    },
   ]
   const title = session.data ? session.data.description : 'Stock-count session'
   return (

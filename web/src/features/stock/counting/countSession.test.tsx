@@ -70,6 +70,28 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     expect(screen.queryByText(/3,000\.00/)).toBeNull()
   })
 
+  it("names each figure of a product's line", async () => {
+    show(true, (fake) => { fake.products[1].lastUpdated = '2026-12-15T10:30:00' })
+    await screen.findByRole('button', { name: 'Bread loaf' })
+    const row = rowOf('Bread loaf')
+    const figures = [...row.querySelectorAll('dt')].map((term) => [term.textContent, term.nextElementSibling?.textContent])
+    // Bread: 5 at the start, counted once as 5, cost 600 and price 800.
+    expect(figures).toEqual([
+      ['Frequency', '1'],
+      ['Counters', '1'],
+      ['Updated', expect.stringContaining('10:30')],
+      ['Initial', '5'],
+      ['Current (first count)', '5'],
+      ['Counted', '5'],
+      ['Adjust by', '0'],
+      ['Status', 'Matched'],
+      ['Current / projected', '5 / 5'],
+      ['Cost / price', '₦600.00 / ₦800.00'],
+      ['Value', '₦3,000.00'],
+      ['Gain / loss', '₦0.00'],
+    ])
+  })
+
   it('says so when no counter address is set up for the installation', async () => {
     show()
     await screen.findByRole('button', { name: 'Milk 1L' })

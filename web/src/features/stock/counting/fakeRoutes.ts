@@ -5,7 +5,7 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/
 // stands for a counter's phone; the journeys then push the count notification.
 export interface CountData {
   sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean }[]
-  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; initialStock: number; cost: number; price: number }[]
+  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; lastUpdated?: string; initialStock: number; cost: number; price: number }[]
   entries: { entryId: number; sessionId: number; productId: number; participantId: string; quantity: number; locationId: number | null; typeId: number | null }[]
   finalisations: { sessionId: number; adjustmentTypeId: unknown; zeroUntouched: unknown }[]
   adjustmentTypes: { id: number; description: string }[]
