@@ -14,6 +14,7 @@ import { inFacets, inRanges, type FacetChoice, type QuantityRanges } from './cou
 import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { InvitationDialog } from './InvitationDialog.tsx'
+import { LocationsDialog } from './LocationsDialog.tsx'
 import { counterLink, NoCounterAddressText } from './counterLink.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { settings } from '../../../platform/config/settings.ts'
@@ -45,6 +46,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [status, setStatus] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [finalising, setFinalising] = useState(false)
   const [cancelling, setCancelling] = useState(false)
+  const [settingUp, setSettingUp] = useState(false)
   const [cancelBusy, setCancelBusy] = useState(false)
   const [detail, setDetail] = useState<SheetItem | null>(null)
   const [invitation, setInvitation] = useState<{ link: string; expires: string } | null>(null)
@@ -150,6 +152,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
               <Button onClick={onBack}>Back to sessions</Button>
               <Button onClick={download}>Download count sheet</Button>
               {manages && <Button onClick={() => { if (invited) setAskAgain(true); else invite() }}>{invited ? 'Generate new counter QR code' : 'Generate counter QR code'}</Button>}
+              {manages && <Button onClick={() => { setSettingUp(true) }}>Set up locations</Button>}
               {manages && <Button variant="danger" onClick={() => { setCancelling(true) }}>Cancel session</Button>}
               {manages && <Button variant="primary" onClick={() => { setFinalising(true) }}>Finalise stock count</Button>}
             </>
@@ -177,6 +180,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       <CountFilters sessionId={id} items={items} filter={filter} onFilter={setFilter} facets={facets} onFacets={setFacets} ranges={ranges} onRanges={setRanges} />
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
       {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
+      {settingUp && session.data && <LocationsDialog sessionId={id} storeId={session.data.storeId} store={session.data.store} onClose={() => { setSettingUp(false) }} />}
       {invitation && <InvitationDialog link={invitation.link} expires={invitation.expires} onClose={() => { setInvitation(null) }} />}
       <ConfirmDialog
         open={askAgain}
