@@ -6,7 +6,7 @@ import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
 import { countKeys, useCountSessions } from './countQueries.ts'
-import { accuracy, compactNaira } from './countRules.ts'
+import { accuracy, accuracyNote, compactNaira } from './countRules.ts'
 import { scopeName } from './countScopes.ts'
 import { NewSessionDialog } from './NewSessionDialog.tsx'
 import { inRegisterFilter, NoRegisterFilter } from './registerFilter.ts'
@@ -56,7 +56,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
       render: (session) => {
         const figure = accuracy(session.matchedProducts, session.totalProducts)
         return (
-          <div>
+          <div title={accuracyNote(session)}>
             <Badge tone={figure.tone}>{`${figure.percent.toFixed(1)}%`}</Badge>
             <div className="muted">{`${String(session.matchedProducts)} matched / ${String(session.totalProducts)} · ${String(session.unmatchedProducts)} unmatched`}</div>
           </div>

@@ -79,6 +79,14 @@ export function accuracy(matched: number, total: number): { percent: number; ton
   return { percent, tone: percent >= 80 ? 'success' : percent >= 50 ? 'warning' : 'danger' }
 }
 
+// What the accuracy counts: a finalised session's matches may include
+// products confirmed at zero stock when it was finalised.
+export function accuracyNote(session: { completed: boolean; matchedProducts: number; zeroStockMatchedProducts: number }): string {
+  return session.completed && session.zeroStockMatchedProducts > 0
+    ? `${String(session.matchedProducts - session.zeroStockMatchedProducts)} recorded matches; ${String(session.zeroStockMatchedProducts)} zero-stock matches confirmed at finalisation.`
+    : 'Uncounted products remain unmatched until finalisation.'
+}
+
 const nairaFull = new Intl.NumberFormat('en-NG', { style: 'currency', currency: 'NGN', maximumFractionDigits: 2 })
 export const nairaText = (amount: number): string => nairaFull.format(amount)
 

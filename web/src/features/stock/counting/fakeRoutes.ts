@@ -4,7 +4,7 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/
 // product's counter entries, and what a finalisation posted. `addCounterEntry`
 // stands for a counter's phone; the journeys then push the count notification.
 export interface CountData {
-  sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean }[]
+  sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean; zeroStockMatched?: number }[]
   products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; lastUpdated?: string; initialStock: number; cost: number; price: number }[]
   entries: { entryId: number; sessionId: number; productId: number; participantId: string; quantity: number; locationId: number | null; typeId: number | null }[]
   finalisations: { sessionId: number; adjustmentTypeId: unknown; zeroUntouched: unknown }[]
@@ -75,9 +75,9 @@ function sessionRecord(data: CountData, session: CountData['sessions'][number]) 
   return {
     ...session,
     totalProducts: items.length,
-    matchedProducts: matched,
-    unmatchedProducts: items.length - matched,
-    zeroStockMatchedProducts: 0,
+    matchedProducts: matched + (session.zeroStockMatched ?? 0),
+    unmatchedProducts: items.length - matched - (session.zeroStockMatched ?? 0),
+    zeroStockMatchedProducts: session.zeroStockMatched ?? 0,
     estimatedGain: items.reduce((sum, item) => sum + item.gain, 0),
     estimatedLoss: items.reduce((sum, item) => sum + item.loss, 0),
   }

@@ -10,7 +10,7 @@ configure({ asyncUtilTimeout: 8_000 })
 
 const Names = ['Monthly count — December', 'Dairy check', 'Year end']
 
-function show() {
+function show(change: (sessions: ReturnType<typeof countData>['sessions']) => void = () => undefined) {
   const data = countData()
   const base = data.sessions[0]
   data.sessions = [
@@ -18,6 +18,7 @@ function show() {
     { ...base, id: 32, description: 'Dairy check', storeId: 3, store: 'Warehouse', selectionMode: 2, selections: '7', startDate: '2026-12-01T12:00:00Z' },
     { ...base, id: 33, description: 'Year end', storeId: 2, store: 'Shop Floor', selectionMode: 2, selections: '7', startDate: '2026-11-20T12:00:00Z' },
   ]
+  change(data.sessions)
   service.use(fakeRoutes(countRoutes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
@@ -47,5 +48,14 @@ describe('the stock-count register', () => {
     show()
     await screen.findByText('Year end')
     expect([...screen.getByLabelText<HTMLSelectElement>('Store').options].map((option) => option.text)).toEqual(['All stores', 'Shop Floor', 'Warehouse'])
+  })
+
+  it('explains the accuracy, naming the zero-stock matches of a finalised session', async () => {
+    // Two products; bread counted as its stock; one more confirmed at zero stock when finalised.
+    show((sessions) => { Object.assign(sessions[0], { completed: true, zeroStockMatched: 1 }) })
+    await screen.findByText('Year end')
+    const note = (name: string) => screen.getByText(name).closest('tr')?.querySelector('[title]')?.getAttribute('title')
+    expect(note('Monthly count — December')).toBe('1 recorded matches; 1 zero-stock matches confirmed at finalisation.')
+    expect(note('Dairy check')).toBe('Uncounted products remain unmatched until finalisation.')
   })
 })
