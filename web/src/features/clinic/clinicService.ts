@@ -79,21 +79,22 @@ export const ClinicService = {
     return read.success ? read.data : null
   },
 
-  getVitals: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) => listOf(Vitals, await get(scope, `encounters/${String(encounterId)}/vitals?${listQuery(0, {})}`, signal), 'vitals'),
+  getVitals: async (scope: ClinicScope, encounterId: number, page: Page, signal?: AbortSignal) =>
+    listOf(Vitals, await get(scope, `encounters/${String(encounterId)}/vitals?${listQuery(page.skip, {})}`, signal), 'vitals'),
   recordVitals: (scope: ClinicScope, encounterId: number, body: { date: string; values: Record<string, string> }) => post(scope, `encounters/${String(encounterId)}/vitals`, body),
-  getNotes: async (scope: ClinicScope, patientId: number, consultationId: number | null, signal?: AbortSignal) =>
-    listOf(ClinicalNote, await get(scope, `patients/${String(patientId)}/notes?${listQuery(0, { consultationId })}`, signal), 'notes'),
+  getNotes: async (scope: ClinicScope, patientId: number, consultationId: number | null, page: Page, signal?: AbortSignal) =>
+    listOf(ClinicalNote, await get(scope, `patients/${String(patientId)}/notes?${listQuery(page.skip, { consultationId })}`, signal), 'notes'),
   addNote: (scope: ClinicScope, encounterId: number, body: NoteBody) => post(scope, `encounters/${String(encounterId)}/notes`, body),
   addPatientNote: (scope: ClinicScope, patientId: number, body: NoteBody) => post(scope, `patients/${String(patientId)}/notes`, body),
-  getClinicalItems: async (scope: ClinicScope, patientId: number, consultationId: number | null, signal?: AbortSignal) =>
-    listOf(ClinicalItemRecord, await get(scope, `patients/${String(patientId)}/clinical-items?${listQuery(0, { consultationId })}`, signal), 'clinical items'),
+  getClinicalItems: async (scope: ClinicScope, patientId: number, consultationId: number | null, page: Page, signal?: AbortSignal) =>
+    listOf(ClinicalItemRecord, await get(scope, `patients/${String(patientId)}/clinical-items?${listQuery(page.skip, { consultationId })}`, signal), 'clinical items'),
   searchClinicalCatalogue: async (scope: ClinicScope, filter: { type: number; search: string }, signal?: AbortSignal) =>
     listOf(ClinicalCatalogueEntry, await get(scope, `clinical-catalogue?${listQuery(0, filter)}`, signal), 'clinical catalogue'),
   // Inside an encounter the record is linked to it; from patient records it is patient-wide.
   addClinicalItems: (scope: ClinicScope, patientId: number, consultationId: number | null, body: ClinicalItemsBody) =>
     post(scope, `patients/${String(patientId)}/clinical-items${consultationId === null ? '' : `?consultationId=${String(consultationId)}`}`, body),
-  getItems: async (scope: ClinicScope, encounterId: number, signal?: AbortSignal) =>
-    listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(0, {})}`, signal), 'pending items'),
+  getItems: async (scope: ClinicScope, encounterId: number, page: Page, signal?: AbortSignal) =>
+    listOf(PendingCharge, await get(scope, `encounters/${String(encounterId)}/items?${listQuery(page.skip, {})}`, signal), 'pending items'),
   searchItems: async (scope: ClinicScope, encounterId: number, filter: { storeId: number; search: string }, signal?: AbortSignal) =>
     listOf(CatalogueItem, await get(scope, `encounters/${String(encounterId)}/catalogue?${listQuery(0, filter)}`, signal), 'charge catalogue'),
   saveItem: (scope: ClinicScope, encounterId: number, charge: { id?: number; itemId: number; typeId: number; quantity: number; price: number }) => {

@@ -120,6 +120,11 @@ export const clinicData = (): ClinicData => ({
 })
 
 const rows = (list: unknown[]): FakeAnswer => envelope(list)
+// The page a list call asks for by `skip` and `take`.
+const paged = (list: unknown[], query: URLSearchParams): FakeAnswer => {
+  const skip = Number(query.get('skip') ?? 0)
+  return rows(list.slice(skip, skip + Number(query.get('take') ?? 50)))
+}
 
 function bill(data: ClinicData, encounterId: string, body: Record<string, unknown>): FakeAnswer {
   const requestId = typeof body.requestId === 'string' ? body.requestId : ''
@@ -212,8 +217,7 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
     path: '/medical/clinic/encounters',
     answer: (data, { query }) => {
       noted(data, 'GET /medical/clinic/encounters')
-      const skip = Number(query.get('skip') ?? 0)
-      return rows(data.worklist.slice(skip, skip + Number(query.get('take') ?? 50)))
+      return paged(data.worklist, query)
     },
   },
   {
@@ -246,7 +250,7 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
     path: '/medical/clinic/patients/:id/clinical-items',
     answer: (data, { params, query }) => {
       noted(data, 'GET /medical/clinic/patients/clinical-items')
-      return rows(data.clinicalItems.filter((entry) => String(entry.patientId) === params.id && forConsultation(entry.consultationId, query.get('consultationId'))))
+      return paged(data.clinicalItems.filter((entry) => String(entry.patientId) === params.id && forConsultation(entry.consultationId, query.get('consultationId'))), query)
     },
   },
   {
@@ -275,9 +279,9 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
   {
     method: 'GET',
     path: '/medical/clinic/encounters/:id/items',
-    answer: (data, { params }) => {
+    answer: (data, { params, query }) => {
       noted(data, 'GET /medical/clinic/encounters/items')
-      return rows(data.charges[params.id] ?? [])
+      return paged(data.charges[params.id] ?? [], query)
     },
   },
   {
@@ -312,7 +316,7 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
   {
     method: 'GET',
     path: '/medical/clinic/encounters/:id/vitals',
-    answer: (data, { params }) => rows(data.vitals.filter((reading) => String(reading.encounterId) === params.id)),
+    answer: (data, { params, query }) => paged(data.vitals.filter((reading) => String(reading.encounterId) === params.id), query),
   },
   {
     method: 'POST',
@@ -330,7 +334,7 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
     answer: (data, { params, query }) => {
       noted(data, 'GET /medical/clinic/patients/notes')
       const consultation = query.get('consultationId')
-      return rows(data.notes.filter((note) => String(note.patientId) === params.id && forConsultation(note.consultationId, consultation)))
+      return paged(data.notes.filter((note) => String(note.patientId) === params.id && forConsultation(note.consultationId, consultation)), query)
     },
   },
   {

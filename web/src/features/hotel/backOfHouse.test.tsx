@@ -111,4 +111,27 @@ describe('room management', () => {
       { route: 'PUT room-types/0', body: { id: 0, description: 'Suite', code: 'STE', price: 120.5, consumables: [{ productId: 70, quantity: 1 }], profilePrices: [{ profileId: 1, price: 0 }] } },
     ])
   })
+
+  it('finds a consumable by name past the first 50 and offers at most 50 matches', async () => {
+    data.lookups.products = [
+      ...Array.from({ length: 60 }, (_, index) => ({ id: 100 + index, description: `Towel ${String(index + 1)}` })),
+      { id: 200, description: 'Zinc soap' },
+    ]
+    show(<RoomManagementScreen roomTypesOnly hasRole={() => true} />)
+    fireEvent.click(await screen.findByRole('button', { name: 'New room type' }))
+    const dialog = await screen.findByRole('dialog', { name: 'New room type' })
+    expect(within(dialog).getByText('Only active products marked Room Consumable are available. Enable this flag in Products, then refresh Room Management. Search by name; up to 50 matches are shown.')).toBeTruthy()
+    const offered = () => [...within(dialog).getByLabelText<HTMLSelectElement>('Add product').options].slice(1).map((option) => option.text)
+    expect(offered()).toHaveLength(50)
+    expect(offered()).not.toContain('Zinc soap')
+    const search = within(dialog).getByRole('searchbox')
+    fireEvent.change(search, { target: { value: ' SOAP ' } })
+    expect(offered()).toEqual(['Zinc soap'])
+    fireEvent.change(within(dialog).getByLabelText('Add product'), { target: { value: '200' } })
+    expect(within(dialog).getByLabelText('Zinc soap')).toBeTruthy()
+    fireEvent.change(search, { target: { value: 'towel 5' } })
+    expect(offered()).toEqual(['Towel 5', 'Towel 50', 'Towel 51', 'Towel 52', 'Towel 53', 'Towel 54', 'Towel 55', 'Towel 56', 'Towel 57', 'Towel 58', 'Towel 59'])
+    fireEvent.change(search, { target: { value: '' } })
+    expect(offered()).toHaveLength(50)
+  })
 })

@@ -4,11 +4,13 @@ import { Button } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
+import { Modal } from '../../kit/Modal.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { DeleteRecordDialog } from './DeleteRecordDialog.tsx'
 import { GroupChoice } from './GroupChoice.tsx'
+import { OwnedRoles } from './OwnedRoles.tsx'
 import { RecordButtons } from './RecordButtons.tsx'
-import { useDesignations, useStaffStaleness } from './staffQueries.ts'
+import { useDesignationRoles, useDesignations, useStaffStaleness } from './staffQueries.ts'
 import { useSubmission } from './useSubmission.ts'
 import type { Designation } from './staffReaders.ts'
 import { StaffService } from './staffService.ts'
@@ -37,7 +39,23 @@ function DesignationDialog({ designation, onClose }: { designation: Designation 
   )
 }
 
-type Editing = { kind: 'edit'; designation: Designation | null } | { kind: 'delete'; designation: Designation } | null
+// The roles a designation gives whoever holds it, besides its linked group's.
+function DesignationRolesDialog({ designation, onClose }: { designation: Designation; onClose: () => void }) {
+  const assigned = useDesignationRoles(designation.id)
+  const stale = useStaffStaleness()
+  return (
+    <Modal open onClose={onClose} title={`Roles: ${designation.description}`} width="lg">
+      <OwnedRoles
+        ownerName={designation.description}
+        assigned={{ roleIds: assigned.data, error: assigned.error }}
+        setOne={(roleId, enabled) => StaffService.setDesignationRole(designation.id, roleId, enabled)}
+        onChanged={() => void stale.designations()}
+      />
+    </Modal>
+  )
+}
+
+type Editing = { kind: 'edit' | 'roles'; designation: Designation | null } | { kind: 'delete'; designation: Designation } | null
 
 export function DesignationsTab() {
   const designations = useDesignations()
@@ -50,7 +68,12 @@ export function DesignationsTab() {
     {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
-      render: (row) => <RecordButtons onEdit={() => { setEditing({ kind: 'edit', designation: row }) }} onDelete={() => { setEditing({ kind: 'delete', designation: row }) }} />,
+      render: (row) => (
+        <span className="staff-row-buttons">
+          <Button size="sm" aria-label={`Roles of ${row.description}`} onClick={() => { setEditing({ kind: 'roles', designation: row }) }}>Roles</Button>
+          <RecordButtons onEdit={() => { setEditing({ kind: 'edit', designation: row }) }} onDelete={() => { setEditing({ kind: 'delete', designation: row }) }} />
+        </span>
+      ),
     },
   ]
   return (
@@ -69,6 +92,7 @@ export function DesignationsTab() {
         emptyTitle="No designations"
       />
       {editing?.kind === 'edit' && <DesignationDialog designation={editing.designation} onClose={() => { setEditing(null) }} />}
+      {editing?.kind === 'roles' && editing.designation && <DesignationRolesDialog designation={editing.designation} onClose={() => { setEditing(null) }} />}
       {editing?.kind === 'delete' && (
         <DeleteRecordDialog
           title="Delete Designation"

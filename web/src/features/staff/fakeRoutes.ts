@@ -31,7 +31,7 @@ export interface StaffData {
   qualifications: { id: number; name: string }[]
   outlets: { id: number; name: string }[]
   userGroups: { id: number; description: string; roleIds: number[] }[]
-  designations: { id: number; description: string; groupId: number | null; isGroupOwned: boolean }[]
+  designations: { id: number; description: string; groupId: number | null; isGroupOwned: boolean; roleIds: number[] }[]
   roleGroups: { groupId: number; groupName: string; roles: { roleId: number; name: string; description: string }[] }[]
   staffLogs: { id: number; date: string; staffId: number; category: string; description: string; enteredBy: string }[]
   logCategories: { id: number; description: string }[]
@@ -91,8 +91,8 @@ export function staffData(): StaffData {
       { id: 2, description: 'Supervisors', roleIds: [12, 15, 20] },
     ],
     designations: [
-      { id: 1, description: 'Sales Clerk', groupId: 1, isGroupOwned: true },
-      { id: 2, description: 'Storekeeper', groupId: null, isGroupOwned: false },
+      { id: 1, description: 'Sales Clerk', groupId: 1, isGroupOwned: true, roleIds: [] },
+      { id: 2, description: 'Storekeeper', groupId: null, isGroupOwned: false, roleIds: [15] },
     ],
     roleGroups: [
       {
@@ -380,13 +380,13 @@ export const staffRoutes: FakeRoute<StaffData>[] = [
       return envelope(true)
     },
   },
-  { method: 'GET', path: '/designations', answer: (data) => envelope(data.designations.map((entry) => ({ ...entry, groupName: data.userGroups.find((group) => group.id === entry.groupId)?.description ?? '' }))) },
+  { method: 'GET', path: '/designations', answer: (data) => envelope(data.designations.map(({ id, description, groupId, isGroupOwned }) => ({ id, description, groupId, isGroupOwned, groupName: data.userGroups.find((group) => group.id === groupId)?.description ?? '' }))) },
   {
     method: 'POST',
     path: '/designations',
     answer: (data, { body }) => {
       const id = data.nextId++
-      data.designations.push({ id, description: text(body.description), groupId: typeof body.linkGroupId === 'number' ? body.linkGroupId : null, isGroupOwned: false })
+      data.designations.push({ id, description: text(body.description), groupId: typeof body.linkGroupId === 'number' ? body.linkGroupId : null, isGroupOwned: false, roleIds: [] })
       return envelope({ id })
     },
   },
@@ -397,6 +397,19 @@ export const staffRoutes: FakeRoute<StaffData>[] = [
       const designation = data.designations.find((entry) => String(entry.id) === params.id)
       if (!designation) return problem(404, 'Designation not found.')
       Object.assign(designation, { description: text(body.description), groupId: typeof body.linkGroupId === 'number' ? body.linkGroupId : null })
+      return envelope(true)
+    },
+  },
+  { method: 'GET', path: '/designations/:id/roles', answer: (data, { params }) => envelope({ assignedRoleIds: data.designations.find((entry) => String(entry.id) === params.id)?.roleIds ?? [] }) },
+  {
+    method: 'PUT',
+    path: '/designations/:id/role',
+    answer: (data, { params, body }) => {
+      const designation = data.designations.find((entry) => String(entry.id) === params.id)
+      const roleId = Number(body.roleId)
+      if (!designation) return problem(404, 'Designation not found.')
+      if (data.refusedRoles.has(roleId)) return problem(400, 'This role cannot be changed.')
+      designation.roleIds = body.enabled === true ? [...new Set([...designation.roleIds, roleId])] : designation.roleIds.filter((id) => id !== roleId)
       return envelope(true)
     },
   },

@@ -24,6 +24,9 @@ export const useGroupRoles = (groupId: number) =>
 
 export const useDesignations = () => useQuery({ queryKey: designationKeys.lists(), queryFn: StaffService.getDesignations, staleTime: 5 * Minute })
 
+export const useDesignationRoles = (designationId: number) =>
+  useQuery({ queryKey: designationKeys.detail(designationId), queryFn: () => StaffService.getDesignationRoles(designationId), staleTime: 30_000 })
+
 // What a change makes stale, as the staff screens name it.
 export function useStaffStaleness() {
   const client = useQueryClient()

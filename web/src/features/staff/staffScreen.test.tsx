@@ -132,4 +132,28 @@ describe('the staff page', { timeout: 20_000 }, () => {
     expect(kept).not.toContain('second-Secret2')
     expect(kept).toContain('tunde')
   })
+
+  it("switches a designation's own roles one at a time and restores a refused one", async () => {
+    const { data } = show('/administrative/staff/manage/designations', { ...none, designations: true })
+    fireEvent.click(await screen.findByRole('button', { name: 'Roles of Storekeeper' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Roles: Storekeeper' })
+    const role = (name: string) => within(dialog).getByRole<HTMLInputElement>('switch', { name: new RegExp(name) })
+    await within(dialog).findByRole('switch', { name: /Refund without approval/ }, { timeout: 5000 })
+    expect(role('Refund without approval').checked).toBe(true)
+    expect(role('View stock').checked).toBe(false)
+    fireEvent.click(role('View stock'))
+    await waitFor(() => { expect(data.designations.find((entry) => entry.id === 2)?.roleIds).toEqual([15, 12]) })
+    expect(role('View stock').checked).toBe(true)
+    data.refusedRoles.add(15)
+    fireEvent.click(role('Refund without approval'))
+    expect(await within(dialog).findByText('This role cannot be changed.')).toBeTruthy()
+    expect(role('Refund without approval').checked).toBe(true)
+    expect(data.designations.find((entry) => entry.id === 2)?.roleIds).toEqual([15, 12])
+  })
+
+  it("shows a user group's roles as the service holds them", async () => {
+    show('/administrative/staff/manage/user-groups/1', { ...none, userGroups: true })
+    expect((await screen.findByRole<HTMLInputElement>('switch', { name: /View stock/ }, { timeout: 5000 })).checked).toBe(true)
+    expect(screen.getByRole<HTMLInputElement>('switch', { name: /Refund without approval/ }).checked).toBe(false)
+  })
 })

@@ -74,6 +74,8 @@ const deleteUserGroup = endpoint({ method: 'DELETE', safety: 'plain', path: (id:
 const getDesignations = endpoint({ method: 'GET', path: '/designations', reply: DesignationListReader, label: 'Get Designations' })
 const createDesignation = endpoint({ method: 'POST', safety: 'plain', path: '/designations', reply: CreatedIdReader, label: 'Create Designation' })
 const updateDesignation = endpoint({ method: 'PUT', safety: 'plain', path: designationPath, reply: Reply, label: 'Update Designation' })
+const getDesignationRoles = endpoint({ method: 'GET', path: (id: number) => `${designationPath(id)}/roles`, reply: AssignedRolesReader, label: 'Get Designation Roles' })
+const setDesignationRole = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => `${designationPath(id)}/role`, reply: Reply, label: 'Set Designation Role' })
 const deleteDesignation = endpoint({ method: 'DELETE', safety: 'plain', path: designationPath, reply: Reply, label: 'Delete Designation' })
 
 // The staff service: records, accounts, roles, user groups and designations.
@@ -105,5 +107,7 @@ export const StaffService = {
   getDesignations: () => getDesignations(),
   createDesignation: (description: string, linkGroupId: number | null) => createDesignation({ body: { description, linkGroupId, roleIds: [] } }),
   updateDesignation: (id: number, description: string, linkGroupId: number | null) => updateDesignation({ params: id, body: { description, linkGroupId, roleIds: [] } }),
+  getDesignationRoles: async (id: number) => (await getDesignationRoles({ params: id })).assignedRoleIds,
+  setDesignationRole: (id: number, roleId: number, enabled: boolean) => setDesignationRole({ params: id, body: { roleId, enabled } }),
   deleteDesignation: (id: number) => deleteDesignation({ params: id }),
 } as const

@@ -30,7 +30,7 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
   const scope = useOpenedScope()
   const encounter = entry.encounter
   const stores = useQuery({ queryKey: clinicKeys.list({ scope, what: 'billing-stores' }), queryFn: ({ signal }) => ClinicService.getBillingStores(scope, signal) })
-  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, signal) })
+  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip: 0 }, signal) })
   const pointOfSale = useQuery({ queryKey: clinicKeys.detail('point-of-sale'), queryFn: async () => pointOfSaleOf(await DeviceService.getPointOfSaleId()) })
   const { write, bill, retry, failureText } = useClinicBill(scope, encounter.id)
   const [storeId, setStoreId] = useState<number | null>(null)

@@ -11,6 +11,7 @@ import { quantityText, wholeOrCents } from '../../../shared/format/formatters.ts
 import { chargeTypeName, type WorklistEntry } from '../clinicReaders.ts'
 import { ClinicService } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
+import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
 import { ChargeEntry } from './ChargeEntry.tsx'
 
@@ -27,7 +28,8 @@ export function ChargesPanel({ entry }: { entry: WorklistEntry }) {
   const encounter = entry.encounter
   const [notice, setNotice] = useState<Notice>(null)
   const [removing, setRemoving] = useState<number | null>(null)
-  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, signal) })
+  const [skip, setSkip] = useState(0)
+  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip }, signal) })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const save = useGuardedWrite('clinic-charge', String(encounter.id), (charge: { itemId: number; typeId: number; quantity: number; price: number }) => ClinicService.saveItem(scope, encounter.id, charge), reload, UpdateText)
   const remove = useGuardedWrite('clinic-charge-removal', String(encounter.id), ({ id }: { id: number }) => ClinicService.removeItem(scope, encounter.id, id), reload, UpdateText)
@@ -76,6 +78,7 @@ export function ChargesPanel({ entry }: { entry: WorklistEntry }) {
           </tbody>
         </Table>
       )}
+      <ListPager skip={skip} count={rows.length} onPage={setSkip} />
       {!encounter.isClosed && (
         <ChargeEntry
           encounterId={encounter.id}

@@ -11,6 +11,7 @@ import { localMoment } from '../clinicDays.ts'
 import type { WorklistEntry } from '../clinicReaders.ts'
 import { ClinicService } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
+import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
 
 const RecordText = 'Unable to record vitals.'
@@ -34,7 +35,8 @@ export function VitalsPanel({ entry }: { entry: WorklistEntry }) {
   const encounter = entry.encounter
   const [values, setValues] = useState<Values>(noValues)
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
-  const vitals = useQuery({ queryKey: clinicKeys.list({ scope, what: 'vitals', encounter: encounter.id }), queryFn: ({ signal }) => ClinicService.getVitals(scope, encounter.id, signal) })
+  const [skip, setSkip] = useState(0)
+  const vitals = useQuery({ queryKey: clinicKeys.list({ scope, what: 'vitals', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getVitals(scope, encounter.id, { skip }, signal) })
   const record = useGuardedWrite('clinic-vitals', String(encounter.id), (body: { date: string; values: Values }) => ClinicService.recordVitals(scope, encounter.id, body), () => client.invalidateQueries({ queryKey: clinicKeys.lists() }), RecordText)
   const save = () => {
     const typed = Object.fromEntries(Measures.map(({ key }) => [key, values[key].trim()])) as Values
@@ -82,6 +84,7 @@ export function VitalsPanel({ entry }: { entry: WorklistEntry }) {
           </tbody>
         </Table>
       )}
+      <ListPager skip={skip} count={vitals.data?.length ?? 0} onPage={setSkip} />
       {encounter.isClosed ? (
         <Alert tone="info">This encounter is closed.</Alert>
       ) : (

@@ -10,6 +10,7 @@ import { localMoment } from '../clinicDays.ts'
 import type { Encounter } from '../clinicReaders.ts'
 import { ClinicService, type ClinicalItemsBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
+import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
 import { ClinicalRecordList } from './ClinicalRecordList.tsx'
 import { DefaultItemCategory, emptyItemDraft, ItemCategories, itemTypeName, recordRefusal, withDraft, type ClinicalItem } from './clinicalItemRules.ts'
@@ -31,9 +32,10 @@ export function ClinicalItemsPanel({ patient, encounter }: { patient: RecordsPat
   const [draft, setDraft] = useState(emptyItemDraft)
   const [search, setSearch] = useState('')
   const [notice, setNotice] = useState<Notice>(null)
+  const [skip, setSkip] = useState(0)
   const records = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'clinical-items', patient: patient.id, encounter: consultationId }),
-    queryFn: ({ signal }) => ClinicService.getClinicalItems(scope, patient.id, consultationId, signal),
+    queryKey: clinicKeys.list({ scope, what: 'clinical-items', patient: patient.id, encounter: consultationId, skip }),
+    queryFn: ({ signal }) => ClinicService.getClinicalItems(scope, patient.id, consultationId, { skip }, signal),
   })
   const save = useGuardedWrite(
     'clinic-items',
@@ -86,6 +88,7 @@ export function ClinicalItemsPanel({ patient, encounter }: { patient: RecordsPat
       ) : (
         <ClinicalRecordList records={records.data} />
       )}
+      <ListPager skip={skip} count={records.data?.length ?? 0} onPage={setSkip} />
       {encounter?.isClosed ? (
         <Alert tone="info">This encounter is closed.</Alert>
       ) : (

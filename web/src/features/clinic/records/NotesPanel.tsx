@@ -10,6 +10,7 @@ import { localMoment } from '../clinicDays.ts'
 import type { Encounter } from '../clinicReaders.ts'
 import { ClinicService, type NoteBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
+import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
 import { DefaultNoteCategory, NoteCategories, noteCategoryName, noteLinesOf, NoteLinesText } from '../consultations/noteRules.ts'
 
@@ -30,9 +31,10 @@ export function NotesPanel({ patient, encounter }: { patient: RecordsPatient; en
   const [description, setDescription] = useState('')
   const [text, setText] = useState('')
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
+  const [skip, setSkip] = useState(0)
   const notes = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'notes', patient: patient.id, encounter: consultationId }),
-    queryFn: ({ signal }) => ClinicService.getNotes(scope, patient.id, consultationId, signal),
+    queryKey: clinicKeys.list({ scope, what: 'notes', patient: patient.id, encounter: consultationId, skip }),
+    queryFn: ({ signal }) => ClinicService.getNotes(scope, patient.id, consultationId, { skip }, signal),
   })
   const add = useGuardedWrite(
     'clinic-note',
@@ -86,6 +88,7 @@ export function NotesPanel({ patient, encounter }: { patient: RecordsPatient; en
           ))}
         </ul>
       )}
+      <ListPager skip={skip} count={notes.data?.length ?? 0} onPage={setSkip} />
       {encounter?.isClosed ? (
         <Alert tone="info">This encounter is closed.</Alert>
       ) : (

@@ -6,9 +6,11 @@ import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
 import { countKeys, useCountSessions } from './countQueries.ts'
-import { accuracy, compactNaira } from './countRules.ts'
+import { accuracy, accuracyNote, compactNaira } from './countRules.ts'
 import { scopeName } from './countScopes.ts'
 import { NewSessionDialog } from './NewSessionDialog.tsx'
+import { inRegisterFilter, NoRegisterFilter } from './registerFilter.ts'
+import { RegisterFilters } from './RegisterFilters.tsx'
 import type { CountSession } from './stockCountService.ts'
 
 type StatusTab = 'all' | 'open' | 'finalized'
@@ -29,10 +31,12 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
   const [search, setSearch] = useState('')
   const [tab, setTab] = useState<StatusTab>('all')
   const [creating, setCreating] = useState(false)
+  const [filter, setFilter] = useState(NoRegisterFilter)
   const listed = (sessions.data ?? []).filter((session) => !cancelled.has(session.id))
   const needle = search.trim().toLowerCase()
   const shown = listed
     .filter((session) => tab === 'all' || session.completed === (tab === 'finalized'))
+    .filter((session) => inRegisterFilter(session, filter))
     .filter((session) => needle === '' || `${session.description} ${storeOf(session)} ${scopeName(session.selectionMode)}`.toLowerCase().includes(needle))
   const columns: DataColumn<CountSession>[] = [
     {
@@ -52,7 +56,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
       render: (session) => {
         const figure = accuracy(session.matchedProducts, session.totalProducts)
         return (
-          <div>
+          <div title={accuracyNote(session)}>
             <Badge tone={figure.tone}>{`${figure.percent.toFixed(1)}%`}</Badge>
             <div className="muted">{`${String(session.matchedProducts)} matched / ${String(session.totalProducts)} · ${String(session.unmatchedProducts)} unmatched`}</div>
           </div>
@@ -64,6 +68,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
     { key: 'open', header: <span className="kit-visually-hidden">Actions</span>, render: (session) => <Button size="sm" onClick={() => { onOpen(session.id) }}>{session.completed ? 'View audit' : 'Open session'}</Button> },
   ]
   const open = listed.filter((session) => !session.completed).length
+  const stores = [...new Map(listed.map((session) => [session.storeId, { id: session.storeId, name: storeOf(session) }])).values()].sort((first, second) => first.name.localeCompare(second.name))
   return (
     <DataPage>
       <DataPage.StickyHeader>
@@ -80,6 +85,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
           { key: 'finalized', label: 'Finalized', count: listed.length - open },
         ]}
       />
+      <RegisterFilters stores={stores} filter={filter} onFilter={setFilter} />
       <DataPage.Table
         columns={columns}
         rows={shown}

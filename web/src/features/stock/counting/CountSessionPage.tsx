@@ -14,11 +14,14 @@ import { inFacets, inRanges, type FacetChoice, type QuantityRanges } from './cou
 import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { InvitationDialog } from './InvitationDialog.tsx'
+import { LocationsDialog } from './LocationsDialog.tsx'
 import { counterLink, NoCounterAddressText } from './counterLink.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { settings } from '../../../platform/config/settings.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
 import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
+import { dayTimeText } from '../../../shared/format/formatters.ts'
+import { SheetFigures } from './SheetFigures.tsx'
 
 interface Props {
   id: number
@@ -43,6 +46,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const [status, setStatus] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [finalising, setFinalising] = useState(false)
   const [cancelling, setCancelling] = useState(false)
+  const [settingUp, setSettingUp] = useState(false)
   const [cancelBusy, setCancelBusy] = useState(false)
   const [detail, setDetail] = useState<SheetItem | null>(null)
   const [invitation, setInvitation] = useState<{ link: string; expires: string } | null>(null)
@@ -100,23 +104,42 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       header: 'Count activity',
       render: (item) => (
         <div>
-          <div>{`Frequency ${String(item.countFrequency)} · Counters ${String(item.counterCount)}`}</div>
+          <SheetFigures figures={[['Frequency', item.countFrequency], ['Counters', item.counterCount], ['Updated', dayTimeText(item.lastUpdated)]]} />
           {open && item.stockChangedDuringCount && <Badge tone="warning">Stock changed while counting</Badge>}
         </div>
       ),
     },
-    { key: 'position', header: 'Stock position', render: (item) => `Initial ${String(item.initialStock)} · Current (first count) ${String(item.currentStock)} · Counted ${item.counted === null ? '—' : String(item.counted)}` },
+    {
+      key: 'position',
+      header: 'Stock position',
+      render: (item) => <SheetFigures figures={[['Initial', item.initialStock], ['Current (first count)', item.currentStock], ['Counted', item.counted ?? '—']]} />,
+    },
     {
       key: 'adjustment',
       header: 'Adjustment',
       render: (item) => (
-        <div>
-          <strong>{signed(item.adjustBy)}</strong> <Badge tone={{ Uncounted: 'neutral', Matched: 'success', Higher: 'info', Lower: 'danger' }[sheetStatus(item)] as 'neutral'}>{sheetStatus(item)}</Badge>
-          <div className="muted">{`${String(item.currentStock)} / ${String(item.currentStock + item.adjustBy)}`}</div>
-        </div>
+        <SheetFigures
+          figures={[
+            ['Adjust by', <strong key="by">{signed(item.adjustBy)}</strong>],
+            ['Status', <Badge key="status" tone={{ Uncounted: 'neutral', Matched: 'success', Higher: 'info', Lower: 'danger' }[sheetStatus(item)] as 'neutral'}>{sheetStatus(item)}</Badge>],
+            ['Current / projected', `${String(item.currentStock)} / ${String(item.currentStock + item.adjustBy)}`],
+          ]}
+        />
       ),
     },
-    { key: 'impact', header: 'Financial impact', render: (item) => `${nairaText(item.cost)} / ${nairaText(item.price)} · ${nairaText(item.value)} · ${item.gain > 0 ? `+${nairaText(item.gain)}` : item.loss > 0 ? `−${nairaText(item.loss)}` : nairaText(0)}` },
+    {
+      key: 'impact',
+      header: 'Financial impact',
+      render: (item) => (
+        <SheetFigures
+          figures={[
+            ['Cost / price', `${nairaText(item.cost)} / ${nairaText(item.price)}`],
+            ['Value', nairaText(item.value)],
+            ['Gain / loss', item.gain > 0 ? `+${nairaText(item.gain)}` : item.loss > 0 ? `−${nairaText(item.loss)}` : nairaText(0)],
+          ]}
+        />
+      ),
+    },
   ]
   const title = session.data ? session.data.description : 'Stock-count session'
   return (
@@ -129,6 +152,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
               <Button onClick={onBack}>Back to sessions</Button>
               <Button onClick={download}>Download count sheet</Button>
               {manages && <Button onClick={() => { if (invited) setAskAgain(true); else invite() }}>{invited ? 'Generate new counter QR code' : 'Generate counter QR code'}</Button>}
+              {manages && <Button onClick={() => { setSettingUp(true) }}>Set up locations</Button>}
               {manages && <Button variant="danger" onClick={() => { setCancelling(true) }}>Cancel session</Button>}
               {manages && <Button variant="primary" onClick={() => { setFinalising(true) }}>Finalise stock count</Button>}
             </>
@@ -156,6 +180,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       <CountFilters sessionId={id} items={items} filter={filter} onFilter={setFilter} facets={facets} onFacets={setFacets} ranges={ranges} onRanges={setRanges} />
       <DataPage.Table columns={columns} rows={shown} getRowKey={(item) => item.productId} isLoading={sheet.isLoading} emptyTitle="No products match" />
       {detail && <ProductCountsDialog sessionId={id} item={detail} canRecord={manages} onClose={() => { setDetail(null) }} />}
+      {settingUp && session.data && <LocationsDialog sessionId={id} storeId={session.data.storeId} store={session.data.store} onClose={() => { setSettingUp(false) }} />}
       {invitation && <InvitationDialog link={invitation.link} expires={invitation.expires} onClose={() => { setInvitation(null) }} />}
       <ConfirmDialog
         open={askAgain}

@@ -40,10 +40,11 @@ export function inCountFilter(item: SheetItem, filter: CountFilter): boolean {
 }
 
 // A product's line once its counter results are read again: counted is
-// their sum against the stock when counting started.
+// their sum against the stock when counting started. With none left it is
+// uncounted again: nothing to adjust, no gain and no loss.
 export function withResults(item: SheetItem, results: readonly CounterResult[]): SheetItem {
   const counted = results.reduce((sum, result) => sum + result.quantity, 0)
-  const adjustBy = counted - item.currentStock
+  const adjustBy = results.length === 0 ? 0 : counted - item.currentStock
   return {
     ...item,
     counted: results.length === 0 ? null : counted,
@@ -76,6 +77,14 @@ export function summaryAfter(summary: SheetSummary, before: SheetItem, after: Sh
 export function accuracy(matched: number, total: number): { percent: number; tone: 'success' | 'warning' | 'danger' } {
   const percent = total === 0 ? 0 : Math.round((matched / total) * 1000) / 10
   return { percent, tone: percent >= 80 ? 'success' : percent >= 50 ? 'warning' : 'danger' }
+}
+
+// What the accuracy counts: a finalised session's matches may include
+// products confirmed at zero stock when it was finalised.
+export function accuracyNote(session: { completed: boolean; matchedProducts: number; zeroStockMatchedProducts: number }): string {
+  return session.completed && session.zeroStockMatchedProducts > 0
+    ? `${String(session.matchedProducts - session.zeroStockMatchedProducts)} recorded matches; ${String(session.zeroStockMatchedProducts)} zero-stock matches confirmed at finalisation.`
+    : 'Uncounted products remain unmatched until finalisation.'
 }
 
 const nairaFull = new Intl.NumberFormat('en-NG', { style: 'currency', currency: 'NGN', maximumFractionDigits: 2 })

@@ -7,8 +7,8 @@ import { setStock, stockAt, stockBook, type StockBook } from '../../../test/busi
 // become the store's stock. `addCounterEntry`
 // stands for a counter's phone; the journeys then push the count notification.
 export interface CountData {
-  sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean }[]
-  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; cost: number; price: number }[]
+  sessions: { id: number; description: string; storeId: number; store: string; selectionMode: number; selections: string | null; startDate: string; completed: boolean; zeroStockMatched?: number }[]
+  products: { productId: number; code: string; description: string; unit: string; category: string; location?: string; lastUpdated?: string; cost: number; price: number }[]
   stock: StockBook
   entries: { entryId: number; sessionId: number; productId: number; participantId: string; quantity: number; locationId: number | null; typeId: number | null }[]
   finalisations: { sessionId: number; adjustmentTypeId: unknown; zeroUntouched: unknown }[]
@@ -82,9 +82,9 @@ function sessionRecord(data: CountData, session: CountData['sessions'][number]) 
   return {
     ...session,
     totalProducts: items.length,
-    matchedProducts: matched,
-    unmatchedProducts: items.length - matched,
-    zeroStockMatchedProducts: 0,
+    matchedProducts: matched + (session.zeroStockMatched ?? 0),
+    unmatchedProducts: items.length - matched - (session.zeroStockMatched ?? 0),
+    zeroStockMatchedProducts: session.zeroStockMatched ?? 0,
     estimatedGain: items.reduce((sum, item) => sum + item.gain, 0),
     estimatedLoss: items.reduce((sum, item) => sum + item.loss, 0),
   }

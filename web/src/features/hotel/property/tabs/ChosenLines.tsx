@@ -1,5 +1,7 @@
+import { useState } from 'react'
 import { Button } from '../../../../kit/Button.tsx'
 import { Field, Select, TextField } from '../../../../kit/Field.tsx'
+import { SearchBar } from '../../../../kit/SearchBar.tsx'
 
 interface Props {
   legend: string
@@ -16,10 +18,19 @@ interface Props {
   choices: readonly { id: number; name: string }[]
   allAddedText: string
   onAdd: (id: number) => void
+  // A long list is searched by name and only its first matches are offered.
+  search?: { placeholder: string; limit: number }
+}
+
+function offered(choices: Props['choices'], query: string, limit: number): Props['choices'] {
+  const needle = query.trim().toLowerCase()
+  return (needle === '' ? choices : choices.filter((choice) => choice.name.toLowerCase().includes(needle))).slice(0, limit)
 }
 
 // Lines of a record chosen from a list, each once, with a figure per line.
-export function ChosenLines({ legend, note, lines, min, step, onValue, onRemove, addLabel, placeholder, choices, allAddedText, onAdd }: Props) {
+export function ChosenLines({ legend, note, lines, min, step, onValue, onRemove, addLabel, placeholder, choices, allAddedText, onAdd, search }: Props) {
+  const [query, setQuery] = useState('')
+  const shown = search ? offered(choices, query, search.limit) : choices
   return (
     <fieldset className="hotel-lines">
       <legend>{legend}</legend>
@@ -32,11 +43,12 @@ export function ChosenLines({ legend, note, lines, min, step, onValue, onRemove,
           </Button>
         </div>
       ))}
+      {search && choices.length > 0 && <SearchBar value={query} onChange={setQuery} placeholder={search.placeholder} size="small" />}
       <Field label={addLabel} help={choices.length === 0 ? allAddedText : undefined}>
         {({ id, describedBy }) => (
           <Select id={id} aria-describedby={describedBy} value="" disabled={choices.length === 0} onChange={(event) => { onAdd(Number(event.target.value)) }}>
             <option value="">{placeholder}</option>
-            {choices.map((choice) => (
+            {shown.map((choice) => (
               <option key={choice.id} value={String(choice.id)}>
                 {choice.name}
               </option>

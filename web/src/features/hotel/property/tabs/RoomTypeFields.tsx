@@ -30,9 +30,10 @@ export function RoomTypeFields({ value, onChange, lookups }: Props) {
         onRemove={(id) => { onChange({ ...value, consumables: value.consumables.filter((line) => line.productId !== id) }) }}
         addLabel="Add product"
         placeholder="Choose a product"
-        choices={lookups.products.filter((product) => !value.consumables.some((line) => line.productId === product.id)).slice(0, 50)}
+        choices={lookups.products.filter((product) => !value.consumables.some((line) => line.productId === product.id))}
         allAddedText="All eligible products have been added."
         onAdd={(id) => { onChange({ ...value, consumables: withConsumable(value.consumables, id) }) }}
+        search={{ placeholder: 'Search products by name', limit: 50 }}
       />
       <ChosenLines
         legend="Rates per price profile"
