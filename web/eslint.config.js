@@ -87,6 +87,20 @@ export default defineConfig([
     },
   },
   {
+    // The fake business service (its routes beside each feature, its server
+    // for the journeys, the unit tests' support) keeps no circles either: a
+    // state's type that its route modules share has a module of its own.
+    files: ['journeys/fakeService/**/*.ts', 'src/test/**/*.{ts,tsx}', 'src/**/*{fake,Fake}*.{ts,tsx}'],
+    ignores: ['src/**/*.test.{ts,tsx}'],
+    plugins: { 'import-x': importX },
+    settings: {
+      'import-x/extensions': ['.ts', '.tsx'],
+      'import-x/parsers': { '@typescript-eslint/parser': ['.ts', '.tsx'] },
+      'import-x/resolver-next': [createNodeResolver({ extensions: ['.ts', '.tsx'] })],
+    },
+    rules: { 'import-x/no-cycle': ['error', { includeTypes: true }] },
+  },
+  {
     // Product code: the page the user gets. It never reaches test support
     // (tests, fixtures, the fake service's routes, files named fake…, and the
     // journey build's entry may), and no two of its modules need each other,

@@ -1,28 +1,11 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
-import type { PurchasingData } from '../fakeRoutes.ts'
+import type { PurchasingData, WizardFakeData } from '../fakePurchasingData.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
 // store (a compressed row set, store ids as column names), the posted
 // purchases and the suppliers' terms.
 
 export const PostRoute = 'POST /supplies'
-
-export interface PostedSupply {
-  journalId: number
-  receiptNo: string
-  body: Record<string, unknown>
-}
-
-export interface WizardFakeData {
-  productFields: string[]
-  productRows: unknown[][]
-  history: Record<number, Record<string, unknown>[]>
-  posted: PostedSupply[]
-  terms: Record<number, { isSOR: boolean; sorThresholdPercent: number | null; paymentDueDays: number | null }>
-  savedTerms: { supplierId: number; body: Record<string, unknown> }[]
-  // Supplier ids whose next terms save is refused.
-  refuseTerms: number[]
-}
 
 export const wizardFakeData = (): WizardFakeData => ({
   productFields: ['ProductId', 'Code', 'Description', 'Unit', 'AllowFractions', 'Cost', 'Markup', 'Price', 'ReorderLevel', 'TotalStocks', '1', '2', '3'],

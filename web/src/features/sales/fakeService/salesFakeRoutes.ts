@@ -1,7 +1,7 @@
 import { catalogueQuery, catalogueTable } from './fakeCatalogue.ts'
 import type { Documents } from './fakeDocuments.ts'
 import { offlineResult, onlineResult, type FakeSale, type SaleOrigin } from './fakeSalesBook.ts'
-import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
+import type { SalesFake, SalesFakeRequest } from './salesFakeTypes.ts'
 import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
 
 // The selling routes of the fake service: what each answers from the fake's state.
