@@ -87,6 +87,20 @@ export default defineConfig([
     },
   },
   {
+    // One way to load an area: its screens module loads the area module, which
+    // re-exports what the area shows (web/src/README.md, "Screens loaded per area").
+    files: ['src/**/screens.{ts,tsx}'],
+    rules: {
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "CallExpression[callee.name='lazyArea'] ImportExpression > Literal[value!=/Area\\.ts$/]",
+          message: 'A screens module loads its area module (<area>Area.ts), never a screen file.',
+        },
+      ],
+    },
+  },
+  {
     // The fake business service (its routes beside each feature, its server
     // for the journeys, the unit tests' support) keeps no circles either: a
     // state's type that its route modules share has a module of its own.
