@@ -88,6 +88,34 @@ export default defineConfig([
     },
   },
   {
+    // One way to load an area: its screens module loads the area module, which
+    // re-exports what the area shows (web/src/README.md, "Screens loaded per area").
+    files: ['src/**/screens.{ts,tsx}'],
+    rules: {
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "CallExpression[callee.name='lazyArea'] ImportExpression > Literal[value!=/Area\\.ts$/]",
+          message: 'A screens module loads its area module (<area>Area.ts), never a screen file.',
+        },
+      ],
+    },
+  },
+  {
+    // The fake business service (its routes beside each feature, its server
+    // for the journeys, the unit tests' support) keeps no circles either: a
+    // state's type that its route modules share has a module of its own.
+    files: ['journeys/fakeService/**/*.ts', 'src/test/**/*.{ts,tsx}', 'src/**/*{fake,Fake}*.{ts,tsx}'],
+    ignores: ['src/**/*.test.{ts,tsx}'],
+    plugins: { 'import-x': importX },
+    settings: {
+      'import-x/extensions': ['.ts', '.tsx'],
+      'import-x/parsers': { '@typescript-eslint/parser': ['.ts', '.tsx'] },
+      'import-x/resolver-next': [createNodeResolver({ extensions: ['.ts', '.tsx'] })],
+    },
+    rules: { 'import-x/no-cycle': ['error', { includeTypes: true }] },
+  },
+  {
     // Product code: the page the user gets. It never reaches test support
     // (test/ with the fake business's model in test/business/, and the fake
     // service in journeys/fakeService/; tests, fixtures, the fake service's

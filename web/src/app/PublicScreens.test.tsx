@@ -1,7 +1,7 @@
 import { render, screen } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 
-const VerificationPage = '../features/receiptVerification/ReceiptVerificationPage.tsx'
+const VerificationArea = '../features/receiptVerification/receiptVerificationArea.ts'
 
 // The verification page arrives on its own; the page is opened from a
 // receipt's QR code, often on a phone with a poor connection.
@@ -16,7 +16,7 @@ beforeEach(() => {
 })
 
 afterEach(() => {
-  vi.doUnmock(VerificationPage)
+  vi.doUnmock(VerificationArea)
   window.history.replaceState(null, '', '/')
 })
 
@@ -29,8 +29,8 @@ describe('the receipt verification address', () => {
 
   it('whose page does not arrive shows our text with "Try again"', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
-    vi.doMock(VerificationPage, () => {
-      throw new TypeError('Failed to fetch dynamically imported module: /assets/ReceiptVerificationPage.js')
+    vi.doMock(VerificationArea, () => {
+      throw new TypeError('Failed to fetch dynamically imported module: /assets/receiptVerificationArea.js')
     })
     await openVerification()
     expect(await screen.findByText('This page could not be loaded. Check the connection, then try again.')).toBeTruthy()

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -97,7 +98,7 @@ const getTaxSchedule = endpoint({
   reply: TaxSchedule,
   label: 'Get Tax Schedule',
 })
-const saveEntry = { POST: endpoint({ method: 'POST', safety: { key: 'requestId' }, path: (path: string) => path, reply: z.unknown(), label: 'Save Accounting Entry' }), PUT: endpoint({ method: 'PUT', safety: { key: 'requestId' }, path: (path: string) => path, reply: z.unknown(), label: 'Save Accounting Entry' }) }
+const saveEntry = { POST: endpoint({ method: 'POST', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }), PUT: endpoint({ method: 'PUT', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }) }
 
 // The accounting endpoints. Every write carries the entry form's requestId so
 // the service recognises a repeated submission.
@@ -111,6 +112,6 @@ export const AccountingService = {
   transactors: (text: string) => findTransactors({ params: text }),
   journal: (journalId: number): Promise<JournalDetail> => getJournal({ params: journalId }),
   taxSchedule: (month: string, mode: number): Promise<TaxSchedule> => getTaxSchedule({ params: { month, mode } }),
-  write: (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }, signal?: AbortSignal): Promise<unknown> =>
+  write: (method: 'POST' | 'PUT', path: string, body: Record<string, unknown> & { requestId: string }, signal?: AbortSignal): Promise<Acknowledged> =>
     saveEntry[method]({ params: path, body, signal }),
 } as const

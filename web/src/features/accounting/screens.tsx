@@ -2,7 +2,7 @@ import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { PageName } from './accountingPages.ts'
 
-const accounting = lazyArea(() => import('./AccountingScreen.tsx'))
+const accounting = lazyArea(() => import('./accountingArea.ts'))
 const AccountingScreen = accounting((area) => area.AccountingScreen)
 
 const at = (page: PageName, paths: string[]): ScreenDeclaration[] =>

@@ -3,7 +3,7 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
-const accounts = lazyArea(() => import('./TransactorsScreen.tsx'))
+const accounts = lazyArea(() => import('./accountsArea.ts'))
 const TransactorsScreen = accounts((area) => area.TransactorsScreen)
 
 export const accountScreens: readonly ScreenDeclaration[] = screensAt(

@@ -1,6 +1,7 @@
 import { z } from 'zod'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -56,28 +57,27 @@ export function assetFailureText(error: unknown): string {
 }
 
 const id = (value: number): string => encodeURIComponent(String(value))
-const Answer = z.unknown()
 
 const getCatalogue = endpoint({ method: 'GET', path: '/fixed-assets/catalogue', reply: Catalogue, label: 'Get Asset Catalogue' })
 const getAssets = endpoint({ method: 'GET', path: '/fixed-assets', reply: z.array(Asset), label: 'Get Fixed Assets' })
 const getAsset = endpoint({ method: 'GET', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Detail, label: 'Get Fixed Asset' })
-const registerAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Assets' }, path: '/fixed-assets', reply: Answer, label: 'Register Asset' })
-const updateAsset = endpoint({ method: 'PUT', safety: 'plain', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Answer, label: 'Update Asset' })
-const deleteAsset = endpoint({ method: 'DELETE', safety: { readBack: 'Get Fixed Assets' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Answer, label: 'Delete Asset' })
-const approveAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Asset' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}/approve`, reply: Answer, label: 'Approve Asset' })
-const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/fixed-assets/categories', reply: Answer, label: 'Save Category' })
-const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Answer, label: 'Save Category' })
-const deleteCategory = endpoint({ method: 'DELETE', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Answer, label: 'Delete Category' })
+const registerAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Assets' }, path: '/fixed-assets', reply: Acknowledged, label: 'Register Asset' })
+const updateAsset = endpoint({ method: 'PUT', safety: 'plain', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Acknowledged, label: 'Update Asset' })
+const deleteAsset = endpoint({ method: 'DELETE', safety: { readBack: 'Get Fixed Assets' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Acknowledged, label: 'Delete Asset' })
+const approveAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Asset' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}/approve`, reply: Acknowledged, label: 'Approve Asset' })
+const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/fixed-assets/categories', reply: Acknowledged, label: 'Save Category' })
+const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Acknowledged, label: 'Save Category' })
+const deleteCategory = endpoint({ method: 'DELETE', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Acknowledged, label: 'Delete Category' })
 
 export const FixedAssetService = {
   catalogue: (): Promise<AssetCatalogue> => getCatalogue(),
   list: (): Promise<AssetRow[]> => getAssets(),
   get: (assetId: number): Promise<AssetDetail> => getAsset({ params: assetId }),
-  create: (body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => registerAsset({ body, signal }),
-  update: (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<unknown> => updateAsset({ params: assetId, body, signal }),
-  remove: (assetId: number): Promise<unknown> => deleteAsset({ params: assetId }),
-  approve: (assetId: number): Promise<unknown> => approveAsset({ params: assetId, body: {} }),
-  createCategory: (description: string): Promise<unknown> => createCategory({ body: { description } }),
-  updateCategory: (categoryId: number, description: string): Promise<unknown> => updateCategory({ params: categoryId, body: { id: categoryId, description } }),
-  removeCategory: (categoryId: number): Promise<unknown> => deleteCategory({ params: categoryId }),
+  create: (body: Record<string, unknown>, signal?: AbortSignal): Promise<Acknowledged> => registerAsset({ body, signal }),
+  update: (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<Acknowledged> => updateAsset({ params: assetId, body, signal }),
+  remove: (assetId: number): Promise<Acknowledged> => deleteAsset({ params: assetId }),
+  approve: (assetId: number): Promise<Acknowledged> => approveAsset({ params: assetId, body: {} }),
+  createCategory: (description: string): Promise<Acknowledged> => createCategory({ body: { description } }),
+  updateCategory: (categoryId: number, description: string): Promise<Acknowledged> => updateCategory({ params: categoryId, body: { id: categoryId, description } }),
+  removeCategory: (categoryId: number): Promise<Acknowledged> => deleteCategory({ params: categoryId }),
 } as const

@@ -1,7 +1,7 @@
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
-const assets = lazyArea(() => import('./AssetsScreen.tsx'))
+const assets = lazyArea(() => import('./assetsArea.ts'))
 const AssetsScreen = assets((area) => area.AssetsScreen)
 
 export const assetScreens: readonly ScreenDeclaration[] = [

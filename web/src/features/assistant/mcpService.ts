@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
 
 // Who may reach the business's data through the assistants: the public
@@ -48,13 +49,13 @@ const usersPath = (userId: number, rest = ''): string => `/mcp/access/internal/u
 const outletOf = (outletId: number | string | null): Record<string, string> => (outletId === null ? {} : { OutletId: String(outletId) })
 
 const getPublicAccess = endpoint({ method: 'GET', path: '/mcp/access/public', reply: PublicAccessReply, label: 'Get Public MCP Access' })
-const savePublicAccess = endpoint({ method: 'PUT', safety: 'plain', path: '/mcp/access/public', reply: z.unknown(), label: 'Save Public MCP Access' })
+const savePublicAccess = endpoint({ method: 'PUT', safety: 'plain', path: '/mcp/access/public', reply: Acknowledged, label: 'Save Public MCP Access' })
 const getInternalUsers = endpoint({ method: 'GET', path: '/mcp/access/internal/users', reply: listOf(UserAccess), label: 'Get MCP Users' })
 const getMyInternalAccess = endpoint({ method: 'GET', path: '/mcp/access/internal/me', reply: UserAccess.nullable().catch(null), label: 'Get My MCP Access' })
-const updateUserPermission = endpoint({ method: 'PUT', safety: 'plain', path: (userId: number) => usersPath(userId), reply: z.unknown(), label: 'Update MCP Permission' })
+const updateUserPermission = endpoint({ method: 'PUT', safety: 'plain', path: (userId: number) => usersPath(userId), reply: Acknowledged, label: 'Update MCP Permission' })
 const startUserNumber = endpoint({ method: 'POST', safety: 'plain', path: (userId: number) => usersPath(userId, '/numbers/start'), reply: Challenge, label: 'Start MCP Number' })
-const completeUserNumber = endpoint({ method: 'POST', safety: 'plain', path: (userId: number) => usersPath(userId, '/numbers/complete'), reply: z.unknown(), label: 'Complete MCP Number' })
-const updateInternalAccess = endpoint({ method: 'PUT', safety: 'plain', path: (integrationId: string) => `/mcp/access/internal/${encodeURIComponent(integrationId)}`, reply: z.unknown(), label: 'Update MCP Number' })
+const completeUserNumber = endpoint({ method: 'POST', safety: 'plain', path: (userId: number) => usersPath(userId, '/numbers/complete'), reply: Acknowledged, label: 'Complete MCP Number' })
+const updateInternalAccess = endpoint({ method: 'PUT', safety: 'plain', path: (integrationId: string) => `/mcp/access/internal/${encodeURIComponent(integrationId)}`, reply: Acknowledged, label: 'Update MCP Number' })
 
 export const McpService = {
   getPublicAccess: () => getPublicAccess(),

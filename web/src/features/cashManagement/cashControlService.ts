@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 
 const Num = z.coerce.number().catch(0)
 const Text = z.string().nullish().transform((value) => value ?? '')
@@ -107,8 +108,8 @@ const getDetails = endpoint({
   reply: Details,
   label: 'Get Evacuation Details',
 })
-const recordEvacuation = endpoint({ method: 'POST', safety: { readBack: 'Get Evacuation Details' }, path: '/cash-control/evacuations', reply: z.unknown(), label: 'Record Evacuation' })
-const moveCashToBank = endpoint({ method: 'POST', safety: { readBack: 'Get Account Breakdown' }, path: '/cash-control/cash-to-bank', reply: z.unknown(), label: 'Cash to Bank' })
+const recordEvacuation = endpoint({ method: 'POST', safety: { readBack: 'Get Evacuation Details' }, path: '/cash-control/evacuations', reply: Acknowledged, label: 'Record Evacuation' })
+const moveCashToBank = endpoint({ method: 'POST', safety: { readBack: 'Get Account Breakdown' }, path: '/cash-control/cash-to-bank', reply: Acknowledged, label: 'Cash to Bank' })
 
 // Cash collected from the tills and moved to the bank. The two writes go out
 // as keyed writes, their key in the body's `idempotencyKey`.
@@ -116,6 +117,6 @@ export const CashControlService = {
   summary: (filters: CashQuery): Promise<EvacuationSummary> => getSummary({ params: filters }),
   breakdown: (filters: CashQuery): Promise<AccountBreakdown> => getBreakdown({ params: filters }),
   details: (staffId: number, date: string, purchases: boolean): Promise<EvacuationDetails> => getDetails({ params: { staffId, date, purchases } }),
-  evacuate: (evacuation: Evacuation, signal?: AbortSignal): Promise<unknown> => recordEvacuation({ body: evacuation, signal }),
-  cashToBank: (transfer: CashToBank, signal?: AbortSignal): Promise<unknown> => moveCashToBank({ body: { ...transfer, voucher: transfer.voucher.trim() }, signal }),
+  evacuate: (evacuation: Evacuation, signal?: AbortSignal): Promise<Acknowledged> => recordEvacuation({ body: evacuation, signal }),
+  cashToBank: (transfer: CashToBank, signal?: AbortSignal): Promise<Acknowledged> => moveCashToBank({ body: { ...transfer, voucher: transfer.voucher.trim() }, signal }),
 } as const

@@ -1,7 +1,7 @@
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import { screensAt, type ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
-const cash = lazyArea(() => import('./CashEvacuationScreen.tsx'))
+const cash = lazyArea(() => import('./cashManagementArea.ts'))
 const CashEvacuationScreen = cash((area) => area.CashEvacuationScreen)
 
 export const cashManagementScreens: readonly ScreenDeclaration[] = screensAt(

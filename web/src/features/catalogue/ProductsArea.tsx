@@ -29,6 +29,3 @@ export function ProductsArea({ access }: { access: CatalogueAccess }) {
     </>
   )
 }
-
-export { StockBulkBar, StockProductPages, StockRowActions } from './StockListOffer.tsx'
-export { PurchaseEditProduct, PurchaseNewProduct } from './PurchaseProductOffer.tsx'

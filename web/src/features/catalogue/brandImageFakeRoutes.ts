@@ -1,5 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { CatalogueData } from './fakeRoutes.ts'
+import type { CatalogueData } from './fakeCatalogueData.ts'
 
 const brandOf = (data: CatalogueData, id: string) => data.brands.find((entry) => entry.id === Number(id))
 

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { BrandDefaultImage, BrandDefaultImageMap, BrandDetailRecord, BrandImageList, RenamePreviewList, VariantsCreated, type BrandDetail, type BrandImage, type RenamePreviewRow, type TagPair } from './brandRecords.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
 import { replyRows } from './wireRecord.ts'
@@ -46,7 +47,7 @@ export interface BrandUpdate extends BrandFields {
 }
 
 const brand = (id: number, step = '') => `/brands/${String(id)}${step}`
-const updateBrand = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => brand(id), reply: z.unknown(), label: 'Update Brand' })
+const updateBrand = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => brand(id), reply: Acknowledged, label: 'Update Brand' })
 const renamePreview = endpoint({
   method: 'GET',
   path: ({ id, newName }: { id: number; newName: string }) => brand(id, `/rename-preview?newName=${encodeURIComponent(newName)}`),
@@ -57,7 +58,7 @@ const renamePreview = endpoint({
 const getBrand = endpoint({ method: 'GET', path: (id: number) => brand(id), reply: BrandDetailRecord, label: 'Fetch Brand Detail' })
 const getImages = endpoint({ method: 'GET', path: (id: number) => brand(id, '/images'), reply: z.preprocess(replyRows, BrandImageList), read: 'json', label: 'Fetch Brand Images' })
 const getDefaultImage = endpoint({ method: 'GET', path: (id: number) => brand(id, '/default-image'), reply: BrandDefaultImage, label: 'Fetch Brand Default Image' })
-const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => brand(id, '/default-image'), reply: z.unknown(), label: 'Set Brand Default Image' })
+const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => brand(id, '/default-image'), reply: Acknowledged, label: 'Set Brand Default Image' })
 const getDefaultImageMap = endpoint({ method: 'GET', path: '/brands/default-images', reply: BrandDefaultImageMap, label: 'Fetch Brand Default Images' })
 const getNextCode = endpoint({ method: 'GET', path: '/products/next-code', reply: NextCode, label: 'Fetch Next Product Code' })
 const createWithVariants = endpoint({ method: 'POST', safety: 'plain', path: '/brands/with-variants', reply: VariantsCreated, label: 'Create Brand With Variants' })

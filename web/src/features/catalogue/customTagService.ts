@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
 import { TagReads } from '../../shared/customTags/tagChoices.ts'
 import { CustomTagDetailRecord, TagItemList, type CustomTagDetail } from './tagRecords.ts'
@@ -16,15 +17,14 @@ const CreatedTag = z.preprocess(
 )
 
 type ItemPath = { tagId: number; itemId: number }
-const Answer = z.unknown()
 const getTag = endpoint({ method: 'GET', path: tag, reply: CustomTagDetailRecord, label: 'Fetch Custom Tag Detail' })
 const createTagWithItems = endpoint({ method: 'POST', safety: 'plain', path: '/custom-tags/with-items', reply: CreatedTag, label: 'Create Custom Attribute' })
 const createTag = endpoint({ method: 'POST', safety: 'plain', path: '/custom-tags', reply: NewId, label: 'Create Custom Tag' })
-const updateTag = endpoint({ method: 'PUT', safety: 'plain', path: tag, reply: Answer, label: 'Update Custom Tag' })
-const deleteTag = endpoint({ method: 'DELETE', safety: 'plain', path: tag, reply: Answer, label: 'Delete Custom Tag' })
+const updateTag = endpoint({ method: 'PUT', safety: 'plain', path: tag, reply: Acknowledged, label: 'Update Custom Tag' })
+const deleteTag = endpoint({ method: 'DELETE', safety: 'plain', path: tag, reply: Acknowledged, label: 'Delete Custom Tag' })
 const createTagItem = endpoint({ method: 'POST', safety: 'plain', path: (tagId: number) => `${tag(tagId)}/items`, reply: NewId, label: 'Create Tag Item' })
-const updateTagItem = endpoint({ method: 'PUT', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Update Tag Item' })
-const deleteTagItem = endpoint({ method: 'DELETE', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Answer, label: 'Delete Tag Item' })
+const updateTagItem = endpoint({ method: 'PUT', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Acknowledged, label: 'Update Tag Item' })
+const deleteTagItem = endpoint({ method: 'DELETE', safety: 'plain', path: ({ tagId, itemId }: ItemPath) => item(tagId, itemId), reply: Acknowledged, label: 'Delete Tag Item' })
 
 export const CustomTagService = {
   createTagWithItems: (description: string, values: readonly string[], multi = false) =>

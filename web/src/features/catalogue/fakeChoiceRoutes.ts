@@ -1,5 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { CatalogueData, FakeProduct } from './fakeRoutes.ts'
+import type { CatalogueData, FakeProduct } from './fakeCatalogueData.ts'
 import { itemRow, tagRow } from './tagFakeRoutes.ts'
 
 type NewProduct = (id: number, code: string, description: string, price: number, costPrice: number, more?: Partial<FakeProduct>) => FakeProduct

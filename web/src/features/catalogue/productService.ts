@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint, type WriteMethod } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
@@ -20,7 +21,7 @@ const Count = (member: string) =>
   })
 
 // A write whose answer the page does not read.
-const write = <Params = undefined,>(method: WriteMethod, path: string | ((params: Params) => string), label: string) => endpoint({ method, safety: 'plain', path, reply: z.unknown(), label })
+const write = <Params = undefined,>(method: WriteMethod, path: string | ((params: Params) => string), label: string) => endpoint({ method, safety: 'plain', path, reply: Acknowledged, label })
 const product = (id: number, step = '') => `/products/${String(id)}${step}`
 const Rows = <Schema extends z.ZodType>(schema: Schema) => z.preprocess((value) => (Array.isArray(value) ? (value as unknown[]) : listRows(value)), schema)
 

@@ -3,7 +3,7 @@ import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration
 import { useCatalogueAccess } from './catalogueAccess.ts'
 import { ProductsPath } from './productsPath.ts'
 
-const catalogue = lazyArea(() => import('./ProductsArea.tsx'))
+const catalogue = lazyArea(() => import('./catalogueArea.ts'))
 const ProductsArea = catalogue((area) => area.ProductsArea)
 
 export const catalogueScreens: readonly ScreenDeclaration[] = [

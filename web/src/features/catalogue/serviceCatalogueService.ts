@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import type { servicePayload } from './productPayload.ts'
 import { ServiceItemList, ServiceItemRecord, type ServiceItem } from './productRecords.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
@@ -10,13 +11,12 @@ type ServiceBody = ReturnType<typeof servicePayload>
 const logged = loggedCall('ServiceCatalogueService')
 
 const ServiceRows = z.preprocess(listRows, ServiceItemList)
-const Written = z.unknown()
 const byId = (id: number): string => `/services/${String(id)}`
 
 const fetchServices = endpoint({ method: 'GET', path: (includeInactive: boolean) => `/services${includeInactive ? '?includeInactive=true' : ''}`, reply: ServiceRows, label: 'Fetch Services', read: 'json' })
 const fetchService = endpoint({ method: 'GET', path: byId, reply: ServiceItemRecord, label: 'Fetch Service' })
-const postService = endpoint({ method: 'POST', safety: 'plain', path: '/services', reply: Written, label: 'Create Service' })
-const putService = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: Written, label: 'Update Service' })
+const postService = endpoint({ method: 'POST', safety: 'plain', path: '/services', reply: Acknowledged, label: 'Create Service' })
+const putService = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: Acknowledged, label: 'Update Service' })
 
 export const ServiceCatalogueService = {
   getServices: (includeInactive = false): Promise<ServiceItem[]> => logged('Fetch Services', () => fetchServices({ params: includeInactive })),

@@ -1,5 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { CatalogueData } from './fakeRoutes.ts'
+import type { CatalogueData } from './fakeCatalogueData.ts'
 
 type FakeTag = CatalogueData['tags'][number]
 type FakeItem = CatalogueData['tagItems'][number]

@@ -34,12 +34,12 @@ export function useTagWrites() {
   const productsChanged = () => Promise.all([tagsChanged(), client.invalidateQueries({ queryKey: productKeys.lists() })])
   return {
     saveTag: useMutation({
-      mutationFn: ({ id, description, multi }: { id: number | null; description: string; multi: boolean }) => (id === null ? CustomTagService.createTag(description, multi) : CustomTagService.updateTag(id, description, multi)),
+      mutationFn: ({ id, description, multi }: { id: number | null; description: string; multi: boolean }): Promise<number | true | null> => (id === null ? CustomTagService.createTag(description, multi) : CustomTagService.updateTag(id, description, multi)),
       onSuccess: tagsChanged,
     }),
     deleteTag: useMutation({ mutationFn: (id: number) => CustomTagService.deleteTag(id), onSuccess: productsChanged }),
     saveItem: useMutation({
-      mutationFn: ({ tagId, itemId, description }: { tagId: number; itemId: number | null; description: string }) => (itemId === null ? CustomTagService.createTagItem(tagId, description) : CustomTagService.updateTagItem(tagId, itemId, description)),
+      mutationFn: ({ tagId, itemId, description }: { tagId: number; itemId: number | null; description: string }): Promise<number | true | null> => (itemId === null ? CustomTagService.createTagItem(tagId, description) : CustomTagService.updateTagItem(tagId, itemId, description)),
       onSuccess: (_, { itemId }) => (itemId === null ? tagsChanged() : productsChanged()),
     }),
     deleteItem: useMutation({ mutationFn: ({ tagId, itemId }: { tagId: number; itemId: number }) => CustomTagService.deleteTagItem(tagId, itemId), onSuccess: productsChanged }),

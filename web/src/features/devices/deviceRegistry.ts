@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 
 export interface RegisteredDevice {
   id: string
@@ -39,8 +40,8 @@ const DeviceListReply = z
   .transform((reply): DeviceList => ({ outlets: reply?.outlets ?? [], unmatchedPosRecords: reply?.unmatchedPosRecords ?? [] }))
 
 const getDevices = endpoint({ method: 'GET', path: (query: string) => `/devices${query}`, reply: DeviceListReply, label: 'Get Devices' })
-const deregister = endpoint({ method: 'POST', safety: 'plain', path: (deviceId: string) => `/devices/${encodeURIComponent(deviceId)}/deactivate`, reply: z.unknown(), label: 'Deregister Device', withoutOutlet: true })
+const deregister = endpoint({ method: 'POST', safety: 'plain', path: (deviceId: string) => `/devices/${encodeURIComponent(deviceId)}/deactivate`, reply: Acknowledged, label: 'Deregister Device', withoutOutlet: true })
 
 export const getRegisteredDevices = (forceRefresh = false): Promise<DeviceList> => getDevices({ params: forceRefresh ? '?forceRefresh=true' : '' })
 
-export const deactivateDevice = (deviceId: string, outletId: string | number): Promise<unknown> => deregister({ params: deviceId, body: { outletId } })
+export const deactivateDevice = (deviceId: string, outletId: string | number): Promise<Acknowledged> => deregister({ params: deviceId, body: { outletId } })

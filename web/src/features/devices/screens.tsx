@@ -3,7 +3,7 @@ import { useAuth } from '../../platform/auth/useAuth.ts'
 import { lazyArea } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 
-const devices = lazyArea(() => import('./DeviceManagementScreen.tsx'))
+const devices = lazyArea(() => import('./devicesArea.ts'))
 const DeviceManagementScreen = devices((area) => area.DeviceManagementScreen)
 
 export const deviceScreens: readonly ScreenDeclaration[] = [

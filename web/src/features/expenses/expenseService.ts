@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
 import { queryOf, type QueryValues } from './expenseQuery.ts'
 
@@ -155,8 +156,8 @@ const getAccounts = endpoint({ method: 'GET', path: '/expenses/accounts', reply:
 const getAssetAccounts = endpoint({ method: 'GET', path: '/expenses/asset-accounts', reply: listOf(Account), label: 'Get Asset Accounts' })
 const getPaymentAccounts = endpoint({ method: 'GET', path: '/expenses/payment-accounts', reply: listOf(Account), label: 'Get Payment Accounts' })
 const getCategories = endpoint({ method: 'GET', path: '/expenses/categories', reply: listOf(Category), label: 'Get Expense Categories' })
-const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/expenses/categories', reply: Answer, label: 'Create Expense Category' })
-const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (itemId: number) => `/expenses/categories/${id(itemId)}`, reply: Answer, label: 'Update Expense Category' })
+const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/expenses/categories', reply: Acknowledged, label: 'Create Expense Category' })
+const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (itemId: number) => `/expenses/categories/${id(itemId)}`, reply: Acknowledged, label: 'Update Expense Category' })
 const createExpense = endpoint({ method: 'POST', safety: { readBack: 'Get Expense Details' }, path: '/expenses', reply: Created, label: 'Create Expense' })
 const summaryPage = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-page${query}`, reply: SummaryPage, label: 'Get Expense Summary Page' })
 const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-details${query}`, reply: Vouchers, label: 'Get Expense Details' })
@@ -164,13 +165,13 @@ const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/re
 const categoryProducts = endpoint({ method: 'GET', path: (itemId: number) => `/expenses/categories/${id(itemId)}/products`, reply: listOf(Product), label: 'Get Category Products' })
 const searchProducts = endpoint({ method: 'GET', path: (query: string) => `/expenses/products/search${query}`, reply: listOf(Product), label: 'Search Products' })
 const createConsumable = endpoint({ method: 'POST', safety: { readBack: 'Get Expense Details' }, path: '/expenses/consumable', reply: Recorded, label: 'Create Consumable Expense' })
-const updateExpense = endpoint({ method: 'PUT', safety: { readBack: 'Get Expense Details' }, path: (journalId: number) => `/expenses/${id(journalId)}`, reply: Answer, label: 'Update Expense' })
+const updateExpense = endpoint({ method: 'PUT', safety: { readBack: 'Get Expense Details' }, path: (journalId: number) => `/expenses/${id(journalId)}`, reply: Acknowledged, label: 'Update Expense' })
 const journalDetail = endpoint({ method: 'GET', path: (journalId: number) => `/expenses/journal/${id(journalId)}`, reply: Journal, label: 'Get Expense Journal Detail' })
 const prepaidDetail = endpoint({ method: 'GET', path: (journalId: number) => `/expenses/prepaid/${id(journalId)}`, reply: Plan, label: 'Get Prepaid Expense Detail' })
 const schedules = endpoint({ method: 'GET', path: '/expenses/recurring', reply: listOf(Schedule), label: 'Get Recurring Schedules' })
-const setScheduleStatus = endpoint({ method: 'PATCH', safety: 'plain', path: (scheduleId: number) => `/expenses/recurring/${id(scheduleId)}/status`, reply: Answer, label: 'Set Schedule Status' })
+const setScheduleStatus = endpoint({ method: 'PATCH', safety: 'plain', path: (scheduleId: number) => `/expenses/recurring/${id(scheduleId)}/status`, reply: Acknowledged, label: 'Set Schedule Status' })
 const scheduleLogs = endpoint({ method: 'GET', path: (scheduleId: number) => `/expenses/recurring/${id(scheduleId)}/logs`, reply: listOf(Log), label: 'Get Schedule Logs' })
-const postScheduleLog = endpoint({ method: 'POST', safety: { readBack: 'Get Schedule Logs' }, path: (logId: number) => `/expenses/recurring/logs/${id(logId)}/post`, reply: Answer, label: 'Post Schedule Log' })
+const postScheduleLog = endpoint({ method: 'POST', safety: { readBack: 'Get Schedule Logs' }, path: (logId: number) => `/expenses/recurring/logs/${id(logId)}/post`, reply: Acknowledged, label: 'Post Schedule Log' })
 const filterOptions = endpoint({ method: 'GET', path: (kind: string) => `/reports/filter-options/${kind}`, reply: listOf(Option), label: 'Get Filter Options' })
 
 // The business service's expenses, their categories and the lists they draw on.

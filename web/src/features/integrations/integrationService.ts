@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { entryOf } from './catalogue.ts'
 import { withoutSecrets, type ConfigValues } from './secretConfig.ts'
 
@@ -73,7 +74,7 @@ const byId = (id: string) => `/settings/integrations/${encodeURIComponent(id)}`
 export const listIntegrations = endpoint({ method: 'GET', path: '/settings/integrations', reply: z.array(Record).nullable().transform((rows) => rows ?? []), label: 'Get Integrations' })
 const create = endpoint({ method: 'POST', safety: 'plain', path: '/settings/integrations', reply: Issued, label: 'Create Integration' })
 const update = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: Issued, label: 'Update Integration' })
-const remove = endpoint({ method: 'DELETE', safety: 'plain', path: byId, reply: z.unknown(), label: 'Delete Integration' })
+const remove = endpoint({ method: 'DELETE', safety: 'plain', path: byId, reply: Acknowledged, label: 'Delete Integration' })
 const check = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => `${byId(id)}/test`, reply: Checked, label: 'Test Integration', read: 'envelope' })
 const rotate = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => `${byId(id)}/rotate-key`, reply: Issued, label: 'Rotate Integration Key' })
 

@@ -1,5 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { PayrollData } from './fakeRoutes.ts'
+import type { PayrollData } from './fakePayrollData.ts'
 
 // The payroll set-up in the fake business service: enrolled staff, banks,
 // pension managers, adjustments, exemptions and staff loans.

@@ -2,7 +2,7 @@ import { lazyArea, shownInside } from '../../platform/routing/lazyArea.ts'
 import type { ScreenDeclaration } from '../../platform/routing/screenDeclaration.ts'
 import type { SettingsSectionDeclaration } from '../../platform/settings/settingsSection.ts'
 
-const printing = lazyArea(() => import('./PrintingRoutes.tsx'))
+const printing = lazyArea(() => import('./printingArea.ts'))
 const ReprintReceiptRoute = printing((area) => area.ReprintReceiptRoute)
 
 // The reprint dialog, which the selling screens open from their menu too.

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { members } from '../../platform/api/memberNames.ts'
 import { operationValue, readNumber } from '../../shared/inventoryOperations/operationReplies.ts'
 
@@ -66,19 +67,18 @@ export interface FinaliseBody {
 }
 
 const part = (id: number): string => encodeURIComponent(String(id))
-const Done = z.unknown()
 
 export const ProductionService = {
   getFormulas: endpoint({ method: 'GET', path: '/production/formulas', reply: listOf(ProductFormula), label: Label }),
   getFormula: endpoint({ method: 'GET', path: (productId: number) => `/production/formulas/${part(productId)}`, reply: oneOf(ProductFormula), label: Label }),
   getProducibleProducts: endpoint({ method: 'GET', path: '/production/formulas/products', reply: listOf(Candidate), label: Label }),
   getRawMaterials: endpoint({ method: 'GET', path: '/production/formulas/materials', reply: listOf(Candidate), label: Label }),
-  saveFormula: endpoint({ method: 'PUT', safety: 'plain', path: '/production/formulas', reply: Done, label: Label }),
-  deleteFormula: endpoint({ method: 'DELETE', safety: 'plain', path: (productId: number) => `/production/formulas/${part(productId)}`, reply: Done, label: Label }),
+  saveFormula: endpoint({ method: 'PUT', safety: 'plain', path: '/production/formulas', reply: Acknowledged, label: Label }),
+  deleteFormula: endpoint({ method: 'DELETE', safety: 'plain', path: (productId: number) => `/production/formulas/${part(productId)}`, reply: Acknowledged, label: Label }),
   getProductions: endpoint({ method: 'GET', path: '/production', reply: listOf(ProductionBatch), label: Label }),
   getProduction: endpoint({ method: 'GET', path: (id: number) => `/production/${part(id)}`, reply: oneOf(ProductionBatch), label: Label }),
-  createProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: '/production', reply: Done, label: Label }),
-  startProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/start`, reply: Done, label: Label }),
-  cancelProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/cancel`, reply: Done, label: Label }),
-  finalizeProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/finalize`, reply: Done, label: Label }),
+  createProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: '/production', reply: Acknowledged, label: Label }),
+  startProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/start`, reply: Acknowledged, label: Label }),
+  cancelProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/cancel`, reply: Acknowledged, label: Label }),
+  finalizeProduction: endpoint({ method: 'POST', safety: { readBack: 'Production' }, path: (id: number) => `/production/${part(id)}/finalize`, reply: Acknowledged, label: Label }),
 }

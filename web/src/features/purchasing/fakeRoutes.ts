@@ -1,95 +1,13 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
-import { stockBook, type StockBook } from '../../test/business/stockBook.ts'
-import type { RefundRow } from './refunds/refundLines.ts'
-import { supplyCorrectionRoutes, type RecordedCorrection } from './fakeSupplyCorrectionRoutes.ts'
+import { stockBook } from '../../test/business/stockBook.ts'
+import type { PurchasingData, SupplierReturnStock } from './fakePurchasingData.ts'
+import { supplyCorrectionRoutes } from './fakeSupplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './fakeSupplyPaymentRoutes.ts'
-import { generationRoutes, suggestionFakeData, type SuggestionFakeData } from './orders/fakeGenerationRoutes.ts'
-import { fakeOrders, orderRoutes, type FakeOrder } from './orders/fakeOrderRoutes.ts'
-import { wizardFakeData, wizardRoutes, type WizardFakeData } from './wizard/fakeWizardRoutes.ts'
+import { generationRoutes, suggestionFakeData } from './orders/fakeGenerationRoutes.ts'
+import { fakeOrders, orderRoutes } from './orders/fakeOrderRoutes.ts'
+import { wizardFakeData, wizardRoutes } from './wizard/fakeWizardRoutes.ts'
 
-// What the fake business service keeps for stock posting: suppliers, posted
-// purchases with their lines, the business's stock book they are received into, the stock that can go back to a supplier and
-// the returns recorded. `refuseStores` names stores whose next return is
-// refused; `dropReplies` routes whose next answer is lost after the change.
-export type SupplierReturnStock = Omit<RefundRow, 'id' | 'totalQuantity' | 'purchasedQuantity'> & { supplierId: number }
-
-export interface RecordedReturn {
-  stockId: number
-  refundNo: string
-  supplierId: number
-  supplier: string
-  storeId: number
-  store: string
-  productId: number
-  description: string
-  quantity: number
-  unitCost: number
-  remarks: string
-  date: string
-  uniqueReference: unknown
-  pending: boolean
-}
-
-export interface FakeSupply {
-  JournalId: number
-  ReceiptNo: string
-  TransactorId: number
-  Transactor: string
-  Date: string
-  Amount: number
-  Cash: number
-  PaymentStatus: number
-  DueDate: string | null
-  Staff: string
-  Store: string
-  PointOfSale: string
-  IsEdited?: boolean
-}
-
-export interface FakeSupplyItem {
-  stockId?: number
-  productId: number
-  storeId: number
-  quantity: number
-  code?: string
-  description?: string
-  lastCostPrice?: number
-  costPrice?: number
-  sellingPrice?: number
-  gross?: number
-  net?: number
-  expiryDate?: string
-}
-
-export interface RecordedPayment {
-  paymentId: number
-  supplierId: number
-  supplyId: number | null
-  storeId: number | null
-  amount: number
-  applied: number
-  paymentMode: number
-  uniqueReference: unknown
-}
-
-export interface PurchasingData {
-  suppliers: { SupplierId: number; Name: string }[]
-  stock: StockBook
-  supplies: FakeSupply[]
-  supplyItems: Record<number, FakeSupplyItem[]>
-  supplyTransfers: Record<number, Record<string, unknown>[]>
-  // Payments recorded on purchases and in advance to suppliers.
-  payments: RecordedPayment[]
-  returnStock: SupplierReturnStock[]
-  returns: RecordedReturn[]
-  refuseStores: number[]
-  dropReplies: string[]
-  corrections: RecordedCorrection[]
-  termsRequired: number[]
-  wizard: WizardFakeData
-  orders: FakeOrder[]
-  suggestions: SuggestionFakeData
-}
+export type { PurchasingData } from './fakePurchasingData.ts'
 
 const stock = (supplierId: number, productId: number, code: string, description: string, storeId: number, store: string, availableQuantity: number, unitCost: number, allowFractions = true): SupplierReturnStock => ({
   supplierId,

@@ -1,16 +1,11 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { FakeSupplyItem, PurchasingData } from './fakeRoutes.ts'
+import type { FakeSupplyItem, PurchasingData } from './fakePurchasingData.ts'
 
 // The fake's corrections of a posted purchase, the purchase products they
 // choose from, and the suppliers' standing terms. `termsRequired` names the
 // purchases whose next correction without terms leaves money owed.
 
 export const TermsRequiredCode = 'SupplyCorrection.PaymentTermsRequired'
-
-export interface RecordedCorrection {
-  supplyId: number
-  body: Record<string, unknown>
-}
 
 const records = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : [])
 

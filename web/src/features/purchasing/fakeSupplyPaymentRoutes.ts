@@ -1,5 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
-import type { FakeSupply, PurchasingData } from './fakeRoutes.ts'
+import type { FakeSupply, PurchasingData } from './fakePurchasingData.ts'
 
 // The fake's payments: on one purchase (what exceeds its balance stays as
 // the supplier's credit), applied from an earlier payment, or in advance.

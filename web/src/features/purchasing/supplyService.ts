@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
 
 // The purchase ledger: suppliers, the posted purchases, one purchase with its
@@ -159,12 +160,12 @@ export const SupplyService = {
     reply: list(AvailablePayment),
     label: 'Fetch Available Supplier Payments',
   }),
-  correctSupply: endpoint({ method: 'PATCH', safety: { readBack: 'Fetch Supplies' }, path: (supplyId: number) => `/supplies/${String(supplyId)}/correction`, reply: z.unknown(), label: 'Correct Supply' }),
+  correctSupply: endpoint({ method: 'PATCH', safety: { readBack: 'Fetch Supplies' }, path: (supplyId: number) => `/supplies/${String(supplyId)}/correction`, reply: Acknowledged, label: 'Correct Supply' }),
   getSupplierSupplyTerm: endpoint({
     method: 'GET',
     path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`,
     reply: SupplyTerm.nullish().transform((term) => term ?? null),
     label: 'Fetch Supplier Terms',
   }),
-  saveSupplierSupplyTerm: endpoint({ method: 'PUT', safety: 'plain', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: z.unknown(), label: 'Save Supplier Terms' }),
+  saveSupplierSupplyTerm: endpoint({ method: 'PUT', safety: 'plain', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: Acknowledged, label: 'Save Supplier Terms' }),
 }

@@ -4,5 +4,5 @@ export { VerificationPath } from '../../shared/printing/receipts/verificationUrl
 export { VerificationFrame } from './VerificationFrame.tsx'
 
 // The public page a receipt's QR code opens, fetched only when it is the address.
-const verification = lazyArea(() => import('./ReceiptVerificationPage.tsx'))
+const verification = lazyArea(() => import('./receiptVerificationArea.ts'))
 export const ReceiptVerificationScreen = verification((area) => area.ReceiptVerificationPage)

@@ -1,5 +1,5 @@
-import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { refusalText } from '../../shared/serviceCalls/failureOf.ts'
 import { CodeReply } from '../../shared/serviceCalls/replies.ts'
 import { remoteCall } from '../../shared/serviceCalls/remoteCall.ts'
@@ -29,7 +29,7 @@ const removeInvoice = endpoint({
   method: 'DELETE',
   safety: { readBack: 'Invoices' },
   path: (id: number | string) => `/sales/invoices/${encodeURIComponent(String(id))}`,
-  reply: z.unknown(),
+  reply: Acknowledged,
   label: 'Delete Invoice',
   access: 'stored-session',
   read: 'envelope',
@@ -47,4 +47,4 @@ export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, st
 }
 
 export const deleteInvoice = (id: number | string) =>
-  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, async () => (await removeInvoice({ params: id })) ?? id)
+  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, () => removeInvoice({ params: id }))

@@ -1,5 +1,5 @@
-import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { queryOf } from '../../shared/humanResources/humanResourcesService.ts'
 import {
   AssignedRolesReader,
@@ -40,7 +40,6 @@ export interface StaffPayload {
   guarantors: Omit<Guarantor, 'guarantorId'>[]
 }
 
-const Reply = z.unknown()
 const staffPath = (staffId: number, rest = ''): string => `/staff/${String(staffId)}${rest}`
 const groupPath = (id: number, rest = ''): string => `/user-groups/${String(id)}${rest}`
 const designationPath = (id: number): string => `/designations/${String(id)}`
@@ -50,15 +49,15 @@ const getStaffDetail = endpoint({ method: 'GET', path: (staffId: number) => staf
 const getFormData = endpoint({ method: 'GET', path: '/staff/form-data', reply: StaffFormDataReader, label: 'Get Staff Form Data' })
 const getStaffRoles = endpoint({ method: 'GET', path: (staffId: number) => `/staff/roles${queryOf({ staffId })}`, reply: RoleCatalogueReader, label: 'Get Staff Roles' })
 const createStaff = endpoint({ method: 'POST', safety: 'plain', path: '/staff', reply: CreatedIdReader, label: 'Create Staff' })
-const updateStaff = endpoint({ method: 'PUT', safety: 'plain', path: (staffId: number) => staffPath(staffId), reply: Reply, label: 'Update Staff' })
-const deleteStaff = endpoint({ method: 'DELETE', safety: 'plain', path: (staffId: number) => staffPath(staffId), reply: Reply, label: 'Delete Staff' })
+const updateStaff = endpoint({ method: 'PUT', safety: 'plain', path: (staffId: number) => staffPath(staffId), reply: Acknowledged, label: 'Update Staff' })
+const deleteStaff = endpoint({ method: 'DELETE', safety: 'plain', path: (staffId: number) => staffPath(staffId), reply: Acknowledged, label: 'Delete Staff' })
 // A change of one staff record at its own path below the record.
-const staffChange = (rest: string, label: string) => endpoint({ method: 'PUT', safety: 'plain', path: (staffId: number) => staffPath(staffId, rest), reply: Reply, label })
+const staffChange = (rest: string, label: string) => endpoint({ method: 'PUT', safety: 'plain', path: (staffId: number) => staffPath(staffId, rest), reply: Acknowledged, label })
 const disengageStaff = staffChange('/disengage', 'Disengage Staff')
 const reEngageStaff = staffChange('/re-engage', 'Re-engage Staff')
 const changePassword = staffChange('/password', 'Change Password')
 const setStatus = staffChange('/status', 'Set Status')
-const createUserAccount = endpoint({ method: 'POST', safety: 'plain', path: (staffId: number) => staffPath(staffId, '/account'), reply: Reply, label: 'Create User Account' })
+const createUserAccount = endpoint({ method: 'POST', safety: 'plain', path: (staffId: number) => staffPath(staffId, '/account'), reply: Acknowledged, label: 'Create User Account' })
 const updateUserAccount = staffChange('/account/update', 'Update User Account')
 const setUserRole = staffChange('/role', 'Set User Role')
 const setUserRoles = staffChange('/roles', 'Set User Roles')
@@ -66,17 +65,17 @@ const getAllRoles = endpoint({ method: 'GET', path: '/staff/all-roles', reply: R
 
 const getUserGroups = endpoint({ method: 'GET', path: '/user-groups', reply: UserGroupListReader, label: 'Get User Groups' })
 const createUserGroup = endpoint({ method: 'POST', safety: 'plain', path: '/user-groups', reply: CreatedIdReader, label: 'Create User Group' })
-const updateUserGroup = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => groupPath(id), reply: Reply, label: 'Update User Group' })
+const updateUserGroup = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => groupPath(id), reply: Acknowledged, label: 'Update User Group' })
 const getGroupRoles = endpoint({ method: 'GET', path: (id: number) => groupPath(id, '/roles'), reply: AssignedRolesReader, label: 'Get Group Roles' })
-const setGroupRole = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => groupPath(id, '/role'), reply: Reply, label: 'Set Group Role' })
-const deleteUserGroup = endpoint({ method: 'DELETE', safety: 'plain', path: (id: number) => groupPath(id), reply: Reply, label: 'Delete User Group' })
+const setGroupRole = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => groupPath(id, '/role'), reply: Acknowledged, label: 'Set Group Role' })
+const deleteUserGroup = endpoint({ method: 'DELETE', safety: 'plain', path: (id: number) => groupPath(id), reply: Acknowledged, label: 'Delete User Group' })
 
 const getDesignations = endpoint({ method: 'GET', path: '/designations', reply: DesignationListReader, label: 'Get Designations' })
 const createDesignation = endpoint({ method: 'POST', safety: 'plain', path: '/designations', reply: CreatedIdReader, label: 'Create Designation' })
-const updateDesignation = endpoint({ method: 'PUT', safety: 'plain', path: designationPath, reply: Reply, label: 'Update Designation' })
+const updateDesignation = endpoint({ method: 'PUT', safety: 'plain', path: designationPath, reply: Acknowledged, label: 'Update Designation' })
 const getDesignationRoles = endpoint({ method: 'GET', path: (id: number) => `${designationPath(id)}/roles`, reply: AssignedRolesReader, label: 'Get Designation Roles' })
-const setDesignationRole = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => `${designationPath(id)}/role`, reply: Reply, label: 'Set Designation Role' })
-const deleteDesignation = endpoint({ method: 'DELETE', safety: 'plain', path: designationPath, reply: Reply, label: 'Delete Designation' })
+const setDesignationRole = endpoint({ method: 'PUT', safety: 'plain', path: (id: number) => `${designationPath(id)}/role`, reply: Acknowledged, label: 'Set Designation Role' })
+const deleteDesignation = endpoint({ method: 'DELETE', safety: 'plain', path: designationPath, reply: Acknowledged, label: 'Delete Designation' })
 
 // The staff service: records, accounts, roles, user groups and designations.
 export const StaffService = {

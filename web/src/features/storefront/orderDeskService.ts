@@ -1,6 +1,7 @@
 import { z } from 'zod'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 
@@ -120,7 +121,7 @@ const patchDeliveryStatus = endpoint({
   method: 'PATCH',
   safety: { readBack: 'Delivery Orders' },
   path: (docRef: string) => `/settings/brisklane/delivery-orders/${encodeURIComponent(docRef)}/status`,
-  reply: z.unknown(),
+  reply: Acknowledged,
   label: 'Delivery Status',
   options: { failure: (status) => `Failed to update status (${String(status)})` },
 })

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { firstOutletId } from '../../platform/business/businessRecord.ts'
 import { quantityProblem } from './quantityRule.ts'
 import { postedMovementsOf, transferDetailOf, transferItemsOf, transfersOf, type Transfer } from './transferRecord.ts'
@@ -31,7 +32,7 @@ const getTransferAt = endpoint({ method: 'GET', path: (id: string) => `/transfer
 const getItemsAt = endpoint({ method: 'GET', path: (id: string) => `/transfers/${part(id)}/items`, reply: z.unknown().transform(transferItemsOf), label: 'Get Transfer Items' })
 const postAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfers' }, path: '/transfers', reply: z.unknown().transform(postedMovementsOf), label: 'Post Transfer' })
 // Receiving names the receiving outlet itself, in place of the page's own.
-const receiveAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfer Detail' }, path: (id: string) => `/transfers/${part(id)}/receive`, reply: z.unknown(), label: 'Receive Transfer', withoutOutlet: true })
+const receiveAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfer Detail' }, path: (id: string) => `/transfers/${part(id)}/receive`, reply: Acknowledged, label: 'Receive Transfer', withoutOutlet: true })
 
 export const NoOutletText = 'Current outlet ID not found or invalid.'
 

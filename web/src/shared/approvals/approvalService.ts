@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
 
 export interface ApprovalSession {
@@ -56,8 +57,8 @@ const session = (id: string, step = ''): string => `/approvals/${encodeURICompon
 const getSession = endpoint({ method: 'GET', path: (id: string) => session(id), reply: Session, label: 'Get Approval Session' })
 const getPending = endpoint({ method: 'GET', path: '/approvals/pending', reply: SessionList, label: 'Get Pending Approvals' })
 const createSession = endpoint({ method: 'POST', safety: 'plain', path: '/approvals', reply: Session, label: 'Create Approval Session' })
-const resolveSession = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => session(id, '/resolve'), reply: z.unknown(), label: 'Resolve Approval' })
-const linkSession = endpoint({ method: 'PATCH', safety: 'plain', path: (id: string) => session(id, '/link'), reply: z.unknown(), label: 'Link Approval to Reference' })
+const resolveSession = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => session(id, '/resolve'), reply: Acknowledged, label: 'Resolve Approval' })
+const linkSession = endpoint({ method: 'PATCH', safety: 'plain', path: (id: string) => session(id, '/link'), reply: Acknowledged, label: 'Link Approval to Reference' })
 const generateOtp = endpoint({ method: 'POST', safety: 'plain', path: '/approvals/device-otp', reply: Otp, label: 'Generate Device OTP' })
 
 // The business service's approval sessions.

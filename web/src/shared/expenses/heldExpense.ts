@@ -1,5 +1,5 @@
-import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { ApprovalService } from '../approvals/approvalService.ts'
 
 // An expense the business service held back for approval is posted by
@@ -8,11 +8,11 @@ const commit = endpoint({
   method: 'POST',
   safety: { readBack: 'Get Expense Summary Page' },
   path: (sessionId: string) => `/expenses/pending/${encodeURIComponent(sessionId)}/commit`,
-  reply: z.unknown(),
+  reply: Acknowledged,
   label: 'Commit Pending Expense',
 })
 
-export const commitPendingExpense = (approvalSessionId: string): Promise<unknown> => commit({ params: approvalSessionId })
+export const commitPendingExpense = (approvalSessionId: string): Promise<Acknowledged> => commit({ params: approvalSessionId })
 
 export interface HeldExpensePorts {
   resolve: (sessionId: string, approved: boolean) => Promise<unknown>

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { loggedCall } from '../../../shared/serviceCalls/loggedCall.ts'
 import { arrayRows, camelFirst, number0, text, textOrNull } from '../wireRecord.ts'
 
@@ -63,9 +64,9 @@ const ImageRows = z.preprocess(arrayRows, ProductImageList)
 const getImages = endpoint({ method: 'GET', path: images, reply: ImageRows, label: 'Get Product Images' })
 const getReusable = endpoint({ method: 'GET', path: ({ id, search }: { id: number; search: string }) => `${images(id)}/reusable${search}`, reply: ImageRows, label: 'Get Reusable Product Images' })
 const uploadImage = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${images(id)}/upload`, reply: z.preprocess((value) => value ?? {}, ProductImage), label: 'Upload Product Image' })
-const attachImages = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${images(id)}/attach`, reply: z.unknown(), label: 'Attach Product Images' })
-const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (record: ImageRecord) => `${image(record)}/default`, reply: z.unknown(), label: 'Set Default Product Image' })
-const deleteImage = endpoint({ method: 'DELETE', safety: 'plain', path: image, reply: z.unknown(), label: 'Delete Product Image' })
+const attachImages = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${images(id)}/attach`, reply: Acknowledged, label: 'Attach Product Images' })
+const setDefaultImage = endpoint({ method: 'POST', safety: 'plain', path: (record: ImageRecord) => `${image(record)}/default`, reply: Acknowledged, label: 'Set Default Product Image' })
+const deleteImage = endpoint({ method: 'DELETE', safety: 'plain', path: image, reply: Acknowledged, label: 'Delete Product Image' })
 
 // Both renditions of one cut picture, sent together.
 export interface ImageUpload {

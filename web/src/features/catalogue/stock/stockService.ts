@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { loggedCall } from '../../../shared/serviceCalls/loggedCall.ts'
 
 const logged = loggedCall('StockService')
@@ -31,9 +32,9 @@ export interface StockAdjustment {
 }
 
 const getAdjustmentTypes = endpoint({ method: 'GET', path: '/stocks/adjustment-types', reply: AdjustmentTypes, label: 'Fetch Adjustment Types' })
-const adjustStock = endpoint({ method: 'POST', safety: { readBack: 'Fetch Stocks' }, path: '/stocks/adjustments', reply: z.unknown(), label: 'Adjust Stock' })
+const adjustStock = endpoint({ method: 'POST', safety: { readBack: 'Fetch Stocks' }, path: '/stocks/adjustments', reply: Acknowledged, label: 'Adjust Stock' })
 
 export const StockService = {
   getAdjustmentTypes: (): Promise<AdjustmentType[]> => logged(getAdjustmentTypes.label, () => getAdjustmentTypes()),
-  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<unknown> => logged(adjustStock.label, () => adjustStock({ body: adjustment, signal })),
+  adjustStock: (adjustment: StockAdjustment, signal?: AbortSignal): Promise<Acknowledged> => logged(adjustStock.label, () => adjustStock({ body: adjustment, signal })),
 }

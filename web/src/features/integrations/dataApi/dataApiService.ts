@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 
 export interface DataApiApp {
   id: string
@@ -46,8 +47,8 @@ const byId = (id: string) => `/settings/data-api/apps/${encodeURIComponent(id)}`
 
 export const listApps = endpoint({ method: 'GET', path: '/settings/data-api/apps', reply: z.array(App).nullable().transform((apps) => apps ?? []), label: 'Get Data API Apps' })
 const create = endpoint({ method: 'POST', safety: 'plain', path: '/settings/data-api/apps', reply: Issued, label: 'Create Data API App' })
-const update = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: z.unknown(), label: 'Update Data API App' })
-const revoke = endpoint({ method: 'DELETE', safety: 'plain', path: byId, reply: z.unknown(), label: 'Revoke Data API App' })
+const update = endpoint({ method: 'PUT', safety: 'plain', path: byId, reply: Acknowledged, label: 'Update Data API App' })
+const revoke = endpoint({ method: 'DELETE', safety: 'plain', path: byId, reply: Acknowledged, label: 'Revoke Data API App' })
 const rotate = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => `${byId(id)}/rotate-key`, reply: Issued, label: 'Rotate Data API Key' })
 
 export interface AppDraft {

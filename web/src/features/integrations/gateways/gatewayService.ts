@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { Gateways, type GatewayId, type GatewayProfile, type GatewaySettings, type OutletMapping } from './gatewayModel.ts'
 
 const Id = z.union([z.string(), z.number()]).nullish().catch(null).transform((value) => (value === null || value === undefined ? '' : String(value)))
@@ -58,12 +59,12 @@ const Settings = z
   })
 
 export const getGatewaySettings = endpoint({ method: 'GET', path: '/settings/payment-gateways', reply: Settings, label: 'Get Payment Gateways' })
-const saveGateway = endpoint({ method: 'PUT', safety: 'plain', path: (gateway: GatewayId) => `/settings/payment-gateways/${gateway}`, reply: z.unknown(), label: 'Save Payment Gateway' })
+const saveGateway = endpoint({ method: 'PUT', safety: 'plain', path: (gateway: GatewayId) => `/settings/payment-gateways/${gateway}`, reply: Acknowledged, label: 'Save Payment Gateway' })
 const saveOutlet = endpoint({
   method: 'PUT',
   safety: 'plain',
   path: ({ gateway, outletId }: { gateway: GatewayId; outletId: string }) => `/settings/payment-gateways/${gateway}/outlets/${encodeURIComponent(outletId)}`,
-  reply: z.unknown(),
+  reply: Acknowledged,
   label: 'Save Outlet Payment Mapping',
 })
 

@@ -1,14 +1,8 @@
 import { envelope, type FakeRoute } from '../../../test/fakeRoute.ts'
-import type { PurchasingData } from '../fakeRoutes.ts'
+import type { PurchasingData, SuggestionFakeData } from '../fakePurchasingData.ts'
 
 // The fake's order suggestions: by stock space (replenishment) and by sales
 // performance (generation), with what each was asked.
-
-export interface SuggestionFakeData {
-  bySpace: Record<string, unknown>[]
-  byPerformance: Record<string, unknown>[]
-  asked: { by: 'space' | 'performance'; request: Record<string, unknown> }[]
-}
 
 export const suggestionFakeData = (): SuggestionFakeData => ({
   bySpace: [{ productId: 101, code: 'MLK1', description: 'Milk 1L', unit: 'pc', currentStock: 5, suggestedQuantity: 10 }],

@@ -1,9 +1,7 @@
 import { envelope, problem, type FakeRoute } from '../../../test/fakeRoute.ts'
-import type { PurchasingData } from '../fakeRoutes.ts'
+import type { FakeOrder, PurchasingData } from '../fakePurchasingData.ts'
 
 // The fake's purchase orders (purchase requisitions of the service).
-
-export type FakeOrder = Record<string, unknown> & { orderId: number; orderNo: string; statusId: number; items: Record<string, unknown>[] }
 
 export const fakeOrders = (): FakeOrder[] => [
   {

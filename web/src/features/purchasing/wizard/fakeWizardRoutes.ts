@@ -1,34 +1,12 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockAt, totalStock } from '../../../test/business/stockBook.ts'
-import type { PurchasingData } from '../fakeRoutes.ts'
+import { ProductFields, type PurchasingData, type WizardFakeData } from '../fakePurchasingData.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
 // store from the business's stock book (a compressed row set, store ids as
 // column names), the posted purchases and the suppliers' terms.
 
 export const PostRoute = 'POST /supplies'
-
-export interface PostedSupply {
-  journalId: number
-  receiptNo: string
-  body: Record<string, unknown>
-}
-
-// What the product list tells of each product besides its stock.
-export const ProductFields = ['ProductId', 'Code', 'Description', 'Unit', 'AllowFractions', 'Cost', 'Markup', 'Price', 'ReorderLevel'] as const
-export type WizardProduct = Record<(typeof ProductFields)[number], unknown>
-
-export interface WizardFakeData {
-  products: WizardProduct[]
-  // The stores whose stock the list carries, a column each.
-  storeIds: number[]
-  history: Record<number, Record<string, unknown>[]>
-  posted: PostedSupply[]
-  terms: Record<number, { isSOR: boolean; sorThresholdPercent: number | null; paymentDueDays: number | null }>
-  savedTerms: { supplierId: number; body: Record<string, unknown> }[]
-  // Supplier ids whose next terms save is refused.
-  refuseTerms: number[]
-}
 
 export const wizardFakeData = (): WizardFakeData => ({
   products: [

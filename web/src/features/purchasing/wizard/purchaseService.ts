@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { record } from '../../../platform/api/memberNames.ts'
 
 // Posting a purchase and the supplier's standing terms for its balance.
@@ -22,5 +23,5 @@ export type PostedPurchase = z.output<typeof Posted>
 export const PurchaseService = {
   postSupply: endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: '/supplies', reply: Posted, label: 'Post Supply' }),
   getSupplierSupplyTerm: endpoint({ method: 'GET', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: SupplyTerm.nullable(), label: 'Fetch Supplier Terms' }),
-  saveSupplierSupplyTerm: endpoint({ method: 'PUT', safety: 'plain', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: z.unknown(), label: 'Save Supplier Terms' }),
+  saveSupplierSupplyTerm: endpoint({ method: 'PUT', safety: 'plain', path: (supplierId: number) => `/supplies/suppliers/${String(supplierId)}/supply-term`, reply: Acknowledged, label: 'Save Supplier Terms' }),
 }

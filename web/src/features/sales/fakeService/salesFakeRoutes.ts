@@ -1,7 +1,7 @@
 import { catalogueQuery, catalogueTable, type FakeProduct } from './fakeCatalogue.ts'
 import type { Documents } from './fakeDocuments.ts'
 import { offlineResult, onlineResult, type FakeSale, type SaleOrigin } from './fakeSalesBook.ts'
-import type { SalesFake, SalesFakeRequest } from './salesFake.ts'
+import type { SalesFake, SalesFakeRequest } from './salesFakeTypes.ts'
 import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { stockAt, totalStock } from '../../../test/business/stockBook.ts'
 

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { members, record } from '../../../platform/api/memberNames.ts'
 import type { ActiveRefund, RefundReceipt, RefundReceiptLine, RefundRequest } from './refundRecords.ts'
 import type { RefundPayment } from './refundValues.ts'
@@ -47,15 +48,15 @@ const RefundList = listOf(Refund)
 
 const getReceipt = endpoint({ method: 'GET', path: (receiptNo: string) => `/sales/receipt/${encodeURIComponent(receiptNo)}`, reply: Receipt, label: 'Get Receipt' })
 const submitRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refund', reply: Created, label: 'Submit Refund' })
-const payRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refunds/pay', reply: z.unknown(), label: 'Pay Refund' })
+const payRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refunds/pay', reply: Acknowledged, label: 'Pay Refund' })
 const getActive = endpoint({ method: 'GET', path: (search: string) => `/sales/refunds/active${search}`, reply: RefundList, label: 'Get Active Refunds' })
-const authorizeRefund = endpoint({ method: 'POST', safety: 'plain', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: z.unknown(), label: 'Authorize Refund' })
+const authorizeRefund = endpoint({ method: 'POST', safety: 'plain', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: Acknowledged, label: 'Authorize Refund' })
 
 export const RefundService = {
   fetchReceipt: (receiptNo: string): Promise<RefundReceipt> => getReceipt({ params: receiptNo }),
   // The new refund's id, null when the service named none.
   submitRefund: (request: RefundRequest, signal?: AbortSignal): Promise<number | null> => submitRefund({ body: request, signal }),
-  payRefund: (payment: RefundPayment, signal?: AbortSignal): Promise<unknown> => payRefund({ body: payment, signal }),
+  payRefund: (payment: RefundPayment, signal?: AbortSignal): Promise<Acknowledged> => payRefund({ body: payment, signal }),
   getActiveRefunds: (search = ''): Promise<ActiveRefund[]> => getActive({ params: search.trim() === '' ? '' : `?search=${encodeURIComponent(search.trim())}` }),
-  authorizeRefund: (refundId: number, body: { approvalSessionId?: string }): Promise<unknown> => authorizeRefund({ params: refundId, body }),
+  authorizeRefund: (refundId: number, body: { approvalSessionId?: string }): Promise<Acknowledged> => authorizeRefund({ params: refundId, body }),
 }

@@ -4,7 +4,7 @@ import { rolesOf, type ScreenDeclaration } from '../../../platform/routing/scree
 import { lazyArea } from '../../../platform/routing/lazyArea.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 
-const refunds = lazyArea(() => import('./RefundScreen.tsx'))
+const refunds = lazyArea(() => import('./refundsArea.ts'))
 const RefundScreen = refunds((area) => area.RefundScreen)
 
 export const refundScreens: readonly ScreenDeclaration[] = [

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { endpoint } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { record } from '../../../platform/api/memberNames.ts'
 import { BrisklaneConfig } from './configDocument.ts'
 import { BrisklaneLogistics } from './logisticsDocument.ts'
@@ -29,9 +30,9 @@ const Point = record({ lat: z.coerce.number(), lng: z.coerce.number() })
 const Uploaded = record({ url: z.string() })
 
 const getConfig = endpoint({ method: 'GET', path: '/settings/brisklane/config', reply: BrisklaneConfig.nullable(), label: 'Storefront Settings', options: documentFailure('storefront settings') })
-const putConfig = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/config', reply: z.unknown(), label: 'Save Storefront Settings', options: write })
+const putConfig = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/config', reply: Acknowledged, label: 'Save Storefront Settings', options: write })
 const getLogistics = endpoint({ method: 'GET', path: '/settings/brisklane/logistics', reply: BrisklaneLogistics.nullable(), label: 'Storefront Logistics', options: documentFailure('delivery settings') })
-const putLogistics = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/logistics', reply: z.unknown(), label: 'Save Storefront Logistics', options: write })
+const putLogistics = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/logistics', reply: Acknowledged, label: 'Save Storefront Logistics', options: write })
 const getCredentials = endpoint({ method: 'GET', path: '/settings/integration-key', reply: Credentials, label: 'Storefront Credentials', options: read })
 const getOutlets = endpoint({ method: 'GET', path: '/settings/brisklane/outlets-with-stores', reply: z.array(OutletWithStores).catch([]), label: 'Storefront Outlets', options: read })
 const getFilters = endpoint({ method: 'GET', path: '/settings/brisklane/available-filters', reply: z.array(AvailableFilter).catch([]), label: 'Storefront Filters', options: read })
@@ -42,7 +43,7 @@ const geocode = endpoint({
   label: 'Geocode Address',
   options: read,
 })
-const putOutletAddress = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/outlet-address', reply: z.unknown(), label: 'Save Outlet Address', options: write })
+const putOutletAddress = endpoint({ method: 'PUT', safety: 'plain', path: '/settings/brisklane/outlet-address', reply: Acknowledged, label: 'Save Outlet Address', options: write })
 const upload = endpoint({ method: 'POST', safety: 'plain', path: '/settings/brisklane/assets/upload', reply: Uploaded, label: 'Upload Storefront Image', options: write })
 
 export type AssetType = 'logo' | 'banner'

@@ -1,0 +1,2 @@
+// The accounting area's parts, fetched together.
+export { AccountingScreen } from './AccountingScreen.tsx'

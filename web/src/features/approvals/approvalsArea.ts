@@ -1,0 +1,2 @@
+// The approvals area's parts, fetched together.
+export { PendingApprovalsScreen } from './PendingApprovalsScreen.tsx'

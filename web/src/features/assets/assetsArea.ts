@@ -1,0 +1,2 @@
+// The fixed assets area's parts, fetched together.
+export { AssetsScreen } from './AssetsScreen.tsx'

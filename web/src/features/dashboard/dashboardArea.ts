@@ -1,0 +1,2 @@
+// The dashboard area's parts, fetched together.
+export { DashboardScreen } from './DashboardScreen.tsx'

@@ -1,0 +1,2 @@
+// The devices area's parts, fetched together.
+export { DeviceManagementScreen } from './DeviceManagementScreen.tsx'

@@ -1,0 +1,2 @@
+// The receipt verification area's parts, fetched together.
+export { ReceiptVerificationPage } from './ReceiptVerificationPage.tsx'

@@ -1,0 +1,2 @@
+// The refunds area's parts, fetched together.
+export { RefundScreen } from './RefundScreen.tsx'
