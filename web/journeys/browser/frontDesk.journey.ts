@@ -8,6 +8,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The hotel front desk against the fake: a reservation paid once whatever
 // happens to its reply, check-ins the service confirmed, guests found or
@@ -229,7 +230,7 @@ describe('a reservation’s receipt', () => {
     await page.getByRole('tab', { name: 'Reservations' }).click()
     await page.getByRole('button', { name: 'View receipt R-1001' }).click()
     const viewer = page.getByRole('dialog', { name: 'Receipt R-1001' })
-    await viewer.frameLocator('iframe[title="Receipt R-1001 as it will print"]').getByText('Rice 5kg').waitFor()
+    await viewer.getByTitle(readAs('Receipt R-1001 as it will print')).contentFrame().getByText('Rice 5kg').waitFor()
     expect(await viewer.locator('iframe').getAttribute('sandbox')).toBe('allow-scripts')
     // Nothing run in the preview reads storage it does not have.
     expect(consoleLines.filter((line) => line.includes('SecurityError'))).toEqual([])
