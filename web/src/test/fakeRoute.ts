@@ -62,7 +62,8 @@ export function unlessDropped(dropReplies: string[], route: string, answer: Fake
   return { ...answer, drop: true }
 }
 
-function matcherOf(path: string): RegExp {
+// A route's path (":name" marking a part) as a pattern of whole paths.
+export function matcherOf(path: string): RegExp {
   const pattern = path
     .split('/')
     .map((part) => (part.startsWith(':') ? `(?<${part.slice(1)}>[^/]+)` : part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')))

@@ -12,7 +12,7 @@ describe('a repeated write at the fake', () => {
     { case: 'a purchase posted again under its reference', method: 'POST', path: '/supplies', body: { uniqueReference: 'r-1' }, first: recorded, repeat: { status: 409, title: 'This purchase has already been posted.' }, runs: 1 },
     { case: 'a purchase posted again after its reply was lost', method: 'POST', path: '/supplies', body: { uniqueReference: 'r-1' }, first: dropped, repeat: { status: 409, title: 'This purchase has already been posted.' }, runs: 1 },
     { case: 'a supplier return sent again under its reference', method: 'POST', path: '/inventory-operations/supplier-returns', body: { uniqueReference: 'r-1' }, first: recorded, repeat: { status: 200, title: undefined }, runs: 1 },
-    { case: 'an entry sent again under its request id', method: 'POST', path: '/accounting/journals', body: { requestId: 'q-1' }, first: recorded, repeat: { status: 200, title: undefined }, runs: 1 },
+    { case: 'an entry sent again under its request id', method: 'POST', path: '/accounting/postings', body: { requestId: 'q-1' }, first: recorded, repeat: { status: 200, title: undefined }, runs: 1 },
     { case: 'a write under idempotencyKey alone', method: 'POST', path: '/stocks/adjustments', body: { idempotencyKey: 'k-1' }, first: recorded, repeat: { status: 200, title: undefined }, runs: 2 },
   ])('$case', ({ method, path, body, first, repeat, runs }) => {
     const keyed = keyedAnswers()

@@ -329,7 +329,7 @@ function invoiceRecord(fake: SalesFake, invoice: Documents['invoices'][number]):
   }
 }
 
-const SalesRoutes: readonly FakeRoute<SalesCall>[] = Routes.map(({ method, path, handler }) => ({
+export const SalesRoutes: readonly FakeRoute<SalesCall>[] = Routes.map(({ method, path, handler }) => ({
   method,
   path,
   answer: (call, asked) => handler(call.fake, call.request, asked.params, asked.body),
