@@ -4,11 +4,13 @@ import type { AddressInfo } from 'node:net'
 // A proxy in front of the fake service that loses replies as a network does:
 // the request reaches the service (which records it), then the browser's
 // connection is closed before any answer, after the headers, or after half the
-// body. Closed before any byte, a browser may send the request again on its
-// own over a new connection; once the headers have come it never does, so
-// that is how a write the service knows by no key is cut.
+// body; or no answer comes at all, until the page gives up waiting. Closed
+// before any byte, a browser may send the request again on its own over a new
+// connection; once the headers have come it never does, so that is how a
+// write the service knows by no key is cut. A held reply closes nothing, so
+// the browser never sends it again either.
 
-export type Cut = 'before-answer' | 'after-headers' | 'half-body'
+export type Cut = 'before-answer' | 'after-headers' | 'half-body' | 'held'
 
 export interface CuttingProxy {
   origin: string
@@ -42,6 +44,7 @@ export async function startCuttingProxy(target: string): Promise<CuttingProxy> {
       })
       answer.on('end', () => {
         const body = Buffer.concat(chunks)
+        if (cut === 'held') return
         if (cut === 'before-answer') {
           incoming.socket.destroy()
           return

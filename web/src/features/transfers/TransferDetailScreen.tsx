@@ -45,18 +45,25 @@ function AuditTrail({ transfer, values }: { transfer: Transfer; values: boolean 
   )
 }
 
-function ReceiveAction({ transfer }: { transfer: Transfer }) {
-  const { write, problem, receive, retry } = useReceiveTransfer(transfer.id)
+// What is known of a receipt stays once the transfer reads received, which
+// takes its button away.
+function ReceiptNotices({ receipt }: { receipt: ReturnType<typeof useReceiveTransfer> }) {
   return (
     <>
-      {problem && <Alert>{problem}</Alert>}
-      <UnconfirmedNotice write={write} onRetry={retry} />
-      <p className="transfer-actions">
-        <Button variant="primary" busy={write.busy} busyText="Receiving…" disabled={write.phase === 'unconfirmed'} onClick={receive}>
-          Receive Transfer
-        </Button>
-      </p>
+      {receipt.problem && <Alert>{receipt.problem}</Alert>}
+      <UnconfirmedNotice write={receipt.write} onRetry={receipt.retry} />
     </>
+  )
+}
+
+function ReceiveAction({ receipt }: { receipt: ReturnType<typeof useReceiveTransfer> }) {
+  const { write, receive } = receipt
+  return (
+    <p className="transfer-actions">
+      <Button variant="primary" busy={write.busy} busyText="Receiving…" disabled={write.phase === 'unconfirmed'} onClick={receive}>
+        Receive Transfer
+      </Button>
+    </p>
   )
 }
 
@@ -64,6 +71,7 @@ function ReceiveAction({ transfer }: { transfer: Transfer }) {
 export function TransferDetailScreen({ access, backTo }: { access: TransferAccess; backTo: string }) {
   const { id = '' } = useParams()
   const detail = useTransfer(id)
+  const receipt = useReceiveTransfer(id)
   const { config } = useSettings()
   const back = (
     <Link to={backTo} className={`${buttonClassName('ghost')} transfer-back`}>
@@ -99,7 +107,8 @@ export function TransferDetailScreen({ access, backTo }: { access: TransferAcces
         {fact('Date', dayTimeText(transfer.enteredOn))}
         {fact('Staff', transfer.staff || '—')}
       </dl>
-      {transfer.statusId === 0 && transfer.state !== 'received' && access.receive && <ReceiveAction transfer={transfer} />}
+      <ReceiptNotices receipt={receipt} />
+      {transfer.statusId === 0 && transfer.state !== 'received' && access.receive && <ReceiveAction receipt={receipt} />}
       <AuditTrail transfer={transfer} values={access.values} />
       <TransferItemsTable items={transfer.items} values={access.values} />
     </div>

@@ -69,7 +69,7 @@ export const TransferService: {
       if (problem !== null) throw new Error(problem)
       return postAt({ body, signal })
     }),
-  // The receipt carries nothing but its key, so a repeat is known as one.
+  // The receipt carries no key the service knows: a repeat meets the transfer already received.
   receiveTransfer: (id: string, outlet: unknown, idempotencyKey?: string, signal?: AbortSignal) =>
     logged('receiving transfer', async () => {
       const outletId = firstOutletId(outlet)

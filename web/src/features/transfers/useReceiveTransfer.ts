@@ -15,8 +15,10 @@ export function receiveProblem(error: unknown): string {
   return text.includes('can only be received by outlet') ? ReceiveTexts.wrongOutlet : text
 }
 
-// Receiving moves the stock into the destination: one receipt under one key,
-// sent with the page's current outlet as the receiving outlet.
+// Receiving moves the stock into the destination, sent with the page's current
+// outlet as the receiving outlet. The service knows a receipt by no key, only
+// by the transfer's state: after no answer the transfer is read again, and one
+// that has come to read received since was received by this press.
 export function useReceiveTransfer(transferId: string) {
   const settle = useSettleStockMove()
   const [problem, setProblem] = useState<string | null>(null)
@@ -24,6 +26,11 @@ export function useReceiveTransfer(transferId: string) {
     kind: 'transfer-receipt',
     scope: transferId,
     send: (body, signal) => TransferService.receiveTransfer(body.transferId, BusinessContext.getCurrentOutletId(), body.idempotencyKey, signal),
+    readBack: {
+      read: async (body, signal) => (await TransferService.getTransferById(body.transferId, signal)).state,
+      landed: (before, after) => (before !== 'received' && after === 'received' ? { result: null } : null),
+      where: 'the transfer’s status',
+    },
     reload: settle,
   })
   const settled = (result: WriteResult<unknown>) => {
