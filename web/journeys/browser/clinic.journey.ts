@@ -88,6 +88,27 @@ describe('a clinic bill', () => {
   })
 })
 
+describe('a clinic bill whose reply is cut after its headers', () => {
+  it('is held across a reload and its Retry sends the same bill: one bill, confirmed', async () => {
+    const { page } = browser
+    await page.getByRole('cell', { name: 'ENC-0041', exact: true }).waitFor()
+    await chooseCharges()
+    // Cut before any byte, the browser sends it again itself and hears the answer; after the headers it never does.
+    served.proxy?.cutNext('POST /medical/clinic/encounters/41/bill', 'after-headers')
+    await page.getByRole('button', { name: 'Bill selected charges' }).click()
+    await page.getByText('Bill was not confirmed. Retry the same bill.').waitFor()
+
+    await page.reload()
+    await page.getByRole('heading', { name: 'Clinic consultations' }).waitFor()
+    await page.getByRole('button', { name: 'Billing for ENC-0041' }).click()
+    await page.getByRole('button', { name: 'Retry same bill' }).click()
+    await page.getByText(/^Bill confirmed · Receipt CL-\d+ · Journal #\d+$/).waitFor()
+    const requests = bills().map((request) => request.body)
+    expect(new Set(requests).size).toBe(1)
+    expect(served.service.screens.clinic.bills).toHaveLength(1)
+  })
+})
+
 describe('an open consultation', () => {
   it('gives way to the scope message when the outlet changes, and sends nothing after', async () => {
     await chooseCharges()
@@ -127,21 +148,18 @@ describe('a patient’s encounters', () => {
     expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
   })
 
-  it('start one encounter when the reply is lost and Retry resends the same body under its key', async () => {
+  it('start one encounter when the reply is cut: read back, said to be recorded, nothing sent again', async () => {
     await choosePatient()
     await browser.page.getByRole('button', { name: 'New encounter' }).click()
     const dialog = browser.page.getByRole('dialog', { name: 'New encounter' })
     await dialog.getByLabel('Description').fill('Walk-in')
+    // The service knows a start by no key: cut after half the body, where the browser sends nothing again itself.
     served.proxy?.cutNext('POST /medical/clinic/encounters', 'half-body')
     await dialog.getByRole('button', { name: 'Start encounter' }).click()
-    await dialog.getByRole('button', { name: 'Retry' }).waitFor()
-    expect(await dialog.getByLabel('Description').isDisabled()).toBe(true)
-    await shoot('new-encounter-unconfirmed')
-    await dialog.getByRole('button', { name: 'Retry' }).click()
-    await browser.page.getByText('Encounter ENC-0043 started.').waitFor()
-    const [first, again] = sent.filter((request) => request.route === 'POST /medical/clinic/encounters').map((request) => JSON.parse(request.body) as Record<string, unknown>)
-    expect(again).toEqual(first)
-    expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
+    await browser.page.getByText('No answer came back, but the service holds it. It was recorded. Encounter ENC-0043 started.').waitFor()
+    await shoot('new-encounter-recorded')
+    expect(sent.filter((request) => request.route === 'POST /medical/clinic/encounters')).toHaveLength(1)
+    expect(served.service.screens.clinic.worklist.filter((row) => row.encounter.patientId === 9 && row.encounter.description === 'Walk-in')).toHaveLength(1)
   })
 
   it('give way to the scope message when the outlet changes while a new encounter is typed, and nothing is sent after', async () => {

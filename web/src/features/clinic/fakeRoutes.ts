@@ -35,7 +35,8 @@ export interface ClinicData {
   notes: { id: number; patientId: number; consultationId: number | null; date: string; typeId: number; description: string; items: string[]; enteredBy: string }[]
   patients: { id: number; name: string; code: string; active: boolean }[]
   // Encounters started here, by the key their body carried: one per key.
-  startedEncounters: Record<string, number>
+  // Encounters started through the route, each as often as it came.
+  encountersStarted: number
   clinicalItems: { id: number; patientId: number; consultationId: number | null; date: string; typeId: number; description: string; items: Record<string, unknown>[]; enteredBy: string; unrecognizedData: boolean }[]
   clinicalCatalogue: { id: number; type: number; description: string; code: string }[]
   // The next encounter update answers naming this encounter instead, and changes nothing.
@@ -92,7 +93,7 @@ export const clinicData = (): ClinicData => ({
     { id: 12, name: 'Kwame Mensah', code: 'PT-0012', active: true },
     { id: 15, name: 'Ama Boateng', code: 'PT-0015', active: false },
   ],
-  startedEncounters: {},
+  encountersStarted: 0,
   clinicalItems: [
     {
       id: 1,
@@ -170,14 +171,12 @@ const matches = (text: string, search: string | null) => text.toLowerCase().incl
 
 // A new encounter; a body whose key was seen before gets the encounter it started.
 function started(data: ClinicData, body: Record<string, unknown>): FakeAnswer {
-  const key = typeof body.idempotencyKey === 'string' ? body.idempotencyKey : ''
-  if (key !== '' && key in data.startedEncounters) return envelope(data.worklist.find((row) => row.encounter.id === data.startedEncounters[key])?.encounter)
   const patient = data.patients.find((entry) => entry.id === Number(body.patientId))
   if (!patient) return problem(404, 'Patient not found.')
-  const id = 43 + Object.keys(data.startedEncounters).length
+  const id = 43 + data.encountersStarted
   const created = { ...encounter(id, `ENC-${String(id).padStart(4, '0')}`, patient.id, false), consultationType: Number(body.consultationType), startDate: String(body.startDate), description: String(body.description) }
   data.worklist.push({ encounter: created, patientName: patient.name })
-  if (key !== '') data.startedEncounters[key] = id
+  data.encountersStarted += 1
   return envelope(created)
 }
 

@@ -14,11 +14,12 @@ interface Props {
   patient: Patient
   write: KeyedWrite<EncounterBody, Encounter | null>
   onClose: () => void
-  onStarted: (encounter: Encounter | null) => void
+  // `recorded`: no answer came, and reading back found it.
+  onStarted: (encounter: Encounter | null, recorded: boolean) => void
 }
 
-// A new encounter for the chosen patient. It is a clinic document: sent
-// under a key, so a retry after no answer cannot start a second one.
+// A new encounter for the chosen patient. After no answer it is locked, and
+// nothing goes again until the patient's encounters have been read back.
 export function NewEncounterDialog({ patient, write, onClose, onStarted }: Props) {
   const [draft, setDraft] = useState<EncounterDraft>(() => (write.body ? draftOfEncounter(write.body) : newEncounterDraft()))
   const [failure, setFailure] = useState<string | null>(null)
@@ -26,7 +27,7 @@ export function NewEncounterDialog({ patient, write, onClose, onStarted }: Props
     setDraft((before) => ({ ...before, ...part }))
   }
   const settle = (result: Awaited<ReturnType<typeof write.submit>>) => {
-    if (result.kind === 'confirmed') onStarted(result.result)
+    if (result.kind === 'confirmed') onStarted(result.result, result.recorded === true)
     else if (result.kind === 'refused') setFailure(describeError(result.error, StartText))
     else if (result.kind === 'changed') setFailure(ChangedText)
     else setFailure(null)

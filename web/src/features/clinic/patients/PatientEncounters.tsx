@@ -6,7 +6,7 @@ import { Field, Select } from '../../../kit/Field.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { patientLabel, visitTypeName, type Encounter, type Patient, type WorklistEntry } from '../clinicReaders.ts'
 import { ClinicService, type EncounterBody } from '../clinicService.ts'
@@ -44,6 +44,15 @@ export function PatientEncounters({ patient, canSeeRecords, onOpen }: Props) {
     kind: 'clinic-encounter',
     scope: `${scope.businessId}:${scope.outletId}:${String(patient.id)}`,
     send: (body, signal) => ClinicService.createEncounter(scope, body, signal),
+    // The service knows a start by no key: after no answer the patient's
+    // encounters are read back, and one of this visit that was not there
+    // before is the one this start made.
+    readBack: recordsReadBack(
+      async (body, signal) =>
+        (await ClinicService.getEncounters(scope, patient.id, { closed: '', skip: 0 }, signal)).filter((encounter) => encounter.description === body.description && encounter.consultationType === body.consultationType),
+      (encounter: Encounter): Encounter | null => encounter,
+      'the patient’s encounters',
+    ),
     reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
   })
   // An encounter a reload left unconfirmed is shown again, held as it was sent.
@@ -111,9 +120,9 @@ export function PatientEncounters({ patient, canSeeRecords, onOpen }: Props) {
           patient={patient}
           write={start}
           onClose={() => { setStarting(false) }}
-          onStarted={(encounter) => {
+          onStarted={(encounter, recorded) => {
             setStarting(false)
-            setNotice(encounter ? `Encounter ${encounter.code} started.` : 'Encounter started.')
+            setNotice(`${recorded ? `${RecordedNoticeText} ` : ''}${encounter ? `Encounter ${encounter.code} started.` : 'Encounter started.'}`)
           }}
         />
       )}

@@ -1,4 +1,4 @@
-import { fireEvent, screen, within } from '@testing-library/react'
+import { fireEvent, screen } from '@testing-library/react'
 import { beforeEach, describe, expect, it } from 'vitest'
 import { serveFakeService } from '../../../test/service.ts'
 import { clinicAtOutletOne, showClinic, showConsultations } from '../consultations/consultationsFixture.tsx'
@@ -34,16 +34,16 @@ describe('a patient chosen in consultations', () => {
     expect(await screen.findByText('Encounter ENC-0043 started.')).toBeTruthy()
     expect(await screen.findByRole('cell', { name: 'ENC-0043' })).toBeTruthy()
     expect(data.worklist.at(-1)?.encounter).toMatchObject({ patientId: 9, consultationType: 1, startDate: '2026-12-16T14:05:00' })
-    expect(Object.keys(data.startedEncounters)).toHaveLength(1)
+    expect(data.encountersStarted).toBe(1)
   })
 
-  it('after a lost reply retries the same body under the same key: one encounter', async () => {
+  it('after a lost reply reads the encounters back and finds it: one encounter, said to be recorded, nothing sent again', async () => {
     data.dropReplies.push('POST /medical/clinic/encounters')
     fireEvent.click(await screen.findByRole('button', { name: 'New encounter' }))
     fireEvent.click(await screen.findByRole('button', { name: 'Start encounter' }))
-    const dialog = await screen.findByRole('dialog')
-    fireEvent.click(await within(dialog).findByRole('button', { name: 'Retry' }))
-    expect(await screen.findByText('Encounter ENC-0043 started.')).toBeTruthy()
+    expect(await screen.findByText('No answer came back, but the service holds it. It was recorded. Encounter ENC-0043 started.')).toBeTruthy()
+    expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull()
+    expect(data.encountersStarted).toBe(1)
     expect(data.worklist.filter((row) => row.encounter.patientId === 9)).toHaveLength(2)
   })
 
