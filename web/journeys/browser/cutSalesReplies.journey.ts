@@ -174,3 +174,36 @@ describe('a sale whose reply is lost, its cart then changed', () => {
     expect(saleRequests().at(-1)?.items).toHaveLength(2)
   })
 })
+
+describe('a sale whose reply is lost, retried while the till is offline', () => {
+  it('is kept under its key while offline and sent once more online: one sale, and the till says it is completed', async () => {
+    const { page } = browser
+    await atTheTill()
+    await page.getByRole('button', { name: /^Checkout/ }).click()
+    const checkout = page.getByRole('dialog', { name: 'Checkout' })
+    served.proxy?.cutNext('POST /sales', 'half-body')
+    await checkout.getByRole('button', { name: 'Cash', exact: true }).click()
+    await page.keyboard.type('5000')
+    await page.getByRole('dialog', { name: 'Cash Payment' }).getByRole('button', { name: 'Submit' }).click()
+    await checkout.getByRole('button', { name: 'Complete Sale' }).click()
+    await checkout.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    const [first] = salesSent('POST /sales')
+
+    // Retry at once as the connection goes: nothing can go, and the sale stays held under its key.
+    await page.context().setOffline(true)
+    await checkout.getByRole('button', { name: 'Retry' }).click()
+    await page.getByText('You are offline. Sales cannot be processed without an internet connection.').first().waitFor()
+    await checkout.getByText('pressing it will not record it twice', { exact: false }).waitFor()
+    expect(served.service.sales.book.sales).toHaveLength(1)
+
+    await page.context().setOffline(false)
+    await toast(page, 'Connection restored.').first().waitFor()
+    await checkout.getByRole('button', { name: 'Retry' }).click()
+    await page.getByRole('heading', { name: 'Sale Completed!' }).waitFor()
+    expect(await page.getByText('Offline Sale').count()).toBe(0)
+    const sent = salesSent('POST /sales').map((request) => (request.body as { uniqueReference: string }).uniqueReference)
+    expect(sent).toEqual([(first.body as { uniqueReference: string }).uniqueReference, (first.body as { uniqueReference: string }).uniqueReference])
+    expect(served.service.sales.book.sales).toHaveLength(1)
+    expect(salesSent('POST /sales/submit-offline')).toEqual([])
+  })
+})

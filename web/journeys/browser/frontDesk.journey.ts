@@ -5,6 +5,7 @@ import { hotelData, hotelGuestRows } from '../../src/features/hotel/fakeRoutes.t
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
@@ -14,7 +15,7 @@ import { readAs } from '../support/isolation.ts'
 // happens to its reply, check-ins the service confirmed, guests found or
 // added, their identification kept current, and a reservation's receipt.
 
-const served = servedPage()
+const served = servedPage({ cuttingProxy: true })
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
 let page: Page
 // The reservation requests as the browser sent them, byte for byte.
@@ -92,6 +93,40 @@ describe('a reservation at the front desk', () => {
     expect(sent).toHaveLength(2)
     expect(sent[1]).toBe(sent[0])
     expect(JSON.parse(sent[0])).toMatchObject({ expectedTotal: 100.1234, payments: [{ type: 0, amount: 100.1234, cash: 200 }] })
+  })
+
+  // Cut before any byte, the browser may send it again itself and hear the answer; else Retry goes at once.
+  it.each<Cut>(['before-answer', 'half-body'])('whose reply is cut %s is retried under its key and recorded once', async (cut) => {
+    const hotel = served.service.screens.hotel
+    await payStay()
+    served.proxy?.cutNext('POST /hotel/reservations', cut)
+    await page.getByRole('button', { name: 'Confirm reservation' }).click()
+    const saved = page.getByText(/^Reservation saved\. Receipt R-\d+\.$/)
+    const retry = page.getByRole('button', { name: 'Retry submitted reservation' })
+    await saved.or(retry).first().waitFor()
+    if (await retry.isVisible()) await retry.click()
+    await saved.waitFor()
+
+    expect(hotel.reservations.filter((entry) => entry.uniqueReference !== 'seeded')).toHaveLength(1)
+    expect(new Set(sent).size).toBe(1)
+    expect(served.service.requests.filter((request) => request.method === 'POST' && request.path === '/hotel/reservations').length).toBeGreaterThanOrEqual(2)
+  })
+
+  it('whose reply never comes is given up after the time-out, retried under its key and recorded once', async () => {
+    const hotel = served.service.screens.hotel
+    await page.clock.install()
+    await page.reload()
+    await page.getByRole('heading', { name: 'Reservations' }).waitFor()
+    await payStay()
+    served.proxy?.cutNext('POST /hotel/reservations', 'held')
+    await page.getByRole('button', { name: 'Confirm reservation' }).click()
+    await expect.poll(() => hotel.reservations.filter((entry) => entry.uniqueReference !== 'seeded').length).toBe(1)
+    await page.clock.fastForward('00:31')
+    await page.getByRole('button', { name: 'Retry submitted reservation' }).click()
+    await page.getByText(/^Reservation saved\. Receipt R-\d+\.$/).waitFor()
+    expect(hotel.reservations.filter((entry) => entry.uniqueReference !== 'seeded')).toHaveLength(1)
+    expect(sent).toHaveLength(2)
+    expect(sent[1]).toBe(sent[0])
   })
 
   it('sends nothing while session storage refuses writes', async () => {
