@@ -1,7 +1,7 @@
 import { act, renderHook } from '@testing-library/react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { clearAttemptKey } from './attemptKeys.ts'
+import { clearAttemptKey, drawAttempt } from './attemptKeys.ts'
 import { recordsReadBack } from './readBack.ts'
 import { useWrite, type WriteOptions } from './useWrite.ts'
 
@@ -206,6 +206,12 @@ describe('a write the service knows by no key', () => {
 
 describe('a plain write', () => {
   const Plain = { label: 'Rename Deposit', safety: 'plain' } as const
+
+  it('is never held by an attempt an earlier page left under its name', () => {
+    drawAttempt('deposit', 'customer-7', { customerId: 7, amount: 5 })
+    const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: Plain, kind: 'deposit', scope: 'customer-7', send: () => Promise.resolve('ok') }))
+    expect(hook.result.current.locked).toBe(false)
+  })
 
   it('takes one press while it is out, carries no key, and holds nothing after no answer', async () => {
     let answer: (value: string) => void = () => undefined

@@ -94,7 +94,8 @@ export function useWrite<Body extends object, Result>(options: WriteOptions<Body
   useLayoutEffect(() => {
     latest.current = options
   })
-  const [state, setState] = useState<WriteState<Body>>(() => restored<Body>(options.kind, options.scope))
+  // A plain write keeps nothing to restore.
+  const [state, setState] = useState<WriteState<Body>>(() => ('safety' in options.endpoint && options.endpoint.safety === 'plain' ? openWrite : restored<Body>(options.kind, options.scope)))
   const current = useRef(state)
   // A body restored from an earlier page has not been read back yet.
   const [check, setCheck] = useState<Check | null>(() =>
