@@ -1,7 +1,7 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
-import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../shared/attemptKeys/index.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { AccountingService } from './accountingService.ts'
+import { AccountingService, saveEntry } from './accountingService.ts'
 import type { TabName } from './tabs/accountingTab.ts'
 import { entryRequest, type EntryKind, type EntryValues } from './entryForm.ts'
 import { accountingCatalogueKeys, accountingRowKeys } from './queryKeys.ts'
@@ -20,10 +20,11 @@ export function useSaveEntry(kind: EntryKind) {
   const reload = () => Promise.all([client.invalidateQueries({ queryKey: accountingCatalogueKeys.all }), client.invalidateQueries({ queryKey: accountingRowKeys.all })])
   return {
     reload,
-    write: useKeyedWrite<EntryValues, unknown>({
+    write: useWrite<EntryValues, unknown>({
+      // Both methods declare the same key.
+      endpoint: saveEntry.POST,
       kind: 'accounting-entry',
       scope: kind,
-      field: 'requestId',
       send: (values, signal) => {
         const request = entryRequest(kind, values)
         return AccountingService.write(request.method, request.path, request.body, signal)

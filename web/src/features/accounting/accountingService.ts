@@ -98,7 +98,7 @@ const getTaxSchedule = endpoint({
   reply: TaxSchedule,
   label: 'Get Tax Schedule',
 })
-const saveEntry = { POST: endpoint({ method: 'POST', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }), PUT: endpoint({ method: 'PUT', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }) }
+export const saveEntry = { POST: endpoint({ method: 'POST', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }), PUT: endpoint({ method: 'PUT', safety: { key: 'requestId' }, path: (path: string) => path, reply: Acknowledged, label: 'Save Accounting Entry' }) }
 
 // The accounting endpoints. Every write carries the entry form's requestId so
 // the service recognises a repeated submission.

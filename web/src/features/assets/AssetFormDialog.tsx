@@ -6,8 +6,8 @@ import { Field, Input, Select } from '../../kit/Field.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { assetBody, assetFormRefusal, LifeUnits, PaymentMethods, type AssetForm } from './assetForm.ts'
-import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
-import { assetFailureText, FixedAssetService, type AssetCatalogue, type Choice } from './assetService.ts'
+import { RecordedNoticeText, recordsReadBack, UnansweredText, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { assetFailureText, FixedAssetService, registerAsset, updateAsset, type AssetCatalogue, type Choice } from './assetService.ts'
 import { assetKeys } from './queryKeys.ts'
 
 const registered = recordsReadBack(
@@ -29,8 +29,10 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
   const [form, setForm] = useState(initial)
   const [error, setError] = useState('')
   const client = useQueryClient()
-  // A registration creates an asset and its postings: one key per body.
-  const write = useKeyedWrite<Record<string, unknown>, unknown>({
+  // A registration creates an asset and its postings: one key per body. An
+  // update moves none, so after no answer the register is shown as it is.
+  const write = useWrite<Record<string, unknown>, unknown>({
+    endpoint: assetId === null ? registerAsset : updateAsset,
     kind: 'fixed-asset',
     scope: assetId === null ? 'new' : String(assetId),
     send: (body, signal) => (assetId === null ? FixedAssetService.create(body, signal) : FixedAssetService.update(assetId, body, signal)),
@@ -49,6 +51,7 @@ export function AssetFormDialog({ assetId, initial, catalogue, onClose, onSaved 
   const settle = (result: WriteResult<unknown>): void => {
     if (result.kind === 'confirmed') onSaved(result.recorded === true ? RecordedNoticeText : assetId === null ? 'Asset registered.' : 'Asset updated.')
     if (result.kind === 'refused') setError(assetFailureText(result.error))
+    if (result.kind === 'unanswered') setError(UnansweredText)
   }
   const save = async (): Promise<void> => {
     if (locked) return

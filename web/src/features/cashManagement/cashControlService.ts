@@ -108,8 +108,8 @@ const getDetails = endpoint({
   reply: Details,
   label: 'Get Evacuation Details',
 })
-const recordEvacuation = endpoint({ method: 'POST', safety: { readBack: 'Get Evacuation Details' }, path: '/cash-control/evacuations', reply: Acknowledged, label: 'Record Evacuation' })
-const moveCashToBank = endpoint({ method: 'POST', safety: { readBack: 'Get Account Breakdown' }, path: '/cash-control/cash-to-bank', reply: Acknowledged, label: 'Cash to Bank' })
+export const recordEvacuation = endpoint({ method: 'POST', safety: { readBack: 'Get Evacuation Details' }, path: '/cash-control/evacuations', reply: Acknowledged, label: 'Record Evacuation' })
+export const moveCashToBank = endpoint({ method: 'POST', safety: { readBack: 'Get Account Breakdown' }, path: '/cash-control/cash-to-bank', reply: Acknowledged, label: 'Cash to Bank' })
 
 // Cash collected from the tills and moved to the bank. The two writes go out
 // as keyed writes, their key in the body's `idempotencyKey`.

@@ -1,6 +1,6 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
-import { figureReadBack, recordsReadBack, useKeyedWrite } from '../../shared/attemptKeys/index.ts'
-import { CashControlService, type CashQuery, type CashToBank, type Evacuation } from './cashControlService.ts'
+import { figureReadBack, recordsReadBack, useWrite } from '../../shared/attemptKeys/index.ts'
+import { CashControlService, moveCashToBank, recordEvacuation, type CashQuery, type CashToBank, type Evacuation } from './cashControlService.ts'
 import { cashAccountBreakdownKeys, cashEvacuationDetailsKeys, cashEvacuationSummaryKeys } from './queryKeys.ts'
 
 const Live = { staleTime: 30_000, refetchInterval: 60_000 }
@@ -20,7 +20,8 @@ export const useEvacuationDetails = (staffId: number | null, date: string, purch
 
 export function useRecordEvacuation(staffId: number, date: string, purchases: boolean) {
   const client = useQueryClient()
-  return useKeyedWrite<Evacuation, unknown>({
+  return useWrite<Evacuation, unknown>({
+    endpoint: recordEvacuation,
     kind: 'cash-evacuation',
     scope: `${String(staffId)}:${date}:${String(purchases)}`,
     send: (evacuation, signal) => CashControlService.evacuate(evacuation, signal),
@@ -44,7 +45,8 @@ export function useRecordEvacuation(staffId: number, date: string, purchases: bo
 
 export function useCashToBank() {
   const client = useQueryClient()
-  return useKeyedWrite<CashToBank, unknown>({
+  return useWrite<CashToBank, unknown>({
+    endpoint: moveCashToBank,
     kind: 'cash-to-bank',
     scope: 'dialog',
     send: (transfer, signal) => CashControlService.cashToBank(transfer, signal),

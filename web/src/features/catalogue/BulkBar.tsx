@@ -6,7 +6,7 @@ import { RecordPicker } from '../../kit/RecordPicker.tsx'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { ChangedText, UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { ChangedText, UnansweredText, UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { bulkDeleteQuestion, type BulkTexts, chosenFlags, MergeFailedText, mergedText, SettingChoices, SettingsFailedText, settingsUpdatedText, selectedText, type SettingChoice } from './bulkTexts.ts'
 import { useBulkWrite, useClassification } from './productQueries.ts'
 import type { Classification, ProductSummary } from './productRecords.ts'
@@ -51,6 +51,7 @@ export function BulkBar({ selected, canDelete, prices, onDone, onPrintLabels }: 
   const settle = (outcome: Awaited<ReturnType<typeof write.submit>>, told: BulkTexts) => {
     if (outcome.kind === 'refused') setError(describeError(outcome.error, told.failure))
     if (outcome.kind === 'changed') setError(ChangedText)
+    if (outcome.kind === 'unanswered') setError(UnansweredText)
     if (outcome.kind !== 'confirmed') return
     const message = told.success(outcome.result)
     showToast(outcome.reloaded ? message : `${message} ${RefreshWarning}`, outcome.reloaded ? 'success' : 'warning')

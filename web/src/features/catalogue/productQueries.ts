@@ -1,7 +1,7 @@
 import { keepPreviousData, useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import type { ProductPayload } from './productPayload.ts'
-import { useKeyedWrite } from '../../shared/attemptKeys/index.ts'
-import { ProductService, type BulkWrite } from './productService.ts'
+import { useWrite } from '../../shared/attemptKeys/index.ts'
+import { bulkEndpoint, ProductService, type BulkWrite } from './productService.ts'
 import { productKeys } from '../../shared/products/keys.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { classificationKeys, serviceKeys } from './queryKeys.ts'
@@ -92,7 +92,8 @@ export const bulkChanged = (client: QueryClient): Promise<unknown> => {
 // The writes over a selection go out under a key that belongs to their body.
 export function useBulkWrite() {
   const client = useQueryClient()
-  return useKeyedWrite<BulkWrite, number | null>({
+  return useWrite<BulkWrite, number | null>({
+    endpoint: bulkEndpoint,
     kind: 'catalogue-bulk',
     scope: 'selection',
     send: (body, signal) => ProductService.bulkWrite(body, signal),

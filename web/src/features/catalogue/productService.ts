@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { endpoint, type WriteMethod } from '../../platform/api/endpoint.ts'
+import { endpoint, type WriteMethod, type WriteSafety } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import type { ProductPayload } from './productPayload.ts'
 import { ClassificationList, ExpenseCategoryList, type ExpenseCategory, ProductDetailRecord, ProductSummaryList, TrackerRows, UniversalProductList, type Classification, type ProductDetail, type ProductSummary, type TrackerRow, type UniversalProduct } from './productRecords.ts'
@@ -70,16 +70,20 @@ export type BulkWrite =
   // Amounts without a value are left out of the body.
   | { action: 'markup'; productIds: readonly number[]; markupType: MarkupType; value?: number; costAdjustment?: number; priceAdjustment?: number }
 
-const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null)) => endpoint({ method: 'POST', safety: 'plain', path, reply, label })
+const bulk = (path: string, label: string, reply: z.ZodType<number | null> = z.unknown().transform(() => null), safety: WriteSafety = 'plain') => endpoint({ method: 'POST', safety, path, reply, label })
 // What each answers: the count the service changed, null when it gives none.
 const BulkWrites: Readonly<Record<BulkWrite['action'], ReturnType<typeof bulk>>> = {
   category: bulk('/products/bulk/category', 'Bulk Update Category'),
   manufacturer: bulk('/products/bulk/manufacturer', 'Bulk Update Manufacturer'),
   delete: bulk('/products/bulk/delete', 'Bulk Delete'),
   settings: bulk('/products/bulk/settings', 'Bulk Update Settings', Count('affected')),
-  merge: bulk('/products/merge', 'Merge Products', Count('stockTransferred')),
+  // A merge moves the sources' stock onto the target; the service knows it by no key.
+  merge: bulk('/products/merge', 'Merge Products', Count('stockTransferred'), { readBack: 'Fetch Products' }),
   markup: bulk('/products/bulk/markup', 'Bulk Apply Markup'),
 }
+
+// The endpoint each selection write goes to, for `useWrite`.
+export const bulkEndpoint = (body: BulkWrite) => BulkWrites[body.action]
 
 export const ProductService = {
   getCategories: classifications('/categories', 'categoryId', 'Fetch Categories'),

@@ -1,4 +1,5 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
+import { declaredWrite } from '../../platform/api/endpoint.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
 import { Appointment, BillingStore, CatalogueItem, ClinicalCatalogueEntry, ClinicalItemRecord, ClinicalNote, Doctor, Encounter, listOf, Patient, PendingCharge, Vitals, WorklistEntry } from './clinicReaders.ts'
@@ -26,6 +27,15 @@ const get = (scope: ClinicScope, path: string, signal?: AbortSignal) => inScope(
 
 const post = (scope: ClinicScope, path: string, body: unknown, signal?: AbortSignal) =>
   inScope(scope, () => ApiClient.post(`/medical/clinic/${path}`, body, options(signal)), (reply) => replyOf(reply.data))
+
+// The writes as the page makes them, for `useWrite`: a bill is known by its
+// request id, a new encounter by none (the patient's encounters show it); the
+// records of an encounter move no money, its bill does.
+export const ClinicWrites = {
+  bill: declaredWrite('POST', 'Bill Encounter', { key: 'requestId' }),
+  encounter: declaredWrite('POST', 'Start Encounter', { readBack: Label }),
+  record: declaredWrite('POST', Label, 'plain'),
+} as const
 
 export const EncounterNotConfirmedText = 'Encounter update was not confirmed. Refresh consultations before retrying.'
 

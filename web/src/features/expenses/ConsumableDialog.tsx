@@ -5,7 +5,7 @@ import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { storeName } from '../../shared/stores/storeList.ts'
@@ -13,7 +13,7 @@ import { ConsumableLinesTable } from './ConsumableLinesTable.tsx'
 import { ConsumableProductSearch } from './ConsumableProductSearch.tsx'
 import { storesOfOutlet, useStores, type ExpenseLookups } from './expenseQueries.ts'
 import type { ExpenseCategory } from './expenseService.ts'
-import { ExpenseService } from './expenseService.ts'
+import { ExpenseService, ExpenseWrites } from './expenseService.ts'
 import { consumableBody, consumableRefusal, withProduct, type ConsumableDraft, type ConsumableLine } from './consumableForm.ts'
 import { todayText } from './period.ts'
 import { expenseKeys, expenseLookupKeys } from './queryKeys.ts'
@@ -45,7 +45,8 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
   const [categoryId, setCategoryId] = useState('')
   const [lines, setLines] = useState<ConsumableLine[]>([])
   const [error, setError] = useState('')
-  const write = useKeyedWrite<Record<string, unknown>, { journalId: number }>({
+  const write = useWrite<Record<string, unknown>, { journalId: number }>({
+    endpoint: ExpenseWrites.createConsumable,
     kind: 'consumable-expense',
     scope: 'new',
     send: (body, signal) => ExpenseService.createConsumableExpense(body, signal),

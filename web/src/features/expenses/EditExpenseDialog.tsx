@@ -4,11 +4,11 @@ import { Alert } from '../../kit/Alert.tsx'
 import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import type { ExpenseLookups } from './expenseQueries.ts'
-import { ExpenseService, type ExpenseCategory, type ExpenseJournal } from './expenseService.ts'
+import { ExpenseService, ExpenseWrites, type ExpenseCategory, type ExpenseJournal } from './expenseService.ts'
 import { linesTotal, paymentModeName, updateBody, validLines, type LineDraft } from './expenseForm.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
@@ -40,7 +40,8 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   const [remarks, setRemarks] = useState(journal.remarks)
   const [lines, setLines] = useState<LineDraft[]>(() => linesOf(journal))
   const [error, setError] = useState('')
-  const write = useKeyedWrite<Record<string, unknown>, unknown>({
+  const write = useWrite<Record<string, unknown>, unknown>({
+    endpoint: ExpenseWrites.updateExpense,
     kind: 'expense-update',
     scope: String(journal.journalId),
     send: (body, signal) => ExpenseService.updateExpense(journal.journalId, body, signal),

@@ -7,14 +7,14 @@ import { Modal } from '../../kit/Modal.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { PrepaidCoverageFields } from './PrepaidCoverageFields.tsx'
 import { RecurringSection } from './RecurringSection.tsx'
 import { useLinkedProducts, type ExpenseLookups } from './expenseQueries.ts'
-import { ExpenseService, type CreatedExpense, type ExpenseCategory } from './expenseService.ts'
+import { ExpenseService, ExpenseWrites, type CreatedExpense, type ExpenseCategory } from './expenseService.ts'
 import { draftRefusal, expenseBody, linesTotal, newDraft, validLines, type EntryKind, type ExpenseDraft } from './expenseForm.ts'
 import { todayText } from './period.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
@@ -44,7 +44,8 @@ export function NewExpenseDialog({ kind, lookups, categories, onClose }: Props) 
   const [today] = useState(() => new Date())
   const onlyOutlet = lookups.outlets.length === 1 ? String(lookups.outlets[0].id) : ''
   const scope = `new-${kind}`
-  const write = useKeyedWrite<Record<string, unknown>, CreatedExpense>({
+  const write = useWrite<Record<string, unknown>, CreatedExpense>({
+    endpoint: ExpenseWrites.createExpense,
     kind: 'expense',
     scope,
     send: (body, signal) => ExpenseService.createExpense(body, signal),

@@ -3,12 +3,12 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseHeaderFields } from './ExpenseHeaderFields.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { useLinkedProducts, type ExpenseLookups } from './expenseQueries.ts'
-import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
+import { ExpenseService, ExpenseWrites, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
 import { draftRefusal, linesTotal, postLogBody, validLines, type ExpenseDraft } from './expenseForm.ts'
 import { PostFailedText } from './NewExpenseDialog.tsx'
 import { expenseCategoryKeys, expenseKeys, scheduleKeys } from './queryKeys.ts'
@@ -30,7 +30,8 @@ export function ReviewPostDialog({ log, draft: initial, lookups, categories, onC
   const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
   const [draft, setDraft] = useState(initial)
   const [error, setError] = useState('')
-  const write = useKeyedWrite<Record<string, unknown>, unknown>({
+  const write = useWrite<Record<string, unknown>, unknown>({
+    endpoint: ExpenseWrites.postScheduleLog,
     kind: 'schedule-log-post',
     scope: String(log.id),
     send: (body, signal) => ExpenseService.postScheduleLog(log.id, body, signal),

@@ -7,12 +7,12 @@ import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { useGuardedWrite } from '../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../shared/attemptKeys/index.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
 import { ReviewPostDialog } from './ReviewPostDialog.tsx'
 import { ScheduleStatusDialog } from './ScheduleStatusDialog.tsx'
 import { useRecurringSchedules, useScheduleLogs, type ExpenseLookups } from './expenseQueries.ts'
-import { ExpenseService, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
+import { ExpenseService, ExpenseWrites, type ExpenseCategory, type ScheduleLog } from './expenseService.ts'
 import { expenseKeys, scheduleKeys } from './queryKeys.ts'
 import { allowedActions, logDraft, LogStatusNames, PendingLog, ScheduleStatusNames, statusAfter, type ScheduleAction } from './scheduleModel.ts'
 
@@ -39,13 +39,14 @@ export function SchedulePanel({ scheduleId, lookups, categories, onClose }: Prop
   const [asking, setAsking] = useState<ScheduleAction | null>(null)
   const [error, setError] = useState('')
   const [reviewing, setReviewing] = useState<ScheduleLog | null>(null)
-  const write = useGuardedWrite<{ status: number; resumeFromMissed: boolean }, unknown>(
-    'schedule-status',
-    String(scheduleId),
-    (body, signal) => ExpenseService.setScheduleStatus(scheduleId, body, signal),
-    () => Promise.all([client.invalidateQueries({ queryKey: scheduleKeys.all }), client.invalidateQueries({ queryKey: expenseKeys.all })]),
-    StatusFailedText,
-  )
+  const write = useWrite<{ status: number; resumeFromMissed: boolean }, unknown>({
+    endpoint: ExpenseWrites.setScheduleStatus,
+    kind: 'schedule-status',
+    scope: String(scheduleId),
+    send: (body, signal) => ExpenseService.setScheduleStatus(scheduleId, body, signal),
+    reload: () => Promise.all([client.invalidateQueries({ queryKey: scheduleKeys.all }), client.invalidateQueries({ queryKey: expenseKeys.all })]),
+    failure: StatusFailedText,
+  })
   const schedule = schedules.data?.find((entry) => entry.id === scheduleId)
 
   const change = async (action: ScheduleAction, resumeFromMissed: boolean): Promise<void> => {

@@ -174,6 +174,9 @@ const scheduleLogs = endpoint({ method: 'GET', path: (scheduleId: number) => `/e
 const postScheduleLog = endpoint({ method: 'POST', safety: { readBack: 'Get Schedule Logs' }, path: (logId: number) => `/expenses/recurring/logs/${id(logId)}/post`, reply: Acknowledged, label: 'Post Schedule Log' })
 const filterOptions = endpoint({ method: 'GET', path: (kind: string) => `/reports/filter-options/${kind}`, reply: listOf(Option), label: 'Get Filter Options' })
 
+// The writes as their endpoints declare them, for `useWrite`.
+export const ExpenseWrites = { createExpense, createConsumable, updateExpense, setScheduleStatus, postScheduleLog } as const
+
 // The business service's expenses, their categories and the lists they draw on.
 export const ExpenseService = {
   getAccounts: (signal?: AbortSignal) => getAccounts({ signal }),

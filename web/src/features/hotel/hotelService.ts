@@ -35,6 +35,8 @@ const reserve = hotelWrite('POST', { key: 'uniqueReference' })
 // The check-in replies are read by their own reader.
 const checkInRead = endpoint({ method: 'GET', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
 const checkInPost = endpoint({ method: 'POST', safety: 'plain', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
+// The writes as their endpoints declare them, for `useWrite`.
+export const HotelWrites = { post, reserve, checkIn: checkInPost } as const
 const guestList = endpoint({ method: 'GET', path: '/sales/customers', reply: z.unknown(), label: GuestLabel, read: 'json' })
 
 const property = hotelRead(Property, 'Hotel property')

@@ -1,4 +1,4 @@
-import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import type { PayrollData } from './fakePayrollData.ts'
 
 // The payroll set-up in the fake business service: enrolled staff, banks,
@@ -180,7 +180,7 @@ export const payrollSetupRoutes: FakeRoute<PayrollData>[] = [
       if (!member) return problem(400, 'The staff member is not on payroll.')
       const loanId = data.nextId++
       data.loans.push({ loanId, staffId: member.staffId, staff: member.staff, amount: Number(body.amount), installment: Number(body.installment), amountPaid: 0, valueDate: String(body.valueDate), startDate: String(body.startDate), status: 0 })
-      return envelope(loanId)
+      return unlessDropped(data.dropReplies, 'POST /payroll/loans', envelope(loanId))
     },
   },
   ...inputRoutes(

@@ -1,7 +1,8 @@
 import { useRef, useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { HumanResourcesWrites } from '../../shared/humanResources/humanResourcesService.ts'
 
 // A keyed write that moves money for one record: after no answer, or a refusal
 // that may be of a resent twin, the record is read again, and one that now
@@ -20,7 +21,9 @@ export function useReadBackWrite<Body extends object>(options: {
   const [failure, setFailure] = useState<string | null>(null)
   const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
   const lastStatus = useRef<number | null>(null)
-  const write = useKeyedWrite<Body, unknown>({
+  const write = useWrite<Body, unknown>({
+    // Each goes out as a post of the human-resources transport.
+    endpoint: HumanResourcesWrites.post,
     kind: options.kind,
     scope: options.scope,
     send: options.send,

@@ -1,7 +1,7 @@
 import { useState, type ReactNode } from 'react'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, type KeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { OperationPicker } from '../../shared/inventoryOperations/OperationPicker.tsx'
 import type { OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
 import { rowIdentity } from '../../shared/inventoryOperations/rowRules.ts'
@@ -14,7 +14,7 @@ interface Props<Body extends { storeId: number }> {
   storeField: string
   storeHelp?: string
   stores: readonly OperationRow[]
-  write: KeyedWrite<Body, unknown>
+  write: Write<Body, unknown>
   // The body for the chosen store, or null while the form is not complete.
   bodyOf: (storeId: number) => Body | null
   onDone: (reloaded: boolean) => void

@@ -17,7 +17,7 @@ const MinimumOutput = 0.0001
 // Records what the batch actually made, per output item, into the
 // finished-goods store; each field starts at its planned quantity.
 export function FinaliseBatchDialog({ batch, stores, onDone, onClose }: Props) {
-  const write = useBatchWrite<FinaliseBody>('production-finalise', batch.id, 2, (body, signal) => ProductionService.finalizeProduction({ params: batch.id, body, signal }))
+  const write = useBatchWrite<FinaliseBody>('production-finalise', batch.id, 2, ProductionService.finalizeProduction)
   const outputs = useProductionBatch(batch).batch.items.filter((item) => item.isOutput)
   // What the user typed per output item; an untouched field holds its planned quantity.
   const [entered, setEntered] = useState<Record<number, string>>({})

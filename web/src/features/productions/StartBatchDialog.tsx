@@ -11,7 +11,7 @@ interface Props {
 }
 
 export function StartBatchDialog({ batch, stores, onDone, onClose }: Props) {
-  const write = useBatchWrite<StartBody>('production-start', batch.id, 1, (body, signal) => ProductionService.startProduction({ params: batch.id, body, signal }))
+  const write = useBatchWrite<StartBody>('production-start', batch.id, 1, ProductionService.startProduction)
   return (
     <BatchWriteDialog
       title={<>Start <bdi>{batch.batchNo}</bdi></>}

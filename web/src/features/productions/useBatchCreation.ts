@@ -1,7 +1,7 @@
 import { useRef } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { z } from 'zod'
-import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { ProductionService, type NewBatch, type ProductionBatch } from './productionService.ts'
 import { productionKeys } from './queryKeys.ts'
 
@@ -35,7 +35,8 @@ export function useBatchCreation() {
   const client = useQueryClient()
   // The first send of a body goes straight out; any later one reads back first.
   const fresh = useRef(false)
-  const write = useKeyedWrite<NewBatch, unknown>({
+  const write = useWrite<NewBatch, unknown>({
+    endpoint: ProductionService.createProduction,
     kind: Kind,
     scope: Scope,
     send: async (body, signal) => {

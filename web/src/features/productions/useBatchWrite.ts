@@ -1,6 +1,7 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { isUnconfirmed, useKeyedWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
+import type { DeclaredWrite } from '../../platform/api/endpoint.ts'
+import { isUnconfirmed, useWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { ProductionService } from './productionService.ts'
 import { productionKeys } from './queryKeys.ts'
@@ -30,13 +31,16 @@ export const stepOrDone =
     }
   }
 
+type BatchStep<Body> = DeclaredWrite & ((parts: { params: number; body: Body; signal: AbortSignal }) => Promise<unknown>)
+
 // `reaches`: the batch's status once the step has landed.
-export function useBatchWrite<Body extends { storeId: number }>(kind: string, batchId: number, reaches: number, send: (body: Body, signal: AbortSignal) => Promise<unknown>) {
+export function useBatchWrite<Body extends { storeId: number }>(kind: string, batchId: number, reaches: number, step: BatchStep<Body>) {
   const client = useQueryClient()
-  return useKeyedWrite<Body, unknown>({
+  return useWrite<Body, unknown>({
+    endpoint: step,
     kind,
     scope: String(batchId),
-    send: stepOrDone(batchId, reaches, send),
+    send: stepOrDone(batchId, reaches, (body: Body, signal) => step({ params: batchId, body, signal })),
     readBack: statusReadBack(batchId),
     reload: async () => {
       void client.invalidateQueries({ queryKey: stockKeys.all })

@@ -15,7 +15,7 @@ function submissionText(kind: InvoiceKind, status: number, body: Record<string, 
 }
 
 // These calls never restarted set-up on a refusal.
-const postInvoice = endpoint({
+export const postInvoice = endpoint({
   method: 'POST',
   safety: { readBack: 'Invoices' },
   path: (kind: InvoiceKind) => (kind === 'PreSales' ? '/sales/pre-sales' : '/sales/proforma'),

@@ -3,9 +3,9 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
 import { DeliveryStatusNumbers, isDeliveryStatus, statusesFor, type DeliveryStatus } from './deliveryStatus.ts'
-import { OrderDeskService, type DeliveryOrder } from './orderDeskService.ts'
+import { OrderDeskService, patchDeliveryStatus, type DeliveryOrder } from './orderDeskService.ts'
 import { deliveryOrderKeys } from './queryKeys.ts'
 
 const UpdateFailed = 'Failed to update status'
@@ -38,7 +38,8 @@ interface Props {
 export function DeliveryStatusButtons({ order, onChanged }: Props) {
   const client = useQueryClient()
   const [failure, setFailure] = useState<string | null>(null)
-  const write = useKeyedWrite<{ status: number }, unknown>({
+  const write = useWrite<{ status: number }, unknown>({
+    endpoint: patchDeliveryStatus,
     kind: 'delivery-status',
     scope: order.docRef,
     send: (body, signal) => OrderDeskService.updateDeliveryStatus(order.docRef, body, signal),

@@ -117,7 +117,7 @@ const getOpenCarts = endpoint({
   options: { failure: problemText },
 })
 
-const patchDeliveryStatus = endpoint({
+export const patchDeliveryStatus = endpoint({
   method: 'PATCH',
   safety: { readBack: 'Delivery Orders' },
   path: (docRef: string) => `/settings/brisklane/delivery-orders/${encodeURIComponent(docRef)}/status`,

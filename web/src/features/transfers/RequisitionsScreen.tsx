@@ -6,8 +6,8 @@ import { Button, IconButton } from '../../kit/Button.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { UnconfirmedNotice, useWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { readNumber, type OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
 import { quantityCell, rowIdentity, toggled } from '../../shared/inventoryOperations/rowRules.ts'
@@ -64,7 +64,8 @@ export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: bool
   const page = useInventoryPage(requisitionKeys.lists(), () => Operations.transferRequests())
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
-  const fulfil = useKeyedWrite<Fulfilment, unknown>({
+  const fulfil = useWrite<Fulfilment, unknown>({
+    endpoint: InventoryWrites.post,
     kind: 'requisition-fulfilment',
     scope: 'transfer-requisitions',
     send: (body, signal) => Operations.fulfilTransferRequests(body.ids, signal),

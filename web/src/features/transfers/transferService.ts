@@ -34,6 +34,9 @@ const postAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfers' },
 // Receiving names the receiving outlet itself, in place of the page's own.
 const receiveAt = endpoint({ method: 'POST', safety: { readBack: 'Get Transfer Detail' }, path: (id: string) => `/transfers/${part(id)}/receive`, reply: Acknowledged, label: 'Receive Transfer', withoutOutlet: true })
 
+// The writes as their endpoints declare them, for `useWrite`.
+export const TransferWrites = { post: postAt, receive: receiveAt } as const
+
 export const NoOutletText = 'Current outlet ID not found or invalid.'
 
 // Every quantity passes the quantity rule before anything is sent.

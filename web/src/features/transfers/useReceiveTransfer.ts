@@ -1,9 +1,9 @@
 import { useState } from 'react'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { useKeyedWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { useSettleStockMove } from './transferQueries.ts'
-import { TransferService } from './transferService.ts'
+import { TransferService, TransferWrites } from './transferService.ts'
 
 export const ReceiveTexts = {
   wrongOutlet: 'You are not authorized to receive this transfer. Please switch to the correct outlet to complete this action.',
@@ -22,7 +22,8 @@ export function receiveProblem(error: unknown): string {
 export function useReceiveTransfer(transferId: string) {
   const settle = useSettleStockMove()
   const [problem, setProblem] = useState<string | null>(null)
-  const write = useKeyedWrite<{ transferId: string }, unknown>({
+  const write = useWrite<{ transferId: string }, unknown>({
+    endpoint: TransferWrites.receive,
     kind: 'transfer-receipt',
     scope: transferId,
     send: (body, signal) => TransferService.receiveTransfer(body.transferId, BusinessContext.getCurrentOutletId(), body.idempotencyKey, signal),

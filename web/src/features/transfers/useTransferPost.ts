@@ -1,9 +1,9 @@
 import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
-import { sameBody, useKeyedWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { sameBody, useWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { byDestination, type TransferLine } from './transferLine.ts'
 import { useSettleStockMove } from './transferQueries.ts'
-import { TransferService, type TransferPostBody } from './transferService.ts'
+import { TransferService, TransferWrites, type TransferPostBody } from './transferService.ts'
 
 export const PostFailedText = 'Failed to post transfer. Please try again.'
 
@@ -41,7 +41,8 @@ const postReadBack: ReadBack<TransferPostBody, Movements> = {
 export function useTransferPost(scope: string, onPosted: (movements: Movements) => void) {
   const settle = useSettleStockMove()
   const [problem, setProblem] = useState<string | null>(null)
-  const write = useKeyedWrite<TransferPostBody, Movements>({
+  const write = useWrite<TransferPostBody, Movements>({
+    endpoint: TransferWrites.post,
     kind: 'stock-transfer',
     scope,
     send: (body, signal) => TransferService.postTransfer(body, signal),

@@ -67,6 +67,14 @@ export interface Endpoint<Reply extends z.ZodType, Params> {
   query: (queryKey: QueryKey, ...input: Input<Params>) => EndpointQuery<z.output<Reply>>
 }
 
+// What a write declares of itself: how a repeat after no answer is made safe.
+export interface DeclaredWrite {
+  readonly label: string
+  readonly safety: WriteSafety
+}
+
+export type WriteEndpoint<Reply extends z.ZodType, Params> = Endpoint<Reply, Params> & DeclaredWrite
+
 const Senders: Record<Method, (path: string, body: unknown, options: ApiRequestOptions) => Promise<Envelope>> = {
   GET: (path, _body, options) => ApiClient.get(path, options),
   DELETE: (path, _body, options) => ApiClient.delete(path, options),
@@ -105,12 +113,20 @@ export interface DeclaredEndpoint {
 // Every endpoint made so far, reads and writes, as declared.
 export const declaredEndpoints: DeclaredEndpoint[] = []
 
+// A write made over the client itself, outside `endpoint()`, declares itself here.
+export function declaredWrite(method: WriteMethod, label: string, safety: WriteSafety): DeclaredWrite {
+  declaredEndpoints.push({ method, path: null, label, safety })
+  return { label, safety }
+}
+
 const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: CallParts | undefined): string =>
   typeof path === 'string' ? path : path((parts as { params: Params }).params)
 
 // The one way a service module calls the business service: a signed-in (or a
 // public) call whose reply is read through its schema, so a reply of another shape fails at
 // the call that received it, never further on.
+export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params> & { method: WriteMethod }): WriteEndpoint<Reply, Params>
+export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params>
 export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params> {
   const { method, path, reply, label, read = 'body', withoutOutlet = false, access = 'signed-in', options } = spec
   declaredEndpoints.push({ method, path: typeof path === 'string' ? path : null, label, safety: spec.safety ?? null })
@@ -123,6 +139,7 @@ export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: Endp
   }
   const call = ((...input: Input<Params>) => send(input[0])) as Endpoint<Reply, Params>
   Object.defineProperty(call, 'label', { value: label })
+  if (spec.safety !== undefined) Object.defineProperty(call, 'safety', { value: spec.safety })
   call.query = (queryKey, ...input) => ({ queryKey, queryFn: ({ signal }) => send({ ...input[0], signal }) })
   return call
 }

@@ -1,6 +1,6 @@
 import { render, screen } from '@testing-library/react'
 import { describe, expect, it } from 'vitest'
-import type { Check } from './useKeyedWrite.ts'
+import type { Check } from './keyedWrite.ts'
 import type { WritePhase } from './keyedWrite.ts'
 import { UnconfirmedNotice } from './UnconfirmedNotice.tsx'
 

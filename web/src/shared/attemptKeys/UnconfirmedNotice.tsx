@@ -1,7 +1,7 @@
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import type { WritePhase } from './keyedWrite.ts'
-import type { Check } from './useKeyedWrite.ts'
+import type { Check } from './keyedWrite.ts'
 import { CheckingText, lockedText, RecordedNoticeText, StartAgainText } from './writeTexts.ts'
 
 interface Props {

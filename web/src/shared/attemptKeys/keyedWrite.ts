@@ -12,6 +12,24 @@ export const WriteTimeoutMs = 30_000
 // unconfirmed: the body is locked until a retry or a start-again.
 export type WritePhase = 'open' | 'sending' | 'checking' | 'unconfirmed'
 
+// After no answer: `keyed`, a retry is safe by the key; `absent`, the read
+// shows it did not land; `unknown`, no read could tell.
+export type Check = 'keyed' | 'absent' | 'unknown'
+
+export type WriteResult<Result> =
+  // `reloaded` is false when reading back what changed failed.
+  // `recorded`: no answer came, and reading back showed it landed.
+  | { kind: 'confirmed'; result: Result; reloaded: boolean; recorded?: true }
+  | { kind: 'refused'; error: unknown }
+  // No answer: the body is held, locked.
+  | { kind: 'unconfirmed' }
+  // No answer to a plain write: nothing is held, what it changes was reloaded.
+  | { kind: 'unanswered' }
+  // A body is already out, or being checked.
+  | { kind: 'busy' }
+  // A locked body is held and this one differs from it.
+  | { kind: 'changed' }
+
 export interface WriteState<Body> {
   phase: WritePhase
   attempt: BodyAttempt<Body> | null

@@ -1,4 +1,4 @@
-import type { Check } from './useKeyedWrite.ts'
+import type { Check } from './keyedWrite.ts'
 
 // What the page says of a write that got no answer.
 

@@ -41,3 +41,6 @@ export const HumanResourcesService = {
   save: (path: string, id: number | null | undefined, body: unknown): Promise<unknown> =>
     id === null || id === undefined ? HumanResourcesService.post(path, body) : HumanResourcesService.put(`${path}/${String(id)}`, body),
 } as const
+
+// The writes as their endpoints declare them, for `useWrite`.
+export const HumanResourcesWrites = { post: postAt, put: putAt, delete: deleteAt } as const

@@ -29,6 +29,9 @@ const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Inventory operation
 const returnAt = endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: at, reply: Value, label: 'Create Supplier Return' })
 const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
 
+// The writes as their endpoints declare them, for `useWrite`.
+export const InventoryWrites = { post: postAt, put: putAt, delete: deleteAt, supplierReturn: returnAt } as const
+
 const list = (path: string): Promise<OperationRow[]> => getRows({ params: path })
 const read = (path: string): Promise<unknown> => getValue({ params: path })
 const post = (path: string, body: unknown, signal?: AbortSignal): Promise<unknown> => postAt({ params: path, body, signal })

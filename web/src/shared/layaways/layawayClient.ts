@@ -1,4 +1,5 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
+import { declaredWrite } from '../../platform/api/endpoint.ts'
 import { record } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
@@ -45,6 +46,9 @@ function saveRefusal(status: number, reply: Record<string, unknown> | null): str
 }
 
 const notFoundOr = (text: string) => (status: number) => (status === 404 ? LayawayNotFoundText : `${text}${String(status)}`)
+
+// A layaway holds goods: the service knows a repeat by its reference.
+export const SaveLayaway = declaredWrite('POST', 'Save Layaway', { key: 'uniqueReference' })
 
 export const LayawayClient = {
   save: (body: LayawayBody, source: DocumentSource = DocumentSource.Sales) =>

@@ -9,12 +9,12 @@ import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
 import { RecordPicker } from '../../kit/RecordPicker.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type WriteResult } from '../attemptKeys/index.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { receiptAction, storedReceiptFormat, type ReceiptAction } from '../printing/receipts/receiptFormat.ts'
 import { printDepositReceipt, renderDepositReceipt, type DepositReceiptData, type ReceiptCompany } from './depositReceipt.ts'
 import { choosableTransactors, PaymentModes, postingBody, PostingTitles, type MoneyPosting, type PaymentMode, type PostingMode } from './moneyPosting.ts'
-import { sendPosting } from './sendPosting.ts'
+import { postingEndpoint, sendPosting } from './sendPosting.ts'
 import { usePaymentAccounts } from './paymentAccounts.ts'
 import { localToday, placeOfPosting } from './placeOfPosting.ts'
 import { bankAccounts } from './transactorReaders.ts'
@@ -59,10 +59,10 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const accounts = usePaymentAccounts()
   const banks = bankAccounts(accounts.data ?? [])
 
-  const posting = useKeyedWrite<PostingSent, Posted>({
+  const posting = useWrite<PostingSent, Posted>({
+    endpoint: postingEndpoint(mode),
     kind: 'transactor-posting',
     scope: mode,
-    field: 'uniqueReference',
     send: ({ transactorId: to, ...body }, signal) => sendPosting(mode, to, body, signal),
   })
   // A posting sent without an answer opens again as it was sent, locked,

@@ -1,8 +1,12 @@
 import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
-import { TransactorAccountService } from './transactorAccountService.ts'
+import type { DeclaredWrite } from '../../platform/api/endpoint.ts'
+import { PostingWrites, TransactorAccountService } from './transactorAccountService.ts'
 
 // One posting to a transactor, sent as a keyed write: its `uniqueReference`
 // belongs to this body, so a changed amount never goes out under it.
+// The endpoint a posting of this mode goes to, as it declares itself.
+export const postingEndpoint = (mode: PostingMode): DeclaredWrite => (mode === 'ReceiveFrom' ? PostingWrites.receiveFrom : mode === 'PayTo' ? PostingWrites.payTo : PostingWrites.postTransaction)
+
 export async function sendPosting(mode: PostingMode, transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<{ reply: unknown; uniqueReference: string }> {
   const reply =
     mode === 'ReceiveFrom'

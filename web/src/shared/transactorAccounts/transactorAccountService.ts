@@ -52,6 +52,8 @@ const Answer = z.unknown()
 // A call whose answer the page reads later, or not at all.
 const unread = <Params,>(method: Method, path: (params: Params) => string, label: string, safety: WriteSafety = 'plain') =>
   endpoint((method === 'GET' ? { method, path, reply: Answer, label } : { method, safety, path, reply: Answer, label }) as EndpointSpec<typeof Answer, Params>)
+// A posting moves money: the service knows a repeat by its reference.
+const posting = <Params,>(path: (params: Params) => string, label: string) => endpoint<typeof Answer, Params>({ method: 'POST', safety: { key: 'uniqueReference' }, path, reply: Answer, label })
 const account = (transactorId: number | string, step: string) => `/transactor-accounts/${id(transactorId)}${step}`
 const extension = ({ transactorId, kind }: Extension) => account(transactorId, `/${kind}`)
 
@@ -60,9 +62,12 @@ const getPaymentAccounts = endpoint({ method: 'GET', path: '/transactor-accounts
 const getTransactionTypes = endpoint({ method: 'GET', path: '/reports/filter-options/transaction-types', reply: TransactionTypeList, label: 'Get Transaction Types' })
 // A page that does not read is its own failure, not the shape check's.
 const getReport = unread('GET', ({ transactorId, kind, search }: { transactorId: number; kind: string; search: string }) => account(transactorId, `/reports/${id(kind)}${search}`), 'Get Transactor Report')
-const receiveFrom = unread('POST', (transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor', { key: 'uniqueReference' })
-const payTo = unread('POST', (transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor', { key: 'uniqueReference' })
-const postTransaction = unread('POST', ({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction', { key: 'uniqueReference' })
+const receiveFrom = posting((transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor')
+const payTo = posting((transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor')
+const postTransaction = posting(({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction')
+
+// The postings as their endpoints declare them, for `useWrite`.
+export const PostingWrites = { receiveFrom, payTo, postTransaction } as const
 const createCustomer = endpoint({ method: 'POST', safety: 'plain', path: '/customers', reply: Answer, label: 'Create Customer' })
 const updateCustomer = unread('PUT', (customerId: number) => `/customers/${id(customerId)}`, 'Update Customer')
 const deactivateCustomer = unread('DELETE', (customerId: number) => `/customers/${id(customerId)}`, 'Deactivate Customer')

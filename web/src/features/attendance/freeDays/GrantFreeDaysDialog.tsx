@@ -6,9 +6,10 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
-import { UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import type { FreeDaySummary } from '../attendanceReaders.ts'
 import { useAttendanceStaff } from '../attendanceQueries.ts'
+import { HumanResourcesWrites } from '../../../shared/humanResources/humanResourcesService.ts'
 import { AttendanceService, type GrantBody } from '../attendanceService.ts'
 import { AllActiveStaff, chosenStaffIds, formOfBody, grantBody, grantedText, grantForm, type GrantForm } from '../freeDayRules.ts'
 import { freeDayKeys } from '../queryKeys.ts'
@@ -23,7 +24,8 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   const [typed, setForm] = useState<GrantForm>(() => grantForm(isoDate()))
   const [error, setError] = useState<string | null>(null)
   const [balances, setBalances] = useState<FreeDaySummary[] | null>(null)
-  const write = useKeyedWrite<GrantBody, { created: number }>({
+  const write = useWrite<GrantBody, { created: number }>({
+    endpoint: HumanResourcesWrites.post,
     kind: 'free-day-grant',
     scope: 'grant',
     send: (body, signal) => AttendanceService.grantFreeDays(body, signal),

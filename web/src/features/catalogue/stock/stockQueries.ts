@@ -1,9 +1,9 @@
 import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { figureReadBack, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { figureReadBack, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { fetchStocks, useStockList } from '../../../shared/stock/stockList.ts'
 import { adjustmentTypeKeys } from '../queryKeys.ts'
-import { StockService, type StockAdjustment } from './stockService.ts'
+import { adjustStock, StockService, type StockAdjustment } from './stockService.ts'
 
 const Minute = 60_000
 
@@ -35,7 +35,8 @@ async function quantityAt(adjustment: StockAdjustment): Promise<number> {
 
 export function useAdjustStock(productId: number) {
   const client = useQueryClient()
-  return useKeyedWrite<StockAdjustment, unknown>({
+  return useWrite<StockAdjustment, unknown>({
+    endpoint: adjustStock,
     kind: 'stock-adjustment',
     scope: String(productId),
     send: (adjustment, signal) => StockService.adjustStock(adjustment, signal),

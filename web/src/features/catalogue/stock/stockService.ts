@@ -32,7 +32,7 @@ export interface StockAdjustment {
 }
 
 const getAdjustmentTypes = endpoint({ method: 'GET', path: '/stocks/adjustment-types', reply: AdjustmentTypes, label: 'Fetch Adjustment Types' })
-const adjustStock = endpoint({ method: 'POST', safety: { readBack: 'Fetch Stocks' }, path: '/stocks/adjustments', reply: Acknowledged, label: 'Adjust Stock' })
+export const adjustStock = endpoint({ method: 'POST', safety: { readBack: 'Fetch Stocks' }, path: '/stocks/adjustments', reply: Acknowledged, label: 'Adjust Stock' })
 
 export const StockService = {
   getAdjustmentTypes: (): Promise<AdjustmentType[]> => logged(getAdjustmentTypes.label, () => getAdjustmentTypes()),

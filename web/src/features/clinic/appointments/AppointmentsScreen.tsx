@@ -8,11 +8,11 @@ import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localDay, nextDay } from '../clinicDays.ts'
 import { visitTypeName } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
+import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
@@ -37,13 +37,14 @@ function Appointments() {
     queryKey: clinicKeys.list({ scope, what: 'appointments', from, to, skip }),
     queryFn: ({ signal }) => ClinicService.getAppointments(scope, { from, to, skip }, signal),
   })
-  const schedule = useGuardedWrite(
-    'clinic-appointment',
-    'new',
-    (body: Parameters<typeof ClinicService.createAppointment>[1]) => ClinicService.createAppointment(scope, body),
-    () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
-    ScheduleText,
-  )
+  const schedule = useWrite({
+    endpoint: ClinicWrites.record,
+    kind: 'clinic-appointment',
+    scope: 'new',
+    send: (body: Parameters<typeof ClinicService.createAppointment>[1]) => ClinicService.createAppointment(scope, body),
+    reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
+    failure: ScheduleText,
+  })
   const rows = list.data ?? []
   return (
     <section className="clinic-panel" aria-label="Appointments">

@@ -6,10 +6,10 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { quantityText, wholeOrCents } from '../../../shared/format/formatters.ts'
 import { chargeTypeName, type WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
+import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
@@ -31,8 +31,8 @@ export function ChargesPanel({ entry }: { entry: WorklistEntry }) {
   const [skip, setSkip] = useState(0)
   const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip }, signal) })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
-  const save = useGuardedWrite('clinic-charge', String(encounter.id), (charge: { itemId: number; typeId: number; quantity: number; price: number }) => ClinicService.saveItem(scope, encounter.id, charge), reload, UpdateText)
-  const remove = useGuardedWrite('clinic-charge-removal', String(encounter.id), ({ id }: { id: number }) => ClinicService.removeItem(scope, encounter.id, id), reload, UpdateText)
+  const save = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-charge', scope: String(encounter.id), send: (charge: { itemId: number; typeId: number; quantity: number; price: number }) => ClinicService.saveItem(scope, encounter.id, charge), reload, failure: UpdateText })
+  const remove = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-charge-removal', scope: String(encounter.id), send: ({ id }: { id: number }) => ClinicService.removeItem(scope, encounter.id, id), reload, failure: UpdateText })
   const rows = charges.data ?? []
 
   const settle = (outcome: Awaited<ReturnType<typeof save.run>>, success: string): boolean => {

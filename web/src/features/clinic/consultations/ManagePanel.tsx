@@ -5,10 +5,10 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { visitTypeName, type WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
+import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 
@@ -32,8 +32,8 @@ export function ManagePanel({ entry }: { entry: WorklistEntry }) {
     enabled: term.length >= 2 && !encounter.isClosed,
   })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
-  const assign = useGuardedWrite('clinic-doctor', String(encounter.id), ({ doctorId }: { doctorId: number }) => ClinicService.assignDoctor(scope, encounter.id, doctorId), reload, UpdateText)
-  const close = useGuardedWrite('clinic-close', String(encounter.id), () => ClinicService.closeEncounter(scope, encounter.id), reload, UpdateText)
+  const assign = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-doctor', scope: String(encounter.id), send: ({ doctorId }: { doctorId: number }) => ClinicService.assignDoctor(scope, encounter.id, doctorId), reload, failure: UpdateText })
+  const close = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-close', scope: String(encounter.id), send: () => ClinicService.closeEncounter(scope, encounter.id), reload, failure: UpdateText })
   const settle = (outcome: Awaited<ReturnType<typeof assign.run>>, success: string) => {
     if (outcome.kind === 'done') {
       setEncounter(outcome.result)

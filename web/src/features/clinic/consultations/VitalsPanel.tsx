@@ -5,11 +5,11 @@ import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localMoment } from '../clinicDays.ts'
 import type { WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
+import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
@@ -37,7 +37,7 @@ export function VitalsPanel({ entry }: { entry: WorklistEntry }) {
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [skip, setSkip] = useState(0)
   const vitals = useQuery({ queryKey: clinicKeys.list({ scope, what: 'vitals', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getVitals(scope, encounter.id, { skip }, signal) })
-  const record = useGuardedWrite('clinic-vitals', String(encounter.id), (body: { date: string; values: Values }) => ClinicService.recordVitals(scope, encounter.id, body), () => client.invalidateQueries({ queryKey: clinicKeys.lists() }), RecordText)
+  const record = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-vitals', scope: String(encounter.id), send: (body: { date: string; values: Values }) => ClinicService.recordVitals(scope, encounter.id, body), reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }), failure: RecordText })
   const save = () => {
     const typed = Object.fromEntries(Measures.map(({ key }) => [key, values[key].trim()])) as Values
     if (Object.values(typed).every((value) => value === '')) {

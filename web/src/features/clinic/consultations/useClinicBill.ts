@@ -2,8 +2,8 @@ import { useQueryClient } from '@tanstack/react-query'
 import { useRef } from 'react'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { failureOf } from '../../../shared/serviceCalls/failureOf.ts'
-import { isUnconfirmed, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
-import { ClinicService } from '../clinicService.ts'
+import { isUnconfirmed, useWrite } from '../../../shared/attemptKeys/index.ts'
+import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { ScopeChanged, type ClinicScope } from '../clinicScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { BillKind, BillNotConfirmed, billScope, NotConfirmedText, type BillRequest, type Receipt } from './billRequest.ts'
@@ -17,10 +17,10 @@ export function useClinicBill(scope: ClinicScope, encounterId: number) {
   const first = useRef(false)
   // Why the last bill was not confirmed, in the words to show.
   const failure = useRef(NotConfirmedText)
-  const write = useKeyedWrite<BillRequest, Receipt>({
+  const write = useWrite<BillRequest, Receipt>({
+    endpoint: ClinicWrites.bill,
     kind: BillKind,
     scope: billScope(encounterId),
-    field: 'requestId',
     send: async (request, signal) => {
       try {
         return await ClinicService.billEncounter(scope, encounterId, request, signal)

@@ -7,14 +7,14 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { failureText } from './failureText.ts'
-import { useGuardedWrite, type GuardedOutcome } from '../../../shared/attemptKeys/index.ts'
+import { useWrite, type WriteOutcome } from '../../../shared/attemptKeys/index.ts'
 import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabTest } from './laboratoryReaders.ts'
-import { LaboratoryService } from './laboratoryService.ts'
+import { LaboratoryService, LaboratoryWrite } from './laboratoryService.ts'
 import { ServiceTable } from './ServiceTable.tsx'
 import '../clinic.css'
 
@@ -37,14 +37,15 @@ function LabTests() {
     queryFn: ({ signal }) => (adding ? LaboratoryService.getServiceOptions(scope, skip, signal) : LaboratoryService.getTests(scope, skip, signal)),
   })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
-  const change = useGuardedWrite(
-    'laboratory-test',
-    'catalogue',
-    ({ serviceId, add }: { serviceId: number; add: boolean }) => (add ? LaboratoryService.addTest(scope, serviceId) : LaboratoryService.removeTest(scope, serviceId)),
+  const change = useWrite({
+    endpoint: LaboratoryWrite,
+    kind: 'laboratory-test',
+    scope: 'catalogue',
+    send: ({ serviceId, add }: { serviceId: number; add: boolean }) => (add ? LaboratoryService.addTest(scope, serviceId) : LaboratoryService.removeTest(scope, serviceId)),
     reload,
-    UpdateText,
-  )
-  const settle = (outcome: GuardedOutcome<unknown>, done: string) => {
+    failure: UpdateText,
+  })
+  const settle = (outcome: WriteOutcome<unknown>, done: string) => {
     if (outcome.kind === 'failed') setNotice({ tone: 'danger', text: outcome.text })
     if (outcome.kind === 'done') setNotice({ tone: 'success', text: done })
   }

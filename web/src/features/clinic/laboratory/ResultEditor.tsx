@@ -2,11 +2,11 @@ import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { failureText } from './failureText.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import type { LabRequest } from './laboratoryReaders.ts'
-import { LaboratoryService, ResultNotReadText, type ResultBody } from './laboratoryService.ts'
+import { LaboratoryService, LaboratoryWrite, ResultNotReadText, type ResultBody } from './laboratoryService.ts'
 import { ResultForm } from './ResultForm.tsx'
 import { draftOf } from './resultRules.ts'
 
@@ -18,13 +18,14 @@ export function ResultEditor({ request, onClose }: { request: LabRequest; onClos
   const client = useQueryClient()
   const key = clinicKeys.detail({ scope, what: 'laboratory result', requestId: request.requestId })
   const result = useQuery({ queryKey: key, queryFn: ({ signal }) => LaboratoryService.getResult(scope, request.requestId, signal) })
-  const save = useGuardedWrite(
-    'laboratory-result',
-    String(request.requestId),
-    (body: ResultBody) => LaboratoryService.saveResult(scope, request.requestId, body),
-    () => Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: clinicKeys.lists() })]),
-    SaveResultText,
-  )
+  const save = useWrite({
+    endpoint: LaboratoryWrite,
+    kind: 'laboratory-result',
+    scope: String(request.requestId),
+    send: (body: ResultBody) => LaboratoryService.saveResult(scope, request.requestId, body),
+    reload: () => Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: clinicKeys.lists() })]),
+    failure: SaveResultText,
+  })
   const heading = (
     <h2>
       Result for request #{request.requestId} · <bdi>{request.patientName}</bdi> · <bdi>{request.test}</bdi>

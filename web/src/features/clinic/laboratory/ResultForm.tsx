@@ -3,7 +3,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Field, TextArea, TextField } from '../../../kit/Field.tsx'
-import type { GuardedOutcome } from '../../../shared/attemptKeys/index.ts'
+import type { WriteOutcome } from '../../../shared/attemptKeys/index.ts'
 import type { ResultBody } from './laboratoryService.ts'
 import { ReferenceAdder } from './ReferenceAdder.tsx'
 import { ResultRows } from './ResultRows.tsx'
@@ -13,7 +13,7 @@ interface Props {
   initial: ResultDraft
   completed: boolean
   busy: boolean
-  onSave: (body: ResultBody) => Promise<GuardedOutcome<unknown>>
+  onSave: (body: ResultBody) => Promise<WriteOutcome<unknown>>
   onClose: () => void
 }
 

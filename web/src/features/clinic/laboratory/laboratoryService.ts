@@ -1,4 +1,5 @@
 import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { declaredWrite } from '../../../platform/api/endpoint.ts'
 import { ApiError } from '../../../platform/api/apiError.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
 import { replyOf } from '../../../shared/serviceCalls/replies.ts'
@@ -17,6 +18,9 @@ export const ResultNotReadText = 'Unable to load result.'
 
 const options = (signal?: AbortSignal) => ({ ...signedIn(), reply: 'json' as const, label: Label, signal })
 const url = (path: string) => `/medical/laboratory/${path}`
+
+// The laboratory's catalogue and results move no money, for `useWrite`.
+export const LaboratoryWrite = declaredWrite('POST', Label, 'plain')
 
 const get = (scope: ClinicScope, path: string, signal?: AbortSignal) => inScope(scope, () => ApiClient.get(url(path), options(signal)), (reply) => reply.data)
 const write = (scope: ClinicScope, method: 'post' | 'put', path: string, body: unknown) =>

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { Field, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, UnconfirmedNotice, type KeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { ChangedText, UnconfirmedNotice, type Write } from '../../../shared/attemptKeys/index.ts'
 import { patientLabel, type Encounter, type Patient } from '../clinicReaders.ts'
 import type { EncounterBody } from '../clinicService.ts'
 import { draftOfEncounter, EncounterNeedsText, encounterOf, newEncounterDraft, type EncounterDraft } from './encounterDraft.ts'
@@ -12,7 +12,7 @@ const StartText = 'Unable to start encounter.'
 
 interface Props {
   patient: Patient
-  write: KeyedWrite<EncounterBody, Encounter | null>
+  write: Write<EncounterBody, Encounter | null>
   onClose: () => void
   // `recorded`: no answer came, and reading back found it.
   onStarted: (encounter: Encounter | null, recorded: boolean) => void

@@ -6,10 +6,10 @@ import { Field, Select } from '../../../kit/Field.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, recordsReadBack, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { patientLabel, visitTypeName, type Encounter, type Patient, type WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService, type EncounterBody } from '../clinicService.ts'
+import { ClinicService, ClinicWrites, type EncounterBody } from '../clinicService.ts'
 import { EncounterActions, type EncounterView } from '../consultations/EncounterActions.tsx'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
@@ -40,7 +40,8 @@ export function PatientEncounters({ patient, canSeeRecords, onOpen }: Props) {
     queryKey: clinicKeys.list({ scope, what: 'patient-encounters', patient: patient.id, closed, skip }),
     queryFn: ({ signal }) => ClinicService.getEncounters(scope, patient.id, { closed, skip }, signal),
   })
-  const start = useKeyedWrite<EncounterBody, Encounter | null>({
+  const start = useWrite<EncounterBody, Encounter | null>({
+    endpoint: ClinicWrites.encounter,
     kind: 'clinic-encounter',
     scope: `${scope.businessId}:${scope.outletId}:${String(patient.id)}`,
     send: (body, signal) => ClinicService.createEncounter(scope, body, signal),

@@ -5,10 +5,10 @@ import { Button } from '../../../kit/Button.tsx'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { localMoment } from '../clinicDays.ts'
 import type { Encounter } from '../clinicReaders.ts'
-import { ClinicService, type ClinicalItemsBody } from '../clinicService.ts'
+import { ClinicService, ClinicWrites, type ClinicalItemsBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
@@ -37,13 +37,14 @@ export function ClinicalItemsPanel({ patient, encounter }: { patient: RecordsPat
     queryKey: clinicKeys.list({ scope, what: 'clinical-items', patient: patient.id, encounter: consultationId, skip }),
     queryFn: ({ signal }) => ClinicService.getClinicalItems(scope, patient.id, consultationId, { skip }, signal),
   })
-  const save = useGuardedWrite(
-    'clinic-items',
-    `${String(patient.id)}:${String(consultationId)}`,
-    (body: ClinicalItemsBody) => ClinicService.addClinicalItems(scope, patient.id, consultationId, body),
-    () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
-    SaveText,
-  )
+  const save = useWrite({
+    endpoint: ClinicWrites.record,
+    kind: 'clinic-items',
+    scope: `${String(patient.id)}:${String(consultationId)}`,
+    send: (body: ClinicalItemsBody) => ClinicService.addClinicalItems(scope, patient.id, consultationId, body),
+    reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
+    failure: SaveText,
+  })
   const clearDraft = () => {
     setDraft(emptyItemDraft(draft.type))
     setSearch('')

@@ -4,11 +4,11 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localMoment } from '../clinicDays.ts'
 import type { Encounter } from '../clinicReaders.ts'
-import { ClinicService, type NoteBody } from '../clinicService.ts'
+import { ClinicService, ClinicWrites, type NoteBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
@@ -36,13 +36,14 @@ export function NotesPanel({ patient, encounter }: { patient: RecordsPatient; en
     queryKey: clinicKeys.list({ scope, what: 'notes', patient: patient.id, encounter: consultationId, skip }),
     queryFn: ({ signal }) => ClinicService.getNotes(scope, patient.id, consultationId, { skip }, signal),
   })
-  const add = useGuardedWrite(
-    'clinic-note',
-    consultationId === null ? `patient-${String(patient.id)}` : String(consultationId),
-    (body: NoteBody) => (consultationId === null ? ClinicService.addPatientNote(scope, patient.id, body) : ClinicService.addNote(scope, consultationId, body)),
-    () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
-    AddText,
-  )
+  const add = useWrite({
+    endpoint: ClinicWrites.record,
+    kind: 'clinic-note',
+    scope: consultationId === null ? `patient-${String(patient.id)}` : String(consultationId),
+    send: (body: NoteBody) => (consultationId === null ? ClinicService.addPatientNote(scope, patient.id, body) : ClinicService.addNote(scope, consultationId, body)),
+    reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }),
+    failure: AddText,
+  })
   const save = () => {
     const items = noteLinesOf(text)
     if (items === null) {

@@ -5,10 +5,10 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText } from '../usePageAction.ts'
 import { roomStatusName } from '../hotelReaders.ts'
-import { HotelService } from '../hotelService.ts'
+import { HotelService, HotelWrites } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { checkInAllowed, checkInConfirmed, CheckInTexts, reasonTexts, UnreadableCheckInText, type ReservedRoomCheckIn } from './checkIn.ts'
 import { ReservationStatus, reservationStatusName } from './frontDeskReaders.ts'
@@ -32,13 +32,14 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
   const [identifying, setIdentifying] = useState(false)
   const [outcome, setOutcome] = useState<Outcome>(null)
   // A state-guarded write: the service checks the room and guest expected, so no key goes with it.
-  const checkIn = useGuardedWrite(
-    'hotel-check-in',
-    String(reservedRoomId),
-    (body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal) => HotelService.checkInReservedRoom(reservedRoomId, reservationId, body, signal),
-    () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
-    ActionFailedText,
-  )
+  const checkIn = useWrite({
+    endpoint: HotelWrites.checkIn,
+    kind: 'hotel-check-in',
+    scope: String(reservedRoomId),
+    send: (body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal) => HotelService.checkInReservedRoom(reservedRoomId, reservationId, body, signal),
+    reload: () => client.invalidateQueries({ queryKey: hotelKeys.lists() }),
+    failure: ActionFailedText,
+  })
 
   // After any failure the room is read again and shown as the service now has it.
   const afterFailure = async (mismatch: boolean): Promise<void> => {

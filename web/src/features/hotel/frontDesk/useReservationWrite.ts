@@ -2,8 +2,8 @@ import { useQueryClient } from '@tanstack/react-query'
 import { useRef } from 'react'
 import { ApiError } from '../../../platform/api/apiError.ts'
 import type { User } from '../../../platform/auth/authReaders.ts'
-import { sameBody, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
-import { HotelService } from '../hotelService.ts'
+import { sameBody, useWrite } from '../../../shared/attemptKeys/index.ts'
+import { HotelService, HotelWrites } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { NoReceiptText, type ReservationRequest } from './frontDeskReaders.ts'
 import { draftScope, forgetRequest, heldIdentity, keepForRecovery, reservationIdentity, ReservationKind, savedRequest, UnreadableText } from './savedRequest.ts'
@@ -32,10 +32,10 @@ export function useReservationWrite(user: User | null) {
   const authorization = useRef<{ username: string; password: string } | null>(null)
   const lastFailure = useRef<unknown>(null)
   const lastReference = useRef<string | null>(null)
-  const write = useKeyedWrite<ReservationRequest, Receipt>({
+  const write = useWrite<ReservationRequest, Receipt>({
+    endpoint: HotelWrites.reserve,
     kind: ReservationKind,
     scope,
-    field: 'uniqueReference',
     send: async (body, signal) => {
       const request = { ...body, uniqueReference: reservationIdentity(scope) }
       lastReference.current = request.uniqueReference

@@ -10,9 +10,9 @@ import { Table, TableHead } from '../../../kit/Table.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { RoomStatus, roomStatusName, type HousekeepingRoom } from '../hotelReaders.ts'
-import { HotelService } from '../hotelService.ts'
+import { HotelService, HotelWrites } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
 import { CleaningDialog } from './CleaningDialog.tsx'
 import { proposedStatus, StatusChoices } from './housekeepingRules.ts'
@@ -27,8 +27,8 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
   const rooms = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getHousekeeping(signal), retry: false })
   const lookups = useQuery({ queryKey: hotelKeys.list('lookups'), queryFn: ({ signal }) => HotelService.getLookups(signal), retry: false })
   const reload = () => client.invalidateQueries({ queryKey: key })
-  const clean = useGuardedWrite('hotel-cleaning', 'room', ({ id, ...body }: { id: number; staffId: number; score: number; max: number }, signal) => HotelService.cleanRoom(id, body, signal), reload, ActionFailedText)
-  const status = useGuardedWrite('hotel-room-status', 'room', ({ id, statusId }: { id: number; statusId: number }, signal) => HotelService.setRoomStatus(id, statusId, signal), reload, ActionFailedText)
+  const clean = useWrite({ endpoint: HotelWrites.post, kind: 'hotel-cleaning', scope: 'room', send: ({ id, ...body }: { id: number; staffId: number; score: number; max: number }, signal) => HotelService.cleanRoom(id, body, signal), reload, failure: ActionFailedText })
+  const status = useWrite({ endpoint: HotelWrites.post, kind: 'hotel-room-status', scope: 'room', send: ({ id, statusId }: { id: number; statusId: number }, signal) => HotelService.setRoomStatus(id, statusId, signal), reload, failure: ActionFailedText })
   const [tab, setTab] = useState<'dirty' | 'all'>('dirty')
   const [open, setOpen] = useState<Open>(null)
   const [statusId, setStatusId] = useState<number>(RoomStatus.dirty)

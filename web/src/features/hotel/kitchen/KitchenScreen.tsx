@@ -7,9 +7,9 @@ import { Table, TableHead } from '../../../kit/Table.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import type { Meal } from '../hotelReaders.ts'
-import { HotelService } from '../hotelService.ts'
+import { HotelService, HotelWrites } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
-import { useGuardedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
 import { MealDialog } from './MealDialog.tsx'
 import { MealStatuses, mealStatusName, mealStep, orderedText, receiptText } from './mealRules.ts'
@@ -21,13 +21,14 @@ export function KitchenScreen() {
   const key = hotelKeys.list('meals')
   const meals = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getMeals(signal), retry: false })
   const lookups = useQuery({ queryKey: hotelKeys.list('lookups'), queryFn: ({ signal }) => HotelService.getLookups(signal), retry: false })
-  const advance = useGuardedWrite(
-    'hotel-meal-step',
-    'meal',
-    ({ id, ...body }: { id: number; statusId: number; staffId?: number }, signal) => HotelService.transitionMeal(id, body, signal),
-    () => client.invalidateQueries({ queryKey: key }),
-    ActionFailedText,
-  )
+  const advance = useWrite({
+    endpoint: HotelWrites.post,
+    kind: 'hotel-meal-step',
+    scope: 'meal',
+    send: ({ id, ...body }: { id: number; statusId: number; staffId?: number }, signal) => HotelService.transitionMeal(id, body, signal),
+    reload: () => client.invalidateQueries({ queryKey: key }),
+    failure: ActionFailedText,
+  })
   const [tab, setTab] = useState('0')
   const [open, setOpen] = useState<Meal | null>(null)
   const [notice, setNotice] = useState<Notice | null>(null)

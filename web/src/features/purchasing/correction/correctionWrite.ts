@@ -1,5 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useKeyedWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
+import { useWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
 import { transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { supplyKeys, transactorLedgerKeys } from '../queryKeys.ts'
 import { SupplyService } from '../supplyService.ts'
@@ -32,7 +32,8 @@ const correctionReadBack = (supplyId: number): ReadBack<CorrectionBody, unknown>
 // after no answer the purchase is read back before the correction goes again.
 export function useCorrectionWrite(supplyId: number) {
   const client = useQueryClient()
-  return useKeyedWrite({
+  return useWrite({
+    endpoint: SupplyService.correctSupply,
     kind: 'supply-correction',
     scope: String(supplyId),
     send: (body: CorrectionBody, signal) => SupplyService.correctSupply({ params: supplyId, body, signal }),

@@ -1,7 +1,7 @@
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { keyFamily } from '../../../platform/query/keyFamily.ts'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { PurchaseOrder } from './purchaseOrder.ts'
 
 export const purchaseOrderKeys = keyFamily('purchase-orders')
@@ -40,7 +40,8 @@ export interface NewOrderBody {
 // A new order is a document: it goes out under a key that belongs to its body.
 export function useCreateOrder() {
   const client = useQueryClient()
-  return useKeyedWrite<NewOrderBody, unknown>({
+  return useWrite<NewOrderBody, unknown>({
+    endpoint: InventoryWrites.post,
     kind: 'purchase-order',
     scope: 'new',
     send: (body, signal) => InventoryOperationsService.createPurchaseRequest({ ...body }, signal),

@@ -1,5 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query'
-import { useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { availablePaymentKeys, supplyKeys, transactorLedgerKeys } from '../queryKeys.ts'
 import { SupplyService, type PaymentFields } from '../supplyService.ts'
@@ -19,10 +19,10 @@ export type InvoicePayment = PaymentFields & { supplyId: number }
 
 export function useInvoicePayment(supplyId: number) {
   const reload = useReload()
-  return useKeyedWrite({
+  return useWrite({
+    endpoint: SupplyService.recordSupplyPayment,
     kind: 'invoice-payment',
     scope: String(supplyId),
-    field: 'uniqueReference',
     send: ({ supplyId: id, ...body }: InvoicePayment, signal) => SupplyService.recordSupplyPayment({ params: id, body, signal }),
     reload,
   })
@@ -36,7 +36,8 @@ export interface Allocation {
 
 export function useAllocation(supplyId: number) {
   const reload = useReload()
-  return useKeyedWrite({
+  return useWrite({
+    endpoint: SupplyService.allocateSupplyPayment,
     kind: 'supply-allocation',
     scope: String(supplyId),
     send: ({ supplyId: id, ...body }: Allocation, signal) => SupplyService.allocateSupplyPayment({ params: id, body, signal }),
@@ -48,10 +49,10 @@ export type SupplierPayment = PaymentFields & { supplierId: number; storeId: num
 
 export function useSupplierPayment() {
   const reload = useReload()
-  return useKeyedWrite({
+  return useWrite({
+    endpoint: SupplyService.recordSupplierPayment,
     kind: 'supplier-payment',
     scope: 'advance',
-    field: 'uniqueReference',
     send: (body: SupplierPayment, signal) => SupplyService.recordSupplierPayment({ body, signal }),
     reload,
   })

@@ -1,21 +1,21 @@
 import { useCallback, useRef, useState } from 'react'
-import { useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { useReloadReturns } from './refundQueries.ts'
 import type { StoreReturn } from './refundLines.ts'
 import { NothingRecorded, remember, returnsToSend, type RefundMemory } from './refundMemory.ts'
 
-export type RefundOutcome = { kind: 'done' } | { kind: 'failed'; error: unknown } | { kind: 'unconfirmed' } | { kind: 'changed' } | { kind: 'busy' }
+export type RefundOutcome = { kind: 'done' } | { kind: 'failed'; error: unknown } | Exclude<WriteResult<unknown>, { kind: 'confirmed' | 'refused' }>
 
 // Posts a refund's returns one store after another, each under its own key.
 // The stores the service confirmed are remembered until the refund is done, so
 // confirming again after a failure part-way sends only the others.
 export function useRefundPost() {
   const reload = useReloadReturns()
-  const write = useKeyedWrite<StoreReturn, unknown>({
+  const write = useWrite<StoreReturn, unknown>({
+    endpoint: InventoryWrites.supplierReturn,
     kind: 'supplier-return',
     scope: 'supply-refund',
-    field: 'uniqueReference',
     send: (body, signal) => Operations.createSupplierReturn({ ...body }, signal),
     reload,
   })

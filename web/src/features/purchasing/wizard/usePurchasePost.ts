@@ -1,7 +1,7 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { availablePaymentKeys, supplyKeys, transactorLedgerKeys } from '../queryKeys.ts'
@@ -28,10 +28,10 @@ export const postedText = (posted: PostedPurchase): string => `Receipt ${posted.
 // allocations and terms that follow it.
 export function usePurchasePost(scope: string, confirmed: () => void = () => undefined) {
   const client = useQueryClient()
-  const write = useKeyedWrite<PurchaseBody, PostedPurchase>({
+  const write = useWrite<PurchaseBody, PostedPurchase>({
+    endpoint: PurchaseService.postSupply,
     kind: PostKind,
     scope,
-    field: 'uniqueReference',
     send: (body, signal) => PurchaseService.postSupply({ body, signal }),
     reload: () => Promise.all([supplyKeys.all, stockKeys.all].map((queryKey) => client.invalidateQueries({ queryKey }))),
   })

@@ -6,9 +6,10 @@ import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type ReadBack, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useWrite, type ReadBack, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { cartItemCount, lineName, type CartCustomer, type CartLine, type RecalledDocument } from '../cart/index.ts'
 import { InvoiceType, type InvoiceDraft, type InvoiceKind } from '../salesRequests.ts'
+import { postInvoice } from '../invoices.ts'
 import { SalesService } from '../salesService.ts'
 import { invoiceDraftOf, reviewTotalOf, savedTotalOf, type InvoicePricing } from './invoiceDraft.ts'
 import { JustSavedTexts, printSavedDocument } from './printSavedDocument.ts'
@@ -93,7 +94,8 @@ export function SaveDocumentFlow(props: SaveDocumentFlowProps) {
   const [printError, setPrintError] = useState<string | null>(null)
   // A save stores a document: one key per draft, so a repeat stores nothing new.
   const queryClient = useQueryClient()
-  const save = useKeyedWrite<InvoiceDraft, SavedReply>({
+  const save = useWrite<InvoiceDraft, SavedReply>({
+    endpoint: postInvoice,
     kind: `document-${kind}`,
     scope: 'save',
     send: ({ idempotencyKey, ...draft }, signal) => SalesService.submitInvoice(draft, kind, { idempotencyKey: idempotencyKey ?? '', signal }),

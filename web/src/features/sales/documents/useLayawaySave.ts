@@ -1,7 +1,8 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, sameBody, useKeyedWrite, type KeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { ChangedText, sameBody, useWrite, type Write, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { SaveLayaway } from '../../../shared/layaways/layawayClient.ts'
 import type { CartApi } from '../cart/index.ts'
 import { SalesService, type LayawaySale } from '../salesService.ts'
 import { layawayOf, layawaySavedText } from './recallAtTill.ts'
@@ -16,7 +17,7 @@ export interface LayawaySave {
   // "Add to Layaway" from the cart menu.
   add: () => void
   retry: () => void
-  write: KeyedWrite<LayawaySale, Saved>
+  write: Write<LayawaySale, Saved>
 }
 
 // The cart kept as a layaway for its customer, then cleared. It holds goods:
@@ -24,10 +25,10 @@ export interface LayawaySave {
 // out only after "Start again".
 export function useLayawaySave(cart: CartApi): LayawaySave {
   const queryClient = useQueryClient()
-  const write = useKeyedWrite<LayawaySale, Saved>({
+  const write = useWrite<LayawaySale, Saved>({
+    endpoint: SaveLayaway,
     kind: 'layaway',
     scope: cart.cartKey,
-    field: 'uniqueReference',
     send: (body) => SalesService.saveLayaway(body),
     reload: () => savedDocumentsChanged(queryClient),
   })

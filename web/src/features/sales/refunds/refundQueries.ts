@@ -1,8 +1,8 @@
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
-import { recordsReadBack, useKeyedWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
+import { recordsReadBack, useWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
 import { refundKeys } from './queryKeys.ts'
-import { RefundService, type RefundRequest } from './refundService.ts'
+import { payRefund, RefundService, submitRefund, type RefundRequest } from './refundService.ts'
 import type { RefundPayment } from './refundValues.ts'
 
 export function useActiveRefunds() {
@@ -34,7 +34,8 @@ const paymentReadBack: ReadBack<RefundPayment, unknown> = {
 // so an unconfirmed one shows.
 export function useSubmitRefund() {
   const queryClient = useQueryClient()
-  return useKeyedWrite<RefundRequest, number | null>({
+  return useWrite<RefundRequest, number | null>({
+    endpoint: submitRefund,
     kind: 'refund',
     scope: 'new-refund',
     send: (request, signal) => RefundService.submitRefund(request, signal),
@@ -45,7 +46,8 @@ export function useSubmitRefund() {
 
 export function usePayRefund(refundId: number) {
   const queryClient = useQueryClient()
-  return useKeyedWrite<RefundPayment, unknown>({
+  return useWrite<RefundPayment, unknown>({
+    endpoint: payRefund,
     kind: 'refund-payment',
     scope: String(refundId),
     send: (payment, signal) => RefundService.payRefund(payment, signal),

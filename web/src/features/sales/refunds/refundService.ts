@@ -47,8 +47,8 @@ const listOf = <Entry extends z.ZodType>(entry: Entry) =>
 const RefundList = listOf(Refund)
 
 const getReceipt = endpoint({ method: 'GET', path: (receiptNo: string) => `/sales/receipt/${encodeURIComponent(receiptNo)}`, reply: Receipt, label: 'Get Receipt' })
-const submitRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refund', reply: Created, label: 'Submit Refund' })
-const payRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refunds/pay', reply: Acknowledged, label: 'Pay Refund' })
+export const submitRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refund', reply: Created, label: 'Submit Refund' })
+export const payRefund = endpoint({ method: 'POST', safety: { readBack: 'Get Active Refunds' }, path: '/sales/refunds/pay', reply: Acknowledged, label: 'Pay Refund' })
 const getActive = endpoint({ method: 'GET', path: (search: string) => `/sales/refunds/active${search}`, reply: RefundList, label: 'Get Active Refunds' })
 const authorizeRefund = endpoint({ method: 'POST', safety: 'plain', path: (refundId: number) => `/sales/refunds/${String(refundId)}/authorize`, reply: Acknowledged, label: 'Authorize Refund' })
 

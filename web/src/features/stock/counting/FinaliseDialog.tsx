@@ -2,10 +2,10 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
-import { StockCountService, type Finalisation } from './stockCountService.ts'
+import { CountWrites, StockCountService, type Finalisation } from './stockCountService.ts'
 
 interface Props {
   sessionId: number
@@ -29,10 +29,10 @@ export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, on
   const [typeId, setTypeId] = useState('')
   const [zeroUntouched, setZeroUntouched] = useState(false)
   const [problem, setProblem] = useState<string | null>(null)
-  const finalise = useKeyedWrite<Finalisation, unknown>({
+  const finalise = useWrite<Finalisation, unknown>({
+    endpoint: CountWrites.finalise,
     kind: 'stock-count-finalise',
     scope: String(sessionId),
-    field: 'idempotencyKey',
     send: (body, signal) => StockCountService.finalizeSession(sessionId, body, signal),
     reload,
     // The service knows a finalisation by no key: after no answer the session is read back.

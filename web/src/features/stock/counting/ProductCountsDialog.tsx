@@ -6,14 +6,14 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useKeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { countKeys } from './countQueries.ts'
 import { defaultCategory, entryOf, EntryProblemText } from './countEntry.ts'
 import { summaryAfter, withResults } from './countRules.ts'
-import { StockCountService, type ManagerEntry, type MasterSheet, type SheetItem } from './stockCountService.ts'
+import { CountWrites, StockCountService, type ManagerEntry, type MasterSheet, type SheetItem } from './stockCountService.ts'
 
 interface Props {
   sessionId: number
@@ -47,13 +47,15 @@ export function ProductCountsDialog({ sessionId, item, canRecord, onClose }: Pro
     })
     await client.refetchQueries({ queryKey: countKeys.sheet(sessionId) })
   }
-  const record = useKeyedWrite<ManagerEntry, unknown>({
+  const record = useWrite<ManagerEntry, unknown>({
+    endpoint: CountWrites.entry,
     kind: 'stock-count-entry',
     scope: `${String(sessionId)}:${String(item.productId)}`,
     send: (body, signal) => StockCountService.submitManagerEntry(sessionId, body, signal),
     reload: applyResults,
   })
-  const clear = useKeyedWrite<{ productId: number }, unknown>({
+  const clear = useWrite<{ productId: number }, unknown>({
+    endpoint: CountWrites.reset,
     kind: 'stock-count-clear',
     scope: `${String(sessionId)}:${String(item.productId)}`,
     send: (body, signal) => StockCountService.resetProductCounts(sessionId, body.productId, { idempotencyKey: body.idempotencyKey }, signal),

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
+import { declaredWrite } from '../../../platform/api/endpoint.ts'
 import { members } from '../../../platform/api/memberNames.ts'
 import { readReply } from '../../../platform/api/readReply.ts'
 import { signedIn } from '../../../platform/auth/signedIn.ts'
@@ -11,6 +12,15 @@ import { operationRows, operationValue, readNumber as numeric } from '../../../s
 
 const options = (label: string, signal?: AbortSignal): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label, signal })
 const Sub = 'Stock count'
+// The writes of a session's counts, for `useWrite`. A finalised session moves
+// stock, and an entry or a reset changes what it will move; the service knows
+// none by a key, so the session's sheet shows whether one landed.
+export const CountWrites = {
+  entry: declaredWrite('POST', 'Submit Manager Entry', { readBack: Sub }),
+  reset: declaredWrite('POST', 'Reset Product Counts', { readBack: Sub }),
+  finalise: declaredWrite('POST', 'Finalize Session', { readBack: Sub }),
+} as const
+
 const part = (id: number | string): string => encodeURIComponent(String(id))
 const since = (value?: string): string => (value ? `?since=${encodeURIComponent(value)}` : '')
 

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { Table } from '../../../kit/Table.tsx'
-import { UnconfirmedNotice, type KeyedWrite } from '../../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, type Write } from '../../../shared/attemptKeys/index.ts'
 import { OperationPicker } from '../../../shared/inventoryOperations/OperationPicker.tsx'
 import { useCatalogueRows } from '../catalogueLists.ts'
 import { useIncentiveParties } from './incentiveParties.ts'
@@ -13,7 +13,7 @@ import { LineEntry } from './LineEntry.tsx'
 // the form is locked: Retry sends the same body, Start again unlocks it.
 export function IncentiveDialog({ activity, write, failure, onSubmit, onRetry, onClose }: {
   activity: Activity
-  write: KeyedWrite<IncentiveBody, unknown>
+  write: Write<IncentiveBody, unknown>
   failure: string | null
   onSubmit: (body: IncentiveBody) => void
   onRetry: () => void

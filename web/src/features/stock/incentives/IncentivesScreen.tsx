@@ -7,8 +7,8 @@ import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useKeyedWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, moneyCell } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
@@ -40,10 +40,10 @@ export function IncentivesScreen() {
   const [activity, setActivity] = useState<Activity | null>(null)
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
   const [refusal, setRefusal] = useState<string | null>(null)
-  const record = useKeyedWrite<IncentiveBody, unknown>({
+  const record = useWrite<IncentiveBody, unknown>({
+    endpoint: InventoryWrites.post,
     kind: 'stock-incentive',
     scope: 'incentives',
-    field: 'idempotencyKey',
     send: (body, signal) => Operations.createIncentive({ ...body }, signal),
     // Known by no key: the list shows whether one of its kind and value landed.
     readBack: incentiveReadBack,

@@ -4,8 +4,8 @@ import { Button } from '../../../kit/Button.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, UnconfirmedNotice, useKeyedWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
@@ -46,10 +46,10 @@ export function MarginErrorsScreen() {
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [limit, setLimit] = useState(DefaultBatchSize)
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
-  const resolve = useKeyedWrite<Resolution, unknown>({
+  const resolve = useWrite<Resolution, unknown>({
+    endpoint: InventoryWrites.post,
     kind: 'margin-resolution',
     scope: 'margin-issues',
-    field: 'idempotencyKey',
     send: (body, signal) => Operations.resolveMarginIssues(body, signal),
     readBack: resolutionReadBack,
     reload: () => client.refetchQueries({ queryKey: MarginKey }, { throwOnError: true }),

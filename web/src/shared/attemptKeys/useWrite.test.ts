@@ -1,20 +1,23 @@
 import { act, renderHook } from '@testing-library/react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { clearAttemptKey } from './attemptKeys.ts'
+import { clearAttemptKey, drawAttempt } from './attemptKeys.ts'
 import { recordsReadBack } from './readBack.ts'
-import { useKeyedWrite, type KeyedWriteOptions } from './useKeyedWrite.ts'
+import { useWrite, type WriteOptions } from './useWrite.ts'
 
 interface Deposit {
   customerId: number
   amount: number
 }
-type Sent = Deposit & { idempotencyKey?: string }
+type Sent = Deposit & { idempotencyKey?: string; requestId?: string }
 
 const lost = () => new ApiError({ status: 0 }, { kind: 'network' })
 const refused = () => new ApiError({ status: 400, title: 'Amount too large' })
 
-function deposits(answers: (() => unknown)[], extra: Partial<KeyedWriteOptions<Deposit, string>> = {}) {
+const Keyed = { label: 'Record Deposit', safety: { key: 'requestId' } } as const
+const ReadBack = { label: 'Record Deposit', safety: { readBack: 'Get Deposits' } } as const
+
+function deposits(answers: (() => unknown)[], extra: Partial<WriteOptions<Deposit, string>> = {}) {
   const sent: Sent[] = []
   const reload = vi.fn(() => Promise.resolve())
   const send = (body: Sent) => {
@@ -22,7 +25,7 @@ function deposits(answers: (() => unknown)[], extra: Partial<KeyedWriteOptions<D
     const answer = answers.shift()?.()
     return answer instanceof Error ? Promise.reject(answer) : Promise.resolve('ok')
   }
-  const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send, reload, ...extra }))
+  const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: Keyed, kind: 'deposit', scope: 'customer-7', send, reload, ...extra }))
   return { hook, sent, reload }
 }
 
@@ -49,7 +52,7 @@ describe('a keyed write', () => {
       expect(await hook.result.current.retry()).toEqual({ kind: 'confirmed', result: 'ok', reloaded: true })
     })
     expect(sent[1]).toEqual(sent[0])
-    expect(sent[0].idempotencyKey).toMatch(/^[0-9a-f-]{36}$/)
+    expect(sent[0].requestId).toMatch(/^[0-9a-f-]{36}$/)
     expect(hook.result.current.phase).toBe('open')
   })
 
@@ -69,12 +72,12 @@ describe('a keyed write', () => {
       hook.result.current.cancel()
     })
     await act(() => hook.result.current.submit(body))
-    expect(new Set(sent.map((entry) => entry.idempotencyKey)).size).toBe(5)
+    expect(new Set(sent.map((entry) => entry.requestId)).size).toBe(5)
     expect(sent.map((entry) => entry.amount)).toEqual([2500, 1000, 1000, 1000, 1000])
   })
 
   it('carries the key in the body member it is given', async () => {
-    const { hook, sent } = deposits([() => 'ok'], { field: 'uniqueReference' })
+    const { hook, sent } = deposits([() => 'ok'], { endpoint: { label: 'Record Deposit', safety: { key: 'uniqueReference' } } })
     await act(() => hook.result.current.submit({ customerId: 7, amount: 10 }))
     expect(sent[0]).toMatchObject({ uniqueReference: expect.any(String) as string })
     expect(sent[0]).not.toHaveProperty('idempotencyKey')
@@ -82,7 +85,7 @@ describe('a keyed write', () => {
 
   it('gives up after 30 seconds as unconfirmed, never busy for ever', async () => {
     vi.useFakeTimers()
-    const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send: () => new Promise<string>(() => undefined) }))
+    const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: Keyed, kind: 'deposit', scope: 'customer-7', send: () => new Promise<string>(() => undefined) }))
     let outcome: unknown
     act(() => {
       void hook.result.current.submit({ customerId: 7, amount: 5 }).then((result) => (outcome = result))
@@ -129,7 +132,7 @@ describe('a write the service knows by no key', () => {
       return found instanceof Error ? Promise.reject(found) : Promise.resolve(found)
     }
     const readBack = recordsReadBack<Deposit, Deposit, string>(read, () => 'found', 'the customer’s statement')
-    const hook = renderHook(() => useKeyedWrite<Deposit, string>({ kind: 'deposit', scope: 'customer-7', send, readBack }))
+    const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: ReadBack, kind: 'deposit', scope: 'customer-7', send, readBack }))
     return { hook, sent, held }
   }
   const deposit = { customerId: 7, amount: 2500 }
@@ -198,5 +201,49 @@ describe('a write the service knows by no key', () => {
     expect(write.sent).toHaveLength(2)
     expect(write.sent[1]).toEqual(write.sent[0])
     expect(write.held).toEqual([deposit])
+  })
+})
+
+describe('a plain write', () => {
+  const Plain = { label: 'Rename Deposit', safety: 'plain' } as const
+
+  it('is never held by an attempt an earlier page left under its name', () => {
+    drawAttempt('deposit', 'customer-7', { customerId: 7, amount: 5 })
+    const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: Plain, kind: 'deposit', scope: 'customer-7', send: () => Promise.resolve('ok') }))
+    expect(hook.result.current.locked).toBe(false)
+  })
+
+  it('takes one press while it is out, carries no key, and holds nothing after no answer', async () => {
+    let answer: (value: string) => void = () => undefined
+    const sent: Sent[] = []
+    const replies: (() => Promise<string>)[] = [() => new Promise<string>((resolve) => (answer = resolve)), () => Promise.reject(lost()), () => Promise.resolve('ok')]
+    const reload = vi.fn(() => Promise.resolve())
+    const send = (body: Sent) => {
+      sent.push(body)
+      return replies.shift()?.() ?? Promise.resolve('ok')
+    }
+    const hook = renderHook(() => useWrite<Deposit, string>({ endpoint: Plain, kind: 'deposit', scope: 'customer-7', send, reload }))
+    const body = { customerId: 7, amount: 5 }
+    let first: Promise<unknown> = Promise.resolve()
+    act(() => {
+      first = hook.result.current.submit(body)
+    })
+    await act(async () => {
+      expect(await hook.result.current.submit(body)).toEqual({ kind: 'busy' })
+    })
+    answer('ok')
+    await act(async () => {
+      expect(await first).toEqual({ kind: 'confirmed', result: 'ok', reloaded: true })
+    })
+    await act(async () => {
+      expect(await hook.result.current.run(body)).toEqual({ kind: 'failed', text: 'The service did not answer. The current state is shown; check it before trying again.' })
+    })
+    expect(hook.result.current.locked).toBe(false)
+    expect(reload).toHaveBeenCalledTimes(2)
+    await act(async () => {
+      expect(await hook.result.current.run(body)).toEqual({ kind: 'done', result: 'ok' })
+    })
+    expect(sent).toEqual([body, body, body])
+    expect(sessionStorage.length).toBe(0)
   })
 })

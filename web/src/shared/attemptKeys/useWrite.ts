@@ -1,53 +1,48 @@
 import { useCallback, useLayoutEffect, useRef, useState } from 'react'
 import { z } from 'zod'
+import type { DeclaredWrite, WriteSafety } from '../../platform/api/endpoint.ts'
 import { drawAttempt, heldAttempt, sameBody, type BodyAttempt } from './attemptKeys.ts'
 import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan } from './attemptPlan.ts'
-import { isUnconfirmed, openWrite, withTimeout, writeStep, WriteTimeoutMs, type WriteEvent, type WritePhase, type WriteState } from './keyedWrite.ts'
+import { isUnconfirmed, openWrite, withTimeout, writeStep, WriteTimeoutMs, type Check, type WriteEvent, type WritePhase, type WriteResult, type WriteState } from './keyedWrite.ts'
 import type { ReadBack } from './readBack.ts'
+import { outcomeOf, type WriteOutcome } from './writeOutcome.ts'
 
-// The one way a write that creates or moves money, stock or a document goes
-// out: under a key that belongs to its body, with a time-out, and locked after
-// no answer until it is retried unchanged or started again. Only a key the
-// service knows a write by (`uniqueReference`, `requestId`) makes a retry safe;
-// a write sent under `idempotencyKey` alone is never sent again after no answer
-// until what the service holds has been read back.
+// The one way the page writes, as its endpoint declares the write made safe.
+// Under a key the service knows a repeat by (`uniqueReference`, `requestId`)
+// a body goes out under the key drawn for it, and after no answer it is locked
+// and a retry resends exactly it. Under a read-back it carries `idempotencyKey`,
+// which nothing relies on, and is never sent again after no answer until what
+// the service holds shows it did not land. A plain write moves nothing: a
+// second press while one is out is refused, and nothing is kept after it.
 
 export type KeyField = 'uniqueReference' | 'requestId' | 'idempotencyKey'
 export type ServiceKey = Exclude<KeyField, 'idempotencyKey'>
 
-// After no answer: `keyed`, a retry is safe by the key; `absent`, the read
-// shows it did not land; `unknown`, no read could tell.
-export type Check = 'keyed' | 'absent' | 'unknown'
-
+const keyFieldOf = (safety: WriteSafety): KeyField => (typeof safety === 'object' && 'key' in safety ? safety.key : 'idempotencyKey')
+// Where one hook serves several endpoints, the body names the one it goes to.
+type Declaring<Body> = DeclaredWrite | ((body: NoInfer<Body>) => DeclaredWrite)
+const safetyOf = <Body,>(endpoint: Declaring<Body>, body: Body): WriteSafety => ('safety' in endpoint ? endpoint : endpoint(body)).safety
 const isServiceKey = (field: KeyField): field is ServiceKey => field !== 'idempotencyKey'
 
-export interface KeyedWriteOptions<Body extends object, Result> {
+export interface WriteOptions<Body extends object, Result> {
+  // The endpoint the body goes to: its declaration says how the write is made safe.
+  endpoint: Declaring<Body>
   // The attempt's kind and the caller's key, as sessionStorage keeps them.
   kind: string
   scope: string
-  // Where the key travels: the body's own key member, else `idempotencyKey`.
-  field?: KeyField
   send: (body: Body & Partial<Record<KeyField, string>>, signal: AbortSignal) => Promise<Result>
   // Reloads what the write changes: after a success, and after no answer so
   // the page shows what the service holds before a retry is offered.
   reload?: () => Promise<unknown>
-  // How a write sent without a service key learns whether it landed.
+  // How a write declared `readBack` learns whether it landed; without it the
+  // page cannot tell, and says so.
   readBack?: ReadBack<Body, Result>
   timeoutMs?: number
+  // The text of a refusal the service gives no words for, as `run` tells it.
+  failure?: string
 }
 
-export type WriteResult<Result> =
-  // `reloaded` is false when reading back what changed failed.
-  // `recorded`: no answer came, and reading back showed it landed.
-  | { kind: 'confirmed'; result: Result; reloaded: boolean; recorded?: true }
-  | { kind: 'refused'; error: unknown }
-  | { kind: 'unconfirmed' }
-  // A body is already out, or being checked.
-  | { kind: 'busy' }
-  // A locked body is held and this one differs from it.
-  | { kind: 'changed' }
-
-export interface KeyedWrite<Body, Result> {
+export interface Write<Body, Result> {
   phase: WritePhase
   // Sending, checking or unconfirmed: the form may not change.
   locked: boolean
@@ -62,6 +57,8 @@ export interface KeyedWrite<Body, Result> {
   recorded: boolean
   // Sends a new body; the locked body again when it is the same.
   submit: (body: Body) => Promise<WriteResult<Result>>
+  // Submits, and tells the result in the user's words.
+  run: (body: Body) => Promise<WriteOutcome<Result>>
   // Sends the locked body again under its key, after reading back where no
   // service key guards it; one nothing could read back goes only on this
   // explicit press, never on a press of the form's own button.
@@ -92,16 +89,18 @@ async function readQuietly<Body, Result>(readBack: ReadBack<Body, Result>, body:
   }
 }
 
-export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOptions<Body, Result>): KeyedWrite<Body, Result> {
+export function useWrite<Body extends object, Result>(options: WriteOptions<Body, Result>): Write<Body, Result> {
   const latest = useRef(options)
   useLayoutEffect(() => {
     latest.current = options
   })
-  const keyed = isServiceKey(options.field ?? 'idempotencyKey')
-  const [state, setState] = useState<WriteState<Body>>(() => restored<Body>(options.kind, options.scope))
+  // A plain write keeps nothing to restore.
+  const [state, setState] = useState<WriteState<Body>>(() => ('safety' in options.endpoint && options.endpoint.safety === 'plain' ? openWrite : restored<Body>(options.kind, options.scope)))
   const current = useRef(state)
   // A body restored from an earlier page has not been read back yet.
-  const [check, setCheck] = useState<Check | null>(() => (state.phase === 'open' ? null : keyed ? 'keyed' : 'unknown'))
+  const [check, setCheck] = useState<Check | null>(() =>
+    state.attempt === null ? null : isServiceKey(keyFieldOf(safetyOf(options.endpoint, state.attempt.body))) ? 'keyed' : 'unknown',
+  )
   const [recorded, setRecorded] = useState(false)
 
   const move = useCallback((event: WriteEvent<Body>): WriteState<Body> => {
@@ -144,7 +143,8 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
 
   const send = useCallback(
     async (attempt: BodyAttempt<Body>): Promise<WriteResult<Result>> => {
-      const { field = 'idempotencyKey', send, reload, timeoutMs = WriteTimeoutMs } = latest.current
+      const { endpoint, send, reload, timeoutMs = WriteTimeoutMs } = latest.current
+      const field = keyFieldOf(safetyOf(endpoint, attempt.body))
       const body = { ...attempt.body, [field]: attempt.key.uniqueReference }
       try {
         return await confirmed(await withTimeout((signal) => send(body, signal), timeoutMs), {})
@@ -180,7 +180,7 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
       const before = current.current
       if (before.phase !== 'unconfirmed' || before.attempt === null) return { kind: 'busy' }
       const { attempt } = before
-      if (!isServiceKey(latest.current.field ?? 'idempotencyKey')) {
+      if (!isServiceKey(keyFieldOf(safetyOf(latest.current.endpoint, attempt.body)))) {
         move({ type: 'retry' })
         const landing = await readLanding(attempt.body)
         if (typeof landing === 'object') return confirmed(landing.result, { recorded: true })
@@ -198,6 +198,31 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
     [confirmed, move, readLanding, send],
   )
 
+  // A plain write: only one out at a time; no key, no lock after no answer.
+  const sendPlain = useCallback(
+    async (body: Body): Promise<WriteResult<Result>> => {
+      const { send, reload, timeoutMs = WriteTimeoutMs } = latest.current
+      const settled = (after: WriteState<Body>): void => {
+        current.current = after
+        setState(after)
+      }
+      settled({ phase: 'sending', attempt: null })
+      setRecorded(false)
+      try {
+        return await confirmed(await withTimeout((signal) => send(body, signal), timeoutMs), {})
+      } catch (error) {
+        if (!isUnconfirmed(error)) {
+          settled(openWrite)
+          return { kind: 'refused', error }
+        }
+        await reload?.().catch(() => undefined)
+        settled(openWrite)
+        return { kind: 'unanswered' }
+      }
+    },
+    [confirmed],
+  )
+
   const retry = useCallback(() => again(true), [again])
 
   const submit = useCallback(
@@ -205,14 +230,17 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
       const before = current.current
       if (before.phase === 'sending' || before.phase === 'checking') return { kind: 'busy' }
       if (before.phase === 'unconfirmed') return before.attempt !== null && sameBody(before.attempt.body, body) ? again(false) : { kind: 'changed' }
-      const { kind, scope, field = 'idempotencyKey', readBack } = latest.current
+      const { kind, scope, endpoint, readBack } = latest.current
+      const safety = safetyOf(endpoint, body)
+      if (safety === 'plain') return sendPlain(body)
+      const field = keyFieldOf(safety)
       const attempt = drawAttempt(kind, scope, body)
       move({ type: 'send', attempt })
       setRecorded(false)
       if (!isServiceKey(field) && readBack !== undefined) keepAttemptPlan(beforeKind(kind), scope, { before: await readQuietly(readBack, body) })
       return send(attempt)
     },
-    [again, move, send],
+    [again, move, send, sendPlain],
   )
 
   return {
@@ -224,6 +252,7 @@ export function useKeyedWrite<Body extends object, Result>(options: KeyedWriteOp
     where: options.readBack?.where ?? null,
     recorded,
     submit,
+    run: useCallback(async (body: Body) => outcomeOf(await submit(body), latest.current.failure), [submit]),
     retry,
     startAgain: useCallback(() => {
       setRecorded(false)
