@@ -11,6 +11,7 @@ import { scopeName } from './countScopes.ts'
 import { NewSessionDialog } from './NewSessionDialog.tsx'
 import { inRegisterFilter, NoRegisterFilter } from './registerFilter.ts'
 import { RegisterFilters } from './RegisterFilters.tsx'
+import { SelectionDialog } from './SelectionDialog.tsx'
 import type { CountSession } from './stockCountService.ts'
 
 type StatusTab = 'all' | 'open' | 'finalized'
@@ -32,6 +33,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
   const [tab, setTab] = useState<StatusTab>('all')
   const [creating, setCreating] = useState(false)
   const [filter, setFilter] = useState(NoRegisterFilter)
+  const [viewing, setViewing] = useState<CountSession | null>(null)
   const listed = (sessions.data ?? []).filter((session) => !cancelled.has(session.id))
   const needle = search.trim().toLowerCase()
   const shown = listed
@@ -49,7 +51,16 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
         </div>
       ),
     },
-    { key: 'scope', header: 'Product scope', render: (session) => scopeName(session.selectionMode) },
+    {
+      key: 'scope',
+      header: 'Product scope',
+      render: (session) => (
+        <div>
+          <div>{scopeName(session.selectionMode)}</div>
+          <Button size="sm" variant="ghost" onClick={() => { setViewing(session) }}>View selection</Button>
+        </div>
+      ),
+    },
     {
       key: 'accuracy',
       header: 'Count accuracy',
@@ -95,6 +106,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
         onRetry={() => void sessions.refetch()}
         emptyTitle="No stock-count sessions"
       />
+      {viewing && <SelectionDialog session={viewing} onClose={() => { setViewing(null) }} />}
       {creating && (
         <NewSessionDialog
           stores={lookups.stores}

@@ -87,6 +87,10 @@ export type MasterSheet = z.infer<typeof MasterSheet>
 export const CounterResult = members({ entryId: num, participantId: text, quantity: num, location: text, locationId: numOrNull, typeId: numOrNull, enteredOn: text })
 export type CounterResult = z.infer<typeof CounterResult>
 
+// One item a product scope can be made of: a department, a purchase invoice, a lay away…
+export const SelectionItem = members({ universalId: text, description: text })
+export type SelectionItem = z.infer<typeof SelectionItem>
+
 const Invitation = members({ token: text, expiresAt: text, expiresOn: text, expiry: text })
 
 export interface NewSession {
@@ -118,7 +122,9 @@ export const StockCountService = {
   getSessionItems: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/items${since(from)}`), options('Get Session Items'))).data),
   getItemCounts: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/item-counts${since(from)}`), options('Get Item Counts'))).data),
   getSummary: async (id: number) => operationValue((await ApiClient.get(sessionsAt(id, '/summary'), options('Get Summary'))).data),
-  getSelectionItems: async (mode: number) => operationRows((await ApiClient.get(`/product-selection/items?mode=${String(mode)}`, options('Get Selection Items'))).data),
+  // A reply that is not a list is refused, never read as a scope without items.
+  getSelectionItems: async (mode: number, signal?: AbortSignal): Promise<SelectionItem[]> =>
+    readReply(z.array(SelectionItem), operationValue((await ApiClient.get(`/product-selection/items?mode=${String(mode)}`, options('Get Selection Items', signal))).data), 'Get Selection Items').filter((item) => item.universalId !== ''),
   createSession: async (session: NewSession): Promise<unknown> => operationValue((await ApiClient.post('/stock-count/sessions', session, options('Create Session'))).data),
   saveItemCount: async (count: Record<string, unknown>) => operationValue((await ApiClient.post('/stock-count/sessions/counts', count, options('Save Item Count'))).data),
   deleteItemCount: async (id: number) => operationValue((await ApiClient.delete(`/stock-count/sessions/counts/${part(id)}`, options('Delete Item Count'))).data),
