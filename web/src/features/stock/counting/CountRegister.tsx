@@ -3,6 +3,7 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
 import { countKeys, useCountSessions } from './countQueries.ts'
@@ -102,7 +103,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
         rows={shown}
         isLoading={sessions.isLoading}
         isError={sessions.isError}
-        error={new Error('Unable to load stock-count sessions. Refresh and try again.')}
+        error={describeError(sessions.error, 'Unable to load stock-count sessions. Refresh and try again.')}
         onRetry={() => void sessions.refetch()}
         emptyTitle="No stock-count sessions"
       />

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { envelope, problem, type FakeAnswer } from '../../../test/fakeRoute.ts'
 import { countData, countRoutes } from './fakeRoutes.ts'
 import { CountRegister } from './CountRegister.tsx'
 
@@ -10,7 +11,7 @@ configure({ asyncUtilTimeout: 8_000 })
 
 const Names = ['Monthly count — December', 'Dairy check', 'Year end']
 
-function show(change: (sessions: ReturnType<typeof countData>['sessions']) => void = () => undefined, selectionItems?: unknown) {
+function show(change: (sessions: ReturnType<typeof countData>['sessions']) => void = () => undefined, selectionItems?: unknown, sessionsAnswer?: FakeAnswer) {
   const data = countData()
   if (selectionItems !== undefined) data.selectionItems = selectionItems as typeof data.selectionItems
   const base = data.sessions[0]
@@ -21,6 +22,7 @@ function show(change: (sessions: ReturnType<typeof countData>['sessions']) => vo
   ]
   change(data.sessions)
   service.use(fakeRoutes(countRoutes, data))
+  if (sessionsAnswer) service.use(fakeRoutes([{ method: 'GET', path: '/stock-count/sessions', answer: () => sessionsAnswer }], {}))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <CountRegister canManage={false} cancelled={new Set()} onOpen={() => undefined} />
@@ -58,6 +60,18 @@ describe('the stock-count register', () => {
     const note = (name: string) => screen.getByText(name).closest('tr')?.querySelector('[title]')?.getAttribute('title')
     expect(note('Monthly count — December')).toBe('1 recorded matches; 1 zero-stock matches confirmed at finalisation.')
     expect(note('Dairy check')).toBe('Uncounted products remain unmatched until finalisation.')
+  })
+})
+
+describe('a register that cannot be read', () => {
+  it.each<{ reply: string; answer: FakeAnswer; shows: string }>([
+    { reply: 'refused in words', answer: problem(409, 'Stock counts are paused for the year-end audit.'), shows: 'Stock counts are paused for the year-end audit.' },
+    { reply: 'refused without words', answer: { status: 503 }, shows: 'Unable to load stock-count sessions. Refresh and try again.' },
+    { reply: 'cut to something that is not a list', answer: envelope({ rows: 'cut' }), shows: 'Unable to load stock-count sessions. Refresh and try again.' },
+  ])('says so when the list is $reply', async ({ answer, shows }) => {
+    show(undefined, undefined, answer)
+    expect(await screen.findByText(shows)).toBeTruthy()
+    expect(screen.queryByText('No stock-count sessions')).toBeNull()
   })
 })
 

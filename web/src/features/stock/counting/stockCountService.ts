@@ -117,7 +117,9 @@ export interface Finalisation {
 const sessionsAt = (id: number | string, path = ''): string => `/stock-count/sessions/${part(id)}${path}`
 
 export const StockCountService = {
-  getSessions: async (): Promise<CountSession[]> => operationRows((await ApiClient.get('/stock-count/sessions', options('Get Stock Count Sessions'))).data).map((row) => CountSession.parse(row)),
+  // Lists that are not lists are refused: a cut reply must not read as no sessions, or as a product nobody counted.
+  getSessions: async (): Promise<CountSession[]> =>
+    readReply(z.array(CountSession), operationValue((await ApiClient.get('/stock-count/sessions', options('Get Stock Count Sessions'))).data), 'Get Stock Count Sessions'),
   getSession: async (id: number): Promise<CountSession> => readReply(CountSession, operationValue((await ApiClient.get(sessionsAt(id), options('Get Session'))).data), 'Get Session'),
   getSessionItems: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/items${since(from)}`), options('Get Session Items'))).data),
   getItemCounts: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/item-counts${since(from)}`), options('Get Item Counts'))).data),
@@ -139,7 +141,7 @@ export const StockCountService = {
   getMasterSheet: async (id: number, signal?: AbortSignal): Promise<MasterSheet> =>
     readReply(MasterSheet, operationValue((await ApiClient.get(sessionsAt(id, '/master-sheet'), options(Sub, signal))).data), Sub),
   getCounterResults: async (id: number, productId: number): Promise<CounterResult[]> =>
-    operationRows((await ApiClient.get(sessionsAt(id, `/products/${part(productId)}/counter-results`), options(Sub))).data).map((row) => CounterResult.parse(row)),
+    readReply(z.array(CounterResult), operationValue((await ApiClient.get(sessionsAt(id, `/products/${part(productId)}/counter-results`), options(Sub))).data), Sub),
   getLocations: async (id: number) => operationRows((await ApiClient.get(sessionsAt(id, '/locations'), options(Sub))).data),
   submitManagerEntry: async (id: number, entry: ManagerEntry & { idempotencyKey?: string }, signal?: AbortSignal) =>
     operationValue((await ApiClient.post(sessionsAt(id, '/manager-entries'), entry, options(Sub, signal))).data),
