@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { record } from '../../platform/api/memberNames.ts'
+import { listReply } from '../../shared/serviceCalls/listReply.ts'
 
 // Readers of the staff service's records; a member that is missing or of
 // another type reads as its empty value, so one odd record never hides a list.
@@ -49,7 +50,7 @@ export const StaffReader = record({
   guarantors: listOf(GuarantorReader),
 })
 export type StaffRecord = z.output<typeof StaffReader>
-export const StaffListReader = listOf(StaffReader)
+export const StaffListReader = listReply(StaffReader)
 
 const Choice = record({ id, name: words })
 export type Choice = z.output<typeof Choice>
@@ -69,11 +70,11 @@ export const AssignedRolesReader = record({ assignedRoleIds: listOf(id) })
 
 const UserGroup = record({ id, description: words, roleString: words, userCount: z.coerce.number().catch(0) })
 export type UserGroup = z.output<typeof UserGroup>
-export const UserGroupListReader = listOf(UserGroup)
+export const UserGroupListReader = listReply(UserGroup)
 
 const Designation = record({ id, description: words, groupId: optionalId, groupName: words, isGroupOwned: flag })
 export type Designation = z.output<typeof Designation>
-export const DesignationListReader = listOf(Designation)
+export const DesignationListReader = listReply(Designation)
 
 // A create's answer: the new record's id, however the service sends it.
 export const CreatedIdReader = z

@@ -56,6 +56,22 @@ describe('the staff page', { timeout: 20_000 }, () => {
     await waitFor(() => { expect(address()).toBe(lands) })
   })
 
+  it.each([
+    { list: 'staff', path: '/staff', opens: '/administrative/staff/manage', answer: { status: 200, body: { success: true, data: { rows: 'cut' } } }, shown: 'The business service answered something unexpected. Please try again.' },
+    { list: 'staff', path: '/staff', opens: '/administrative/staff/manage', answer: { status: 403, body: { status: 403, title: 'Forbidden' } }, shown: 'An error occurred. Please try again.' },
+    { list: 'designations', path: '/designations', opens: '/administrative/staff/manage/designations', answer: { status: 200, body: { success: true, data: { rows: 'cut' } } }, shown: 'The business service answered something unexpected. Please try again.' },
+  ])('a $list list answered $answer.status with no list says so, never "no records" or a status word', async ({ path, opens, answer, shown }) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    show(opens, all, staffData(), staffRoutes.map((route) => (route.method === 'GET' && route.path === path ? { ...route, answer: () => answer } : route)))
+    expect(await screen.findByText(shown)).toBeTruthy()
+    expect(screen.queryByText(/^No staff found$|^No designations$|^Forbidden$/)).toBeNull()
+  })
+
+  it('a staff list answered without data lists nobody', async () => {
+    show('/administrative/staff/manage', all, staffData(), staffRoutes.map((route) => (route.method === 'GET' && route.path === '/staff' ? { ...route, answer: () => ({ status: 200, body: { success: true, data: null } }) } : route)))
+    expect(await screen.findByText('No staff found')).toBeTruthy()
+  })
+
   it('the system account shows its badge and no actions', async () => {
     show('/administrative/staff/manage/details/11', all)
     await screen.findByRole('heading', { name: 'System Account' })
