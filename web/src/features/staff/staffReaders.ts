@@ -59,14 +59,18 @@ export type StaffFormData = z.output<typeof StaffFormDataReader>
 
 const Role = record({ roleId: id, name: words, description: words })
 export type Role = z.output<typeof Role>
-const RoleGroup = record({ groupId: id, groupName: words, roles: listOf(Role) })
+// Role sets are sent whole ("Apply All Roles", a group's edit), so a catalogue
+// or an assignment that is not a list is refused rather than read as no roles.
+const roleIds = z.array(z.coerce.number().int())
+const RoleGroup = record({ groupId: id, groupName: words, roles: z.array(Role) })
 export type RoleGroup = z.output<typeof RoleGroup>
 export const RoleCatalogueReader = record({
-  groups: listOf(RoleGroup),
-  assignedRoleIds: listOf(id),
+  groups: z.array(RoleGroup),
+  // Only a staff member's form carries the roles held.
+  assignedRoleIds: roleIds.optional().transform((ids) => ids ?? []),
 })
 export type RoleCatalogue = z.output<typeof RoleCatalogueReader>
-export const AssignedRolesReader = record({ assignedRoleIds: listOf(id) })
+export const AssignedRolesReader = record({ assignedRoleIds: roleIds })
 
 const UserGroup = record({ id, description: words, roleString: words, userCount: z.coerce.number().catch(0) })
 export type UserGroup = z.output<typeof UserGroup>

@@ -167,6 +167,37 @@ describe('the staff page', { timeout: 20_000 }, () => {
     expect(data.designations.find((entry) => entry.id === 2)?.roleIds).toEqual([15, 12])
   })
 
+  it("renames a user group with its roles as held, and never with roles it could not read", async () => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === '/user-groups/:id/roles' ? { ...route, answer: () => ({ status: 200, body: { success: true, data: { assignedRoleIds: 'cut' } } }) } : route))
+    const { data } = show('/administrative/staff/manage/user-groups', { ...none, userGroups: true }, staffData(), routes)
+    const row = (await screen.findByRole('link', { name: 'Cashiers' })).closest('tr') as HTMLElement
+    fireEvent.click(within(row).getByRole('button', { name: 'Edit' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Edit User Group' })
+    fireEvent.change(within(dialog).getByLabelText('Name *'), { target: { value: 'Till staff' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    expect(await within(dialog).findByText('Could not update the user group.')).toBeTruthy()
+    expect(data.userGroups[0]).toEqual({ id: 1, description: 'Cashiers', roleIds: [12, 49] })
+  })
+
+  it.each([
+    { what: 'an unreadable catalogue', path: '/staff/roles', body: { groups: 'cut', assignedRoleIds: [12] } },
+    { what: 'a catalogue group whose roles are cut', path: '/staff/roles', body: { groups: [{ groupId: 1, groupName: 'Sales', roles: 'cut' }], assignedRoleIds: [12] } },
+  ])('offers no "Apply All Roles" over $what', async ({ path, body }) => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === path ? { ...route, answer: () => ({ status: 200, body: { success: true, data: body } }) } : route))
+    show('/administrative/staff/manage/details/21', all, staffData(), routes)
+    fireEvent.click(await screen.findByRole('button', { name: 'Assign Roles' }))
+    const dialog = await screen.findByRole('dialog', { name: /Assign Roles/ })
+    expect(await within(dialog).findByText('An error occurred')).toBeTruthy()
+    expect(within(dialog).queryByRole('button', { name: 'Apply All Roles' })).toBeNull()
+  })
+
+  it('says a user group list that failed to load failed, not that the group is missing', async () => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === '/user-groups' ? { ...route, answer: () => ({ status: 503 }) } : route))
+    show('/administrative/staff/manage/user-groups/1', { ...none, userGroups: true }, staffData(), routes)
+    expect(await screen.findByText('Could not load user groups.')).toBeTruthy()
+    expect(screen.queryByText('User group not found.')).toBeNull()
+  })
+
   it("shows a user group's roles as the service holds them", async () => {
     show('/administrative/staff/manage/user-groups/1', { ...none, userGroups: true })
     expect((await screen.findByRole<HTMLInputElement>('switch', { name: /View stock/ }, { timeout: 5000 })).checked).toBe(true)
