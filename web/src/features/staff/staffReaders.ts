@@ -22,7 +22,7 @@ export const GuarantorReader = record({
 })
 export type Guarantor = z.output<typeof GuarantorReader>
 
-export const StaffReader = record({
+const StaffMembers = {
   staffId: id,
   fullName: words,
   firstName: words,
@@ -47,10 +47,13 @@ export const StaffReader = record({
   active: flag,
   disengaged: flag,
   disengagementRemarks: text,
-  guarantors: listOf(GuarantorReader),
-})
+}
+// The record an edit starts from: a save sends its guarantor list whole, so
+// one that is not a list is refused, never read as none.
+export const StaffReader = record({ ...StaffMembers, guarantors: z.array(GuarantorReader).nullish().transform((guarantors) => guarantors ?? []) })
 export type StaffRecord = z.output<typeof StaffReader>
-export const StaffListReader = listReply(StaffReader)
+// A list row is never saved back; its odd guarantors do not hide it.
+export const StaffListReader = listReply(record({ ...StaffMembers, guarantors: listOf(GuarantorReader) }))
 
 const Choice = record({ id, name: words })
 export type Choice = z.output<typeof Choice>

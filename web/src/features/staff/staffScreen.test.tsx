@@ -120,6 +120,26 @@ describe('the staff page', { timeout: 20_000 }, () => {
     expect(tunde?.guarantors.map((guarantor) => guarantor.firstName)).toEqual(['Bola', 'Kemi'])
   })
 
+  it('sends no guarantor list built from a record whose guarantors it could not read', async () => {
+    const data = staffData()
+    show('/administrative/staff/manage/details/23', all, data)
+    await screen.findByRole('heading', { name: 'Tunde Bakare' })
+    const tunde = data.staff.find((staff) => staff.staffId === 23)
+    if (tunde) tunde.guarantors = [{ guarantorId: 1, firstName: 'Bola', lastName: 'Bakare', mobileNo: '0801', emailAddress: null, relationship: 'Brother' }]
+    const saves: string[] = []
+    service.events.on('request:start', ({ request }) => { if (request.method === 'PUT') saves.push(request.url) })
+    service.use(fakeRoutes([{ method: 'GET', path: '/staff/:id', answer: () => ({ status: 200, body: { success: true, data: { ...tunde, guarantors: 'cut' } } }) }], {}))
+    fireEvent.click(screen.getByRole('button', { name: 'Add Guarantor' }))
+    const dialog = screen.getByRole('dialog', { name: 'Add Guarantor' })
+    const fields = { 'First Name': 'Kemi', 'Last Name': 'Adeyemi', 'Mobile Number': '0802', Relationship: 'Friend' }
+    for (const [label, value] of Object.entries(fields)) fireEvent.change(within(dialog).getByLabelText(label), { target: { value } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Add Guarantor' }))
+    expect(await screen.findByText(/Could not add guarantor\.|Staff record not found\./)).toBeTruthy()
+    service.events.removeAllListeners()
+    expect(saves).toEqual([])
+    expect(tunde?.guarantors.map((guarantor) => guarantor.firstName)).toEqual(['Bola'])
+  })
+
   it('keeps the passwords of a new account and a changed password out of the query cache, the storages and the console', async () => {
     const lines: unknown[] = []
     for (const level of ['log', 'info', 'warn', 'error', 'debug'] as const) vi.spyOn(console, level).mockImplementation((...args: unknown[]) => { lines.push(args) })
