@@ -1,5 +1,6 @@
 import type { UseQueryResult } from '@tanstack/react-query'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { describeError } from '../../platform/api/describeError.ts'
 
 interface ConductTableProps<Row extends { id: number }> {
   query: UseQueryResult<Row[]>
@@ -20,7 +21,7 @@ export function ConductTable<Row extends { id: number }>({ query, columns, searc
       getRowKey={(row) => row.id}
       isLoading={query.isPending}
       isError={query.isError}
-      error={query.error}
+      error={describeError(query.error)}
       onRetry={() => void query.refetch()}
       emptyTitle={search.trim() === '' ? `No ${noun}` : `No ${noun} match the search`}
     />

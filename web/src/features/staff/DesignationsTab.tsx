@@ -14,6 +14,7 @@ import { useDesignationRoles, useDesignations, useStaffStaleness } from './staff
 import { useSubmission } from './useSubmission.ts'
 import type { Designation } from './staffReaders.ts'
 import { StaffService } from './staffService.ts'
+import { describeError } from '../../platform/api/describeError.ts'
 
 function DesignationDialog({ designation, onClose }: { designation: Designation | null; onClose: () => void }) {
   const stale = useStaffStaleness()
@@ -87,7 +88,7 @@ export function DesignationsTab() {
         getRowKey={(row) => row.id}
         isLoading={designations.isPending}
         isError={designations.isError}
-        error={designations.error}
+        error={describeError(designations.error)}
         onRetry={() => void designations.refetch()}
         emptyTitle="No designations"
       />

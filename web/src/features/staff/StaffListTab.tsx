@@ -17,6 +17,7 @@ import type { StaffRecord } from './staffReaders.ts'
 import { staffActionsOf, StaffActionLabels, type StaffRights } from './staffRights.ts'
 import { staffPaths } from './staffPaths.ts'
 import type { StaffFilters } from './staffService.ts'
+import { describeError } from '../../platform/api/describeError.ts'
 
 const StatusTone = { Active: 'success', 'On Leave': 'warning', Disengaged: 'neutral' } as const
 
@@ -129,7 +130,7 @@ export function StaffListTab({ rights }: { rights: StaffRights }) {
         onSort={(column) => { setSort(nextSort(sort, column as SortColumn)) }}
         isLoading={staff.isPending}
         isError={staff.isError}
-        error={staff.error}
+        error={describeError(staff.error)}
         onRetry={() => void staff.refetch()}
         emptyTitle="No staff found"
       />

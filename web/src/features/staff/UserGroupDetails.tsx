@@ -1,4 +1,5 @@
 import { Link } from 'react-router-dom'
+import { describeError } from '../../platform/api/describeError.ts'
 import { Card } from '../../kit/Card.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { OwnedRoles } from './OwnedRoles.tsx'
@@ -12,7 +13,8 @@ export function UserGroupDetails({ groupId }: { groupId: number }) {
   const assigned = useGroupRoles(groupId)
   const stale = useStaffStaleness()
   if (groups.isPending) return <p role="status">Loading user group details...</p>
-  const group = groups.data?.find((candidate) => candidate.id === groupId)
+  if (groups.isError) return <p role="alert">{describeError(groups.error, 'Could not load user groups.')}</p>
+  const group = groups.data.find((candidate) => candidate.id === groupId)
   if (!group) return <p role="alert">User group not found.</p>
   return (
     <div className="staff-group">

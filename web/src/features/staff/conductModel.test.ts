@@ -91,6 +91,8 @@ describe('completing a driver job', () => {
 it.each([
   ['1500', 1500],
   ['12.345', 12.35],
+  ['1.005', 1.01],
+  ['2.675', 2.68],
   ['', 0],
   ['abc', 0],
 ])('an infraction value "%s" is sent as %d', (text, value) => {

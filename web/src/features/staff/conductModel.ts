@@ -1,3 +1,4 @@
+import { roundMoney } from '../../shared/money/index.ts'
 import type { DriverJob, Infraction, StaffLog } from './conductService.ts'
 
 // What the conduct pages derive from their records: the search, the
@@ -99,5 +100,5 @@ export function completionErrors(job: Pick<DriverJob, 'odometerBefore'>, endDate
 // A cash value carries two decimals; an unreadable one counts as 0.
 export const infractionValue = (text: string): number => {
   const value = Number(text)
-  return Number.isFinite(value) ? Math.round(value * 100) / 100 : 0
+  return Number.isFinite(value) ? roundMoney(value, 2) : 0
 }

@@ -1,13 +1,13 @@
 import { z } from 'zod'
 import { record } from '../../platform/api/memberNames.ts'
 import { readReply } from '../../platform/api/readReply.ts'
+import { listReply as listOf } from '../../shared/serviceCalls/listReply.ts'
 import { HumanResourcesService as HR } from '../../shared/humanResources/humanResourcesService.ts'
 
 // Staff logs, infractions and driver jobs: the conduct records kept per staff member.
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 const id = z.coerce.number().catch(0)
-const listOf = <T extends z.ZodType>(item: T) => z.array(item).nullable().catch([]).transform((items) => items ?? [])
 
 const StaffLog = record({ id, date: words, staff: words, staffId: id, category: words, description: words, enteredBy: words })
 export type StaffLog = z.output<typeof StaffLog>

@@ -5,7 +5,7 @@ import type { Role, RoleGroup } from './staffReaders.ts'
 export const RoleFailureText = 'Could not update the role.'
 export const BulkFailureText = 'Could not update all roles.'
 
-// Each role once, under the first group that holds it; groups left empty by
+// Each role once, under the first group that shows it; groups left empty by
 // the filter drop out.
 export function visibleRoleGroups(groups: readonly RoleGroup[], options: { assigned: ReadonlySet<number>; onlyAssigned: boolean; search: string }): RoleGroup[] {
   const seen = new Set<number>()
@@ -13,11 +13,13 @@ export function visibleRoleGroups(groups: readonly RoleGroup[], options: { assig
   const shown: RoleGroup[] = []
   for (const group of groups) {
     const groupMatches = needle !== '' && group.groupName.toLowerCase().includes(needle)
+    // A role left out here may still be found under a later group whose name matches.
     const roles = group.roles.filter((role) => {
       if (seen.has(role.roleId)) return false
-      seen.add(role.roleId)
       if (options.onlyAssigned && !options.assigned.has(role.roleId)) return false
-      return needle === '' || groupMatches || [role.name, role.description].some((text) => text.toLowerCase().includes(needle))
+      const shown = needle === '' || groupMatches || [role.name, role.description].some((text) => text.toLowerCase().includes(needle))
+      if (shown) seen.add(role.roleId)
+      return shown
     })
     if (roles.length > 0) shown.push({ ...group, roles })
   }

@@ -23,6 +23,12 @@ describe('the role panel', () => {
     expect(screen.getAllByRole('switch', { name: /Refund sales/ })).toHaveLength(1)
   })
 
+  it("finds a role by the name of a later group that holds it, once", () => {
+    render(<RolePanel ownerName="Ann" catalogue={catalogue} assigned={[12]} calls={{ setOne: vi.fn() }} />)
+    fireEvent.change(screen.getByPlaceholderText('Search roles'), { target: { value: 'supervision' } })
+    expect(screen.getAllByRole('switch').map((role) => role.closest('label')?.querySelector('strong')?.textContent)).toEqual(['Refund sales', 'Refund without approval'])
+  })
+
   it('switches at once, ignores a second toggle while the first runs, and keeps the change once it is confirmed', async () => {
     const one = held()
     render(<RolePanel ownerName="Ann" catalogue={catalogue} assigned={[12]} calls={{ setOne: one.call }} />)

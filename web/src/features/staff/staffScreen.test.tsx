@@ -56,6 +56,22 @@ describe('the staff page', { timeout: 20_000 }, () => {
     await waitFor(() => { expect(address()).toBe(lands) })
   })
 
+  it.each([
+    { list: 'staff', path: '/staff', opens: '/administrative/staff/manage', answer: { status: 200, body: { success: true, data: { rows: 'cut' } } }, shown: 'The business service answered something unexpected. Please try again.' },
+    { list: 'staff', path: '/staff', opens: '/administrative/staff/manage', answer: { status: 403, body: { status: 403, title: 'Forbidden' } }, shown: 'An error occurred. Please try again.' },
+    { list: 'designations', path: '/designations', opens: '/administrative/staff/manage/designations', answer: { status: 200, body: { success: true, data: { rows: 'cut' } } }, shown: 'The business service answered something unexpected. Please try again.' },
+  ])('a $list list answered $answer.status with no list says so, never "no records" or a status word', async ({ path, opens, answer, shown }) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined)
+    show(opens, all, staffData(), staffRoutes.map((route) => (route.method === 'GET' && route.path === path ? { ...route, answer: () => answer } : route)))
+    expect(await screen.findByText(shown)).toBeTruthy()
+    expect(screen.queryByText(/^No staff found$|^No designations$|^Forbidden$/)).toBeNull()
+  })
+
+  it('a staff list answered without data lists nobody', async () => {
+    show('/administrative/staff/manage', all, staffData(), staffRoutes.map((route) => (route.method === 'GET' && route.path === '/staff' ? { ...route, answer: () => ({ status: 200, body: { success: true, data: null } }) } : route)))
+    expect(await screen.findByText('No staff found')).toBeTruthy()
+  })
+
   it('the system account shows its badge and no actions', async () => {
     show('/administrative/staff/manage/details/11', all)
     await screen.findByRole('heading', { name: 'System Account' })
@@ -104,6 +120,26 @@ describe('the staff page', { timeout: 20_000 }, () => {
     expect(tunde?.guarantors.map((guarantor) => guarantor.firstName)).toEqual(['Bola', 'Kemi'])
   })
 
+  it('sends no guarantor list built from a record whose guarantors it could not read', async () => {
+    const data = staffData()
+    show('/administrative/staff/manage/details/23', all, data)
+    await screen.findByRole('heading', { name: 'Tunde Bakare' })
+    const tunde = data.staff.find((staff) => staff.staffId === 23)
+    if (tunde) tunde.guarantors = [{ guarantorId: 1, firstName: 'Bola', lastName: 'Bakare', mobileNo: '0801', emailAddress: null, relationship: 'Brother' }]
+    const saves: string[] = []
+    service.events.on('request:start', ({ request }) => { if (request.method === 'PUT') saves.push(request.url) })
+    service.use(fakeRoutes([{ method: 'GET', path: '/staff/:id', answer: () => ({ status: 200, body: { success: true, data: { ...tunde, guarantors: 'cut' } } }) }], {}))
+    fireEvent.click(screen.getByRole('button', { name: 'Add Guarantor' }))
+    const dialog = screen.getByRole('dialog', { name: 'Add Guarantor' })
+    const fields = { 'First Name': 'Kemi', 'Last Name': 'Adeyemi', 'Mobile Number': '0802', Relationship: 'Friend' }
+    for (const [label, value] of Object.entries(fields)) fireEvent.change(within(dialog).getByLabelText(label), { target: { value } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Add Guarantor' }))
+    expect(await screen.findByText(/Could not add guarantor\.|Staff record not found\./)).toBeTruthy()
+    service.events.removeAllListeners()
+    expect(saves).toEqual([])
+    expect(tunde?.guarantors.map((guarantor) => guarantor.firstName)).toEqual(['Bola'])
+  })
+
   it('keeps the passwords of a new account and a changed password out of the query cache, the storages and the console', async () => {
     const lines: unknown[] = []
     for (const level of ['log', 'info', 'warn', 'error', 'debug'] as const) vi.spyOn(console, level).mockImplementation((...args: unknown[]) => { lines.push(args) })
@@ -149,6 +185,37 @@ describe('the staff page', { timeout: 20_000 }, () => {
     expect(await within(dialog).findByText('This role cannot be changed.')).toBeTruthy()
     expect(role('Refund without approval').checked).toBe(true)
     expect(data.designations.find((entry) => entry.id === 2)?.roleIds).toEqual([15, 12])
+  })
+
+  it("renames a user group with its roles as held, and never with roles it could not read", async () => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === '/user-groups/:id/roles' ? { ...route, answer: () => ({ status: 200, body: { success: true, data: { assignedRoleIds: 'cut' } } }) } : route))
+    const { data } = show('/administrative/staff/manage/user-groups', { ...none, userGroups: true }, staffData(), routes)
+    const row = (await screen.findByRole('link', { name: 'Cashiers' })).closest('tr') as HTMLElement
+    fireEvent.click(within(row).getByRole('button', { name: 'Edit' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Edit User Group' })
+    fireEvent.change(within(dialog).getByLabelText('Name *'), { target: { value: 'Till staff' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    expect(await within(dialog).findByText('Could not update the user group.')).toBeTruthy()
+    expect(data.userGroups[0]).toEqual({ id: 1, description: 'Cashiers', roleIds: [12, 49] })
+  })
+
+  it.each([
+    { what: 'an unreadable catalogue', path: '/staff/roles', body: { groups: 'cut', assignedRoleIds: [12] } },
+    { what: 'a catalogue group whose roles are cut', path: '/staff/roles', body: { groups: [{ groupId: 1, groupName: 'Sales', roles: 'cut' }], assignedRoleIds: [12] } },
+  ])('offers no "Apply All Roles" over $what', async ({ path, body }) => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === path ? { ...route, answer: () => ({ status: 200, body: { success: true, data: body } }) } : route))
+    show('/administrative/staff/manage/details/21', all, staffData(), routes)
+    fireEvent.click(await screen.findByRole('button', { name: 'Assign Roles' }))
+    const dialog = await screen.findByRole('dialog', { name: /Assign Roles/ })
+    expect(await within(dialog).findByText('An error occurred')).toBeTruthy()
+    expect(within(dialog).queryByRole('button', { name: 'Apply All Roles' })).toBeNull()
+  })
+
+  it('says a user group list that failed to load failed, not that the group is missing', async () => {
+    const routes = staffRoutes.map((route) => (route.method === 'GET' && route.path === '/user-groups' ? { ...route, answer: () => ({ status: 503 }) } : route))
+    show('/administrative/staff/manage/user-groups/1', { ...none, userGroups: true }, staffData(), routes)
+    expect(await screen.findByText('Could not load user groups.')).toBeTruthy()
+    expect(screen.queryByText('User group not found.')).toBeNull()
   })
 
   it("shows a user group's roles as the service holds them", async () => {

@@ -5,6 +5,8 @@ import {
   computeCartTotals,
   computeLineTax,
   decimalPlacesOf,
+  lineAmountInMinorUnits,
+  linesTotalInMinorUnits,
   outstandingBalance,
   roundCouponValue,
   toMinorUnits,
@@ -37,6 +39,24 @@ describe('minor units', () => {
     [Number.NaN, 2, 0],
   ])('%d with %i places is %i minor units', (amount, places, minor) => {
     expect(toMinorUnits(amount, places)).toBe(minor)
+  })
+})
+
+describe('line amounts in minor units', () => {
+  it.each([
+    [0.25, 40.1, 2, 1003n],
+    [3, 0.1, 2, 30n],
+    [0.0001, 150, 2, 2n],
+    [1.5, 0.01, 2, 2n],
+    [2, 35.5, 2, 7100n],
+    [0.3333, 3, 0, 1n],
+    [1_000_000, 9_999_999.99, 2, 999_999_999_000_000n],
+  ])('%d × %d with %i places is %i', (quantity, price, places, minor) => {
+    expect(lineAmountInMinorUnits(quantity, price, places)).toBe(minor)
+  })
+
+  it('adds 0.1 sixty times to exactly 6.00', () => {
+    expect(linesTotalInMinorUnits(Array.from({ length: 60 }, () => ({ quantity: 1, price: 0.1 })))).toBe(600n)
   })
 })
 

@@ -3,14 +3,19 @@ import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
+import { plural } from '../../../shared/format/formatters.ts'
+import { decimalPlacesOf, fromMinorUnits, linesTotalInMinorUnits } from '../../../shared/money/index.ts'
 import { ClinicService } from '../clinicService.ts'
 import type { WorklistEntry } from '../clinicReaders.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { billOf, KeepBillText, NoPointOfSaleText, type BillRequest } from './billRequest.ts'
 import { BillingStoreField } from './BillingStoreField.tsx'
 import { ChargeLines } from './ChargeLines.tsx'
+import { useChosenCharges } from './chosenCharges.ts'
 import { StartBillAgainDialog } from './StartBillAgainDialog.tsx'
 import { useClinicBill } from './useClinicBill.ts'
 
@@ -26,22 +31,26 @@ type Notice = { tone: 'success' | 'danger'; text: string } | null
 
 // The pending charges of an open encounter, billed to the patient's account
 // once: a bill without an answer stays locked until "Retry same bill" confirms it.
+// What is chosen is kept by charge across the pages of the list.
 export function BillingPanel({ entry }: { entry: WorklistEntry }) {
   const scope = useOpenedScope()
+  const { currency, formatCurrency } = useSettings()
   const encounter = entry.encounter
+  const [skip, setSkip] = useState(0)
   const stores = useQuery({ queryKey: clinicKeys.list({ scope, what: 'billing-stores' }), queryFn: ({ signal }) => ClinicService.getBillingStores(scope, signal) })
-  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip: 0 }, signal) })
+  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip }, signal) })
   const pointOfSale = useQuery({ queryKey: clinicKeys.detail('point-of-sale'), queryFn: async () => pointOfSaleOf(await DeviceService.getPointOfSaleId()) })
   const { write, bill, retry, failureText } = useClinicBill(scope, encounter.id)
   const [storeId, setStoreId] = useState<number | null>(null)
-  const [selected, setSelected] = useState<ReadonlySet<number>>(new Set())
+  const chosen = useChosenCharges()
   const [notice, setNotice] = useState<Notice>(null)
   const [restarting, setRestarting] = useState(false)
 
   const held: BillRequest | null = write.body
   const settle = (result: Awaited<ReturnType<typeof bill>>) => {
     if (result.kind === 'confirmed') {
-      setSelected(new Set())
+      chosen.clear()
+      setSkip(0)
       setNotice({ tone: 'success', text: `Bill confirmed · Receipt ${result.result.receiptNo} · Journal #${String(result.result.journalId)}` })
     } else if (result.kind === 'refused') setNotice({ tone: 'danger', text: describeError(result.error, failureText()) })
     else if (result.kind === 'unconfirmed') setNotice(null)
@@ -50,7 +59,12 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
   const loadFailure = stores.isError || pointOfSale.isError ? SetupText : charges.isError ? describeError(charges.error, ItemsText) : null
   const chosenStore = held?.storeId ?? storeId
   const noPointOfSale = pointOfSale.isSuccess && pointOfSale.data === null
-  const ready = !encounter.isClosed && chosenStore !== null && selected.size > 0 && pointOfSale.data != null && !write.busy
+  const rows = charges.data ?? []
+  const changed = held === null ? chosen.changedOn(rows) : []
+  const billed = held === null ? chosen.lines : held.expectedLines
+  const places = decimalPlacesOf(currency?.decimalPlaces)
+  const total = fromMinorUnits(Number(linesTotalInMinorUnits(billed, places)), places)
+  const ready = !encounter.isClosed && chosenStore !== null && chosen.lines.length > 0 && changed.length === 0 && pointOfSale.data != null && !write.busy
 
   return (
     <section className="clinic-panel" aria-label="Billing">
@@ -87,19 +101,16 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
           onChange={(value) => { setStoreId(value === '' ? null : Number(value)) }}
         />
       </div>
+      {changed.length > 0 && <Alert tone="warning">{`Changed since chosen: ${changed.map((id) => `#${String(id)}`).join(', ')}. Choose again to bill as quoted now.`}</Alert>}
       <ChargeLines
-        charges={held === null ? (charges.data ?? []) : held.expectedLines}
-        selected={held === null ? selected : new Set(held.itemIds)}
+        charges={held === null ? rows : held.expectedLines}
+        selected={held === null ? chosen.ids : new Set(held.itemIds)}
         locked={write.locked || encounter.isClosed}
-        loading={charges.isPending}
-        onToggle={(id) => {
-          setSelected((before) => {
-            const after = new Set(before)
-            if (!after.delete(id)) after.add(id)
-            return after
-          })
-        }}
+        loading={held === null && charges.isPending}
+        onToggle={chosen.toggle}
       />
+      {held === null && <ListPager skip={skip} count={rows.length} onPage={setSkip} />}
+      {billed.length > 0 && <p className="clinic-note">{`${plural(billed.length, 'charge')} chosen · Total ${formatCurrency(total)}`}</p>}
       {!write.locked && !encounter.isClosed && (
         <div className="clinic-actions">
           <Button
@@ -109,7 +120,7 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
             onClick={() => {
               if (chosenStore === null || pointOfSale.data == null) return
               setNotice(null)
-              void bill(billOf(charges.data ?? [], selected, chosenStore, pointOfSale.data)).then(settle)
+              void bill(billOf(chosen.lines, chosenStore, pointOfSale.data)).then(settle)
             }}
           >
             Bill selected charges

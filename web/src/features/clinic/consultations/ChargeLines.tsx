@@ -1,6 +1,7 @@
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { quantityText, wholeOrCents } from '../../../shared/format/formatters.ts'
+import { decimalPlacesOf, fromMinorUnits, lineAmountInMinorUnits } from '../../../shared/money/index.ts'
 import { chargeTypeName } from '../clinicReaders.ts'
 import type { BillLine } from './billRequest.ts'
 
@@ -9,12 +10,13 @@ interface Props {
   selected: ReadonlySet<number>
   locked: boolean
   loading: boolean
-  onToggle: (id: number) => void
+  onToggle: (charge: BillLine) => void
 }
 
 // The encounter's pending charges as quoted, each to be chosen for the bill.
 export function ChargeLines({ charges, selected, locked, loading, onToggle }: Props) {
-  const { formatCurrency } = useSettings()
+  const { currency, formatCurrency } = useSettings()
+  const places = decimalPlacesOf(currency?.decimalPlaces)
   if (loading) return <p className="clinic-note">Loading pending items…</p>
   if (charges.length === 0) return <p className="clinic-note">No pending charges. Pending charges do not affect stock or the account until billed.</p>
   return (
@@ -24,14 +26,14 @@ export function ChargeLines({ charges, selected, locked, loading, onToggle }: Pr
         {charges.map((charge) => (
           <tr key={charge.id}>
             <td>
-              <input type="checkbox" aria-label={`Charge #${String(charge.id)}`} checked={selected.has(charge.id)} disabled={locked} onChange={() => { onToggle(charge.id) }} />
+              <input type="checkbox" aria-label={`Charge #${String(charge.id)}`} checked={selected.has(charge.id)} disabled={locked} onChange={() => { onToggle(charge) }} />
             </td>
             <td>#{charge.id}</td>
             <td>{chargeTypeName(charge.typeId)}</td>
             <td>{charge.itemId}</td>
             <td>{quantityText(charge.quantity)}</td>
             <td>{wholeOrCents(charge.price, formatCurrency)}</td>
-            <td>{wholeOrCents(charge.quantity * charge.price, formatCurrency)}</td>
+            <td>{wholeOrCents(fromMinorUnits(Number(lineAmountInMinorUnits(charge.quantity, charge.price, places)), places), formatCurrency)}</td>
           </tr>
         ))}
       </tbody>

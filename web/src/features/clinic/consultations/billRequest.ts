@@ -1,7 +1,6 @@
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { idempotencyAttemptBodyKey, idempotencyAttemptKey } from '../../../platform/storage/storageKeys.ts'
 import { UnresolvedTenant } from '../../../shared/attemptKeys/index.ts'
-import type { PendingCharge } from '../clinicReaders.ts'
 
 // A bill of an encounter's pending charges: built once from the selection,
 // then sent unchanged, under the same request id, until a receipt confirms it.
@@ -31,12 +30,9 @@ export interface BillRequest {
   expectedLines: BillLine[]
 }
 
-// The lines as they were quoted, in ascending order of their ids.
-export function billOf(charges: readonly PendingCharge[], selected: ReadonlySet<number>, storeId: number, pointOfSaleId: number): BillRequest {
-  const lines = charges
-    .filter((charge) => selected.has(charge.id))
-    .map(({ id, itemId, typeId, quantity, price }) => ({ id, itemId, typeId, quantity, price }))
-    .sort((first, second) => first.id - second.id)
+// The chosen lines as they were quoted, in ascending order of their ids.
+export function billOf(chosen: readonly BillLine[], storeId: number, pointOfSaleId: number): BillRequest {
+  const lines = chosen.map(({ id, itemId, typeId, quantity, price }) => ({ id, itemId, typeId, quantity, price })).sort((first, second) => first.id - second.id)
   return { storeId, pointOfSaleId, itemIds: lines.map((line) => line.id), expectedLines: lines }
 }
 

@@ -1,4 +1,4 @@
-import { act, fireEvent, screen, waitFor } from '@testing-library/react'
+import { act, fireEvent, screen, waitFor, within } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
@@ -147,6 +147,70 @@ describe('billing an encounter', () => {
     expect(await screen.findByText('Unable to load billing setup.')).toBeTruthy()
     expect(screen.queryByRole('button', { name: 'Bill selected charges' })).toBeNull()
     expect(sent).toEqual([])
+  })
+})
+
+describe('billing charges chosen across pages', () => {
+  // Sixty pending charges, fifty to a page: each one 0.10, but #10 is 0.25 at 40.10 and #55 is 3 at 0.10.
+  beforeEach(() => {
+    data.charges['41'] = Array.from({ length: 60 }, (_, index) => ({ id: index + 1, itemId: 500 + index + 1, typeId: 1, quantity: 1, price: 0.1 }))
+    Object.assign(data.charges['41'][9], { typeId: 0, quantity: 0.25, price: 40.1 })
+    Object.assign(data.charges['41'][54], { quantity: 3 })
+  })
+
+  const billing = () => screen.getByRole('region', { name: 'Billing' })
+  const page = async (name: 'Next' | 'Previous', first: string) => {
+    fireEvent.click(within(billing()).getByRole('button', { name }))
+    return within(billing()).findByLabelText(first)
+  }
+
+  it('keeps what page 1 chose while page 2 is chosen from, totals it exactly and bills it all', async () => {
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Billing for ENC-0041' }))
+    await screen.findByRole('option', { name: 'Main Store' })
+    fireEvent.change(screen.getByLabelText('Billing store'), { target: { value: '1' } })
+    fireEvent.click(await screen.findByLabelText('Charge #3'))
+    fireEvent.click(screen.getByLabelText('Charge #10'))
+    fireEvent.click(await page('Next', 'Charge #55'))
+    expect(screen.queryByLabelText('Charge #3')).toBeNull()
+    // 0.10 + 10.025 (10.03 once rounded) + 0.30
+    expect(screen.getByText('3 charges chosen · Total 10.43')).toBeTruthy()
+    expect((await page('Previous', 'Charge #3')) as HTMLInputElement).toHaveProperty('checked', true)
+    expect(screen.getByLabelText<HTMLInputElement>('Charge #10').checked).toBe(true)
+    expect(screen.getByLabelText<HTMLInputElement>('Charge #4').checked).toBe(false)
+    bill()
+    expect(await screen.findByText('Bill confirmed · Receipt CL-1001 · Journal #701')).toBeTruthy()
+    expect(JSON.parse(sent[0])).toEqual({
+      storeId: 1,
+      pointOfSaleId: 3,
+      itemIds: [3, 10, 55],
+      expectedLines: [
+        { id: 3, itemId: 503, typeId: 1, quantity: 1, price: 0.1 },
+        { id: 10, itemId: 510, typeId: 0, quantity: 0.25, price: 40.1 },
+        { id: 55, itemId: 555, typeId: 1, quantity: 3, price: 0.1 },
+      ],
+      requestId: expect.stringMatching(/^[0-9a-f-]{36}$/) as string,
+    })
+    expect(data.charges['41']).toHaveLength(57)
+  })
+
+  it('will not bill a chosen charge whose quote changed until it is chosen again', async () => {
+    show()
+    fireEvent.click(await screen.findByRole('button', { name: 'Billing for ENC-0041' }))
+    await screen.findByRole('option', { name: 'Main Store' })
+    fireEvent.change(screen.getByLabelText('Billing store'), { target: { value: '1' } })
+    fireEvent.click(await screen.findByLabelText('Charge #3'))
+    await page('Next', 'Charge #55')
+    data.charges['41'][2].price = 0.2
+    await page('Previous', 'Charge #3')
+    expect(await screen.findByText('Changed since chosen: #3. Choose again to bill as quoted now.')).toBeTruthy()
+    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Bill selected charges' }).disabled).toBe(true)
+    fireEvent.click(screen.getByLabelText('Charge #3'))
+    fireEvent.click(screen.getByLabelText('Charge #3'))
+    expect(screen.getByText('1 charge chosen · Total 0.20')).toBeTruthy()
+    bill()
+    expect(await screen.findByText('Bill confirmed · Receipt CL-1001 · Journal #701')).toBeTruthy()
+    expect((JSON.parse(sent[0]) as { expectedLines: unknown }).expectedLines).toEqual([{ id: 3, itemId: 503, typeId: 1, quantity: 1, price: 0.2 }])
   })
 })
 

@@ -3,6 +3,7 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
 import { countKeys, useCountSessions } from './countQueries.ts'
@@ -11,6 +12,7 @@ import { scopeName } from './countScopes.ts'
 import { NewSessionDialog } from './NewSessionDialog.tsx'
 import { inRegisterFilter, NoRegisterFilter } from './registerFilter.ts'
 import { RegisterFilters } from './RegisterFilters.tsx'
+import { SelectionDialog } from './SelectionDialog.tsx'
 import type { CountSession } from './stockCountService.ts'
 
 type StatusTab = 'all' | 'open' | 'finalized'
@@ -32,6 +34,7 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
   const [tab, setTab] = useState<StatusTab>('all')
   const [creating, setCreating] = useState(false)
   const [filter, setFilter] = useState(NoRegisterFilter)
+  const [viewing, setViewing] = useState<CountSession | null>(null)
   const listed = (sessions.data ?? []).filter((session) => !cancelled.has(session.id))
   const needle = search.trim().toLowerCase()
   const shown = listed
@@ -49,7 +52,16 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
         </div>
       ),
     },
-    { key: 'scope', header: 'Product scope', render: (session) => scopeName(session.selectionMode) },
+    {
+      key: 'scope',
+      header: 'Product scope',
+      render: (session) => (
+        <div>
+          <div>{scopeName(session.selectionMode)}</div>
+          <Button size="sm" variant="ghost" onClick={() => { setViewing(session) }}>View selection</Button>
+        </div>
+      ),
+    },
     {
       key: 'accuracy',
       header: 'Count accuracy',
@@ -91,10 +103,11 @@ export function CountRegister({ canManage, cancelled, onOpen }: Props) {
         rows={shown}
         isLoading={sessions.isLoading}
         isError={sessions.isError}
-        error={new Error('Unable to load stock-count sessions. Refresh and try again.')}
+        error={describeError(sessions.error, 'Unable to load stock-count sessions. Refresh and try again.')}
         onRetry={() => void sessions.refetch()}
         emptyTitle="No stock-count sessions"
       />
+      {viewing && <SelectionDialog session={viewing} onClose={() => { setViewing(null) }} />}
       {creating && (
         <NewSessionDialog
           stores={lookups.stores}

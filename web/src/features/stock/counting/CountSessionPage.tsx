@@ -15,7 +15,7 @@ import { FinaliseDialog } from './FinaliseDialog.tsx'
 import { ProductCountsDialog } from './ProductCountsDialog.tsx'
 import { InvitationDialog } from './InvitationDialog.tsx'
 import { LocationsDialog } from './LocationsDialog.tsx'
-import { counterLink, NoCounterAddressText } from './counterLink.ts'
+import { counterLink, hasCounterAddress, NoCounterAddressText } from './counterLink.ts'
 import { BusinessService } from '../../../platform/business/businessService.ts'
 import { settings } from '../../../platform/config/settings.ts'
 import { StockCountService, type SheetItem } from './stockCountService.ts'
@@ -84,6 +84,11 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
   const invite = () => {
     setAskAgain(false)
     const sessionName = session.data?.description ?? ''
+    // No invitation is made that no counter could open.
+    if (!hasCounterAddress(settings.stockCounterUrl)) {
+      setStatus({ tone: 'danger', text: NoCounterAddressText })
+      return
+    }
     Promise.all([StockCountService.createInvitation(id), BusinessService.getPersistedTenantId()]).then(
       ([created, businessId]) => {
         const link = counterLink(settings.stockCounterUrl, { token: created.token, businessId: businessId ?? '', sessionName })
@@ -165,7 +170,7 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
       {session.data?.completed && <Alert tone="info">{ReadOnlyText}</Alert>}
       {announced && <Alert tone="info" action={<Button size="sm" variant="ghost" onClick={dismissAnnouncement}>Dismiss</Button>}>{CountedText}</Alert>}
       {status && <Alert tone={status.tone} action={<Button size="sm" variant="ghost" onClick={() => { setStatus(null) }}>Dismiss</Button>}>{status.text}</Alert>}
-      {sheet.isError && !sheet.data && <Alert>{'Unable to load the stock-count master sheet.'}</Alert>}
+      {sheet.isError && !sheet.data && <Alert>{describeError(sheet.error, 'Unable to load the stock-count master sheet.')}</Alert>}
       {summary && (
         <DataPage.Stats
           stats={[

@@ -1,11 +1,11 @@
 import { useState } from 'react'
-import { useQuery } from '@tanstack/react-query'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { Scopes, sessionOf, type SessionDraft } from './countScopes.ts'
+import { useSelectionItems } from './countQueries.ts'
 import { StockCountService } from './stockCountService.ts'
 
 interface Props {
@@ -24,7 +24,7 @@ export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
   const [problem, setProblem] = useState<string | null>(null)
   const [busy, setBusy] = useState(false)
   const plural = Scopes.find((scope) => scope.mode === draft.mode)?.plural ?? null
-  const items = useQuery({ queryKey: ['stock-count', 'selection', draft.mode], queryFn: () => StockCountService.getSelectionItems(draft.mode), enabled: plural !== null, retry: false })
+  const items = useSelectionItems(draft.mode, plural !== null)
   const set = (patch: Partial<SessionDraft>) => { setDraft({ ...draft, ...patch }) }
   const save = () => {
     const session = sessionOf(draft)
@@ -65,15 +65,13 @@ export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
       {plural !== null && (
         <fieldset className="count-scope-items">
           <legend>{plural}</legend>
-          {(items.data ?? []).map((item) => {
-            const id = typeof item.universalId === 'string' || typeof item.universalId === 'number' ? String(item.universalId) : rowIdentity(item)
-            return (
-              <label key={id}>
-                <input type="checkbox" checked={draft.items.includes(id)} onChange={(event) => { set({ items: event.target.checked ? [...draft.items, id] : draft.items.filter((chosen) => chosen !== id) }) }} />
-                {rowLabel(item)}
-              </label>
-            )
-          })}
+          {items.isError && <p className="muted">{describeError(items.error, `Unable to load ${plural.toLowerCase()}.`)}</p>}
+          {(items.data ?? []).map(({ universalId: id, description }) => (
+            <label key={id}>
+              <input type="checkbox" checked={draft.items.includes(id)} onChange={(event) => { set({ items: event.target.checked ? [...draft.items, id] : draft.items.filter((chosen) => chosen !== id) }) }} />
+              <bdi>{description || id}</bdi>
+            </label>
+          ))}
         </fieldset>
       )}
       {draft.mode === 10 && (

@@ -9,10 +9,10 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
-import { dayTimeText } from '../../../shared/format/formatters.ts'
+import { dayTimeText, quantityText } from '../../../shared/format/formatters.ts'
 import { countKeys } from './countQueries.ts'
 import { defaultCategory, entryOf, EntryProblemText } from './countEntry.ts'
-import { summaryAfter, withResults } from './countRules.ts'
+import { countedTotal, summaryAfter, withResults } from './countRules.ts'
 import { CountWrites, StockCountService, type ManagerEntry, type MasterSheet, type SheetItem } from './stockCountService.ts'
 
 interface Props {
@@ -79,19 +79,19 @@ export function ProductCountsDialog({ sessionId, item, canRecord, onClose }: Pro
   const locked = record.locked || clear.locked
   return (
     <Modal open onClose={() => { if (!locked) { record.cancel(); clear.cancel(); onClose() } }} title={item.description} width="md" closable={!record.busy && !clear.busy}>
-      <p className="muted">{rows.length === 0 ? 'No one has counted this product yet.' : 'All active submissions for this product.'}</p>
+      {results.isSuccess && <p className="muted">{rows.length === 0 ? 'No one has counted this product yet.' : 'All active submissions for this product.'}</p>}
       {results.isError && <Alert>{describeError(results.error, 'Unable to load the stock-count master sheet.')}</Alert>}
       {rows.length > 0 && (
         <ul className="count-results">
           {rows.map((result) => (
             <li key={result.entryId}>
-              {`${String(result.quantity)} · ${result.location || 'No location'} · ${dayTimeText(result.enteredOn)}`}
+              {`${quantityText(result.quantity)} · ${result.location || 'No location'} · ${dayTimeText(result.enteredOn)}`}
               {canRecord && <Button size="sm" variant="ghost" disabled={locked} onClick={() => { setDraft({ ...draft, entryId: result.entryId, quantity: String(result.quantity) }) }}>Edit</Button>}
             </li>
           ))}
         </ul>
       )}
-      <p>{`Total counted: ${String(rows.reduce((sum, result) => sum + result.quantity, 0))}`}</p>
+      {results.isSuccess && <p>{`Total counted: ${quantityText(countedTotal(rows))}`}</p>}
       {canRecord && (
         <section aria-label="Record physical count" className="count-entry">
           <h3>Record physical count</h3>

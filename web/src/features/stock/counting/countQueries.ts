@@ -8,6 +8,7 @@ export const countKeys = {
   sessions: () => ['stock-count', 'sessions'] as const,
   session: (id: number) => ['stock-count', 'session', id] as const,
   sheet: (id: number) => ['stock-count', 'sheet', id] as const,
+  selection: (mode: number) => ['stock-count', 'selection', mode] as const,
 }
 
 export const CountedNotification = 'stockCount.counted'
@@ -20,6 +21,11 @@ export function useCountSessions() {
 
 export function useCountSession(id: number) {
   return useQuery({ queryKey: countKeys.session(id), queryFn: () => StockCountService.getSession(id), retry: false })
+}
+
+// The items a product scope can be made of.
+export function useSelectionItems(mode: number, enabled: boolean) {
+  return useQuery({ queryKey: countKeys.selection(mode), queryFn: ({ signal }) => StockCountService.getSelectionItems(mode, signal), enabled, retry: false })
 }
 
 const sessionOf = (notification: { data: unknown; [member: string]: unknown }): unknown => {

@@ -23,6 +23,12 @@ describe('count variances', () => {
     expect(sheetStatus(withResults(item, results))).toBe(status)
   })
 
+  it('counts 0.1 and 0.2 against a count-start of 0.3 as 0.3 counted and matched', () => {
+    const counted = withResults({ ...item, currentStock: 0.3 }, [result(1, 'ada', 0.1), result(2, 'bayo', 0.2)])
+    expect(counted).toMatchObject({ counted: 0.3, adjustBy: 0, gain: 0, loss: 0 })
+    expect(sheetStatus(counted)).toBe('Matched')
+  })
+
   it('moves the summary by the product change only', () => {
     const summary = SheetSummary.parse({ totalProducts: 3, productsAdjusted: 1, productsNotAdjusted: 2, countEntries: 1, estimatedGain: 50, estimatedLoss: 0, difference: 50 })
     const after = withResults(item, [result(1, 'ada', 4), result(2, 'bayo', 6)])

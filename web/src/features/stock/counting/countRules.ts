@@ -39,12 +39,16 @@ export function inCountFilter(item: SheetItem, filter: CountFilter): boolean {
   }
 }
 
+// Counts are kept to four decimals: 0.1 and 0.2 counted make 0.3.
+export const countedTotal = (results: readonly CounterResult[]): number =>
+  results.reduce((sum, result) => sum + Math.round(result.quantity * 10_000), 0) / 10_000
+
 // A product's line once its counter results are read again: counted is
 // their sum against the stock when counting started. With none left it is
 // uncounted again: nothing to adjust, no gain and no loss.
 export function withResults(item: SheetItem, results: readonly CounterResult[]): SheetItem {
-  const counted = results.reduce((sum, result) => sum + result.quantity, 0)
-  const adjustBy = results.length === 0 ? 0 : counted - item.currentStock
+  const counted = countedTotal(results)
+  const adjustBy = results.length === 0 ? 0 : Math.round((counted - item.currentStock) * 10_000) / 10_000
   return {
     ...item,
     counted: results.length === 0 ? null : counted,

@@ -36,3 +36,22 @@ export function sessionOf(draft: SessionDraft): { storeId: number; description: 
   const selections = draft.mode === 0 ? null : draft.mode === 10 ? `${draft.from}:${draft.to}` : draft.items.join(',')
   return { storeId: Number(draft.storeId), description: description.slice(0, 200), locationId: null, selectionMode: draft.mode, selections }
 }
+
+// What a saved session covers, read from its `selections`: every product,
+// the chosen items of its scope by universal id, or the days of its stock activity.
+export type SavedSelection = { kind: 'all' } | { kind: 'items'; ids: readonly string[] } | { kind: 'range'; from: string; to: string } | { kind: 'unreadable' }
+
+// The range's two ends are days (or moments) joined by ":"; a moment holds
+// colons of its own, so the join is the colon before the second date.
+const Range = /^\s*(\d{4}-\d{2}-\d{2}[^]*?)\s*:\s*(\d{4}-\d{2}-\d{2}[^]*?)\s*$/
+
+export function savedSelection(mode: number, selections: string | null): SavedSelection {
+  if (mode === 0) return { kind: 'all' }
+  const saved = (selections ?? '').trim()
+  if (mode === 10) {
+    const range = Range.exec(saved)
+    return range ? { kind: 'range', from: range[1], to: range[2] } : { kind: 'unreadable' }
+  }
+  const ids = saved.split(',').map((id) => id.trim()).filter((id) => id !== '')
+  return ids.length === 0 ? { kind: 'unreadable' } : { kind: 'items', ids }
+}

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { envelope, problem } from '../../../test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from './fakeRoutes.ts'
 import { CountSessionPage } from './CountSessionPage.tsx'
 import { stockSetupData, stockSetupRoutes } from '../setup/fakeRoutes.ts'
@@ -11,8 +12,8 @@ configure({ asyncUtilTimeout: 8_000 })
 
 function show(canManage = true, change: (data: CountData) => void = () => undefined) {
   const data = countData()
-  change(data)
   service.use(fakeRoutes(countRoutes, data))
+  change(data)
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <CountSessionPage id={31} canManage={canManage} onBack={() => undefined} onCancelled={() => undefined} />
@@ -93,11 +94,29 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     ])
   })
 
-  it('says so when no counter address is set up for the installation', async () => {
+  it('says so when no counter address is set up for the installation, and makes no invitation', async () => {
+    const invitations: string[] = []
+    service.events.on('request:start', ({ request }) => { if (request.url.endsWith('/invitations')) invitations.push(request.url) })
     show()
     await screen.findByRole('button', { name: 'Milk 1L' })
     fireEvent.click(screen.getByRole('button', { name: 'Generate counter QR code' }))
     expect(await screen.findByText('The counter web address has not been configured for this Quillmar installation.')).toBeTruthy()
+    service.events.removeAllListeners()
+    expect(invitations).toEqual([])
+  })
+
+  it("says the master sheet's failure in the service's words, else its own", async () => {
+    show(true, () => { service.use(fakeRoutes([{ method: 'GET', path: '/stock-count/sessions/:id/master-sheet', answer: () => problem(409, 'The count is being reopened.') }], {})) })
+    expect(await screen.findByText('The count is being reopened.')).toBeTruthy()
+  })
+
+  it("never reads counter results that are not a list as nobody's counts", async () => {
+    show(true, () => { service.use(fakeRoutes([{ method: 'GET', path: '/stock-count/sessions/:id/products/:productId/counter-results', answer: () => envelope({ rows: 'cut' }) }], {})) })
+    fireEvent.click(await screen.findByRole('button', { name: 'Bread loaf' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Bread loaf' })
+    expect(await within(dialog).findByText('Unable to load the stock-count master sheet.')).toBeTruthy()
+    expect(within(dialog).queryByText('No one has counted this product yet.')).toBeNull()
+    expect(within(dialog).queryByText(/Total counted/)).toBeNull()
   })
 
   it('offers a viewer neither recording nor finalising', async () => {

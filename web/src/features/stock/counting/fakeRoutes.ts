@@ -13,6 +13,8 @@ export interface CountData {
   entries: { entryId: number; sessionId: number; productId: number; participantId: string; quantity: number; locationId: number | null; typeId: number | null }[]
   finalisations: { sessionId: number; adjustmentTypeId: unknown; zeroUntouched: unknown }[]
   adjustmentTypes: { id: number; description: string }[]
+  // The items each product scope can be made of, by its mode.
+  selectionItems: Record<number, { universalId: string; description: string }[]>
   dropReplies: string[]
 }
 
@@ -29,6 +31,14 @@ export const countData = (): CountData => ({
     { id: 0, description: 'System default' },
     { id: 4, description: 'General Stock Count' },
   ],
+  selectionItems: {
+    1: [{ universalId: 'dep-1', description: 'Groceries' }],
+    2: [
+      { universalId: '7', description: 'Dairy' },
+      { universalId: '8', description: 'Bakery' },
+      { universalId: '9', description: 'Frozen' },
+    ],
+  },
   dropReplies: [],
 })
 
@@ -125,6 +135,7 @@ export const countRoutes: FakeRoute<CountData>[] = [
     path: '/stock-count/sessions/:id/products/:productId/counter-results',
     answer: (data, { params }) => envelope(data.entries.filter((entry) => String(entry.sessionId) === params.id && String(entry.productId) === params.productId)),
   },
+  { method: 'GET', path: '/product-selection/items', answer: (data, { query }) => envelope(data.selectionItems[Number(query.get('mode'))] ?? []) },
   { method: 'GET', path: '/stock-count/sessions/:id/locations', answer: () => envelope([]) },
   { method: 'POST', path: '/stock-count/sessions/:id/invitations', answer: (data, { params }) => (found(data, params.id) ? envelope({ token: `invite-${params.id}`, expiresAt: '2026-12-16T17:00:00Z' }) : Gone()) },
   { method: 'GET', path: '/inventory-operations/adjustment-types', answer: (data) => envelope(data.adjustmentTypes) },

@@ -97,6 +97,10 @@ export type MasterSheet = z.infer<typeof MasterSheet>
 export const CounterResult = members({ entryId: num, participantId: text, quantity: num, location: text, locationId: numOrNull, typeId: numOrNull, enteredOn: text })
 export type CounterResult = z.infer<typeof CounterResult>
 
+// One item a product scope can be made of: a department, a purchase invoice, a lay away…
+export const SelectionItem = members({ universalId: text, description: text })
+export type SelectionItem = z.infer<typeof SelectionItem>
+
 const Invitation = members({ token: text, expiresAt: text, expiresOn: text, expiry: text })
 
 export interface NewSession {
@@ -123,12 +127,16 @@ export interface Finalisation {
 const sessionsAt = (id: number | string, path = ''): string => `/stock-count/sessions/${part(id)}${path}`
 
 export const StockCountService = {
-  getSessions: async (): Promise<CountSession[]> => operationRows((await ApiClient.get('/stock-count/sessions', options('Get Stock Count Sessions'))).data).map((row) => CountSession.parse(row)),
+  // Lists that are not lists are refused: a cut reply must not read as no sessions, or as a product nobody counted.
+  getSessions: async (): Promise<CountSession[]> =>
+    readReply(z.array(CountSession), operationValue((await ApiClient.get('/stock-count/sessions', options('Get Stock Count Sessions'))).data), 'Get Stock Count Sessions'),
   getSession: async (id: number): Promise<CountSession> => readReply(CountSession, operationValue((await ApiClient.get(sessionsAt(id), options('Get Session'))).data), 'Get Session'),
   getSessionItems: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/items${since(from)}`), options('Get Session Items'))).data),
   getItemCounts: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/item-counts${since(from)}`), options('Get Item Counts'))).data),
   getSummary: async (id: number) => operationValue((await ApiClient.get(sessionsAt(id, '/summary'), options('Get Summary'))).data),
-  getSelectionItems: async (mode: number) => operationRows((await ApiClient.get(`/product-selection/items?mode=${String(mode)}`, options('Get Selection Items'))).data),
+  // A reply that is not a list is refused, never read as a scope without items.
+  getSelectionItems: async (mode: number, signal?: AbortSignal): Promise<SelectionItem[]> =>
+    readReply(z.array(SelectionItem), operationValue((await ApiClient.get(`/product-selection/items?mode=${String(mode)}`, options('Get Selection Items', signal))).data), 'Get Selection Items').filter((item) => item.universalId !== ''),
   createSession: async (session: NewSession): Promise<unknown> => operationValue((await ApiClient.post('/stock-count/sessions', session, options('Create Session'))).data),
   saveItemCount: async (count: Record<string, unknown>) => operationValue((await ApiClient.post('/stock-count/sessions/counts', count, options('Save Item Count'))).data),
   deleteItemCount: async (id: number) => operationValue((await ApiClient.delete(`/stock-count/sessions/counts/${part(id)}`, options('Delete Item Count'))).data),
@@ -143,7 +151,7 @@ export const StockCountService = {
   getMasterSheet: async (id: number, signal?: AbortSignal): Promise<MasterSheet> =>
     readReply(MasterSheet, operationValue((await ApiClient.get(sessionsAt(id, '/master-sheet'), options(Sub, signal))).data), Sub),
   getCounterResults: async (id: number, productId: number): Promise<CounterResult[]> =>
-    operationRows((await ApiClient.get(sessionsAt(id, `/products/${part(productId)}/counter-results`), options(Sub))).data).map((row) => CounterResult.parse(row)),
+    readReply(z.array(CounterResult), operationValue((await ApiClient.get(sessionsAt(id, `/products/${part(productId)}/counter-results`), options(Sub))).data), Sub),
   getLocations: async (id: number) => operationRows((await ApiClient.get(sessionsAt(id, '/locations'), options(Sub))).data),
   submitManagerEntry: async (id: number, entry: ManagerEntry & { idempotencyKey?: string }, signal?: AbortSignal) =>
     operationValue((await ApiClient.post(sessionsAt(id, '/manager-entries'), entry, options(Sub, signal))).data),
