@@ -38,6 +38,7 @@ export {
 } from './catalogueBrowsing.ts'
 export {
   CashEvacuationPath,
+  ReceiveStocksPath,
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,
