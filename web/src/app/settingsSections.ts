@@ -14,11 +14,12 @@ export const AppSettingsSections: readonly SettingsSectionDeclaration[] = [
   Own.appearance,
   printerSettingsSection,
   Own.security,
+  Own.notifications,
   Own.allSettings,
   Own.outlet,
   Own.device,
-  publicMcpSettingsSection,
   integrationsSettingsSection,
+  publicMcpSettingsSection,
   Own.system,
   Own.help,
 ]

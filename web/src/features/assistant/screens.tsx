@@ -9,7 +9,7 @@ export const assistantScreens: readonly ScreenDeclaration[] = [{ path: '/mcp/int
 // The settings page's section for the public support number.
 export const publicMcpSettingsSection: SettingsSectionDeclaration = {
   id: 'mcp',
-  label: 'Public MCP support',
+  label: 'MCP',
   audience: 'administrators-and-admin-user',
   content: shownInside(area((module) => module.PublicMcpSection)),
   ownSaving: true,

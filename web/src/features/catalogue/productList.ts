@@ -1,4 +1,5 @@
 import type { ProductSummary } from './productRecords.ts'
+import { duplicateKey } from '../../shared/products/duplicateKey.ts'
 
 export type ProductFlagKey = 'taxable' | 'watched' | 'online' | 'allowFractions' | 'rawMaterial' | 'produce' | 'roomConsumable'
 
@@ -48,13 +49,6 @@ export const NoFilters: ProductFilters = {
   duplicates: '',
 }
 
-// Equal names and codes after trimming, collapsing white space and lower-casing.
-const normalised = (value: string): string => value.trim().replace(/\s+/g, ' ').toLowerCase()
-
-export const duplicateKey = (product: Pick<ProductSummary, 'description' | 'code'>): string | null => {
-  const description = normalised(product.description)
-  return description === '' ? null : `${description}\u0000${normalised(product.code)}`
-}
 
 // The ids kept by the duplicates filter over the whole list.
 export function duplicatesKept(products: readonly ProductSummary[], mode: Duplicates): Set<number> | null {

@@ -198,7 +198,8 @@ export const clinicRoutes: FakeRoute<ClinicData>[] = [
       noted(data, 'GET /medical/clinic/appointments')
       const from = query.get('from') ?? ''
       const to = query.get('to') ?? '9999'
-      return rows(data.appointments.filter((entry) => entry.date >= from && entry.date < to))
+      const patientId = query.get('patientId')
+      return rows(data.appointments.filter((entry) => entry.date >= from && entry.date < to && (patientId === null || String(entry.patientId) === patientId)))
     },
   },
   {

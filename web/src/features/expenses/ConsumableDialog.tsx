@@ -18,6 +18,7 @@ import { consumableBody, consumableRefusal, withProduct, type ConsumableDraft, t
 import { todayText } from './period.ts'
 import { expenseKeys, expenseLookupKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
+import { VendorField } from './VendorField.tsx'
 import { consumableReadBack } from './expenseReadBack.ts'
 
 export const ConsumableFailedText = 'Failed to record consumable expense.'
@@ -108,14 +109,7 @@ export function ConsumableDialog({ lookups, categories, onClose, onRecorded }: P
             </Select>
           )}
         </Field>
-        <Field label="Paid To">
-          {({ id }) => (
-            <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
-              <option value="">No vendor</option>
-              {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
-            </Select>
-          )}
-        </Field>
+        <VendorField value={transactorId} vendors={lookups.vendors} locked={locked} onChange={setTransactorId} />
         <div className="expense-form__wide">
           <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} placeholder="Consumable expense" onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
         </div>

@@ -1,7 +1,7 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
-import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
+import { Field, Input, TextArea } from '../../kit/Field.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
@@ -9,9 +9,10 @@ import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import type { ExpenseLookups } from './expenseQueries.ts'
 import { ExpenseService, ExpenseWrites, type ExpenseCategory, type ExpenseJournal } from './expenseService.ts'
-import { linesTotal, paymentModeName, updateBody, validLines, type LineDraft } from './expenseForm.ts'
+import { linesRefusal, linesTotal, paymentModeName, updateBody, validLines, type LineDraft } from './expenseForm.ts'
 import { expenseCategoryKeys, expenseKeys } from './queryKeys.ts'
 import { ExpenseWriteDialog } from './ExpenseWriteDialog.tsx'
+import { VendorField } from './VendorField.tsx'
 
 export const UpdateFailedText = 'Failed to update expense.'
 
@@ -50,7 +51,6 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   const locked = write.locked
   // The vendor it was paid to stays choosable even when the list lacks it.
   const stored = vendorOf(journal, lookups)
-  const storedMissing = stored !== '' && !lookups.vendors.some((vendor) => String(vendor.id) === stored)
 
   const settle = (result: WriteResult<unknown>): void => {
     if (result.kind === 'refused') setError(describeError(result.error, UpdateFailedText))
@@ -58,9 +58,9 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
   }
   const save = async (): Promise<void> => {
     if (locked) return
-    const refusal = date === '' ? 'Date is required.' : validLines(lines).length === 0 ? 'Add at least one valid expense line.' : ''
-    setError(refusal)
-    if (refusal !== '') return
+    const refusal = date === '' ? 'Date is required.' : linesRefusal(lines)
+    setError(refusal ?? '')
+    if (refusal !== null) return
     settle(await write.submit(updateBody({ date, transactorId, remarks, lines })))
   }
   const close = (): void => {
@@ -78,15 +78,7 @@ export function EditExpenseDialog({ journal, lookups, categories, onClose }: Pro
     <ExpenseWriteDialog title={journal.receiptNo.trim() === '' ? 'Edit Expense' : <>Edit Expense <bdi>{journal.receiptNo.trim()}</bdi></>} busy={write.busy} locked={locked} busyText="Saving…" submitText="Save Changes" onClose={close} onSubmit={() => void save()}>
       <div className="expense-form__grid">
         <Field label="Date">{({ id }) => <Input id={id} type="date" value={date} disabled={locked} onChange={(event) => { setDate(event.target.value) }} />}</Field>
-        <Field label="Paid To">
-          {({ id }) => (
-            <Select id={id} value={transactorId} disabled={locked} onChange={(event) => { setTransactorId(event.target.value) }}>
-              <option value="">No vendor</option>
-              {storedMissing && <option value={stored}>{journal.transactor || `Vendor ${stored}`}</option>}
-              {lookups.vendors.map((vendor) => <option key={vendor.id} value={vendor.id}>{vendor.name}</option>)}
-            </Select>
-          )}
-        </Field>
+        <VendorField value={transactorId} vendors={lookups.vendors} locked={locked} heldName={transactorId === stored ? journal.transactor || `Vendor ${stored}` : undefined} onChange={setTransactorId} />
         <div className="expense-form__wide">
           <Field label="Remarks">{({ id }) => <TextArea id={id} rows={2} value={remarks} disabled={locked} maxLength={500} onChange={(event) => { setRemarks(event.target.value) }} />}</Field>
         </div>

@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ApprovalService, DecisionButtons, type Deciding } from '../../shared/approvals/index.ts'
 import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
@@ -39,8 +40,8 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
       if (approved) await approveHeldExpense(voucher.approvalSessionId, resolved)
       else await ApprovalService.resolve(voucher.approvalSessionId, false)
       onClose()
-    } catch {
-      setError(ApprovalFailedText)
+    } catch (error) {
+      setError(describeError(error, ApprovalFailedText))
     } finally {
       setDeciding(null)
       void client.invalidateQueries({ queryKey: expenseKeys.all })

@@ -3,6 +3,7 @@ import { Field, Input, Select, TextArea } from '../../kit/Field.tsx'
 import type { ExpenseAccount, FilterOption } from './expenseService.ts'
 import type { ExpenseLookups } from './expenseQueries.ts'
 import { generatedReceiptNo, PaymentModes, type ExpenseDraft } from './expenseForm.ts'
+import { VendorField } from './VendorField.tsx'
 
 interface Props {
   draft: ExpenseDraft
@@ -18,11 +19,11 @@ type TextMember = { [K in keyof ExpenseDraft]: ExpenseDraft[K] extends string ? 
 // Who was paid, from where, into which accounts: the fields above the lines.
 export function ExpenseHeaderFields({ draft, lookups, locked, dateReadOnly = false, onChange }: Props) {
   const prepaid = draft.kind === 'prepaid'
-  const choose = (label: string, member: TextMember, choices: readonly (ExpenseAccount | FilterOption)[], none = 'Select…') => (
+  const choose = (label: string, member: TextMember, choices: readonly (ExpenseAccount | FilterOption)[]) => (
     <Field label={label}>
       {({ id }) => (
         <Select id={id} value={draft[member]} disabled={locked} onChange={(event) => { onChange({ [member]: event.target.value }) }}>
-          <option value="">{none}</option>
+          <option value="">Select…</option>
           {/* A choice held from before (a scheduled run's request) stays, though the list lacks it. */}
           {draft[member] !== '' && !choices.some((choice) => String(choice.id) === draft[member]) && <option value={draft[member]}>{`${label} #${draft[member]}`}</option>}
           {choices.map((choice) => (
@@ -37,7 +38,7 @@ export function ExpenseHeaderFields({ draft, lookups, locked, dateReadOnly = fal
   return (
     <div className="expense-form__grid">
       <Field label="Date">{({ id }) => <Input id={id} type="date" value={draft.date} disabled={locked} readOnly={dateReadOnly} onChange={(event) => { onChange({ date: event.target.value }) }} />}</Field>
-      {choose('Paid To', 'transactorId', lookups.vendors, 'No vendor')}
+      <VendorField value={draft.transactorId} vendors={lookups.vendors} locked={locked} onChange={(transactorId) => { onChange({ transactorId }) }} />
       {lookups.outlets.length > 0 && choose('Outlet', 'outletId', lookups.outlets)}
       <Field label="Payment Mode">
         {({ id }) => (

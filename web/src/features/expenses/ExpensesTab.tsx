@@ -51,7 +51,12 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const summary = useExpenseSummary({ ...range, groupBy }, view === 'summary')
   const details = useExpenseDetails({ ...range, filterField: drill?.filterField, filterValue: drill?.filterValue }, view === 'details')
   const groupLabel = GroupBys.find((group) => group.key === groupBy)?.label ?? 'Outlet'
-  const boundToStore = (summary.data?.userStoreId ?? 0) > 0
+  // The summary says whether the user is bound to a store; that holds while
+  // another period loads, or while the details are shown instead.
+  const [userStoreId, setUserStoreId] = useState(0)
+  const answeredStoreId = summary.data?.userStoreId
+  if (answeredStoreId !== undefined && answeredStoreId !== userStoreId) setUserStoreId(answeredStoreId)
+  const boundToStore = userStoreId > 0
   const summaryRows = summary.data?.rows ?? []
   const vouchers = shownVouchers(details.data ?? [], filters, authoriser)
 

@@ -1,5 +1,5 @@
 import type { ConsumableProduct } from './expenseService.ts'
-import { dayValue } from './expenseForm.ts'
+import { dayValue, WholeQuantitiesText } from './expenseForm.ts'
 
 export interface ConsumableLine {
   stockId: number | null
@@ -46,7 +46,7 @@ export function consumableRefusal(draft: ConsumableDraft): string | null {
   const counted = countedLines(draft.lines)
   if (counted.length === 0) return 'Add at least one product with a quantity.'
   if (draft.date === '') return 'Date is required.'
-  if (counted.some((line) => !Number.isInteger(quantityOf(line)))) return 'Quantities must be whole numbers.'
+  if (counted.some((line) => !Number.isInteger(quantityOf(line)))) return WholeQuantitiesText
   if (counted.some((line) => quantityOf(line) > line.available)) return 'One or more products do not have enough stock at this store.'
   if (counted.some((line) => line.categoryId === '')) return 'Every product needs an expense category.'
   return null

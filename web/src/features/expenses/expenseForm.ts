@@ -85,6 +85,15 @@ export const validLines = (lines: readonly LineDraft[]): ValidLine[] =>
     .map((line) => ({ expenseId: line.expenseId ?? 0, itemId: Number(line.itemId), cost: Number(line.cost), quantity: Number(line.quantity), stockId: line.stockId ?? null }))
     .filter((line) => line.itemId > 0 && line.cost > 0 && line.quantity > 0)
 
+export const WholeQuantitiesText = 'Quantities must be whole numbers.'
+
+// Why the lines cannot go: none that counts, or a quantity that is not whole.
+export function linesRefusal(lines: readonly LineDraft[]): string | null {
+  const counted = validLines(lines)
+  if (counted.length === 0) return 'Add at least one valid expense line.'
+  return counted.some((line) => !Number.isInteger(line.quantity)) ? WholeQuantitiesText : null
+}
+
 export const linesTotal = (lines: readonly ValidLine[]): number => lines.reduce((sum, line) => sum + line.cost * line.quantity, 0)
 
 // The consumable products linked to each expense category a line names.
@@ -101,7 +110,8 @@ const lacksProduct = (line: ValidLine, linked: LinkedProducts): boolean => line.
 // The first reason the entry cannot go, in the order the user is told.
 export function draftRefusal(draft: ExpenseDraft, hasOutlets: boolean, linked: LinkedProducts = NoLinkedProducts): string | null {
   const prepaid = draft.kind === 'prepaid'
-  if (validLines(draft.lines).length === 0) return 'Add at least one valid expense line.'
+  const lines = linesRefusal(draft.lines)
+  if (lines !== null) return lines
   if (draft.expenseAccountId === '') return 'Select an expense account.'
   if (prepaid && draft.amortizationAccountId === '') return 'Select an amortization expense account.'
   if (draft.paymentMode === Credit && draft.transactorId === '') return 'Select a vendor (Paid To) for credit expenses.'

@@ -18,6 +18,8 @@ describe('a new expense', () => {
     ['a complete cash expense (no payment account needed)', {}, true, null],
     ['only a line of cost 0', { lines: [{ key: 1, itemId: '1', cost: '0', quantity: '2' }] }, true, 'Add at least one valid expense line.'],
     ['only a line of quantity 0', { lines: [{ key: 1, itemId: '1', cost: '5', quantity: '0' }] }, true, 'Add at least one valid expense line.'],
+    ['a quantity of 2.5', { lines: [{ key: 1, itemId: '1', cost: '5', quantity: '2.5' }] }, true, 'Quantities must be whole numbers.'],
+    ['a quantity of 2.5 on a line that does not count (cost 0)', { lines: [{ key: 1, itemId: '1', cost: '5', quantity: '2' }, { key: 2, itemId: '1', cost: '0', quantity: '2.5' }] }, true, null],
     ['no expense account', { expenseAccountId: '' }, true, 'Select an expense account.'],
     ['a prepaid one without amortization account', { kind: 'prepaid', paymentAccountId: '21' }, true, 'Select an amortization expense account.'],
     ['credit without a vendor', { paymentMode: 3 }, true, 'Select a vendor (Paid To) for credit expenses.'],

@@ -1,12 +1,13 @@
 import { useState } from 'react'
 import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { http, HttpResponse } from 'msw'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
 import { approvalData, approvalRoutes } from '../../shared/approvals/fakeRoutes.ts'
 import { cutOnce, envelope, type OnceCut } from '../../test/fakeRoute.ts'
-import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { ExpenseApprovalDialog } from './ExpenseApprovalDialog.tsx'
 import { CategoriesTab } from './CategoriesTab.tsx'
@@ -15,6 +16,7 @@ import { EditExpenseDialog } from './EditExpenseDialog.tsx'
 import { ExpenseService, type ExpenseVoucher } from './expenseService.ts'
 import { NewExpenseDialog } from './NewExpenseDialog.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
+import { ExpensesTab } from './ExpensesTab.tsx'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
 
 serveFakeService()
@@ -83,6 +85,63 @@ describe('the review of a held expense', () => {
     await waitFor(() => { expect(closed).toBe(true) })
     expect(resolves).toEqual(['s-9'])
     expect(expenses.commits).toEqual(['s-9'])
+  })
+
+  it("a refused approval shows the service's reason", async () => {
+    const approvals = approvalData()
+    const refusing = approvalRoutes.map((route) => (route.path === '/approvals/:id/resolve' ? { ...route, answer: () => ({ status: 409, body: { title: 'This request has expired.' } }) } : route))
+    service.use(fakeRoutes(expenseRoutes, expenseData()), fakeRoutes(refusing, approvals))
+    shown(<ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} resolved={new Set()} onClose={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Reject' }))
+    expect(await within(dialog).findByText('This request has expired.')).toBeTruthy()
+  })
+})
+
+describe('the vendor an expense is paid to', () => {
+  it('"New Transactor" makes one on the spot, and the expense goes to it', async () => {
+    const data = expenseData()
+    const made: unknown[] = []
+    service.use(
+      fakeRoutes(expenseRoutes, data),
+      http.post(at('/suppliers'), async ({ request }) => {
+        made.push(await request.json())
+        return HttpResponse.json({ success: true, data: { id: 77, fullName: 'Lagos Mills' } })
+      }),
+    )
+    const lookups = { expenseAccounts: [{ id: 60, name: 'Fuel and power' }], assetAccounts: [], paymentAccounts: [], staff: [], vendors: [{ id: 19, name: 'Bayo Stores' }], outlets: [{ id: 1, name: 'Harbour' }] }
+    shown(<NewExpenseDialog kind="general" lookups={lookups} categories={data.categories} onClose={() => undefined} />)
+    const dialog = await screen.findByRole('dialog', { name: 'New General Expense' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'New Transactor' }))
+    const maker = await screen.findByRole('dialog', { name: 'New Transactor' })
+    fireEvent.change(within(maker).getByLabelText('Supplier Name', { exact: false }), { target: { value: 'Lagos Mills' } })
+    fireEvent.click(within(maker).getByRole('button', { name: 'Save' }))
+    await waitFor(() => { expect(within(dialog).getByLabelText<HTMLSelectElement>('Paid To').value).toBe('77') })
+    expect(within(dialog).getByLabelText<HTMLSelectElement>('Paid To').selectedOptions[0].text).toBe('Lagos Mills')
+    expect(made).toEqual([{ fullName: 'Lagos Mills', address: null, mobileNo: null, emailAddress: null, rep: null }])
+    fireEvent.change(within(dialog).getByLabelText('Expense Account'), { target: { value: '60' } })
+    fireEvent.change(within(dialog).getByLabelText('Category of line 1'), { target: { value: '1' } })
+    fireEvent.change(within(dialog).getByLabelText('Cost of line 1'), { target: { value: '900' } })
+    await waitFor(() => { expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post Expense' }).disabled).toBe(false) })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Post Expense' }))
+    await waitFor(() => { expect(data.expenses).toHaveLength(4) })
+    expect(data.expenses.at(-1)?.body.transactorId).toBe(77)
+  })
+})
+
+describe('the list of a user bound to a store', () => {
+  it('keeps the outlet filter hidden after the period changes', async () => {
+    const data = expenseData()
+    data.userStoreId = 3
+    service.use(fakeRoutes(expenseRoutes, data))
+    shown(<ExpensesTab authoriser={false} />)
+    expect(await screen.findByText('Main Outlet')).toBeTruthy()
+    fireEvent.click(screen.getByRole('tab', { name: 'Details' }))
+    expect(await screen.findByLabelText('Vendor')).toBeTruthy()
+    expect(screen.queryByLabelText('Outlet')).toBeNull()
+    fireEvent.change(screen.getByLabelText('From'), { target: { value: '2020-01-01T00:00' } })
+    await waitFor(() => { expect(screen.getByLabelText('Vendor')).toBeTruthy() })
+    expect(screen.queryByLabelText('Outlet')).toBeNull()
   })
 })
 

@@ -14,6 +14,8 @@ export interface ExpenseData {
   expenses: FakeExpense[]
   commits: string[]
   approvalLimit: number
+  // Above 0 when the signed-in user is bound to one store.
+  userStoreId: number
   // Products that can be used up, one entry per store that holds them.
   consumables: FakeConsumable[]
   consumableUses: { journalId: number; body: Record<string, unknown> }[]
@@ -53,6 +55,7 @@ export const expenseData = (): ExpenseData => ({
   ],
   commits: [],
   approvalLimit: 100_000,
+  userStoreId: 0,
   consumables: [
     { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, quantity: 12, cost: 3500, expenseCategoryId: 5 },
     { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, quantity: 0, cost: 900, expenseCategoryId: 5 },
@@ -278,7 +281,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
         groupBy === 'category' ? row.category : groupBy === 'vendor' ? row.transactor : groupBy === 'staff' ? row.staff : groupBy === 'type' ? row.type : row.outlet)
       const groups = [...new Set(vouchers.map(nameOf))]
       return envelope({
-        userStoreId: 0,
+        userStoreId: data.userStoreId,
         rows: groups.map((name) => {
           const members = vouchers.filter((row) => nameOf(row) === name)
           const category = data.categories.find((entry) => entry.description === name)

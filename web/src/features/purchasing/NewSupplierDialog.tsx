@@ -1,6 +1,5 @@
 import { useQueryClient } from '@tanstack/react-query'
 import { NewTransactorDialog } from '../../shared/transactorAccounts/index.ts'
-import { createdSupplier } from './createdSupplier.ts'
 import { supplierKeys } from './queryKeys.ts'
 
 interface Props {
@@ -17,10 +16,9 @@ export function NewSupplierDialog({ onClose, onChosen }: Props) {
     <NewTransactorDialog
       title="New Supplier"
       onClose={onClose}
-      onCreated={(reply, fields) => {
+      onCreated={(created) => {
         onClose()
         void client.invalidateQueries({ queryKey: supplierKeys.all })
-        const created = createdSupplier(reply, fields.fullName)
         if (created !== null) onChosen(created.id, created.name)
       }}
     />

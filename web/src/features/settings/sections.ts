@@ -14,6 +14,9 @@ const ProfileSection = section((area) => area.ProfileSection)
 const SecuritySection = section((area) => area.SecuritySection)
 const SystemSection = section((area) => area.SystemSection)
 
+// A section that holds only the panels areas place in it.
+const PanelsOnly = () => null
+
 // The settings page's own sections; `app/` places them among the sections
 // other areas declare.
 export const SettingsSections = {
@@ -21,6 +24,7 @@ export const SettingsSections = {
   profile: { id: 'profile', label: 'Profile', audience: 'everyone', content: ProfileSection, ownSaving: true },
   appearance: { id: 'appearance', label: 'Appearance', audience: 'everyone', content: AppearanceSection },
   security: { id: 'security', label: 'Security', audience: 'administrators', content: SecuritySection },
+  notifications: { id: 'notifications', label: 'Notifications', audience: 'administrators', content: PanelsOnly, ownSaving: true },
   allSettings: { id: 'config', label: 'All Settings', audience: 'administrators', content: AllSettingsSection },
   outlet: { id: 'outletSettings', label: 'Outlet Settings', audience: 'administrators', content: OutletSettingsSection },
   device: { id: 'device', label: 'Device & API', audience: 'administrators', content: DeviceSection },

@@ -33,13 +33,20 @@ describe('the delivery orders tab', () => {
     expect(screen.getByText('1–20 of 25')).toBeTruthy()
   })
 
-  it('puts a changed status into the list, and shows a refused change in the details', async () => {
+  it('puts a changed status into the list without reading the list again, and shows a refused change in the details', async () => {
+    const listReads: string[] = []
+    service.events.on('request:start', ({ request }) => {
+      const url = new URL(request.url)
+      if (request.method === 'GET' && url.pathname.endsWith('/delivery-orders') && url.searchParams.get('from') !== url.searchParams.get('to')) listReads.push(url.search)
+    })
     const data = show()
     fireEvent.click(await screen.findByText('RC-9102'))
     const statuses = screen.getByRole('group', { name: 'Delivery status' })
     fireEvent.click(within(statuses).getByRole('button', { name: 'Dispatched' }))
     expect(await within(screen.getByText('RC-9102').closest('tr') as HTMLElement).findByText('Dispatched')).toBeTruthy()
     expect(data.storefront.statusChanges).toEqual([{ docRef: 'DO-2', status: 3 }])
+    expect(listReads).toHaveLength(1)
+    service.events.removeAllListeners()
     data.storefront.deliveryOrders.splice(1, 1)
     fireEvent.click(within(statuses).getByRole('button', { name: 'Completed' }))
     // The service's own words come first; the screen's text only where it says nothing.

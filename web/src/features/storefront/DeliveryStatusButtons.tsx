@@ -3,7 +3,7 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useWrite, type ReadBack } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { DeliveryStatusNumbers, isDeliveryStatus, statusesFor, type DeliveryStatus } from './deliveryStatus.ts'
 import { OrderDeskService, patchDeliveryStatus, type DeliveryOrder } from './orderDeskService.ts'
 import { deliveryOrderKeys } from './queryKeys.ts'
@@ -43,22 +43,24 @@ export function DeliveryStatusButtons({ order, onChanged }: Props) {
     kind: 'delivery-status',
     scope: order.docRef,
     send: (body, signal) => OrderDeskService.updateDeliveryStatus(order.docRef, body, signal),
-    reload: () => client.invalidateQueries({ queryKey: deliveryOrderKeys.lists() }),
     readBack: deliveryStatusReadBack(order),
   })
+  // A confirmed change replaces the order's status in the loaded list; only
+  // after no answer is the list read again, to show what the service holds.
+  const settle = (outcome: WriteResult<unknown>, status: DeliveryStatus | null): void => {
+    if (outcome.kind === 'confirmed' && status !== null) onChanged(order.docRef, status)
+    else if (outcome.kind === 'refused') setFailure(describeError(outcome.error, UpdateFailed))
+    else if (outcome.kind === 'unconfirmed') void client.invalidateQueries({ queryKey: deliveryOrderKeys.lists() })
+  }
   const current = isDeliveryStatus(order.status) ? order.status : null
 
   const choose = async (status: DeliveryStatus): Promise<void> => {
     setFailure(null)
-    const outcome = await write.submit({ status: DeliveryStatusNumbers[status] })
-    if (outcome.kind === 'confirmed') onChanged(order.docRef, status)
-    else if (outcome.kind === 'refused') setFailure(describeError(outcome.error, UpdateFailed))
+    settle(await write.submit({ status: DeliveryStatusNumbers[status] }), status)
   }
   const retry = async (): Promise<void> => {
     const status = statusNameOf(write.body?.status)
-    const outcome = await write.retry()
-    if (outcome.kind === 'confirmed' && status !== null) onChanged(order.docRef, status)
-    else if (outcome.kind === 'refused') setFailure(describeError(outcome.error, UpdateFailed))
+    settle(await write.retry(), status)
   }
 
   return (

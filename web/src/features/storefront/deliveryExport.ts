@@ -1,13 +1,15 @@
 import { csvText, downloadBlob } from '../../platform/export/csv.ts'
-import type { DeliveryOrder } from './orderDeskService.ts'
+import type { DeliveryFigure, DeliveryOrder } from './orderDeskService.ts'
 import type { Period } from './orderDeskService.ts'
 
 const Header = ['Journal ID', 'Receipt No', 'Outlet', 'Delivery Type', 'Status', 'Customer', 'Phone', 'Pickup Code', 'Address', 'Delivery Fee', 'Discount', 'Order Amount', 'Date']
 // Outlet, customer and address are always quoted; any other cell when it must be.
 const QuotedColumns = new Set([2, 5, 8])
 
+const figureOf = (order: DeliveryOrder, name: DeliveryFigure): number | null => (order.unsent.includes(name) ? null : order[name])
+
 const rowOf = (order: DeliveryOrder): unknown[] => [
-  order.journalId,
+  figureOf(order, 'journalId'),
   order.receiptNo,
   order.outlet,
   order.deliveryType,
@@ -16,9 +18,9 @@ const rowOf = (order: DeliveryOrder): unknown[] => [
   order.customerPhone,
   order.pickupCode,
   order.address || order.region,
-  order.deliveryFee,
-  order.discountAmount,
-  order.orderAmount,
+  figureOf(order, 'deliveryFee'),
+  figureOf(order, 'discountAmount'),
+  figureOf(order, 'orderAmount'),
   order.createdAt.slice(0, 10),
 ]
 

@@ -5,11 +5,11 @@ import { shownStatus, statusesFor } from './deliveryStatus.ts'
 import { storefrontData } from './fakeRoutes.ts'
 import { idleText, nextSort, sortedCarts } from './openCartList.ts'
 import { allOrdersHtml } from './orderPrints.ts'
-import type { DeliveryOrder, OpenCart } from './orderDeskService.ts'
+import { DeliveryOrder, type OpenCart } from './orderDeskService.ts'
 import { customPeriod, presetPeriod } from './periods.ts'
 import { deliveryDetailText, paymentText } from './orderTexts.ts'
 
-const orders = storefrontData().storefront.deliveryOrders as unknown as DeliveryOrder[]
+const orders = storefrontData().storefront.deliveryOrders.map((order) => DeliveryOrder.parse(order))
 
 // A reader of the file as a spreadsheet reads it: quoted cells may hold commas and doubled quotes.
 function cells(line: string): string[] {
@@ -106,6 +106,14 @@ describe('the delivery-order export', () => {
     expect(park[5]).toBe('')
     expect(park[8]).toBe('Lagos')
     expect(deliveryCsvName({ from: '2026-02-01', to: '2026-03-02' })).toBe('delivery-orders-2026-02-01-to-2026-03-02.csv')
+  })
+
+  it('gives a figure the service did not send an empty cell, not 0', () => {
+    const [first] = storefrontData().storefront.deliveryOrders
+    const order = DeliveryOrder.parse({ ...first, journalId: null, deliveryFee: undefined, discountAmount: '', orderAmount: 5200 })
+    expect(cells(deliveryCsv([order]).split('\n')[1]).slice(9, 12)).toEqual(['', '', '5200'])
+    expect(cells(deliveryCsv([order]).split('\n')[1])[0]).toBe('')
+    expect(order.deliveryFee).toBe(0)
   })
 })
 

@@ -26,9 +26,17 @@ export type SalesOrder = z.output<typeof SalesOrder>
 const OrderItem = record({ productId: text, name: text, code: text, price: amount, quantity: amount })
 export type OrderItem = z.output<typeof OrderItem>
 
-const DeliveryOrder = record({
+// A figure of an order, null when the service sent none.
+const figure = z.unknown().transform((value): number | null => {
+  const number = typeof value === 'number' ? value : typeof value === 'string' && value.trim() !== '' ? Number(value) : Number.NaN
+  return Number.isFinite(number) ? number : null
+})
+const Figures = ['journalId', 'deliveryFee', 'discountAmount', 'orderAmount'] as const
+export type DeliveryFigure = (typeof Figures)[number]
+
+export const DeliveryOrder = record({
   docRef: text,
-  journalId: amount,
+  journalId: figure,
   receiptNo: text,
   outlet: text,
   deliveryType: text,
@@ -46,12 +54,20 @@ const DeliveryOrder = record({
   paymentReference: text,
   payerAccountName: text,
   notes: text,
-  deliveryFee: amount,
-  discountAmount: amount,
-  orderAmount: amount,
+  deliveryFee: figure,
+  discountAmount: figure,
+  orderAmount: figure,
   createdAt: text,
   items: z.array(OrderItem).catch([]),
-})
+}).transform((order) => ({
+  ...order,
+  journalId: order.journalId ?? 0,
+  deliveryFee: order.deliveryFee ?? 0,
+  discountAmount: order.discountAmount ?? 0,
+  orderAmount: order.orderAmount ?? 0,
+  // The figures the service did not send: they count as 0 and export as empty cells.
+  unsent: Figures.filter((name) => order[name] === null),
+}))
 export type DeliveryOrder = z.output<typeof DeliveryOrder>
 
 const OpenCart = record({

@@ -16,7 +16,7 @@ export const storefrontScreens: readonly ScreenDeclaration[] = [
 // The storefront's customer notifications, in the settings page's Notifications section.
 export const storefrontNotificationsPanel: SettingsPanelDeclaration = {
   id: 'storefront-notifications',
-  section: 'Notifications',
+  section: 'notifications',
   audience: 'administrators',
   content: shownInside(notifications((module) => module.NotificationRulesPanel)),
 }

@@ -4,7 +4,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select } from '../../kit/Field.tsx'
 import type { BankDeposit } from './bankService.ts'
 import { isDepositLocked, needsDestinationAccount } from './paymentRules.ts'
-import { useBankDeposits, useFreshBankAccounts } from './paymentQueries.ts'
+import { useBankAccounts, useBankDeposits } from './paymentQueries.ts'
 
 export interface PickedDeposit {
   deposit: BankDeposit
@@ -51,7 +51,8 @@ export function DepositPicker({ currentUserId, excludedDepositIds, freshAccountL
   const shown = all.filter((deposit) => matches(deposit, search))
   const chosen = all.find((deposit) => deposit.id === chosenId) ?? null
   const needsAccount = chosen !== null && needsDestinationAccount(chosen.accountId ?? 0, freshAccountLoading)
-  const accounts = useFreshBankAccounts(needsAccount)
+  // Read anew from the service: a cached list may name an account that is gone.
+  const accounts = useBankAccounts(true, needsAccount)
 
   const submit = (): void => {
     if (chosen === null) { setError('Please select a bank payment'); return; }

@@ -38,10 +38,6 @@ export function useCardAccounts(fresh: boolean, enabled = true): Loaded<BankAcco
   )
 }
 
-export function useFreshBankAccounts(enabled: boolean): Loaded<BankAccount> {
-  return loaded(useQuery({ queryKey: bankAccountKeys.of(true), queryFn: () => BankService.fetchBankAccountsWithFallback({ forceRefresh: true }), enabled, ...once }))
-}
-
 export function useBankDeposits(): { list: Loaded<BankDeposit>; refresh: () => void } {
   const query = useQuery({ queryKey: bankDepositKeys.lists(), queryFn: () => BankService.fetchBankDeposits(), ...once })
   return {

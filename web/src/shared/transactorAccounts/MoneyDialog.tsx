@@ -10,14 +10,13 @@ import { RecordPicker } from '../../kit/RecordPicker.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useWrite, type WriteResult } from '../attemptKeys/index.ts'
+import { useBankAccounts } from '../payments/paymentQueries.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { receiptAction, storedReceiptFormat, type ReceiptAction } from '../printing/receipts/receiptFormat.ts'
 import { printDepositReceipt, renderDepositReceipt, type DepositReceiptData, type ReceiptCompany } from './depositReceipt.ts'
 import { choosableTransactors, PaymentModes, postingBody, PostingTitles, type MoneyPosting, type PaymentMode, type PostingMode } from './moneyPosting.ts'
 import { postingEndpoint, sendPosting } from './sendPosting.ts'
-import { usePaymentAccounts } from './paymentAccounts.ts'
 import { localToday, placeOfPosting } from './placeOfPosting.ts'
-import { bankAccounts } from './transactorReaders.ts'
 import './transactorAccounts.css'
 
 export interface DialogTransactor {
@@ -56,8 +55,6 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const allowNone = config.disableNoReceipt !== true
   const defaultAction = receiptAction(config.defaultReceipt)
   const choosable = useMemo(() => choosableTransactors(transactors), [transactors])
-  const accounts = usePaymentAccounts()
-  const banks = bankAccounts(accounts.data ?? [])
 
   const posting = useWrite<PostingSent, Posted>({
     endpoint: postingEndpoint(mode),
@@ -83,8 +80,10 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
   const busy = posting.busy
   const locked = posting.locked
 
-  // The first bank account stands chosen until another is picked.
-  const accountId = pickedAccount ?? banks.at(0)?.accountId ?? null
+  // Card and bank postings go through the sales bank accounts; the first stands chosen until another is picked.
+  const accounts = useBankAccounts(false, paymentMode !== 0)
+  const banks = accounts.status === 'ready' ? accounts.items : []
+  const accountId = pickedAccount ?? banks.at(0)?.id ?? null
   const chosen = choosable.find((entry) => entry.transactorId === transactorId) ?? null
   const company: ReceiptCompany = { name: text(config.companyName), address: text(config.address), phone: text(config.phoneNo) }
 
@@ -203,11 +202,11 @@ export function MoneyDialog({ mode, transactors, onClose, onSuccess }: MoneyDial
           )}
         </Field>
         {paymentMode !== 0 && (
-          <Field label="Account">
+          <Field label="Account" error={accounts.status === 'failed' ? 'Failed to load bank accounts' : undefined}>
             {({ id }) => (
               <Select id={id} value={accountId ?? ''} disabled={locked} onChange={(event) => { setAccountId(event.target.value === '' ? null : Number(event.target.value)); }}>
                 {banks.map((account) => (
-                  <option key={account.accountId} value={account.accountId}>
+                  <option key={account.id} value={account.id}>
                     {account.description}
                   </option>
                 ))}

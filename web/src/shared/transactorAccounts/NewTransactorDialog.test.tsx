@@ -43,16 +43,16 @@ describe('the New Transactor dialog', () => {
     expect(sent).toEqual([])
   })
 
-  it('creates the supplier from the trimmed fields and hands back the reply', async () => {
+  it('creates the supplier from the trimmed fields, the empty ones as null, and hands back the new one', async () => {
     const { sent, onCreated } = open(() => HttpResponse.json({ success: true, data: { id: 9, fullName: 'Lagos Mills' } }))
     type('Supplier Name', ' Lagos Mills ')
     type('Mobile No', '0803 000 1111')
     type('Rep / Contact Person', 'Tunde')
     fireEvent.click(screen.getByRole('button', { name: 'Save' }))
     await waitFor(() => {
-      expect(onCreated).toHaveBeenCalledTimes(1)
+      expect(onCreated).toHaveBeenCalledWith({ id: 9, name: 'Lagos Mills' })
     })
-    expect(sent).toEqual([{ id: null, fullName: 'Lagos Mills', rep: 'Tunde', address: '', mobileNo: '0803 000 1111', emailAddress: '' }])
+    expect(sent).toEqual([{ fullName: 'Lagos Mills', rep: 'Tunde', address: null, mobileNo: '0803 000 1111', emailAddress: null }])
   })
 
   it('says plainly when the service refuses', async () => {

@@ -3,7 +3,8 @@ import { useQueryClient } from '@tanstack/react-query'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { transactorKeys } from './keys.ts'
-import { supplierBody, type SupplierFields } from './supplierBody.ts'
+import { createdSupplier } from './createdSupplier.ts'
+import type { SupplierFields } from './supplierBody.ts'
 import { TransactorAccountService } from './transactorAccountService.ts'
 
 export const NameRequiredText = 'Name is required.'
@@ -13,11 +14,22 @@ interface NewTransactorDialogProps {
   // "New Supplier" from a purchase; a vendor for an expense keeps the default.
   title?: string
   onClose: () => void
-  // The service's reply for the new supplier or vendor, and what was typed.
-  onCreated: (created: unknown, fields: SupplierFields) => void
+  // The new supplier or vendor; null when the service's reply names no id.
+  onCreated: (created: { id: number; name: string } | null) => void
 }
 
 const Empty: SupplierFields = { fullName: '', address: '', mobileNo: '', emailAddress: '', rep: '' }
+
+const orNull = (value: string): string | null => (value.trim() === '' ? null : value.trim())
+
+// A new supplier as the service creates it: each field trimmed, an empty one as null.
+const newSupplierBody = (values: SupplierFields) => ({
+  fullName: values.fullName.trim(),
+  address: orNull(values.address),
+  mobileNo: orNull(values.mobileNo),
+  emailAddress: orNull(values.emailAddress),
+  rep: orNull(values.rep),
+})
 
 // Creates a supplier or vendor from the few fields a purchase or an expense
 // asks for; the accounts screen keeps the full profile.
@@ -41,9 +53,9 @@ export function NewTransactorDialog({ title = 'New Transactor', onClose, onCreat
     setBusy(true)
     setError(null)
     try {
-      const created = await TransactorAccountService.saveSupplier(supplierBody(null, values))
+      const reply = await TransactorAccountService.saveSupplier(newSupplierBody(values))
       void client.invalidateQueries({ queryKey: transactorKeys.all })
-      onCreated(created, values)
+      onCreated(createdSupplier(reply, values.fullName))
     } catch {
       setError(CreateTransactorFailedText)
     } finally {

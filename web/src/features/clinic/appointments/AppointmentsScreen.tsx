@@ -11,10 +11,11 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localDay, nextDay } from '../clinicDays.ts'
-import { visitTypeName } from '../clinicReaders.ts'
+import { patientLabel, visitTypeName, type Patient } from '../clinicReaders.ts'
 import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
+import { PatientSearch } from '../patients/PatientSearch.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
@@ -30,12 +31,13 @@ function Appointments() {
   const [from, setFrom] = useState(localDay)
   const [to, setTo] = useState(() => nextDay(localDay()))
   const [skip, setSkip] = useState(0)
+  const [patient, setPatient] = useState<Patient | null>(null)
   const [adding, setAdding] = useState(false)
   const [failure, setFailure] = useState<string | null>(null)
   const [done, setDone] = useState<string | null>(null)
   const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'appointments', from, to, skip }),
-    queryFn: ({ signal }) => ClinicService.getAppointments(scope, { from, to, skip }, signal),
+    queryKey: clinicKeys.list({ scope, what: 'appointments', from, to, patientId: patient?.id ?? null, skip }),
+    queryFn: ({ signal }) => ClinicService.getAppointments(scope, { from, to, patientId: patient?.id ?? null, skip }, signal),
   })
   const schedule = useWrite({
     endpoint: ClinicWrites.record,
@@ -57,6 +59,18 @@ function Appointments() {
           </Button>
         </div>
       </div>
+      {patient === null ? (
+        <PatientSearch onSelect={(found) => { setPatient(found); setSkip(0) }} />
+      ) : (
+        <div className="clinic-form">
+          <p className="clinic-note">
+            Appointments of <bdi>{patientLabel(patient)}</bdi>
+          </p>
+          <div className="clinic-actions">
+            <Button onClick={() => { setPatient(null); setSkip(0) }}>All patients</Button>
+          </div>
+        </div>
+      )}
       {done && <Alert tone="success">{done}</Alert>}
       {list.isError ? (
         <StateMessage kind="failed" title={describeError(list.error, LoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />

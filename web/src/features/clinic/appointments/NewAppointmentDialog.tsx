@@ -3,6 +3,8 @@ import { Field, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { AppointmentNeedsText, appointmentOf, emptyAppointment, type AppointmentDraft } from './appointmentDraft.ts'
 import { VisitTypeField } from '../VisitTypeField.tsx'
+import { patientLabel } from '../clinicReaders.ts'
+import { PatientSearch } from '../patients/PatientSearch.tsx'
 
 interface Props {
   open: boolean
@@ -15,6 +17,8 @@ interface Props {
 export function NewAppointmentDialog({ open, busy, failure, onClose, onSchedule }: Props) {
   const [draft, setDraft] = useState<AppointmentDraft>(emptyAppointment)
   const [invalid, setInvalid] = useState(false)
+  // The patient picked by search, named beside the account id it filled.
+  const [chosen, setChosen] = useState<string | null>(null)
   const set = (part: Partial<AppointmentDraft>) => {
     setDraft((before) => ({ ...before, ...part }))
   }
@@ -33,7 +37,14 @@ export function NewAppointmentDialog({ open, busy, failure, onClose, onSchedule 
         if (appointment !== null) onSchedule(appointment)
       }}
     >
-      <TextField label="Patient account id" inputMode="numeric" value={draft.patientId} onChange={(event) => { set({ patientId: event.target.value }) }} />
+      <PatientSearch onSelect={(patient) => { set({ patientId: String(patient.id) }); setChosen(patientLabel(patient)) }} />
+      <TextField
+        label="Patient account id"
+        inputMode="numeric"
+        help={chosen === null ? undefined : <bdi>{chosen}</bdi>}
+        value={draft.patientId}
+        onChange={(event) => { set({ patientId: event.target.value }); setChosen(null) }}
+      />
       <VisitTypeField value={draft.consultationType} onChange={(value) => { set({ consultationType: value }) }} />
       <TextField label="Date and time" type="datetime-local" value={draft.date} onChange={(event) => { set({ date: event.target.value }) }} />
       <Field label="Description">

@@ -46,6 +46,31 @@ describe('clinic appointments', () => {
     expect(await screen.findByRole('cell', { name: 'Medical check' })).toBeTruthy()
   })
 
+  it("lists one patient's appointments, found by search, and sends the patient's id", async () => {
+    data.appointments.push({ id: 2, patientId: 12, date: '2026-12-16T15:00:00', consultationType: 1, description: 'Blood pressure' })
+    expect(await screen.findByRole('cell', { name: 'Antenatal' })).toBeTruthy()
+    const search = screen.getByRole('region', { name: 'Patient search' })
+    fireEvent.change(within(search).getByLabelText('Find a patient'), { target: { value: 'Kwame' } })
+    fireEvent.click(await within(search).findByRole('button', { name: 'Kwame Mensah · PT-0012' }))
+    expect(await screen.findByRole('cell', { name: 'Medical check' })).toBeTruthy()
+    expect(screen.queryByRole('cell', { name: 'Antenatal' })).toBeNull()
+    fireEvent.click(screen.getByRole('button', { name: 'All patients' }))
+    expect(await screen.findByRole('cell', { name: 'Antenatal' })).toBeTruthy()
+  })
+
+  it('takes the patient of a new appointment from a search', async () => {
+    fireEvent.click(screen.getByRole('button', { name: 'New appointment' }))
+    const dialog = await screen.findByRole('dialog', { name: 'New appointment' })
+    fireEvent.change(within(dialog).getByLabelText('Find a patient'), { target: { value: 'Kwame' } })
+    fireEvent.click(await within(dialog).findByRole('button', { name: 'Kwame Mensah · PT-0012' }))
+    expect(within(dialog).getByLabelText<HTMLInputElement>('Patient account id').value).toBe('12')
+    fireEvent.change(within(dialog).getByLabelText('Date and time'), { target: { value: '2026-12-16T14:00' } })
+    fireEvent.change(within(dialog).getByLabelText('Description'), { target: { value: 'Annual check' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Schedule appointment' }))
+    expect(await screen.findByText('Appointment scheduled.')).toBeTruthy()
+    expect(data.appointments.at(-1)).toMatchObject({ patientId: 12, description: 'Annual check' })
+  })
+
   it.each(['0', '1.5', ''])('refuses patient account id "%s" before sending', async (patientId) => {
     const dialog = await fillAppointment(patientId)
     expect(await within(dialog).findByText(/Enter a patient account id/)).toBeTruthy()

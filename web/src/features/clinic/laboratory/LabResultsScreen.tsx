@@ -26,7 +26,8 @@ function LabResults({ open, setOpen }: { open: LabRequest | null; setOpen: (requ
           </div>
         )}
       </div>
-      <RequestList customerId={customerId} onOpen={setOpen} onHistory={(request) => { setAccount(String(request.customerId)) }} />
+      {/* Each list starts at its own first page. */}
+      <RequestList key={customerId ?? 'pending'} customerId={customerId} onOpen={setOpen} onHistory={(request) => { setAccount(String(request.customerId)) }} />
     </section>
   )
 }

@@ -51,6 +51,16 @@ describe('laboratory results', () => {
     expect(screen.getByRole('cell', { name: 'Negative' })).toBeTruthy()
     expect(screen.queryByRole('button', { name: 'Complete result' })).toBeNull()
   })
+
+  it("open a patient's history at its own first page, whichever page of pending requests it was opened from", async () => {
+    data.lab.results['72'] = { labNo: 'LAB-9', request: 'Malaria RDT', sample: 'Capillary blood', details: '', completed: true, items: [] }
+    for (let at = 0; at < 55; at += 1) data.lab.requests.push({ requestId: 100 + at, patientName: at === 54 ? 'Kwame Mensah' : `Patient ${String(at)}`, test: 'Full blood count', date: '2026-12-16T11:00:00', customerId: at === 54 ? 12 : 200 + at })
+    show(<LabResultsScreen />)
+    await screen.findByRole('button', { name: 'Enter result for request #71' })
+    fireEvent.click(screen.getByRole('button', { name: 'Next' }))
+    fireEvent.click(await screen.findByRole('button', { name: 'History for Kwame Mensah' }))
+    expect(await screen.findByRole('button', { name: 'Open result for request #72' })).toBeTruthy()
+  })
 })
 
 describe('laboratory tests', () => {

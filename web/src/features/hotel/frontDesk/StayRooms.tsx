@@ -1,7 +1,7 @@
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { roomStatusName } from '../hotelReaders.ts'
 import { receivedMoneyText } from './exactMoney.ts'
-import type { Availability, Quote } from './frontDeskReaders.ts'
+import { taxModeName, type Availability, type Quote } from './frontDeskReaders.ts'
 
 interface RoomsProps {
   availability: Availability
@@ -52,6 +52,8 @@ export function QuoteFigures({ quote }: { quote: Quote }) {
       <dd>
         {quote.checkIn.slice(0, 10)} – {quote.checkOut.slice(0, 10)} · {quote.nights} nights · {quote.rooms.map((room) => room.code).join(', ')}
       </dd>
+      <dt>Tax mode</dt>
+      <dd>{taxModeName(quote.taxModeId)}</dd>
       <dt>Gross</dt>
       <dd>{receivedMoneyText(quote.gross)}</dd>
       <dt>Discount</dt>

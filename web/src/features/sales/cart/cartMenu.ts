@@ -10,6 +10,7 @@ export type SalesMenuEntry =
   | 'reprintReceipt'
   | 'customerDeposit'
   | 'refresh'
+  | 'receiveStocks'
   | 'evacuateCash'
 
 export interface SalesMenuItem {
@@ -28,7 +29,7 @@ const Entries: readonly SalesMenuItem[] = [
   { id: 'reprintReceipt', label: 'Reprint Receipt' },
   { id: 'customerDeposit', label: 'Customer Deposit' },
   { id: 'refresh', label: 'Refresh' },
-  // "Receive Stocks" joins once stock receiving exists.
+  { id: 'receiveStocks', label: 'Receive Stocks' },
   { id: 'evacuateCash', label: 'Evacuate Cash' },
 ]
 
@@ -39,6 +40,7 @@ export function salesMenuEntries(showPriceProfileSelector: boolean): SalesMenuIt
 
 export const SalesRefundPath = '/sales/sales/refund'
 export const CashEvacuationPath = '/operations/accounts/cashevacuation'
+export const ReceiveStocksPath = '/operations/sales/receivestocks'
 export const RefreshingProductsText = 'Refreshing products from server...'
 export const DepositCustomersFailedText = 'Failed to load customers for deposit.'
 export const DepositRecordedText = 'Customer deposit recorded successfully.'

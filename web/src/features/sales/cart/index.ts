@@ -38,6 +38,7 @@ export {
 } from './catalogueBrowsing.ts'
 export {
   CashEvacuationPath,
+  ReceiveStocksPath,
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,
@@ -89,6 +90,6 @@ export {
   type RecalledCart,
   type RedirectTarget,
 } from './recall.ts'
-export { pricingUser, restoredPricing, type PricingChoice } from './proformaPricing.ts'
+export { pricingUser, rememberedPricing, rememberPricing, restoredPricing, type PricingChoice } from './proformaPricing.ts'
 export { dropRecalledPrices, repriceLines, type CatalogueReload } from './repricing.ts'
 export { EditModeClearedText, useCart, type CartApi, type CartOutcome, type UseCartOptions } from './useCart.ts'

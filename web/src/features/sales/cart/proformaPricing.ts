@@ -17,6 +17,31 @@ export function pricingUser(user: { staffId?: unknown; id?: unknown; username?: 
   return ''
 }
 
+const MemoryPrefix = 'proforma-pricing:'
+
+// The last pricing chosen on the pro-forma screen under a user scope, kept in
+// localStorage beside the cart's draft; one whose selection id is not an
+// integer of at least -2 (Wholesale) is no memory.
+export function rememberedPricing(scope: string): CartPricing | null {
+  try {
+    const parsed = JSON.parse(localStorage.getItem(MemoryPrefix + scope) ?? 'null') as { selection?: { id?: unknown; description?: unknown }; wholesaleMode?: unknown } | null
+    const id = parsed?.selection?.id
+    if (typeof id !== 'number' || !Number.isInteger(id) || id < -2) return null
+    const description = typeof parsed?.selection?.description === 'string' ? parsed.selection.description : ''
+    return { scope, selection: { id, description }, wholesaleMode: parsed?.wholesaleMode === true }
+  } catch {
+    return null
+  }
+}
+
+export function rememberPricing(pricing: CartPricing): void {
+  try {
+    localStorage.setItem(MemoryPrefix + pricing.scope, JSON.stringify({ selection: pricing.selection, wholesaleMode: pricing.wholesaleMode }))
+  } catch {
+    // A browser that keeps nothing still prices; it only forgets the choice.
+  }
+}
+
 // The draft's pricing to restore when the outlet lets it persist (default on).
 // A profile the service no longer lists falls back to the default; with the
 // list unknown (`null`, e.g. offline) the remembered profile is kept.

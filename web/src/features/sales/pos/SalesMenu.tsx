@@ -8,6 +8,7 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { MoneyDialog, type DialogTransactor } from '../../../shared/transactorAccounts/index.ts'
 import {
   CashEvacuationPath,
+  ReceiveStocksPath,
   DepositCustomersFailedText,
   DepositRecordedText,
   RefreshingProductsText,
@@ -64,6 +65,9 @@ export function SalesMenu({ showPriceProfileSelector, actions, mayOpenRefunds, l
     },
     customerDeposit: () => void openDeposit(),
     refresh: () => void refresh(),
+    receiveStocks: () => {
+      navigate(ReceiveStocksPath)
+    },
     evacuateCash: () => {
       navigate(CashEvacuationPath)
     },

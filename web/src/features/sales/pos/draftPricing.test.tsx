@@ -92,6 +92,27 @@ describe('the pro-forma screen’s pricing draft', () => {
     expect(await LocalDatabase.getItem(`${cartKey}_pricing`)).toMatchObject({ selection: { id: -2 }, wholesaleMode: true })
   })
 
+  it("remembers a switch per user under proforma-pricing: and the scope", async () => {
+    const { result } = await proformaScreen({})
+    act(() => {
+      result.current.draft.priceWholesale(true)
+    })
+    expect(JSON.parse(localStorage.getItem(`proforma-pricing:${SettingsService.getScope()}:4`) ?? 'null')).toMatchObject({ selection: { id: -2 }, wholesaleMode: true })
+  })
+
+  it.each([
+    { what: "the user's remembered wholesale pricing", user: '4', selection: { id: -2, description: 'Wholesale' }, wholesale: true },
+    { what: "another user's memory", user: '5', selection: { id: -2, description: 'Wholesale' }, wholesale: false },
+    { what: 'a memory whose selection id is below -2', user: '4', selection: { id: -3, description: 'Broken' }, wholesale: false },
+  ])('without a draft, a new cart takes $what', async ({ user, selection, wholesale }) => {
+    localStorage.setItem(`proforma-pricing:${SettingsService.getScope()}:${user}`, JSON.stringify({ selection, wholesaleMode: selection.id === -2 }))
+    const { result } = await proformaScreen({})
+    await waitFor(() => {
+      expect(result.current.pricing.wholesale).toBe(wholesale)
+    })
+    localStorage.clear()
+  })
+
   it.each([
     { persist: true, profile: Gold, wholesale: true },
     { persist: false, profile: Default, wholesale: false },

@@ -75,13 +75,13 @@ describe('the sales menu', () => {
   it.each([
     {
       profile: true,
-      entries: ['Select Customer', 'Switch Price Profile', 'Switch Store', 'Sales Refund', 'Enter Presale Code (F9)', 'Select Invoice', 'Reprint Receipt', 'Customer Deposit', 'Refresh', 'Evacuate Cash'],
+      entries: ['Select Customer', 'Switch Price Profile', 'Switch Store', 'Sales Refund', 'Enter Presale Code (F9)', 'Select Invoice', 'Reprint Receipt', 'Customer Deposit', 'Refresh', 'Receive Stocks', 'Evacuate Cash'],
     },
     {
       profile: false,
-      entries: ['Select Customer', 'Switch Store', 'Sales Refund', 'Enter Presale Code (F9)', 'Select Invoice', 'Reprint Receipt', 'Customer Deposit', 'Refresh', 'Evacuate Cash'],
+      entries: ['Select Customer', 'Switch Store', 'Sales Refund', 'Enter Presale Code (F9)', 'Select Invoice', 'Reprint Receipt', 'Customer Deposit', 'Refresh', 'Receive Stocks', 'Evacuate Cash'],
     },
-  ])('with the profile selector $profile lists its entries in order, without Receive Stocks', ({ profile, entries }) => {
+  ])('with the profile selector $profile lists its entries in order', ({ profile, entries }) => {
     showMenu({ showPriceProfileSelector: profile })
     openMenu()
     expect(entryNames()).toEqual(entries)
@@ -90,6 +90,7 @@ describe('the sales menu', () => {
   it.each([
     { entry: 'Sales Refund', path: '/sales/sales/refund' },
     { entry: 'Evacuate Cash', path: '/operations/accounts/cashevacuation' },
+    { entry: 'Receive Stocks', path: '/operations/sales/receivestocks' },
   ])('$entry opens $path', ({ entry, path }) => {
     showMenu()
     choose(entry)

@@ -2,7 +2,7 @@ import { useEffect, useMemo, useRef, useState } from 'react'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { pricingUser, restoredPricing, type CartApi, type CartPricing } from '../cart/index.ts'
+import { pricingUser, rememberedPricing, rememberPricing, restoredPricing, type CartApi, type CartPricing } from '../cart/index.ts'
 import { usePriceProfiles, WholesaleProfile } from '../panels/index.ts'
 import { getPriceProfileSelection, resetPriceProfile, setPriceProfile } from '../selections.ts'
 import { pricedScreen } from './screenPricing.ts'
@@ -32,7 +32,13 @@ export function useDraftPricing(cart: CartApi, { draft, setWholesale }: ReturnTy
   const { config } = useSettings()
   const persist = config.persistProformaPriceProfile !== false
   const restored = useRef(false)
-  const stored = cart.pricing
+  // The cart's own draft first, else the user's last choice on this screen.
+  const remembered = useMemo(() => (draft === null ? null : rememberedPricing(draft.scope)), [draft])
+  const stored = cart.pricing ?? remembered
+  const record = (pricing: CartPricing): void => {
+    cart.setPricing(pricing)
+    rememberPricing(pricing)
+  }
   // A remembered profile is checked against the service's list first.
   const checksProfile = draft !== null && cart.hydrated && persist && (stored?.selection.id ?? 0) > 0
   const profiles = usePriceProfiles(checksProfile)
@@ -46,14 +52,16 @@ export function useDraftPricing(cart: CartApi, { draft, setWholesale }: ReturnTy
       if (!choice.wholesaleMode) setPriceProfile(choice.selection)
       setWholesale(choice.wholesaleMode)
     }
-    cart.setPricing(pricingOf(draft.scope, choice?.wholesaleMode ?? false))
+    const pricing = pricingOf(draft.scope, choice?.wholesaleMode ?? false)
+    cart.setPricing(pricing)
+    rememberPricing(pricing)
   }, [draft, cart, checksProfile, profiles.isPending, stored, persist, listed, setWholesale])
 
   return {
     priceWholesale: (on: boolean): void => {
       if (draft === null) return
       setWholesale(on)
-      cart.setPricing(pricingOf(draft.scope, on))
+      record(pricingOf(draft.scope, on))
     },
     // After a sale or a save.
     clearCart: (): void => {
@@ -61,7 +69,7 @@ export function useDraftPricing(cart: CartApi, { draft, setWholesale }: ReturnTy
       if (draft === null || persist) return
       resetPriceProfile()
       setWholesale(false)
-      cart.setPricing(pricingOf(draft.scope, false))
+      record(pricingOf(draft.scope, false))
     },
   }
 }

@@ -58,6 +58,20 @@ describe('stock filters and order', () => {
     expect(filterStocks(list.items, { ...NoFilters, ...filters }, context).map((row) => row.code)).toEqual(codes)
   })
 
+  it("keeps the catalogue's duplicates: white space collapsed, case ignored, never a product without a name", () => {
+    const twins = StockList.parse({
+      stores: [],
+      items: [
+        { productId: 11, code: 'ab1', description: 'Milk 1L' },
+        { productId: 12, code: 'AB1', description: ' Milk  1L ' },
+        { productId: 13, code: 'x', description: '' },
+        { productId: 14, code: 'x', description: '  ' },
+        { productId: 15, code: 'ab2', description: 'Milk 1L' },
+      ],
+    }).items
+    expect(filterStocks(twins, { ...NoFilters, duplicates: true }, context).map((row) => row.productId)).toEqual([11, 12])
+  })
+
   it('ignores the pricing filter for a user who may not see costs', () => {
     expect(filterStocks(list.items, { ...NoFilters, pricing: 'below' }, { ...context, canSeeCost: false })).toHaveLength(3)
   })

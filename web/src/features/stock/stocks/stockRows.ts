@@ -1,4 +1,5 @@
 import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
+import { duplicateKey } from '../../../shared/products/duplicateKey.ts'
 
 // The stock list's own arithmetic: which stores an outlet holds, a row's
 // quantity there, its state, and the filters, order and statistics over it.
@@ -107,8 +108,8 @@ const lower = (text: string): string => text.trim().toLowerCase()
 const duplicateKeys = (rows: readonly StockRow[]): Set<string> => {
   const seen = new Map<string, number>()
   for (const row of rows) {
-    const key = `${lower(row.description)}\u0000${lower(row.code)}`
-    seen.set(key, (seen.get(key) ?? 0) + 1)
+    const key = duplicateKey(row)
+    if (key !== null) seen.set(key, (seen.get(key) ?? 0) + 1)
   }
   return new Set([...seen].filter(([, times]) => times > 1).map(([key]) => key))
 }
@@ -151,7 +152,7 @@ export function filterStocks(rows: readonly StockRow[], filters: StockFilters, c
     context.canSeeCost && filters.pricing !== '' && ((row: StockRow) => pricingMatches(row, filters.pricing)),
     filters.hasImage !== '' && ((row: StockRow) => (row.imageUrl !== '') === (filters.hasImage === 'yes')),
     filters.productDetails !== '' && ((row: StockRow) => row.hasProductDetails === (filters.productDetails === 'yes')),
-    duplicates !== null && ((row: StockRow) => duplicates.has(`${lower(row.description)}\u0000${lower(row.code)}`)),
+    duplicates !== null && ((row: StockRow) => duplicates.has(duplicateKey(row) ?? '')),
     filters.flags.length > 0 && ((row: StockRow) => filters.flags.every((flag) => row[flag])),
     ranged(filters.minQty, filters.maxQty, tested),
     ranged(filters.minReorder, filters.maxReorder, (row) => row.totalReorderQty),

@@ -107,6 +107,7 @@ describe('the delivery set-up as saved', () => {
     ['a pickup location without an address', { pickupLocations: [{ name: 'Desk', address: ' ', phone: '', note: '', outletId: null }] }, 'Every pickup location needs a name and an address.'],
     ['a region without a name', { regions: [{ ...BrisklaneLogistics.parse({ regions: [{ name: '' }] }).regions[0] }] }, 'Every delivery region needs a name.'],
     ['an area without a name', { doorstepRegions: [{ ...loaded.doorstepRegions[0], areas: [{ name: '', cost: 0, note: '' }] }] }, 'Every delivery area needs a name.'],
+    ['a park region whose origin latitude is no number', { regions: [{ ...BrisklaneLogistics.parse({ regions: [{ name: 'Ibadan' }] }).regions[0], originatingLatitude: '6.5N' }] }, "A park region's origin latitude and longitude must be numbers."],
     ['a complete set-up', {}, null],
   ] as const)('%s', (_case, change, problem) => {
     expect(logisticsProblem({ ...loaded, ...change } as BrisklaneLogistics)).toBe(problem)

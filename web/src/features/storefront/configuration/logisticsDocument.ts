@@ -9,6 +9,8 @@ const flag = z.boolean().catch(true)
 const optionalNumber = z.coerce.number().nullable().catch(null).optional().transform((value) => value ?? null)
 // A cost as loaded or as typed; read as a number when saved.
 const cost = z.union([z.number(), z.string()]).catch(0)
+// A latitude or longitude as loaded or as typed; none is null.
+const coordinate = z.union([z.number(), z.string()]).nullable().catch(null).optional().transform((value) => value ?? null)
 const listOf = <Row extends z.ZodType>(row: Row) => z.array(row).nullable().catch([]).optional().transform((rows) => rows ?? [])
 
 const PickupLocation = record({ name: text, address: text, phone: text, note: text, outletId: optionalNumber })
@@ -30,8 +32,8 @@ const ParkRegion = record({
   deliveryState: text,
   originatingAddress: text,
   dispatchState: text,
-  originatingLatitude: optionalNumber,
-  originatingLongitude: optionalNumber,
+  originatingLatitude: coordinate,
+  originatingLongitude: coordinate,
   areas: listOf(Area),
 })
 export type ParkRegion = z.output<typeof ParkRegion>
@@ -80,6 +82,14 @@ export const costOf = (value: number | string): number => {
 // A cost as listed: the naira sign and the amount with grouping.
 export const nairaCost = (cost: number | string): string => `₦${costOf(cost).toLocaleString('en-NG')}`
 
+// A coordinate as sent: a number, or null when none was given.
+const coordinateOf = (value: number | string | null): number | null => {
+  if (value === null || (typeof value === 'string' && value.trim() === '')) return null
+  const number = typeof value === 'number' ? value : Number(value.trim())
+  return Number.isFinite(number) ? number : null
+}
+const badCoordinate = (value: number | string | null): boolean => value !== null && String(value).trim() !== '' && coordinateOf(value) === null
+
 const areasOut = (areas: readonly DeliveryArea[]) => areas.map((area) => ({ name: area.name.trim(), cost: costOf(area.cost), note: orNull(area.note) }))
 
 // What the page sends back: what loaded of `method`, the pickup point and its
@@ -106,6 +116,8 @@ export function logisticsToSave(document: BrisklaneLogistics): Record<string, un
       deliveryState: orNull(region.deliveryState),
       originatingAddress: orNull(region.originatingAddress),
       dispatchState: orNull(region.dispatchState),
+      originatingLatitude: coordinateOf(region.originatingLatitude),
+      originatingLongitude: coordinateOf(region.originatingLongitude),
       areas: areasOut(region.areas),
     })),
   }
@@ -117,5 +129,6 @@ export function logisticsProblem(document: BrisklaneLogistics): string | null {
   const regions = [...document.doorstepRegions, ...document.regions]
   if (regions.some((region) => region.name.trim() === '')) return 'Every delivery region needs a name.'
   if (regions.some((region) => region.areas.some((area) => area.name.trim() === ''))) return 'Every delivery area needs a name.'
+  if (document.regions.some((region) => badCoordinate(region.originatingLatitude) || badCoordinate(region.originatingLongitude))) return 'A park region\'s origin latitude and longitude must be numbers.'
   return null
 }

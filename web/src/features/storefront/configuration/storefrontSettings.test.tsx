@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { fireEvent, render, screen } from '@testing-library/react'
+import { fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { useToasts } from '../../../kit/toastStore.ts'
@@ -90,6 +90,26 @@ describe('the fulfilment save', () => {
     expect(data.storefrontConfig.configWrites).toHaveLength(configWrites)
     if (logisticsWrites === 1) expect(data.storefrontConfig.logisticsWrites[0]).toMatchObject({ method: 'manual', pickupLatitude: 6.43, pickupOutletIds: [1], doorstepRegions: [{ name: 'Lagos Island', cost: 0 }] })
     if (configWrites === 1) expect(data.storefrontConfig.configWrites[0]).toMatchObject({ tagline: 'Hot food, fast', storefrontTheme: 'harvest', fulfillmentPreferences: [{ outletId: 1, storeIds: [12, 11] }] })
+  })
+})
+
+describe('a park delivery region', () => {
+  it("takes its origin's latitude and longitude, and lists an area's cost as money", async () => {
+    const data = show()
+    open('Fulfilment')
+    const park = await screen.findByRole('group', { name: 'Park delivery regions' })
+    fireEvent.click(within(park).getByRole('button', { name: 'Add region' }))
+    const region = within(park).getByRole('group', { name: 'Park delivery regions: Region 1' })
+    fireEvent.change(within(region).getByLabelText('Region'), { target: { value: 'Ibadan' } })
+    fireEvent.change(within(park).getByLabelText('Origin latitude'), { target: { value: '6.5244' } })
+    fireEvent.change(within(park).getByLabelText('Origin longitude'), { target: { value: '3.3792' } })
+    fireEvent.click(within(park).getByRole('button', { name: 'Add area' }))
+    fireEvent.change(within(park).getByLabelText('Area'), { target: { value: 'Dugbe' } })
+    fireEvent.change(within(park).getByLabelText('Cost (₦)'), { target: { value: '12500' } })
+    expect(within(park).getByText('₦12,500')).toBeTruthy()
+    fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    expect(await screen.findByText('Logistics settings saved')).toBeTruthy()
+    expect(data.storefrontConfig.logisticsWrites[0]).toMatchObject({ regions: [{ name: 'Ibadan', originatingLatitude: 6.5244, originatingLongitude: 3.3792, areas: [{ name: 'Dugbe', cost: 12500 }] }] })
   })
 })
 

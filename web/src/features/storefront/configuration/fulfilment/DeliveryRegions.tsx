@@ -20,7 +20,7 @@ function AreaRows({ region, areas, onChange }: { region: string; areas: readonly
       {areas.map((area, index) => (
         <div key={index} className="sf-row" role="group" aria-label={`${region} area ${String(index + 1)}`}>
           <TextField label="Area" required value={area.name} onChange={(event) => { change(index, { name: event.target.value }) }} />
-          <TextField label="Cost (₦)" inputMode="decimal" value={String(area.cost)} onChange={(event) => { change(index, { cost: event.target.value }) }} />
+          <TextField label="Cost (₦)" inputMode="decimal" value={String(area.cost)} help={nairaCost(area.cost)} onChange={(event) => { change(index, { cost: event.target.value }) }} />
           <TextField label="Note" value={area.note} onChange={(event) => { change(index, { note: event.target.value }) }} />
           <IconButton label={`Remove ${region} area ${String(index + 1)}`} icon={<Trash2 size={16} />} onClick={() => { onChange(areas.filter((_, at) => at !== index)) }} />
         </div>

@@ -84,6 +84,8 @@ function LogisticsEditor({ initial, outlets, props }: { initial: BrisklaneLogist
             <TextField label="Delivery state" value={region.deliveryState} onChange={(event) => { change({ deliveryState: event.target.value }) }} />
             <TextField label="Dispatch state" value={region.dispatchState} onChange={(event) => { change({ dispatchState: event.target.value }) }} />
             <TextField label="Originating address" value={region.originatingAddress} onChange={(event) => { change({ originatingAddress: event.target.value }) }} />
+            <TextField label="Origin latitude" inputMode="decimal" value={String(region.originatingLatitude ?? '')} onChange={(event) => { change({ originatingLatitude: event.target.value }) }} />
+            <TextField label="Origin longitude" inputMode="decimal" value={String(region.originatingLongitude ?? '')} onChange={(event) => { change({ originatingLongitude: event.target.value }) }} />
           </>
         )}
       />
