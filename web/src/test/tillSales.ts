@@ -26,6 +26,8 @@ export interface TillSale {
   cashierName: string | null
   // Where it was sold, by the names the service gives them; null when it was not told.
   storeName: string | null
+  // The store it was sold from, whose stock a refund of it returns to; null when it was not told.
+  storeId: number | null
   outletName: string | null
   deviceName: string | null
   customerName: string
