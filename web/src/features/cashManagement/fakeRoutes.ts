@@ -1,6 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
-import { paidBy, PaymentType, type TillSale, type TillSales } from '../../test/tillSales.ts'
-import type { PaidRefund } from '../sales/refunds/fakeRoutes.ts'
+import { paidBy, PaymentType, type PaidRefund, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
 // The cash control of the fake business service: one cashier's day, the day
 // the call asks for (today when it names none), taken from that day's sales of

@@ -1,36 +1,17 @@
 import { beforeEach, describe, expect, it } from 'vitest'
-import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
-import { screenData, screenRoutes } from '../../../journeys/fakeService/screenData.ts'
-import { createSalesFake, type SalesFake } from '../../features/sales/fakeService/salesFake.ts'
-import type { AskedRequest, FakeAnswer } from '../fakeRoute.ts'
+import { data, demoRoutes, type Ask } from './demoRoutes.ts'
 
 // The demonstration business keeps one stock: what a purchase, a count, a
 // transfer, a sale, a supplier return, a refund or a consumable use does to it
 // shows in Store Stocks and at the till, each read through the service's own routes.
 
-let sales: SalesFake
 let clock: number
-let ask: (method: string, path: string, body?: Record<string, unknown>, headers?: Record<string, string>) => FakeAnswer
+let ask: Ask
 
 beforeEach(() => {
   clock = Date.parse('2026-12-17T09:00:00Z')
-  sales = createSalesFake({ productCount: 12, now: () => clock })
-  const screens = screenData(() => sales.book.tillSales())
-  placeStores(sales)
-  shareDemoStock(screens, sales, demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road')))
-  const routes = screenRoutes(screens)
-  ask = (method, path, body = {}, headers = {}) => {
-    const [pathname, search = ''] = path.split('?')
-    const till = sales.answer({ method, path: pathname, query: new URLSearchParams(search), body: JSON.stringify(body), headers })
-    if (till?.kind === 'answer') return { status: till.status, body: till.body }
-    const request: AskedRequest = { method, path: pathname, query: new URLSearchParams(search), header: (name) => headers[name.toLowerCase()] ?? '', body }
-    const answer = routes.reduce<FakeAnswer | null>((found, route) => found ?? route(request), null)
-    if (!answer) throw new Error(`No route answers ${method} ${path}`)
-    return answer
-  }
+  ask = demoRoutes(() => clock).ask
 })
-
-const data = (answer: FakeAnswer): unknown => (answer.body as { data: unknown }).data
 
 // Store Stocks' figure of a product in a store.
 function listed(productId: number, storeId: number): number {

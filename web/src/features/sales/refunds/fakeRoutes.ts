@@ -1,6 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockBook, type StockBook } from '../../../test/business/stockBook.ts'
-import { PaymentType, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
+import { PaymentType, type PaidRefund, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
 import { signedInUser, userIdOf } from '../../../test/signedInUser.ts'
 import { lineValue } from './refundValues.ts'
 
@@ -141,14 +141,6 @@ function returnStock(data: RefundData, refund: FakeRefund): void {
   const storeId = saleOf(data, refund.receiptNo)?.storeId ?? null
   if (storeId === null) return
   for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity)
-}
-
-// A refund paid out, as the cash control reads it: by which user, on which day, whether in cash, and how much.
-export interface PaidRefund {
-  paidById: number | null
-  date: string
-  cash: boolean
-  amount: number
 }
 
 export const paidRefunds = (data: RefundData): PaidRefund[] =>
