@@ -21,6 +21,9 @@ export interface DemoStore {
 export const ShopStoreId = 1
 const SecondShopId = 2
 
+// The level at or below which an outlet's stock of a product is low (its goods carry no level of their own).
+export const DemoReorderLevel = 5
+
 const hundredths = (value: number): number => Math.round(value * 100) / 100
 
 // A second outlet of the business, with a shop of its own that a transfer can be sent to and received at.
@@ -100,7 +103,7 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
     Cost: item.costPrice,
     Markup: stockDetail(item).markup,
     Price: item.sellingPrice,
-    ReorderLevel: 0,
+    ReorderLevel: DemoReorderLevel,
   }))
 
   Object.assign(screens.count, {
