@@ -2,7 +2,6 @@ import { afterEach, describe, expect, it } from 'vitest'
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { dayOverview } from '../fakeService/demoDashboard.ts'
 import { startDemoService, type DemoService } from '../fakeService/demoService.ts'
 import { ShopStoreId } from '../fakeService/demoStock.ts'
 import { stockAt } from '../../src/test/business/stockBook.ts'
@@ -71,6 +70,6 @@ describe('the demonstration dashboard', () => {
     service.sales.book.record(sale('ref-1'), 'online', Date.now())
     service.sales.book.record({ ...sale('ref-2'), items: [{ itemId: 1, type: 0, quantity: 2, price: 137 }, { itemId: 2, type: 0, quantity: 1, price: 90 }] }, 'online', Date.now())
     service.sales.book.record(sale('ref-3'), 'online', Date.now() - 86_400_000)
-    expect(dayOverview(service)).toMatchObject({ todayTransactions: 2, yesterdayTransactions: 1, productsSoldToday: 2, itemsSoldToday: 4 })
+    expect(service.screens.overview).toMatchObject({ todayTransactions: 2, yesterdayTransactions: 1, productsSoldToday: 2, itemsSoldToday: 4 })
   })
 })

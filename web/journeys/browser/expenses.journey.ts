@@ -10,6 +10,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
 import { toast } from '../support/toasts.ts'
+import { stockAt } from '../../src/test/business/stockBook.ts'
 
 // Expenses against the fake business service behind a proxy that can lose
 // replies: a new expense whose reply is lost is recorded once and its form
@@ -106,8 +107,9 @@ describe('consumable use whose reply is lost', () => {
   it.each<Cut>(['after-headers', 'half-body'])('cut %s: one record, read back as recorded, its journal opened', async (cut) => {
     const expenses = served.service.screens.expenses
     const uses = expenses.consumableUses.length
-    const bleach = expenses.consumables.find((entry) => entry.stockId === 801)
-    const stockBefore = bleach?.quantity ?? 0
+    // Bleach 5L in the first store.
+    const bleachHeld = () => stockAt(expenses.stock, 41, 1)
+    const stockBefore = bleachHeld()
     const posts = count('POST', '/expenses/consumable')
     const form = await newConsumableUse(`Cleaning ${cut}`)
     await form.getByLabel('Find product').fill('b')
@@ -129,7 +131,7 @@ describe('consumable use whose reply is lost', () => {
     await look(`expenses-consumable-recorded-${cut}`)
     expect(count('POST', '/expenses/consumable')).toBe(posts + 1)
     expect(expenses.consumableUses).toHaveLength(uses + 1)
-    expect(bleach?.quantity).toBe(stockBefore - 2)
+    expect(bleachHeld()).toBe(stockBefore - 2)
     expect(expenses.consumableUses.at(-1)?.body).toEqual(expect.objectContaining({ remarks: `Cleaning ${cut}`, storeId: 1, items: [{ stockId: 801, productId: 41, quantity: 2, cost: 3500, expenseAccountId: 5 }] }))
   })
 })

@@ -1,5 +1,6 @@
 import { envelope, problem, type FakeAnswer as Answer, type FakeRequest, type FakeRoute } from '../../src/test/fakeRoute.ts'
 import { issueToken, type BusinessModel, type FakeBusiness } from './businessModel.ts'
+import { userIdOf } from '../../src/test/signedInUser.ts'
 
 // The business service's set-up, sign-in, menu and settings calls, answered
 // from the model.
@@ -27,7 +28,7 @@ function registerDevice(model: BusinessModel, { header, body }: FakeRequest): An
 function login(model: BusinessModel, { body }: FakeRequest): Answer {
   const user = model.users.get(String(body.username))
   if (!user || user.password !== body.password) return problem(401, 'Invalid username or password.', 'Quillmar.Auth.InvalidCredentials')
-  return envelope({ user: { ...user, password: undefined, id: user.username.length, token: issueToken(user, model.tokenTiming) } })
+  return envelope({ user: { ...user, password: undefined, id: userIdOf(user.username), token: issueToken(user, model.tokenTiming) } })
 }
 
 function changeExpiredPassword(model: BusinessModel, { body }: FakeRequest): Answer {

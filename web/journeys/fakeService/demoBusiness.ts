@@ -3,6 +3,7 @@ import { shareTillCatalogue } from './demoCatalogue.ts'
 import { computeDemoDashboard } from './demoDashboard.ts'
 import { demoStores, placeStores, SecondOutlet, shareDemoStock } from './demoStock.ts'
 import { DemoMenu } from './demoMenu.ts'
+import { shareDemoReports } from './demoReports.ts'
 import type { FakeService } from './fakeService.ts'
 
 // The demonstration business a new user tries the till with: one outlet it
@@ -69,9 +70,12 @@ export function addDemoBusiness(service: FakeService): void {
   shareTillCatalogue(service)
   placeStores(service.sales)
   const outlets = service.business.businesses.get(DemoBusinessId)?.outlets ?? []
-  shareDemoStock(service.screens, service.sales, demoStores(service.sales, (outletId) => outlets.find((outlet) => outlet.id === outletId)?.name ?? ''))
-  // The demo's day starts empty: its reports, refunds and cash show only what its till sells.
+  const stores = demoStores(service.sales, (outletId) => outlets.find((outlet) => outlet.id === outletId)?.name ?? '')
+  shareDemoStock(service.screens, service.sales, stores)
+  // The demo's day starts empty: its reports, refunds and cash show only what it records.
   service.sales.book.earlier.length = 0
-  for (const report of ['sales-details', 'transaction-details', 'payment-details']) service.reports.rows.set(report, [])
-  computeDemoDashboard(service)
+  Object.assign(service.screens.purchasing, { supplies: [], supplyItems: {}, supplyTransfers: {}, orders: [] })
+  Object.assign(service.screens.expenses, { expenses: [], schedules: [], scheduleLogs: [] })
+  shareDemoReports(service, stores)
+  computeDemoDashboard(service, stores)
 }

@@ -5,8 +5,9 @@ import type { ScreenData } from './screenData.ts'
 
 // The demonstration business's stock: one book of quantities per product and
 // store that the till sells from, Store Stocks lists, a purchase is received
-// into, a count sets and a transfer moves. Its products are the till's goods,
-// its stores the till's stores.
+// into, a count sets, a transfer moves, a supplier return and a consumable use
+// take from and an authorised refund gives back to. Its products are the till's
+// goods, its stores the till's stores.
 
 export interface DemoStore {
   id: number
@@ -19,6 +20,9 @@ export interface DemoStore {
 // seeded total stands in the second shop, so either shop has stock to sell.
 export const ShopStoreId = 1
 const SecondShopId = 2
+
+// The level at or below which an outlet's stock of a product is low (its goods carry no level of their own).
+export const DemoReorderLevel = 5
 
 const hundredths = (value: number): number => Math.round(value * 100) / 100
 
@@ -76,8 +80,19 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
   const products = goods.map((item) => ({ id: item.itemId, code: item.code, description: item.description, unit: item.unit, allowFractions: item.allowFractions, cost: item.costPrice, price: item.sellingPrice }))
   Object.assign(screens.transfers, { stock: book, products, stores: [...stores], movements: [], requisitions: [] })
 
+  screens.stock = book
+  // Any of its goods may be used up in the business, from any store.
+  Object.assign(screens.expenses, {
+    stock: book,
+    consumables: stores.flatMap((store) => goods.map((item) => ({ stockId: item.itemId * 100 + store.id, productId: item.itemId, productName: item.description, storeId: store.id, cost: item.costPrice, expenseCategoryId: null }))),
+  })
+
   const { purchasing } = screens
   purchasing.stock = book
+  purchasing.storeNames = Object.fromEntries(stores.map((store) => [store.id, store.name]))
+  // Only what its own purchases brought in can go back to a supplier.
+  purchasing.returnStock = []
+  purchasing.returns = []
   purchasing.wizard.storeIds = stores.map((store) => store.id)
   purchasing.wizard.products = goods.map((item) => ({
     ProductId: item.itemId,
@@ -88,7 +103,7 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
     Cost: item.costPrice,
     Markup: stockDetail(item).markup,
     Price: item.sellingPrice,
-    ReorderLevel: 0,
+    ReorderLevel: DemoReorderLevel,
   }))
 
   Object.assign(screens.count, {

@@ -27,7 +27,7 @@ import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOpera
 import { customTagRoutes } from './customTags.ts'
 import { approvalData, approvalRoutes, type ApprovalData } from '../../src/shared/approvals/fakeRoutes.ts'
 import { discountData, discountRoutes, type DiscountData } from '../../src/features/sales/discounts/fakeRoutes.ts'
-import { refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
+import { paidRefunds, refundData, refundRoutes, type RefundData } from '../../src/features/sales/refunds/fakeRoutes.ts'
 import { serverQueueData, serverQueueRoutes, type ServerQueueData } from '../../src/shared/offlineSales/fakeRoutes.ts'
 import { verificationData, verificationRoutes, type VerificationData } from '../../src/features/receiptVerification/fakeRoutes.ts'
 import { storefrontData, storefrontRoutes, type StorefrontData } from '../../src/features/storefront/fakeRoutes.ts'
@@ -69,9 +69,10 @@ export type ScreenData = DeviceData &
     integrations: IntegrationsData
   }
 
-// The refunds and the cash control read the service's one sales store.
+// The refunds and the cash control read the service's one sales store, and the
+// cash control the refunds paid out.
 export function screenData(tillSales: TillSales): ScreenData {
-  return {
+  const data: ScreenData = {
     ...deviceData(),
     ...dashboardData(),
     ...approvalData(),
@@ -103,6 +104,8 @@ export function screenData(tillSales: TillSales): ScreenData {
     transfers: transferData(),
     integrations: integrationsData(),
   }
+  data.cash.refundsPaid = () => paidRefunds(data)
+  return data
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {

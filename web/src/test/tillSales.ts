@@ -26,6 +26,8 @@ export interface TillSale {
   cashierName: string | null
   // Where it was sold, by the names the service gives them; null when it was not told.
   storeName: string | null
+  // The store it was sold from, whose stock a refund of it returns to; null when it was not told.
+  storeId: number | null
   outletName: string | null
   deviceName: string | null
   customerName: string
@@ -45,3 +47,11 @@ export const paidBy = (sale: TillSale, type: number): number =>
   sale.payments.filter((payment) => payment.type === type).reduce((sum, payment) => sum + payment.amount, 0)
 
 export const saleTotal = (sale: TillSale): number => sale.payments.reduce((sum, payment) => sum + payment.amount, 0)
+
+// A refund paid out, as the cash control reads it: by which user, on which day, whether in cash, and how much.
+export interface PaidRefund {
+  paidById: number | null
+  date: string
+  cash: boolean
+  amount: number
+}

@@ -1,15 +1,19 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
-import { paidBy, PaymentType, type TillSale, type TillSales } from '../../test/tillSales.ts'
+import { paidBy, PaymentType, type PaidRefund, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
-// The cash control of the fake business service: one cashier's day, taken
-// from today's sales of the service's sales store (`tillSales`) made by that
-// cashier, and the evacuations recorded against it (the service's queue of
-// offline sales is shared/offlineSales' fake).
+// The cash control of the fake business service: one cashier's day, the day
+// the call asks for (today when it names none), taken from that day's sales of
+// the service's sales store (`tillSales`) made by that cashier, the refunds
+// they paid out (`refundsPaid`) and the evacuations recorded against them (the
+// service's queue of offline sales is shared/offlineSales' fake). The cash they
+// are expected to hold is their cash takings less the refunds they paid in cash;
+// what is evacuated of it leaves the balance.
 // `dropNextEvacuation` records the next evacuation and then cuts the connection;
 // `dropReplies` ("POST /cash-control/cash-to-bank") does so for the routes it names.
 export interface CashData {
   cashier: { staffId: number; staffName: string; outletId: number; outlet: string }
   tillSales: TillSales
+  refundsPaid: () => readonly PaidRefund[]
   evacuations: { staffId: number; date: string; amount: number; isPurchase: boolean }[]
   transfers: Record<string, unknown>[]
   dropNextEvacuation: boolean
@@ -26,6 +30,7 @@ export const cashFixtureSales = (): TillSale[] => [
     date: `${today()}T08:30:00.000Z`,
     cashierName: 'Ngozi Ade',
     storeName: 'Front Store',
+    storeId: 1,
     outletName: 'Main Street',
     deviceName: 'Till 1',
     customerName: 'CASH CUSTOMER',
@@ -42,6 +47,7 @@ export const cashData = (tillSales?: TillSales): CashData => {
   return {
     cashier: { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street' },
     tillSales: tillSales ?? (() => fixture),
+    refundsPaid: () => [],
     evacuations: [],
     transfers: [],
     dropNextEvacuation: false,
@@ -49,40 +55,46 @@ export const cashData = (tillSales?: TillSales): CashData => {
   }
 }
 
-// What the cashier took today.
-function takings(data: CashData): { cash: number; card: number } {
-  const sold = data.tillSales().filter((sale) => sale.cashierName === data.cashier.staffName && sale.date.slice(0, 10) === today())
+const dayOf = (query: URLSearchParams): string => query.get('date') ?? today()
+
+// What the cashier took on the day, what they paid out in refunds and the cash they should hold.
+function takings(data: CashData, day: string): { cash: number; card: number; refunds: number; expected: number } {
+  const sold = data.tillSales().filter((sale) => sale.cashierName === data.cashier.staffName && sale.date.slice(0, 10) === day)
   const sum = (type: number) => sold.reduce((total, sale) => total + paidBy(sale, type), 0)
-  return { cash: sum(PaymentType.cash), card: sum(PaymentType.card) }
+  const refunded = data.refundsPaid().filter((refund) => refund.paidById === data.cashier.staffId && refund.date === day)
+  const cashRefunds = refunded.filter((refund) => refund.cash).reduce((total, refund) => total + refund.amount, 0)
+  const cash = sum(PaymentType.cash)
+  return { cash, card: sum(PaymentType.card), refunds: refunded.reduce((total, refund) => total + refund.amount, 0), expected: cash - cashRefunds }
 }
 
 const AccountNames: Readonly<Record<number, string>> = { 1: 'Cash', 5: 'Harbour Bank' }
 const accountName = (accountId: number): string => AccountNames[accountId] ?? `Account ${String(accountId)}`
 
-function evacuated(data: CashData): number {
-  return data.evacuations.filter((entry) => entry.staffId === data.cashier.staffId).reduce((sum, entry) => sum + entry.amount, 0)
-}
+const evacuationsOf = (data: CashData, day: string) => data.evacuations.filter((entry) => entry.staffId === data.cashier.staffId && entry.date.slice(0, 10) === day)
+
+const evacuated = (data: CashData, day: string): number => evacuationsOf(data, day).reduce((sum, entry) => sum + entry.amount, 0)
 
 export const cashRoutes: FakeRoute<CashData>[] = [
   {
     method: 'GET',
     path: '/cash-control/evacuations/summary',
-    answer: (data) => {
-      const cashier = { ...data.cashier, ...takings(data) }
-      const done = evacuated(data)
-      const balance = cashier.cash - done
+    answer: (data, { query }) => {
+      const day = dayOf(query)
+      const { refunds, expected, ...cashier } = { ...data.cashier, ...takings(data, day) }
+      const done = evacuated(data, day)
+      const balance = expected - done
       return envelope({
         totalSales: cashier.cash + cashier.card,
-        totalRefunds: 0,
-        expectedCash: cashier.cash,
+        totalRefunds: refunds,
+        expectedCash: expected,
         evacuated: done,
         totalShortage: balance,
-        accuracy: cashier.cash > 0 ? (done / cashier.cash) * 100 : 0,
+        accuracy: expected > 0 ? (done / expected) * 100 : 0,
         balance,
         staff: [
           {
             ...cashier,
-            date: today(),
+            date: day,
             status: balance === 0 ? 'reconciled' : 'shortage',
             netInflow: cashier.cash + cashier.card,
             cashAmount: cashier.cash,
@@ -94,7 +106,7 @@ export const cashRoutes: FakeRoute<CashData>[] = [
             balance,
             evacuated: done,
             totalSales: cashier.cash + cashier.card,
-            totalRefund: 0,
+            totalRefund: refunds,
             totalDeposit: 0,
             totalCoupon: 0,
             totalTax: 0,
@@ -106,8 +118,8 @@ export const cashRoutes: FakeRoute<CashData>[] = [
   {
     method: 'GET',
     path: '/cash-control/accounts/breakdown',
-    answer: (data) => {
-      const { cash, card } = takings(data)
+    answer: (data, { query }) => {
+      const { cash, card } = takings(data, dayOf(query))
       const { staffId, staffName, outletId, outlet } = data.cashier
       const who = { outletId, outlet, staffId, staffName, enteredBy: staffName.split(' ')[0].toLowerCase() }
       // Each move of cash to a bank: out of the cash account, into the bank's.
@@ -130,14 +142,15 @@ export const cashRoutes: FakeRoute<CashData>[] = [
   {
     method: 'GET',
     path: '/cash-control/evacuations/:staffId/details',
-    answer: (data) => {
-      const { cash } = takings(data)
-      let running = cash
-      const items = data.evacuations.map((entry, index) => {
+    answer: (data, { query }) => {
+      const day = dayOf(query)
+      const { expected } = takings(data, day)
+      let running = expected
+      const items = evacuationsOf(data, day).map((entry, index) => {
         running -= entry.amount
         return { evacuationId: index + 1, description: 'Cash evacuated', enteredBy: 'ada', debit: null, credit: entry.amount, balance: running }
       })
-      return envelope({ expectedCash: cash, evacuated: evacuated(data), balance: cash - evacuated(data), items })
+      return envelope({ expectedCash: expected, evacuated: evacuated(data, day), balance: expected - evacuated(data, day), items })
     },
   },
   {

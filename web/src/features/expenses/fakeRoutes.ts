@@ -1,4 +1,5 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { moveStock, stockAt, stockBook, type StockBook } from '../../test/business/stockBook.ts'
 
 export interface FakeExpense {
   journalId: number
@@ -16,8 +17,10 @@ export interface ExpenseData {
   approvalLimit: number
   // Above 0 when the signed-in user is bound to one store.
   userStoreId: number
-  // Products that can be used up, one entry per store that holds them.
+  // Products that can be used up, one entry per store that holds them; what each
+  // store holds is the business's stock book's, which a use draws from.
   consumables: FakeConsumable[]
+  stock: StockBook
   consumableUses: { journalId: number; body: Record<string, unknown> }[]
   schedules: { id: number; status: number; frequencyLabel: string; scheduleName: string; transactor: string; createdBy: string; totalAmount: number; nextRunDate: string }[]
   scheduleLogs: { id: number; scheduleId: number; status: number; journalId: number | null; receiptNo: string; typeId: number; runDate: string; amount: number; payload: string }[]
@@ -29,7 +32,6 @@ export interface FakeConsumable {
   productId: number
   productName: string
   storeId: number
-  quantity: number
   cost: number
   expenseCategoryId: number | null
 }
@@ -57,11 +59,12 @@ export const expenseData = (): ExpenseData => ({
   approvalLimit: 100_000,
   userStoreId: 0,
   consumables: [
-    { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, quantity: 12, cost: 3500, expenseCategoryId: 5 },
-    { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, quantity: 0, cost: 900, expenseCategoryId: 5 },
-    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, quantity: 6, cost: 7000, expenseCategoryId: null },
-    { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, quantity: 2, cost: 3500, expenseCategoryId: 5 },
+    { stockId: 801, productId: 41, productName: 'Bleach 5L', storeId: 1, cost: 3500, expenseCategoryId: 5 },
+    { stockId: 802, productId: 42, productName: 'Bin liners (roll)', storeId: 1, cost: 900, expenseCategoryId: 5 },
+    { stockId: 803, productId: 43, productName: 'Engine oil 1L', storeId: 1, cost: 7000, expenseCategoryId: null },
+    { stockId: 804, productId: 41, productName: 'Bleach 5L', storeId: 2, cost: 3500, expenseCategoryId: 5 },
   ],
+  stock: stockBook({ 41: { 1: 12, 2: 2 }, 42: { 1: 0 }, 43: { 1: 6 } }),
   consumableUses: [],
   schedules: [{ id: 71, status: 0, frequencyLabel: 'Monthly', scheduleName: 'Shop rent', transactor: 'Bayo Stores', createdBy: 'ada', totalAmount: 250000, nextRunDate: `${new Date().toISOString().slice(0, 8)}28T00:00:00` }],
   scheduleLogs: [
@@ -81,6 +84,9 @@ export const expenseData = (): ExpenseData => ({
   ],
   statusChanges: [],
 })
+
+// A consumable as the service lists it: with what its store holds.
+const held = (data: ExpenseData, entry: FakeConsumable) => ({ ...entry, quantity: stockAt(data.stock, entry.productId, entry.storeId) })
 
 const nextJournalId = (data: ExpenseData): number => Math.max(500, ...data.expenses.map((entry) => entry.journalId), ...data.consumableUses.map((entry) => entry.journalId)) + 1
 
@@ -236,7 +242,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     // Each product linked to the category once, with the first stock it is held in.
     answer: (data, { params }) => {
       const linked = data.consumables.filter((entry) => String(entry.expenseCategoryId) === params.id)
-      return envelope(linked.filter((entry, index) => linked.findIndex((other) => other.productId === entry.productId) === index))
+      return envelope(linked.filter((entry, index) => linked.findIndex((other) => other.productId === entry.productId) === index).map((entry) => held(data, entry)))
     },
   },
   {
@@ -297,7 +303,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     answer: (data, { query }) => {
       const wanted = (query.get('q') ?? '').toLowerCase()
       const storeId = Number(query.get('storeId'))
-      return envelope(data.consumables.filter((entry) => entry.storeId === storeId && entry.productName.toLowerCase().includes(wanted)))
+      return envelope(data.consumables.filter((entry) => entry.storeId === storeId && entry.productName.toLowerCase().includes(wanted)).map((entry) => held(data, entry)))
     },
   },
   {
@@ -305,9 +311,9 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
     path: '/expenses/consumable',
     answer: (data, { body }) => {
       const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
-      const held = items.map((item) => ({ item, stock: data.consumables.find((entry) => entry.stockId === item.stockId && entry.storeId === body.storeId) }))
-      if (held.some(({ item, stock }) => stock === undefined || stock.quantity < Number(item.quantity))) return problem(409, 'Not enough stock at this store.')
-      for (const { item, stock } of held) if (stock) stock.quantity -= Number(item.quantity)
+      const used = items.map((item) => ({ item, stock: data.consumables.find((entry) => entry.stockId === item.stockId && entry.storeId === body.storeId) }))
+      if (used.some(({ item, stock }) => stock === undefined || held(data, stock).quantity < Number(item.quantity))) return problem(409, 'Not enough stock at this store.')
+      for (const { item, stock } of used) if (stock) moveStock(data.stock, stock.productId, stock.storeId, -Number(item.quantity))
       const journalId = nextJournalId(data)
       data.consumableUses.push({ journalId, body })
       return envelope({ journalId })

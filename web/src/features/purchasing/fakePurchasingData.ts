@@ -2,8 +2,8 @@ import type { StockBook } from '../../test/business/stockBook.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
-// purchases with their lines, the business's stock book they are received into, the stock that can go back to a supplier and
-// the returns recorded. `refuseStores` names stores whose next return is
+// purchases with their lines, the business's stock book they are received into, the stock each
+// purchase left that can go back to its supplier and the returns recorded. `refuseStores` names stores whose next return is
 // refused; `dropReplies` routes whose next answer is lost after the change.
 export type SupplierReturnStock = Omit<RefundRow, 'id' | 'totalQuantity' | 'purchasedQuantity'> & { supplierId: number }
 
@@ -69,6 +69,8 @@ export interface RecordedPayment {
 export interface PurchasingData {
   suppliers: { SupplierId: number; Name: string }[]
   stock: StockBook
+  // The stores' names by id, as the purchases and the returns name them.
+  storeNames: Record<number, string>
   supplies: FakeSupply[]
   supplyItems: Record<number, FakeSupplyItem[]>
   supplyTransfers: Record<number, Record<string, unknown>[]>

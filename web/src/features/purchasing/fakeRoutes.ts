@@ -1,5 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
-import { stockBook } from '../../test/business/stockBook.ts'
+import { moveStock, stockAt, stockBook } from '../../test/business/stockBook.ts'
 import type { PurchasingData, SupplierReturnStock } from './fakePurchasingData.ts'
 import { supplyCorrectionRoutes } from './fakeSupplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './fakeSupplyPaymentRoutes.ts'
@@ -27,7 +27,9 @@ export const purchasingData = (): PurchasingData => ({
     { SupplierId: 1, Name: 'Acme Ltd' },
     { SupplierId: 2, Name: 'Bisi Foods' },
   ],
-  stock: stockBook({ 101: { 1: 5, 2: 7 }, 102: { 1: 2, 2: 7 }, 104: { 1: 3.5 } }),
+  // The stock the returnable rows stand in, and more of milk in the second shop.
+  stock: stockBook({ 101: { 1: 10, 2: 7 }, 102: { 1: 2, 2: 7.5 }, 103: { 1: 4 }, 104: { 1: 3.5 } }),
+  storeNames: { 1: 'Main Store', 2: 'Front Shop', 3: 'Warehouse' },
   supplies: [
     { JournalId: 71, ReceiptNo: 'PU-0071', TransactorId: 1, Transactor: 'Acme Ltd', Date: '2026-12-10T09:00:00', Amount: 6200, Cash: 0, PaymentStatus: 4, DueDate: '2027-01-09T00:00:00', Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },
     { JournalId: 70, ReceiptNo: 'PU-0070', TransactorId: 2, Transactor: 'Bisi Foods', Date: '2026-12-02T11:30:00', Amount: 25000, Cash: 25000, PaymentStatus: 1, DueDate: null, Staff: 'Ada Obi', Store: 'Main Store', PointOfSale: 'Till 1' },
@@ -73,19 +75,26 @@ export const purchasingData = (): PurchasingData => ({
 const Create = 'POST /inventory-operations/supplier-returns'
 const items = (value: unknown): Record<string, unknown>[] => (Array.isArray(value) ? value.filter((item): item is Record<string, unknown> => typeof item === 'object' && item !== null) : [])
 
+// What a purchase left in a store can go back to its supplier, no more than the store still holds of it.
+const returnable = (data: PurchasingData, row: SupplierReturnStock): number => Math.max(0, Math.min(row.availableQuantity, stockAt(data.stock, row.productId, row.storeId)))
+
+// A return takes its stock out of the store it names.
 function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
   const storeId = Number(body.storeId)
   const supplierId = Number(body.supplierId)
   const refundNo = `SR-${String(data.returns.length + 1).padStart(4, '0')}`
+  const heldOf = (item: Record<string, unknown>) => data.returnStock.find((row) => row.productId === Number(item.productId) && row.storeId === storeId)
   for (const item of items(body.items)) {
-    const held = data.returnStock.find((row) => row.productId === Number(item.productId) && row.storeId === storeId)
+    const held = heldOf(item)
     const quantity = Number(item.quantity)
-    if (!held || !(quantity > 0) || quantity > held.availableQuantity) return problem(400, 'A return quantity is more than the stock available.')
+    if (!held || !(quantity > 0) || quantity > returnable(data, held)) return problem(400, 'A return quantity is more than the stock available.')
   }
   for (const item of items(body.items)) {
-    const held = data.returnStock.find((row) => row.productId === Number(item.productId) && row.storeId === storeId)
+    const held = heldOf(item)
     if (!held) continue
-    held.availableQuantity -= Number(item.quantity)
+    const quantity = Number(item.quantity)
+    held.availableQuantity -= quantity
+    moveStock(data.stock, held.productId, storeId, -quantity)
     data.returns.push({
       stockId: 9000 + data.returns.length + 1,
       refundNo,
@@ -95,7 +104,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
       store: held.store,
       productId: held.productId,
       description: held.description,
-      quantity: Number(item.quantity),
+      quantity,
       unitCost: Number(item.unitCost),
       remarks: String(item.remarks),
       date: String(body.date),
@@ -128,7 +137,9 @@ export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
     path: '/inventory-operations/supplier-returns/products',
     answer: (data, { query }) => {
       const supplierId = Number(query.get('supplierId') ?? 0)
-      return envelope(data.returnStock.filter((row) => row.availableQuantity > 0 && (supplierId === 0 || row.supplierId === supplierId)))
+      const storeId = Number(query.get('storeId') ?? 0)
+      const rows = data.returnStock.filter((row) => (supplierId === 0 || row.supplierId === supplierId) && (storeId === 0 || row.storeId === storeId))
+      return envelope(rows.map((row) => ({ ...row, availableQuantity: returnable(data, row) })).filter((row) => row.availableQuantity > 0))
     },
   },
   {

@@ -35,6 +35,7 @@ const sale: TillSale = {
   date: new Date().toISOString(),
   cashierName: 'Ada Obi',
   storeName: 'Front Store',
+  storeId: 1,
   outletName: 'Harbour',
   deviceName: 'Till 1',
   customerName: 'CASH CUSTOMER',

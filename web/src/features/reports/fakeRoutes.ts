@@ -2,6 +2,7 @@ import { envelope, fileAnswer, problem, type FakeAnswer, type FakeRequest, type 
 import { paidBy, paymentName, PaymentType, saleTotal, type TillSale, type TillSales } from '../../test/tillSales.ts'
 import { chosenRows, Devices, filterOptions, groupField, Outlets as outlets, Staff as staff, Stores as stores, type FakeOption } from './fakeReportFilters.ts'
 import { groupSums, inPeriod, sumOf, type FakeRow } from './fakeReportSums.ts'
+import { csvOf } from './fakeReportCsv.ts'
 import { localDate } from './services/reportPeriod.ts'
 
 // The report calls of the fake business service: rows per report, served a
@@ -10,13 +11,18 @@ import { localDate } from './services/reportPeriod.ts'
 // list the sales of the service's sales store (`tillSales`), newest first,
 // above the generated history, and their summaries sum those rows. Rows and
 // summaries keep to the period and the filters a call sends; the generated
-// history is dated on the day it is first asked for.
+// history is dated on the day it is first asked for. A business that keeps
+// `records` for a report answers them in place of its history; one without
+// `history` makes up nothing, so a report it keeps no record of has no rows.
 
 export interface ReportFakeData {
   tillSales: TillSales
   rows: Map<string, FakeRow[]>
+  history: boolean
+  // A report's rows as the business's records give them, asked afresh at each call; "valuation" holds the valuation's store rows.
+  records: Partial<Record<string, () => FakeRow[]>>
   empty: Set<string>
-  exports: Map<string, { report: string; polls: number }>
+  exports: Map<string, { report: string; polls: number; asked: Record<string, unknown> }>
   exportPolls: number
   // Above 0: the signed-in user is bound to that store.
   userStoreId: number
@@ -202,8 +208,9 @@ const StoreRows: Readonly<Record<string, (sale: TillSale) => FakeRow[]>> = {
 
 // The report's rows of the store's sales, newest first, above its generated history.
 function reportRows(data: ReportFakeData, report: string, count: number): FakeRow[] {
-  const history = data.rows.get(report) ?? generated(report, count)
-  data.rows.set(report, history)
+  const kept = data.records[report]
+  const history = kept ? kept() : data.history ? (data.rows.get(report) ?? generated(report, count)) : []
+  if (!kept && data.history) data.rows.set(report, history)
   const rowsOf = StoreRows[report] as ((sale: TillSale) => FakeRow[]) | undefined
   return [...(rowsOf ? [...data.tillSales()].reverse().flatMap(rowsOf) : []), ...history]
 }
@@ -236,7 +243,7 @@ function paged(data: ReportFakeData, report: string, request: FakeRequest, count
 
 function queueExport(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const id = `export-${String(data.exports.size + 1)}`
-  data.exports.set(id, { report: String(request.body.report), polls: 0 })
+  data.exports.set(id, { report: String(request.body.report), polls: 0, asked: request.body })
   return envelope({ id, status: 'queued', rowsWritten: 0, downloadUrl: null, error: null })
 }
 
@@ -259,8 +266,17 @@ function exportFile(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const job = data.exports.get(request.params.id)
   if (!job || job.polls < data.exportPolls) return problem(404, 'Export not found')
   if (!request.header('authorization').startsWith('Bearer ')) return problem(401, 'Unauthorized')
-  return fileAnswer({ name: `${job.report}-export.csv`, type: 'text/csv', text: `"report"\n"${job.report}"\n` })
+  const text = data.history ? `"report"\n"${job.report}"\n` : csvOf(exportedRows(data, job.report, job.asked))
+  return fileAnswer({ name: `${job.report}-export.csv`, type: 'text/csv', text })
 }
+
+// The rows an export of a report holds: those the report itself answers for the export's period and filters.
+function exportedRows(data: ReportFakeData, report: string, asked: Record<string, unknown>): FakeRow[] {
+  const source = report === 'stock-position' ? 'position' : (Trading.find((trading) => trading.summary === report)?.details ?? report)
+  const query = new URLSearchParams(Object.entries(asked).flatMap(([key, value]) => (typeof value === 'string' || typeof value === 'number' ? [[key, String(value)]] : [])))
+  return askedRows(data, source, 0, query)
+}
+
 
 const TransactionHistory = 40
 
@@ -307,7 +323,7 @@ interface FakeMovement {
 }
 
 function stockProducts(data: ReportFakeData, request: FakeRequest): { store: string; category: string; movements: FakeMovement[] }[] {
-  if (data.empty.has('stock-summary')) return []
+  if (data.empty.has('stock-summary') || !data.history) return []
   const store = request.query.get('storeId') ?? ''
   const category = request.query.get('categoryId') ?? ''
   // Supplier 1 supplied the even rows.
@@ -358,8 +374,8 @@ function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   })
 }
 
-const productTransactions = (productId: string) =>
-  envelope([
+const productTransactions = (data: ReportFakeData, productId: string) =>
+  envelope(!data.history ? [] : [
     { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
     { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 5000 },
     { date: '2026-03-04T09:00:00', reference: 'TR-700', type: 'Str Tr Out', store: 'Front Store', quantityIn: 0, quantityOut: 5, balance: 30, transferId: 700 },
@@ -368,7 +384,14 @@ const productTransactions = (productId: string) =>
 const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
   if (data.empty.has('sales-comparison')) return envelope([])
   const periods = Array.isArray(request.body.periods) ? (request.body.periods as Record<string, unknown>[]) : []
+  if (!data.history) return envelope(periods.map((period) => ({ ...period, ...comparedSales(data, period) })))
   return envelope(periods.map((period, index) => ({ ...period, transactions: 40 + index * 7, items: 120 + index * 9, quantity: 300 + index * 11, gross: 480_000 + index * 60_000, discount: 12_000, net: 468_000 + index * 60_000 })))
+}
+
+// A period's sales as the comparison sums them, from the transactions the period holds.
+function comparedSales(data: ReportFakeData, period: Record<string, unknown>): Record<string, number> {
+  const rows = askedRows(data, 'transaction-details', TransactionHistory, new URLSearchParams({ from: typeof period.from === 'string' ? period.from : '', to: typeof period.to === 'string' ? period.to : '' }))
+  return { transactions: rows.length, ...Object.fromEntries([['items', 'itemCount'], ['quantity', 'quantity'], ['gross', 'gross'], ['discount', 'discount'], ['net', 'net']].map(([name, key]) => [name, sumOf(rows, key)])) }
 }
 
 // Store rows of the valuation as a compact page; the second store of rice has no cost.
@@ -386,14 +409,31 @@ const chosenValuationRow = (request: FakeRequest) => (row: unknown[]): boolean =
   return (storeIds.length === 0 || storeIds.includes(String(row[4]))) && (brandIds.length === 0 || brandIds.includes(Number(row[6])))
 }
 
+// The store rows the business keeps, else its made-up ones.
+function valuationOf(data: ReportFakeData): unknown[][] {
+  if (data.empty.has('valuation')) return []
+  const kept = data.records.valuation
+  if (kept) return kept().map((row) => ValuationFields.map((field) => row[field]))
+  return data.history ? valuationRows : []
+}
+
 function valuationDetails(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   const search = (request.query.get('search') ?? '').toLowerCase()
-  const rows = data.empty.has('valuation') ? [] : valuationRows.filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search)).filter(chosenValuationRow(request))
+  const rows = valuationOf(data).filter((row) => search === '' || JSON.stringify(row).toLowerCase().includes(search)).filter(chosenValuationRow(request))
   return envelope({ fields: ValuationFields, data: rows, hasMore: false, nextCursor: null, totalCount: rows.length })
 }
 
-const valuationTotals = (data: ReportFakeData): FakeAnswer =>
-  envelope(data.empty.has('valuation') ? { productCount: 0 } : { productCount: 2, quantity: 26, costValue: null, currentCostValue: 430_000, retailValue: 532_000, currentRetailValue: 552_000 })
+// The totals of the store rows; a value some row lacks is not known in total.
+function valuationTotals(data: ReportFakeData): FakeAnswer {
+  const rows = valuationOf(data)
+  if (rows.length === 0) return envelope({ productCount: 0 })
+  const total = (field: string) => {
+    const values = rows.map((row) => row[ValuationFields.indexOf(field)])
+    return values.some((value) => typeof value !== 'number') ? null : (values as number[]).reduce((sum, value) => sum + value, 0)
+  }
+  const summed = ['quantity', 'costValue', 'currentCostValue', 'retailValue', 'currentRetailValue']
+  return envelope({ productCount: new Set(rows.map((row) => row[0])).size, ...Object.fromEntries(summed.map((field) => [field, total(field)])) })
+}
 
 // The part of a call name before its suffix ("trial-balance-page" → "trial-balance").
 const kindOf = (call: string, suffix: string): string | null => (call.endsWith(suffix) ? call.slice(0, -suffix.length) : null)
@@ -460,9 +500,9 @@ function activitySummary(data: ReportFakeData, kind: string, request: FakeReques
 }
 
 // The statement's figures per outlet beside its rows.
-function withComparisons(answer: FakeAnswer): FakeAnswer {
+function withComparisons(data: ReportFakeData, answer: FakeAnswer): FakeAnswer {
   const body = answer.body as { data: Record<string, unknown> }
-  const comparisons = outlets.map((name, index) => ({ outletId: index + 1, outletName: name, debit: 12_000 + index * 1000, credit: 11_000 + index * 1000, balance: 1000 }))
+  const comparisons = !data.history ? [] : outlets.map((name, index) => ({ outletId: index + 1, outletName: name, debit: 12_000 + index * 1000, credit: 11_000 + index * 1000, balance: 1000 }))
   return { ...answer, body: { ...body, data: { ...body.data, comparisons } } }
 }
 
@@ -473,7 +513,7 @@ const areaRoute = (area: string): FakeRoute<ReportFakeData> => ({
     const kind = kindOf(request.params.call, '-page')
     if (kind === null) return notFound
     const answer = paged(data, `${area}-${kind}`, request, 30)
-    return request.query.get('compareOutlets') === 'true' ? withComparisons(answer) : answer
+    return request.query.get('compareOutlets') === 'true' ? withComparisons(data, answer) : answer
   },
 })
 
@@ -490,8 +530,8 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   {
     method: 'GET',
     path: '/reports/presales/:journalId/items',
-    answer: (_data, { params }) =>
-      envelope([
+    answer: (data, { params }) =>
+      envelope(!data.history ? [] : [
         { description: 'Rice 50kg', code: 'P100', quantity: 2, gross: 1800, discount: 100, net: 1700 },
         { description: `Palm oil for journal ${params.journalId}`, code: 'P101', quantity: 1, gross: 500, discount: 0, net: 500 },
       ]),
@@ -515,15 +555,16 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
-  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (_data, { params }) => productTransactions(params.id) },
+  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (data, { params }) => productTransactions(data, params.id) },
   { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
   { method: 'GET', path: '/stock-summary/position', answer: (data, request) => paged(data, 'position', request, 250) },
   { method: 'GET', path: '/stock-summary/transfers', answer: (data, request) => paged(data, 'transfers', request, 40) },
   {
     method: 'GET',
     path: '/stock-summary/transfers/:id',
-    answer: (_data, { params }) =>
-      envelope({
+    answer: (data, { params }) => {
+      if (!data.history) return keptTransfer(data, params.id)
+      return envelope({
         id: Number(params.id),
         movementNo: `TR-${params.id}`,
         fromStore: 'Front Store',
@@ -536,8 +577,16 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
           { productName: 'Product 1', unit: 'pcs', quantityOut: 3, sellPrice: 500, net: 1500 },
           { productName: 'Product 2', unit: 'pcs', quantityIn: 2, quantityOut: 0, sellPrice: 400, net: 800 },
         ],
-      }),
+      })
+    },
   },
 ]
 
-export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })
+// A transfer the business keeps, as the transfers report's detail.
+function keptTransfer(data: ReportFakeData, id: string): FakeAnswer {
+  const row = data.records.transfers?.().find((candidate) => String(candidate.id) === id)
+  if (!row) return problem(404, 'Transfer not found')
+  return envelope({ id: row.id, movementNo: row.movementNo, fromStore: row.fromStore, toStore: row.toStore, transferStatus: row.transferStatus, createdBy: row.createdBy, transferDate: row.date, remarks: '', items: row.items })
+}
+
+export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), history: true, records: {}, empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })

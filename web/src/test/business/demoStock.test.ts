@@ -1,36 +1,17 @@
 import { beforeEach, describe, expect, it } from 'vitest'
-import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
-import { screenData, screenRoutes } from '../../../journeys/fakeService/screenData.ts'
-import { createSalesFake, type SalesFake } from '../../features/sales/fakeService/salesFake.ts'
-import type { AskedRequest, FakeAnswer } from '../fakeRoute.ts'
+import { data, demoRoutes, type Ask } from './demoRoutes.ts'
 
 // The demonstration business keeps one stock: what a purchase, a count, a
-// transfer or a sale does to it shows in Store Stocks and at the till, each
-// read through the service's own routes.
+// transfer, a sale, a supplier return, a refund or a consumable use does to it
+// shows in Store Stocks and at the till, each read through the service's own routes.
 
-let sales: SalesFake
 let clock: number
-let ask: (method: string, path: string, body?: Record<string, unknown>, headers?: Record<string, string>) => FakeAnswer
+let ask: Ask
 
 beforeEach(() => {
   clock = Date.parse('2026-12-17T09:00:00Z')
-  sales = createSalesFake({ productCount: 12, now: () => clock })
-  const screens = screenData(() => sales.book.tillSales())
-  placeStores(sales)
-  shareDemoStock(screens, sales, demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road')))
-  const routes = screenRoutes(screens)
-  ask = (method, path, body = {}, headers = {}) => {
-    const [pathname, search = ''] = path.split('?')
-    const till = sales.answer({ method, path: pathname, query: new URLSearchParams(search), body: JSON.stringify(body), headers })
-    if (till?.kind === 'answer') return { status: till.status, body: till.body }
-    const request: AskedRequest = { method, path: pathname, query: new URLSearchParams(search), header: (name) => headers[name.toLowerCase()] ?? '', body }
-    const answer = routes.reduce<FakeAnswer | null>((found, route) => found ?? route(request), null)
-    if (!answer) throw new Error(`No route answers ${method} ${path}`)
-    return answer
-  }
+  ask = demoRoutes(() => clock).ask
 })
-
-const data = (answer: FakeAnswer): unknown => (answer.body as { data: unknown }).data
 
 // Store Stocks' figure of a product in a store.
 function listed(productId: number, storeId: number): number {
@@ -117,5 +98,44 @@ describe("the demonstration business's one stock", () => {
     expect([listed(2, 1), atTill(2, 1)]).toEqual([2, 2])
     const changed = data(ask('GET', `/sales/retail?storeID=1&lastTime=${encodeURIComponent(since)}`)) as { fields: string[]; data: unknown[][] }
     expect(changed.data.map((row) => row[changed.fields.indexOf('ItemId')])).toContain(2)
+  })
+
+  it("sends back to its supplier what a purchase brought into a store, no more than the store holds, out of that store", () => {
+    ask('POST', '/supplies', { uniqueReference: 'purchase-2', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', supplyDate: '2026-12-17T10:00:00', percentDiscount: 0, amountPaid: 0, items: [{ productId: 1, quantity: 10, unitCost: 70, lineTotal: null, transfers: [] }] })
+    const returnable = () => (data(ask('GET', '/inventory-operations/supplier-returns/products?supplierId=1')) as { productId: number; storeId: number; store: string; availableQuantity: number }[]).map((row) => [row.productId, row.storeId, row.store, row.availableQuantity])
+    // Product 1 held 2 in the first shop before the purchase of 10.
+    expect(returnable()).toEqual([[1, 1, 'Main Store', 10]])
+    const back = (quantity: number) => ask('POST', '/inventory-operations/supplier-returns', { uniqueReference: `return-${String(quantity)}`, supplierId: 1, supplierName: 'Acme Ltd', storeId: 1, posId: 0, posName: 'Main Store', date: '2026-12-17T11:00:00', items: [{ productId: 1, quantity, unitCost: 70, remarks: 'Damaged' }] })
+    expect(back(4).status).toBe(200)
+    expect([listed(1, 1), atTill(1, 1), listed(1, 2)]).toEqual([8, 8, 9])
+    ask('POST', '/sales', { uniqueReference: 'sale-2', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 3, price: 100 }], payments: [{ type: 0, amount: 300 }] })
+    // 6 of the purchase are left, but the shop holds 5.
+    expect(returnable()).toEqual([[1, 1, 'Main Store', 5]])
+    expect(back(6)).toMatchObject({ status: 400, body: { title: 'A return quantity is more than the stock available.' } })
+    expect(listed(1, 1)).toBe(5)
+  })
+
+  it("gives an authorised refund's items back to the store the sale was made from, once", () => {
+    const sold = data(ask('POST', '/sales', { uniqueReference: 'sale-3', storeId: 2, items: [{ itemId: 5, type: 0, quantity: 2, price: 100 }], payments: [{ type: 0, amount: 200 }] })) as { receiptNo: string }
+    // Product 5 held 15 in the second shop.
+    expect(listed(5, 2)).toBe(13)
+    const refund = data(ask('POST', '/sales/refund', { receiptNo: sold.receiptNo, approvalSessionId: null, items: [{ productId: 5, stockId: 5, quantity: 1.5, unitPrice: 100, percentDiscount: 0 }] })) as { refundId: number }
+    expect(listed(5, 2)).toBe(13)
+    const authorise = () => ask('POST', `/sales/refunds/${String(refund.refundId)}/authorize`, {})
+    expect(authorise().status).toBe(200)
+    expect([listed(5, 2), atTill(5, 2), listed(5, 1)]).toEqual([14.5, 14.5, 0])
+    authorise()
+    expect(listed(5, 2)).toBe(14.5)
+  })
+
+  it('takes a consumable use out of the store it is used from, and refuses more than that store holds', () => {
+    const offered = () => (data(ask('GET', '/expenses/products/search?q=&storeId=1')) as { productId: number; quantity: number }[]).find((entry) => entry.productId === 6)?.quantity
+    // Product 6 holds 7 in the first shop.
+    expect(offered()).toBe(7)
+    const use = (quantity: number) => ask('POST', '/expenses/consumable', { storeId: 1, remarks: 'Cleaning', date: '2026-12-17T12:00:00', items: [{ stockId: 601, productId: 6, quantity, cost: 100 }] })
+    expect(use(2.5).status).toBe(200)
+    expect([listed(6, 1), atTill(6, 1), offered(), listed(6, 2)]).toEqual([4.5, 4.5, 4.5, 9])
+    expect(use(5)).toMatchObject({ status: 409, body: { title: 'Not enough stock at this store.' } })
+    expect(listed(6, 1)).toBe(4.5)
   })
 })

@@ -47,6 +47,32 @@ function receiveStock(data: PurchasingData, body: Record<string, unknown>): void
   }
 }
 
+// What a purchase left in each store it reached can go back to its supplier at the line's unit cost.
+function returnableStock(data: PurchasingData, body: Record<string, unknown>, journalId: number): void {
+  const supplierId = figure(body.supplierId)
+  items(body.items).forEach((item, index) => {
+    const productId = figure(item.productId)
+    const product = data.wizard.products.find((entry) => Number(entry.ProductId) === productId)
+    const carried = items(item.transfers).map((transfer) => ({ storeId: figure(transfer.targetStoreId), quantity: figure(transfer.quantity) }))
+    const kept = figure(item.quantity) - carried.reduce((sum, transfer) => sum + transfer.quantity, 0)
+    for (const { storeId, quantity } of [{ storeId: figure(body.storeId), quantity: kept }, ...carried]) {
+      if (quantity <= 0) continue
+      data.returnStock.push({
+        supplierId,
+        productId,
+        code: typeof product?.Code === 'string' ? product.Code : '',
+        description: typeof product?.Description === 'string' ? product.Description : '',
+        storeId,
+        store: data.storeNames[storeId] ?? '',
+        stockId: journalId * 100 + index,
+        unitCost: figure(item.unitCost),
+        availableQuantity: quantity,
+        allowFractions: product?.AllowFractions === true,
+      })
+    }
+  })
+}
+
 function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   const gross = items(body.items).reduce((sum, item) => sum + (item.lineTotal === null ? figure(item.quantity) * figure(item.unitCost) : figure(item.lineTotal)), 0)
   const amount = Math.round(gross * (100 - figure(body.percentDiscount))) / 100
@@ -55,6 +81,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   const paid = figure(body.amountPaid)
   data.wizard.posted.push({ journalId, receiptNo, body })
   receiveStock(data, body)
+  returnableStock(data, body, journalId)
   data.supplies.unshift({
     JournalId: journalId,
     ReceiptNo: receiptNo,
@@ -66,7 +93,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
     PaymentStatus: paid >= amount ? 1 : paid > 0 ? 3 : 4,
     DueDate: typeof body.dueDate === 'string' ? body.dueDate : null,
     Staff: 'Ada Obi',
-    Store: 'Main Store',
+    Store: data.storeNames[figure(body.storeId)] ?? '',
     PointOfSale: 'Till 1',
   })
   return { journalId, receiptNo }

@@ -65,6 +65,7 @@ export function tillSaleOf(sale: FakeSale): TillSale {
     date: new Date(sale.createdAt).toISOString(),
     cashierName: sale.cashierName,
     storeName: sale.storeName,
+    storeId: Number(sale.request.storeId) > 0 ? Number(sale.request.storeId) : null,
     outletName: sale.outletName,
     deviceName: typeof device.description === 'string' && device.description !== '' ? device.description : null,
     customerName: typeof customer.name === 'string' && customer.name !== '' ? customer.name : 'CASH CUSTOMER',

@@ -155,7 +155,7 @@ describe('the receipt the fake prints of a sale', () => {
 describe('the fake service\'s one sales store', () => {
   it('reads the earlier sales first, then each recorded sale once with its lines, payments, cashier, store, outlet and device', () => {
     const fake = createSalesFake({ staffName: () => 'Demo Cashier', outletName: (businessId, outletId) => (businessId === 'demo' && outletId === '1' ? 'Demo Outlet' : null) })
-    const earlier = { receiptNo: 'R-2001', journalId: 2001, date: '2026-03-01T10:15:00', cashierName: 'Tunde Bello', storeName: 'Front Store', outletName: 'Harbour', deviceName: 'Till 1', customerName: 'Tolu Adeyemi', lines: [], payments: [] }
+    const earlier = { receiptNo: 'R-2001', journalId: 2001, date: '2026-03-01T10:15:00', cashierName: 'Tunde Bello', storeName: 'Front Store', storeId: 1, outletName: 'Harbour', deviceName: 'Till 1', customerName: 'Tolu Adeyemi', lines: [], payments: [] }
     fake.book.earlier.push(earlier)
     const token = `Bearer x.${btoa(JSON.stringify({ sub: 'demo' }))}.y`
     const body = { ...sale('ref-9'), device: { id: 'd-1', pointOfSaleId: 4, description: 'Front till' }, items: [{ itemId: 2, type: 0, quantity: 3, price: 100, percentDiscount: 10, description: 'Golden Beans' }], payments: [{ type: 0, amount: 170, cash: 200 }, { type: 2, amount: 100 }] }
@@ -170,6 +170,7 @@ describe('the fake service\'s one sales store', () => {
         date: expect.stringMatching(/^\d{4}-\d\d-\d\dT/) as unknown,
         cashierName: 'Demo Cashier',
         storeName: 'Main Store',
+        storeId: 1,
         outletName: 'Demo Outlet',
         deviceName: 'Front till',
         customerName: 'CASH CUSTOMER',

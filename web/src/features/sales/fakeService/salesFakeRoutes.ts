@@ -4,6 +4,7 @@ import { offlineResult, onlineResult, type FakeSale, type SaleOrigin } from './f
 import type { SalesFake, SalesFakeRequest } from './salesFakeTypes.ts'
 import { matchRoute, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { stockAt, totalStock } from '../../../test/business/stockBook.ts'
+import { signedInUser } from '../../../test/signedInUser.ts'
 
 // The selling routes of the fake service: what each answers from the fake's state.
 
@@ -40,14 +41,8 @@ export interface SalesCall {
 
 // The signed-in user's name, from the subject of the call's bearer token.
 function cashierOf(fake: SalesFake, request: SalesFakeRequest): string | null {
-  const payload = /^Bearer [^.]+\.([^.]+)\./.exec(request.headers?.authorization ?? '')?.[1]
-  if (!payload) return null
-  try {
-    const subject = (JSON.parse(atob(payload.replace(/-/g, '+').replace(/_/g, '/'))) as { sub?: unknown }).sub
-    return typeof subject === 'string' ? (fake.staffName(subject) ?? subject) : null
-  } catch {
-    return null
-  }
+  const subject = signedInUser(request.headers?.authorization ?? '')
+  return subject === null ? null : (fake.staffName(subject) ?? subject)
 }
 
 // The cashier signed in, the sale's store and the outlet the call came from.

@@ -1,10 +1,13 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
-import { PaymentType, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
+import { moveStock, stockBook, type StockBook } from '../../../test/business/stockBook.ts'
+import { PaymentType, type PaidRefund, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
+import { signedInUser, userIdOf } from '../../../test/signedInUser.ts'
 import { lineValue } from './refundValues.ts'
 
 // Refunds as the fake business service keeps them, against the receipts of
-// its sales store (`tillSales`); a repeated key is answered by the service's
-// keyed-write rule before these routes. `dropReplies` names routes
+// its sales store (`tillSales`); an authorised refund's items go back into the
+// store of the sale, in the business's stock book. A repeated key is answered
+// by the service's keyed-write rule before these routes. `dropReplies` names routes
 // ("POST /sales/refund") whose next answer is lost after the change is made.
 
 interface FakeRefund {
@@ -14,15 +17,19 @@ interface FakeRefund {
   enteredBy: string
   statusId: number
   approvalSessionId: string | null
-  items: { stockId: number; description: string; quantity: number; unitPrice: number; percentageDiscount: number }[]
+  items: { stockId: number; productId: number; description: string; quantity: number; unitPrice: number; percentageDiscount: number }[]
 }
+
+// A refund's payment as recorded: the body it came with, who paid it out and when (epoch ms).
+export type RefundPayment = Record<string, unknown> & { paidBy: string | null; paidAt: number }
 
 export interface RefundData {
   tillSales: TillSales
   // Quantities refunded before the fake started, by `${receiptNo}/${stockId}`.
   refundedBefore: Record<string, number>
   refunds: FakeRefund[]
-  refundPayments: Record<string, unknown>[]
+  refundPayments: RefundPayment[]
+  stock: StockBook
   refundAuthorizations: Record<string, unknown>[]
   bankAccounts: { id: number; description: string }[]
   dropReplies: string[]
@@ -49,6 +56,7 @@ export const refundFixtureSales = (): TillSale[] => [
     date: '2026-03-01T10:15:00',
     cashierName: 'Tunde Bello',
     storeName: 'Front Store',
+    storeId: 1,
     outletName: 'Harbour',
     deviceName: 'Till 1',
     customerName: 'Tolu Adeyemi',
@@ -61,6 +69,7 @@ export const refundFixtureSales = (): TillSale[] => [
     date: '2026-03-01T11:40:00',
     cashierName: 'Tunde Bello',
     storeName: 'Front Store',
+    storeId: 1,
     outletName: 'Harbour',
     deviceName: 'Till 1',
     customerName: 'Emeka Obi',
@@ -76,6 +85,7 @@ export const refundData = (tillSales?: TillSales): RefundData => {
     refundedBefore: { 'R-2001/12': 1, 'R-2002/13': 1 },
     refunds: [],
     refundPayments: [],
+    stock: stockBook(),
     refundAuthorizations: [],
     bankAccounts: [
       { id: 22, description: 'Zenith Current' },
@@ -127,6 +137,20 @@ function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unkn
   }
 }
 
+function returnStock(data: RefundData, refund: FakeRefund): void {
+  const storeId = saleOf(data, refund.receiptNo)?.storeId ?? null
+  if (storeId === null) return
+  for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity)
+}
+
+export const paidRefunds = (data: RefundData): PaidRefund[] =>
+  data.refundPayments.flatMap((payment) => {
+    const refund = data.refunds.find((candidate) => candidate.refundId === Number(payment.refundId))
+    if (!refund) return []
+    const amount = Number(activeRecord(data, refund).totalAmount)
+    return [{ paidById: payment.paidBy === null ? null : userIdOf(payment.paidBy), date: new Date(payment.paidAt).toISOString().slice(0, 10), cash: Number(payment.paymentMode) === 0, amount }]
+  })
+
 const isPaid = (data: RefundData, refundId: number): boolean => data.refundPayments.some((payment) => Number(payment.refundId) === refundId)
 
 export const refundRoutes: FakeRoute<RefundData>[] = [
@@ -168,7 +192,7 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
         approvalSessionId: typeof body.approvalSessionId === 'string' ? body.approvalSessionId : null,
         items: lines.map(({ item, line: found }) => {
           const sold = found as ReturnType<typeof receiptLine>
-          return { stockId: sold.stockId, description: sold.description, quantity: Number(item.quantity), unitPrice: sold.unitPrice, percentageDiscount: sold.percentDiscount }
+          return { stockId: sold.stockId, productId: sold.productId, description: sold.description, quantity: Number(item.quantity), unitPrice: sold.unitPrice, percentageDiscount: sold.percentDiscount }
         }),
       }
       data.refunds.push(refund)
@@ -183,11 +207,11 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
   {
     method: 'POST',
     path: '/sales/refunds/pay',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const refund = data.refunds.find((candidate) => candidate.refundId === Number(body.refundId))
       if (!refund) return problem(404, 'Refund not found.')
       if (refund.statusId !== 2) return problem(400, 'The refund is not authorised.')
-      data.refundPayments.push({ ...body })
+      data.refundPayments.push({ ...body, paidBy: signedInUser(header('authorization')), paidAt: Date.now() })
       return unlessDropped(data.dropReplies, 'POST /sales/refunds/pay', envelope(true))
     },
   },
@@ -198,6 +222,8 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
       const refund = data.refunds.find((candidate) => candidate.refundId === Number(params.refundId))
       if (!refund) return problem(404, 'Refund not found.')
       data.refundAuthorizations.push({ refundId: refund.refundId, ...body })
+      // Authorised once: a repeat finds it so and returns nothing again.
+      if (refund.statusId === 0) returnStock(data, refund)
       refund.statusId = 2
       return envelope(true)
     },

@@ -166,7 +166,7 @@ describe('the refund screen', () => {
     expect(await screen.findByText(RecordedText)).toBeTruthy()
     expect(screen.getByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
     expect(data.refundAuthorizations).toEqual([{ refundId: 701 }])
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 0, accountId: 1, posId: 0, idempotencyKey: expect.any(String) as string }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 0, accountId: 1, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
     fireEvent.click(screen.getByRole('button', { name: 'Done' }))
     await waitFor(() => {
       expect(screen.queryByText('#R-2001')).toBeNull()
@@ -189,7 +189,7 @@ describe('the refund screen', () => {
     fireEvent.change(screen.getByLabelText('Bank account'), { target: { value: '23' } })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
   })
 
   it('pays by bank transfer from the cached accounts while the bank-accounts call fails', async () => {
@@ -209,6 +209,6 @@ describe('the refund screen', () => {
     await screen.findByRole('option', { name: 'GTB Savings', selected: true })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
   })
 })
