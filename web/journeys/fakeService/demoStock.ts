@@ -6,7 +6,8 @@ import type { ScreenData } from './screenData.ts'
 // The demonstration business's stock: one book of quantities per product and
 // store that the till sells from, Store Stocks lists, a purchase is received
 // into, a count sets and a transfer moves. Its products are the till's goods,
-// its stores the till's stores.
+// its stores the till's stores. A production issues its materials from the
+// book and puts what it made into it.
 
 export interface DemoStore {
   id: number
@@ -19,6 +20,9 @@ export interface DemoStore {
 // seeded total stands in the second shop, so either shop has stock to sell.
 export const ShopStoreId = 1
 const SecondShopId = 2
+
+// The bakery's formula: the till's bread (product 5) baked from its flour (13) and sugar (3).
+const BakedFrom = [5, 13, 3]
 
 const hundredths = (value: number): number => Math.round(value * 100) / 100
 
@@ -90,6 +94,16 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
     Price: item.sellingPrice,
     ReorderLevel: 0,
   }))
+
+  const product = (item: FakeProduct) => ({ productId: item.itemId, code: item.code, description: item.description, unit: item.unit })
+  const [bread, flour, sugar] = BakedFrom.map((id) => goods.find((item) => item.itemId === id))
+  Object.assign(screens.production, {
+    stock: book,
+    producible: goods.map(product),
+    materials: goods.map(product),
+    formulas: bread && flour && sugar ? [{ ...product(bread), outputQuantity: 4, materials: [{ ...product(flour), quantity: 2 }, { ...product(sugar), quantity: 1 }] }] : [],
+    batches: [],
+  })
 
   Object.assign(screens.count, {
     stock: book,

@@ -14,7 +14,7 @@ let ask: (method: string, path: string, body?: Record<string, unknown>, headers?
 
 beforeEach(() => {
   clock = Date.parse('2026-12-17T09:00:00Z')
-  sales = createSalesFake({ productCount: 12, now: () => clock })
+  sales = createSalesFake({ productCount: 16, now: () => clock })
   const screens = screenData(() => sales.book.tillSales())
   placeStores(sales)
   shareDemoStock(screens, sales, demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road')))
@@ -107,6 +107,20 @@ describe("the demonstration business's one stock", () => {
     expect(listed(3, 4)).toBe(0)
     expect(receive('2').status).toBe(200)
     expect([listed(3, 1), listed(3, 4), atTill(3, 4)]).toEqual([1.5, 2.5, 2.5])
+  })
+
+  it("issues a production's materials from its store when started and puts the bread made into the finished-goods store when finalised", () => {
+    // The demo's formula bakes 4 of product 5 from 2 of product 13 and 1 of product 3; the first shop
+    // holds 0, 14 and 4 of them, the second shop 15 of product 5.
+    const batchId = data(ask('POST', '/production', { formulaId: 5, quantity: 10, description: null })) as number
+    expect(ask('POST', `/production/${String(batchId)}/start`, { storeId: 1 }).status).toBe(200)
+    expect([listed(5, 1), listed(13, 1), listed(3, 1)]).toEqual([0, 9, 1.5])
+    const output = (data(ask('GET', `/production/${String(batchId)}`)) as { items: { id: number; isOutput: boolean }[] }).items.find((item) => item.isOutput)
+    const finalise = () => ask('POST', `/production/${String(batchId)}/finalize`, { storeId: 2, outputs: [{ productionStockId: output?.id, quantity: 9.5 }] })
+    expect(finalise().status).toBe(200)
+    expect([listed(5, 1), listed(5, 2), atTill(5, 2), listed(13, 1)]).toEqual([0, 24.5, 24.5, 9])
+    expect(finalise()).toMatchObject({ status: 409, body: { title: 'Only a production batch in progress can be finalized.' } })
+    expect(listed(5, 2)).toBe(24.5)
   })
 
   it("lowers by a sale in the till's store, and the till's catch-up sees the product changed", () => {
