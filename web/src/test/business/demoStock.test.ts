@@ -67,6 +67,9 @@ describe("the demonstration business's one stock", () => {
       ],
     })
     expect(posted.status).toBe(200)
+    const { journalId } = data(posted) as { journalId: number }
+    const { items } = data(ask('GET', `/supplies/${String(journalId)}`)) as { items: { productId: number; quantity: number; costPrice: number; net: number }[] }
+    expect(items.map(({ productId, quantity, costPrice, net }) => [productId, quantity, costPrice, net])).toEqual([[1, 10, 70, 700], [2, 2.5, 100, 250], [3, 6, 120, 720]])
     expect([1, 2, 3].map((id) => [listed(id, 1), listed(id, 2)])).toEqual([[12, 9], [5.5, 9], [6, 13]])
     expect([1, 2, 3].map((id) => atTill(id, 1))).toEqual([12, 5.5, 6])
     expect(atTill(3, 2)).toBe(13)
