@@ -22,7 +22,7 @@ const shot = async (page: Page, name: string): Promise<void> => {
   await page.screenshot({ path: join(await screenshotFolder('chromium'), `${name}.png`) })
 }
 
-// Signs in to the demo's business; after a sign-out the page already knows it.
+// Signs in to the demo's business at its first outlet; after a sign-out the page already knows both.
 async function signIn(page: Page, account: { username: string; password: string }): Promise<void> {
   const business = page.getByPlaceholder('Business ID')
   const username = page.getByPlaceholder('Enter your username')
@@ -30,6 +30,8 @@ async function signIn(page: Page, account: { username: string; password: string 
   if (await business.isVisible()) {
     await business.fill(DemoBusinessId)
     await page.getByRole('button', { name: 'Continue' }).click()
+    await page.getByRole('button', { name: 'Demo Outlet' }).click()
+    await page.getByRole('button', { name: 'Select Outlet' }).click()
   }
   await username.fill(account.username)
   await page.getByPlaceholder('Enter your password').fill(account.password)

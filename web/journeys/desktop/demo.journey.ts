@@ -5,11 +5,12 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
 import { promisify } from 'node:util'
-import { addDemoBusiness, DemoBusinessId } from '../fakeService/demoBusiness.ts'
+import { addDemoBusiness } from '../fakeService/demoBusiness.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { startCupsServer, type CupsServer } from '../support/cupsServer.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
-import { clickWhere, fill, press, waitForText } from './pageActions.ts'
+import { clickWhere, press, waitForText } from './pageActions.ts'
+import { setUpDemoDevice } from './demoSetUp.ts'
 import { openPath } from './printerProfile.ts'
 import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
@@ -60,10 +61,7 @@ afterAll(async () => {
 
 describe('the demonstration business', () => {
   it('signs in with the filled-in cashier, finds the till in the menu, sells with change and prints the receipt as a PDF', async () => {
-    await waitForText(session, 'Welcome to Quillmar')
-    await fill(session, 'Business ID', DemoBusinessId)
-    await press(session, 'Continue')
-    await waitForText(session, 'Sign in to Quillmar Demo Shop')
+    await setUpDemoDevice(session)
     await waitFor(() => valueOf('Enter your password'), (value) => value !== '', 'the filled-in sign-in')
     expect(await valueOf('Enter your username')).toBe('demo')
     await press(session, 'Sign In')

@@ -3,10 +3,11 @@ import { existsSync } from 'node:fs'
 import { mkdtemp, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { addDemoBusiness, DemoBusinessId, DemoUser } from '../fakeService/demoBusiness.ts'
+import { addDemoBusiness, DemoUser } from '../fakeService/demoBusiness.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { bodyText, fill, press, waitForText } from './pageActions.ts'
+import { setUpDemoDevice } from './demoSetUp.ts'
 import { openPath } from './printerProfile.ts'
 import './privatePrintServer.ts'
 import { addressService, programEnvironment } from './programHome.ts'
@@ -64,10 +65,7 @@ beforeAll(async () => {
   await addressService(home, service.origin)
   driver = await startDriver(programEnvironment(home))
   session = await startProgram(driver, Program)
-  await waitForText(session, 'Welcome to Quillmar')
-  await fill(session, 'Business ID', DemoBusinessId)
-  await press(session, 'Continue')
-  await waitForText(session, 'Sign in to Quillmar Demo Shop')
+  await setUpDemoDevice(session)
   await fill(session, 'Enter your username', DemoUser.username)
   await fill(session, 'Enter your password', DemoUser.password)
   await press(session, 'Sign In')

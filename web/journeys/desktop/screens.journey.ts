@@ -3,10 +3,11 @@ import { existsSync } from 'node:fs'
 import { mkdtemp, rm, writeFile } from 'node:fs/promises'
 import { tmpdir } from 'node:os'
 import { join } from 'node:path'
-import { addDemoBusiness, DemoBusinessId, DemoManager } from '../fakeService/demoBusiness.ts'
+import { addDemoBusiness, DemoManager } from '../fakeService/demoBusiness.ts'
 import { startFakeService, type FakeService } from '../fakeService/fakeService.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
 import { bodyText, clickWhere, fill, press, waitForText } from './pageActions.ts'
+import { setUpDemoDevice } from './demoSetUp.ts'
 import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
 
@@ -93,10 +94,7 @@ describe('the screens in the desktop program', () => {
     const walkDriver = await startDriver(programEnvironment(walkHome))
     try {
       const session = await startProgram(walkDriver, Program)
-      await waitForText(session, 'Welcome to Quillmar')
-      await fill(session, 'Business ID', DemoBusinessId)
-      await press(session, 'Continue')
-      await waitForText(session, 'Sign in to Quillmar Demo Shop')
+      await setUpDemoDevice(session)
       await captureLaptop(session, 'walk-sign-in-brand')
       await fill(session, 'Enter your username', DemoManager.username)
       await fill(session, 'Enter your password', DemoManager.password)

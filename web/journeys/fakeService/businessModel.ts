@@ -20,6 +20,9 @@ export interface FakeBusiness {
   isDemo: boolean
   // The outlet a demonstration business always uses.
   selectedOutletId?: number
+  // A demonstration business of several outlets names none until a device has
+  // chosen one, and from then on always uses the device's choice.
+  keepsChosenOutlet?: boolean
   requiresDeviceRegistration: boolean
   allowsPasswordChanges: boolean
   outlets: FakeOutlet[]

@@ -6,10 +6,11 @@ import { userIdOf } from '../../src/test/signedInUser.ts'
 // from the model.
 
 // A business that registers no devices knows every device as a till of its own.
-function businessRecord(business: FakeBusiness, deviceId: string) {
+function businessRecord({ keepsChosenOutlet, ...business }: FakeBusiness, deviceId: string, outletId: string) {
   const registered = business.outlets.flatMap((outlet) => outlet.devices).find((candidate) => candidate.id === deviceId)
   const device = registered ?? (business.requiresDeviceRegistration || deviceId === '' ? undefined : { id: deviceId, description: 'Front till', pointOfSaleId: 1 })
-  return { ...business, ...(device ? { device } : {}) }
+  const selectedOutletId = keepsChosenOutlet === true ? business.outlets.find((outlet) => String(outlet.id) === outletId)?.id : business.selectedOutletId
+  return { ...business, selectedOutletId, ...(device ? { device } : {}) }
 }
 
 function registerDevice(model: BusinessModel, { header, body }: FakeRequest): Answer {
@@ -45,7 +46,7 @@ export const businessRoutes: FakeRoute<BusinessModel>[] = [
     path: '/business/cloud/:tenant',
     answer: (model, { params, header }) => {
       const business = model.businesses.get(params.tenant)
-      return business ? envelope(businessRecord(business, header('DeviceId'))) : problem(404, 'Business not found', 'Quillmar.Business.NotFound')
+      return business ? envelope(businessRecord(business, header('DeviceId'), header('OutletId'))) : problem(404, 'Business not found', 'Quillmar.Business.NotFound')
     },
   },
   { method: 'POST', path: '/business/devices', answer: registerDevice },

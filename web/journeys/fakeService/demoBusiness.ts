@@ -3,11 +3,13 @@ import { shareTillCatalogue } from './demoCatalogue.ts'
 import { computeDemoDashboard } from './demoDashboard.ts'
 import { demoStores, placeStores, SecondOutlet, shareDemoStock } from './demoStock.ts'
 import { DemoMenu } from './demoMenu.ts'
+import type { FakeBusiness } from './businessModel.ts'
 import { shareDemoReports } from './demoReports.ts'
 import type { FakeService } from './fakeService.ts'
 
-// The demonstration business a new user tries the till with: one outlet it
-// always uses, a sign-in filled in for its cashier, a supervisor who approves
+// The demonstration business a new user tries the till with: two outlets, a
+// device choosing one at its first start and keeping it (until set-up is
+// started afresh), a sign-in filled in for its cashier, a supervisor who approves
 // at the till, a manager, a catalogue to sell from and every built screen in
 // the menu. Its receipts print (the demo's own print server keeps them as PDF).
 export const DemoBusinessId = 'demo'
@@ -30,20 +32,22 @@ export const DemoStaff: readonly { username: string; lastName: string; roles: re
   { username: 'onlineorders', lastName: 'Order Desk', roles: [...R.brisklaneOrders, ...R.invoiceFulfilment] },
 ]
 
+export const demoBusinessRecord = (): FakeBusiness => ({
+  businessId: DemoBusinessId,
+  hostName: DemoBusinessId,
+  businessName: 'Quillmar Demo Shop',
+  isDemo: true,
+  keepsChosenOutlet: true,
+  requiresDeviceRegistration: false,
+  allowsPasswordChanges: false,
+  outlets: [
+    { id: 1, name: 'Demo Outlet', devices: [] },
+    { id: SecondOutlet.id, name: SecondOutlet.name, devices: [] },
+  ],
+})
+
 export function addDemoBusiness(service: FakeService): void {
-  service.business.businesses.set(DemoBusinessId, {
-    businessId: DemoBusinessId,
-    hostName: DemoBusinessId,
-    businessName: 'Quillmar Demo Shop',
-    isDemo: true,
-    selectedOutletId: 1,
-    requiresDeviceRegistration: false,
-    allowsPasswordChanges: false,
-    outlets: [
-      { id: 1, name: 'Demo Outlet', devices: [] },
-      { id: SecondOutlet.id, name: SecondOutlet.name, devices: [] },
-    ],
-  })
+  service.business.businesses.set(DemoBusinessId, demoBusinessRecord())
   const person = (account: { username: string; password: string }, lastName: string, roleString: string) => {
     service.business.users.set(account.username, { ...account, firstName: 'Demo', lastName, roleString, passwordStatus: 1 })
   }

@@ -7,7 +7,8 @@ import type { ScreenData } from './screenData.ts'
 // store that the till sells from, Store Stocks lists, a purchase is received
 // into, a count sets, a transfer moves, a supplier return and a consumable use
 // take from and an authorised refund gives back to. Its products are the till's
-// goods, its stores the till's stores.
+// goods, its stores the till's stores. A production issues its materials from
+// the book and puts what it made into it.
 
 export interface DemoStore {
   id: number
@@ -23,6 +24,9 @@ const SecondShopId = 2
 
 // The level at or below which an outlet's stock of a product is low (its goods carry no level of their own).
 export const DemoReorderLevel = 5
+
+// The bakery's formula: the till's bread (product 5) baked from its flour (13) and sugar (3).
+const BakedFrom = [5, 13, 3]
 
 const hundredths = (value: number): number => Math.round(value * 100) / 100
 
@@ -105,6 +109,16 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
     Price: item.sellingPrice,
     ReorderLevel: DemoReorderLevel,
   }))
+
+  const product = (item: FakeProduct) => ({ productId: item.itemId, code: item.code, description: item.description, unit: item.unit })
+  const [bread, flour, sugar] = BakedFrom.map((id) => goods.find((item) => item.itemId === id))
+  Object.assign(screens.production, {
+    stock: book,
+    producible: goods.map(product),
+    materials: goods.map(product),
+    formulas: bread && flour && sugar ? [{ ...product(bread), outputQuantity: 4, materials: [{ ...product(flour), quantity: 2 }, { ...product(sugar), quantity: 1 }] }] : [],
+    batches: [],
+  })
 
   Object.assign(screens.count, {
     stock: book,

@@ -5,6 +5,8 @@ import { PlaceholderPage } from '../shared/menu/PlaceholderPage.tsx'
 import { MenuPlaceholder } from '../features/shell/MenuPlaceholder.tsx'
 import { menuPlaceholderScreens, notFoundScreen } from '../features/shell/screens.ts'
 import { transformMenuItems } from '../features/shell/menuTransform.ts'
+import { homeEntries, searchEntries } from '../features/shell/homeEntries.ts'
+import { Sections } from '../shared/menu/sections.ts'
 import { DemoMenu } from '../../journeys/fakeService/demoMenu.ts'
 import { mayOpen } from '../platform/routing/screenDeclaration.ts'
 import { ManagerRoles } from '../../journeys/fakeService/demoBusiness.ts'
@@ -93,6 +95,18 @@ describe('the route table', () => {
     const guard = resolve(url)?.guard
     if (guard === 'host') throw new Error(`${url} is for the support user only`)
     expect(guard === undefined || guard.roles.some((role) => ManagerRoles.includes(role))).toBe(true)
+  })
+
+  // Each area on the manager's home pages: its name typed there finds it, and it opens for him.
+  const managersAreas = Sections.flatMap((section) => {
+    const entries = homeEntries(section.id, { menu: transformMenuItems(DemoMenu), isHost: false, integrationTests: false, hasRole: (role) => ManagerRoles.includes(role), hasAccess: () => true })
+    return entries.map((entry) => ({ section: section.id, entry, entries }))
+  })
+  it.each(managersAreas.map(({ section, entry, entries }) => [entry.title, section, entry, entries] as const))('the demonstration manager finds %s on the %s home page by its name and opens it', (title, _section, entry, entries) => {
+    expect(searchEntries(entries, title).map((found) => found.id)).toContain(entry.id)
+    const route = resolve(entry.url ?? '')
+    expect([PlaceholderPage, MenuPlaceholderRoute, NotFoundRoute, undefined]).not.toContain(route?.screen)
+    expect(route?.guard === undefined || (route.guard !== 'host' && route.guard.roles.some((role) => ManagerRoles.includes(role)))).toBe(true)
   })
 
   it('declares no placeholder: every path has its screen', () => {

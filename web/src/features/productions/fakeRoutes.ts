@@ -1,8 +1,11 @@
+import { moveStock, stockBook, type StockBook } from '../../test/business/stockBook.ts'
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 
 // The productions the fake business service keeps: formulas, the products
 // they may make and use, the batches, and every start and finalisation it
-// recorded. `dropReplies` names routes ("POST /production/:id/finalize")
+// recorded. A start issues the batch's planned materials out of its store of
+// the business's stock book; a finalisation puts the actual output into its
+// finished-goods store. `dropReplies` names routes ("POST /production/:id/finalize")
 // whose next answer is lost after the change is made.
 
 interface Product {
@@ -37,6 +40,7 @@ export interface ProductionData {
   batches: Batch[]
   starts: { id: number; storeId: unknown }[]
   finalisations: { id: number; storeId: unknown; outputs: unknown }[]
+  stock: StockBook
   dropReplies: string[]
 }
 
@@ -67,6 +71,7 @@ export const productionData = (): ProductionData => ({
   ],
   starts: [],
   finalisations: [],
+  stock: stockBook({ 201: { 1: 0 }, 301: { 1: 25 }, 302: { 1: 500 } }),
   dropReplies: [],
 })
 
@@ -160,6 +165,12 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
       const batch = batchOf(data, params.id)
       if (!batch) return Gone()
       if (batch.statusId !== 0) return NotPending()
+      const storeId = numberOf(body.storeId)
+      if (!Number.isInteger(storeId)) return problem(400, 'Choose the store the raw materials are issued from.')
+      for (const item of batch.items.filter((entry) => !entry.isOutput)) {
+        moveStock(data.stock, item.productId, storeId, -item.plannedQuantity)
+        item.actualQuantity = item.plannedQuantity
+      }
       Object.assign(batch, { statusId: 1, status: 'InProgress', startDate: new Date().toISOString() })
       data.starts.push({ id: batch.id, storeId: body.storeId })
       return unlessDropped(data.dropReplies, 'POST /production/:id/start', envelope(null))
@@ -183,11 +194,14 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
       const batch = batchOf(data, params.id)
       if (!batch) return Gone()
       if (batch.statusId !== 1) return problem(409, 'Only a production batch in progress can be finalized.')
+      const storeId = numberOf(body.storeId)
+      if (!Number.isInteger(storeId)) return problem(400, 'Choose the store the finished goods are put into.')
       const outputs = Array.isArray(body.outputs) ? (body.outputs as Record<string, unknown>[]) : []
       for (const output of outputs) {
         const item = batch.items.find((entry) => entry.isOutput && entry.id === output.productionStockId)
         if (item) item.actualQuantity = numberOf(output.quantity)
       }
+      for (const item of batch.items) if (item.isOutput) moveStock(data.stock, item.productId, storeId, item.actualQuantity ?? 0)
       const made = batch.items.find((entry) => entry.isOutput)
       const planned = made?.plannedQuantity ?? 0
       Object.assign(batch, { statusId: 2, status: 'Complete', endDate: new Date().toISOString(), yield: planned > 0 ? Math.round(((made?.actualQuantity ?? 0) / planned) * 10_000) / 100 : null })

@@ -9,7 +9,7 @@ import { AuthService } from '../../platform/auth/authService.ts'
 import { isHostUser } from '../../platform/auth/token.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { Highlighted } from './Highlighted.tsx'
-import { homeEntries } from './homeEntries.ts'
+import { homeEntries, searchEntries } from './homeEntries.ts'
 import { cachedMenu, cacheMenu, getMenuItems, integrationTestsEnabled } from './menuService.ts'
 import { Sections, type Section } from '../../shared/menu/sections.ts'
 import type { MenuGroups } from './menuRecords.ts'
@@ -53,8 +53,7 @@ export function HomePage() {
     hasRole,
     hasAccess,
   })
-  const wanted = query.toLowerCase()
-  const shown = entries.filter((entry) => wanted === '' || `${entry.title}\n${entry.description}`.toLowerCase().includes(wanted))
+  const shown = searchEntries(entries, query)
   const noun = Nouns[section.id] ?? 'tool'
   return (
     <section className="page home-page">

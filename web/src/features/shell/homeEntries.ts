@@ -67,3 +67,9 @@ export function homeEntries(section: SectionId, context: HomeContext): MenuEntry
     .filter((entry) => !seen.has(entry.title) && Boolean(seen.add(entry.title)))
     .sort((a, b) => a.title.localeCompare(b.title, undefined, { sensitivity: 'base', numeric: true }))
 }
+
+// The entries a typed search shows: those whose title or description holds it, in any case.
+export function searchEntries(entries: readonly MenuEntry[], query: string): MenuEntry[] {
+  const wanted = query.toLowerCase()
+  return entries.filter((entry) => wanted === '' || `${entry.title}\n${entry.description}`.toLowerCase().includes(wanted))
+}

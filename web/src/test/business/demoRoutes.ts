@@ -7,7 +7,7 @@ import { createSalesFake, type SalesFake } from '../../features/sales/fakeServic
 import { mount, type AskedRequest, type FakeAnswer } from '../fakeRoute.ts'
 
 // The demonstration business's records behind the fake's own routes, for the
-// tests that drive it: its till with 12 products, its screens on one stock,
+// tests that drive it: its till with 12 products (or as many as asked), its screens on one stock,
 // its reports and dashboard computed from them.
 
 export type Ask = (method: string, path: string, body?: Record<string, unknown>, headers?: Record<string, string>) => FakeAnswer
@@ -19,8 +19,8 @@ export interface DemoRoutes {
   ask: Ask
 }
 
-export function demoRoutes(now: () => number): DemoRoutes {
-  const sales = createSalesFake({ productCount: 12, now })
+export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
+  const sales = createSalesFake({ productCount, now })
   const screens = screenData(() => sales.book.tillSales())
   placeStores(sales)
   const stores = demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road'))

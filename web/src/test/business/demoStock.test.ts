@@ -10,7 +10,8 @@ let ask: Ask
 
 beforeEach(() => {
   clock = Date.parse('2026-12-17T09:00:00Z')
-  ask = demoRoutes(() => clock).ask
+  // Sixteen products, so the bakery's flour (product 13) is among them.
+  ask = demoRoutes(() => clock, 16).ask
 })
 
 // Store Stocks' figure of a product in a store.
@@ -48,6 +49,9 @@ describe("the demonstration business's one stock", () => {
       ],
     })
     expect(posted.status).toBe(200)
+    const { journalId } = data(posted) as { journalId: number }
+    const { items } = data(ask('GET', `/supplies/${String(journalId)}`)) as { items: { productId: number; quantity: number; costPrice: number; net: number }[] }
+    expect(items.map(({ productId, quantity, costPrice, net }) => [productId, quantity, costPrice, net])).toEqual([[1, 10, 70, 700], [2, 2.5, 100, 250], [3, 6, 120, 720]])
     expect([1, 2, 3].map((id) => [listed(id, 1), listed(id, 2)])).toEqual([[12, 9], [5.5, 9], [6, 13]])
     expect([1, 2, 3].map((id) => atTill(id, 1))).toEqual([12, 5.5, 6])
     expect(atTill(3, 2)).toBe(13)
@@ -88,6 +92,20 @@ describe("the demonstration business's one stock", () => {
     expect(listed(3, 4)).toBe(0)
     expect(receive('2').status).toBe(200)
     expect([listed(3, 1), listed(3, 4), atTill(3, 4)]).toEqual([1.5, 2.5, 2.5])
+  })
+
+  it("issues a production's materials from its store when started and puts the bread made into the finished-goods store when finalised", () => {
+    // The demo's formula bakes 4 of product 5 from 2 of product 13 and 1 of product 3; the first shop
+    // holds 0, 14 and 4 of them, the second shop 15 of product 5.
+    const batchId = data(ask('POST', '/production', { formulaId: 5, quantity: 10, description: null })) as number
+    expect(ask('POST', `/production/${String(batchId)}/start`, { storeId: 1 }).status).toBe(200)
+    expect([listed(5, 1), listed(13, 1), listed(3, 1)]).toEqual([0, 9, 1.5])
+    const output = (data(ask('GET', `/production/${String(batchId)}`)) as { items: { id: number; isOutput: boolean }[] }).items.find((item) => item.isOutput)
+    const finalise = () => ask('POST', `/production/${String(batchId)}/finalize`, { storeId: 2, outputs: [{ productionStockId: output?.id, quantity: 9.5 }] })
+    expect(finalise().status).toBe(200)
+    expect([listed(5, 1), listed(5, 2), atTill(5, 2), listed(13, 1)]).toEqual([0, 24.5, 24.5, 9])
+    expect(finalise()).toMatchObject({ status: 409, body: { title: 'Only a production batch in progress can be finalized.' } })
+    expect(listed(5, 2)).toBe(24.5)
   })
 
   it("lowers by a sale in the till's store, and the till's catch-up sees the product changed", () => {

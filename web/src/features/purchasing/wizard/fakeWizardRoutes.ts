@@ -1,6 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockAt, totalStock } from '../../../test/business/stockBook.ts'
-import { ProductFields, type PurchasingData, type WizardFakeData } from '../fakePurchasingData.ts'
+import { ProductFields, type FakeSupplyItem, type PurchasingData, type WizardFakeData } from '../fakePurchasingData.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
 // store from the business's stock book (a compressed row set, store ids as
@@ -73,6 +73,28 @@ function returnableStock(data: PurchasingData, body: Record<string, unknown>, jo
   })
 }
 
+// A posted line as the purchase's detail lists it, named from the wizard's products.
+function supplyItem(data: PurchasingData, storeId: number, item: Record<string, unknown>, stockId: number): FakeSupplyItem {
+  const productId = figure(item.productId)
+  const product = data.wizard.products.find((candidate) => Number(candidate.ProductId) === productId)
+  const quantity = figure(item.quantity)
+  const costPrice = figure(item.unitCost)
+  const net = item.lineTotal === null || item.lineTotal === undefined ? Math.round(quantity * costPrice * 100) / 100 : figure(item.lineTotal)
+  return {
+    stockId,
+    productId,
+    storeId,
+    quantity,
+    code: typeof product?.Code === 'string' ? product.Code : '',
+    description: typeof product?.Description === 'string' ? product.Description : '',
+    lastCostPrice: Number(product?.Cost ?? 0),
+    costPrice,
+    sellingPrice: typeof item.sellingPrice === 'number' ? item.sellingPrice : Number(product?.Price ?? 0),
+    gross: net,
+    net,
+  }
+}
+
 function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   const gross = items(body.items).reduce((sum, item) => sum + (item.lineTotal === null ? figure(item.quantity) * figure(item.unitCost) : figure(item.lineTotal)), 0)
   const amount = Math.round(gross * (100 - figure(body.percentDiscount))) / 100
@@ -82,6 +104,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
   data.wizard.posted.push({ journalId, receiptNo, body })
   receiveStock(data, body)
   returnableStock(data, body, journalId)
+  data.supplyItems[journalId] = items(body.items).map((item, index) => supplyItem(data, figure(body.storeId), item, journalId * 100 + index + 1))
   data.supplies.unshift({
     JournalId: journalId,
     ReceiptNo: receiptNo,

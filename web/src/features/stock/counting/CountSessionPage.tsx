@@ -8,6 +8,7 @@ import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { downloadBlob } from '../../../platform/export/csv.ts'
 import { countKeys, CountedText, useCountSession, useMasterSheet } from './countQueries.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
 import { countSheetCsv, inCountFilter, nairaText, sheetFileName, sheetStatus, type CountFilter } from './countRules.ts'
 import { CountFilters } from './CountFilters.tsx'
 import { inFacets, inRanges, type FacetChoice, type QuantityRanges } from './countFacets.ts'
@@ -204,7 +205,8 @@ export function CountSessionPage({ id, canManage, onBack, onCancelled }: Props) 
           onClose={() => { setFinalising(false) }}
           onFinalised={() => {
             setFinalising(false)
-            void client.invalidateQueries({ queryKey: countKeys.all })
+            // The finalised figures are now the stores' stock.
+            void Promise.all([countKeys.all, stockKeys.all].map((queryKey) => client.invalidateQueries({ queryKey })))
             onBack()
           }}
         />

@@ -6,16 +6,17 @@ import { envelope, problem } from '../../../test/fakeRoute.ts'
 import { countData, countRoutes, type CountData } from './fakeRoutes.ts'
 import { CountSessionPage } from './CountSessionPage.tsx'
 import { stockSetupData, stockSetupRoutes } from '../setup/fakeRoutes.ts'
+import { stockKeys } from '../../../shared/stock/keys.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
-function show(canManage = true, change: (data: CountData) => void = () => undefined) {
+function show(canManage = true, change: (data: CountData) => void = () => undefined, client = new QueryClient({ defaultOptions: { queries: { retry: false } } })) {
   const data = countData()
   service.use(fakeRoutes(countRoutes, data))
   change(data)
   render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+    <QueryClientProvider client={client}>
       <CountSessionPage id={31} canManage={canManage} onBack={() => undefined} onCancelled={() => undefined} />
     </QueryClientProvider>,
   )
@@ -40,6 +41,20 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
     expect(data.entries.filter((entry) => entry.productId === 101)).toMatchObject([{ quantity: 10, participantId: 'manager' }])
     expect(within(rowOf('Milk 1L')).getByText('Lower')).toBeTruthy()
     expect(within(rowOf('Milk 1L')).getByText('-2')).toBeTruthy()
+  })
+
+  it('drops the stock figures read before it once finalised, so Store Stocks reads the counted ones', async () => {
+    const client = new QueryClient({ defaultOptions: { queries: { retry: false, staleTime: 300_000 } } })
+    client.setQueryData([...stockKeys.all, 'list'], { items: [] })
+    service.use(fakeRoutes(stockSetupRoutes, stockSetupData()))
+    show(true, () => undefined, client)
+    fireEvent.click(await screen.findByRole('button', { name: 'Finalise stock count' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Finalise stock count' })
+    const reason = within(dialog).getByLabelText('Final adjustment reason')
+    await within(dialog).findByRole('option', { name: 'General Stock Count' })
+    fireEvent.change(reason, { target: { value: within(dialog).getByRole('option', { name: 'General Stock Count' }).getAttribute('value') } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise and post' }))
+    await waitFor(() => { expect(client.getQueryState([...stockKeys.all, 'list'])?.isInvalidated).toBe(true) })
   })
 
   it("clears one product's counts and leaves the others", async () => {
