@@ -67,6 +67,7 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Production', { readBack: 'Production' }],
   ['PUT', 'Human Resources', { readBack: 'Human Resources' }],
   ['DELETE', 'Human Resources', { readBack: 'Human Resources' }],
+  ['POST', 'Finalize Session', { readBack: 'Get Session' }],
 ]
 
 // Reads the page makes outside `endpoint()`.
@@ -92,12 +93,14 @@ describe('the safety every write declares', () => {
 
   it('leaves plain only the writes that move no money, stock or document', () => {
     const moving = new Set(Moving.map(([method, label]) => `${method} ${label}`))
-    // The hotel's reservation shares its label with the hotel's plain writes.
-    const plain = writes().filter((declared) => !moving.has(`${declared.method} ${declared.label}`) && !(declared.label === 'Hotel' && typeof declared.safety === 'object'))
+    // The hotel's reservation shares its label with the hotel's plain writes, and
+    // a stock count's entries and product resets with its plain invitations and close.
+    const Shared: Record<string, WriteSafety[]> = { Hotel: [{ key: 'uniqueReference' }], 'Stock count': [{ readBack: 'Stock count' }, { readBack: 'Stock count' }] }
+    const plain = writes().filter((declared) => !moving.has(`${declared.method} ${declared.label}`) && !(declared.label in Shared && typeof declared.safety === 'object'))
     expect(plain.filter((declared) => declared.safety !== 'plain')).toEqual([])
-    expect(writes().filter((declared) => declared.label === 'Hotel' && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual([{ key: 'uniqueReference' }])
+    for (const [label, safeties] of Object.entries(Shared)) expect(writes().filter((declared) => declared.label === label && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual(safeties)
     // A plain write whose name speaks of money, stock or a document is one of these.
-    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund'])
+    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count'])
     const sounding = /sale|refund|cash|pay|purchase|supply|stock|transfer|expense|asset|production|payroll|invoice|deposit|posting|receipt|reservation|bill/i
     expect(plain.filter((declared) => sounding.test(declared.label) && !NamedButPlain.has(declared.label)).map((declared) => `${declared.method} ${declared.label}`)).toEqual([])
   })

@@ -5,6 +5,7 @@ import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
+import { CountQueries } from './countQueries.ts'
 import { Scopes, sessionOf, type SessionDraft } from './countScopes.ts'
 import { StockCountService } from './stockCountService.ts'
 
@@ -14,17 +15,12 @@ interface Props {
   onCreated: (id: number | null) => void
 }
 
-const idOf = (reply: unknown): number | null => {
-  const id = typeof reply === 'object' && reply !== null ? (reply as { id?: unknown }).id : reply
-  return typeof id === 'number' ? id : null
-}
-
 export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
   const [draft, setDraft] = useState<SessionDraft>(() => ({ description: '', storeId: stores.length > 0 ? rowIdentity(stores[0]) : '', mode: 0, items: [], from: '', to: '' }))
   const [problem, setProblem] = useState<string | null>(null)
   const [busy, setBusy] = useState(false)
   const plural = Scopes.find((scope) => scope.mode === draft.mode)?.plural ?? null
-  const items = useQuery({ queryKey: ['stock-count', 'selection', draft.mode], queryFn: () => StockCountService.getSelectionItems(draft.mode), enabled: plural !== null, retry: false })
+  const items = useQuery({ ...CountQueries.selectionItems(draft.mode), enabled: plural !== null })
   const set = (patch: Partial<SessionDraft>) => { setDraft({ ...draft, ...patch }) }
   const save = () => {
     const session = sessionOf(draft)
@@ -34,7 +30,7 @@ export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
     }
     setBusy(true)
     StockCountService.createSession(session).then(
-      (reply) => { onCreated(idOf(reply)) },
+      (id) => { onCreated(id) },
       (error: unknown) => {
         setBusy(false)
         setProblem(describeError(error, 'Failed to create the session.'))
