@@ -68,6 +68,8 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['PUT', 'Human Resources', { readBack: 'Human Resources' }],
   ['DELETE', 'Human Resources', { readBack: 'Human Resources' }],
   ['POST', 'Finalize Session', { readBack: 'Get Session' }],
+  ['POST', 'Save Layaway', { key: 'uniqueReference' }],
+  ['PUT', 'Save Layaway', { key: 'uniqueReference' }],
 ]
 
 // Reads the page makes outside `endpoint()`.
@@ -93,9 +95,10 @@ describe('the safety every write declares', () => {
 
   it('leaves plain only the writes that move no money, stock or document', () => {
     const moving = new Set(Moving.map(([method, label]) => `${method} ${label}`))
-    // The hotel's reservation shares its label with the hotel's plain writes, and
-    // a stock count's entries and product resets with its plain invitations and close.
-    const Shared: Record<string, WriteSafety[]> = { Hotel: [{ key: 'uniqueReference' }], 'Stock count': [{ readBack: 'Stock count' }, { readBack: 'Stock count' }] }
+    // The hotel's reservation shares its label with the hotel's plain writes, a
+    // clinic's bill with the clinic's, and a stock count's entries and product
+    // resets with its plain invitations and close.
+    const Shared: Record<string, WriteSafety[]> = { Hotel: [{ key: 'uniqueReference' }], Clinic: [{ key: 'requestId' }], 'Stock count': [{ readBack: 'Stock count' }, { readBack: 'Stock count' }] }
     const plain = writes().filter((declared) => !moving.has(`${declared.method} ${declared.label}`) && !(declared.label in Shared && typeof declared.safety === 'object'))
     expect(plain.filter((declared) => declared.safety !== 'plain')).toEqual([])
     for (const [label, safeties] of Object.entries(Shared)) expect(writes().filter((declared) => declared.label === label && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual(safeties)
