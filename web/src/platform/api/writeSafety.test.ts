@@ -7,6 +7,7 @@ import.meta.glob(
     '../../shared/**/*Service.ts',
     '../../features/**/*Service.ts',
     '../../shared/stockLines/*.ts',
+    '../../shared/stock/stockList.ts',
     '../../shared/customTags/tagChoices.ts',
     '../../shared/expenses/heldExpense.ts',
     '../../shared/printing/waybill/waybillCalls.ts',
@@ -72,9 +73,6 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['PUT', 'Save Layaway', { key: 'uniqueReference' }],
 ]
 
-// Reads the page makes outside `endpoint()`.
-const OtherReads = new Set(['Fetch Stocks'])
-
 const Writes = new Set(['POST', 'PUT', 'PATCH', 'DELETE'])
 const writes = () => declaredEndpoints.filter((declared) => Writes.has(declared.method))
 const reads = () => new Set(declaredEndpoints.filter((declared) => declared.method === 'GET').map((declared) => declared.label))
@@ -90,7 +88,7 @@ describe('the safety every write declares', () => {
     const found = writes().filter((declared) => declared.method === method && declared.label === label)
     expect(found.length).toBeGreaterThan(0)
     for (const declared of found) expect(declared.safety).toEqual(safety)
-    if (typeof safety === 'object' && 'readBack' in safety) expect(reads().has(safety.readBack) || OtherReads.has(safety.readBack)).toBe(true)
+    if (typeof safety === 'object' && 'readBack' in safety) expect(reads().has(safety.readBack)).toBe(true)
   })
 
   it('leaves plain only the writes that move no money, stock or document', () => {
@@ -103,7 +101,7 @@ describe('the safety every write declares', () => {
     expect(plain.filter((declared) => declared.safety !== 'plain')).toEqual([])
     for (const [label, safeties] of Object.entries(Shared)) expect(writes().filter((declared) => declared.label === label && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual(safeties)
     // A plain write whose name speaks of money, stock or a document is one of these.
-    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count'])
+    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count', 'Email Receipt'])
     const sounding = /sale|refund|cash|pay|purchase|supply|stock|transfer|expense|asset|production|payroll|invoice|deposit|posting|receipt|reservation|bill/i
     expect(plain.filter((declared) => sounding.test(declared.label) && !NamedButPlain.has(declared.label)).map((declared) => `${declared.method} ${declared.label}`)).toEqual([])
   })
