@@ -11,6 +11,7 @@ export const countKeys = {
   sheet: (id: number) => ['stock-count', 'sheet', id] as const,
   results: (id: number, productId: number) => ['stock-count', 'results', id, productId] as const,
   locations: (id: number) => ['stock-count', 'locations', id] as const,
+  storeLocations: (storeId: number | string) => ['stock-count', 'store-locations', storeId] as const,
   selection: (mode: number) => ['stock-count', 'selection', mode] as const,
   adjustmentTypes: () => ['stock-count', 'adjustment-types'] as const,
 }
@@ -21,6 +22,7 @@ export const CountQueries = {
   session: (id: number) => ({ ...Reads.getSession.query(countKeys.session(id), { params: id }), retry: false }),
   counterResults: (id: number, productId: number) => ({ ...Reads.getCounterResults.query(countKeys.results(id, productId), { params: { id, productId } }), retry: false }),
   locations: (id: number) => ({ ...Reads.getLocations.query(countKeys.locations(id), { params: id }), retry: false }),
+  storeLocations: (storeId: number | string) => ({ queryKey: countKeys.storeLocations(storeId), queryFn: () => Operations.listLocations(storeId), retry: false }),
   selectionItems: (mode: number) => ({ ...Reads.getSelectionItems.query(countKeys.selection(mode), { params: mode }), retry: false }),
   adjustmentTypes: () => ({ queryKey: countKeys.adjustmentTypes(), queryFn: () => Operations.listAdjustmentTypes(), retry: false }),
 }
