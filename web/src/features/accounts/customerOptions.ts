@@ -1,7 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { customerOptionKeys } from './queryKeys.ts'
 
@@ -13,7 +12,6 @@ const PriceProfiles = z.array(z.looseObject({ id: Id, description: Text }))
 const Tags = z.array(z.looseObject({ id: Id, description: Text, multi: Flag }))
 const TagItems = z.array(z.looseObject({ id: Id, tagId: Id, description: Text }))
 // A customer's tags come as item ids or as records naming the item.
-const CustomerTags = z.array(z.union([Id, z.looseObject({ tagItemId: Id }).transform((entry) => entry.tagItemId), z.looseObject({ id: Id }).transform((entry) => entry.id)]))
 
 export interface CustomerTag {
   id: number
@@ -40,7 +38,7 @@ async function loadOptions(customerId: number | null): Promise<CustomerOptions> 
     getPriceProfiles(),
     getCustomerTags(),
     getTagItems(),
-    customerId === null ? Promise.resolve([]) : TransactorAccountService.getCustomerTags(customerId).then((reply) => readReply(CustomerTags, reply ?? [], 'Get Customer Tags')),
+    customerId === null ? Promise.resolve([]) : TransactorAccountService.getCustomerTags(customerId),
   ])
   return {
     priceProfiles,

@@ -2,7 +2,6 @@ import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { supplierProductKeys } from './queryKeys.ts'
 
@@ -26,17 +25,13 @@ const CatalogueProducts = z.preprocess((value) => {
 ))
 export type CatalogueProduct = z.output<typeof CatalogueProducts>[number]
 
-const ProductIds = z.union([
-  z.array(z.coerce.number()),
-  z.looseObject({ productIds: z.array(z.coerce.number()) }).transform((reply) => reply.productIds),
-])
 
 const getCatalogueProducts = endpoint({ method: 'GET', path: '/products', reply: CatalogueProducts, label: 'Fetch Products', read: 'envelope' })
 
 async function loadSupplierProducts(supplierId: number): Promise<{ products: CatalogueProduct[]; chosen: number[] }> {
   const [catalogue, chosen] = await Promise.all([
     getCatalogueProducts(),
-    TransactorAccountService.getSupplierProducts(supplierId).then((reply) => readReply(ProductIds, reply ?? [], 'Get Supplier Products')),
+    TransactorAccountService.getSupplierProducts(supplierId),
   ])
   return { products: catalogue.filter((product) => Number.isFinite(product.id)), chosen }
 }

@@ -1,5 +1,5 @@
-import { readReply } from '../../platform/api/readReply.ts'
-import { HumanResourcesService as HR } from '../../shared/humanResources/humanResourcesService.ts'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
+import { humanResourcesRead as read, humanResourcesRemove, humanResourcesSave, humanResourcesWrite as write, queryOf } from '../../shared/humanResources/humanResourcesService.ts'
 import {
   AttendanceDayList,
   AttendanceGroupList,
@@ -37,18 +37,34 @@ export interface GrantBody {
 
 const filterOf = ({ staffId, from, to }: AttendanceFilter) => ({ staffId, from, to })
 
+const groups = read('attendance-groups', AttendanceGroupList)
+const saveGroup = humanResourcesSave('attendance-groups')
+const deleteGroup = humanResourcesRemove('attendance-groups')
+const staff = read('attendance-staff', AttendanceStaffList)
+const days = read((filter: AttendanceFilter) => `attendance${queryOf(filterOf(filter))}`, AttendanceDayList)
+const logs = read((filter: AttendanceFilter) => `attendance-logs${queryOf(filterOf(filter))}`, AttendanceLogList)
+const importLogs = write('POST', 'attendance-logs', ImportReply)
+const shifts = read((staffId: number) => `staff-shifts${queryOf({ staffId })}`, ShiftScheduleReader)
+const saveShifts = write('PUT', 'staff-shifts', Acknowledged)
+const freeDays = read('free-days', FreeDaySummaryList)
+const freeDayHistory = read((staffId: number) => `free-days/${String(staffId)}`, FreeDayEntryList)
+const grantFreeDays = write('POST', 'free-days', GrantReply)
+
+// The writes as their endpoints declare them, for `useWrite`.
+export const AttendanceWrites = { grantFreeDays } as const
+
 export const AttendanceService = {
-  groups: async () => readReply(AttendanceGroupList, await HR.get('attendance-groups'), 'Get Attendance Groups'),
-  saveGroup: (groupId: number | null, body: GroupBody) => HR.save('attendance-groups', groupId, body),
-  deleteGroup: (groupId: number) => HR.delete(`attendance-groups/${String(groupId)}`),
-  staff: async () => readReply(AttendanceStaffList, await HR.get('attendance-staff'), 'Get Attendance Staff'),
-  days: async (filter: AttendanceFilter) => readReply(AttendanceDayList, await HR.get('attendance', filterOf(filter)), 'Get Attendance'),
-  logs: async (filter: AttendanceFilter) => readReply(AttendanceLogList, await HR.get('attendance-logs', filterOf(filter)), 'Get Attendance Logs'),
-  importLogs: async (body: { device: number; content: string }) => readReply(ImportReply, await HR.post('attendance-logs', body), 'Import Attendance Logs'),
-  shifts: async (staffId: number) => readReply(ShiftScheduleReader, await HR.get('staff-shifts', { staffId }), 'Get Staff Shifts'),
-  saveShifts: (body: { staffId: number; assignments: { date: string; shift: number }[] }) => HR.put('staff-shifts', body),
-  freeDays: async () => readReply(FreeDaySummaryList, await HR.get('free-days'), 'Get Free Days'),
-  freeDayHistory: async (staffId: number) => readReply(FreeDayEntryList, await HR.get(`free-days/${String(staffId)}`), 'Get Free Day History'),
+  groups: () => groups(),
+  saveGroup: (groupId: number | null, body: GroupBody) => saveGroup(groupId, body),
+  deleteGroup,
+  staff: () => staff(),
+  days: (filter: AttendanceFilter) => days({ params: filter }),
+  logs: (filter: AttendanceFilter) => logs({ params: filter }),
+  importLogs: (body: { device: number; content: string }) => importLogs({ body }),
+  shifts: (staffId: number) => shifts({ params: staffId }),
+  saveShifts: (body: { staffId: number; assignments: { date: string; shift: number }[] }) => saveShifts({ body }),
+  freeDays: () => freeDays(),
+  freeDayHistory: (staffId: number) => freeDayHistory({ params: staffId }),
   // Moves free-day credits: sent only through the keyed write, which adds its key.
-  grantFreeDays: async (body: GrantBody, signal: AbortSignal) => readReply(GrantReply, await HR.post('free-days', body, undefined, signal), 'Grant Free Days'),
+  grantFreeDays: (body: GrantBody, signal: AbortSignal) => grantFreeDays({ body, signal }),
 } as const

@@ -1,6 +1,5 @@
 import { z } from 'zod'
 import { record } from '../../platform/api/memberNames.ts'
-import { replyOf } from '../../shared/serviceCalls/replies.ts'
 
 // The clinic's records as the service sends them; camelCase or PascalCase members.
 
@@ -67,10 +66,3 @@ export const visitTypeName = (type: number, unknown: 'appointment' | 'encounter'
 export const visitTypes = Object.entries(VisitTypes).map(([value, label]) => ({ value: Number(value), label }))
 
 export const chargeTypeName = (type: number): string => (type === 1 ? 'Service' : 'Product')
-
-// A list reply: from `data`, else `result`, else the body; anything but a list is refused.
-export function listOf<Row extends z.ZodType>(schema: Row, reply: unknown, list: string): z.output<Row>[] {
-  const read = z.array(schema).safeParse(replyOf(reply))
-  if (!read.success) throw new Error(`Unable to read ${list}.`)
-  return read.data
-}

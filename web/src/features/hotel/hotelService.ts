@@ -1,7 +1,7 @@
 import { z } from 'zod'
 import { endpoint, type WriteSafety } from '../../platform/api/endpoint.ts'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { isWrongShapeReply } from '../../platform/api/readReply.ts'
 import { replyOf } from '../../shared/serviceCalls/replies.ts'
 import {
   Availability,
@@ -12,7 +12,7 @@ import {
   type BookingInterestDraft,
   type ReservationRequest,
 } from './frontDesk/frontDeskReaders.ts'
-import { readCheckIn, type ReservedRoomCheckIn } from './frontDesk/checkIn.ts'
+import { CheckInReply, sameRoom, UnreadableCheckInText, type ReservedRoomCheckIn } from './frontDesk/checkIn.ts'
 import { HousekeepingRoom, Lookups, Meal, Property } from './hotelReaders.ts'
 
 // The hotel calls of the business service, under /hotel.
@@ -32,12 +32,17 @@ const put = hotelWrite('PUT', 'plain')
 const remove = hotelWrite('DELETE', 'plain')
 // A reservation moves money: the service knows a repeat by its reference.
 const reserve = hotelWrite('POST', { key: 'uniqueReference' })
-// The check-in replies are read by their own reader.
-const checkInRead = endpoint({ method: 'GET', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
-const checkInPost = endpoint({ method: 'POST', safety: 'plain', path: hotelPath, reply: z.unknown(), label: Label, read: 'json' })
+const reservedRoom = (id: number): string => hotelPath(`reservations/rooms/${String(id)}`)
+const getReservedRoom = endpoint({ method: 'GET', path: reservedRoom, reply: CheckInReply, label: Label, read: 'json' })
+const checkIn = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => `${reservedRoom(id)}/check-in`, reply: CheckInReply, label: Label, read: 'json' })
+const quote = endpoint({ method: 'POST', safety: 'plain', path: hotelPath('quotes'), reply: Replied.pipe(Quote), label: 'Hotel quote', read: 'json' })
+// The sales customers as a compressed set: its fields and rows (`data`, or `rows`).
+const GuestSet = z
+  .looseObject({ fields: z.array(z.string()), data: z.array(z.unknown()).optional(), rows: z.array(z.unknown()).optional() })
+  .refine((set) => set.data !== undefined || set.rows !== undefined)
+const guestList = endpoint({ method: 'GET', path: '/sales/customers', reply: GuestSet, label: GuestLabel, read: 'json' })
 // The writes as their endpoints declare them, for `useWrite`.
-export const HotelWrites = { post, reserve, checkIn: checkInPost } as const
-const guestList = endpoint({ method: 'GET', path: '/sales/customers', reply: z.unknown(), label: GuestLabel, read: 'json' })
+export const HotelWrites = { post, reserve, checkIn } as const
 
 const property = hotelRead(Property, 'Hotel property')
 const lookups = hotelRead(Lookups, 'Hotel lookups')
@@ -59,14 +64,16 @@ export const GuestListText = 'Unable to read the guest list. Refresh guests and 
 const text = (value: unknown): string => (typeof value === 'string' ? value.trim() : typeof value === 'number' ? String(value) : '')
 const figure = (value: unknown): number => (Number.isFinite(Number(value)) ? Number(value) : 0)
 
+// A reply of another shape is refused in the view's own words.
+const inWords = (text: string) => (error: unknown): never => {
+  throw isWrongShapeReply(error) ? new Error(text) : error
+}
+
 // The sales customers that can be a hotel's guest: real accounts, not the
 // room-charge accounts of guests already staying, one per id.
-export function guestsOf(reply: unknown): Guest[] {
-  const set = (typeof reply === 'object' && reply !== null ? reply : {}) as { fields?: unknown; data?: unknown; rows?: unknown }
-  const rows = set.data ?? set.rows
-  if (!Array.isArray(set.fields) || !Array.isArray(rows)) throw new Error(GuestListText)
+function guestsOf(set: z.output<typeof GuestSet>): Guest[] {
   const seen = new Map<number, Guest>()
-  for (const row of rebuildRows(set.fields, rows)) {
+  for (const row of rebuildRows(set.fields, set.data ?? set.rows)) {
     const id = Number(row.Id)
     const roomId = text(row.RoomId)
     if (!Number.isSafeInteger(id) || id <= 0 || (roomId !== '' && roomId !== '0') || seen.has(id)) continue
@@ -98,19 +105,18 @@ export const HotelService = {
 
   getAvailability: (checkInDate: string, nights: number, customerId: number, signal?: AbortSignal) =>
     availability({ params: `availability?${new URLSearchParams({ checkInDate, nights: String(nights), customerId: String(customerId) }).toString()}`, signal }),
-  getQuote: async (request: { checkInDate: string; nights: number; customerId: number; roomIds: number[] }, signal?: AbortSignal) =>
-    readReply(Quote, await post({ params: 'quotes', body: request, signal }), 'Hotel quote'),
+  getQuote: (request: { checkInDate: string; nights: number; customerId: number; roomIds: number[] }, signal?: AbortSignal) => quote({ body: request, signal }),
 
   getReservations: (skip: number, signal?: AbortSignal) => reservations({ params: `reservations?skip=${String(skip)}&take=50`, signal }),
   getReservedRoom: async (id: number, reservationId: number, signal?: AbortSignal): Promise<ReservedRoomCheckIn> =>
-    readCheckIn(await checkInRead({ params: `reservations/rooms/${String(id)}`, signal }), id, reservationId),
+    sameRoom(await getReservedRoom({ params: id, signal }).catch(inWords(UnreadableCheckInText)), id, reservationId),
   checkInReservedRoom: async (id: number, reservationId: number, body: { expectedRoomId: number; expectedGuestId: number; continueWithoutCard: boolean }, signal?: AbortSignal) =>
-    readCheckIn(await checkInPost({ params: `reservations/rooms/${String(id)}/check-in`, body, signal }), id, reservationId),
+    sameRoom(await checkIn({ params: id, body, signal }).catch(inWords(UnreadableCheckInText)), id, reservationId),
 
   createReservation: async (request: ReservationRequest, signal?: AbortSignal) => receiptOf(await reserve({ params: 'reservations', body: request, signal })),
   // The authoriser's credentials travel in this request only.
   createAuthorizedReservation: async (request: ReservationRequest, authorization: { username: string; password: string }, signal?: AbortSignal) =>
     receiptOf(await reserve({ params: 'reservations/authorized', body: { reservation: request, authorization }, signal })),
 
-  getGuests: async (signal?: AbortSignal): Promise<Guest[]> => guestsOf(await guestList({ signal })),
+  getGuests: async (signal?: AbortSignal): Promise<Guest[]> => guestsOf(await guestList({ signal }).catch(inWords(GuestListText))),
 }

@@ -2,12 +2,13 @@ import { useRef, useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import { useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
-import { HumanResourcesWrites } from '../../shared/humanResources/humanResourcesService.ts'
+import type { DeclaredWrite } from '../../platform/api/endpoint.ts'
 
 // A keyed write that moves money for one record: after no answer, or a refusal
 // that may be of a resent twin, the record is read again, and one that now
 // reads `doneStatus` is taken as done and not offered again.
 export function useReadBackWrite<Body extends object>(options: {
+  endpoint: DeclaredWrite
   kind: string
   scope: string
   send: (body: Body, signal: AbortSignal) => Promise<unknown>
@@ -22,8 +23,7 @@ export function useReadBackWrite<Body extends object>(options: {
   const [reloadedStatus, setReloadedStatus] = useState<number | null>(null)
   const lastStatus = useRef<number | null>(null)
   const write = useWrite<Body, unknown>({
-    // Each goes out as a post of the human-resources transport.
-    endpoint: HumanResourcesWrites.post,
+    endpoint: options.endpoint,
     kind: options.kind,
     scope: options.scope,
     send: options.send,

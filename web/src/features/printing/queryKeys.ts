@@ -1,12 +1,15 @@
-// One key family per resource of the printing area.
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
+// The printing area's resources, under one family so a change of printers reloads them all.
+const printing = keyFamily('printing')
 export const printingKeys = {
-  all: ['printing'] as const,
-  profiles: () => [...printingKeys.all, 'profiles'] as const,
-  printers: () => [...printingKeys.all, 'printers'] as const,
-  certifications: () => [...printingKeys.all, 'certifications'] as const,
-  jobs: () => [...printingKeys.all, 'jobs'] as const,
-  validation: () => [...printingKeys.all, 'validation'] as const,
-  receipts: (query: string) => [...printingKeys.all, 'receipts', query] as const,
-  receipt: (receiptNo: string) => [...printingKeys.all, 'receipt', receiptNo] as const,
-  waybill: (receiptNo: string) => [...printingKeys.all, 'waybill', receiptNo] as const,
+  all: printing.all,
+  profiles: () => printing.list('profiles'),
+  printers: () => printing.list('printers'),
+  certifications: () => printing.list('certifications'),
+  jobs: () => printing.list('jobs'),
+  validation: () => printing.list('validation'),
+  receipts: (query: string) => printing.list({ receipts: query }),
+  receipt: (receiptNo: string) => printing.detail({ receipt: receiptNo }),
+  waybill: (receiptNo: string) => printing.detail({ waybill: receiptNo }),
 }

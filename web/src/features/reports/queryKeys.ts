@@ -1,8 +1,15 @@
+import { keyFamily } from '../../platform/query/keyFamily.ts'
+
 // One key family per report resource.
+const filterOptions = keyFamily('report-filter-options')
+const transactionBreakdowns = keyFamily('transaction-breakdowns')
+const presaleItems = keyFamily('presale-items')
+const transferDetails = keyFamily('transfer-details')
+const summaries = keyFamily('report-summaries')
 export const reportKeys = {
-  filterOptions: (kind: string) => ['reports', 'filter-options', kind] as const,
-  transactionBreakdown: (journalId: number) => ['reports', 'transaction-breakdown', journalId] as const,
-  presaleItems: (journalId: number) => ['reports', 'presale-items', journalId] as const,
-  transferDetails: (id: string) => ['reports', 'transfer-details', id] as const,
-  summary: (report: string, params: unknown) => ['reports', 'summary', report, params] as const,
+  filterOptions: (kind: string) => filterOptions.list(kind),
+  transactionBreakdown: (journalId: number) => transactionBreakdowns.detail(journalId),
+  presaleItems: (journalId: number) => presaleItems.detail(journalId),
+  transferDetails: (id: string) => transferDetails.detail(id),
+  summary: (report: string, params: unknown) => summaries.list({ report, params }),
 }

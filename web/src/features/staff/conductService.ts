@@ -1,8 +1,8 @@
 import { z } from 'zod'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { listReply as listOf } from '../../shared/serviceCalls/listReply.ts'
-import { HumanResourcesService as HR } from '../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead as read, humanResourcesSave, humanResourcesWrite as write, queryOf } from '../../shared/humanResources/humanResourcesService.ts'
 
 // Staff logs, infractions and driver jobs: the conduct records kept per staff member.
 
@@ -48,19 +48,32 @@ export interface NewDriverJob {
   odometerBefore: number
 }
 
-const read = <T extends z.ZodType>(schema: T, what: string) => async (reply: Promise<unknown>) => readReply(schema, await reply, what)
+const infraction = (action: string) => (infractionId: number): string => `infractions/${String(infractionId)}/${action}`
+
+const getLogCategories = read('staff-log-categories', listOf(LogCategory))
+const saveLogCategory = humanResourcesSave('staff-log-categories')
+const getStaffLogs = read((filter: { staffId?: number | null }) => `staff-logs${queryOf(filter)}`, listOf(StaffLog))
+const createStaffLog = write('POST', 'staff-logs', Acknowledged)
+const getInfractions = read('infractions', listOf(Infraction))
+const createInfraction = write('POST', 'infractions', Acknowledged)
+const notifyInfraction = write('POST', infraction('notify'), Acknowledged)
+const reviewInfraction = write('POST', infraction('review'), Acknowledged)
+const resolveInfraction = write('POST', infraction('resolve'), Acknowledged)
+const getDriverJobs = read('driver-jobs', listOf(DriverJob))
+const createDriveJob = write('POST', 'driver-jobs', Acknowledged)
+const completeDriveJob = write('POST', (jobId: number) => `driver-jobs/${String(jobId)}/complete`, Acknowledged)
 
 export const ConductService = {
-  getLogCategories: () => read(listOf(LogCategory), 'Get Log Categories')(HR.get('staff-log-categories')),
-  saveLogCategory: (category: { id?: number | null; description: string }) => HR.save('staff-log-categories', category.id, { description: category.description }),
-  getStaffLogs: (filter: { staffId?: number | null } = {}) => read(listOf(StaffLog), 'Get Staff Logs')(HR.get('staff-logs', filter)),
-  createStaffLog: (log: { staffId: number; categoryId: number; description: string; date: string }) => HR.post('staff-logs', log),
-  getInfractions: () => read(listOf(Infraction), 'Get Infractions')(HR.get('infractions')),
-  createInfraction: (infraction: NewInfraction) => HR.post('infractions', infraction),
-  notifyInfraction: (infractionId: number) => HR.post(`infractions/${String(infractionId)}/notify`),
-  reviewInfraction: (infractionId: number) => HR.post(`infractions/${String(infractionId)}/review`),
-  resolveInfraction: (infractionId: number, remarks: string) => HR.post(`infractions/${String(infractionId)}/resolve`, { remarks }),
-  getDriverJobs: () => read(listOf(DriverJob), 'Get Driver Jobs')(HR.get('driver-jobs')),
-  createDriveJob: (job: NewDriverJob) => HR.post('driver-jobs', job),
-  completeDriveJob: (jobId: number, completion: { endDate: string; odometerAfter: number }) => HR.post(`driver-jobs/${String(jobId)}/complete`, completion),
+  getLogCategories: () => getLogCategories(),
+  saveLogCategory: (category: { id?: number | null; description: string }) => saveLogCategory(category.id, { description: category.description }),
+  getStaffLogs: (filter: { staffId?: number | null } = {}) => getStaffLogs({ params: filter }),
+  createStaffLog: (log: { staffId: number; categoryId: number; description: string; date: string }) => createStaffLog({ body: log }),
+  getInfractions: () => getInfractions(),
+  createInfraction: (body: NewInfraction) => createInfraction({ body }),
+  notifyInfraction: (infractionId: number) => notifyInfraction({ params: infractionId, body: {} }),
+  reviewInfraction: (infractionId: number) => reviewInfraction({ params: infractionId, body: {} }),
+  resolveInfraction: (infractionId: number, remarks: string) => resolveInfraction({ params: infractionId, body: { remarks } }),
+  getDriverJobs: () => getDriverJobs(),
+  createDriveJob: (job: NewDriverJob) => createDriveJob({ body: job }),
+  completeDriveJob: (jobId: number, completion: { endDate: string; odometerAfter: number }) => completeDriveJob({ params: jobId, body: completion }),
 } as const

@@ -3,7 +3,6 @@ import { ApiError } from '../../platform/api/apiError.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 
 const text = z.unknown().transform((value) => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : ''))
 const amount = z.coerce.number().catch(0)
@@ -106,16 +105,21 @@ const periodQuery = ({ from, to }: Partial<Period>): string => {
   return text === '' ? '' : `?${text}`
 }
 
+const dataOrBody = (body: unknown): unknown => (isObject(body) && body.data !== undefined && body.data !== null ? body.data : body)
+// A reply that says it did not succeed is kept as a refusal; any other is the
+// orders, from its `data`, else the body.
+const SalesOrdersReply = z.union([
+  z.looseObject({ success: z.literal(false) }).transform((refused) => ({ refused })),
+  z.preprocess(dataOrBody, record({ orders: listOf(SalesOrder) })),
+])
 const getSalesOrders = endpoint({
   method: 'GET',
   path: (period: Partial<Period>) => `/settings/ecommerce/orders${periodQuery(period)}`,
-  reply: z.unknown(),
+  reply: SalesOrdersReply,
   read: 'json',
   label: 'Storefront Sales Orders',
   options: { failure: salesOrdersFailure },
 })
-
-const SalesOrdersReply = record({ orders: listOf(SalesOrder) })
 
 const getDeliveryOrders = endpoint({
   method: 'GET',
@@ -142,14 +146,13 @@ export const patchDeliveryStatus = endpoint({
   options: { failure: (status) => `Failed to update status (${String(status)})` },
 })
 
-const dataOrBody = (body: unknown): unknown => (isObject(body) && body.data !== undefined && body.data !== null ? body.data : body)
 
 export const OrderDeskService = {
   // A reply that says it did not succeed fails as a refusal would.
   async salesOrders(period: Partial<Period>, signal?: AbortSignal): Promise<SalesOrder[]> {
-    const body = await getSalesOrders({ params: period, signal })
-    if (isObject(body) && body.success === false) throw new ApiError({ title: salesOrdersFailure(200, body), status: 200 })
-    return readReply(SalesOrdersReply, dataOrBody(body), getSalesOrders.label).orders
+    const reply = await getSalesOrders({ params: period, signal })
+    if ('refused' in reply) throw new ApiError({ title: salesOrdersFailure(200, reply.refused), status: 200 })
+    return reply.orders
   },
   async deliveryOrders(period: Period, signal?: AbortSignal): Promise<{ orders: DeliveryOrder[]; total: number }> {
     const reply = await getDeliveryOrders({ params: period, signal })

@@ -7,6 +7,7 @@ import.meta.glob(
     '../../shared/**/*Service.ts',
     '../../features/**/*Service.ts',
     '../../shared/stockLines/*.ts',
+    '../../shared/stock/stockList.ts',
     '../../shared/customTags/tagChoices.ts',
     '../../shared/expenses/heldExpense.ts',
     '../../shared/layaways/layawayClient.ts',
@@ -40,13 +41,7 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Create Supplier Return', { key: 'uniqueReference' }],
   ['POST', 'Save Accounting Entry', { key: 'requestId' }],
   ['PUT', 'Save Accounting Entry', { key: 'requestId' }],
-  ['POST', 'Save Layaway', { key: 'uniqueReference' }],
-  ['POST', 'Bill Encounter', { key: 'requestId' }],
-  ['POST', 'Start Encounter', { readBack: 'Clinic' }],
   ['POST', 'Merge Products', { readBack: 'Fetch Products' }],
-  ['POST', 'Submit Manager Entry', { readBack: 'Stock count' }],
-  ['POST', 'Reset Product Counts', { readBack: 'Stock count' }],
-  ['POST', 'Finalize Session', { readBack: 'Stock count' }],
   ['POST', 'Submit Refund', { readBack: 'Get Active Refunds' }],
   ['POST', 'Pay Refund', { readBack: 'Get Active Refunds' }],
   ['POST', 'Record Evacuation', { readBack: 'Get Evacuation Details' }],
@@ -75,17 +70,22 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Production', { readBack: 'Production' }],
   ['PUT', 'Human Resources', { readBack: 'Human Resources' }],
   ['DELETE', 'Human Resources', { readBack: 'Human Resources' }],
+  ['POST', 'Finalize Session', { readBack: 'Get Session' }],
+  ['POST', 'Save Layaway', { key: 'uniqueReference' }],
+  ['PUT', 'Save Layaway', { key: 'uniqueReference' }],
 ]
 
 // The writes that create or move none of them, so a second one does no harm.
 // A new write belongs in one table or the other.
 const Plain: readonly [string, string][] = [
+  ['DELETE', 'Clinic'],
   ['DELETE', 'Deactivate Customer'],
   ['DELETE', 'Delete Automatic Discount'],
   ['DELETE', 'Delete Category'],
   ['DELETE', 'Delete Custom Tag'],
   ['DELETE', 'Delete Designation'],
   ['DELETE', 'Delete Integration'],
+  ['DELETE', 'Delete Layaway'],
   ['DELETE', 'Delete Notification Rule'],
   ['DELETE', 'Delete Price Level'],
   ['DELETE', 'Delete Product Image'],
@@ -98,6 +98,7 @@ const Plain: readonly [string, string][] = [
   ['DELETE', 'Disable Automatic Discount'],
   ['DELETE', 'Disconnect Notifications'],
   ['DELETE', 'Hotel'],
+  ['DELETE', 'Laboratory'],
   ['DELETE', 'Production'],
   ['DELETE', 'Remove guest profile'],
   ['DELETE', 'Remove patient profile'],
@@ -140,6 +141,7 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Create Price Profile'],
   ['POST', 'Create Product'],
   ['POST', 'Create Service'],
+  ['POST', 'Create Session'],
   ['POST', 'Create Staff'],
   ['POST', 'Create Supplier'],
   ['POST', 'Create Tag Item'],
@@ -148,8 +150,10 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Create Wholesale'],
   ['POST', 'Create customer'],
   ['POST', 'Deregister Device'],
+  ['POST', 'Email Receipt'],
   ['POST', 'Generate Device OTP'],
   ['POST', 'Hotel'],
+  ['POST', 'Hotel quote'],
   ['POST', 'Laboratory'],
   ['POST', 'Queue Report Export'],
   ['POST', 'Refresh Universal Products'],
@@ -161,13 +165,16 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Set Brand Default Image'],
   ['POST', 'Set Default Product Image'],
   ['POST', 'Start MCP Number'],
+  ['POST', 'Stock count'],
   ['POST', 'Test Integration'],
   ['POST', 'Upload Guest Identification'],
   ['POST', 'Upload Product Image'],
   ['POST', 'Upload Storefront Image'],
   ['PUT', 'Change Password'],
+  ['PUT', 'Clinic'],
   ['PUT', 'Disengage Staff'],
   ['PUT', 'Hotel'],
+  ['PUT', 'Laboratory'],
   ['PUT', 'Link Universal Product'],
   ['PUT', 'Production'],
   ['PUT', 'Re-engage Staff'],
@@ -208,8 +215,16 @@ const Plain: readonly [string, string][] = [
   ['PUT', 'Update User Group'],
 ]
 
-// Reads the page makes outside `endpoint()`.
-const OtherReads = new Set(['Fetch Stocks', 'Clinic', 'Stock count'])
+// Labels that moving writes share with plain ones, and the safeties of the
+// moving ones in the order they are declared: the hotel's reservation with the
+// hotel's plain writes, a new encounter and a clinic's bill with the clinic's,
+// and a stock count's entries and product resets with its invitations and close.
+const Shared: Record<string, WriteSafety[]> = {
+  Hotel: [{ key: 'uniqueReference' }],
+  Clinic: [{ readBack: 'Clinic' }, { key: 'requestId' }],
+  'Stock count': [{ readBack: 'Stock count' }, { readBack: 'Stock count' }],
+}
+const sharedMoving = (declared: { label: string; safety: WriteSafety | null }) => declared.label in Shared && typeof declared.safety === 'object'
 
 const Writes = new Set(['POST', 'PUT', 'PATCH', 'DELETE'])
 const writes = () => declaredEndpoints.filter((declared) => Writes.has(declared.method))
@@ -226,7 +241,7 @@ describe('the safety every write declares', () => {
     const found = writes().filter((declared) => declared.method === method && declared.label === label)
     expect(found.length).toBeGreaterThan(0)
     for (const declared of found) expect(declared.safety).toEqual(safety)
-    if (typeof safety === 'object' && 'readBack' in safety) expect(reads().has(safety.readBack) || OtherReads.has(safety.readBack)).toBe(true)
+    if (typeof safety === 'object' && 'readBack' in safety) expect(reads().has(safety.readBack)).toBe(true)
   })
 
   it('is classified for every write: each is in one table or the other', () => {
@@ -235,19 +250,18 @@ describe('the safety every write declares', () => {
   })
 
   it.each(Plain)('%s %s: plain', (method, label) => {
-    const found = writes().filter((declared) => declared.method === method && declared.label === label && !(label === 'Hotel' && typeof declared.safety === 'object'))
+    const found = writes().filter((declared) => declared.method === method && declared.label === label && !sharedMoving(declared))
     expect(found.length).toBeGreaterThan(0)
     for (const declared of found) expect(declared.safety).toBe('plain')
   })
 
   it('leaves plain only the writes that move no money, stock or document', () => {
     const moving = new Set(Moving.map(([method, label]) => `${method} ${label}`))
-    // The hotel's reservation shares its label with the hotel's plain writes.
-    const plain = writes().filter((declared) => !moving.has(`${declared.method} ${declared.label}`) && !(declared.label === 'Hotel' && typeof declared.safety === 'object'))
+    const plain = writes().filter((declared) => !moving.has(`${declared.method} ${declared.label}`) && !sharedMoving(declared))
     expect(plain.filter((declared) => declared.safety !== 'plain')).toEqual([])
-    expect(writes().filter((declared) => declared.label === 'Hotel' && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual([{ key: 'uniqueReference' }])
+    for (const [label, safeties] of Object.entries(Shared)) expect(writes().filter((declared) => declared.label === label && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual(safeties)
     // A plain write whose name speaks of money, stock or a document is one of these.
-    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund'])
+    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count', 'Email Receipt'])
     const sounding = /sale|refund|cash|pay|purchase|supply|stock|transfer|expense|asset|production|payroll|invoice|deposit|posting|receipt|reservation|bill/i
     expect(plain.filter((declared) => sounding.test(declared.label) && !NamedButPlain.has(declared.label)).map((declared) => `${declared.method} ${declared.label}`)).toEqual([])
   })

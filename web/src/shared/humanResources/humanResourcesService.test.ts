@@ -1,7 +1,9 @@
 import { http, HttpResponse } from 'msw'
 import { describe, expect, it } from 'vitest'
+import { z } from 'zod'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { at, service, serveFakeService } from '../../test/service.ts'
-import { HumanResourcesService, queryOf } from './humanResourcesService.ts'
+import { humanResourcesRead, humanResourcesWrite, queryOf } from './humanResourcesService.ts'
 
 serveFakeService()
 
@@ -20,6 +22,10 @@ describe('the human-resources transport', () => {
   })
 
   it('reads under /human-resources/, yields data else the body, and names itself in failures', async () => {
+    const Rows = z.array(z.looseObject({}))
+    const banks = humanResourcesRead((filter: Record<string, string | number>) => `payroll/banks${queryOf(filter)}`, Rows)
+    const freeDays = humanResourcesRead('free-days', Rows)
+    const approve = humanResourcesWrite('POST', (payrollId: number) => `payroll/runs/${String(payrollId)}/approve`, Acknowledged)
     const asked: string[] = []
     service.use(
       http.get(at('/human-resources/payroll/banks'), ({ request }) => {
@@ -29,9 +35,9 @@ describe('the human-resources transport', () => {
       http.get(at('/human-resources/free-days'), () => HttpResponse.json([{ staffId: 3 }])),
       http.post(at('/human-resources/payroll/runs/7/approve'), () => HttpResponse.json({ title: 'Run is not pending' }, { status: 409 })),
     )
-    expect(await HumanResourcesService.get('payroll/banks', { code: '', page: 2 })).toEqual([{ bankId: 1 }])
+    expect(await banks({ params: { code: '', page: 2 } })).toEqual([{ bankId: 1 }])
     expect(asked).toEqual(['?page=2'])
-    expect(await HumanResourcesService.get('free-days')).toEqual([{ staffId: 3 }])
-    await expect(HumanResourcesService.post('payroll/runs/7/approve')).rejects.toMatchObject({ status: 409 })
+    expect(await freeDays()).toEqual([{ staffId: 3 }])
+    await expect(approve({ params: 7 })).rejects.toMatchObject({ status: 409 })
   })
 })

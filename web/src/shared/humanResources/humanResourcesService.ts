@@ -1,9 +1,11 @@
-import { z } from 'zod'
-import { endpoint } from '../../platform/api/endpoint.ts'
+import type { z } from 'zod'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
+import { endpoint, type WriteMethod } from '../../platform/api/endpoint.ts'
 
 // The business service's human-resources area, used by staff, payroll and
 // attendance: every path is relative to `/human-resources/`, every failure
 // carries one label, and a reply yields its `data`, else the whole body.
+// Each feature declares its operations with these.
 const Root = '/human-resources/'
 const Label = 'Human Resources'
 
@@ -26,21 +28,28 @@ export function queryOf(filter: Readonly<Record<string, QueryValue>> = {}): stri
 }
 
 const at = (path: string): string => `${Root}${path}`
-const Reply = z.unknown()
-const getAt = endpoint({ method: 'GET', path: at, reply: Reply, label: Label })
-const postAt = endpoint({ method: 'POST', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
-const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
-const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Human Resources' }, path: at, reply: Reply, label: Label })
+const under = <Params,>(path: string | ((params: Params) => string)) => (typeof path === 'string' ? at(path) : (params: Params) => at(path(params)))
 
-export const HumanResourcesService = {
-  get: (path: string, filter?: Readonly<Record<string, QueryValue>>, signal?: AbortSignal): Promise<unknown> => getAt({ params: `${path}${queryOf(filter)}`, signal }),
-  post: (path: string, body: unknown = {}, headers?: Record<string, string>, signal?: AbortSignal): Promise<unknown> => postAt({ params: path, body, headers, signal }),
-  put: (path: string, body: unknown, headers?: Record<string, string>): Promise<unknown> => putAt({ params: path, body, headers }),
-  delete: (path: string): Promise<unknown> => deleteAt({ params: path }),
-  // A save without an id creates, with one replaces that record.
-  save: (path: string, id: number | null | undefined, body: unknown): Promise<unknown> =>
-    id === null || id === undefined ? HumanResourcesService.post(path, body) : HumanResourcesService.put(`${path}/${String(id)}`, body),
-} as const
+// One read of the area: its path below `/human-resources/` (fixed, or made
+// from the call's parameters) and the schema its reply is read through.
+export const humanResourcesRead = <Reply extends z.ZodType, Params = undefined>(path: string | ((params: Params) => string), reply: Reply) =>
+  endpoint<Reply, Params>({ method: 'GET', path: under(path), reply, label: Label })
 
-// The writes as their endpoints declare them, for `useWrite`.
-export const HumanResourcesWrites = { post: postAt, put: putAt, delete: deleteAt } as const
+// One write of the area. The service knows none of them by a key, so after no
+// answer what it changed is read back before it may go again.
+export const humanResourcesWrite = <Reply extends z.ZodType, Params = undefined>(method: WriteMethod, path: string | ((params: Params) => string), reply: Reply) =>
+  endpoint<Reply, Params>({ method, safety: { readBack: Label }, path: under(path), reply, label: Label })
+
+// The save of a record at `path`: one without an id is created, one with an
+// id replaces that record.
+export function humanResourcesSave(path: string) {
+  const create = humanResourcesWrite('POST', path, Acknowledged)
+  const replace = humanResourcesWrite('PUT', (id: number) => `${path}/${String(id)}`, Acknowledged)
+  return (id: number | null | undefined, body: unknown) => (id === null || id === undefined ? create({ body }) : replace({ params: id, body }))
+}
+
+// The removal of a record at `path`.
+export function humanResourcesRemove(path: string) {
+  const remove = humanResourcesWrite('DELETE', (id: number) => `${path}/${String(id)}`, Acknowledged)
+  return (id: number) => remove({ params: id })
+}

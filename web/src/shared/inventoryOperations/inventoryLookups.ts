@@ -1,7 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
-import { catalogueRowsOf } from '../products/catalogueRows.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { CatalogueRows } from '../products/catalogueRows.ts'
 import { fetchAllStores } from '../stores/storeList.ts'
 import { TransactorAccountService } from '../transactorAccounts/transactorAccountService.ts'
 import { operationRows, type OperationRow } from './operationReplies.ts'
@@ -12,12 +12,13 @@ import { operationRows, type OperationRow } from './operationReplies.ts'
 export type LookupKind = 'stores' | 'suppliers' | 'products' | 'transactors'
 export type InventoryLookups = Record<LookupKind, OperationRow[]>
 
-const rowsAt = async (path: string, label: string): Promise<OperationRow[]> => operationRows((await ApiClient.get(path, { ...signedIn(), reply: 'json', label })).data)
+const getSuppliers = endpoint({ method: 'GET', path: '/suppliers', reply: z.unknown().transform(operationRows), label: 'Get Suppliers', read: 'json' })
+const getProducts = endpoint({ method: 'GET', path: '/products', reply: CatalogueRows, label: 'Fetch Products', read: 'json' })
 
 const Loaders: Record<LookupKind, () => Promise<readonly unknown[]>> = {
   stores: fetchAllStores,
-  suppliers: () => rowsAt('/suppliers', 'Get Suppliers'),
-  products: async () => catalogueRowsOf((await ApiClient.get('/products', { ...signedIn(), reply: 'json', label: 'Fetch Products' })).data),
+  suppliers: () => getSuppliers(),
+  products: () => getProducts(),
   transactors: () => TransactorAccountService.getAccounts(),
 }
 

@@ -1,7 +1,6 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { declaredWrite } from '../../platform/api/endpoint.ts'
+import { z } from 'zod'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
 import { CodeReply, RecordList } from '../serviceCalls/replies.ts'
 import { DocumentSource } from './documentSource.ts'
@@ -47,38 +46,35 @@ function saveRefusal(status: number, reply: Record<string, unknown> | null): str
 
 const notFoundOr = (text: string) => (status: number) => (status === 404 ? LayawayNotFoundText : `${text}${String(status)}`)
 
-// A layaway holds goods: the service knows a repeat by its reference.
-export const SaveLayaway = declaredWrite('POST', 'Save Layaway', { key: 'uniqueReference' })
+const part = (id: number | string): string => encodeURIComponent(String(id))
+// A text reply is the layaway's code.
+const Saved = z.union([z.string().transform((code) => ({ code, id: null })), CodeReply])
+// Layaways are the till's saved documents: they go on under the stored session.
+const access = 'stored-session'
+// The service knows a layaway again by its `uniqueReference`.
+const createLayaway = endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: (source: DocumentSource) => `/layaways?source=${String(source)}`, reply: Saved, label: 'Save Layaway', access })
+const changeLayaway = endpoint({ method: 'PUT', safety: { key: 'uniqueReference' }, path: ({ id, source }: { id: number; source: DocumentSource }) => `/layaways/${String(id)}?source=${String(source)}`, reply: Saved, label: 'Save Layaway', access })
+const listLayaways = endpoint({ method: 'GET', path: (query: string) => `/layaways?${query}`, reply: RecordList.nullish().transform((rows) => rows ?? []), label: 'Get Layaways', read: 'envelope', access })
+const getLayaway = endpoint({ method: 'GET', path: (id: number | string) => `/layaways/${part(id)}`, reply: record({}), label: 'Get Layaway', read: 'envelope', access })
+const deleteLayaway = endpoint({ method: 'DELETE', safety: 'plain', path: (id: number | string) => `/layaways/${part(id)}`, reply: z.json().nullish(), label: 'Delete Layaway', read: 'envelope', access })
+
+// The save as its endpoint declares it, for `useWrite`.
+export const SaveLayaway = createLayaway
 
 export const LayawayClient = {
   save: (body: LayawayBody, source: DocumentSource = DocumentSource.Sales) =>
-    remoteCall('Error saving layaway:', saveRefusal, async () => {
+    remoteCall('Error saving layaway:', saveRefusal, () => {
       const id = body.layawayId ?? 0
-      const envelope =
-        id > 0
-          ? await ApiClient.put(`/layaways/${String(id)}?source=${String(source)}`, bodyOf(body), { reply: 'body' })
-          : await ApiClient.post(`/layaways?source=${String(source)}`, bodyOf(body), { reply: 'body' })
-      const data = envelope.data ?? envelope
-      if (typeof data === 'string') return { code: data, id: null }
-      return readReply(CodeReply, data, 'Layaway')
+      return id > 0 ? changeLayaway({ params: { id, source }, body: bodyOf(body) }) : createLayaway({ params: source, body: bodyOf(body) })
     }),
 
   list: (source: DocumentSource = DocumentSource.Sales, search?: string | null) =>
-    remoteCall('Error fetching layaways:', withStatus('Failed to retrieve layaways: '), async () => {
-      const searching = search ? `&search=${encodeURIComponent(search)}` : ''
-      const { data } = await ApiClient.get(`/layaways?source=${String(source)}${searching}`)
-      return data === null || data === undefined ? [] : readReply(RecordList, data, 'Layaways')
-    }),
-
-  getById: (id: number | string) =>
-    remoteCall('Error fetching layaway:', notFoundOr('Failed to retrieve layaway: '), async () =>
-      readReply(record({}), (await ApiClient.get(`/layaways/${encodeURIComponent(String(id))}`)).data, 'Layaway'),
+    remoteCall('Error fetching layaways:', withStatus('Failed to retrieve layaways: '), () =>
+      listLayaways({ params: `source=${String(source)}${search ? `&search=${encodeURIComponent(search)}` : ''}` }),
     ),
 
-  delete: (id: number | string) =>
-    remoteCall('Error deleting layaway:', notFoundOr('Failed to delete layaway: '), async () => {
-      const { data } = await ApiClient.delete(`/layaways/${encodeURIComponent(String(id))}`)
-      return data ?? id
-    }),
-} as const
+  getById: (id: number | string) => remoteCall('Error fetching layaway:', notFoundOr('Failed to retrieve layaway: '), () => getLayaway({ params: id })),
 
+  delete: (id: number | string) =>
+    remoteCall('Error deleting layaway:', notFoundOr('Failed to delete layaway: '), async () => (await deleteLayaway({ params: id })) ?? id),
+} as const

@@ -1,3 +1,4 @@
+import { z } from 'zod'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { operationValue, type OperationRow } from '../inventoryOperations/operationReplies.ts'
 
@@ -27,3 +28,6 @@ export function catalogueRow(row: Record<string, unknown>): OperationRow | null 
 
 // The rows of a catalogue list reply, its envelope's `data` or the reply itself.
 export const catalogueRowsOf = (reply: unknown): OperationRow[] => records(operationValue(reply)).map(catalogueRow).filter((row): row is OperationRow => row !== null)
+
+// The reply of a catalogue list, read as its rows.
+export const CatalogueRows = z.unknown().transform(catalogueRowsOf)

@@ -1,9 +1,7 @@
 import { z } from 'zod'
 import { useQuery } from '@tanstack/react-query'
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { members } from '../../platform/api/memberNames.ts'
-import { readReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import { stockKeys } from './keys.ts'
 import { readNumber as numeric } from '../inventoryOperations/operationReplies.ts'
 
@@ -79,14 +77,17 @@ export type StockStore = z.infer<typeof StockStore>
 export const StockList = members({ items: z.array(StockRow).catch([]).default([]), stores: z.array(StockStore).catch([]).default([]) })
 export type StockList = z.infer<typeof StockList>
 
-export async function fetchStocks(advance = false, since?: string): Promise<StockList> {
-  const path = `/stocks?advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}`
-  const reply = await ApiClient.get(path, { ...signedIn(), reply: 'body', label: 'Fetch Stocks' })
-  return readReply(StockList, reply.data, 'Fetch Stocks')
-}
+const getStocks = endpoint({
+  method: 'GET',
+  path: ({ advance, since }: { advance: boolean; since?: string }) => `/stocks?advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}`,
+  reply: StockList,
+  label: 'Fetch Stocks',
+})
+
+export const fetchStocks = (advance = false, since?: string): Promise<StockList> => getStocks({ params: { advance, since } })
 
 const Minute = 60_000
 
 export function useStockList(advance: boolean) {
-  return useQuery({ queryKey: stockKeys.list({ advance }), queryFn: () => fetchStocks(advance), staleTime: 5 * Minute, gcTime: 15 * Minute })
+  return useQuery({ ...getStocks.query(stockKeys.list({ advance }), { params: { advance } }), staleTime: 5 * Minute, gcTime: 15 * Minute })
 }

@@ -1,6 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { ApiClient } from '../../platform/api/apiClient.ts'
-import { readReply } from '../../platform/api/readReply.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
 import { RecordList } from '../serviceCalls/replies.ts'
 import { storeKeys } from './keys.ts'
@@ -17,13 +16,14 @@ export interface SalesStore {
 
 const StoresText = 'Failed to fetch stores: '
 
-const listOrEmpty = (data: unknown) => (data === null || data === undefined ? [] : readReply(RecordList, data, 'Stores'))
+// The till picks its store while it may be offline: the stored session goes unchecked.
+const Stores = RecordList.nullish().transform((rows) => rows ?? [])
+const getShops = endpoint({ method: 'GET', path: '/stores/shops', reply: Stores, label: 'Get Shops', read: 'envelope', access: 'stored-session' })
+const getStores = endpoint({ method: 'GET', path: '/stores', reply: Stores, label: 'Get Stores', read: 'envelope', access: 'stored-session' })
 
-export const fetchStores = () =>
-  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores/shops')).data))
+export const fetchStores = () => remoteCall('Error fetching stores:', withStatus(StoresText), () => getShops())
 
-export const fetchAllStores = () =>
-  remoteCall('Error fetching stores:', withStatus(StoresText), async () => listOrEmpty((await ApiClient.get('/stores')).data))
+export const fetchAllStores = () => remoteCall('Error fetching stores:', withStatus(StoresText), () => getStores())
 
 // The shops, read once a picker opens; a failure is shown, not retried.
 export function useShops() {

@@ -1,7 +1,9 @@
 import { z } from 'zod'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { endpoint, type EndpointSpec, type Method, type WriteSafety } from '../../platform/api/endpoint.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
+import { isWrongShapeReply } from '../../platform/api/readReply.ts'
 import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
 import {
@@ -48,12 +50,22 @@ export interface ReportFilters {
 }
 
 type Extension = { transactorId: number; kind: ExtensionKind }
-const Answer = z.unknown()
-// A call whose answer the page reads later, or not at all.
-const unread = <Params,>(method: Method, path: (params: Params) => string, label: string, safety: WriteSafety = 'plain') =>
-  endpoint((method === 'GET' ? { method, path, reply: Answer, label } : { method, safety, path, reply: Answer, label }) as EndpointSpec<typeof Answer, Params>)
-// A posting moves money: the service knows a repeat by its reference.
-const posting = <Params,>(path: (params: Params) => string, label: string) => endpoint<typeof Answer, Params>({ method: 'POST', safety: { key: 'uniqueReference' }, path, reply: Answer, label })
+// What a posting or a new account answers, as it came: a customer deposit's
+// journal id, a new account's record or id.
+const Answered = z.json().nullish()
+const Id = z.coerce.number()
+// The tag items chosen for a customer, as ids or records of them.
+const CustomerTags = z
+  .array(z.union([Id, z.looseObject({ tagItemId: Id }).transform((entry) => entry.tagItemId), z.looseObject({ id: Id }).transform((entry) => entry.id)]))
+  .nullish()
+  .transform((ids) => ids ?? [])
+// A supplier's products, as their ids or inside `productIds`.
+const ProductIds = z
+  .union([z.array(Id), z.looseObject({ productIds: z.array(Id) }).transform((reply) => reply.productIds)])
+  .nullish()
+  .transform((ids) => ids ?? [])
+// A guest's or patient's profile: its named members.
+const ExtensionProfile = z.record(z.string(), z.json()).nullable()
 const account = (transactorId: number | string, step: string) => `/transactor-accounts/${id(transactorId)}${step}`
 const extension = ({ transactorId, kind }: Extension) => account(transactorId, `/${kind}`)
 
@@ -61,30 +73,33 @@ const getAccounts = endpoint({ method: 'GET', path: (search: string) => `/transa
 const getPaymentAccounts = endpoint({ method: 'GET', path: '/transactor-accounts/payment-accounts', reply: PaymentAccountList, label: 'Get Payment Accounts' })
 const getTransactionTypes = endpoint({ method: 'GET', path: '/reports/filter-options/transaction-types', reply: TransactionTypeList, label: 'Get Transaction Types' })
 // A page that does not read is its own failure, not the shape check's.
-const getReport = unread('GET', ({ transactorId, kind, search }: { transactorId: number; kind: string; search: string }) => account(transactorId, `/reports/${id(kind)}${search}`), 'Get Transactor Report')
+const getReport = endpoint({ method: 'GET', path: ({ transactorId, kind, search }: { transactorId: number; kind: string; search: string }) => account(transactorId, `/reports/${id(kind)}${search}`), reply: ReportPageSchema, label: 'Get Transactor Report' })
+// Each posting is known to the service again by its `uniqueReference`.
+const posting = <Params,>(path: (params: Params) => string, label: string) => endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path, reply: Answered, label })
 const receiveFrom = posting((transactorId: number) => account(transactorId, '/receive'), 'Receive From Transactor')
 const payTo = posting((transactorId: number) => account(transactorId, '/pay'), 'Pay To Transactor')
 const postTransaction = posting(({ transactorId, type }: { transactorId: number; type: PostingMode }) => account(transactorId, `/transactions?type=${encodeURIComponent(type)}`), 'Post Transaction')
-
 // The postings as their endpoints declare them, for `useWrite`.
 export const PostingWrites = { receiveFrom, payTo, postTransaction } as const
-const createCustomer = endpoint({ method: 'POST', safety: 'plain', path: '/customers', reply: Answer, label: 'Create Customer' })
-const updateCustomer = unread('PUT', (customerId: number) => `/customers/${id(customerId)}`, 'Update Customer')
-const deactivateCustomer = unread('DELETE', (customerId: number) => `/customers/${id(customerId)}`, 'Deactivate Customer')
-const createSupplier = endpoint({ method: 'POST', safety: 'plain', path: '/suppliers', reply: Answer, label: 'Create Supplier' })
-const updateSupplier = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Update Supplier')
-const deleteSupplier = unread('DELETE', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Delete Supplier')
-const getCustomerTags = unread('GET', (customerId: number) => account(customerId, '/tags'), 'Get Customer Tags')
+// A change the page reads nothing of but its success.
+const change = <Params,>(method: 'PUT' | 'DELETE', path: (params: Params) => string, label: string) => endpoint({ method, safety: 'plain', path, reply: Acknowledged, label })
+const createCustomer = endpoint({ method: 'POST', safety: 'plain', path: '/customers', reply: Answered, label: 'Create Customer' })
+const updateCustomer = change('PUT', (customerId: number) => `/customers/${id(customerId)}`, 'Update Customer')
+const deactivateCustomer = change('DELETE', (customerId: number) => `/customers/${id(customerId)}`, 'Deactivate Customer')
+const createSupplier = endpoint({ method: 'POST', safety: 'plain', path: '/suppliers', reply: Answered, label: 'Create Supplier' })
+const updateSupplier = change('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Update Supplier')
+const deleteSupplier = change('DELETE', (supplierId: number) => `/suppliers/${id(supplierId)}`, 'Delete Supplier')
+const getCustomerTags = endpoint({ method: 'GET', path: (customerId: number) => account(customerId, '/tags'), reply: CustomerTags, label: 'Get Customer Tags' })
 const getProfileOptions = endpoint({ method: 'GET', path: '/transactor-accounts/profile-options', reply: ProfileOptionsSchema, label: 'Get Profile Options' })
 const extensionCalls = (kind: ExtensionKind) => ({
-  get: unread('GET', extension, `Get ${kind} profile`),
-  save: unread('PUT', extension, `Save ${kind} profile`),
-  remove: unread('DELETE', extension, `Remove ${kind} profile`),
+  get: endpoint({ method: 'GET', path: extension, reply: ExtensionProfile, label: `Get ${kind} profile` }),
+  save: change('PUT', extension, `Save ${kind} profile`),
+  remove: change('DELETE', extension, `Remove ${kind} profile`),
 })
 const Extensions: Record<ExtensionKind, ReturnType<typeof extensionCalls>> = { guest: extensionCalls('guest'), patient: extensionCalls('patient') }
 const uploadGuestId = endpoint({ method: 'POST', safety: 'plain', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: UploadedFile, label: 'Upload Guest Identification' })
-const getSupplierProducts = unread('GET', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Get Supplier Products')
-const setSupplierProducts = unread('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Set Supplier Products')
+const getSupplierProducts = endpoint({ method: 'GET', path: (supplierId: number) => `/suppliers/${id(supplierId)}/products`, reply: ProductIds, label: 'Get Supplier Products' })
+const setSupplierProducts = change('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Set Supplier Products')
 
 // The customer and supplier accounts of the business service.
 export const TransactorAccountService = {
@@ -97,12 +112,12 @@ export const TransactorAccountService = {
 
   getTransactorReport: (transactorId: number, kind: string, filters: ReportFilters, signal?: AbortSignal) =>
     logged(getReport.label, async () => {
-      const reply = await getReport({ params: { transactorId, kind, search: query({ ...filters, pageSize: 50 }) }, signal })
-      const page = ReportPageSchema.safeParse(reply)
-      if (!page.success) throw new ApiError({ title: InvalidReportPageText, status: 0 })
-      const next = page.data.page.nextCursor ?? null
-      if (page.data.page.hasMore && (next === null || next === '' || next === (filters.cursor ?? null))) throw new ApiError({ title: InvalidReportPageText, status: 0 })
-      return page.data
+      const page = await getReport({ params: { transactorId, kind, search: query({ ...filters, pageSize: 50 }) }, signal }).catch((error: unknown) => {
+        throw isWrongShapeReply(error) ? new ApiError({ title: InvalidReportPageText, status: 0 }) : error
+      })
+      const next = page.page.nextCursor ?? null
+      if (page.page.hasMore && (next === null || next === '' || next === (filters.cursor ?? null))) throw new ApiError({ title: InvalidReportPageText, status: 0 })
+      return page
     }),
 
   postReceiveFrom: (transactorId: number, posting: MoneyPosting, signal?: AbortSignal): Promise<unknown> =>
@@ -123,11 +138,11 @@ export const TransactorAccountService = {
 
   deleteSupplier: (supplierId: number): Promise<unknown> => logged(deleteSupplier.label, () => deleteSupplier({ params: supplierId })),
 
-  getCustomerTags: (customerId: number): Promise<unknown> => logged(getCustomerTags.label, () => getCustomerTags({ params: customerId })),
+  getCustomerTags: (customerId: number): Promise<number[]> => logged(getCustomerTags.label, () => getCustomerTags({ params: customerId })),
 
   getProfileOptions: () => logged(getProfileOptions.label, () => getProfileOptions()),
 
-  getExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<unknown> => {
+  getExtensionProfile: (transactorId: number, kind: ExtensionKind): Promise<z.output<typeof ExtensionProfile>> => {
     const { get } = Extensions[kind]
     return logged(get.label, () =>
       get({ params: { transactorId, kind } }).catch((error: unknown) => {
@@ -161,7 +176,7 @@ export const TransactorAccountService = {
       (await ApiClient.open('GET', account(transactorId, '/guest/document'), undefined, { ...signedIn(), label: 'Read Guest Identification' })).blob(),
     ),
 
-  getSupplierProducts: (supplierId: number): Promise<unknown> => logged(getSupplierProducts.label, () => getSupplierProducts({ params: supplierId })),
+  getSupplierProducts: (supplierId: number): Promise<number[]> => logged(getSupplierProducts.label, () => getSupplierProducts({ params: supplierId })),
 
   setSupplierProducts: (supplierId: number, productIds: readonly number[]): Promise<unknown> =>
     logged(setSupplierProducts.label, () => setSupplierProducts({ params: supplierId, body: { productIds } })),

@@ -9,8 +9,7 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import type { FreeDaySummary } from '../attendanceReaders.ts'
 import { useAttendanceStaff } from '../attendanceQueries.ts'
-import { HumanResourcesWrites } from '../../../shared/humanResources/humanResourcesService.ts'
-import { AttendanceService, type GrantBody } from '../attendanceService.ts'
+import { AttendanceService, AttendanceWrites, type GrantBody } from '../attendanceService.ts'
 import { AllActiveStaff, chosenStaffIds, formOfBody, grantBody, grantedText, grantForm, type GrantForm } from '../freeDayRules.ts'
 import { freeDayKeys } from '../queryKeys.ts'
 import { grantReadBack } from './grantReadBack.ts'
@@ -25,7 +24,7 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   const [error, setError] = useState<string | null>(null)
   const [balances, setBalances] = useState<FreeDaySummary[] | null>(null)
   const write = useWrite<GrantBody, { created: number }>({
-    endpoint: HumanResourcesWrites.post,
+    endpoint: AttendanceWrites.grantFreeDays,
     kind: 'free-day-grant',
     scope: 'grant',
     send: (body, signal) => AttendanceService.grantFreeDays(body, signal),

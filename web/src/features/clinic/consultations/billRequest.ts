@@ -1,6 +1,8 @@
+import { z } from 'zod'
 import { BusinessContext } from '../../../platform/api/requestIdentity.ts'
 import { idempotencyAttemptBodyKey, idempotencyAttemptKey } from '../../../platform/storage/storageKeys.ts'
 import { UnresolvedTenant } from '../../../shared/attemptKeys/index.ts'
+import { repliedAs } from '../clinicCalls.ts'
 
 // A bill of an encounter's pending charges: built once from the selection,
 // then sent unchanged, under the same request id, until a receipt confirms it.
@@ -46,12 +48,14 @@ export interface Receipt {
   receiptNo: string
 }
 
-export function receiptOf(reply: unknown): Receipt {
-  const { journalId, receiptNo } = (typeof reply === 'object' && reply !== null ? reply : {}) as { journalId?: unknown; receiptNo?: unknown }
-  const journal = Number(journalId)
-  if (!Number.isSafeInteger(journal) || journal <= 0 || typeof receiptNo !== 'string' || receiptNo.trim() === '') throw new BillNotConfirmed(NoReceiptText)
-  return { journalId: journal, receiptNo }
-}
+// The bill's receipt: a positive journal id and a receipt number; anything else reads as none.
+export const ReceiptReply = repliedAs(
+  z
+    .looseObject({ journalId: z.coerce.number().int().positive(), receiptNo: z.string().refine((receiptNo) => receiptNo.trim() !== '') })
+    .transform(({ journalId, receiptNo }): Receipt => ({ journalId, receiptNo }))
+    .nullable()
+    .catch(null),
+)
 
 const positive = (value: unknown): boolean => typeof value === 'number' && Number.isSafeInteger(value) && value > 0
 

@@ -15,7 +15,7 @@ import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabReference } from './laboratoryReaders.ts'
-import { LaboratoryService, LaboratoryWrite, type ReferenceDraft } from './laboratoryService.ts'
+import { LaboratoryService, LaboratoryWrites, type ReferenceDraft } from './laboratoryService.ts'
 import { ReferenceDialog } from './ReferenceDialog.tsx'
 import { draftOfReference, emptyReference } from './referenceRules.ts'
 import { ReferencesLoadText } from './ReferenceAdder.tsx'
@@ -33,8 +33,8 @@ function References() {
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const list = useQuery({ queryKey: clinicKeys.list({ scope, what: 'laboratory references', skip }), queryFn: ({ signal }) => LaboratoryService.getReferences(scope, skip, signal) })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
-  const save = useWrite({ endpoint: LaboratoryWrite, kind: 'laboratory-reference', scope: 'edit', send: (reference: ReferenceDraft) => LaboratoryService.saveReference(scope, reference), reload, failure: SaveText })
-  const remove = useWrite({ endpoint: LaboratoryWrite, kind: 'laboratory-reference', scope: 'remove', send: ({ id }: { id: number }) => LaboratoryService.removeReference(scope, id), reload, failure: SaveText })
+  const save = useWrite({ endpoint: LaboratoryWrites.reference, kind: 'laboratory-reference', scope: 'edit', send: (reference: ReferenceDraft) => LaboratoryService.saveReference(scope, reference), reload, failure: SaveText })
+  const remove = useWrite({ endpoint: LaboratoryWrites.referenceRemoval, kind: 'laboratory-reference', scope: 'remove', send: ({ id }: { id: number }) => LaboratoryService.removeReference(scope, id), reload, failure: SaveText })
   const rows = list.data ?? []
   return (
     <section className="clinic-panel" aria-label="Laboratory references">

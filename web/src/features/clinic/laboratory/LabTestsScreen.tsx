@@ -14,7 +14,7 @@ import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabTest } from './laboratoryReaders.ts'
-import { LaboratoryService, LaboratoryWrite } from './laboratoryService.ts'
+import { LaboratoryService, LaboratoryWrites } from './laboratoryService.ts'
 import { ServiceTable } from './ServiceTable.tsx'
 import '../clinic.css'
 
@@ -38,7 +38,7 @@ function LabTests() {
   })
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const change = useWrite({
-    endpoint: LaboratoryWrite,
+    endpoint: LaboratoryWrites.test,
     kind: 'laboratory-test',
     scope: 'catalogue',
     send: ({ serviceId, add }: { serviceId: number; add: boolean }) => (add ? LaboratoryService.addTest(scope, serviceId) : LaboratoryService.removeTest(scope, serviceId)),

@@ -6,7 +6,7 @@ import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
 import type { LabRequest } from './laboratoryReaders.ts'
-import { LaboratoryService, LaboratoryWrite, ResultNotReadText, type ResultBody } from './laboratoryService.ts'
+import { LaboratoryService, LaboratoryWrites, ResultNotReadText, type ResultBody } from './laboratoryService.ts'
 import { ResultForm } from './ResultForm.tsx'
 import { draftOf } from './resultRules.ts'
 
@@ -19,7 +19,7 @@ export function ResultEditor({ request, onClose }: { request: LabRequest; onClos
   const key = clinicKeys.detail({ scope, what: 'laboratory result', requestId: request.requestId })
   const result = useQuery({ queryKey: key, queryFn: ({ signal }) => LaboratoryService.getResult(scope, request.requestId, signal) })
   const save = useWrite({
-    endpoint: LaboratoryWrite,
+    endpoint: LaboratoryWrites.result,
     kind: 'laboratory-result',
     scope: String(request.requestId),
     send: (body: ResultBody) => LaboratoryService.saveResult(scope, request.requestId, body),

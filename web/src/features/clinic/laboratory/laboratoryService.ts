@@ -1,10 +1,9 @@
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { declaredWrite } from '../../../platform/api/endpoint.ts'
+import type { z } from 'zod'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { ApiError } from '../../../platform/api/apiError.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
-import { replyOf } from '../../../shared/serviceCalls/replies.ts'
-import { listOf } from '../clinicReaders.ts'
-import { inScope, type ClinicScope } from '../clinicScope.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
+import { listReply, repliedAs, scoped } from '../clinicCalls.ts'
+import type { ClinicScope } from '../clinicScope.ts'
 import { listQuery } from '../clinicService.ts'
 import { LabReference, LabRequest, LabResult, LabTest } from './laboratoryReaders.ts'
 
@@ -16,16 +15,27 @@ const Label = 'Laboratory'
 export const ReferencePage = 200
 export const ResultNotReadText = 'Unable to load result.'
 
-const options = (signal?: AbortSignal) => ({ ...signedIn(), reply: 'json' as const, label: Label, signal })
-const url = (path: string) => `/medical/laboratory/${path}`
+const at = (path: string): string => `/medical/laboratory/${path}`
+const list = <Row extends z.ZodType, Params>(path: (params: Params) => string, row: Row) => endpoint({ method: 'GET', path, reply: listReply(row), label: Label, read: 'json' })
+// A write the page reads nothing of but its success.
+const acknowledged = <Params>(method: 'POST' | 'PUT' | 'DELETE', path: (params: Params) => string) => endpoint({ method, safety: 'plain', path, reply: Acknowledged, label: Label, read: 'json' })
 
-// The laboratory's catalogue and results move no money, for `useWrite`.
-export const LaboratoryWrite = declaredWrite('POST', Label, 'plain')
+const getTests = list((query: string) => at(`tests?${query}`), LabTest)
+const getServiceOptions = list((query: string) => at(`service-options?${query}`), LabTest)
+const addTest = acknowledged('PUT', (serviceId: number) => at(`tests/${String(serviceId)}`))
+const removeTest = acknowledged('DELETE', (serviceId: number) => at(`tests/${String(serviceId)}`))
+const getReferences = list((query: string) => at(`references?${query}`), LabReference)
+const addReference = acknowledged('POST', () => at('references'))
+const changeReference = acknowledged('PUT', (referenceId: number) => at(`references/${String(referenceId)}`))
+const removeReference = acknowledged('DELETE', (referenceId: number) => at(`references/${String(referenceId)}`))
+const getPending = list((query: string) => at(`requests?${query}`), LabRequest)
+const getHistory = list(({ customerId, query }: { customerId: number; query: string }) => at(`patients/${String(customerId)}/history?${query}`), LabRequest)
+const getResult = endpoint({ method: 'GET', path: (requestId: number) => at(`results/${String(requestId)}`), reply: repliedAs(LabResult), label: Label, read: 'json' })
+const saveResult = acknowledged('PUT', (requestId: number) => at(`results/${String(requestId)}`))
 
-const get = (scope: ClinicScope, path: string, signal?: AbortSignal) => inScope(scope, () => ApiClient.get(url(path), options(signal)), (reply) => reply.data)
-const write = (scope: ClinicScope, method: 'post' | 'put', path: string, body: unknown) =>
-  inScope(scope, () => ApiClient[method](url(path), body, options()), (reply) => replyOf(reply.data))
-const remove = (scope: ClinicScope, path: string) => inScope(scope, () => ApiClient.delete(url(path), options()), (reply) => replyOf(reply.data))
+// The laboratory's writes as the page makes them, for `useWrite`: its
+// catalogue and results move no money.
+export const LaboratoryWrites = { test: addTest, reference: addReference, referenceRemoval: removeReference, result: saveResult } as const
 
 export interface ReferenceDraft {
   id?: number
@@ -46,9 +56,7 @@ export interface ResultBody {
 // A result not written yet is answered 404; the editor then starts an empty one.
 async function resultOf(scope: ClinicScope, requestId: number, signal?: AbortSignal): Promise<LabResult | null> {
   try {
-    const read = LabResult.safeParse(replyOf(await get(scope, `results/${String(requestId)}`, signal)))
-    if (!read.success) throw new Error(ResultNotReadText)
-    return read.data
+    return await scoped(scope, () => getResult({ params: requestId, signal }), ResultNotReadText)
   } catch (error) {
     if (error instanceof ApiError && error.status === 404) return null
     throw error
@@ -56,23 +64,22 @@ async function resultOf(scope: ClinicScope, requestId: number, signal?: AbortSig
 }
 
 export const LaboratoryService = {
-  getTests: async (scope: ClinicScope, skip: number, signal?: AbortSignal) => listOf(LabTest, await get(scope, `tests?${listQuery(skip, {})}`, signal), 'laboratory tests'),
-  getServiceOptions: async (scope: ClinicScope, skip: number, signal?: AbortSignal) =>
-    listOf(LabTest, await get(scope, `service-options?${listQuery(skip, {})}`, signal), 'services'),
-  addTest: (scope: ClinicScope, serviceId: number) => write(scope, 'put', `tests/${String(serviceId)}`, {}),
-  removeTest: (scope: ClinicScope, serviceId: number) => remove(scope, `tests/${String(serviceId)}`),
+  getTests: (scope: ClinicScope, skip: number, signal?: AbortSignal) => scoped(scope, () => getTests({ params: listQuery(skip, {}), signal }), 'Unable to read laboratory tests.'),
+  getServiceOptions: (scope: ClinicScope, skip: number, signal?: AbortSignal) => scoped(scope, () => getServiceOptions({ params: listQuery(skip, {}), signal }), 'Unable to read services.'),
+  addTest: (scope: ClinicScope, serviceId: number) => scoped(scope, () => addTest({ params: serviceId, body: {} })),
+  removeTest: (scope: ClinicScope, serviceId: number) => scoped(scope, () => removeTest({ params: serviceId })),
 
-  getReferences: async (scope: ClinicScope, skip: number, signal?: AbortSignal, take?: number) =>
-    listOf(LabReference, await get(scope, `references?${listQuery(skip, {}, take)}`, signal), 'references'),
+  getReferences: (scope: ClinicScope, skip: number, signal?: AbortSignal, take?: number) =>
+    scoped(scope, () => getReferences({ params: listQuery(skip, {}, take), signal }), 'Unable to read references.'),
   saveReference: (scope: ClinicScope, reference: ReferenceDraft) => {
     const { id: referenceId, ...body } = reference
-    return referenceId === undefined ? write(scope, 'post', 'references', body) : write(scope, 'put', `references/${String(referenceId)}`, body)
+    return scoped(scope, () => (referenceId === undefined ? addReference({ params: undefined, body }) : changeReference({ params: referenceId, body })))
   },
-  removeReference: (scope: ClinicScope, referenceId: number) => remove(scope, `references/${String(referenceId)}`),
+  removeReference: (scope: ClinicScope, referenceId: number) => scoped(scope, () => removeReference({ params: referenceId })),
 
-  getPending: async (scope: ClinicScope, skip: number, signal?: AbortSignal) => listOf(LabRequest, await get(scope, `requests?${listQuery(skip, {})}`, signal), 'laboratory requests'),
-  getHistory: async (scope: ClinicScope, customerId: number, skip: number, signal?: AbortSignal) =>
-    listOf(LabRequest, await get(scope, `patients/${String(customerId)}/history?${listQuery(skip, {})}`, signal), 'laboratory requests'),
+  getPending: (scope: ClinicScope, skip: number, signal?: AbortSignal) => scoped(scope, () => getPending({ params: listQuery(skip, {}), signal }), 'Unable to read laboratory requests.'),
+  getHistory: (scope: ClinicScope, customerId: number, skip: number, signal?: AbortSignal) =>
+    scoped(scope, () => getHistory({ params: { customerId, query: listQuery(skip, {}) }, signal }), 'Unable to read laboratory requests.'),
   getResult: resultOf,
-  saveResult: (scope: ClinicScope, requestId: number, body: ResultBody) => write(scope, 'put', `results/${String(requestId)}`, body),
+  saveResult: (scope: ClinicScope, requestId: number, body: ResultBody) => scoped(scope, () => saveResult({ params: requestId, body })),
 }

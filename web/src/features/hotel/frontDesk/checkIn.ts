@@ -1,4 +1,5 @@
 import { z } from 'zod'
+import { replyOf } from '../../../shared/serviceCalls/replies.ts'
 import { RoomStatus } from '../hotelReaders.ts'
 import { ReservationStatus } from './frontDeskReaders.ts'
 
@@ -28,11 +29,13 @@ export type ReservedRoomCheckIn = z.output<typeof ReservedRoomCheckIn>
 
 export const UnreadableCheckInText = 'Unable to read current room check-in details. Refresh before continuing.'
 
-export function readCheckIn(json: unknown, id: number, reservationId: number): ReservedRoomCheckIn {
-  const record = (typeof json === 'object' && json !== null ? json : {}) as { data?: unknown; result?: unknown }
-  const read = ReservedRoomCheckIn.safeParse(record.data ?? record.result ?? json)
-  if (!read.success || read.data.id !== id || read.data.reservationId !== reservationId) throw new Error(UnreadableCheckInText)
-  return read.data
+// The reply's `data`, else its `result`, else the reply itself, in exactly these terms.
+export const CheckInReply = z.preprocess(replyOf, ReservedRoomCheckIn)
+
+// The details count only for the reserved room that was asked about.
+export function sameRoom(room: ReservedRoomCheckIn, id: number, reservationId: number): ReservedRoomCheckIn {
+  if (room.id !== id || room.reservationId !== reservationId) throw new Error(UnreadableCheckInText)
+  return room
 }
 
 const CardReason = 'Hotel.CheckIn.CardRequired'

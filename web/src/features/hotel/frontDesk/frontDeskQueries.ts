@@ -1,5 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
+import { HotelQueries } from '../hotelQueries.ts'
 import { HotelService } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 
@@ -9,7 +10,7 @@ export const guestKeys = hotelKeys.list('guests')
 
 export const useGuests = () => useQuery({ queryKey: guestKeys, queryFn: ({ signal }) => HotelService.getGuests(signal), retry: false })
 
-export const useProperty = () => useQuery({ queryKey: hotelKeys.list('property'), queryFn: ({ signal }) => HotelService.getProperty(signal), retry: false })
+export const useProperty = () => useQuery(HotelQueries.property())
 
 export const useBookings = () => useQuery({ queryKey: hotelKeys.list('bookings'), queryFn: ({ signal }) => HotelService.getBookings(signal), retry: false })
 

@@ -1,7 +1,10 @@
+import { http, HttpResponse } from 'msw'
 import { describe, expect, it } from 'vitest'
 import type { PaymentConfig } from '../../../shared/payments/paymentConfig.ts'
 import { hotelData } from '../fakeRoutes.ts'
-import { checkInAllowed, checkInConfirmed, reasonTexts, readCheckIn, type ReservedRoomCheckIn } from './checkIn.ts'
+import { at, service, serveFakeService } from '../../../test/service.ts'
+import { HotelService } from '../hotelService.ts'
+import { checkInAllowed, checkInConfirmed, reasonTexts, type ReservedRoomCheckIn } from './checkIn.ts'
 import { amountOfUnits, moneyText, receivedMoneyText, unitsOfAmount, unitsOfText } from './exactMoney.ts'
 import { generations } from './generations.ts'
 import {
@@ -17,6 +20,8 @@ import {
   type NonCashEntry,
   type ReservationPayment,
 } from './reservationPayments.ts'
+
+serveFakeService()
 
 describe('exact money from text', () => {
   it.each([
@@ -177,7 +182,8 @@ describe('check-in', () => {
     { name: 'another reserved room', reply: { ...room, id: 12 } },
     { name: 'a text id', reply: { ...room, roomId: '101' } },
     { name: 'a missing flag', reply: { ...room, cardRequired: undefined } },
-  ])('refuses a reply with $name', ({ reply }) => {
-    expect(() => readCheckIn({ data: reply }, 11, 5)).toThrow('Unable to read current room check-in details. Refresh before continuing.')
+  ])('refuses a reply with $name', async ({ reply }) => {
+    service.use(http.get(at('/hotel/reservations/rooms/11'), () => HttpResponse.json({ data: reply })))
+    await expect(HotelService.getReservedRoom(11, 5)).rejects.toThrow('Unable to read current room check-in details. Refresh before continuing.')
   })
 })

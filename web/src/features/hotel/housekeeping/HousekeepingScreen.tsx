@@ -11,6 +11,7 @@ import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { RoomStatus, roomStatusName, type HousekeepingRoom } from '../hotelReaders.ts'
 import { HotelService, HotelWrites } from '../hotelService.ts'
+import { HotelQueries } from '../hotelQueries.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
@@ -24,8 +25,8 @@ type Open = { room: HousekeepingRoom; what: 'clean' | 'status' } | null
 export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) {
   const client = useQueryClient()
   const key = hotelKeys.list('housekeeping')
-  const rooms = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getHousekeeping(signal), retry: false })
-  const lookups = useQuery({ queryKey: hotelKeys.list('lookups'), queryFn: ({ signal }) => HotelService.getLookups(signal), retry: false })
+  const rooms = useQuery(HotelQueries.housekeeping())
+  const lookups = useQuery(HotelQueries.lookups())
   const reload = () => client.invalidateQueries({ queryKey: key })
   const clean = useWrite({ endpoint: HotelWrites.post, kind: 'hotel-cleaning', scope: 'room', send: ({ id, ...body }: { id: number; staffId: number; score: number; max: number }, signal) => HotelService.cleanRoom(id, body, signal), reload, failure: ActionFailedText })
   const status = useWrite({ endpoint: HotelWrites.post, kind: 'hotel-room-status', scope: 'room', send: ({ id, statusId }: { id: number; statusId: number }, signal) => HotelService.setRoomStatus(id, statusId, signal), reload, failure: ActionFailedText })

@@ -8,6 +8,7 @@ import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import type { Meal } from '../hotelReaders.ts'
 import { HotelService, HotelWrites } from '../hotelService.ts'
+import { HotelQueries } from '../hotelQueries.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
@@ -19,8 +20,8 @@ import '../hotel.css'
 export function KitchenScreen() {
   const client = useQueryClient()
   const key = hotelKeys.list('meals')
-  const meals = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getMeals(signal), retry: false })
-  const lookups = useQuery({ queryKey: hotelKeys.list('lookups'), queryFn: ({ signal }) => HotelService.getLookups(signal), retry: false })
+  const meals = useQuery(HotelQueries.meals())
+  const lookups = useQuery(HotelQueries.lookups())
   const advance = useWrite({
     endpoint: HotelWrites.post,
     kind: 'hotel-meal-step',

@@ -5,7 +5,7 @@ import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { RoleTabs } from '../../../kit/RoleTabs.tsx'
 import { useRoleTabs } from '../../../kit/useRoleTabs.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { HotelService } from '../hotelService.ts'
+import { HotelQueries } from '../hotelQueries.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { LoadFailedText, usePageAction } from '../usePageAction.ts'
 import { PropertyTabs, RoomTypeTabs } from './tabs/tabRegistry.ts'
@@ -24,8 +24,8 @@ export function RoomManagementScreen({ roomTypesOnly, hasRole }: Props) {
   const client = useQueryClient()
   const title = roomTypesOnly ? 'Room Types' : 'Room Management'
   const state = useRoleTabs(roomTypesOnly ? RoomTypeTabs : PropertyTabs, hasRole)
-  const property = useQuery({ queryKey: propertyKey, queryFn: ({ signal }) => HotelService.getProperty(signal), retry: false })
-  const lookups = useQuery({ queryKey: hotelKeys.list('lookups'), queryFn: ({ signal }) => HotelService.getLookups(signal), retry: false })
+  const property = useQuery(HotelQueries.property())
+  const lookups = useQuery(HotelQueries.lookups())
   const action = usePageAction()
   const reload = () => client.invalidateQueries({ queryKey: propertyKey })
   const failed = property.error ?? lookups.error

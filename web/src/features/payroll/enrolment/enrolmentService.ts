@@ -1,7 +1,7 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { record } from '../../../platform/api/memberNames.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead as read, humanResourcesRemove, humanResourcesWrite as write } from '../../../shared/humanResources/humanResourcesService.ts'
 import type { PayComponent } from './payComponents.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
@@ -49,11 +49,17 @@ export interface EnrolmentBody {
 const PremiumReader = record({ premiumId: z.coerce.number(), description: words })
 export type PayrollPremium = z.output<typeof PremiumReader>
 
+const premiums = read('payroll/premiums', listOf(PremiumReader))
+const staff = read('payroll/staff', listOf(PayrollStaffReader))
+const groups = read('attendance-groups', listOf(GroupReader))
+const save = write('PUT', 'payroll/staff', Acknowledged)
+const candidates = read('payroll/staff-candidates', listOf(CandidateReader))
+
 export const EnrolmentService = {
-  premiums: async () => readReply(listOf(PremiumReader), await HR.get('payroll/premiums'), 'Payroll premiums'),
-  remove: (staffId: number) => HR.delete(`payroll/staff/${String(staffId)}`),
-  staff: async () => readReply(listOf(PayrollStaffReader), await HR.get('payroll/staff'), 'Payroll staff'),
-  groups: async () => readReply(listOf(GroupReader), await HR.get('attendance-groups'), 'Attendance groups'),
-  save: (body: EnrolmentBody) => HR.put('payroll/staff', body),
-  candidates: async () => readReply(listOf(CandidateReader), await HR.get('payroll/staff-candidates'), 'Payroll staff candidates'),
+  premiums: () => premiums(),
+  remove: humanResourcesRemove('payroll/staff'),
+  staff: () => staff(),
+  groups: () => groups(),
+  save: (body: EnrolmentBody) => save({ body }),
+  candidates: () => candidates(),
 } as const

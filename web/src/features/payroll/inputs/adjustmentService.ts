@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead, humanResourcesRemove, humanResourcesSave, queryOf } from '../../../shared/humanResources/humanResourcesService.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 const amount = z.coerce.number().catch(0)
@@ -30,9 +29,11 @@ export interface AdjustmentBody {
 }
 
 const Path = 'payroll/adjustments'
+const list = humanResourcesRead((applied: boolean | undefined) => `${Path}${queryOf({ applied })}`, Adjustments)
+const save = humanResourcesSave(Path)
 
 export const AdjustmentService = {
-  list: async (applied: boolean | undefined) => readReply(Adjustments, await HR.get(Path, { applied }), 'Payroll adjustments'),
-  save: (adjustmentId: number | null, body: AdjustmentBody) => HR.save(Path, adjustmentId, body),
-  remove: (adjustmentId: number) => HR.delete(`${Path}/${String(adjustmentId)}`),
+  list: (applied: boolean | undefined) => list({ params: applied }),
+  save: (adjustmentId: number | null, body: AdjustmentBody) => save(adjustmentId, body),
+  remove: humanResourcesRemove(Path),
 } as const

@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead, humanResourcesRemove, humanResourcesSave, queryOf } from '../../../shared/humanResources/humanResourcesService.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
 
@@ -27,9 +26,11 @@ export interface ExemptionBody {
 }
 
 const Path = 'payroll/exemptions'
+const list = humanResourcesRead((applied: boolean | undefined) => `${Path}${queryOf({ applied })}`, Exemptions)
+const save = humanResourcesSave(Path)
 
 export const ExemptionService = {
-  list: async (applied: boolean | undefined) => readReply(Exemptions, await HR.get(Path, { applied }), 'Attendance exemptions'),
-  save: (id: number | null, body: ExemptionBody) => HR.save(Path, id, body),
-  remove: (id: number) => HR.delete(`${Path}/${String(id)}`),
+  list: (applied: boolean | undefined) => list({ params: applied }),
+  save: (id: number | null, body: ExemptionBody) => save(id, body),
+  remove: humanResourcesRemove(Path),
 } as const

@@ -4,12 +4,13 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useReadBackWrite } from '../useReadBackWrite.ts'
 import { LoanStatus, loanStatusText } from './loanRules.ts'
-import { LoanService, type StaffLoan } from './loanService.ts'
+import { LoanService, LoanWrites, type StaffLoan } from './loanService.ts'
 
 // Disbursing posts the loan to cash, so it goes out under a key. After no
 // answer the loan is read again: one that now reads Disbursed is not offered again.
 export function DisburseLoanDialog({ loan, amount, reload, onClose }: { loan: StaffLoan; amount: string; reload: () => Promise<StaffLoan | undefined>; onClose: () => void }) {
   const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<object>({
+    endpoint: LoanWrites.disburse,
     kind: 'staff-loan-disbursal',
     scope: String(loan.loanId),
     send: (body, signal) => LoanService.disburse(loan.loanId, body, signal),

@@ -5,10 +5,9 @@ import { RefreshWarning } from '../../../kit/singleFlight.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { isoDate } from '../../../platform/export/csv.ts'
 import { recordsReadBack, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
-import { HumanResourcesWrites } from '../../../shared/humanResources/humanResourcesService.ts'
 import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
 import { loanRequest, type LoanForm, type LoanProblems, type LoanRequest } from './loanRules.ts'
-import { LoanService } from './loanService.ts'
+import { LoanService, LoanWrites } from './loanService.ts'
 
 const Created = 'Staff loan request created'
 const Failed = 'Unable to create staff loan'
@@ -30,7 +29,7 @@ const formOf = (request: LoanRequest): LoanForm => ({ ...request, staffId: Strin
 // sent without an answer stays held, shown as it was sent, until it is
 // confirmed or started again.
 export function NewLoanDialog({ reload, onClose }: { reload: () => Promise<unknown>; onClose: () => void }) {
-  const write = useWrite<LoanRequest, unknown>({ endpoint: HumanResourcesWrites.post, kind: 'staff-loan-request', scope: 'new', send: (request) => LoanService.create(request), readBack: requestReadBack, reload })
+  const write = useWrite<LoanRequest, unknown>({ endpoint: LoanWrites.create, kind: 'staff-loan-request', scope: 'new', send: (request) => LoanService.create(request), readBack: requestReadBack, reload })
   const today = isoDate()
   const [typed, setForm] = useState<LoanForm>({ staffId: '', amount: '', installment: '', valueDate: today, startDate: today })
   const form = write.body === null ? typed : formOf(write.body)

@@ -1,7 +1,7 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { record } from '../../../platform/api/memberNames.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead as read, humanResourcesWrite as write } from '../../../shared/humanResources/humanResourcesService.ts'
 import type { LoanRequest } from './loanRules.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
@@ -21,13 +21,22 @@ const StaffLoanReader = record({
 })
 export type StaffLoan = z.output<typeof StaffLoanReader>
 
-const loanPath = (loanId: number, action: string): string => `payroll/loans/${String(loanId)}/${action}`
+const loanPath = (action: string) => (loanId: number): string => `payroll/loans/${String(loanId)}/${action}`
+
+const loans = read('payroll/loans', listOf(StaffLoanReader))
+const create = write('POST', 'payroll/loans', Acknowledged)
+const approve = write('POST', loanPath('approve'), Acknowledged)
+const reject = write('POST', loanPath('reject'), Acknowledged)
+const disburse = write('POST', loanPath('disburse'), Acknowledged)
+
+// The writes as their endpoints declare them, for `useWrite`.
+export const LoanWrites = { create, disburse } as const
 
 export const LoanService = {
-  loans: async () => readReply(listOf(StaffLoanReader), await HR.get('payroll/loans'), 'Staff loans'),
-  create: (request: LoanRequest) => HR.post('payroll/loans', request),
-  approve: (loanId: number) => HR.post(loanPath(loanId, 'approve')),
-  reject: (loanId: number) => HR.post(loanPath(loanId, 'reject')),
+  loans: () => loans(),
+  create: (request: LoanRequest) => create({ body: request }),
+  approve: (loanId: number) => approve({ params: loanId, body: {} }),
+  reject: (loanId: number) => reject({ params: loanId, body: {} }),
   // Moves money: sent only through the keyed write, which adds its key.
-  disburse: (loanId: number, body: object, signal: AbortSignal) => HR.post(loanPath(loanId, 'disburse'), body, undefined, signal),
+  disburse: (loanId: number, body: object, signal: AbortSignal) => disburse({ params: loanId, body, signal }),
 } as const

@@ -1,7 +1,6 @@
 import { z } from 'zod'
-import { readReply } from '../../../platform/api/readReply.ts'
 import { record } from '../../../platform/api/memberNames.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { humanResourcesRead, humanResourcesRemove, humanResourcesSave } from '../../../shared/humanResources/humanResourcesService.ts'
 
 // Payroll banks and pension managers: the same code-and-name record under
 // two paths, each with its own id member and its own words.
@@ -82,8 +81,11 @@ export function masterBody(code: string, name: string): { body: { code: string; 
   return { body }
 }
 
+const operationsOf = (kind: MasterKind) => ({ list: humanResourcesRead(kind.path, readerOf(kind)), save: humanResourcesSave(kind.path), remove: humanResourcesRemove(kind.path) })
+const Operations = { banks: operationsOf(PayrollBanks), 'pension-managers': operationsOf(PensionManagers) }
+
 export const MasterService = {
-  list: async (kind: MasterKind) => readReply(readerOf(kind), await HR.get(kind.path), kind.title),
-  save: (kind: MasterKind, id: number | null, body: { code: string; name: string }) => HR.save(kind.path, id, body),
-  remove: (kind: MasterKind, id: number) => HR.delete(`${kind.path}/${String(id)}`),
+  list: (kind: MasterKind) => Operations[kind.key].list(),
+  save: (kind: MasterKind, id: number | null, body: { code: string; name: string }) => Operations[kind.key].save(id, body),
+  remove: (kind: MasterKind, id: number) => Operations[kind.key].remove(id),
 } as const

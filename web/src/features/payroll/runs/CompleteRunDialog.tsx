@@ -7,7 +7,7 @@ import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { usePaymentAccounts } from '../../../shared/transactorAccounts/index.ts'
 import type { PayrollRun } from './runReaders.ts'
 import { runBanks, runPayments, RunStatus, runStatusText, type RunPayment } from './runRules.ts'
-import { RunService } from './runService.ts'
+import { RunService, RunWrites } from './runService.ts'
 import { useReadBackWrite } from '../useReadBackWrite.ts'
 
 // Records the payment of an approved run, one payment per payroll bank. It
@@ -18,6 +18,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
   const banks = runBanks(run.wages)
   const [chosen, setChosen] = useState<Record<string, number | undefined>>({})
   const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<{ payments: RunPayment[] }>({
+    endpoint: RunWrites.complete,
     kind: 'payroll-completion',
     scope: String(run.payrollId),
     send: (body, signal) => RunService.complete(run.payrollId, body, signal),

@@ -1,5 +1,5 @@
-import { readReply } from '../../../platform/api/readReply.ts'
-import { HumanResourcesService as HR } from '../../../shared/humanResources/humanResourcesService.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
+import { humanResourcesRead as read, humanResourcesWrite as write } from '../../../shared/humanResources/humanResourcesService.ts'
 import { GeneratedIdReader, PayrollRunListReader, PayrollRunReader } from './runReaders.ts'
 import type { RunPayment } from './runRules.ts'
 
@@ -10,16 +10,26 @@ export interface RunOptions {
   calculateAttendance: boolean
 }
 
-const runPath = (payrollId: number, rest = ''): string => `payroll/runs/${String(payrollId)}${rest}`
+const runPath = (rest = '') => (payrollId: number): string => `payroll/runs/${String(payrollId)}${rest}`
+
+const runs = read('payroll/runs', PayrollRunListReader)
+const run = read(runPath(), PayrollRunReader)
+const preview = write('POST', 'payroll/runs/preview', PayrollRunReader)
+const generate = write('POST', (replacePending: boolean) => `payroll/runs/generate?replacePending=${String(replacePending)}`, GeneratedIdReader)
+const ignoreItem = write('POST', (itemId: number) => `payroll/wage-items/${String(itemId)}/ignore`, Acknowledged)
+const approve = write('POST', runPath('/approve'), Acknowledged)
+const complete = write('POST', runPath('/complete'), Acknowledged)
+
+// The writes as their endpoints declare them, for `useWrite`.
+export const RunWrites = { complete } as const
 
 export const RunService = {
-  runs: async () => readReply(PayrollRunListReader, await HR.get('payroll/runs'), 'Get Payroll Runs'),
-  run: async (payrollId: number) => readReply(PayrollRunReader, await HR.get(runPath(payrollId)), 'Get Payroll Run'),
-  preview: async (options: RunOptions) => readReply(PayrollRunReader, await HR.post('payroll/runs/preview', options), 'Preview Payroll'),
-  generate: async (options: RunOptions, replacePending: boolean) =>
-    readReply(GeneratedIdReader, await HR.post(`payroll/runs/generate?replacePending=${String(replacePending)}`, options), 'Generate Payroll'),
-  ignoreItem: (itemId: number) => HR.post(`payroll/wage-items/${String(itemId)}/ignore`),
-  approve: (payrollId: number) => HR.post(runPath(payrollId, '/approve')),
+  runs: () => runs(),
+  run: (payrollId: number) => run({ params: payrollId }),
+  preview: (options: RunOptions) => preview({ body: options }),
+  generate: (options: RunOptions, replacePending: boolean) => generate({ params: replacePending, body: options }),
+  ignoreItem: (itemId: number) => ignoreItem({ params: itemId, body: {} }),
+  approve: (payrollId: number) => approve({ params: payrollId, body: {} }),
   // Moves money: sent only through the keyed write, which adds its key.
-  complete: (payrollId: number, body: { payments: RunPayment[] }, signal: AbortSignal) => HR.post(runPath(payrollId, '/complete'), body, undefined, signal),
+  complete: (payrollId: number, body: { payments: RunPayment[] }, signal: AbortSignal) => complete({ params: payrollId, body, signal }),
 } as const

@@ -6,7 +6,7 @@ import { endpoint } from '../../../platform/api/endpoint.ts'
 const getSalesSummary = endpoint({
   method: 'GET',
   path: ({ from, to }: { from: string; to: string }) => `/reports/ai/sales-summary?from=${encodeURIComponent(from)}&to=${encodeURIComponent(to)}`,
-  reply: z.unknown(),
+  reply: z.json(),
   label: 'AI sales summary',
   read: 'json',
 })

@@ -1,5 +1,5 @@
 import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
-import { salesKeys } from '../queryKeys.ts'
+import { layawayKeys, savedInvoiceKeys } from '../queryKeys.ts'
 import { SalesService } from '../salesService.ts'
 import { DocumentTypes, readEntries, readFullDocument, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
 
@@ -19,7 +19,7 @@ async function loadEntries(filter: TypeFilter): Promise<SavedDocumentEntry[]> {
 // The saved documents of one type (layaways from their own list; "all" joins both).
 export function useSavedDocuments(filter: TypeFilter, enabled: boolean) {
   return useQuery({
-    queryKey: filter === DocumentTypes.Layaway ? salesKeys.layaways('') : [...salesKeys.invoices(filter === 'all' ? null : filter, ''), filter],
+    queryKey: filter === DocumentTypes.Layaway ? layawayKeys.list('') : savedInvoiceKeys.list({ filter }),
     queryFn: () => loadEntries(filter),
     enabled,
   })
@@ -43,7 +43,7 @@ export function useDeleteSavedDocument() {
 // A document saved or deleted: the lists read it again.
 export async function savedDocumentsChanged(queryClient: QueryClient): Promise<void> {
   await Promise.all([
-    queryClient.invalidateQueries({ queryKey: [...salesKeys.all, 'invoices'] }),
-    queryClient.invalidateQueries({ queryKey: [...salesKeys.all, 'layaways'] }),
+    queryClient.invalidateQueries({ queryKey: savedInvoiceKeys.all }),
+    queryClient.invalidateQueries({ queryKey: layawayKeys.all }),
   ])
 }

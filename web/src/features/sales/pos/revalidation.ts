@@ -1,4 +1,4 @@
-import { z } from 'zod'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { endpoint } from '../../../platform/api/endpoint.ts'
 import { failureOf } from '../../../shared/serviceCalls/failureOf.ts'
 import { TrustedServerClock } from '../../../platform/clock/trustedServerClock.ts'
@@ -17,7 +17,7 @@ const HealthTimeoutMs = 10_000
 const getHealth = endpoint({
   method: 'GET',
   path: '/environment/health',
-  reply: z.unknown(),
+  reply: Acknowledged,
   label: 'Environment Health',
   read: 'json',
   options: { restartSetup: false, timeoutMs: HealthTimeoutMs, failure: (status) => `Trusted sales clock revalidation failed: ${String(status)}` },

@@ -1,9 +1,9 @@
 import { useQuery } from '@tanstack/react-query'
 import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { Facets, facetValues, Measures, type FacetChoice, type QuantityRanges } from './countFacets.ts'
-import { countKeys } from './countQueries.ts'
+import { CountQueries } from './countQueries.ts'
 import type { CountFilter } from './countRules.ts'
-import { StockCountService, type SheetItem } from './stockCountService.ts'
+import type { SheetItem } from './stockCountService.ts'
 
 const Statuses: readonly [CountFilter, string][] = [
   ['', 'All products'],
@@ -29,7 +29,7 @@ export function CountFilters({ sessionId, items, filter, onFilter, facets, onFac
   ranges: QuantityRanges
   onRanges: (ranges: QuantityRanges) => void
 }) {
-  const locations = useQuery({ queryKey: [...countKeys.all, 'locations', sessionId], queryFn: () => StockCountService.getLocations(sessionId), retry: false })
+  const locations = useQuery(CountQueries.locations(sessionId))
   const known = (locations.data ?? []).map(rowLabel)
   return (
     <div className="count-filters">

@@ -3,8 +3,8 @@ import { useQuery } from '@tanstack/react-query'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
+import { CountQueries } from './countQueries.ts'
 import { CountWrites, StockCountService, type Finalisation } from './stockCountService.ts'
 
 interface Props {
@@ -25,7 +25,7 @@ const warningOf = (changed: number): string =>
 // Posting the count's differences moves stock: after no answer it is locked,
 // and the session is read back before it may go again.
 export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, onFinalised }: Props) {
-  const types = useQuery({ queryKey: ['stock-count', 'adjustment-types'], queryFn: () => Operations.listAdjustmentTypes(), retry: false })
+  const types = useQuery(CountQueries.adjustmentTypes())
   const [typeId, setTypeId] = useState('')
   const [zeroUntouched, setZeroUntouched] = useState(false)
   const [problem, setProblem] = useState<string | null>(null)

@@ -9,7 +9,7 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
-import { countKeys } from './countQueries.ts'
+import { CountQueries, countKeys } from './countQueries.ts'
 
 interface Props {
   sessionId: number
@@ -24,8 +24,8 @@ const locationName = (row: OperationRow): string => (typeof row.description === 
 // The store's locations that counters choose from, added and removed here.
 export function LocationsDialog({ sessionId, storeId, store, onClose }: Props) {
   const client = useQueryClient()
-  const key = [...countKeys.all, 'store-locations', storeId] as const
-  const locations = useQuery({ queryKey: key, queryFn: () => Operations.listLocations(storeId), retry: false })
+  const key = countKeys.storeLocations(storeId)
+  const locations = useQuery(CountQueries.storeLocations(storeId))
   const [name, setName] = useState('')
   const [problem, setProblem] = useState<string | null>(null)
   const [busy, setBusy] = useState(false)
@@ -36,7 +36,7 @@ export function LocationsDialog({ sessionId, storeId, store, onClose }: Props) {
     setProblem(null)
     try {
       await call()
-      await Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: [...countKeys.all, 'locations', sessionId] })])
+      await Promise.all([client.invalidateQueries({ queryKey: key }), client.invalidateQueries({ queryKey: countKeys.locations(sessionId) })])
       return true
     } catch (error) {
       setProblem(describeError(error, failure))

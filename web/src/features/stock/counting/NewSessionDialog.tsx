@@ -14,11 +14,6 @@ interface Props {
   onCreated: (id: number | null) => void
 }
 
-const idOf = (reply: unknown): number | null => {
-  const id = typeof reply === 'object' && reply !== null ? (reply as { id?: unknown }).id : reply
-  return typeof id === 'number' ? id : null
-}
-
 export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
   const [draft, setDraft] = useState<SessionDraft>(() => ({ description: '', storeId: stores.length > 0 ? rowIdentity(stores[0]) : '', mode: 0, items: [], from: '', to: '' }))
   const [problem, setProblem] = useState<string | null>(null)
@@ -34,7 +29,7 @@ export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
     }
     setBusy(true)
     StockCountService.createSession(session).then(
-      (reply) => { onCreated(idOf(reply)) },
+      (id) => { onCreated(id) },
       (error: unknown) => {
         setBusy(false)
         setProblem(describeError(error, 'Failed to create the session.'))

@@ -7,10 +7,9 @@ import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { dayTimeText, quantityText } from '../../../shared/format/formatters.ts'
-import { countKeys } from './countQueries.ts'
+import { CountQueries, countKeys } from './countQueries.ts'
 import { defaultCategory, entryOf, EntryProblemText } from './countEntry.ts'
 import { countedTotal, summaryAfter, withResults } from './countRules.ts'
 import { CountWrites, StockCountService, type ManagerEntry, type MasterSheet, type SheetItem } from './stockCountService.ts'
@@ -26,10 +25,10 @@ interface Props {
 // physical count recorded or corrected, applied to the sheet at once.
 export function ProductCountsDialog({ sessionId, item, canRecord, onClose }: Props) {
   const client = useQueryClient()
-  const resultsKey = [...countKeys.all, 'results', sessionId, item.productId] as const
-  const results = useQuery({ queryKey: resultsKey, queryFn: () => StockCountService.getCounterResults(sessionId, item.productId), retry: false })
-  const types = useQuery({ queryKey: ['stock-count', 'adjustment-types'], queryFn: () => Operations.listAdjustmentTypes(), retry: false, enabled: canRecord })
-  const locations = useQuery({ queryKey: [...countKeys.all, 'locations', sessionId], queryFn: () => StockCountService.getLocations(sessionId), retry: false, enabled: canRecord })
+  const resultsKey = countKeys.results(sessionId, item.productId)
+  const results = useQuery(CountQueries.counterResults(sessionId, item.productId))
+  const types = useQuery({ ...CountQueries.adjustmentTypes(), enabled: canRecord })
+  const locations = useQuery({ ...CountQueries.locations(sessionId), enabled: canRecord })
   const [draft, setDraft] = useState({ entryId: null as number | null, typeId: '', locationId: '', quantity: '' })
   const [problem, setProblem] = useState<string | null>(null)
   const [clearing, setClearing] = useState(false)

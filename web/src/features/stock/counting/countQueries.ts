@@ -1,14 +1,30 @@
 import { useContext, useEffect, useState } from 'react'
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { NotificationContext } from '../../../shared/notifications/useNotifications.ts'
-import { StockCountService } from './stockCountService.ts'
+import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { StockCountReads as Reads } from './stockCountService.ts'
 
 export const countKeys = {
   all: ['stock-count'] as const,
   sessions: () => ['stock-count', 'sessions'] as const,
   session: (id: number) => ['stock-count', 'session', id] as const,
   sheet: (id: number) => ['stock-count', 'sheet', id] as const,
+  results: (id: number, productId: number) => ['stock-count', 'results', id, productId] as const,
+  locations: (id: number) => ['stock-count', 'locations', id] as const,
+  storeLocations: (storeId: number | string) => ['stock-count', 'store-locations', storeId] as const,
   selection: (mode: number) => ['stock-count', 'selection', mode] as const,
+  adjustmentTypes: () => ['stock-count', 'adjustment-types'] as const,
+}
+
+// The query options of each read; the counts are the service's, so none is retried.
+export const CountQueries = {
+  sessions: () => ({ ...Reads.getSessions.query(countKeys.sessions()), staleTime: 60_000, refetchOnMount: 'always' as const, retry: false }),
+  session: (id: number) => ({ ...Reads.getSession.query(countKeys.session(id), { params: id }), retry: false }),
+  counterResults: (id: number, productId: number) => ({ ...Reads.getCounterResults.query(countKeys.results(id, productId), { params: { id, productId } }), retry: false }),
+  locations: (id: number) => ({ ...Reads.getLocations.query(countKeys.locations(id), { params: id }), retry: false }),
+  storeLocations: (storeId: number | string) => ({ queryKey: countKeys.storeLocations(storeId), queryFn: () => Operations.listLocations(storeId), retry: false }),
+  selectionItems: (mode: number) => ({ ...Reads.getSelectionItems.query(countKeys.selection(mode), { params: mode }), retry: false }),
+  adjustmentTypes: () => ({ queryKey: countKeys.adjustmentTypes(), queryFn: () => Operations.listAdjustmentTypes(), retry: false }),
 }
 
 export const CountedNotification = 'stockCount.counted'
@@ -16,16 +32,16 @@ export const CountedText = 'New counter entry received. The master sheet has bee
 const RefreshMs = 30_000
 
 export function useCountSessions() {
-  return useQuery({ queryKey: countKeys.sessions(), queryFn: StockCountService.getSessions, staleTime: 60_000, refetchOnMount: 'always', retry: false })
+  return useQuery(CountQueries.sessions())
 }
 
 export function useCountSession(id: number) {
-  return useQuery({ queryKey: countKeys.session(id), queryFn: () => StockCountService.getSession(id), retry: false })
+  return useQuery(CountQueries.session(id))
 }
 
 // The items a product scope can be made of.
 export function useSelectionItems(mode: number, enabled: boolean) {
-  return useQuery({ queryKey: countKeys.selection(mode), queryFn: ({ signal }) => StockCountService.getSelectionItems(mode, signal), enabled, retry: false })
+  return useQuery({ ...CountQueries.selectionItems(mode), enabled })
 }
 
 const sessionOf = (notification: { data: unknown; [member: string]: unknown }): unknown => {
@@ -40,8 +56,7 @@ const sessionOf = (notification: { data: unknown; [member: string]: unknown }): 
 export function useMasterSheet(id: number, open: boolean) {
   const client = useQueryClient()
   const sheet = useQuery({
-    queryKey: countKeys.sheet(id),
-    queryFn: ({ signal }) => StockCountService.getMasterSheet(id, signal),
+    ...Reads.getMasterSheet.query(countKeys.sheet(id), { params: id }),
     refetchInterval: open ? RefreshMs : false,
     refetchIntervalInBackground: false,
     retry: false,

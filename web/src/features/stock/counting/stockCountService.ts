@@ -1,28 +1,15 @@
 import { z } from 'zod'
-import { ApiClient, type ApiRequestOptions } from '../../../platform/api/apiClient.ts'
-import { declaredWrite } from '../../../platform/api/endpoint.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { members } from '../../../platform/api/memberNames.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
 import { operationRows, operationValue, readNumber as numeric } from '../../../shared/inventoryOperations/operationReplies.ts'
 
 // The business service's stock counts: sessions, their master sheets and the
 // manager's steps on them. The service holds the counts and the arithmetic
 // of the final posting.
 
-const options = (label: string, signal?: AbortSignal): ApiRequestOptions => ({ ...signedIn(), reply: 'body', label, signal })
 const Sub = 'Stock count'
-// The writes of a session's counts, for `useWrite`. A finalised session moves
-// stock, and an entry or a reset changes what it will move; the service knows
-// none by a key, so the session's sheet shows whether one landed.
-export const CountWrites = {
-  entry: declaredWrite('POST', 'Submit Manager Entry', { readBack: Sub }),
-  reset: declaredWrite('POST', 'Reset Product Counts', { readBack: Sub }),
-  finalise: declaredWrite('POST', 'Finalize Session', { readBack: Sub }),
-} as const
-
 const part = (id: number | string): string => encodeURIComponent(String(id))
-const since = (value?: string): string => (value ? `?since=${encodeURIComponent(value)}` : '')
 
 const num = z.unknown().optional().transform((value) => numeric(value) ?? 0)
 const numOrNull = z.unknown().optional().transform(numeric)
@@ -101,7 +88,7 @@ export type CounterResult = z.infer<typeof CounterResult>
 export const SelectionItem = members({ universalId: text, description: text })
 export type SelectionItem = z.infer<typeof SelectionItem>
 
-const Invitation = members({ token: text, expiresAt: text, expiresOn: text, expiry: text })
+const Invitation = members({ token: text, expiresAt: text, expiresOn: text, expiry: text }).transform((reply) => ({ token: reply.token, expires: reply.expiresAt || reply.expiresOn || reply.expiry }))
 
 export interface NewSession {
   storeId: number
@@ -124,38 +111,54 @@ export interface Finalisation {
   zeroUntouched: boolean
 }
 
+// Replies come as the value itself or inside `data` or `result`; lists as their records.
+const valueOf = <Schema extends z.ZodType>(schema: Schema) => z.unknown().transform(operationValue).pipe(schema)
+const Rows = z.unknown().transform(operationRows)
+// A reply that is not a list is refused: a cut reply must not read as no
+// sessions, an empty scope or a product nobody counted.
+const rowsOf = <Schema extends z.ZodType>(schema: Schema) => valueOf(z.array(schema))
+// The new session's id, as the record or as the bare value; null when it names none.
+const CreatedId = z.unknown().transform((reply): number | null => {
+  const value = operationValue(reply)
+  const id = typeof value === 'object' && value !== null ? (value as { id?: unknown }).id : value
+  return typeof id === 'number' ? id : null
+})
+
 const sessionsAt = (id: number | string, path = ''): string => `/stock-count/sessions/${part(id)}${path}`
+const ofProduct = ({ id, productId }: { id: number; productId: number }, path: string): string => sessionsAt(id, `/products/${part(productId)}${path}`)
+
+const getSessions = endpoint({ method: 'GET', path: '/stock-count/sessions', reply: rowsOf(CountSession), label: 'Get Stock Count Sessions' })
+const getSession = endpoint({ method: 'GET', path: (id: number) => sessionsAt(id), reply: valueOf(CountSession), label: 'Get Session' })
+const getSelectionItems = endpoint({ method: 'GET', path: (mode: number) => `/product-selection/items?mode=${String(mode)}`, reply: rowsOf(SelectionItem).transform((items) => items.filter((item) => item.universalId !== '')), label: 'Get Selection Items' })
+const createSession = endpoint({ method: 'POST', safety: 'plain', path: '/stock-count/sessions', reply: CreatedId, label: 'Create Session' })
+// Posting the differences moves stock; the service knows it by no key, so the
+// session is read back (`completed`) after no answer.
+const finalizeSession = endpoint({ method: 'POST', safety: { readBack: 'Get Session' }, path: (id: number) => sessionsAt(id, '/finalize'), reply: Acknowledged, label: 'Finalize Session' })
+const createInvitation = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => sessionsAt(id, '/invitations'), reply: valueOf(Invitation), label: Sub })
+const getMasterSheet = endpoint({ method: 'GET', path: (id: number) => sessionsAt(id, '/master-sheet'), reply: valueOf(MasterSheet), label: Sub })
+const getCounterResults = endpoint({ method: 'GET', path: (product: { id: number; productId: number }) => ofProduct(product, '/counter-results'), reply: rowsOf(CounterResult), label: Sub })
+const getLocations = endpoint({ method: 'GET', path: (id: number) => sessionsAt(id, '/locations'), reply: Rows, label: Sub })
+// A count entered twice would be counted twice; the service knows it by no
+// key, so the product's counter results show whether it landed.
+const submitManagerEntry = endpoint({ method: 'POST', safety: { readBack: Sub }, path: (id: number) => sessionsAt(id, '/manager-entries'), reply: Acknowledged, label: Sub })
+const resetProductCounts = endpoint({ method: 'POST', safety: { readBack: Sub }, path: (product: { id: number; productId: number }) => ofProduct(product, '/reset-counts'), reply: Acknowledged, label: Sub })
+const closeSession = endpoint({ method: 'POST', safety: 'plain', path: (id: number) => sessionsAt(id, '/close'), reply: Acknowledged, label: Sub })
+
+// The writes of a session's counts as their endpoints declare them, for `useWrite`.
+export const CountWrites = { entry: submitManagerEntry, reset: resetProductCounts, finalise: finalizeSession } as const
+
+// The reads, whose query options the count queries make.
+export const StockCountReads = { getSessions, getSession, getSelectionItems, getMasterSheet, getCounterResults, getLocations }
 
 export const StockCountService = {
-  // Lists that are not lists are refused: a cut reply must not read as no sessions, or as a product nobody counted.
-  getSessions: async (): Promise<CountSession[]> =>
-    readReply(z.array(CountSession), operationValue((await ApiClient.get('/stock-count/sessions', options('Get Stock Count Sessions'))).data), 'Get Stock Count Sessions'),
-  getSession: async (id: number): Promise<CountSession> => readReply(CountSession, operationValue((await ApiClient.get(sessionsAt(id), options('Get Session'))).data), 'Get Session'),
-  getSessionItems: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/items${since(from)}`), options('Get Session Items'))).data),
-  getItemCounts: async (id: number, from?: string) => operationRows((await ApiClient.get(sessionsAt(id, `/item-counts${since(from)}`), options('Get Item Counts'))).data),
-  getSummary: async (id: number) => operationValue((await ApiClient.get(sessionsAt(id, '/summary'), options('Get Summary'))).data),
-  // A reply that is not a list is refused, never read as a scope without items.
-  getSelectionItems: async (mode: number, signal?: AbortSignal): Promise<SelectionItem[]> =>
-    readReply(z.array(SelectionItem), operationValue((await ApiClient.get(`/product-selection/items?mode=${String(mode)}`, options('Get Selection Items', signal))).data), 'Get Selection Items').filter((item) => item.universalId !== ''),
-  createSession: async (session: NewSession): Promise<unknown> => operationValue((await ApiClient.post('/stock-count/sessions', session, options('Create Session'))).data),
-  saveItemCount: async (count: Record<string, unknown>) => operationValue((await ApiClient.post('/stock-count/sessions/counts', count, options('Save Item Count'))).data),
-  deleteItemCount: async (id: number) => operationValue((await ApiClient.delete(`/stock-count/sessions/counts/${part(id)}`, options('Delete Item Count'))).data),
-  finalizeSession: async (id: number, body: Finalisation & { idempotencyKey?: string }, signal?: AbortSignal) =>
-    operationValue((await ApiClient.post(sessionsAt(id, '/finalize'), body, options('Finalize Session', signal))).data),
-  resetSession: async (id: number) => operationValue((await ApiClient.post(sessionsAt(id, '/reset'), undefined, options('Reset Session'))).data),
-  deleteSession: async (id: number) => operationValue((await ApiClient.delete(sessionsAt(id), options('Delete Session'))).data),
-  createInvitation: async (id: number): Promise<{ token: string; expires: string }> => {
-    const reply = readReply(Invitation, operationValue((await ApiClient.post(sessionsAt(id, '/invitations'), { expiresInMinutes: 480 }, options(Sub))).data), Sub)
-    return { token: reply.token, expires: reply.expiresAt || reply.expiresOn || reply.expiry }
-  },
-  getMasterSheet: async (id: number, signal?: AbortSignal): Promise<MasterSheet> =>
-    readReply(MasterSheet, operationValue((await ApiClient.get(sessionsAt(id, '/master-sheet'), options(Sub, signal))).data), Sub),
-  getCounterResults: async (id: number, productId: number): Promise<CounterResult[]> =>
-    readReply(z.array(CounterResult), operationValue((await ApiClient.get(sessionsAt(id, `/products/${part(productId)}/counter-results`), options(Sub))).data), Sub),
-  getLocations: async (id: number) => operationRows((await ApiClient.get(sessionsAt(id, '/locations'), options(Sub))).data),
-  submitManagerEntry: async (id: number, entry: ManagerEntry & { idempotencyKey?: string }, signal?: AbortSignal) =>
-    operationValue((await ApiClient.post(sessionsAt(id, '/manager-entries'), entry, options(Sub, signal))).data),
-  resetProductCounts: async (id: number, productId: number, body: { idempotencyKey?: string } = {}, signal?: AbortSignal) =>
-    operationValue((await ApiClient.post(sessionsAt(id, `/products/${part(productId)}/reset-counts`), body, options(Sub, signal))).data),
-  closeSession: async (id: number) => operationValue((await ApiClient.post(sessionsAt(id, '/close'), undefined, options(Sub))).data),
+  getSession: (id: number) => getSession({ params: id }),
+  getSelectionItems: (mode: number) => getSelectionItems({ params: mode }),
+  createSession: (session: NewSession) => createSession({ body: session }),
+  finalizeSession: (id: number, body: Finalisation & { idempotencyKey?: string }, signal?: AbortSignal) => finalizeSession({ params: id, body, signal }),
+  createInvitation: (id: number) => createInvitation({ params: id, body: { expiresInMinutes: 480 } }),
+  getCounterResults: (id: number, productId: number) => getCounterResults({ params: { id, productId } }),
+  getLocations: (id: number) => getLocations({ params: id }),
+  submitManagerEntry: (id: number, entry: ManagerEntry & { idempotencyKey?: string }, signal?: AbortSignal) => submitManagerEntry({ params: id, body: entry, signal }),
+  resetProductCounts: (id: number, productId: number, body: { idempotencyKey?: string } = {}, signal?: AbortSignal) => resetProductCounts({ params: { id, productId }, body, signal }),
+  closeSession: (id: number) => closeSession({ params: id }),
 }

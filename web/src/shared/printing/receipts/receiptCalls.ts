@@ -1,17 +1,24 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import type { ReceiptData } from './receiptData.ts'
 import { camelMembers, mapReceiptPrintData, receiptPrintDataSchema, type ReceiptPrintData } from './receiptPrintData.ts'
 
 const isNotFound = (error: unknown): boolean => (error as { status?: unknown } | null)?.status === 404
 
+// Receipts are the till's: they go on under the stored session while it may be offline.
+const getPrintData = endpoint({
+  method: 'GET',
+  path: (receiptNo: string) => `/sales/receipts/${encodeURIComponent(receiptNo)}/print-data`,
+  reply: receiptPrintDataSchema.nullish().transform((data) => data ?? null),
+  label: 'Receipt print data',
+  read: 'envelope',
+  access: 'stored-session',
+})
+
 // GET /sales/receipts/{receiptNo}/print-data; none when the service has no such receipt.
 export async function getReceiptPrintData(receiptNo: string, signal?: AbortSignal): Promise<ReceiptPrintData | null> {
   try {
-    const reply = await ApiClient.get(`/sales/receipts/${encodeURIComponent(receiptNo)}/print-data`, { operationId: 'receipt-print-data', signal })
-    if (reply.data === null || reply.data === undefined) return null
-    return readReply(receiptPrintDataSchema, reply.data, 'Receipt print data')
+    return await getPrintData({ params: receiptNo, operationId: 'receipt-print-data', signal })
   } catch (error) {
     if (isNotFound(error)) return null
     throw error
@@ -57,10 +64,21 @@ const timeOf = (summary: ReceiptSummary): number => {
 // Newest first: the receipt a cashier reprints is nearly always the last one.
 export const newestFirst = (summaries: readonly ReceiptSummary[]): ReceiptSummary[] => [...summaries].sort((a, b) => timeOf(b) - timeOf(a))
 
+// The receipts as a list, or inside `items`; none when the service sends nothing.
+const ReceiptList = z
+  .union([z.array(ReceiptSummarySchema), z.looseObject({ items: z.array(ReceiptSummarySchema).nullish() }).transform((reply) => reply.items ?? [])])
+  .nullish()
+  .transform((rows) => rows ?? [])
+const getReceipts = endpoint({
+  method: 'GET',
+  path: (query: string) => (query ? `/sales/receipts?q=${encodeURIComponent(query)}` : '/sales/receipts'),
+  reply: ReceiptList,
+  label: 'Receipt list',
+  read: 'envelope',
+  access: 'stored-session',
+})
+
 // GET /sales/receipts with the optional search text.
 export async function searchReceipts(query: string, signal?: AbortSignal): Promise<ReceiptSummary[]> {
-  const path = query ? `/sales/receipts?q=${encodeURIComponent(query)}` : '/sales/receipts'
-  const reply = await ApiClient.get(path, { operationId: 'receipt-search', signal })
-  const rows = reply.data ?? []
-  return newestFirst(readReply(z.array(ReceiptSummarySchema), Array.isArray(rows) ? rows : ((rows as { items?: unknown }).items ?? []), 'Receipt list'))
+  return newestFirst(await getReceipts({ params: query, operationId: 'receipt-search', signal }))
 }

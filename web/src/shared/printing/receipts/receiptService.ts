@@ -1,4 +1,5 @@
-import { ApiClient } from '../../../platform/api/apiClient.ts'
+import { Acknowledged } from '../../../platform/api/acknowledged.ts'
+import { endpoint } from '../../../platform/api/endpoint.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 import { createOperationId } from '../../../platform/telemetry/operationId.ts'
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
@@ -28,6 +29,9 @@ interface PrintJob {
   prepared: PreparedPrintDocument
   operationId: string
 }
+
+// Sending a receipt by e-mail moves nothing; the till sends it under the stored session.
+const emailReceipt = endpoint({ method: 'POST', safety: 'plain', path: (receiptNo: string) => `/sales/receipt/${encodeURIComponent(receiptNo)}/email`, reply: Acknowledged, label: 'Email Receipt', read: 'envelope', access: 'stored-session' })
 
 const copiesOf = (value: unknown): number => {
   const number = Number(value)
@@ -123,9 +127,9 @@ export const ReceiptService = {
     }
   },
 
-  async emailReceipt(receiptNo: string, email: string, name: string | null = null): Promise<unknown> {
+  async emailReceipt(receiptNo: string, email: string, name: string | null = null): Promise<Acknowledged> {
     try {
-      return (await ApiClient.post(`/sales/receipt/${encodeURIComponent(receiptNo)}/email`, { email, name })).data
+      return await emailReceipt({ params: receiptNo, body: { email, name } })
     } catch (error) {
       console.error('ReceiptService: Email failed', error)
       throw error
