@@ -4,6 +4,7 @@ import { browserPage } from '../support/browserPage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'))
@@ -84,7 +85,7 @@ describe('prices in Chromium', () => {
     await dialog.getByLabel('Markup').fill('50')
     expect(await dialog.getByLabel('Selling Price').inputValue()).toBe('900.00')
     expect(await dialog.getByLabel('Cost').getAttribute('readonly')).not.toBeNull()
-    await dialog.getByLabel('Override of Wholesale').fill('700')
+    await dialog.getByLabel(readAs('Override of Wholesale')).fill('700')
     await shot(page, 'price-editor')
     await dialog.getByRole('button', { name: 'Save Prices' }).click()
     await toast(page, 'Prices of "Bread loaf" saved.').waitFor()

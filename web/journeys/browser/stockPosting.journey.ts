@@ -7,6 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
@@ -86,7 +87,7 @@ describe('stock posting in Chromium', () => {
     const pending = page.getByRole('region', { name: 'Pending dispatch' })
     await pending.getByRole('row').filter({ hasText: 'Bread loaf' }).waitFor()
     await shot('supply-refund-pending')
-    await pending.getByRole('checkbox', { name: 'Select Milk 1L' }).check()
+    await pending.getByRole('checkbox', { name: readAs('Select Milk 1L') }).check()
     await pending.getByRole('button', { name: 'Complete dispatch' }).click()
     await page.getByText('Selected refunds dispatched.').waitFor()
     await pending.getByRole('row').filter({ hasText: 'Milk 1L' }).waitFor({ state: 'detached' })

@@ -7,6 +7,7 @@ import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 // Stock moving between stores against the fake: a transfer refused for more
 // than the source holds, posted once though its reply is lost, and received
@@ -193,7 +194,7 @@ describe('a transfer in progress on this device', () => {
     await page.getByRole('button', { name: 'New transfer' }).click()
     await page.getByLabel('Source Store').selectOption({ label: 'Main Store' })
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Select Milk 1L') }).click()
     await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByLabel('Quantity to Front Shop').fill('1')
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByRole('row').filter({ hasText: 'Front Shop 1' }).waitFor()
@@ -210,7 +211,7 @@ describe('stock requisitions', () => {
     const { page } = browser
     await openPath(page, '/operations/stocks/storetransfer/requisitions')
     await page.getByRole('heading', { name: 'Stock Requisitions' }).waitFor()
-    await page.getByRole('checkbox', { name: 'Select Milk 1L' }).check()
+    await page.getByRole('checkbox', { name: readAs('Select Milk 1L') }).check()
     await shoot('requisitions')
 
     transfers().dropReplies.push('POST /inventory-operations/transfer-requisitions/fulfil')
