@@ -46,7 +46,7 @@ describe('the service form in Chromium', () => {
     await page.getByRole('tab', { name: /^Services/ }).click()
     await page.getByText('Gift wrapping').click()
     await page.getByRole('heading', { name: 'Edit Service' }).waitFor()
-    await page.getByRole('button', { name: 'Remove Bread loaf' }).waitFor()
+    await page.getByRole('button', { name: readAs('Remove Bread loaf') }).waitFor()
     await page.getByLabel('Price', { exact: true }).fill('600')
     await page.getByRole('button', { name: 'Save Service' }).click()
     await toast(page, '"Gift wrapping" saved.').waitFor()
@@ -79,7 +79,7 @@ describe('prices in Chromium', () => {
     const { page } = browser
     await openPath(page, ProductsPath)
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByRole('button', { name: 'Actions for Bread loaf' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Bread loaf') }).click()
     await page.getByRole('menuitem', { name: 'Change Prices' }).click()
     const dialog = page.getByRole('dialog', { name: 'Prices — Bread loaf' })
     await dialog.getByLabel('Markup').fill('50')
@@ -105,8 +105,8 @@ describe('prices in Chromium', () => {
     const { page } = browser
     await openPath(page, ProductsPath)
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByLabel('Select Milk 1L').check()
-    await page.getByLabel('Select Sugar 1kg').check()
+    await page.getByLabel(readAs('Select Milk 1L')).check()
+    await page.getByLabel(readAs('Select Sugar 1kg')).check()
     await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Adjust Prices' }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Prices — 2' })
     // The cataloguer may change selling prices but not costs.

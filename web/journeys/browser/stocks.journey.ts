@@ -9,6 +9,7 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
@@ -87,7 +88,7 @@ describe('the stock list in Chromium', () => {
 
   it("opens a row's editor under the stock list and comes back to the list as it was", async () => {
     await page.getByPlaceholder('Search description, code or tags...').fill('milk')
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Edit Product' }).click()
     await page.getByRole('heading', { name: 'Edit Product' }).waitFor()
     expect(new URL(page.url()).pathname).toBe('/operations/stocks/stocks/edit/101')
@@ -123,7 +124,7 @@ describe('the stock list in Chromium', () => {
 const RecordedAdjustment = 'No answer came back, but the service holds it. It was recorded. Stock of "Milk 1L" adjusted by 2.'
 
 async function adjustMilkInBackStore(): Promise<void> {
-  await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+  await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
   await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
   const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
   await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
@@ -149,10 +150,10 @@ describe("the stock list's row menu in Chromium", () => {
     // The list reads the new figure: 10 in the back store and 2 more make 16.5 in all.
     await page.getByText('16.5').first().waitFor()
 
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Delete Product' }).click()
     const asking = page.getByRole('alertdialog')
-    await asking.getByText('Delete "Milk 1L"? This cannot be undone.').waitFor()
+    await asking.getByText(readAs('Delete "Milk 1L"? This cannot be undone.')).waitFor()
     await asking.getByRole('button', { name: 'Cancel' }).click()
     expect(served.service.screens.catalogue.writes.filter((write) => write.path.startsWith('/products/101'))).toHaveLength(0)
   })
@@ -172,7 +173,7 @@ describe("the stock list's row menu in Chromium", () => {
 
     await page.reload()
     await page.getByText('16.5').first().waitFor()
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
     await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })

@@ -30,4 +30,9 @@ const escaped = (character: string): string => character.replace(/[.*+?^${}()|[\
 
 const characters = (text: string): string[] => Array.from(new Intl.Segmenter().segment(text), ({ segment }) => segment)
 
-export const readAs = (text: string): RegExp => new RegExp(`^${Marks}${characters(text).map(escaped).join(Marks)}${Marks}$`)
+const reading = (text: string): string => characters(text).map(escaped).join(Marks)
+
+export const readAs = (text: string): RegExp => new RegExp(`^${Marks}${reading(text)}${Marks}$`)
+
+// A text read anywhere within a longer one.
+export const readWithin = (text: string): RegExp => new RegExp(reading(text))
