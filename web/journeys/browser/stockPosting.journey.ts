@@ -40,8 +40,8 @@ async function chooseAcmeLines(milk: string, bread: string) {
   await openPath(page, '/operations/stocks/posting/refunds')
   await page.getByText('Find a purchase to refund').waitFor()
   await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
-  await page.getByRole('button', { name: 'Add Milk 1L at Main Store' }).click()
-  await page.getByRole('button', { name: 'Add Bread loaf at Front Shop' }).click()
+  await page.getByRole('button', { name: readAs('Add Milk 1L at Main Store') }).click()
+  await page.getByRole('button', { name: readAs('Add Bread loaf at Front Shop') }).click()
   await quantity('Milk 1L at Main Store').fill(milk)
   await quantity('Bread loaf at Front Shop').fill(bread)
 }

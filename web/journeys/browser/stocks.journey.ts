@@ -74,8 +74,8 @@ describe('the stock list in Chromium', () => {
   })
 
   it("sets the category of two chosen rows through the catalogue's bulk bar", async () => {
-    await page.getByLabel('Select Bread loaf').check()
-    await page.getByLabel('Select Milk 1L').check()
+    await page.getByLabel(readAs('Select Bread loaf')).check()
+    await page.getByLabel(readAs('Select Milk 1L')).check()
     const bar = page.getByRole('toolbar', { name: 'Selected products' })
     await bar.getByText('2 products selected').waitFor()
     await bar.getByRole('button', { name: 'Category' }).click()
@@ -105,11 +105,11 @@ describe('the stock list in Chromium', () => {
     for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
       await page.setViewportSize(size)
       await page.getByText('Sugar, brown 1kg').first().waitFor()
-      await page.getByLabel('Select Milk 1L').check()
+      await page.getByLabel(readAs('Select Milk 1L')).check()
       await page.getByRole('toolbar', { name: 'Selected products' }).waitFor()
       await page.screenshot({ path: `${folder}/stocks-${String(size.width)}.png` })
       expect(await accessibilityProblems(page)).toEqual([])
-      await page.getByLabel('Select Milk 1L').uncheck()
+      await page.getByLabel(readAs('Select Milk 1L')).uncheck()
     }
     await page.setViewportSize({ width: 1280, height: 800 })
     await page.getByRole('button', { name: 'Toggle filters' }).click()

@@ -36,3 +36,6 @@ export const readAs = (text: string): RegExp => new RegExp(`^${Marks}${reading(t
 
 // A text read anywhere within a longer one.
 export const readWithin = (text: string): RegExp => new RegExp(reading(text))
+
+// A text as it reads, its isolation marks left out: to compare whole lists.
+export const asRead = (text: string | null): string => (text ?? '').replace(/[\u2066-\u2069]/g, '')

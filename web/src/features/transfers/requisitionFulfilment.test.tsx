@@ -55,7 +55,7 @@ describe('a requisition fulfilled without an answer', { timeout: 20_000 }, () =>
     expect(document.body.textContent).not.toContain('will not record it twice')
 
     // The user's next step: the other requisition from its menu.
-    fireEvent.keyDown(screen.getByRole('button', { name: 'Options for Bath soap' }), { key: 'Enter' })
+    fireEvent.keyDown(screen.getByRole('button', { name: readAs('Options for Bath soap') }), { key: 'Enter' })
     fireEvent.click(await screen.findByRole('menuitem', { name: 'Fulfil as transfer' }))
     await screen.findByText('Requisition fulfilled as a stock transfer.')
 
