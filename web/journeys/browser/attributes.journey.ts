@@ -19,7 +19,7 @@ afterEach(async () => {
 
 const catalogue = () => served.service.screens.catalogue
 const stat = (label: string) => page.locator('.dp-stat', { has: page.getByText(label, { exact: true }) }).locator('.dp-stat-value')
-const row = (name: string) => page.getByRole('row', { name: new RegExp(`^Items of ${name} `) })
+const row = (name: string) => page.getByRole('row', { name: new RegExp(`^Items of \u2068?${name}\u2069? `) })
 
 describe('the attributes page in Chromium', () => {
   it('searches by typing, creates an attribute, edits items and deletes an attribute after its questions', async () => {

@@ -381,7 +381,7 @@ describe('purchase orders', () => {
     // A purchase in progress on this device is replaced only when the user agrees.
     await setUp(page)
     await openPath(page, '/operations/stocks/posting')
-    await orders.getByRole('button', { name: 'Receive as purchase: PO/2024 01' }).click()
+    await orders.getByRole('button', { name: readAs('Receive as purchase: PO/2024 01') }).click()
     const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
     await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
     await replace.getByRole('button', { name: 'Replace Draft' }).click()
