@@ -92,7 +92,7 @@ describe('the product catalogue in Chromium', () => {
     await page.getByRole('tab', { name: /^All/ }).click()
     await page.getByRole('button', { name: readAs('Actions for Rice 50kg "bag"') }).click()
     await page.getByRole('menuitem', { name: 'Delete Product' }).click()
-    await page.getByText('Are you sure you want to delete "Rice 50kg "bag""?').waitFor()
+    await page.getByText(readAs('Are you sure you want to delete "Rice 50kg "bag""?')).waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click()
     await toast(page, '"Rice 50kg "bag"" deleted.').waitFor()
     expect(catalogue().products.find((product) => product.code === 'RCE50')?.active).toBe(false)

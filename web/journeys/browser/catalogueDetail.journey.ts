@@ -60,7 +60,7 @@ describe('current stock on the product detail in Chromium', () => {
     catalogue().stock.dropReplies.push('POST /stocks/adjustments')
     await openPath(page, `${ProductsPath}/details/101`)
     await page.getByRole('tab', { name: 'Current Stock' }).waitFor()
-    await page.getByRole('button', { name: 'Adjust for this store: Back Store' }).click()
+    await page.getByRole('button', { name: readAs('Adjust for this store: Back Store') }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
     await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
     await dialog.getByLabel('Final Count').fill('7.25')

@@ -14,7 +14,7 @@ let chromium: Chromium | null = null
 let page: Page
 
 const purchasing = () => served.service.screens.purchasing
-const quantity = (name: string) => page.getByLabel(`Return quantity of ${name}`)
+const quantity = (name: string) => page.getByLabel(readAs(`Return quantity of ${name}`))
 const shot = async (name: string) => {
   await page.setViewportSize({ width: 1280, height: 800 })
   await page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png`, fullPage: false })

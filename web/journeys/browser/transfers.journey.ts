@@ -38,7 +38,7 @@ async function openList(): Promise<void> {
 async function milkTo(frontShop: string, warehouse: string): Promise<void> {
   const { page } = browser
   const dialog = page.getByRole('dialog', { name: /^(Add|Edit): Milk 1L$/ })
-  if (!(await dialog.isVisible())) await page.getByRole('button', { name: /^(Select|Edit) Milk 1L$/ }).first().click()
+  if (!(await dialog.isVisible())) await page.getByRole('button', { name: /^(Select|Edit) \u2068?Milk 1L\u2069?$/ }).first().click()
   await dialog.getByLabel(readAs('Quantity to Front Shop')).fill(frontShop)
   await dialog.getByLabel(readAs('Quantity to Warehouse')).fill(warehouse)
   await dialog.getByRole('button', { name: /^(Add|Update) Item$/ }).click()
