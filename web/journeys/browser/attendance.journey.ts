@@ -132,7 +132,7 @@ describe('attendance in Chromium', () => {
 
     await browser.page.getByRole('button', { name: readAs('Delete Head office') }).click()
     const confirm = browser.page.getByRole('alertdialog', { name: 'Delete attendance group?' })
-    await confirm.getByText('Head office will be permanently deleted. Groups assigned to staff cannot be deleted.').waitFor()
+    await confirm.getByText(readAs('Head office will be permanently deleted. Groups assigned to staff cannot be deleted.')).waitFor()
     await confirm.getByRole('button', { name: 'Delete' }).click()
     await toast(browser.page, 'The group is assigned to staff.').waitFor()
     expect(served.service.screens.attendance.groups.map((group) => group.description)).toEqual(['Head office', 'Warehouse', 'Night desk'])

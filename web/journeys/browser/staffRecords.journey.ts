@@ -111,14 +111,14 @@ describe('the staff conduct records in Chromium', () => {
     expect(data().infractions.at(-1)).toMatchObject({ staffId: 25, typeId: 0, value: 2500.46, date: '2024-03-06', status: 'Pending', notified: false })
 
     data().refused.add('POST infractions/:id/notify')
-    await browser.page.getByRole('button', { name: 'Mark notified: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Mark notified: Tunde Bakare') }).click()
     await toast(browser.page, 'The service refused this change.').waitFor()
     data().refused.clear()
-    await browser.page.getByRole('button', { name: 'Mark notified: Tunde Bakare' }).click()
-    await browser.page.getByRole('button', { name: 'Review: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Mark notified: Tunde Bakare') }).click()
+    await browser.page.getByRole('button', { name: readAs('Review: Tunde Bakare') }).click()
     await browser.page.getByRole('row', { name: /Till short at close/ }).getByText('Under Review').waitFor()
 
-    await browser.page.getByRole('button', { name: 'Resolve: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Resolve: Tunde Bakare') }).click()
     const resolve = browser.page.getByRole('dialog', { name: 'Resolve infraction of Tunde Bakare' })
     await resolve.getByRole('button', { name: 'Resolve' }).click()
     await resolve.getByText('Required').waitFor()
