@@ -109,7 +109,7 @@ describe('a pro-forma invoice at the till', () => {
     const layaways = page.getByRole('dialog', { name: 'Select Invoice' })
     await layaways.getByText('LY0001', { exact: true }).waitFor()
     await layaways.getByRole('button', { name: 'All', exact: true }).click()
-    await layaways.getByLabel(`Select ${code}`).check()
+    await layaways.getByLabel(readAs(`Select ${code}`)).check()
     await layaways.getByLabel(readAs('Select LY0001')).check()
     await layaways.getByRole('button', { name: 'Retrieve Selected' }).click()
     const combined = page.getByRole('dialog', { name: 'Invoice Preview — 2 invoices combined' })
