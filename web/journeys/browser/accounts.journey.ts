@@ -5,6 +5,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 let chromium: Awaited<ReturnType<typeof launchChromium>> | null = null
@@ -209,7 +210,7 @@ describe('transactors in Chromium', () => {
     await page.getByText('We owe 150.00').first().waitFor()
     await page.getByText('Owes 2500.00').first().waitFor()
     await shot('transactors')
-    await page.getByRole('button', { name: 'Actions for Amaka Obi' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Amaka Obi') }).click()
     await page.getByRole('menuitem', { name: 'Receive From' }).click()
     const dialog = page.getByRole('dialog', { name: 'Receive From' })
     await dialog.getByLabel('Amount').fill('1000')
@@ -223,7 +224,7 @@ describe('transactors in Chromium', () => {
 
 describe('transactor profiles in Chromium', () => {
   const rowMenu = async (name: string, item: string): Promise<void> => {
-    await page.getByRole('button', { name: `Actions for ${name}` }).click()
+    await page.getByRole('button', { name: readAs(`Actions for ${name}`) }).click()
     await page.getByRole('menuitem', { name: item }).click()
   }
 

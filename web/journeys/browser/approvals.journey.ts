@@ -7,6 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 // Approvals, coupons, refunds, the pending-sales queue and receipt
 // verification in Chromium against the fake business service.
@@ -115,7 +116,7 @@ describe('refunds', () => {
     await page.getByRole('button', { name: 'New Refund' }).click()
     await page.getByLabel('Receipt number').fill('R-2001')
     await page.getByLabel('Receipt number').press('Enter')
-    const more = page.getByRole('button', { name: 'More of Basmati Rice 5kg' })
+    const more = page.getByRole('button', { name: readAs('More of Basmati Rice 5kg') })
     await more.click()
     await more.click()
     await page.getByText('Total Refund Amount:').waitFor()

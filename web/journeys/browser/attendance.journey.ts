@@ -6,6 +6,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'people'), { size: { width: 1280, height: 800 }, timeoutMs: 10_000 })
@@ -96,7 +97,7 @@ describe('attendance in Chromium', () => {
     expect(attendance.grants[0]).toMatchObject({ staffId: 1, credit: 1, isSpecific: true, expiryDate: today })
     expect(typeof attendance.grants[0].idempotencyKey).toBe('string')
     expect(asked('POST', '/human-resources/free-days')).toHaveLength(1)
-    await browser.page.getByRole('button', { name: 'History of Ann Okafor' }).click()
+    await browser.page.getByRole('button', { name: readAs('History of Ann Okafor') }).click()
     await browser.page.getByRole('dialog', { name: 'Ann Okafor — free-day history' }).getByRole('cell', { name: 'Specific date' }).waitFor()
     await browser.page.getByRole('button', { name: 'Close', exact: true }).last().click()
     await shoot('attendance-free-days')
@@ -129,9 +130,9 @@ describe('attendance in Chromium', () => {
     expect(sent.schedules.find((entry) => entry.weekDayId === 1 && entry.shift === 2)?.timeIn).toBe('21:30:00')
     await browser.page.getByRole('cell', { name: 'Night desk', exact: true }).waitFor()
 
-    await browser.page.getByRole('button', { name: 'Delete Head office' }).click()
+    await browser.page.getByRole('button', { name: readAs('Delete Head office') }).click()
     const confirm = browser.page.getByRole('alertdialog', { name: 'Delete attendance group?' })
-    await confirm.getByText('Head office will be permanently deleted. Groups assigned to staff cannot be deleted.').waitFor()
+    await confirm.getByText(readAs('Head office will be permanently deleted. Groups assigned to staff cannot be deleted.')).waitFor()
     await confirm.getByRole('button', { name: 'Delete' }).click()
     await toast(browser.page, 'The group is assigned to staff.').waitFor()
     expect(served.service.screens.attendance.groups.map((group) => group.description)).toEqual(['Head office', 'Warehouse', 'Night desk'])
@@ -155,6 +156,6 @@ describe('attendance in Chromium', () => {
 
     await browser.page.getByLabel('Status', { exact: true }).selectOption({ label: 'Applied' })
     await browser.page.getByRole('cell', { name: 'Quarter-end count' }).waitFor()
-    expect(await browser.page.getByRole('button', { name: 'Edit exemption for Tunde Bakare' }).count()).toBe(0)
+    expect(await browser.page.getByRole('button', { name: readAs('Edit exemption for Tunde Bakare') }).count()).toBe(0)
   })
 })

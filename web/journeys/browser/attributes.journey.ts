@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest'
 import type { Page } from 'playwright-core'
 import { catalogueShot, openCataloguePage, type Chromium } from '../support/cataloguePage.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 let chromium: Chromium | null = null
@@ -18,7 +19,7 @@ afterEach(async () => {
 
 const catalogue = () => served.service.screens.catalogue
 const stat = (label: string) => page.locator('.dp-stat', { has: page.getByText(label, { exact: true }) }).locator('.dp-stat-value')
-const row = (name: string) => page.getByRole('row', { name: new RegExp(`^Items of ${name} `) })
+const row = (name: string) => page.getByRole('row', { name: new RegExp(`^Items of \u2068?${name}\u2069? `) })
 
 describe('the attributes page in Chromium', () => {
   it('searches by typing, creates an attribute, edits items and deletes an attribute after its questions', async () => {
@@ -46,23 +47,23 @@ describe('the attributes page in Chromium', () => {
     await row('Fit').getByText('Multi-Select').waitFor()
     await expect.poll(() => stat('Multi-Select').textContent()).toBe('2')
 
-    await page.getByRole('button', { name: 'Items of Size' }).click()
+    await page.getByRole('button', { name: readAs('Items of Size') }).click()
     await page.getByText('Items in “Size”').waitFor()
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByLabel('New item of Size').fill('XL')
     await page.getByLabel('New item of Size').press('Enter')
-    await page.getByRole('button', { name: 'Rename XL' }).waitFor()
-    await page.getByRole('button', { name: 'Rename S', exact: true }).click()
-    await page.getByLabel('New name of S').fill('Small')
-    await page.getByLabel('New name of S').press('Enter')
+    await page.getByRole('button', { name: readAs('Rename XL') }).waitFor()
+    await page.getByRole('button', { name: readAs('Rename S') }).click()
+    await page.getByLabel(readAs('New name of S')).fill('Small')
+    await page.getByLabel(readAs('New name of S')).press('Enter')
     const ask = page.getByRole('alertdialog')
-    await ask.getByText('Rename "S" to "Small"? This will update the name on 1 product.').waitFor()
+    await ask.getByText(readAs('Rename "S" to "Small"? This will update the name on 1 product.')).waitFor()
     await ask.getByRole('button', { name: 'Rename' }).click()
-    await page.getByRole('button', { name: 'Rename Small' }).waitFor()
+    await page.getByRole('button', { name: readAs('Rename Small') }).waitFor()
     await catalogueShot(page, 'attributes')
 
-    await page.getByRole('button', { name: 'Delete Colour' }).click()
-    await ask.getByText('Delete attribute "Colour" and all its items? This will remove it from 2 products.').waitFor()
+    await page.getByRole('button', { name: readAs('Delete Colour') }).click()
+    await ask.getByText(readAs('Delete attribute "Colour" and all its items? This will remove it from 2 products.')).waitFor()
     await ask.getByRole('button', { name: 'Delete' }).click()
     await expect.poll(() => row('Colour').count()).toBe(0)
 

@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core'
 import { catalogueShot, openCataloguePage, type Chromium } from '../support/cataloguePage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 let chromium: Chromium | null = null
@@ -44,8 +45,8 @@ describe('brand images in Chromium', () => {
     await page.getByRole('button', { name: 'Brand' }).first().click()
     await page.getByRole('menuitem', { name: 'View Brand' }).click()
     await page.getByText('Brand Images (3)').waitFor()
-    const small = page.getByRole('listitem', { name: 'Image of TEE-S' })
-    const medium = page.getByRole('listitem', { name: 'Image of TEE-M' })
+    const small = page.getByRole('listitem', { name: readAs('Image of TEE-S') })
+    const medium = page.getByRole('listitem', { name: readAs('Image of TEE-M') })
     await small.getByText('Brand default image').waitFor()
 
     await small.getByRole('button', { name: 'Remove' }).click()

@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core'
 import { catalogueShot, openCataloguePage, type Chromium } from '../support/cataloguePage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 let chromium: Chromium | null = null
@@ -99,7 +100,7 @@ describe('brands, attributes and inline choices in Chromium', () => {
     await page.getByLabel('Cost', { exact: true }).fill('100')
     await page.getByLabel('Markup %', { exact: true }).fill('30')
     await page.getByRole('button', { name: 'Apply' }).click()
-    await expect.poll(() => page.getByLabel('Price of Tee shirt - L / Red').inputValue()).toBe('130.00')
+    await expect.poll(() => page.getByLabel(readAs('Price of Tee shirt - L / Red')).inputValue()).toBe('130.00')
     await shot('variant-pricing')
     await page.getByRole('button', { name: 'Add 1 Variant' }).click()
     await toast(page, '1 variant added to "Tee shirt".').waitFor()
@@ -158,14 +159,14 @@ describe('brands, attributes and inline choices in Chromium', () => {
     await editor.getByLabel('Online').check()
     await editor.getByRole('button', { name: 'Save Changes' }).click()
     const review = page.getByRole('dialog', { name: 'Review Product Names' })
-    await expect.poll(() => review.getByLabel('New name of TEE-S').inputValue()).toBe('T-shirt S')
-    await review.getByLabel('New name of TEE-S').fill('')
+    await expect.poll(() => review.getByLabel(readAs('New name of TEE-S')).inputValue()).toBe('T-shirt S')
+    await review.getByLabel(readAs('New name of TEE-S')).fill('')
     expect(await review.getByRole('button', { name: 'Confirm & Save' }).isDisabled()).toBe(true)
     await review.getByRole('button', { name: 'Apply brand name to all' }).click()
-    await review.getByLabel('New name of TEE-M').fill('T-shirt Medium')
+    await review.getByLabel(readAs('New name of TEE-M')).fill('T-shirt Medium')
     await shot('brand-rename-review')
     await review.getByRole('button', { name: 'Confirm & Save' }).click()
-    await page.getByText(`This will update settings for ${String(variants.length)} products under "T-shirt". Continue?`).waitFor()
+    await page.getByText(readAs(`This will update settings for ${String(variants.length)} products under "T-shirt". Continue?`)).waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Continue' }).click()
     await toast(page, '"T-shirt" saved.').waitFor()
     const sent = catalogue().writes.filter((write) => write.path === '/brands/7')

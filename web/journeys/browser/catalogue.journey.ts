@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core'
 import { catalogueShot, openCataloguePage, type Chromium } from '../support/cataloguePage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 let chromium: Chromium | null = null
@@ -64,8 +65,8 @@ describe('the product catalogue in Chromium', () => {
 
   it('applies a bulk setting to two rows and shows the affected count', async () => {
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByLabel('Select Bread loaf').check()
-    await page.getByLabel('Select Sugar 1kg').check()
+    await page.getByLabel(readAs('Select Bread loaf')).check()
+    await page.getByLabel(readAs('Select Sugar 1kg')).check()
     await page.getByText('2 products selected').waitFor()
     await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Settings' }).click()
     await page.getByRole('group', { name: 'Online' }).getByLabel('Apply ON').check()
@@ -89,14 +90,14 @@ describe('the product catalogue in Chromium', () => {
 
   it('deletes a product and restores it from the Inactive tab', async () => {
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByRole('button', { name: 'Actions for Rice 50kg "bag"' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Rice 50kg "bag"') }).click()
     await page.getByRole('menuitem', { name: 'Delete Product' }).click()
-    await page.getByText('Are you sure you want to delete "Rice 50kg "bag""?').waitFor()
+    await page.getByText(readAs('Are you sure you want to delete "Rice 50kg "bag""?')).waitFor()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click()
     await toast(page, '"Rice 50kg "bag"" deleted.').waitFor()
     expect(catalogue().products.find((product) => product.code === 'RCE50')?.active).toBe(false)
     await page.getByRole('tab', { name: /^Inactive/ }).click()
-    await page.getByRole('button', { name: 'Actions for Rice 50kg "bag"' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Rice 50kg "bag"') }).click()
     await page.getByRole('menuitem', { name: 'Restore Product' }).click()
     await page.getByRole('alertdialog').getByRole('button', { name: 'Restore' }).click()
     await toast(page, '"Rice 50kg "bag"" restored.').waitFor()
@@ -105,7 +106,7 @@ describe('the product catalogue in Chromium', () => {
 
   it('prints labels through the browser dialog', async () => {
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByLabel('Select Milk 1L').check()
+    await page.getByLabel(readAs('Select Milk 1L')).check()
     await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Print Labels' }).click()
     await page.getByRole('heading', { name: 'Print Labels — 1 product' }).waitFor()
     await page.getByLabel('Copies per product').fill('2')

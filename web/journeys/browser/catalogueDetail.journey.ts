@@ -4,6 +4,7 @@ import { browserPage } from '../support/browserPage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'cataloguer'))
@@ -45,7 +46,7 @@ describe('the service form in Chromium', () => {
     await page.getByRole('tab', { name: /^Services/ }).click()
     await page.getByText('Gift wrapping').click()
     await page.getByRole('heading', { name: 'Edit Service' }).waitFor()
-    await page.getByRole('button', { name: 'Remove Bread loaf' }).waitFor()
+    await page.getByRole('button', { name: readAs('Remove Bread loaf') }).waitFor()
     await page.getByLabel('Price', { exact: true }).fill('600')
     await page.getByRole('button', { name: 'Save Service' }).click()
     await toast(page, '"Gift wrapping" saved.').waitFor()
@@ -59,7 +60,7 @@ describe('current stock on the product detail in Chromium', () => {
     catalogue().stock.dropReplies.push('POST /stocks/adjustments')
     await openPath(page, `${ProductsPath}/details/101`)
     await page.getByRole('tab', { name: 'Current Stock' }).waitFor()
-    await page.getByRole('button', { name: 'Adjust for this store: Back Store' }).click()
+    await page.getByRole('button', { name: readAs('Adjust for this store: Back Store') }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
     await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
     await dialog.getByLabel('Final Count').fill('7.25')
@@ -78,13 +79,13 @@ describe('prices in Chromium', () => {
     const { page } = browser
     await openPath(page, ProductsPath)
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByRole('button', { name: 'Actions for Bread loaf' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Bread loaf') }).click()
     await page.getByRole('menuitem', { name: 'Change Prices' }).click()
     const dialog = page.getByRole('dialog', { name: 'Prices — Bread loaf' })
     await dialog.getByLabel('Markup').fill('50')
     expect(await dialog.getByLabel('Selling Price').inputValue()).toBe('900.00')
     expect(await dialog.getByLabel('Cost').getAttribute('readonly')).not.toBeNull()
-    await dialog.getByLabel('Override of Wholesale').fill('700')
+    await dialog.getByLabel(readAs('Override of Wholesale')).fill('700')
     await shot(page, 'price-editor')
     await dialog.getByRole('button', { name: 'Save Prices' }).click()
     await toast(page, 'Prices of "Bread loaf" saved.').waitFor()
@@ -104,8 +105,8 @@ describe('prices in Chromium', () => {
     const { page } = browser
     await openPath(page, ProductsPath)
     await page.getByRole('tab', { name: /^All/ }).click()
-    await page.getByLabel('Select Milk 1L').check()
-    await page.getByLabel('Select Sugar 1kg').check()
+    await page.getByLabel(readAs('Select Milk 1L')).check()
+    await page.getByLabel(readAs('Select Sugar 1kg')).check()
     await page.getByRole('toolbar', { name: 'Selected products' }).getByRole('button', { name: 'Adjust Prices' }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Prices — 2' })
     // The cataloguer may change selling prices but not costs.

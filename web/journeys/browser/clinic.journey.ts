@@ -225,7 +225,7 @@ describe('the laboratory', () => {
     await browser.page.getByLabel('Sample', { exact: true }).fill('Venous blood')
     await browser.page.getByLabel('Reference', { exact: true }).selectOption({ value: await haemoglobin.getAttribute('value') ?? '' })
     await browser.page.getByRole('button', { name: 'Add result row' }).click()
-    await browser.page.getByLabel('Value of Haemoglobin').fill('13.5 g/dL')
+    await browser.page.getByLabel(readAs('Value of Haemoglobin')).fill('13.5 g/dL')
   }
 
   it('lists its tests, takes a result and shows it once completed', async () => {
@@ -263,7 +263,7 @@ describe('the laboratory', () => {
     await typeResult('LAB-0071')
     await browser.page.getByRole('button', { name: 'Save draft' }).click()
     await browser.page.getByText('Laboratory number LAB-0071 is already used by another result.').waitFor()
-    expect(await browser.page.getByLabel('Value of Haemoglobin').inputValue()).toBe('13.5 g/dL')
+    expect(await browser.page.getByLabel(readAs('Value of Haemoglobin')).inputValue()).toBe('13.5 g/dL')
     expect(served.service.screens.clinic.lab.results['71']).toBeUndefined()
     await shoot('lab-result-refused')
   })

@@ -9,6 +9,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The till's documents and refunds through a proxy that cuts their replies:
 // whatever the browser or the user sends again, the service ends with one
@@ -51,7 +52,7 @@ async function newRefund(): Promise<void> {
   await page.getByRole('button', { name: 'New Refund' }).click()
   await page.getByLabel('Receipt number').fill('R-2001')
   await page.getByLabel('Receipt number').press('Enter')
-  await page.getByRole('button', { name: 'More of Basmati Rice 5kg' }).click()
+  await page.getByRole('button', { name: readAs('More of Basmati Rice 5kg') }).click()
   await page.getByText('Total Refund Amount:').waitFor()
 }
 

@@ -11,6 +11,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { openPath } from '../support/signedIn.ts'
 import { productTile } from '../support/till.ts'
 import { join } from 'node:path'
+import { readAs } from '../support/isolation.ts'
 
 // The demonstration business agrees with itself: what the till sells is what
 // the back office lists, reports, refunds from and counts in the cashier's cash.
@@ -148,7 +149,7 @@ describe('the demonstration business', () => {
     await page.getByRole('button', { name: 'New Refund' }).click()
     await page.getByLabel('Receipt number').fill(sale.receiptNo)
     await page.getByRole('button', { name: 'Look Up' }).click()
-    await page.getByRole('button', { name: 'More of Golden Rice 250g #1' }).waitFor()
+    await page.getByRole('button', { name: readAs('More of Golden Rice 250g #1') }).waitFor()
     await shot(page, 'demo-refund-lookup')
 
     // The cashier's cash today is the sale's cash.

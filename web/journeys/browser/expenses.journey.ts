@@ -11,6 +11,7 @@ import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
 import { toast } from '../support/toasts.ts'
 import { stockAt } from '../../src/test/business/stockBook.ts'
+import { readAs } from '../support/isolation.ts'
 
 // Expenses against the fake business service behind a proxy that can lose
 // replies: a new expense whose reply is lost is recorded once and its form
@@ -117,10 +118,10 @@ describe('consumable use whose reply is lost', () => {
     // Nothing of it is in stock: it cannot be taken.
     expect(await form.getByRole('button', { name: /Bin liners/ }).isDisabled()).toBe(true)
     await form.getByRole('button', { name: /Bleach 5L/ }).click()
-    await form.getByLabel('Quantity of Bleach 5L').fill(String(stockBefore + 1))
+    await form.getByLabel(readAs('Quantity of Bleach 5L')).fill(String(stockBefore + 1))
     await form.getByRole('button', { name: 'Record Use' }).click()
     await form.getByText('One or more products do not have enough stock at this store.').waitFor()
-    await form.getByLabel('Quantity of Bleach 5L').fill('2')
+    await form.getByLabel(readAs('Quantity of Bleach 5L')).fill('2')
     if (cut === 'half-body') await look('expenses-consumable')
     served.proxy?.cutNext('POST /expenses/consumable', cut)
     await form.getByRole('button', { name: 'Record Use' }).click()

@@ -263,7 +263,7 @@ describe('the allocated guest’s identification at check-in', () => {
 describe('a reservation’s receipt', () => {
   it('is shown as it will print', async () => {
     await page.getByRole('tab', { name: 'Reservations' }).click()
-    await page.getByRole('button', { name: 'View receipt R-1001' }).click()
+    await page.getByRole('button', { name: readAs('View receipt R-1001') }).click()
     const viewer = page.getByRole('dialog', { name: 'Receipt R-1001' })
     await viewer.getByTitle(readAs('Receipt R-1001 as it will print')).contentFrame().getByText('Rice 5kg').waitFor()
     expect(await viewer.locator('iframe').getAttribute('sandbox')).toBe('allow-scripts')

@@ -6,6 +6,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage({ cuttingProxy: true })
 const browser = browserPage((page) => signInToSolo(page, served.site.origin, 'people'), { size: { width: 1280, height: 800 }, timeoutMs: 10_000 })
@@ -36,9 +37,9 @@ describe('payroll set-up in Chromium', () => {
     expect(await codes()).toEqual(['MRT', 'HRB', 'ABK'])
     await lookAt('payroll-banks')
 
-    await browser.page.getByRole('button', { name: 'Delete Harbour Bank' }).click()
+    await browser.page.getByRole('button', { name: readAs('Delete Harbour Bank') }).click()
     const ask = browser.page.getByRole('alertdialog', { name: 'Delete payroll bank?' })
-    await ask.getByText('Harbour Bank will be permanently deleted. Records assigned to payroll staff cannot be deleted.').waitFor()
+    await ask.getByText(readAs('Harbour Bank will be permanently deleted. Records assigned to payroll staff cannot be deleted.')).waitFor()
     await ask.getByRole('button', { name: 'Delete' }).click()
     await toast(browser.page, 'Unable to delete an assigned payroll bank').waitFor()
     expect(served.service.screens.payroll.banks.map((bank) => bank.code)).toContain('HRB')
@@ -125,11 +126,11 @@ describe('payroll set-up in Chromium', () => {
 
     await browser.page.getByLabel('Status', { exact: true }).selectOption({ label: 'All' })
     await browser.page.getByRole('cell', { name: 'October overtime', exact: true }).waitFor()
-    expect(await browser.page.getByRole('button', { name: 'Edit adjustment for Tunde Bakare' }).count()).toBe(0)
-    expect(await browser.page.getByRole('button', { name: 'Delete adjustment for Tunde Bakare' }).count()).toBe(0)
+    expect(await browser.page.getByRole('button', { name: readAs('Edit adjustment for Tunde Bakare') }).count()).toBe(0)
+    expect(await browser.page.getByRole('button', { name: readAs('Delete adjustment for Tunde Bakare') }).count()).toBe(0)
     await lookAt('payroll-adjustments')
 
-    await browser.page.getByRole('button', { name: 'Delete adjustment for Ann Okafor' }).click()
+    await browser.page.getByRole('button', { name: readAs('Delete adjustment for Ann Okafor') }).click()
     const ask = browser.page.getByRole('alertdialog', { name: 'Delete payroll input?' })
     await ask.getByText('This pending input will be permanently deleted.').waitFor()
     await ask.getByRole('button', { name: 'Delete' }).click()
@@ -174,12 +175,12 @@ describe('payroll set-up in Chromium', () => {
     await openPath(browser.page, '/administrative/payroll/manage')
     await browser.page.getByRole('button', { name: 'Ann Okafor', exact: true }).click()
     const dialog = browser.page.getByRole('dialog', { name: 'Edit payroll staff' })
-    expect(await dialog.getByLabel('Housing allowance amount').inputValue()).toBe('20000')
-    await dialog.getByLabel('Housing allowance type').selectOption({ label: 'Deduction' })
+    expect(await dialog.getByLabel(readAs('Housing allowance amount')).inputValue()).toBe('20000')
+    await dialog.getByLabel(readAs('Housing allowance type')).selectOption({ label: 'Deduction' })
     await dialog.getByLabel('Transport allowance', { exact: true }).check()
     await dialog.getByRole('button', { name: 'Save' }).click()
     await dialog.getByText('Enter an amount of at least 0.01 for each chosen pay component.').waitFor()
-    await dialog.getByLabel('Transport allowance amount').fill('5000')
+    await dialog.getByLabel(readAs('Transport allowance amount')).fill('5000')
     await lookAt('payroll-pay-components')
     await browser.page.setViewportSize({ width: 390, height: 844 })
     await browser.page.screenshot({ path: join(await screenshotFolder('chromium'), 'payroll-pay-components-390.png') })
@@ -199,7 +200,7 @@ describe('payroll set-up in Chromium', () => {
 
   it('removes payroll staff without wage history, and keeps those with it', async () => {
     await openPath(browser.page, '/administrative/payroll/manage')
-    await browser.page.getByRole('button', { name: 'Remove Tunde Bakare from payroll' }).click()
+    await browser.page.getByRole('button', { name: readAs('Remove Tunde Bakare from payroll') }).click()
     const ask = browser.page.getByRole('alertdialog', { name: 'Remove payroll staff?' })
     await ask.getByText('Tunde Bakare will be taken off payroll. Staff with wages in past payrolls cannot be removed.').waitFor()
     await lookAt('payroll-staff-remove')
@@ -208,7 +209,7 @@ describe('payroll set-up in Chromium', () => {
     await browser.page.getByRole('button', { name: 'Enrol staff (2)' }).waitFor()
     expect(await browser.page.getByRole('button', { name: 'Tunde Bakare', exact: true }).count()).toBe(0)
 
-    await browser.page.getByRole('button', { name: 'Remove Ann Okafor from payroll' }).click()
+    await browser.page.getByRole('button', { name: readAs('Remove Ann Okafor from payroll') }).click()
     await browser.page.getByRole('alertdialog', { name: 'Remove payroll staff?' }).getByRole('button', { name: 'Remove' }).click()
     await toast(browser.page, 'Payroll staff with wage history cannot be removed').waitFor()
     expect(served.service.screens.payroll.staff.map((member) => member.staffId)).toEqual([11])

@@ -4,6 +4,7 @@ import { launchChromium } from '../support/chromium.ts'
 import { screenshotFolder, Viewports } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { productTile } from '../support/till.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The point-of-sale panels put together as a till: filled by taps, kept on
 // the device across a reload, and pictured at the program's window size.
@@ -32,7 +33,7 @@ describe('the till panels', () => {
     for (const name of ['Golden Rice 5kg', 'Palm Oil 1L', 'Bottled Water', 'Golden Rice 5kg', 'Gift Wrapping']) {
       await productTile(page, name).click()
     }
-    await page.getByRole('button', { name: 'Increase Bottled Water' }).first().click()
+    await page.getByRole('button', { name: readAs('Increase Bottled Water') }).first().click()
     await expect.poll(() => cartLines().count()).toBe(4)
     await page.getByRole('button', { name: 'Select customer' }).click()
     await page.getByRole('button', { name: /Adaeze Obi/ }).click()

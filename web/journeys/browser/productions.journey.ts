@@ -6,6 +6,7 @@ import { accessibilityProblems } from '../support/accessibility.ts'
 import { openWindowPage, type Chromium } from '../support/browserPage.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 // A formula made, a batch planned from it, started and finalised, the
 // finalise's reply cut on the way back: the service holds one finalisation.
@@ -56,7 +57,7 @@ describe('productions in Chromium', () => {
       await editor.getByLabel('Quantity', { exact: true }).fill(quantity)
       await editor.getByRole('button', { name: 'Add material' }).click()
     }
-    await editor.getByRole('button', { name: 'Remove Sugar' }).waitFor()
+    await editor.getByRole('button', { name: readAs('Remove Sugar') }).waitFor()
     await look('formula-editor')
     await editor.getByRole('button', { name: 'Save' }).click()
     await page.getByText('Product formula saved.').waitFor()
@@ -76,14 +77,14 @@ describe('productions in Chromium', () => {
     await plan.getByRole('button', { name: 'Create batch' }).click()
     await page.getByText('Production batch created.').waitFor()
 
-    await page.getByRole('button', { name: 'Start PRD-0008' }).click()
-    const start = page.getByRole('dialog', { name: 'Start PRD-0008' })
+    await page.getByRole('button', { name: readAs('Start PRD-0008') }).click()
+    const start = page.getByRole('dialog', { name: readAs('Start PRD-0008') })
     await start.getByText('Raw materials will be issued from this store.').waitFor()
     await start.getByRole('button', { name: 'Start production' }).click()
     await page.getByText('Production started.').waitFor()
 
-    await page.getByRole('button', { name: 'Finalise PRD-0008' }).click()
-    const finalise = page.getByRole('dialog', { name: 'Finalise PRD-0008' })
+    await page.getByRole('button', { name: readAs('Finalise PRD-0008') }).click()
+    const finalise = page.getByRole('dialog', { name: readAs('Finalise PRD-0008') })
     await finalise.getByLabel('Sponge cake actual output (Pcs)').fill('9.5')
     served.proxy?.cutNext('POST /production/8/finalize', cut)
     await finalise.getByRole('button', { name: 'Finalise production' }).click()
@@ -103,7 +104,7 @@ describe('productions in Chromium', () => {
     await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
     await batchRow('PRD-0008').getByText('Complete').waitFor()
     await batchRow('PRD-0008').getByText('95%').waitFor()
-    expect(await page.getByRole('button', { name: 'Finalise PRD-0008' }).count()).toBe(0)
+    expect(await page.getByRole('button', { name: readAs('Finalise PRD-0008') }).count()).toBe(0)
     await look('batches')
     expect(production().finalisations).toHaveLength(1)
   })

@@ -6,7 +6,7 @@ import type { Page } from 'playwright-core'
 import { purchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
-import { chooseAsRead } from '../support/isolation.ts'
+import { chooseAsRead, readAs } from '../support/isolation.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -43,7 +43,7 @@ async function setUp(page: Page) {
 }
 
 async function addMilk(page: Page) {
-  await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+  await page.getByRole('button', { name: readAs('Select Milk 1L') }).click()
   const editor = page.getByRole('dialog', { name: 'Add: Milk 1L' })
   await editor.getByLabel('Quantity').fill('2')
   await editor.getByLabel('New Cost (Unit Cost)').fill('500')
@@ -103,10 +103,10 @@ describe('the purchase wizard', () => {
     // The lines stay as they were sent until the purchase is started again.
     await page.getByRole('button', { name: 'Back' }).click()
     await page.getByText('This purchase was sent without an answer, so its lines cannot change now.', { exact: false }).waitFor()
-    await items.getByRole('button', { name: 'Edit Milk 1L' }).click({ force: true })
-    expect(await items.getByRole('button', { name: 'Edit Milk 1L' }).getAttribute('aria-disabled')).toBe('true')
+    await items.getByRole('button', { name: readAs('Edit Milk 1L') }).click({ force: true })
+    expect(await items.getByRole('button', { name: readAs('Edit Milk 1L') }).getAttribute('aria-disabled')).toBe('true')
     expect(await page.getByRole('dialog', { name: 'Edit: Milk 1L' }).count()).toBe(0)
-    expect(await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: 'Select Bread loaf' }).isDisabled()).toBe(true)
+    expect(await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: readAs('Select Bread loaf') }).isDisabled()).toBe(true)
     await shot(page, 'purchase-wizard-locked')
     await page.getByRole('button', { name: 'Start again' }).click()
     const restart = page.getByRole('alertdialog', { name: 'Start this purchase again?' })
@@ -251,7 +251,7 @@ describe('a supplier new to the business', () => {
     await page.getByLabel('Receiving Store').selectOption({ label: 'Main Store' })
     await shot(page, 'purchase-wizard-supplier-added')
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Milk 1L' }).waitFor()
+    await page.getByRole('button', { name: readAs('Select Milk 1L') }).waitFor()
   })
 })
 
@@ -274,7 +274,7 @@ describe('a product new to the catalogue', () => {
     )
     await setUp(page)
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Milk 1L' }).waitFor()
+    await page.getByRole('button', { name: readAs('Select Milk 1L') }).waitFor()
     await page.getByRole('button', { name: 'New Product' }).click()
     await page.getByRole('heading', { name: 'New Product' }).waitFor()
     await page.getByLabel('Code', { exact: true }).fill('HNY')
@@ -293,7 +293,7 @@ describe('a product new to the catalogue', () => {
     const items = page.getByRole('table', { name: 'Purchase Items' })
     await items.getByText('Honey 500g').waitFor()
     await items.getByText('Total: ₦3,000.00').waitFor()
-    await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: 'Edit Honey 500g' }).waitFor()
+    await page.getByRole('region', { name: 'Products' }).getByRole('button', { name: readAs('Edit Honey 500g') }).waitFor()
     await shot(page, 'purchase-wizard-new-product-added')
   })
 })
@@ -316,7 +316,7 @@ describe('a product already in the catalogue', () => {
     )
     await setUp(page)
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Select Milk 1L') }).click()
     await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByRole('button', { name: 'Edit Product' }).click()
     await page.getByRole('heading', { name: 'Edit Product' }).waitFor()
     await page.getByLabel('Description').fill('Milk 1L carton')
@@ -325,7 +325,7 @@ describe('a product already in the catalogue', () => {
 
     await page.getByRole('dialog', { name: 'Add: Milk 1L carton' }).waitFor()
     // The list behind the open editor is hidden from the accessibility tree while it is open.
-    await page.getByRole('button', { name: 'Select Milk 1L carton', includeHidden: true }).waitFor({ state: 'attached' })
+    await page.getByRole('button', { name: readAs('Select Milk 1L carton'), includeHidden: true }).waitFor({ state: 'attached' })
     expect(milk.description).toBe('Milk 1L carton')
     await shot(page, 'purchase-wizard-edit-product-line')
   })
@@ -346,11 +346,11 @@ describe('purchase orders', () => {
     await page.getByLabel('Receiving store').selectOption({ label: 'Front Shop' })
     await page.getByLabel('Remarks').fill('Weekly bread')
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Bread loaf' }).click()
-    await page.getByLabel('Quantity of Bread loaf').fill('2.5')
+    await page.getByRole('button', { name: readAs('Select Bread loaf') }).click()
+    await page.getByLabel(readAs('Quantity of Bread loaf')).fill('2.5')
     await page.getByText('This product requires a whole quantity.').waitFor()
     expect(await page.getByRole('button', { name: 'Create Purchase Order' }).isDisabled()).toBe(true)
-    await page.getByLabel('Quantity of Bread loaf').fill('36')
+    await page.getByLabel(readAs('Quantity of Bread loaf')).fill('36')
     await shot(page, 'purchase-order-new')
     await page.getByRole('button', { name: 'Create Purchase Order' }).click()
     await page.getByRole('heading', { name: 'Order Details' }).waitFor()
@@ -381,7 +381,7 @@ describe('purchase orders', () => {
     // A purchase in progress on this device is replaced only when the user agrees.
     await setUp(page)
     await openPath(page, '/operations/stocks/posting')
-    await orders.getByRole('button', { name: 'Receive as purchase: PO/2024 01' }).click()
+    await orders.getByRole('button', { name: readAs('Receive as purchase: PO/2024 01') }).click()
     const replace = page.getByRole('alertdialog', { name: 'Replace Purchase Draft?' })
     await replace.getByText('A purchase draft already exists. Replacing it will discard its current items and load this purchase order instead.').waitFor()
     await replace.getByRole('button', { name: 'Replace Draft' }).click()
@@ -395,8 +395,8 @@ describe('purchase orders', () => {
     await page.getByLabel('Receiving store').selectOption({ label: 'Main Store' })
     await page.getByRole('button', { name: 'Continue' }).click()
     // A line typed first is replaced by its suggestion.
-    await page.getByRole('button', { name: 'Select Bread loaf' }).click()
-    await page.getByLabel('Quantity of Bread loaf').fill('5')
+    await page.getByRole('button', { name: readAs('Select Bread loaf') }).click()
+    await page.getByLabel(readAs('Quantity of Bread loaf')).fill('5')
 
     await page.getByRole('button', { name: 'Generate order' }).click()
     const dialog = page.getByRole('dialog', { name: 'Generate order' })
@@ -411,9 +411,9 @@ describe('purchase orders', () => {
     await suggested.getByText('3 packs × 12 = 36 units').waitFor()
     await suggested.getByText('Saved pack unavailable; using base units').waitFor()
     await suggested.getByText('8 base units').waitFor()
-    await chooseAsRead(dialog.getByLabel('Order Milk 1L as'), 'Crate (6)')
+    await chooseAsRead(dialog.getByLabel(readAs('Order Milk 1L as')), 'Crate (6)')
     await suggested.getByText('2 packs × 6 = 12 units').waitFor()
-    await dialog.getByRole('checkbox', { name: 'Select Sugar (kg)' }).uncheck()
+    await dialog.getByRole('checkbox', { name: readAs('Select Sugar (kg)') }).uncheck()
     await shot(page, 'purchase-order-generate')
     expect(purchasing().suggestions.asked).toEqual([
       { by: 'performance', request: { horizonDays: 45, validityDays: 180, exclusionMultiplier: 2, applyFactor: true, scope: 0, supplierId: 1, storeId: 1, filterMode: 'supplier' } },
@@ -423,10 +423,10 @@ describe('purchase orders', () => {
     await dialog.waitFor({ state: 'detached' })
     const lines = page.getByRole('table', { name: 'Order lines' })
     expect(await lines.locator('tbody tr').count()).toBe(2)
-    expect(await page.getByLabel('Quantity of Bread loaf').inputValue()).toBe('36')
-    expect(await page.getByLabel('Agreed price of Bread loaf').inputValue()).toBe('400')
-    expect(await page.getByLabel('Quantity of Milk 1L').inputValue()).toBe('12')
-    expect(await page.getByLabel('Agreed price of Milk 1L').inputValue()).toBe('900')
+    expect(await page.getByLabel(readAs('Quantity of Bread loaf')).inputValue()).toBe('36')
+    expect(await page.getByLabel(readAs('Agreed price of Bread loaf')).inputValue()).toBe('400')
+    expect(await page.getByLabel(readAs('Quantity of Milk 1L')).inputValue()).toBe('12')
+    expect(await page.getByLabel(readAs('Agreed price of Milk 1L')).inputValue()).toBe('900')
     await shot(page, 'purchase-order-generated-lines')
     await page.getByRole('button', { name: 'Create Purchase Order' }).click()
     await page.getByRole('heading', { name: 'Order Details' }).waitFor()

@@ -7,6 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 // Each test starts from the fake's own staff records.
@@ -68,14 +69,14 @@ describe('the staff conduct records in Chromium', () => {
     await browser.page.getByRole('cell', { name: 'Commendation', exact: true }).waitFor()
     await browser.page.getByRole('button', { name: 'Log Categories' }).click()
     const list = browser.page.getByRole('dialog', { name: 'Log Categories' })
-    await list.getByRole('button', { name: 'Edit Commendation' }).click()
+    await list.getByRole('button', { name: readAs('Edit Commendation') }).click()
     const edit = browser.page.getByRole('dialog', { name: 'Edit Log Category' })
     expect(await edit.getByLabel('Name *').inputValue()).toBe('Commendation')
     await edit.getByLabel('Name *').fill('Praise')
     await look('staff-log-category-edit')
     await edit.getByRole('button', { name: 'Save' }).click()
     await toast(browser.page, 'Log category updated').waitFor()
-    await list.getByRole('button', { name: 'Edit Praise' }).waitFor()
+    await list.getByRole('button', { name: readAs('Edit Praise') }).waitFor()
     await look('staff-log-categories')
     const renamed = data().logCategories.find((category) => category.description === 'Praise')
     expect(renamed).toBeDefined()
@@ -86,7 +87,7 @@ describe('the staff conduct records in Chromium', () => {
     await create.getByLabel('Name *').fill('Training')
     await create.getByRole('button', { name: 'Save' }).click()
     await toast(browser.page, 'Log category added').waitFor()
-    await list.getByRole('button', { name: 'Edit Training' }).waitFor()
+    await list.getByRole('button', { name: readAs('Edit Training') }).waitFor()
     await list.getByRole('button', { name: 'Close' }).first().click()
     await browser.page.getByRole('cell', { name: 'Praise', exact: true }).waitFor()
   })
@@ -110,14 +111,14 @@ describe('the staff conduct records in Chromium', () => {
     expect(data().infractions.at(-1)).toMatchObject({ staffId: 25, typeId: 0, value: 2500.46, date: '2024-03-06', status: 'Pending', notified: false })
 
     data().refused.add('POST infractions/:id/notify')
-    await browser.page.getByRole('button', { name: 'Mark notified: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Mark notified: Tunde Bakare') }).click()
     await toast(browser.page, 'The service refused this change.').waitFor()
     data().refused.clear()
-    await browser.page.getByRole('button', { name: 'Mark notified: Tunde Bakare' }).click()
-    await browser.page.getByRole('button', { name: 'Review: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Mark notified: Tunde Bakare') }).click()
+    await browser.page.getByRole('button', { name: readAs('Review: Tunde Bakare') }).click()
     await browser.page.getByRole('row', { name: /Till short at close/ }).getByText('Under Review').waitFor()
 
-    await browser.page.getByRole('button', { name: 'Resolve: Tunde Bakare' }).click()
+    await browser.page.getByRole('button', { name: readAs('Resolve: Tunde Bakare') }).click()
     const resolve = browser.page.getByRole('dialog', { name: 'Resolve infraction of Tunde Bakare' })
     await resolve.getByRole('button', { name: 'Resolve' }).click()
     await resolve.getByText('Required').waitFor()
@@ -152,7 +153,7 @@ describe('the staff conduct records in Chromium', () => {
     const sent = served.service.requests.filter((request) => request.path === '/human-resources/driver-jobs' && request.method === 'POST').map((request) => JSON.parse(request.body) as unknown)
     expect(sent).toEqual([expect.objectContaining({ driverId: 23, stops: 2, distance: 14.3, estimatedMinutes: 1, numberOfCartons: 0, odometerBefore: 500 })])
 
-    await browser.page.getByRole('button', { name: 'Complete: Deliver catering order' }).click()
+    await browser.page.getByRole('button', { name: readAs('Complete: Deliver catering order') }).click()
     const complete = browser.page.getByRole('dialog', { name: 'Complete job: Deliver catering order' })
     await complete.getByLabel('Odometer at end *').fill('499')
     await complete.getByRole('button', { name: 'Complete' }).click()
@@ -161,7 +162,7 @@ describe('the staff conduct records in Chromium', () => {
     await complete.getByLabel('Odometer at end *').fill('531')
     await complete.getByRole('button', { name: 'Complete' }).click()
     await toast(browser.page, 'Driver job completed').waitFor()
-    await browser.page.getByRole('button', { name: 'Complete: Deliver catering order' }).waitFor({ state: 'detached' })
+    await browser.page.getByRole('button', { name: readAs('Complete: Deliver catering order') }).waitFor({ state: 'detached' })
     expect(data().driverJobs.at(-1)).toMatchObject({ odometerAfter: 531 })
   })
 

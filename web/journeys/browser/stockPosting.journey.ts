@@ -7,13 +7,14 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
 let page: Page
 
 const purchasing = () => served.service.screens.purchasing
-const quantity = (name: string) => page.getByLabel(`Return quantity of ${name}`)
+const quantity = (name: string) => page.getByLabel(readAs(`Return quantity of ${name}`))
 const shot = async (name: string) => {
   await page.setViewportSize({ width: 1280, height: 800 })
   await page.screenshot({ path: `${await screenshotFolder('chromium')}/${name}.png`, fullPage: false })
@@ -39,8 +40,8 @@ async function chooseAcmeLines(milk: string, bread: string) {
   await openPath(page, '/operations/stocks/posting/refunds')
   await page.getByText('Find a purchase to refund').waitFor()
   await page.getByRole('combobox', { name: 'Supplier', exact: true }).selectOption({ label: 'Acme Ltd' })
-  await page.getByRole('button', { name: 'Add Milk 1L at Main Store' }).click()
-  await page.getByRole('button', { name: 'Add Bread loaf at Front Shop' }).click()
+  await page.getByRole('button', { name: readAs('Add Milk 1L at Main Store') }).click()
+  await page.getByRole('button', { name: readAs('Add Bread loaf at Front Shop') }).click()
   await quantity('Milk 1L at Main Store').fill(milk)
   await quantity('Bread loaf at Front Shop').fill(bread)
 }
@@ -86,7 +87,7 @@ describe('stock posting in Chromium', () => {
     const pending = page.getByRole('region', { name: 'Pending dispatch' })
     await pending.getByRole('row').filter({ hasText: 'Bread loaf' }).waitFor()
     await shot('supply-refund-pending')
-    await pending.getByRole('checkbox', { name: 'Select Milk 1L' }).check()
+    await pending.getByRole('checkbox', { name: readAs('Select Milk 1L') }).check()
     await pending.getByRole('button', { name: 'Complete dispatch' }).click()
     await page.getByText('Selected refunds dispatched.').waitFor()
     await pending.getByRole('row').filter({ hasText: 'Milk 1L' }).waitFor({ state: 'detached' })

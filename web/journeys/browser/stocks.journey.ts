@@ -9,6 +9,7 @@ import type { Cut } from '../support/cuttingProxy.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage({ cuttingProxy: true })
 let chromium: Chromium | null = null
@@ -73,8 +74,8 @@ describe('the stock list in Chromium', () => {
   })
 
   it("sets the category of two chosen rows through the catalogue's bulk bar", async () => {
-    await page.getByLabel('Select Bread loaf').check()
-    await page.getByLabel('Select Milk 1L').check()
+    await page.getByLabel(readAs('Select Bread loaf')).check()
+    await page.getByLabel(readAs('Select Milk 1L')).check()
     const bar = page.getByRole('toolbar', { name: 'Selected products' })
     await bar.getByText('2 products selected').waitFor()
     await bar.getByRole('button', { name: 'Category' }).click()
@@ -87,7 +88,7 @@ describe('the stock list in Chromium', () => {
 
   it("opens a row's editor under the stock list and comes back to the list as it was", async () => {
     await page.getByPlaceholder('Search description, code or tags...').fill('milk')
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Edit Product' }).click()
     await page.getByRole('heading', { name: 'Edit Product' }).waitFor()
     expect(new URL(page.url()).pathname).toBe('/operations/stocks/stocks/edit/101')
@@ -104,11 +105,11 @@ describe('the stock list in Chromium', () => {
     for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
       await page.setViewportSize(size)
       await page.getByText('Sugar, brown 1kg').first().waitFor()
-      await page.getByLabel('Select Milk 1L').check()
+      await page.getByLabel(readAs('Select Milk 1L')).check()
       await page.getByRole('toolbar', { name: 'Selected products' }).waitFor()
       await page.screenshot({ path: `${folder}/stocks-${String(size.width)}.png` })
       expect(await accessibilityProblems(page)).toEqual([])
-      await page.getByLabel('Select Milk 1L').uncheck()
+      await page.getByLabel(readAs('Select Milk 1L')).uncheck()
     }
     await page.setViewportSize({ width: 1280, height: 800 })
     await page.getByRole('button', { name: 'Toggle filters' }).click()
@@ -123,7 +124,7 @@ describe('the stock list in Chromium', () => {
 const RecordedAdjustment = 'No answer came back, but the service holds it. It was recorded. Stock of "Milk 1L" adjusted by 2.'
 
 async function adjustMilkInBackStore(): Promise<void> {
-  await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+  await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
   await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
   const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
   await dialog.getByRole('option', { name: 'Damaged' }).waitFor({ state: 'attached' })
@@ -149,10 +150,10 @@ describe("the stock list's row menu in Chromium", () => {
     // The list reads the new figure: 10 in the back store and 2 more make 16.5 in all.
     await page.getByText('16.5').first().waitFor()
 
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Delete Product' }).click()
     const asking = page.getByRole('alertdialog')
-    await asking.getByText('Delete "Milk 1L"? This cannot be undone.').waitFor()
+    await asking.getByText(readAs('Delete "Milk 1L"? This cannot be undone.')).waitFor()
     await asking.getByRole('button', { name: 'Cancel' }).click()
     expect(served.service.screens.catalogue.writes.filter((write) => write.path.startsWith('/products/101'))).toHaveLength(0)
   })
@@ -172,7 +173,7 @@ describe("the stock list's row menu in Chromium", () => {
 
     await page.reload()
     await page.getByText('16.5').first().waitFor()
-    await page.getByRole('button', { name: 'Actions for Milk 1L' }).click()
+    await page.getByRole('button', { name: readAs('Actions for Milk 1L') }).click()
     await page.getByRole('menuitem', { name: 'Adjust Stock' }).click()
     const dialog = page.getByRole('dialog', { name: 'Adjust Stock' })
     await dialog.getByLabel('Store').selectOption({ label: 'Back Store' })

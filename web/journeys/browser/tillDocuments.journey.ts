@@ -9,6 +9,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { signInToSolo } from '../support/signedIn.ts'
 import { openTillScreen, productTile } from '../support/till.ts'
 import { toast } from '../support/toasts.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The documents of the real selling screens: a pro-forma saved, printed
 // through the browser dialog, recalled by its code and previewed against the
@@ -108,8 +109,8 @@ describe('a pro-forma invoice at the till', () => {
     const layaways = page.getByRole('dialog', { name: 'Select Invoice' })
     await layaways.getByText('LY0001', { exact: true }).waitFor()
     await layaways.getByRole('button', { name: 'All', exact: true }).click()
-    await layaways.getByLabel(`Select ${code}`).check()
-    await layaways.getByLabel('Select LY0001').check()
+    await layaways.getByLabel(readAs(`Select ${code}`)).check()
+    await layaways.getByLabel(readAs('Select LY0001')).check()
     await layaways.getByRole('button', { name: 'Retrieve Selected' }).click()
     const combined = page.getByRole('dialog', { name: 'Invoice Preview — 2 invoices combined' })
     await combined.getByRole('button', { name: 'Retrieve Available (1 of 2)' }).click()

@@ -7,6 +7,7 @@ import { servedPage } from '../support/servedPage.ts'
 import { toast } from '../support/toasts.ts'
 import { openTill, productTile, TillProduct } from '../support/till.ts'
 import { dismissAppPrompt } from '../support/browserPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The till's own rules in Chromium: the scanner, the filters, the keypad and
 // the outlet's limits, and what the cashier sees when a sale completes.
@@ -92,7 +93,7 @@ describe('the till', () => {
     expect(await tiles()).toContain('Golden Rice 250g #1')
 
     await productTile(page, TillProduct).click()
-    await grid().getByRole('button', { name: `Edit quantity of ${TillProduct}` }).click()
+    await grid().getByRole('button', { name: readAs(`Edit quantity of ${TillProduct}`) }).click()
     const keypad = page.getByRole('dialog', { name: 'Enter Quantity' })
     await keypad.waitFor()
     // The shown 1 is replaced by the first digit typed (two are in stock).
@@ -100,7 +101,7 @@ describe('the till', () => {
     expect(await keypad.locator('output').textContent()).toBe('2')
     await page.keyboard.press('Enter')
     await keypad.waitFor({ state: 'detached' })
-    await expect.poll(() => grid().getByRole('button', { name: `Edit quantity of ${TillProduct}` }).textContent()).toBe('2')
+    await expect.poll(() => grid().getByRole('button', { name: readAs(`Edit quantity of ${TillProduct}`) }).textContent()).toBe('2')
   })
 
   it('refuses a line discount above the outlet’s maximum and offers no payment mode the outlet switched off', async () => {

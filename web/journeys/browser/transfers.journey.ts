@@ -7,6 +7,7 @@ import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 // Stock moving between stores against the fake: a transfer refused for more
 // than the source holds, posted once though its reply is lost, and received
@@ -37,9 +38,9 @@ async function openList(): Promise<void> {
 async function milkTo(frontShop: string, warehouse: string): Promise<void> {
   const { page } = browser
   const dialog = page.getByRole('dialog', { name: /^(Add|Edit): Milk 1L$/ })
-  if (!(await dialog.isVisible())) await page.getByRole('button', { name: /^(Select|Edit) Milk 1L$/ }).first().click()
-  await dialog.getByLabel('Quantity to Front Shop').fill(frontShop)
-  await dialog.getByLabel('Quantity to Warehouse').fill(warehouse)
+  if (!(await dialog.isVisible())) await page.getByRole('button', { name: /^(Select|Edit) \u2068?Milk 1L\u2069?$/ }).first().click()
+  await dialog.getByLabel(readAs('Quantity to Front Shop')).fill(frontShop)
+  await dialog.getByLabel(readAs('Quantity to Warehouse')).fill(warehouse)
   await dialog.getByRole('button', { name: /^(Add|Update) Item$/ }).click()
 }
 
@@ -131,8 +132,8 @@ describe('a stock transfer', () => {
     await page.getByRole('button', { name: 'New transfer' }).click()
     await page.getByLabel('Source Store').selectOption({ label: 'Warehouse' })
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Bath soap' }).click()
-    await page.getByRole('dialog', { name: 'Add: Bath soap' }).getByLabel('Quantity to Front Shop').fill('4')
+    await page.getByRole('button', { name: readAs('Select Bath soap') }).click()
+    await page.getByRole('dialog', { name: 'Add: Bath soap' }).getByLabel(readAs('Quantity to Front Shop')).fill('4')
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByRole('button', { name: 'Save Pending' }).click()
     await page.getByText(/^Draft saved \(LY\d+\)\.$/).waitFor()
@@ -162,8 +163,8 @@ describe('a transfer whose reply was lost', () => {
     await page.getByRole('button', { name: 'New transfer' }).click()
     await page.getByLabel('Source Store').selectOption({ label: 'Warehouse' })
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Rice 5kg' }).click()
-    await page.getByRole('dialog', { name: 'Add: Rice 5kg' }).getByLabel('Quantity to Main Store').fill('1.25')
+    await page.getByRole('button', { name: readAs('Select Rice 5kg') }).click()
+    await page.getByRole('dialog', { name: 'Add: Rice 5kg' }).getByLabel(readAs('Quantity to Main Store')).fill('1.25')
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByRole('button', { name: 'Continue' }).click()
     const before = served.service.requests.length
@@ -193,8 +194,8 @@ describe('a transfer in progress on this device', () => {
     await page.getByRole('button', { name: 'New transfer' }).click()
     await page.getByLabel('Source Store').selectOption({ label: 'Main Store' })
     await page.getByRole('button', { name: 'Continue' }).click()
-    await page.getByRole('button', { name: 'Select Milk 1L' }).click()
-    await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByLabel('Quantity to Front Shop').fill('1')
+    await page.getByRole('button', { name: readAs('Select Milk 1L') }).click()
+    await page.getByRole('dialog', { name: 'Add: Milk 1L' }).getByLabel(readAs('Quantity to Front Shop')).fill('1')
     await page.getByRole('button', { name: 'Add Item' }).click()
     await page.getByRole('row').filter({ hasText: 'Front Shop 1' }).waitFor()
 
@@ -210,7 +211,7 @@ describe('stock requisitions', () => {
     const { page } = browser
     await openPath(page, '/operations/stocks/storetransfer/requisitions')
     await page.getByRole('heading', { name: 'Stock Requisitions' }).waitFor()
-    await page.getByRole('checkbox', { name: 'Select Milk 1L' }).check()
+    await page.getByRole('checkbox', { name: readAs('Select Milk 1L') }).check()
     await shoot('requisitions')
 
     transfers().dropReplies.push('POST /inventory-operations/transfer-requisitions/fulfil')
@@ -221,7 +222,7 @@ describe('stock requisitions', () => {
     expect(transfers().fulfilments).toEqual([{ ids: [71], query: '' }])
     expect(transfers().movements.filter((movement) => movement.toStoreId === 2 && movement.fromStoreId === 3)).toHaveLength(1)
 
-    await page.getByRole('button', { name: 'Options for Bath soap' }).click()
+    await page.getByRole('button', { name: readAs('Options for Bath soap') }).click()
     await page.getByRole('menuitem', { name: 'Reject request' }).click()
     await page.getByText('Requisition rejected.').waitFor()
     await page.getByText('No pending requisitions.').waitFor()
@@ -232,7 +233,7 @@ describe('stock requisitions', () => {
     await page.getByLabel('Requesting store').selectOption({ label: 'Front Shop' })
     await page.getByRole('button', { name: 'Continue' }).click()
     await page.getByRole('button', { name: 'Generate' }).click()
-    await page.getByLabel('Requested quantity of Bath soap').and(page.locator('[value="12"]')).waitFor()
+    await page.getByLabel(readAs('Requested quantity of Bath soap')).and(page.locator('[value="12"]')).waitFor()
     expect(transfers().generations).toEqual([{ horizonDays: 30, validityDays: 180, exclusionMultiplier: 1.5, applyFactor: true, retainQuantity: 0, scope: 0, storeId: 2 }])
     await shoot('make-requisition')
     await page.getByRole('button', { name: 'Submit requisition' }).click()

@@ -50,14 +50,19 @@ export async function chooseFromMenu(session: Session, label: string, choice: st
   )
 }
 
+// A label or option as the user reads it: service texts in it sit between
+// invisible isolation marks.
+const AsRead = "const asRead = (text) => (text ?? '').replace(/[\\u2066-\\u2069]/g, '')"
+
 // Sets the shown control a label names as React sees a user's change.
 export async function setLabelled(session: Session, label: string, value: string): Promise<void> {
   const set = () =>
     session.execute<boolean>(
-      `const control = [...document.querySelectorAll('input, select')].find((c) => c.getClientRects().length > 0 && (c.getAttribute('aria-label') === arguments[0] || [...(c.labels ?? [])].some((l) => l.textContent.trim() === arguments[0]) || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0]))
+      `${AsRead}
+       const control = [...document.querySelectorAll('input, select')].find((c) => c.getClientRects().length > 0 && (asRead(c.getAttribute('aria-label')) === arguments[0] || [...(c.labels ?? [])].some((l) => l.textContent.trim() === arguments[0]) || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0]))
        if (!control) return false
        const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
-       const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => o.textContent.trim() === arguments[1])?.value : arguments[1]
+       const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => asRead(o.textContent.trim()) === arguments[1])?.value : arguments[1]
        if (wanted === undefined) return false
        Object.getOwnPropertyDescriptor(proto, 'value').set.call(control, wanted)
        control.dispatchEvent(new Event(control instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }))
@@ -69,7 +74,7 @@ export async function setLabelled(session: Session, label: string, value: string
 
 // Presses the button its label names (an icon button, a row's choice).
 export const pressLabelled = (session: Session, label: string) =>
-  waitFor(() => session.execute<boolean>('const b = document.querySelector(`button[aria-label="${arguments[0]}"]`); if (b) b.click(); return !!b', [label]), Boolean, `the button "${label}"`, 10_000)
+  waitFor(() => session.execute<boolean>(`${AsRead} const b = [...document.querySelectorAll('button[aria-label]')].find((b) => asRead(b.getAttribute('aria-label')) === arguments[0]); if (b) b.click(); return !!b`, [label]), Boolean, `the button "${label}"`, 10_000)
 
 // Clicks the first enabled element the selector finds whose text holds the text, once there is one.
 export const clickWhere = (session: Session, selector: string, text: string, what = `"${text}" to press`): Promise<boolean> =>

@@ -35,6 +35,14 @@ describe('service texts among ours', () => {
     expect(unisolatedTexts(container)).toEqual([])
   })
 
+  it.each([
+    [`Remove ${hostile}`, 1],
+    [`Remove ${isolatedText(hostile)}`, 0],
+  ])('finds an override in a control\'s name outside the isolating marks: %s', (label, found) => {
+    const { container } = render(<button type="button" aria-label={label} title={label}>Remove</button>)
+    expect(unisolatedTexts(container)).toHaveLength(2 * found)
+  })
+
   it('finds an override among our words', () => {
     const { container } = render(<small>{`08000000018 · ${hostile} · C18`}</small>)
     expect(unisolatedTexts(container)).toHaveLength(1)

@@ -23,6 +23,7 @@ import { TransactorProfileDialog } from './TransactorProfileDialog.tsx'
 import './accounts.css'
 import type { ProfileKind } from './transactorProfile.ts'
 import { csvRows, rolesOf, searchAccounts, sortAccounts, tabAccounts, visibleTab, type RoleSight, type TransactorSort, type TransactorTab } from './transactorRows.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const PageSize = 50
 
@@ -155,7 +156,7 @@ export function TransactorsScreen({ sight, hasRole }: { sight: RoleSight; hasRol
       header: <span className="kit-visually-hidden">Actions</span>,
       className: 'cell-action',
       render: (account) => (
-        <Menu trigger={<IconButton size="sm" label={`Actions for ${account.fullName}`} icon={<MoreHorizontal aria-hidden="true" size={16} />} />}>
+        <Menu trigger={<IconButton size="sm" label={`Actions for ${isolatedText(account.fullName)}`} icon={<MoreHorizontal aria-hidden="true" size={16} />} />}>
           {/* The service's own accounts (ids below 18) take no money postings. */}
           {choosableTransactors([account]).length > 0 && (
             <>

@@ -10,6 +10,7 @@ import { AssetFormDialog } from './AssetFormDialog.tsx'
 import { assetFailureText, FixedAssetService, type AssetRow, type Choice } from './assetService.ts'
 import { AssetDetailsDialog, CategoryDialog } from './AssetDialogs.tsx'
 import { assetCatalogueKeys, assetKeys } from './queryKeys.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './assets.css'
 
 export type AssetTab = 'register' | 'categories'
@@ -91,7 +92,7 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
               <Button size="sm" onClick={() => void edit(row)}>
                 Edit
               </Button>
-              <Button size="sm" variant="danger" onClick={() => { confirm('Delete asset', `Delete ${row.description}? This is only allowed before approval.`, async () => { await FixedAssetService.remove(row.id); return 'Asset deleted.' }); }}>
+              <Button size="sm" variant="danger" onClick={() => { confirm('Delete asset', `Delete ${isolatedText(row.description)}? This is only allowed before approval.`, async () => { await FixedAssetService.remove(row.id); return 'Asset deleted.' }); }}>
                 Delete
               </Button>
             </>
@@ -119,7 +120,7 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
               Edit
             </Button>
             {entry.id !== 1 && (
-              <Button size="sm" variant="danger" onClick={() => { confirm('Delete category', `Delete ${entry.description}?`, async () => { await FixedAssetService.removeCategory(entry.id); return 'Category deleted.' }); }}>
+              <Button size="sm" variant="danger" onClick={() => { confirm('Delete category', `Delete ${isolatedText(entry.description)}?`, async () => { await FixedAssetService.removeCategory(entry.id); return 'Category deleted.' }); }}>
                 Delete
               </Button>
             )}

@@ -5,6 +5,7 @@ import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
 import type { CustomTag } from './tagRecords.ts'
 import { useTagWrites } from './tagQueries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 // "New Attribute" or, given a tag, "Edit Attribute".
 export function AttributeFormDialog({ tag, onClose }: { tag: CustomTag | null; onClose: () => void }) {
@@ -19,7 +20,7 @@ export function AttributeFormDialog({ tag, onClose }: { tag: CustomTag | null; o
     setMissing(name === '')
     if (name === '') return
     setFailure(null)
-    const outcome = await flight.start({ run: () => writes.saveTag.mutateAsync({ id: tag?.id ?? null, description: name, multi }), success: () => `Attribute "${name}" saved.`, failure: 'Failed to save attribute' }, { quiet: true })
+    const outcome = await flight.start({ run: () => writes.saveTag.mutateAsync({ id: tag?.id ?? null, description: name, multi }), success: () => `Attribute "${isolatedText(name)}" saved.`, failure: 'Failed to save attribute' }, { quiet: true })
     if (outcome.kind === 'failed') setFailure(outcome.message)
     else if (outcome.kind !== 'ignored') {
       onClose()

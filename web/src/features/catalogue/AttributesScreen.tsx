@@ -14,6 +14,7 @@ import { useAttributeTags } from './choiceQueries.ts'
 import type { CustomTag } from './tagRecords.ts'
 import { TagItemsPanel } from './TagItemsPanel.tsx'
 import { useTagWrites } from './tagQueries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 // "Manage Attributes": the product attributes with their items.
 export function AttributesScreen({ onBack }: { onBack: () => void }) {
@@ -31,7 +32,7 @@ export function AttributesScreen({ onBack }: { onBack: () => void }) {
   const counts = tagCounts(all)
   const shown = searchTags(all, search)
   const remove = async (tag: CustomTag) => {
-    const outcome = await flight.start({ run: () => writes.deleteTag.mutateAsync(tag.id), success: () => `Attribute "${tag.description}" deleted.`, failure: 'Failed to delete attribute' }, { quiet: true })
+    const outcome = await flight.start({ run: () => writes.deleteTag.mutateAsync(tag.id), success: () => `Attribute "${isolatedText(tag.description)}" deleted.`, failure: 'Failed to delete attribute' }, { quiet: true })
     if (outcome.kind === 'failed') setFailure(outcome.message)
     else if (outcome.kind !== 'ignored') {
       setDeleting(null)
@@ -47,7 +48,7 @@ export function AttributesScreen({ onBack }: { onBack: () => void }) {
         <IconButton
           size="sm"
           icon={expanded === tag.id ? <ChevronDown size={16} /> : <ChevronRight size={16} />}
-          label={`Items of ${tag.description}`}
+          label={`Items of ${isolatedText(tag.description)}`}
           aria-expanded={expanded === tag.id}
           onClick={() => { setExpanded(expanded === tag.id ? null : tag.id) }}
         />
@@ -63,8 +64,8 @@ export function AttributesScreen({ onBack }: { onBack: () => void }) {
       width: '150px',
       render: (tag) => (
         <span className="catalogue-row-actions">
-          <Button size="sm" variant="ghost" aria-label={`Edit ${tag.description}`} onClick={() => { setEditing(tag) }}>Edit</Button>
-          <Button size="sm" variant="ghost" aria-label={`Delete ${tag.description}`} onClick={() => { setFailure(null); setDeleting(tag) }}>Delete</Button>
+          <Button size="sm" variant="ghost" aria-label={`Edit ${isolatedText(tag.description)}`} onClick={() => { setEditing(tag) }}>Edit</Button>
+          <Button size="sm" variant="ghost" aria-label={`Delete ${isolatedText(tag.description)}`} onClick={() => { setFailure(null); setDeleting(tag) }}>Delete</Button>
         </span>
       ),
     },

@@ -18,6 +18,7 @@ import { InlineCreateDialog, type InlineKind } from './InlineCreateDialog.tsx'
 import { generateProductCode } from './productCode.ts'
 import { useClassification } from './productQueries.ts'
 import { FlagLabels, validateBrand, type BrandErrors } from './variantPlan.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface EditorValues {
   code: string
@@ -72,7 +73,7 @@ function BrandEditor({ brand, onClose }: { brand: BrandDetail; onClose: () => vo
     setFailure(null)
     const fields = { code: values.code.trim(), description: values.description.trim(), manufacturerId: Number(values.manufacturerId), categoryId: Number(values.categoryId) }
     const outcome = await flight.start(
-      { run: () => update.mutateAsync({ id: brand.id, update: { ...fields, ...(renames ? { productDescriptionUpdates: renames } : {}), flags: changedFlags } }), success: () => `"${fields.description}" saved.`, failure: 'Failed to update brand' },
+      { run: () => update.mutateAsync({ id: brand.id, update: { ...fields, ...(renames ? { productDescriptionUpdates: renames } : {}), flags: changedFlags } }), success: () => `"${isolatedText(fields.description)}" saved.`, failure: 'Failed to update brand' },
       { quiet: true },
     )
     if (outcome.kind === 'failed') {
@@ -162,7 +163,7 @@ function BrandEditor({ brand, onClose }: { brand: BrandDetail; onClose: () => vo
                   <td>{row.code}</td>
                   <td>{row.currentDescription}</td>
                   <td>
-                    <Input aria-label={`New name of ${row.code}`} value={stage.names[index] ?? ''} onChange={(event) => { setStage({ ...stage, names: stage.names.map((name, at) => (at === index ? event.target.value : name)) }) }} />
+                    <Input aria-label={`New name of ${isolatedText(row.code)}`} value={stage.names[index] ?? ''} onChange={(event) => { setStage({ ...stage, names: stage.names.map((name, at) => (at === index ? event.target.value : name)) }) }} />
                   </td>
                 </tr>
               ))}
@@ -175,7 +176,7 @@ function BrandEditor({ brand, onClose }: { brand: BrandDetail; onClose: () => vo
         onClose={() => { setStage({ kind: 'form' }) }}
         title="Edit Brand"
         variant="primary"
-        message={`This will update settings for ${String(count)} product${count === 1 ? '' : 's'} under "${values.description.trim()}". Continue?`}
+        message={`This will update settings for ${String(count)} product${count === 1 ? '' : 's'} under "${isolatedText(values.description.trim())}". Continue?`}
         confirmLabel="Continue"
         loading={flight.busy}
         onConfirm={() => { if (stage.kind === 'confirm') void save(stage.renames) }}

@@ -10,6 +10,7 @@ import { AddressThumb } from './AddressThumb.tsx'
 import { useBrandDefaultImage, useBrandImages, useBrandImageWrites } from './brandQueries.ts'
 import type { BrandImage } from './brandRecords.ts'
 import { BrandImageEdit } from './images/BrandImageEdit.tsx'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export const BrandDefaultKept = 'This is the brand default image. Set another image as the brand default before deleting this one.'
 
@@ -53,7 +54,7 @@ export function BrandImagesCard({ brandId }: { brandId: number }) {
       {images.data?.length === 0 && <p className="catalogue-sub">No images uploaded for this brand&apos;s products yet.</p>}
       <ul className="catalogue-brand-images">
         {list.map((image) => (
-          <li key={image.productImageId} aria-label={`Image of ${image.productCode || image.productDescription}`}>
+          <li key={image.productImageId} aria-label={`Image of ${isolatedText(image.productCode || image.productDescription)}`}>
             <AddressThumb address={image.cloudUrl} name={image.productDescription} />
             <span className="catalogue-brand-image__name">{image.productCode || image.productDescription}</span>
             <div className="catalogue-brand-image__actions">

@@ -16,6 +16,7 @@ import { productPayload } from './productPayload.ts'
 import { reloadCatalogue, useClassification, useProductWrites } from './productQueries.ts'
 import type { ProductDetail } from './productRecords.ts'
 import { NewProductValues, validateProduct, withDerivedPrice, type ProductErrors, type ProductFormValues } from './productValidation.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const valuesOf = (product: ProductDetail): ProductFormValues => ({
   code: product.code,
@@ -78,7 +79,7 @@ export function ProductForm({ product, onDone, onSaved }: { product?: ProductDet
       {
         run: () => (product ? writes.update.mutateAsync({ id: product.id, payload }) : writes.create.mutateAsync(payload)),
         reload: () => reloadCatalogue(writes.client),
-        success: () => (creating ? `"${payload.description}" created.` : `"${payload.description}" saved.`),
+        success: () => (creating ? `"${isolatedText(payload.description)}" created.` : `"${isolatedText(payload.description)}" saved.`),
         failure: 'An unexpected error occurred',
       },
       { quiet: true },

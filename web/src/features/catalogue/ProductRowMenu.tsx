@@ -11,6 +11,7 @@ import { CatalogueWording, type RowMenuWording } from './rowMenuWording.ts'
 import { UniversalLinkDialog } from './UniversalLinkDialog.tsx'
 import { PriceEditorDialog } from '../../shared/pricing/PriceEditorDialog.tsx'
 import { currentOutletId, type PriceAccess } from '../../shared/pricing/priceAccess.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface Props {
   product: Pick<ProductSummary, 'id' | 'description' | 'active' | 'costPrice'>
@@ -31,7 +32,7 @@ type Asking = null | 'delete' | 'restore' | 'unlink' | 'link' | 'prices' | 'adju
 // A long list shows a plain button per row; the menu, its writes and dialogs
 // are made for the row whose button was pressed.
 export function ProductRowMenu(props: Props) {
-  return <DeferredRowMenu label={`Actions for ${props.product.description}`}>{(trigger) => <OpenedRowMenu {...props} trigger={trigger} />}</DeferredRowMenu>
+  return <DeferredRowMenu label={`Actions for ${isolatedText(props.product.description)}`}>{(trigger) => <OpenedRowMenu {...props} trigger={trigger} />}</DeferredRowMenu>
 }
 
 function OpenedRowMenu({ product, link, wording = CatalogueWording, adjust, canDelete, prices, onView, onEdit, trigger }: Props & { trigger: ReactElement }) {
@@ -43,7 +44,7 @@ function OpenedRowMenu({ product, link, wording = CatalogueWording, adjust, canD
     const outcome = await flight.start({ run, reload: () => reloadCatalogue(writes.client), success: () => success, failure })
     if (outcome.kind !== 'ignored') setAsking(null)
   }
-  const quoted = `"${product.description}"`
+  const quoted = `"${isolatedText(product.description)}"`
   return (
     <>
       <Menu defaultOpen trigger={trigger}>

@@ -24,6 +24,7 @@ import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { rowPriceAccess } from './rowPriceAccess.ts'
 import type { CatalogueAccess } from './catalogueAccess.ts'
 import { toggledSelection } from '../../kit/selection.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './catalogue.css'
 
 export interface ProductsScreenProps {
@@ -122,7 +123,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
       render: (row) => (
         <input
           type="checkbox"
-          aria-label={`Select ${row.description}`}
+          aria-label={`Select ${isolatedText(row.description)}`}
           checked={rowIds(row).length > 0 && rowIds(row).every((id) => selected.has(id))}
           onChange={() => { toggle(rowIds(row)) }}
         />

@@ -14,6 +14,7 @@ import { reloadCatalogue, useClassification, useProducts, useProductWrites } fro
 import type { ServiceItem } from './productRecords.ts'
 import { ServiceCatalogueService } from './serviceCatalogueService.ts'
 import { leastQuantity, validateService, type ServiceErrors, type ServiceFormValues } from './serviceValidation.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const valuesOf = (service?: ServiceItem): ServiceFormValues => ({
   code: service?.code ?? '',
@@ -54,7 +55,7 @@ export function ServiceForm({ service, onDone }: { service?: ServiceItem; onDone
       {
         run: () => (service ? ServiceCatalogueService.updateService(service.id, body) : ServiceCatalogueService.createService(body)),
         reload: () => reloadCatalogue(writes.client),
-        success: () => `"${body.description}" saved.`,
+        success: () => `"${isolatedText(body.description)}" saved.`,
         failure: 'Unable to save service',
       },
       { quiet: true },
@@ -93,7 +94,7 @@ export function ServiceForm({ service, onDone }: { service?: ServiceItem; onDone
                 value={product.quantity}
                 onChange={(event) => { set({ products: values.products.map((entry, at) => (at === index ? { ...entry, quantity: event.target.value } : entry)) }) }}
               />
-              <IconButton icon={<X size={14} />} label={`Remove ${product.description}`} onClick={() => { set({ products: values.products.filter((_, at) => at !== index) }) }} />
+              <IconButton icon={<X size={14} />} label={`Remove ${isolatedText(product.description)}`} onClick={() => { set({ products: values.products.filter((_, at) => at !== index) }) }} />
             </div>
           ))}
           <RecordPicker

@@ -9,6 +9,7 @@ import { describeError } from '../../platform/api/describeError.ts'
 import { deleteItemQuestion, renameItemQuestion } from './attributeTexts.ts'
 import type { CustomTag, TagItem } from './tagRecords.ts'
 import { useTagDetail, useTagWrites } from './tagQueries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 type Editing = { kind: 'add'; draft: string } | { kind: 'rename'; item: TagItem; draft: string }
 type Asking = { kind: 'delete'; item: TagItem } | { kind: 'rename'; item: TagItem; to: string }
@@ -79,8 +80,8 @@ export function TagItemsPanel({ tag }: { tag: CustomTag }) {
                 <>
                   <span>{item.description}</span>
                   <span className="catalogue-sub">{item.productCount === 1 ? '1 product' : `${String(item.productCount)} products`}</span>
-                  <Button size="sm" variant="ghost" aria-label={`Rename ${item.description}`} onClick={() => { setFailure(null); setEditing({ kind: 'rename', item, draft: item.description }) }}>Rename</Button>
-                  <Button size="sm" variant="ghost" aria-label={`Delete ${item.description}`} onClick={() => { setFailure(null); setAsking({ kind: 'delete', item }) }}>Delete</Button>
+                  <Button size="sm" variant="ghost" aria-label={`Rename ${isolatedText(item.description)}`} onClick={() => { setFailure(null); setEditing({ kind: 'rename', item, draft: item.description }) }}>Rename</Button>
+                  <Button size="sm" variant="ghost" aria-label={`Delete ${isolatedText(item.description)}`} onClick={() => { setFailure(null); setAsking({ kind: 'delete', item }) }}>Delete</Button>
                 </>
               )}
             </li>

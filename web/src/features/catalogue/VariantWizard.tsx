@@ -23,6 +23,7 @@ import { useClassification } from './productQueries.ts'
 import { useTagDetails } from './tagQueries.ts'
 import type { TagWithItems } from './tagRecords.ts'
 import { allPricingPrice, applyToAll, combinations, FlagLabels, validateBrand, variantRows, withRowPricing, type AllPricing, type BrandErrors, type VariantRow } from './variantPlan.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const Steps = ['Select Attributes', 'Review Variants', 'Set Pricing'] as const
 
@@ -166,7 +167,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
     const outcome = await flight.start(
       {
         run: () => writes.submit.mutateAsync({ brandId: brand?.id ?? null, brand: brandFields, batch }),
-        success: (created) => `${String(created.productIds.length || rows.length)} variant${(created.productIds.length || rows.length) === 1 ? '' : 's'} ${brand ? 'added to' : 'created for'} "${brandFields.description}".`,
+        success: (created) => `${String(created.productIds.length || rows.length)} variant${(created.productIds.length || rows.length) === 1 ? '' : 's'} ${brand ? 'added to' : 'created for'} "${isolatedText(brandFields.description)}".`,
         failure: 'An unexpected error occurred',
       },
       { quiet: true },
@@ -248,11 +249,11 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
                 {rows.map((row, index) => (
                   <tr key={row.key}>
                     <td>
-                      <Input aria-label={`Code of ${row.description}`} value={row.code} onChange={(event) => { setRows((current) => current.map((entry, at) => (at === index ? { ...entry, code: event.target.value } : entry))) }} />
+                      <Input aria-label={`Code of ${isolatedText(row.description)}`} value={row.code} onChange={(event) => { setRows((current) => current.map((entry, at) => (at === index ? { ...entry, code: event.target.value } : entry))) }} />
                     </td>
                     <td>{row.description}</td>
                     <td>
-                      <IconButton icon={<Trash2 size={14} />} label={`Remove ${row.description}`} variant="ghost" onClick={() => { setRows((current) => current.filter((_, at) => at !== index)) }} />
+                      <IconButton icon={<Trash2 size={14} />} label={`Remove ${isolatedText(row.description)}`} variant="ghost" onClick={() => { setRows((current) => current.filter((_, at) => at !== index)) }} />
                     </td>
                   </tr>
                 ))}
@@ -297,9 +298,9 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
                     <tr key={row.key}>
                       <td>{row.code}</td>
                       <td>{row.description}</td>
-                      <td><Input type="number" aria-label={`Cost of ${row.description}`} value={row.cost} onChange={(event) => { change({ cost: event.target.value }) }} /></td>
-                      <td><Input type="number" aria-label={`Markup of ${row.description}`} value={row.markup} onChange={(event) => { change({ markup: event.target.value }) }} /></td>
-                      <td><Input type="number" aria-label={`Price of ${row.description}`} value={row.price} onChange={(event) => { change({ price: event.target.value }) }} /></td>
+                      <td><Input type="number" aria-label={`Cost of ${isolatedText(row.description)}`} value={row.cost} onChange={(event) => { change({ cost: event.target.value }) }} /></td>
+                      <td><Input type="number" aria-label={`Markup of ${isolatedText(row.description)}`} value={row.markup} onChange={(event) => { change({ markup: event.target.value }) }} /></td>
+                      <td><Input type="number" aria-label={`Price of ${isolatedText(row.description)}`} value={row.price} onChange={(event) => { change({ price: event.target.value }) }} /></td>
                     </tr>
                   )
                 })}

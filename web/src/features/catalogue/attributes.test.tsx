@@ -7,6 +7,7 @@ import { ToastList } from '../../test/ToastList.tsx'
 import { deleteItemQuestion, deleteTagQuestion, renameItemQuestion } from './attributeTexts.ts'
 import { AttributesScreen } from './AttributesScreen.tsx'
 import { catalogueData, catalogueRoutes } from './fakeRoutes.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -28,7 +29,7 @@ function show(...overrides: HttpHandler[]) {
 const sent = (data: ReturnType<typeof catalogueData>, path: string) => data.writes.filter((write) => write.path === path).map((write) => write.body)
 
 const expand = async (name: string) => {
-  fireEvent.click(await screen.findByRole('button', { name: `Items of ${name}` }))
+  fireEvent.click(await screen.findByRole('button', { name: readAs(`Items of ${name}`) }))
   return screen.findByText(`Items in “${name}”`)
 }
 
@@ -42,7 +43,7 @@ describe('the attribute questions', () => {
     [renameItemQuestion('Red', 'Crimson', 1), 'Rename "Red" to "Crimson"? This will update the name on 1 product.'],
     [renameItemQuestion('Red', 'Crimson', 3), 'Rename "Red" to "Crimson"? This will update the name on 3 products.'],
   ])('%s', (text, expected) => {
-    expect(text).toBe(expected)
+    expect(text).toMatch(readAs(expected))
   })
 })
 
@@ -74,7 +75,7 @@ describe('the attributes page', { timeout: 30_000 }, () => {
 
   it('edits an attribute, and keeps the dialog with the service\'s words when it refuses the name', async () => {
     const data = show()
-    fireEvent.click(await screen.findByRole('button', { name: 'Edit Size' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Edit Size') }))
     const dialog = await screen.findByRole('dialog', { name: 'Edit Attribute' })
     const description = within(dialog).getByLabelText<HTMLInputElement>('Description')
     expect(description.value).toBe('Size')
@@ -102,17 +103,17 @@ describe('the attributes page', { timeout: 30_000 }, () => {
     expect(sent(data, '/custom-tags/1/items')).toEqual([{ description: 'XL' }])
 
     // L is on no product: saved at once.
-    fireEvent.click(screen.getByRole('button', { name: 'Rename L' }))
-    fireEvent.change(screen.getByLabelText('New name of L'), { target: { value: 'Large' } })
-    fireEvent.keyDown(screen.getByLabelText('New name of L'), { key: 'Enter' })
+    fireEvent.click(screen.getByRole('button', { name: readAs('Rename L') }))
+    fireEvent.change(screen.getByLabelText(readAs('New name of L')), { target: { value: 'Large' } })
+    fireEvent.keyDown(screen.getByLabelText(readAs('New name of L')), { key: 'Enter' })
     expect(await screen.findByText('Large')).toBeTruthy()
     expect(screen.queryByRole('alertdialog')).toBeNull()
 
-    fireEvent.click(screen.getByRole('button', { name: 'Rename S' }))
-    fireEvent.change(screen.getByLabelText('New name of S'), { target: { value: 'Small' } })
-    fireEvent.keyDown(screen.getByLabelText('New name of S'), { key: 'Enter' })
+    fireEvent.click(screen.getByRole('button', { name: readAs('Rename S') }))
+    fireEvent.change(screen.getByLabelText(readAs('New name of S')), { target: { value: 'Small' } })
+    fireEvent.keyDown(screen.getByLabelText(readAs('New name of S')), { key: 'Enter' })
     const ask = await screen.findByRole('alertdialog')
-    expect(within(ask).getByText('Rename "S" to "Small"? This will update the name on 1 product.')).toBeTruthy()
+    expect(within(ask).getByText(readAs('Rename "S" to "Small"? This will update the name on 1 product.'))).toBeTruthy()
     expect(sent(data, '/custom-tags/1/items/11')).toEqual([])
     fireEvent.click(within(ask).getByRole('button', { name: 'Rename' }))
     expect(await screen.findByText('Small')).toBeTruthy()
@@ -122,19 +123,19 @@ describe('the attributes page', { timeout: 30_000 }, () => {
   it('deletes an item after its question, and the products lose it', async () => {
     const data = show()
     await expand('Colour')
-    fireEvent.click(await screen.findByRole('button', { name: 'Delete Red' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Red') }))
     const ask = await screen.findByRole('alertdialog')
-    expect(within(ask).getByText('Delete "Red"? This will remove it from 2 products.')).toBeTruthy()
+    expect(within(ask).getByText(readAs('Delete "Red"? This will remove it from 2 products.'))).toBeTruthy()
     fireEvent.click(within(ask).getByRole('button', { name: 'Delete' }))
-    await waitFor(() => { expect(screen.queryByRole('button', { name: 'Delete Red' })).toBeNull() })
+    await waitFor(() => { expect(screen.queryByRole('button', { name: readAs('Delete Red') })).toBeNull() })
     expect(data.products.filter((item) => item.tagItemIds.includes(21))).toEqual([])
   })
 
   it('keeps the question open with the fallback text when deleting an attribute is lost', async () => {
     const data = show(http.delete(at('/custom-tags/2'), () => HttpResponse.error()))
-    fireEvent.click(await screen.findByRole('button', { name: 'Delete Colour' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Colour') }))
     const ask = await screen.findByRole('alertdialog')
-    expect(within(ask).getByText('Delete attribute "Colour" and all its items? This will remove it from 2 products.')).toBeTruthy()
+    expect(within(ask).getByText(readAs('Delete attribute "Colour" and all its items? This will remove it from 2 products.'))).toBeTruthy()
     fireEvent.click(within(ask).getByRole('button', { name: 'Delete' }))
     expect(await within(ask).findByText('Failed to delete attribute')).toBeTruthy()
     expect(data.tags.map((tag) => tag.description)).toContain('Colour')
@@ -166,7 +167,7 @@ describe('the attributes page', { timeout: 30_000 }, () => {
       http.delete(at('/custom-tags/1/items/13'), lost),
       async () => {
         await expand('Size')
-        fireEvent.click(await screen.findByRole('button', { name: 'Delete L' }))
+        fireEvent.click(await screen.findByRole('button', { name: readAs('Delete L') }))
         fireEvent.click(within(await screen.findByRole('alertdialog')).getByRole('button', { name: 'Delete' }))
       },
     ],

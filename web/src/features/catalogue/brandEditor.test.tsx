@@ -4,6 +4,7 @@ import { describe, expect, it } from 'vitest'
 import { fakeRoutes, serveFakeService, service } from '../../test/service.ts'
 import { BrandEditorDialog } from './BrandEditorDialog.tsx'
 import { catalogueData, catalogueRoutes, type CatalogueData } from './fakeRoutes.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 
@@ -47,7 +48,7 @@ describe('the brand editor', () => {
     expect(screen.getByLabelText<HTMLInputElement>('Taxable').checked).toBe(false)
     fireEvent.click(online)
     fireEvent.click(screen.getByRole('button', { name: 'Save Changes' }))
-    await screen.findByText('This will update settings for 2 products under "Tee shirt". Continue?', {}, Patient)
+    await screen.findByText(readAs('This will update settings for 2 products under "Tee shirt". Continue?'), {}, Patient)
     fireEvent.click(screen.getByRole('button', { name: 'Continue' }))
     await waitFor(() => { expect(data.writes.filter((write) => write.path === '/brands/7')).toHaveLength(1) }, Patient)
     expect(data.writes.find((write) => write.path === '/brands/7')?.body).toEqual({ code: 'TEE', description: 'Tee shirt', manufacturerId: 1, categoryId: 3, online: false })

@@ -7,6 +7,7 @@ import { ToastList } from '../../test/ToastList.tsx'
 import { BrandImagesCard } from './BrandImagesCard.tsx'
 import { BrandDefaultImage, BrandDefaultImageMap } from './brandRecords.ts'
 import { catalogueData, catalogueRoutes } from './fakeRoutes.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -30,7 +31,7 @@ function show(...overrides: HttpHandler[]) {
   return data
 }
 
-const imageOf = async (code: string) => screen.findByRole('listitem', { name: `Image of ${code}` })
+const imageOf = async (code: string) => screen.findByRole('listitem', { name: readAs(`Image of ${code}`) })
 
 describe('the brand default image readers', () => {
   it.each([
@@ -56,8 +57,8 @@ describe('the brand images', { timeout: 20_000 }, () => {
     const data = show()
     expect(within(await imageOf('TEE-S')).getByText('Brand default image')).toBeTruthy()
     fireEvent.click(within(await imageOf('TEE-M')).getByRole('button', { name: 'Set as brand default' }))
-    await waitFor(() => { expect(within(screen.getByRole('listitem', { name: 'Image of TEE-M' })).queryByText('Brand default image')).not.toBeNull() })
-    expect(within(screen.getByRole('listitem', { name: 'Image of TEE-S' })).getByRole('button', { name: 'Set as brand default' })).toBeTruthy()
+    await waitFor(() => { expect(within(screen.getByRole('listitem', { name: readAs('Image of TEE-M') })).queryByText('Brand default image')).not.toBeNull() })
+    expect(within(screen.getByRole('listitem', { name: readAs('Image of TEE-S') })).getByRole('button', { name: 'Set as brand default' })).toBeTruthy()
     expect(data.writes.filter((write) => write.path === '/brands/7/default-image').map((write) => write.body)).toEqual([{ productImageId: 32 }])
   })
 
@@ -70,7 +71,7 @@ describe('the brand images', { timeout: 20_000 }, () => {
     const ask = await screen.findByRole('alertdialog')
     expect(within(ask).getByText('Remove this image?')).toBeTruthy()
     fireEvent.click(within(ask).getByRole('button', { name: 'Remove' }))
-    await waitFor(() => { expect(screen.queryByRole('listitem', { name: 'Image of TEE-M' })).toBeNull() })
+    await waitFor(() => { expect(screen.queryByRole('listitem', { name: readAs('Image of TEE-M') })).toBeNull() })
     expect(screen.getByText('Brand Images (1)')).toBeTruthy()
     expect(data.images.images.map((image) => image.id)).not.toContain(32)
     expect(data.images.images.map((image) => image.id)).toContain(31)

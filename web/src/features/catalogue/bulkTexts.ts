@@ -1,5 +1,6 @@
 import { plural } from '../../shared/format/formatters.ts'
 import type { SettingFlag } from './productService.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export const SettingChoices: readonly { key: SettingFlag; label: string }[] = [
   { key: 'taxable', label: 'Taxable' },
@@ -40,9 +41,9 @@ export const SettingsFailedText = 'Settings update failed — please try again.'
 export const MergeFailedText = 'Merge failed — please try again.'
 
 export function mergedText(sources: readonly { description: string }[], target: { description: string }, stockTransferred: number | null): string {
-  const source = sources.length === 1 ? `"${sources[0].description}"` : `${String(sources.length)} products`
+  const source = sources.length === 1 ? `"${isolatedText(sources[0].description)}"` : `${String(sources.length)} products`
   const units = stockTransferred ?? 0
-  return `${source} merged into "${target.description}" — ${String(units)} unit${units === 1 ? '' : 's'} transferred.`
+  return `${source} merged into "${isolatedText(target.description)}" — ${String(units)} unit${units === 1 ? '' : 's'} transferred.`
 }
 
 export const bulkDeleteQuestion = (count: number): string =>

@@ -7,6 +7,7 @@ import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts
 import { ToastList } from '../../test/ToastList.tsx'
 import { catalogueData, catalogueRoutes } from './fakeRoutes.ts'
 import { ProductsScreen } from './ProductsScreen.tsx'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 // Whole screens over the fake service: slow on a busy machine.
@@ -30,8 +31,8 @@ function show() {
 describe('the products page', { timeout: 20_000 }, () => {
   it('reports a bulk setting whose list reload fails as done, with the refresh warning, and keeps the rows', async () => {
     const data = show()
-    fireEvent.click(await screen.findByLabelText('Select Bread loaf'))
-    fireEvent.click(screen.getByLabelText('Select Sugar 1kg'))
+    fireEvent.click(await screen.findByLabelText(readAs('Select Bread loaf')))
+    fireEvent.click(screen.getByLabelText(readAs('Select Sugar 1kg')))
     fireEvent.click(within(screen.getByRole('toolbar', { name: 'Selected products' })).getByRole('button', { name: 'Settings' }))
     const dialog = await screen.findByRole('dialog')
     fireEvent.click(within(within(dialog).getByRole('group', { name: 'Online' })).getByLabelText('Apply ON'))

@@ -3,6 +3,7 @@ import { fireEvent, render, screen } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { ProductRowMenu } from './ProductRowMenu.tsx'
 import { CatalogueWording, StockListWording } from './rowMenuWording.ts'
+import { readAs } from '../../test/isolation.ts'
 
 const milk = { id: 101, description: 'Milk 1L', active: true, costPrice: 900 }
 const prices = { seeCost: true, cost: false, prices: true }
@@ -14,7 +15,7 @@ function open(menu: Parameters<typeof ProductRowMenu>[0]): string[] {
       <ProductRowMenu {...menu} />
     </QueryClientProvider>,
   )
-  fireEvent.keyDown(screen.getByRole('button', { name: 'Actions for Milk 1L' }), { key: 'Enter' })
+  fireEvent.keyDown(screen.getByRole('button', { name: readAs('Actions for Milk 1L') }), { key: 'Enter' })
   return screen.getAllByRole('menuitem').map((item) => item.textContent)
 }
 
@@ -34,7 +35,7 @@ describe('a row menu', () => {
   ])('asks before deleting in its own words', (wording, question) => {
     open({ product: milk, wording, canDelete: true, prices: null, onView: () => undefined, onEdit: () => undefined })
     fireEvent.click(screen.getByRole('menuitem', { name: 'Delete Product' }))
-    expect(screen.getByText(question)).toBeTruthy()
+    expect(screen.getByText(readAs(question))).toBeTruthy()
   })
 
   it('is one plain button until pressed, then opens its menu for that row', () => {
@@ -43,11 +44,11 @@ describe('a row menu', () => {
         <ProductRowMenu product={milk} canDelete={false} prices={null} onView={() => undefined} onEdit={() => undefined} />
       </QueryClientProvider>,
     )
-    const button = screen.getByRole('button', { name: 'Actions for Milk 1L' })
+    const button = screen.getByRole('button', { name: readAs('Actions for Milk 1L') })
     expect(button.getAttribute('aria-expanded')).toBeNull()
     expect(button.querySelector('svg')).toBeNull()
     fireEvent.click(button)
-    expect(screen.getByRole('button', { name: 'Actions for Milk 1L' }).getAttribute('aria-expanded')).toBe('true')
+    expect(screen.getByRole('button', { name: readAs('Actions for Milk 1L') }).getAttribute('aria-expanded')).toBe('true')
     expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual(['View Details', 'Edit Product'])
   })
 })

@@ -4,6 +4,7 @@ import type { ExpenseCategory } from './expenseService.ts'
 import type { ConsumableLine } from './consumableForm.ts'
 import { categoryColumn } from './categoryColumn.tsx'
 import { ExpenseLineTable, type LineColumn } from './ExpenseLineTable.tsx'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface Props {
   lines: readonly ConsumableLine[]
@@ -33,7 +34,7 @@ export function ConsumableLinesTable({ lines, categories, locked, money, onChang
       columns={columns}
       className="kit-table expense-lines"
       keyOf={(line) => line.productId}
-      nameOf={(line) => line.name}
+      nameOf={(line) => isolatedText(line.name)}
       locked={locked}
       removable={() => true}
       onChange={onChange}

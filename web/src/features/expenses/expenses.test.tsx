@@ -18,6 +18,7 @@ import { NewExpenseDialog } from './NewExpenseDialog.tsx'
 import { ExpenseLinesEditor } from './ExpenseLinesEditor.tsx'
 import { ExpensesTab } from './ExpensesTab.tsx'
 import { expenseData, expenseRoutes } from './fakeRoutes.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 
@@ -177,7 +178,7 @@ describe('recording consumable use', () => {
     const bleach = await within(dialog).findByRole('button', { name: /Bleach 5L/ })
     expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: /Bin liners/ }).disabled).toBe(true)
     fireEvent.click(bleach)
-    expect(within(dialog).getByLabelText<HTMLInputElement>('Quantity of Bleach 5L').value).toBe('1')
+    expect(within(dialog).getByLabelText<HTMLInputElement>(readAs('Quantity of Bleach 5L')).value).toBe('1')
     expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: /^Bleach 5L/ }).disabled).toBe(true)
     fireEvent.change(within(dialog).getByLabelText('Store'), { target: { value: '2' } })
     expect(within(dialog).getByText('No products added yet.')).toBeTruthy()
@@ -321,7 +322,7 @@ describe('an expense or a consumable use without an answer', () => {
     fireEvent.change(within(dialog).getByLabelText('Remarks'), { target: { value: 'Cleaning' } })
     fireEvent.change(within(dialog).getByLabelText('Find product'), { target: { value: 'b' } })
     fireEvent.click(await within(dialog).findByRole('button', { name: /Bleach 5L/ }))
-    fireEvent.change(within(dialog).getByLabelText('Quantity of Bleach 5L'), { target: { value: '2' } })
+    fireEvent.change(within(dialog).getByLabelText(readAs('Quantity of Bleach 5L')), { target: { value: '2' } })
   }
 
   const cases: { write: string; cut: OnceCut }[] = [

@@ -6,6 +6,7 @@ import { acceptableQuantity, boxesInUse, boxIdentifier, boxText, checkResult, co
 import type { PanelProps } from './panelProps.ts'
 import { ShortagesDialog } from './ShortagesDialog.tsx'
 import { useLineEntries } from './useLineEntries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelProps) {
   const [box, setBox] = useState(() => highestBox(invoice))
@@ -63,7 +64,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
                   <div className="fulfilment-entry">
                     <Input
                       type="number"
-                      aria-label={`Physical count for ${line.description}`}
+                      aria-label={`Physical count for ${isolatedText(line.description)}`}
                       value={entries.value(line.id)}
                       onChange={(event) => { entries.set(line.id, event.target.value); }}
                     />

@@ -7,6 +7,7 @@ import { acceptableQuantity, batchIdentifier, FulfilmentTexts, outstanding } fro
 import type { PanelProps } from './panelProps.ts'
 import { LineCells } from './LineCells.tsx'
 import { useLineEntries } from './useLineEntries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const firstBatch = (invoice: FulfilmentInvoice): string => String(invoice.batchNo ?? invoice.batches.at(0)?.batchNo ?? '')
 
@@ -72,7 +73,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
                   <div className="fulfilment-entry">
                     <Input
                       type="number"
-                      aria-label={`Pick quantity for ${line.description}`}
+                      aria-label={`Pick quantity for ${isolatedText(line.description)}`}
                       value={entries.value(line.id)}
                       onChange={(event) => { entries.set(line.id, event.target.value); }}
                     />

@@ -15,6 +15,7 @@ import { savedInvoiceAddress } from './savedInvoice.ts'
 import { FulfilmentInvoiceReply, type FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { fulfilmentSheetHtml, printFulfilmentSheet } from './fulfilmentPrint.ts'
 import { acceptableQuantity, boxIdentifier, checkResult, completion, workingMode } from './fulfilmentRules.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 
@@ -129,19 +130,19 @@ const show = (data: FulfilmentFakeData, invoiceId: string, mode: string | null, 
   showScreen(data, <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} actions={actions} />)
 }
 
-const pickRow = (name: string): HTMLElement => screen.getByRole('spinbutton', { name: `Pick quantity for ${name}` }).closest('tr') as HTMLElement
+const pickRow = (name: string): HTMLElement => screen.getByRole('spinbutton', { name: readAs(`Pick quantity for ${name}`) }).closest('tr') as HTMLElement
 
 describe('a fulfilment invoice', () => {
   it('records a pick with the shown revision and clears the entry', async () => {
     const data = fulfilmentFakeData()
     show(data, '501', 'picking')
     await screen.findByText('Rice 50kg')
-    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '3' } })
+    fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') }), { target: { value: '3' } })
     fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
     await screen.findByText('Pick recorded. POS stock availability has not changed.')
     expect(data.fulfilmentInvoices[0].items[0].picked).toBe(3)
     expect(data.fulfilmentInvoices[0].revision).toBe(2)
-    expect(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' })).toHaveProperty('value', '')
+    expect(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') })).toHaveProperty('value', '')
   })
 
   it('reloads the latest version when a step meets a changed invoice', async () => {
@@ -151,12 +152,12 @@ describe('a fulfilment invoice', () => {
     // Another device picked meanwhile.
     data.fulfilmentInvoices[0].items[1].picked = 6
     data.fulfilmentInvoices[0].revision = 5
-    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '2' } })
+    fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') }), { target: { value: '2' } })
     fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
     await screen.findByText('This invoice changed. The latest version has been loaded. Review it before saving again.')
     expect(data.fulfilmentInvoices[0].items[0].picked).toBe(0)
     expect(within(pickRow('Palm oil 5L')).getAllByRole('cell')[2].textContent).toBe('6')
-    expect(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' })).toHaveProperty('value', '')
+    expect(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') })).toHaveProperty('value', '')
   })
 
   it('closes the invoice when the changed version cannot be loaded', async () => {
@@ -165,7 +166,7 @@ describe('a fulfilment invoice', () => {
     await screen.findByText('Rice 50kg')
     data.fulfilmentInvoices[0].revision = 9
     service.use(http.get(at('/sales/fulfilment/invoices/501'), () => HttpResponse.json({ status: 503, title: 'Down' }, { status: 503 })))
-    fireEvent.change(screen.getByRole('spinbutton', { name: 'Pick quantity for Rice 50kg' }), { target: { value: '1' } })
+    fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') }), { target: { value: '1' } })
     fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
     await screen.findByText('This invoice changed, but its latest version could not be loaded. Reopen the invoice before saving again.')
     await waitFor(() => {
@@ -176,7 +177,7 @@ describe('a fulfilment invoice', () => {
   it('after a changed invoice is reloaded, shows no check result from before: the blind check hides another device\'s count', async () => {
     const data = fulfilmentFakeData()
     show(data, '502', 'checking')
-    const count = await screen.findByRole('spinbutton', { name: 'Physical count for Flour 10kg' })
+    const count = await screen.findByRole('spinbutton', { name: readAs('Physical count for Flour 10kg') })
     fireEvent.change(count, { target: { value: '3' } })
     fireEvent.click(screen.getByRole('button', { name: 'Save count' }))
     await screen.findByText('Match — counted 3; required 3')

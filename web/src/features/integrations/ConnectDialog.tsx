@@ -10,6 +10,7 @@ import { saveConnection, SaveFailedText, useReloadIntegrations } from './integra
 import type { IntegrationRecord } from './integrationService.ts'
 import { KeyShownOnce } from './KeyShownOnce.tsx'
 import { configToSend, connectProblem, formValues, type ConfigValues } from './secretConfig.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface ConnectDialogProps {
   category: CategoryId
@@ -60,7 +61,7 @@ export function ConnectDialog({ category, editing, known, onClose }: ConnectDial
     try {
       const draft = { category: entry.category, catalogId: entry.id, name: entry.name, config: configToSend(entry, values), scopes: entry.permissions ? scopes : [] }
       const saved = await saveConnection(draft, editing, known, reload)
-      showToast(editing ? `${entry.name} updated` : `${entry.name} connected`, 'success')
+      showToast(editing ? `${isolatedText(entry.name)} updated` : `${isolatedText(entry.name)} connected`, 'success')
       if (saved.generatedApiKey) {
         setIssued(saved.generatedApiKey)
         setStep('issued')

@@ -9,6 +9,7 @@ import { useReloadIntegrations } from './integrationQueries.ts'
 import { IntegrationService, type IntegrationRecord } from './integrationService.ts'
 import { KeyShownOnce } from './KeyShownOnce.tsx'
 import { maskedKey } from './secretConfig.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 type Asking = 'rotate' | 'disconnect' | null
 
@@ -83,7 +84,7 @@ export function IntegrationCard({ record, onEdit }: { record: IntegrationRecord;
         onClose={() => { setAsking(null) }}
         onConfirm={() => void rotate()}
         title="Rotate API key"
-        message={`Rotate the API key for ${name}? The current key will stop working immediately.`}
+        message={`Rotate the API key for ${isolatedText(name)}? The current key will stop working immediately.`}
         confirmLabel="Rotate key"
         loading={flight.busy}
       />
@@ -92,7 +93,7 @@ export function IntegrationCard({ record, onEdit }: { record: IntegrationRecord;
         onClose={() => { setAsking(null) }}
         onConfirm={() => void disconnect()}
         title="Disconnect"
-        message={`Disconnect ${name}? This cannot be undone.`}
+        message={`Disconnect ${isolatedText(name)}? This cannot be undone.`}
         confirmLabel="Disconnect"
         loading={flight.busy}
       />

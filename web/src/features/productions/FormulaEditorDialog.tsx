@@ -7,6 +7,7 @@ import { quantityText } from '../../shared/format/formatters.ts'
 import { candidateLabel, canSaveDraft, formulaBody, withMaterial, withoutMaterial, type FormulaDraft } from './formulaRules.ts'
 import { ProductionService, type Candidate, type FormulaBody } from './productionService.ts'
 import { formulaKeys } from './queryKeys.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface Props {
   // The formula's product and name when it exists; a new formula has none.
@@ -80,7 +81,7 @@ export function FormulaEditorDialog({ existing, initial, busy, error, onSave, on
               {draft.materials.map((material) => (
                 <li key={material.productId}>
                   <span><bdi>{material.description}</bdi> — {quantityText(material.quantity)} {material.unit}</span>
-                  <Button variant="ghost" size="sm" disabled={busy} onClick={() => { setDraft(withoutMaterial(draft, material.productId)) }} aria-label={`Remove ${material.description}`}>Remove</Button>
+                  <Button variant="ghost" size="sm" disabled={busy} onClick={() => { setDraft(withoutMaterial(draft, material.productId)) }} aria-label={`Remove ${isolatedText(material.description)}`}>Remove</Button>
                 </li>
               ))}
             </ul>

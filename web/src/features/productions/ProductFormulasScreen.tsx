@@ -8,6 +8,7 @@ import { candidateLabel, distinctMaterials, formulaMatches, materialsText, outpu
 import { ProductionService, type FormulaBody, type ProductFormula } from './productionService.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
 import { formulaKeys } from './queryKeys.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './productions.css'
 
 // The recipes of light manufacturing: what raw materials, in which
@@ -52,8 +53,8 @@ export function ProductFormulasScreen() {
           ]}
           actions={(formula) => (
             <>
-              <Button size="sm" onClick={() => { open(formula) }} aria-label={`Edit ${formula.description}`}>Edit</Button>
-              <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void remove(formula)} aria-label={`Delete ${formula.description}`}>Delete</Button>
+              <Button size="sm" onClick={() => { open(formula) }} aria-label={`Edit ${isolatedText(formula.description)}`}>Edit</Button>
+              <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void remove(formula)} aria-label={`Delete ${isolatedText(formula.description)}`}>Delete</Button>
             </>
           )}
           emptyText={search.trim() === '' ? 'No product formulas yet.' : 'No formulas match this search.'}

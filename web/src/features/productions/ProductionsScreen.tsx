@@ -17,6 +17,7 @@ import { useBatchCreation } from './useBatchCreation.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
 import { productionKeys } from './queryKeys.ts'
 import { StartBatchDialog } from './StartBatchDialog.tsx'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './productions.css'
 
 type Open = { kind: 'new' } | { kind: 'view' | 'start' | 'finalise'; batch: ProductionBatch } | null
@@ -45,7 +46,7 @@ export function ProductionsScreen() {
   }
   const cancel = async (batch: ProductionBatch) => {
     setNotice(null)
-    if (await askConfirm('Cancel production batch', `Cancel ${batch.batchNo}? No stock has been issued while it is pending.`, 'Cancel batch'))
+    if (await askConfirm('Cancel production batch', `Cancel ${isolatedText(batch.batchNo)}? No stock has been issued while it is pending.`, 'Cancel batch'))
       await page.run({ operation: () => ProductionService.cancelProduction({ params: batch.id }), success: 'Production batch cancelled.', failure: BatchActionFailedText })
   }
   const status = notice ?? page.status
@@ -70,15 +71,15 @@ export function ProductionsScreen() {
           ]}
           actions={(batch) => (
             <>
-              <Button size="sm" variant="ghost" onClick={() => { show({ kind: 'view', batch }) }} aria-label={`View ${batch.batchNo}`}>View</Button>
+              <Button size="sm" variant="ghost" onClick={() => { show({ kind: 'view', batch }) }} aria-label={`View ${isolatedText(batch.batchNo)}`}>View</Button>
               {batch.statusId === BatchStatus.pending && (
                 <>
-                  <Button size="sm" onClick={() => { show({ kind: 'start', batch }) }} aria-label={`Start ${batch.batchNo}`}>Start</Button>
-                  <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void cancel(batch)} aria-label={`Cancel ${batch.batchNo}`}>Cancel</Button>
+                  <Button size="sm" onClick={() => { show({ kind: 'start', batch }) }} aria-label={`Start ${isolatedText(batch.batchNo)}`}>Start</Button>
+                  <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void cancel(batch)} aria-label={`Cancel ${isolatedText(batch.batchNo)}`}>Cancel</Button>
                 </>
               )}
               {batch.statusId === BatchStatus.inProgress && (
-                <Button size="sm" variant="primary" onClick={() => { show({ kind: 'finalise', batch }) }} aria-label={`Finalise ${batch.batchNo}`}>Finalise</Button>
+                <Button size="sm" variant="primary" onClick={() => { show({ kind: 'finalise', batch }) }} aria-label={`Finalise ${isolatedText(batch.batchNo)}`}>Finalise</Button>
               )}
             </>
           )}

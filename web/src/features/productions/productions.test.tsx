@@ -7,6 +7,7 @@ import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts
 import { productionData, productionRoutes, type ProductionData } from './fakeRoutes.ts'
 import { ProductFormulasScreen } from './ProductFormulasScreen.tsx'
 import { ProductionsScreen } from './ProductionsScreen.tsx'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -75,11 +76,11 @@ describe('product formulas', { timeout: 20_000 }, () => {
 
   it('edits a saved formula as the service holds it, its product fixed, and shows a refused save in the dialog', async () => {
     const data = show(ProductFormulasScreen)
-    fireEvent.click(await screen.findByRole('button', { name: 'Edit Bread loaf' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Edit Bread loaf') }))
     // The editor takes the place of the loading dialog once the formula is read.
     await screen.findByLabelText('Output quantity')
     const dialog = screen.getByRole('dialog', { name: 'Formula for Bread loaf · BRD-L' })
-    expect(within(dialog).getByRole('button', { name: 'Remove Yeast' })).toBeTruthy()
+    expect(within(dialog).getByRole('button', { name: readAs('Remove Yeast') })).toBeTruthy()
     expect(within(dialog).queryByLabelText('Finished product')).toBeNull()
     service.use(http.put(at('/production/formulas'), () => HttpResponse.json({ status: 409, title: 'Flour is no longer a raw material.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })))
     type(dialog, 'Output quantity', '8')
@@ -90,7 +91,7 @@ describe('product formulas', { timeout: 20_000 }, () => {
 
   it('deletes a formula once the question is answered', async () => {
     const data = show(ProductFormulasScreen)
-    fireEvent.click(await screen.findByRole('button', { name: 'Delete Bread loaf' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Bread loaf') }))
     const question = await screen.findByRole('alertdialog', { name: 'Delete formula' })
     expect(within(question).getByText('Delete the formula for Bread loaf · BRD-L? Existing production batches will remain unchanged.')).toBeTruthy()
     fireEvent.click(within(question).getByRole('button', { name: 'Delete' }))
@@ -101,7 +102,7 @@ describe('product formulas', { timeout: 20_000 }, () => {
 
   it('says in its own words that a delete failed when no answer came', async () => {
     const data = show(ProductFormulasScreen, undefined, http.delete(at('/production/formulas/201'), () => HttpResponse.error()))
-    fireEvent.click(await screen.findByRole('button', { name: 'Delete Bread loaf' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Bread loaf') }))
     fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Delete formula' })).getByRole('button', { name: 'Delete' }))
     await screen.findByText('Unable to delete the formula.')
     expect(data.formulas).toHaveLength(1)
@@ -164,15 +165,15 @@ describe('production batches', { timeout: 20_000 }, () => {
 
   it('starts a pending batch from the first store', async () => {
     const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending', yield: null }) })
-    fireEvent.click(await screen.findByRole('button', { name: 'Start PRD-0008' }))
-    const dialog = await screen.findByRole('dialog', { name: 'Start PRD-0008' })
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Start PRD-0008') }))
+    const dialog = await screen.findByRole('dialog', { name: readAs('Start PRD-0008') })
     expect(within(dialog).getByText('Raw materials will be issued from this store.')).toBeTruthy()
     await within(dialog).findByRole('option', { name: 'Main Store' })
     expect(within(dialog).getByLabelText('Material store')).toHaveProperty('value', '1')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Start production' }))
     await screen.findByText('Production started.')
     expect(data.starts).toEqual([{ id: 8, storeId: 1 }])
-    await screen.findByRole('button', { name: 'Finalise PRD-0008' })
+    await screen.findByRole('button', { name: readAs('Finalise PRD-0008') })
   })
 
   it('after a lost finalise reply reads the batch back, finds it finalised and sends nothing again', async () => {
@@ -180,8 +181,8 @@ describe('production batches', { timeout: 20_000 }, () => {
       fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress', yield: null, items: [{ ...fake.batches[0].items[0], id: 81, plannedQuantity: 10, actualQuantity: null }] })
       fake.dropReplies.push('POST /production/:id/finalize')
     })
-    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
-    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Finalise PRD-0008') }))
+    const dialog = await screen.findByRole('dialog', { name: readAs('Finalise PRD-0008') })
     const output = within(dialog).getByLabelText('Bread loaf actual output (Pcs)')
     expect(output).toHaveProperty('value', '10')
     await within(dialog).findByRole('option', { name: 'Warehouse' })
@@ -189,7 +190,7 @@ describe('production batches', { timeout: 20_000 }, () => {
     fireEvent.change(output, { target: { value: '9.5' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
     await screen.findByText('Production finalized.')
-    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
+    expect(screen.queryByRole('button', { name: readAs('Finalise PRD-0008') })).toBeNull()
     expect(data.finalisations).toEqual([{ id: 8, storeId: 3, outputs: [{ productionStockId: 81, quantity: 9.5 }] }])
     expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
   })
@@ -207,14 +208,14 @@ describe('production batches', { timeout: 20_000 }, () => {
         return HttpResponse.json({ status: 409, title: 'Only a production batch in progress can be finalized.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })
       }),
     )
-    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
-    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Finalise PRD-0008') }))
+    const dialog = await screen.findByRole('dialog', { name: readAs('Finalise PRD-0008') })
     await within(dialog).findByRole('option', { name: 'Main Store' })
     fireEvent.change(within(dialog).getByLabelText('Bread loaf actual output (Pcs)'), { target: { value: '9.5' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
     await screen.findByText('Production finalized.')
     expect(screen.queryByText('Only a production batch in progress can be finalized.')).toBeNull()
-    expect(screen.queryByRole('button', { name: 'Finalise PRD-0008' })).toBeNull()
+    expect(screen.queryByRole('button', { name: readAs('Finalise PRD-0008') })).toBeNull()
     expect(data.finalisations).toHaveLength(1)
   })
 
@@ -222,16 +223,16 @@ describe('production batches', { timeout: 20_000 }, () => {
     const fake: { data?: ProductionData } = {}
     const inProgress = (data: ProductionData) => { data.batches.push({ ...data.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) }
     fake.data = show(ProductionsScreen, inProgress, http.get(at('/production'), () => HttpResponse.json({ success: true, data: fake.data?.batches.map((batch) => ({ ...batch, items: [] })) })))
-    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
-    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Finalise PRD-0008') }))
+    const dialog = await screen.findByRole('dialog', { name: readAs('Finalise PRD-0008') })
     expect(await within(dialog).findByLabelText('Bread loaf actual output (Pcs)')).toHaveProperty('value', '20')
   })
 
   it('shows the service\'s refusal of a finalise in the dialog', async () => {
     show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 1, status: 'InProgress' }) })
     service.use(http.post(at('/production/8/finalize'), () => HttpResponse.json({ status: 409, title: 'Not enough stock in the store.' }, { status: 409, headers: { 'Content-Type': 'application/problem+json' } })))
-    fireEvent.click(await screen.findByRole('button', { name: 'Finalise PRD-0008' }))
-    const dialog = await screen.findByRole('dialog', { name: 'Finalise PRD-0008' })
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Finalise PRD-0008') }))
+    const dialog = await screen.findByRole('dialog', { name: readAs('Finalise PRD-0008') })
     await within(dialog).findByRole('option', { name: 'Main Store' })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
     await within(dialog).findByText('Not enough stock in the store.')
@@ -239,13 +240,13 @@ describe('production batches', { timeout: 20_000 }, () => {
 
   it('cancels a pending batch after the question, and views a batch with its items', async () => {
     const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) })
-    fireEvent.click(await screen.findByRole('button', { name: 'Cancel PRD-0008' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Cancel PRD-0008') }))
     const question = await screen.findByRole('alertdialog', { name: 'Cancel production batch' })
-    expect(within(question).getByText('Cancel PRD-0008? No stock has been issued while it is pending.')).toBeTruthy()
+    expect(within(question).getByText(readAs('Cancel PRD-0008? No stock has been issued while it is pending.'))).toBeTruthy()
     fireEvent.click(within(question).getByRole('button', { name: 'Cancel batch' }))
     await screen.findByText('Production batch cancelled.')
     expect(data.batches[1].statusId).toBe(3)
-    fireEvent.click(screen.getByRole('button', { name: 'View PRD-0007' }))
+    fireEvent.click(screen.getByRole('button', { name: readAs('View PRD-0007') }))
     const view = await screen.findByRole('dialog', { name: 'Production PRD-0007' })
     expect(within(view).getByRole('row', { name: 'Output BRD-L Bread loaf 20 Pcs 19 Pcs' })).toBeTruthy()
     expect(within(view).getByRole('row', { name: 'Material FLR Flour 7.5 Kg 7.5 Kg' })).toBeTruthy()
@@ -253,10 +254,10 @@ describe('production batches', { timeout: 20_000 }, () => {
 
   it('says in its own words that a cancel failed when no answer came', async () => {
     show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) }, http.post(at('/production/8/cancel'), () => HttpResponse.error()))
-    fireEvent.click(await screen.findByRole('button', { name: 'Cancel PRD-0008' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Cancel PRD-0008') }))
     fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
     await screen.findByText('Unable to update the production batch.')
-    expect(screen.getByRole('button', { name: 'Start PRD-0008' })).toBeTruthy()
+    expect(screen.getByRole('button', { name: readAs('Start PRD-0008') })).toBeTruthy()
   })
 
   it('says so when the batches cannot be loaded', async () => {

@@ -14,7 +14,7 @@ import { useNotificationHub } from './useNotificationHub.ts'
 
 function StatusBar() {
   const outlet = BusinessContext.getCurrentOutletName()
-  return outlet ? <footer className="status-bar">{`${outlet} | App v${ClientVersion}`}</footer> : null
+  return outlet ? <footer className="status-bar"><bdi>{outlet}</bdi>{` | App v${ClientVersion}`}</footer> : null
 }
 
 export function AppShell({ headerMenuItems }: { headerMenuItems?: ReactNode }) {

@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 // Deleting a user group or a designation; a refusal stays inside the dialog.
 export function DeleteRecordDialog({ title, name, run, done, onClose }: { title: string; name: string; run: () => Promise<unknown>; done: () => void; onClose: () => void }) {
@@ -22,5 +23,5 @@ export function DeleteRecordDialog({ title, name, run, done, onClose }: { title:
       setBusy(false)
     }
   }
-  return <ConfirmDialog open onClose={onClose} onConfirm={() => void confirm()} title={title} message={`Delete "${name}"? This cannot be undone.`} confirmLabel="Delete" loading={busy} error={error} />
+  return <ConfirmDialog open onClose={onClose} onConfirm={() => void confirm()} title={title} message={`Delete "${isolatedText(name)}"? This cannot be undone.`} confirmLabel="Delete" loading={busy} error={error} />
 }

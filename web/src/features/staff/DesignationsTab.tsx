@@ -15,6 +15,7 @@ import { useSubmission } from './useSubmission.ts'
 import type { Designation } from './staffReaders.ts'
 import { StaffService } from './staffService.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 function DesignationDialog({ designation, onClose }: { designation: Designation | null; onClose: () => void }) {
   const stale = useStaffStaleness()
@@ -71,7 +72,7 @@ export function DesignationsTab() {
       header: <span className="kit-visually-hidden">Actions</span>,
       render: (row) => (
         <span className="staff-row-buttons">
-          <Button size="sm" aria-label={`Roles of ${row.description}`} onClick={() => { setEditing({ kind: 'roles', designation: row }) }}>Roles</Button>
+          <Button size="sm" aria-label={`Roles of ${isolatedText(row.description)}`} onClick={() => { setEditing({ kind: 'roles', designation: row }) }}>Roles</Button>
           <RecordButtons onEdit={() => { setEditing({ kind: 'edit', designation: row }) }} onDelete={() => { setEditing({ kind: 'delete', designation: row }) }} />
         </span>
       ),

@@ -8,6 +8,7 @@ import { driverJobMatches } from './conductModel.ts'
 import { useDriverJobs } from './conductQueries.ts'
 import type { DriverJob } from './conductService.ts'
 import { CompleteDriverJobDialog, NewDriverJobDialog } from './DriverJobDialogs.tsx'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './staff.css'
 
 type Dialog = { kind: 'new' } | { kind: 'complete'; job: DriverJob } | null
@@ -26,7 +27,7 @@ export function DriverJobsScreen() {
     {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
-      render: (row) => (row.endDate ? null : <Button size="sm" aria-label={`Complete: ${row.description}`} onClick={() => { setDialog({ kind: 'complete', job: row }) }}>Complete</Button>),
+      render: (row) => (row.endDate ? null : <Button size="sm" aria-label={`Complete: ${isolatedText(row.description)}`} onClick={() => { setDialog({ kind: 'complete', job: row }) }}>Complete</Button>),
     },
   ]
   return (

@@ -10,6 +10,7 @@ import { useConductRights } from './conductRights.ts'
 import { ConductService, type Infraction } from './conductService.ts'
 import { NewInfractionDialog, ResolveInfractionDialog } from './InfractionDialogs.tsx'
 import { britishDate } from './staffModel.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './staff.css'
 
 const StepLabels: Record<InfractionStep, string> = { notify: 'Mark notified', review: 'Review', resolve: 'Resolve' }
@@ -52,7 +53,7 @@ export function InfractionsScreen() {
       render: (row) => (
         <span className="staff-row-buttons">
           {infractionSteps(row, rights.reviewInfractions).map((which) => (
-            <Button key={which} size="sm" disabled={flight.busy} aria-label={`${StepLabels[which]}: ${row.staff}`} onClick={() => { step(row, which) }}>
+            <Button key={which} size="sm" disabled={flight.busy} aria-label={`${StepLabels[which]}: ${isolatedText(row.staff)}`} onClick={() => { step(row, which) }}>
               {StepLabels[which]}
             </Button>
           ))}

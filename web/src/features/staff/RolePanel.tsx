@@ -6,6 +6,7 @@ import { SearchBar } from '../../kit/SearchBar.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { everyRoleId, useRoleAssignment, visibleRoleGroups, type RoleAssignmentCalls } from './roleAssignment.ts'
 import type { RoleGroup } from './staffReaders.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface RolePanelProps {
   ownerName: string
@@ -83,7 +84,7 @@ export function RolePanel({ ownerName, catalogue, assigned: loaded, calls, onCha
         onConfirm={() => void confirmBulk()}
         variant={bulk === 'apply' ? 'primary' : 'danger'}
         title={bulk === 'apply' ? 'Apply All Roles' : 'Remove All Roles'}
-        message={bulk === 'apply' ? `Apply all available roles to ${ownerName}?` : `Remove all assigned roles from ${ownerName}?`}
+        message={bulk === 'apply' ? `Apply all available roles to ${isolatedText(ownerName)}?` : `Remove all assigned roles from ${isolatedText(ownerName)}?`}
         loading={roles.pending === 'all'}
       />
     </div>

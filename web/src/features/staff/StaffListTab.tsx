@@ -18,6 +18,7 @@ import { staffActionsOf, StaffActionLabels, type StaffRights } from './staffRigh
 import { staffPaths } from './staffPaths.ts'
 import type { StaffFilters } from './staffService.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const StatusTone = { Active: 'success', 'On Leave': 'warning', Disengaged: 'neutral' } as const
 
@@ -29,7 +30,7 @@ export function StaffStatusBadge({ staff }: { staff: StaffRecord }) {
 
 function RowActions({ staff, rights, start }: { staff: StaffRecord; rights: StaffRights; start: ReturnType<typeof useStaffActionDialogs>['start'] }) {
   return (
-    <Menu trigger={<IconButton size="sm" variant="ghost" label={`Actions for ${staff.fullName}`} icon={<EllipsisVertical size={16} />} />}>
+    <Menu trigger={<IconButton size="sm" variant="ghost" label={`Actions for ${isolatedText(staff.fullName)}`} icon={<EllipsisVertical size={16} />} />}>
       {staffActionsOf(staff, rights).map((action) => (
         <MenuItem key={action} onSelect={() => { start(action, staff) }}>{StaffActionLabels[action]}</MenuItem>
       ))}

@@ -11,6 +11,7 @@ import { localDate } from './conductModel.ts'
 import { useConductStaleness, useLogCategories } from './conductQueries.ts'
 import { ConductService, type LogCategory } from './conductService.ts'
 import { useSubmission } from './useSubmission.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export function NewLogDialog({ onClose }: { onClose: () => void }) {
   const stale = useConductStaleness()
@@ -93,7 +94,7 @@ export function CategoriesDialog({ onEdit, onClose }: { onEdit: (category: LogCa
           {categories.data.map((category) => (
             <li key={category.id}>
               <bdi>{category.description}</bdi>
-              <Button size="sm" variant="ghost" aria-label={`Edit ${category.description}`} onClick={() => { onEdit(category) }}>
+              <Button size="sm" variant="ghost" aria-label={`Edit ${isolatedText(category.description)}`} onClick={() => { onEdit(category) }}>
                 Edit
               </Button>
             </li>

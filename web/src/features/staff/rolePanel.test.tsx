@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest'
 import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { RolePanel } from './RolePanel.tsx'
 import type { RoleGroup } from './staffReaders.ts'
+import { asRead } from '../../test/isolation.ts'
 
 const catalogue: RoleGroup[] = [
   { groupId: 1, groupName: 'Sales', roles: [{ roleId: 12, name: 'ViewStock', description: 'View stock' }, { roleId: 49, name: 'Refunds', description: 'Refund sales' }] },
@@ -60,13 +61,13 @@ describe('the role panel', () => {
     const all = vi.fn().mockResolvedValueOnce(undefined).mockRejectedValueOnce(Object.assign(new Error(''), { kind: 'network', status: 0 }))
     render(<RolePanel ownerName="Ann Okafor" catalogue={catalogue} assigned={[12]} calls={{ setOne: vi.fn(), setAll: all }} />)
     fireEvent.click(screen.getByRole('button', { name: 'Apply All Roles' }))
-    expect(screen.getByRole('alertdialog').textContent).toContain('Apply all available roles to Ann Okafor?')
+    expect(asRead(screen.getByRole('alertdialog').textContent)).toContain('Apply all available roles to Ann Okafor?')
     fireEvent.click(screen.getByRole('button', { name: 'Confirm' }))
     await waitFor(() => { expect(all).toHaveBeenCalledWith([12, 49, 15]) })
     await waitFor(() => { expect(toggle('Refund without approval').checked).toBe(true) })
 
     fireEvent.click(screen.getByRole('button', { name: 'Remove All Roles' }))
-    expect(screen.getByRole('alertdialog').textContent).toContain('Remove all assigned roles from Ann Okafor?')
+    expect(asRead(screen.getByRole('alertdialog').textContent)).toContain('Remove all assigned roles from Ann Okafor?')
     fireEvent.click(screen.getByRole('button', { name: 'Confirm' }))
     expect(await screen.findByText('Could not update all roles.')).toBeTruthy()
     expect(all).toHaveBeenLastCalledWith([])

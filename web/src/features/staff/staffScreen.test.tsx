@@ -7,6 +7,7 @@ import { ToastList } from '../../test/ToastList.tsx'
 import { staffData, staffRoutes, type StaffData } from './fakeRoutes.ts'
 import { StaffScreen } from './StaffScreen.tsx'
 import type { StaffRights } from './staffRights.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 
@@ -171,7 +172,7 @@ describe('the staff page', { timeout: 20_000 }, () => {
 
   it("switches a designation's own roles one at a time and restores a refused one", async () => {
     const { data } = show('/administrative/staff/manage/designations', { ...none, designations: true })
-    fireEvent.click(await screen.findByRole('button', { name: 'Roles of Storekeeper' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Roles of Storekeeper') }))
     const dialog = await screen.findByRole('dialog', { name: 'Roles: Storekeeper' })
     const role = (name: string) => within(dialog).getByRole<HTMLInputElement>('switch', { name: new RegExp(name) })
     await within(dialog).findByRole('switch', { name: /Refund without approval/ }, { timeout: 5000 })

@@ -9,6 +9,7 @@ import type { StaffRecord } from './staffReaders.ts'
 import type { StaffAction } from './staffRights.ts'
 import { StaffService } from './staffService.ts'
 import { staffPaths } from './staffPaths.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 type Open = { action: StaffAction; staff: StaffRecord } | null
 
@@ -47,13 +48,13 @@ export function useStaffActionDialogs(afterDelete?: () => void) {
     if (action === 'disengage') dialog = <DisengageDialog staff={staff} onClose={close} done={changed('Staff member disengaged')} />
     if (action === 're-engage')
       dialog = (
-        <ConfirmedChange title="Re-engage Staff" message={`Re-engage ${staff.fullName}? This will mark them as active again.`} confirmLabel="Re-engage" run={() => StaffService.reEngageStaff(staff.staffId)} done={changed('Staff member re-engaged')} onClose={close} />
+        <ConfirmedChange title="Re-engage Staff" message={`Re-engage ${isolatedText(staff.fullName)}? This will mark them as active again.`} confirmLabel="Re-engage" run={() => StaffService.reEngageStaff(staff.staffId)} done={changed('Staff member re-engaged')} onClose={close} />
       )
     if (action === 'delete')
       dialog = (
         <ConfirmedChange
           title="Delete Staff"
-          message={`Delete ${staff.fullName}? This cannot be undone.`}
+          message={`Delete ${isolatedText(staff.fullName)}? This cannot be undone.`}
           confirmLabel="Delete"
           run={() => StaffService.deleteStaff(staff.staffId)}
           done={() => {

@@ -3,6 +3,7 @@ import { Table } from '../../kit/Table.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
 import type { TransferDraft } from './transferDraft.ts'
 import { byDestination } from './transferLine.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 // One card per destination store with what goes there.
 export function DestinationCards({ draft }: { draft: TransferDraft }) {
@@ -17,7 +18,7 @@ export function DestinationCards({ draft }: { draft: TransferDraft }) {
         <div className="transfer-cards">
           {groups.map((group) => (
             <Card key={group.storeId} title={<>→ <bdi>{group.storeName}</bdi></>} level={3}>
-              <Table label={`To ${group.storeName}`}>
+              <Table label={`To ${isolatedText(group.storeName)}`}>
                 <thead>
                   <tr>
                     <th scope="col">Product</th>

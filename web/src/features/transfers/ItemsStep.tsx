@@ -10,6 +10,7 @@ import { LineEditor, type DestinationStore } from './LineEditor.tsx'
 import { lineTotal, type TransferLine } from './transferLine.ts'
 import { onHandAt, type TransferProduct } from './transferProducts.ts'
 import { useTransferProducts } from './transferQueries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface Props {
   source: DestinationStore
@@ -53,7 +54,7 @@ export function ItemsStep({ source, sourceOutletId, destinations, lines, locked,
                   {product.description}
                   <span className="muted"> · {product.code || 'No code'} · {onHand === null ? '—' : quantityText(onHand)} on hand</span>
                 </span>
-                <Button size="sm" disabled={locked} aria-label={`${lineOf(product.id) ? 'Edit' : 'Select'} ${product.description}`} onClick={() => { setEditing(product) }}>
+                <Button size="sm" disabled={locked} aria-label={`${lineOf(product.id) ? 'Edit' : 'Select'} ${isolatedText(product.description)}`} onClick={() => { setEditing(product) }}>
                   {lineOf(product.id) ? 'Edit' : 'Select'}
                 </Button>
               </li>
@@ -81,8 +82,8 @@ export function ItemsStep({ source, sourceOutletId, destinations, lines, locked,
                   <td>{line.transfers.map((entry) => `${entry.storeName} ${quantityText(entry.quantity)}`).join(' · ')}</td>
                   <td className="num">{quantityText(lineTotal(line.transfers))}</td>
                   <td className="transfer-actions">
-                    <Button size="sm" disabled={locked} aria-label={`Edit ${line.product.description}`} onClick={() => { setEditing(line.product) }}>Edit</Button>
-                    <Button size="sm" variant="ghost" disabled={locked} aria-label={`Remove ${line.product.description}`} onClick={() => { onLines(lines.filter((held) => held.productId !== line.productId)) }}>Remove</Button>
+                    <Button size="sm" disabled={locked} aria-label={`Edit ${isolatedText(line.product.description)}`} onClick={() => { setEditing(line.product) }}>Edit</Button>
+                    <Button size="sm" variant="ghost" disabled={locked} aria-label={`Remove ${isolatedText(line.product.description)}`} onClick={() => { onLines(lines.filter((held) => held.productId !== line.productId)) }}>Remove</Button>
                   </td>
                 </tr>
               ))}

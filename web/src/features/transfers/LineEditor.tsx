@@ -8,6 +8,7 @@ import type { PriceAccess } from '../../shared/pricing/priceAccess.ts'
 import { PriceEditorDialog } from '../../shared/pricing/PriceEditorDialog.tsx'
 import { checkLine, lineTotal, type TransferLine } from './transferLine.ts'
 import { stockAt, type TransferProduct } from './transferProducts.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export interface DestinationStore {
   id: number
@@ -86,7 +87,7 @@ export function LineEditor({ product: opened, existing, source, destinations, pr
             <input
               className="kit-input"
               inputMode="decimal"
-              aria-label={`Quantity to ${store.name}`}
+              aria-label={`Quantity to ${isolatedText(store.name)}`}
               aria-invalid={fields[store.id] ? true : undefined}
               value={texts[store.id] ?? ''}
               onChange={(event) => { setTexts({ ...texts, [store.id]: event.target.value }) }}

@@ -14,6 +14,7 @@ import { quantityProblem } from './quantityRule.ts'
 import { generationRequest, requisitionBody, suggestionsOf } from './requisitionRequest.ts'
 import { useAllStores, useTransferProducts } from './transferQueries.ts'
 import { stockAt } from './transferProducts.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 type Step = 'setup' | 'items'
 
@@ -113,7 +114,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
                     <input
                       className="kit-input"
                       inputMode="decimal"
-                      aria-label={`Requested quantity of ${product.description}`}
+                      aria-label={`Requested quantity of ${isolatedText(product.description)}`}
                       value={quantities.get(product.id) ?? ''}
                       onChange={(event) => {
                         const next = new Map(quantities)

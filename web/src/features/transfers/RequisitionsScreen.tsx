@@ -15,6 +15,7 @@ import { SelectableTable } from '../../shared/inventoryOperations/SelectableTabl
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
 import { requisitionKeys } from './queryKeys.ts'
 import { settleStockMove } from './transferQueries.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const Texts = {
   fulfilled: 'Selected requisitions fulfilled.',
@@ -118,7 +119,7 @@ export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: bool
                 const id = readNumber(rowIdentity(row))
                 if (id === null) return null
                 return (
-                  <Menu trigger={<IconButton size="sm" label={`Options for ${text(row.description) || 'requisition'}`} icon={<MoreVertical aria-hidden="true" size={16} />} disabled={locked} />}>
+                  <Menu trigger={<IconButton size="sm" label={`Options for ${isolatedText(text(row.description) || 'requisition')}`} icon={<MoreVertical aria-hidden="true" size={16} />} disabled={locked} />}>
                     <MenuItem onSelect={() => { startFulfil([id], true) }}>Fulfil as transfer</MenuItem>
                     <MenuItem onSelect={() => { reject([id], true) }}>Reject request</MenuItem>
                   </Menu>

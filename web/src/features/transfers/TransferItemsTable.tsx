@@ -2,6 +2,7 @@ import { Table } from '../../kit/Table.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
 import { moneyCell } from '../../shared/inventoryOperations/rowRules.ts'
 import { movedQuantity, outgoingItems, type TransferItem } from './transferRecord.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 const byStore = (items: readonly TransferItem[]): [string, TransferItem[]][] => {
   const groups = new Map<string, TransferItem[]>()
@@ -15,9 +16,9 @@ export function TransferItemsTable({ items, values }: { items: readonly Transfer
   return (
     <>
       {groups.map(([store, rows]) => (
-        <section key={store} aria-label={`Items from ${store || 'the store'}`}>
+        <section key={store} aria-label={`Items from ${isolatedText(store || 'the store')}`}>
           <h3>{store || 'Store'}</h3>
-          <Table label={`Items from ${store || 'the store'}`}>
+          <Table label={`Items from ${isolatedText(store || 'the store')}`}>
             <thead>
               <tr>
                 <th scope="col">#</th>

@@ -4,6 +4,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { LineEditor } from './LineEditor.tsx'
 import type { TransferProduct } from './transferProducts.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -53,7 +54,7 @@ describe('advanced pricing from a transfer line', { timeout: 20_000 }, () => {
     await screen.findByText(/1,350\.00/)
     expect(saves).toEqual([{ outletId: 5, prices: [{ type: 1, priceId: 101, label: 'Selling Price', oldPrice: 1200, newPrice: 1350, markup: 50 }] }])
 
-    fireEvent.change(screen.getByLabelText('Quantity to Front Shop'), { target: { value: '2' } })
+    fireEvent.change(screen.getByLabelText(readAs('Quantity to Front Shop')), { target: { value: '2' } })
     fireEvent.click(screen.getByRole('button', { name: 'Add Item' }))
     expect(onSave).toHaveBeenCalledWith(expect.objectContaining({ productId: 101, product: { ...milk, price: 1350 } }))
   })

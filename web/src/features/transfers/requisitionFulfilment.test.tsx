@@ -6,6 +6,7 @@ import { MemoryRouter } from 'react-router-dom'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { transferData, transferRoutes, type TransferData } from './fakeRoutes.ts'
 import { RequisitionsScreen } from './RequisitionsScreen.tsx'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -43,18 +44,18 @@ beforeEach(() => {
 describe('a requisition fulfilled without an answer', { timeout: 20_000 }, () => {
   it('applied, then cut: read back as recorded, and the next fulfilment sends only its own', async () => {
     const data = show('applied, then cut')
-    fireEvent.click(await screen.findByRole('checkbox', { name: 'Select Milk 1L' }))
+    fireEvent.click(await screen.findByRole('checkbox', { name: readAs('Select Milk 1L') }))
     fireEvent.click(screen.getByRole('button', { name: 'Fulfil selected' }))
 
     await screen.findByText(Recorded)
     await screen.findByText('Selected requisitions fulfilled.')
     await waitFor(() => {
-      expect(screen.queryByRole('checkbox', { name: 'Select Milk 1L' })).toBeNull()
+      expect(screen.queryByRole('checkbox', { name: readAs('Select Milk 1L') })).toBeNull()
     })
     expect(document.body.textContent).not.toContain('will not record it twice')
 
     // The user's next step: the other requisition from its menu.
-    fireEvent.keyDown(screen.getByRole('button', { name: 'Options for Bath soap' }), { key: 'Enter' })
+    fireEvent.keyDown(screen.getByRole('button', { name: readAs('Options for Bath soap') }), { key: 'Enter' })
     fireEvent.click(await screen.findByRole('menuitem', { name: 'Fulfil as transfer' }))
     await screen.findByText('Requisition fulfilled as a stock transfer.')
 
@@ -67,7 +68,7 @@ describe('a requisition fulfilled without an answer', { timeout: 20_000 }, () =>
 
   it('cut before the service: read back as not recorded, and Retry fulfils it once', async () => {
     const data = show('cut before the service')
-    fireEvent.click(await screen.findByRole('checkbox', { name: 'Select Milk 1L' }))
+    fireEvent.click(await screen.findByRole('checkbox', { name: readAs('Select Milk 1L') }))
     fireEvent.click(screen.getByRole('button', { name: 'Fulfil selected' }))
 
     await screen.findByText(NotRecorded)

@@ -2,6 +2,7 @@ import type { ReactNode } from 'react'
 import { Table } from '../../kit/Table.tsx'
 import type { OperationRow } from './operationReplies.ts'
 import { plainCell, rowIdentity, rowLabel } from './rowRules.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 export interface OperationColumn<Row extends OperationRow> {
   key: string
@@ -45,7 +46,7 @@ export function SelectableTable<Row extends OperationRow>({ label, rows, columns
                 <td>
                   <input
                     type="checkbox"
-                    aria-label={`Select ${rowLabel(row)}`}
+                    aria-label={`Select ${isolatedText(rowLabel(row))}`}
                     checked={selection.selected.has(identity)}
                     onChange={(event) => { selection.onToggle(identity, event.target.checked) }}
                   />

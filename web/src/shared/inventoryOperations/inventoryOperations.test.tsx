@@ -10,6 +10,7 @@ import { operationRows, operationValue } from './operationReplies.ts'
 import { purchaseOrderStatus, quantityCell, rowIdentity, rowLabel } from './rowRules.ts'
 import { SelectableTable } from './SelectableTable.tsx'
 import { useInventoryPage } from './useInventoryPage.ts'
+import { readAs } from '../../test/isolation.ts'
 
 serveFakeService()
 
@@ -159,7 +160,7 @@ describe('inventory page loader', () => {
   it('shows the rows with a labelled tick box and "—" for a missing value', async () => {
     service.use(http.get(at('/inventory-operations/locations'), () => HttpResponse.json({ data: [{ id: 5, description: 'Aisle 1' }] })))
     showLocations()
-    expect(await screen.findByRole('checkbox', { name: 'Select Aisle 1' })).toHaveProperty('checked', true)
+    expect(await screen.findByRole('checkbox', { name: readAs('Select Aisle 1') })).toHaveProperty('checked', true)
     expect(screen.getByRole('cell', { name: '—' })).toBeTruthy()
   })
 

@@ -9,6 +9,7 @@ import type { PriceAccess } from './priceAccess.ts'
 import { afterCost, afterMarkup, editsOf, editWholesale, priceSave, type OpeningPrices, type PriceEdits, type SavedPrices } from './priceEdits.ts'
 import { usePriceSave, useProductPrices } from './priceQueries.ts'
 import { formulaText, type ProductPrices } from './priceRecords.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './pricing.css'
 
 interface Props {
@@ -41,7 +42,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
     }
     setError(null)
     const outcome = await flight.start(
-      { run: () => send.mutateAsync({ id: product.id, ...plan.body }), reload, success: () => `Prices of "${product.description}" saved.`, failure: 'Failed to save prices. Please try again.' },
+      { run: () => send.mutateAsync({ id: product.id, ...plan.body }), reload, success: () => `Prices of "${isolatedText(product.description)}" saved.`, failure: 'Failed to save prices. Please try again.' },
       { quiet: true },
     )
     if (outcome.kind === 'failed') setError(outcome.message)
@@ -69,8 +70,8 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
             {stored.priceLevels.map((level, index) => (
               <tr key={level.priceId}>
                 <td>{level.description}</td>
-                <td><input className="kit-input" aria-label={`Min Qty of ${level.description}`} inputMode="decimal" readOnly={!access.prices} value={edits.levels[index].quantity} onChange={(event) => { patch({ levels: edits.levels.map((entry, at) => (at === index ? { ...entry, quantity: event.target.value } : entry)) }) }} /></td>
-                <td><input className="kit-input" aria-label={`Price of ${level.description}`} inputMode="decimal" readOnly={!access.prices} value={edits.levels[index].price} onChange={(event) => { patch({ levels: edits.levels.map((entry, at) => (at === index ? { ...entry, price: event.target.value } : entry)) }) }} /></td>
+                <td><input className="kit-input" aria-label={`Min Qty of ${isolatedText(level.description)}`} inputMode="decimal" readOnly={!access.prices} value={edits.levels[index].quantity} onChange={(event) => { patch({ levels: edits.levels.map((entry, at) => (at === index ? { ...entry, quantity: event.target.value } : entry)) }) }} /></td>
+                <td><input className="kit-input" aria-label={`Price of ${isolatedText(level.description)}`} inputMode="decimal" readOnly={!access.prices} value={edits.levels[index].price} onChange={(event) => { patch({ levels: edits.levels.map((entry, at) => (at === index ? { ...entry, price: event.target.value } : entry)) }) }} /></td>
               </tr>
             ))}
           </tbody>
@@ -88,7 +89,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
                   <td key={field}>
                     <input
                       className="kit-input"
-                      aria-label={`${field === 'quantity' ? 'Pack Qty' : field === 'unit' ? 'Unit Price' : 'Pack Price'} of ${row.description}`}
+                      aria-label={`${field === 'quantity' ? 'Pack Qty' : field === 'unit' ? 'Unit Price' : 'Pack Price'} of ${isolatedText(row.description)}`}
                       inputMode="decimal"
                       readOnly={!access.prices}
                       value={edits.wholesales[index][field]}
@@ -112,7 +113,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
                   <td>{profile.description} {profile.isExplicit && <Badge tone="info">explicit</Badge>}</td>
                   <td>{formulaText(profile)}</td>
                   <td>{profile.price.toFixed(2)}</td>
-                  <td><input className="kit-input" aria-label={`Override of ${profile.description}`} inputMode="decimal" readOnly={!access.prices} value={edits.profiles[index]} onChange={(event) => { patch({ profiles: edits.profiles.map((entry, at) => (at === index ? event.target.value : entry)) }) }} /></td>
+                  <td><input className="kit-input" aria-label={`Override of ${isolatedText(profile.description)}`} inputMode="decimal" readOnly={!access.prices} value={edits.profiles[index]} onChange={(event) => { patch({ profiles: edits.profiles.map((entry, at) => (at === index ? event.target.value : entry)) }) }} /></td>
                 </tr>
               ))}
             </tbody>

@@ -7,6 +7,7 @@ import type { PurchaseLine } from './purchaseLine.ts'
 import { stockAt } from './purchaseProducts.ts'
 import './stockLines.css'
 import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
+import { isolatedText } from '../../kit/isolatedText.ts'
 
 interface Props {
   lines: readonly PurchaseLine[]
@@ -80,8 +81,8 @@ export function ItemTable({ lines, storeId, storeName, locked, onEdit, onRemove 
               </td>
               <td className="stock-lines__actions">
                 {/* Locked lines keep their buttons reachable, announced as unavailable. */}
-                <Button size="sm" aria-disabled={locked || undefined} onClick={() => { if (!locked) onEdit(line) }} aria-label={`Edit ${line.product.description}`}>Edit</Button>
-                <Button size="sm" variant="ghost" aria-disabled={locked || undefined} onClick={() => { if (!locked) onRemove(line) }} aria-label={`Remove ${line.product.description}`}>Remove</Button>
+                <Button size="sm" aria-disabled={locked || undefined} onClick={() => { if (!locked) onEdit(line) }} aria-label={`Edit ${isolatedText(line.product.description)}`}>Edit</Button>
+                <Button size="sm" variant="ghost" aria-disabled={locked || undefined} onClick={() => { if (!locked) onRemove(line) }} aria-label={`Remove ${isolatedText(line.product.description)}`}>Remove</Button>
               </td>
             </tr>
           )

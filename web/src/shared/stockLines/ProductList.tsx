@@ -3,6 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Input } from '../../kit/Field.tsx'
 import { quantityText } from '../format/formatters.ts'
 import { stockAt, type PurchaseProduct } from './purchaseProducts.ts'
+import { isolatedText } from '../../kit/isolatedText.ts'
 import './stockLines.css'
 
 interface Props {
@@ -39,7 +40,7 @@ export function ProductList({ products, storeId, added, onPick, loading = false,
                 {product.code} · Stock {quantityText(stockAt(product, storeId) ?? product.totalStock)}
               </span>
             </span>
-            <Button size="sm" disabled={disabled} variant={added.has(product.id) ? 'secondary' : 'primary'} aria-label={`${added.has(product.id) ? 'Edit' : 'Select'} ${product.description}`} onClick={() => { onPick(product) }}>
+            <Button size="sm" disabled={disabled} variant={added.has(product.id) ? 'secondary' : 'primary'} aria-label={`${added.has(product.id) ? 'Edit' : 'Select'} ${isolatedText(product.description)}`} onClick={() => { onPick(product) }}>
               {added.has(product.id) ? 'Edit' : 'Select'}
             </Button>
           </li>

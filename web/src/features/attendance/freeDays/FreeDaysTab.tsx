@@ -6,6 +6,7 @@ import { matches } from '../attendanceRules.ts'
 import { useFreeDays } from '../attendanceQueries.ts'
 import { FreeDayHistoryDialog } from './FreeDayHistoryDialog.tsx'
 import { GrantFreeDaysDialog } from './GrantFreeDaysDialog.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // Work-free days per staff member: granted, used and what is left.
 export function FreeDaysTab() {
@@ -23,7 +24,7 @@ export function FreeDaysTab() {
       key: 'history',
       header: <span className="kit-visually-hidden">History</span>,
       render: (row) => (
-        <Button size="sm" aria-label={`History of ${row.staff}`} onClick={() => { setHistory(row) }}>
+        <Button size="sm" aria-label={`History of ${isolatedText(row.staff)}`} onClick={() => { setHistory(row) }}>
           History
         </Button>
       ),

@@ -10,6 +10,7 @@ import { AttendanceService } from '../attendanceService.ts'
 import { attendanceGroupKeys } from '../queryKeys.ts'
 import { GroupDialog } from './GroupDialog.tsx'
 import { graceText, shiftsText, sortedGroups, weekendText } from './groupRules.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 import '../attendance.css'
 
 // The attendance groups payroll staff are enrolled in, with their weekly timetables.
@@ -39,8 +40,8 @@ export function AttendanceGroupsTab() {
       header: <span className="kit-visually-hidden">Actions</span>,
       render: (row) => (
         <span className="attendance-check">
-          <Button size="sm" aria-label={`Edit ${row.description}`} onClick={() => { setEditing(row) }}>Edit</Button>
-          <Button size="sm" aria-label={`Delete ${row.description}`} onClick={() => { setDeleting(row) }}>Delete</Button>
+          <Button size="sm" aria-label={`Edit ${isolatedText(row.description)}`} onClick={() => { setEditing(row) }}>Edit</Button>
+          <Button size="sm" aria-label={`Delete ${isolatedText(row.description)}`} onClick={() => { setDeleting(row) }}>Delete</Button>
         </span>
       ),
     },
@@ -70,7 +71,7 @@ export function AttendanceGroupsTab() {
         onClose={() => { setDeleting(null) }}
         onConfirm={() => { if (deleting) void remove(deleting) }}
         title="Delete attendance group?"
-        message={`${deleting?.description ?? ''} will be permanently deleted. Groups assigned to staff cannot be deleted.`}
+        message={`${isolatedText(deleting?.description ?? '')} will be permanently deleted. Groups assigned to staff cannot be deleted.`}
         confirmLabel="Delete"
         loading={flight.busy}
       />

@@ -6,6 +6,7 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { ImageThumb } from './ImageThumb.tsx'
 import { useImageWrites, useProductImages } from './imageQueries.ts'
 import { shownImage } from './productImages.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The detail page's gallery: each image with its own menu.
 export function ProductImagesCard({ productId, onManage }: { productId: number; onManage: () => void }) {
@@ -25,7 +26,7 @@ export function ProductImagesCard({ productId, onManage }: { productId: number; 
           {(images.data ?? []).map((image) => (
             <li key={image.id}>
               <ImageThumb image={image} />
-              <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${image.originalFileName || image.fileName}`} size="sm" variant="ghost" />}>
+              <Menu trigger={<IconButton icon={<MoreVertical size={16} />} label={`Actions for ${isolatedText(image.originalFileName || image.fileName)}`} size="sm" variant="ghost" />}>
                 {image.isDefault ? <MenuText>Default image</MenuText> : <MenuItem onSelect={() => { act(() => writes.setDefault.mutateAsync(image.id)) }}>Set default</MenuItem>}
                 <MenuItem onSelect={() => { act(() => writes.remove.mutateAsync(image.id)) }}>Remove</MenuItem>
               </Menu>

@@ -8,6 +8,7 @@ import { ImageManagerDialog } from './ImageManagerDialog.tsx'
 import { ImageThumb } from './ImageThumb.tsx'
 import { ProductImagesCard } from './ProductImagesCard.tsx'
 import { imageAddress, ProductImage } from './productImages.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 // Whole screens over the fake service: slow on a busy machine.
@@ -56,7 +57,7 @@ describe('product images', { timeout: 20_000 }, () => {
     data.images.failWrites = true
     // The menu's parts arrive on their own; until then its button is shown alone.
     await waitFor(() => {
-      fireEvent.keyDown(screen.getByRole('button', { name: 'Actions for milk-back.png' }), { key: 'Enter' })
+      fireEvent.keyDown(screen.getByRole('button', { name: readAs('Actions for milk-back.png') }), { key: 'Enter' })
       expect(screen.getByRole('menuitem', { name: 'Set default' })).toBeDefined()
     })
     fireEvent.click(screen.getByRole('menuitem', { name: 'Set default' }))

@@ -7,6 +7,7 @@ import { editLevel, levelBody, levelPriceWarning, levelProblems, NewLevelDraft, 
 import { usePriceWrites } from './priceQueries.ts'
 import { ReferenceBar, type ProductDefinitionProps } from './ReferenceBar.tsx'
 import { useAddSubmit } from './useAddSubmit.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // A quantity price level of one product: from the minimum quantity on, each
 // unit sells at the single price.
@@ -17,7 +18,7 @@ export function AddPriceLevelDialog({ product, reference, onClose }: ProductDefi
     problems: levelProblems(draft),
     send: () => writes.addLevel.mutateAsync(levelBody(product.id, draft)),
     reload: () => writes.reloadPrices(product.id),
-    success: `Price level "${draft.description.trim()}" added.`,
+    success: `Price level "${isolatedText(draft.description.trim())}" added.`,
     failure: 'Failed to add price level',
     onDone: onClose,
   })

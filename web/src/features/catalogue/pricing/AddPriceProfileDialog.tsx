@@ -5,6 +5,7 @@ import { useClassification } from '../productQueries.ts'
 import { usePriceWrites } from './priceQueries.ts'
 import { modeOf, NewProfileDraft, profileBody, profilePercent, ProfileModes, ProfilePricingTypes, profileProblems, type ProfileDraft, type ProfileMode } from './profileDraft.ts'
 import { useAddSubmit } from './useAddSubmit.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The department, category or manufacturer a profile of that mode applies to.
 function ModeChoice({ mode, value, error, onChange }: { mode: Extract<ProfileMode, { choices: string }>; value: string; error?: string; onChange: (value: string) => void }) {
@@ -32,7 +33,7 @@ export function AddPriceProfileDialog({ onClose }: { onClose: () => void }) {
     problems: profileProblems(draft),
     send: () => writes.addProfile.mutateAsync(profileBody(draft)),
     reload: writes.reloadAllPrices,
-    success: `Price profile "${draft.description.trim()}" created.`,
+    success: `Price profile "${isolatedText(draft.description.trim())}" created.`,
     failure: 'Failed to create price profile',
     onDone: onClose,
   })

@@ -6,6 +6,7 @@ import { usePriceWrites } from './priceQueries.ts'
 import { ReferenceBar, type ProductDefinitionProps } from './ReferenceBar.tsx'
 import { useAddSubmit } from './useAddSubmit.ts'
 import { editWholesaleDraft, NewWholesaleDraft, wholesaleBody, wholesaleProblems, type WholesaleDraft } from './wholesaleDraft.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // A pack of one product sold whole at its pack price.
 export function AddWholesaleDialog({ product, reference, onClose }: ProductDefinitionProps) {
@@ -15,7 +16,7 @@ export function AddWholesaleDialog({ product, reference, onClose }: ProductDefin
     problems: wholesaleProblems(draft),
     send: () => writes.addWholesale.mutateAsync(wholesaleBody(product.id, draft)),
     reload: () => writes.reloadPrices(product.id),
-    success: `Wholesale "${draft.description.trim()}" added.`,
+    success: `Wholesale "${isolatedText(draft.description.trim())}" added.`,
     failure: 'Failed to add wholesale definition',
     onDone: onClose,
   })

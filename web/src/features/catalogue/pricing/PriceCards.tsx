@@ -14,6 +14,7 @@ import { unitPriceOf } from '../../../shared/pricing/priceEdits.ts'
 import { usePriceWrites } from './priceQueries.ts'
 import { useProductPrices } from '../../../shared/pricing/priceQueries.ts'
 import { formulaText } from '../../../shared/pricing/priceRecords.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 import './pricing.css'
 
 const NoDefinitions: PriceDefinitionAccess = { levels: false, wholesales: false, profiles: false }
@@ -35,8 +36,8 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
   const rowActions = (description: string, onDelete: () => void) => (
     <td>
       <div className="pricing-row-actions">
-        {access.prices && <Button size="sm" aria-label={`Edit ${description}`} onClick={() => { setEditing(true) }}>Edit</Button>}
-        <Button size="sm" variant="danger" aria-label={`Delete ${description}`} disabled={deletion.busy} onClick={onDelete}>Delete</Button>
+        {access.prices && <Button size="sm" aria-label={`Edit ${isolatedText(description)}`} onClick={() => { setEditing(true) }}>Edit</Button>}
+        <Button size="sm" variant="danger" aria-label={`Delete ${isolatedText(description)}`} disabled={deletion.busy} onClick={onDelete}>Delete</Button>
       </div>
     </td>
   )

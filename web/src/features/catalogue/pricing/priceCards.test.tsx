@@ -7,6 +7,7 @@ import { ToastList } from '../../../test/ToastList.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
 import { PriceCards } from './PriceCards.tsx'
 import { priceDefinitionAccess, type PriceDefinitionAccess } from './priceDefinitionAccess.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -63,7 +64,7 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
     expect(within(dialog).getByLabelText('Bulk Price')).toHaveProperty('value', '12500.00')
     expect(within(dialog).getByRole('alert').textContent).toBe('This unit price is higher than the normal selling price of 1200.00. This is unusual. You can still save it if intentional.')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Add Price Level' }))
-    expect(await screen.findByText('Price level "Bulk Tier 1" added.')).toBeTruthy()
+    expect(await screen.findByText(readAs('Price level "Bulk Tier 1" added.'))).toBeTruthy()
     expect(data.pricing.levels.at(-1)).toEqual({ priceId: 2, productId: 101, description: 'Bulk Tier 1', quantity: 10, price: 1250 })
     await screen.findByRole('row', { name: /Bulk Tier 1\s*10\s*1250\.00\s*12500\.00/ })
   })
@@ -97,7 +98,7 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
     expect(await within(dialog).findByText('A wholesale with this code already exists.')).toBeTruthy()
     type(dialog, 'Code', 'MLK-C6')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Add Wholesale' }))
-    expect(await screen.findByText('Wholesale "Crate of 12" added.')).toBeTruthy()
+    expect(await screen.findByText(readAs('Wholesale "Crate of 12" added.'))).toBeTruthy()
     expect(data.pricing.wholesales.at(-1)).toMatchObject({ productId: 101, code: 'MLK-C6', description: 'Crate of 12', quantity: 6, price: 6600, online: true })
   })
 
@@ -114,7 +115,7 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
     type(dialog, 'Percent', '15.5')
     expect(within(dialog).getByText('15.50%')).toBeTruthy()
     fireEvent.click(within(dialog).getByRole('button', { name: 'Add Price Profile' }))
-    expect(await screen.findByText('Price profile "Groceries staff" created.')).toBeTruthy()
+    expect(await screen.findByText(readAs('Price profile "Groceries staff" created.'))).toBeTruthy()
     expect(data.pricing.profiles.at(-1)).toEqual({ profileId: 4, description: 'Groceries staff', mode: 2, entityId: 1, percent: 15.5, pricingType: 1 })
     await screen.findByRole('row', { name: /Groceries staff\s*Markup on Cost @ 15\.5%\s*1039\.50/ })
   })
@@ -142,13 +143,13 @@ describe('adding price definitions on the product detail', { timeout: 20_000 }, 
 
   it('deletes a level at once and keeps a wholesale row whose delete fails', async () => {
     const data = show()
-    fireEvent.click(await screen.findByRole('button', { name: 'Delete Crate of 12' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Crate of 12') }))
     await waitFor(() => {
       expect(screen.queryByRole('row', { name: /Crate of 12/ })).toBeNull()
     })
     expect(data.pricing.levels).toEqual([])
     data.pricing.wholesales[0].wholeSaleId = 99
-    fireEvent.click(screen.getByRole('button', { name: 'Delete Carton of 24' }))
+    fireEvent.click(screen.getByRole('button', { name: readAs('Delete Carton of 24') }))
     expect(await screen.findByText('Wholesale definition not found')).toBeTruthy()
     expect(screen.getByRole('row', { name: /Carton of 24/ })).toBeTruthy()
   })

@@ -6,6 +6,7 @@ import { quantityText } from '../../../shared/format/formatters.ts'
 import { AdjustStockDialog } from './AdjustStockDialog.tsx'
 import { useStocks } from './stockQueries.ts'
 import { storeQuantities } from './storeQuantities.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id: number; description: string; costPrice: number }; canAdjust: boolean; canSeeCost: boolean }) {
   const stocks = useStocks()
@@ -36,7 +37,7 @@ export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id
                 <td>{quantityText(store.quantity)}</td>
                 {canAdjust && (
                   <td>
-                    <Button size="sm" aria-label={`Adjust for this store: ${store.name}`} onClick={() => { setAdjusting({ storeId: store.storeId }) }}>
+                    <Button size="sm" aria-label={`Adjust for this store: ${isolatedText(store.name)}`} onClick={() => { setAdjusting({ storeId: store.storeId }) }}>
                       Adjust for this store
                     </Button>
                   </td>

@@ -6,6 +6,7 @@ import { at, fakeRoutes, service, serveFakeService } from '../../../test/service
 import { ToastList } from '../../../test/ToastList.tsx'
 import { ProductDetailScreen } from '../ProductDetailScreen.tsx'
 import { catalogueData, catalogueRoutes } from '../fakeRoutes.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 // Whole screens over the fake service: slow on a busy machine.
@@ -33,7 +34,7 @@ const storeRows = async () => {
 }
 
 async function adjustBackStore(finalCount: string) {
-  fireEvent.click(await screen.findByRole('button', { name: 'Adjust for this store: Back Store' }))
+  fireEvent.click(await screen.findByRole('button', { name: readAs('Adjust for this store: Back Store') }))
   const dialog = await screen.findByRole('dialog', { name: 'Adjust Stock' })
   expect(within(dialog).getByLabelText('Current Qty')).toHaveProperty('value', '10')
   await within(dialog).findByRole('option', { name: 'Damaged' })
@@ -118,7 +119,7 @@ describe('current stock on the product detail', { timeout: 20_000 }, () => {
   it('asks for an adjustment type when the service offers none and keeps what was typed', async () => {
     const data = show()
     data.stock.adjustmentTypes = []
-    fireEvent.click(await screen.findByRole('button', { name: 'Adjust for this store: Shop Floor' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Adjust for this store: Shop Floor') }))
     const dialog = await screen.findByRole('dialog', { name: 'Adjust Stock' })
     fireEvent.change(within(dialog).getByLabelText('Adjust By'), { target: { value: '-1' } })
     expect(within(dialog).getByText('Adjust Out (−)')).toBeTruthy()

@@ -19,6 +19,7 @@ import { LaboratoryService, LaboratoryWrites, type ReferenceDraft } from './labo
 import { ReferenceDialog } from './ReferenceDialog.tsx'
 import { draftOfReference, emptyReference } from './referenceRules.ts'
 import { ReferencesLoadText } from './ReferenceAdder.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 import '../clinic.css'
 
 const SaveText = 'Unable to save laboratory references.'
@@ -66,10 +67,10 @@ function References() {
                   <bdi>{row.maxValue}</bdi>
                 </td>
                 <td className="clinic-actions">
-                  <Button size="sm" aria-label={`Edit ${row.description}`} onClick={() => { setFailure(null); setNotice(null); setEditing(draftOfReference(row)) }}>
+                  <Button size="sm" aria-label={`Edit ${isolatedText(row.description)}`} onClick={() => { setFailure(null); setNotice(null); setEditing(draftOfReference(row)) }}>
                     Edit
                   </Button>
-                  <Button size="sm" variant="danger" disabled={remove.busy} aria-label={`Remove ${row.description}`} onClick={() => { setNotice(null); setRemoving(row) }}>
+                  <Button size="sm" variant="danger" disabled={remove.busy} aria-label={`Remove ${isolatedText(row.description)}`} onClick={() => { setNotice(null); setRemoving(row) }}>
                     Remove
                   </Button>
                 </td>
@@ -108,7 +109,7 @@ function References() {
           })
         }}
         title="Remove reference"
-        message={`Remove “${removing?.description ?? ''}”? References used by results cannot be removed.`}
+        message={`Remove “${isolatedText(removing?.description ?? '')}”? References used by results cannot be removed.`}
         confirmLabel="Remove"
         variant="danger"
       />

@@ -16,13 +16,14 @@ import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabTest } from './laboratoryReaders.ts'
 import { LaboratoryService, LaboratoryWrites } from './laboratoryService.ts'
 import { ServiceTable } from './ServiceTable.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 import '../clinic.css'
 
 const LoadText = 'Unable to load laboratory tests.'
 const UpdateText = 'Unable to update laboratory catalogue.'
 
 const removeTestText = (description: string): string =>
-  `Remove “${description}” from laboratory tests? Its service and completed results remain. Pending requests prevent removal.`
+  `Remove “${isolatedText(description)}” from laboratory tests? Its service and completed results remain. Pending requests prevent removal.`
 
 function LabTests() {
   const scope = useOpenedScope()
@@ -86,7 +87,7 @@ function LabTests() {
         onConfirm={() => {
           const test = removing
           setRemoving(null)
-          if (test !== null) void change.run({ serviceId: test.serviceId, add: false }).then((outcome) => { settle(outcome, `“${test.description}” removed from laboratory tests.`) })
+          if (test !== null) void change.run({ serviceId: test.serviceId, add: false }).then((outcome) => { settle(outcome, `“${isolatedText(test.description)}” removed from laboratory tests.`) })
         }}
         title="Remove laboratory test"
         message={removeTestText(removing?.description ?? '')}

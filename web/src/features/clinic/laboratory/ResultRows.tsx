@@ -2,6 +2,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { Input } from '../../../kit/Field.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import type { LabResultItem } from './laboratoryReaders.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The result's rows: each reference with its range as entered, and the value found.
 export function ResultRows({ items, readOnly, onChange }: { items: LabResultItem[]; readOnly: boolean; onChange: (items: LabResultItem[]) => void }) {
@@ -23,7 +24,7 @@ export function ResultRows({ items, readOnly, onChange }: { items: LabResultItem
                 <bdi>{item.value}</bdi>
               ) : (
                 <Input
-                  aria-label={`Value of ${item.description}`}
+                  aria-label={`Value of ${isolatedText(item.description)}`}
                   value={item.value}
                   onChange={(event) => { onChange(items.map((row, at) => (at === index ? { ...row, value: event.target.value } : row))) }}
                 />
@@ -31,7 +32,7 @@ export function ResultRows({ items, readOnly, onChange }: { items: LabResultItem
             </td>
             {!readOnly && (
               <td>
-                <Button size="sm" aria-label={`Remove row ${item.description}`} onClick={() => { onChange(items.filter((_, at) => at !== index)) }}>
+                <Button size="sm" aria-label={`Remove row ${isolatedText(item.description)}`} onClick={() => { onChange(items.filter((_, at) => at !== index)) }}>
                   Remove
                 </Button>
               </td>

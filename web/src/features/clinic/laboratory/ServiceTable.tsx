@@ -1,6 +1,7 @@
 import { Button } from '../../../kit/Button.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import type { LabTest } from './laboratoryReaders.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   label: string
@@ -26,7 +27,7 @@ export function ServiceTable({ label, rows, action, busy, onAction }: Props) {
             </td>
             <td>{row.active ? 'Active' : 'Inactive'}</td>
             <td>
-              <Button size="sm" variant={action === 'Add' ? 'primary' : 'danger'} disabled={busy} aria-label={`${action} ${row.description}`} onClick={() => { onAction(row) }}>
+              <Button size="sm" variant={action === 'Add' ? 'primary' : 'danger'} disabled={busy} aria-label={`${action} ${isolatedText(row.description)}`} onClick={() => { onAction(row) }}>
                 {action}
               </Button>
             </td>

@@ -8,6 +8,7 @@ import { clinicData, clinicRoutes, type ClinicData } from '../fakeRoutes.ts'
 import { LabReferencesScreen } from './LabReferencesScreen.tsx'
 import { LabResultsScreen } from './LabResultsScreen.tsx'
 import { LabTestsScreen } from './LabTestsScreen.tsx'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 
@@ -66,9 +67,9 @@ describe('laboratory results', () => {
 describe('laboratory tests', () => {
   it('are removed only after the question, and the service’s refusal is shown', async () => {
     show(<LabTestsScreen />)
-    fireEvent.click(await screen.findByRole('button', { name: 'Remove Full blood count' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Remove Full blood count') }))
     const dialog = await screen.findByRole('alertdialog')
-    expect(within(dialog).getByText('Remove “Full blood count” from laboratory tests? Its service and completed results remain. Pending requests prevent removal.')).toBeTruthy()
+    expect(within(dialog).getByText(readAs('Remove “Full blood count” from laboratory tests? Its service and completed results remain. Pending requests prevent removal.'))).toBeTruthy()
     fireEvent.click(within(dialog).getByRole('button', { name: 'Remove' }))
     expect(await screen.findByText('Pending requests prevent removing this test.')).toBeTruthy()
     expect(data.lab.services.find((entry) => entry.serviceId === 601)?.isTest).toBe(true)
@@ -77,7 +78,7 @@ describe('laboratory tests', () => {
   it('take an existing service with "Add"', async () => {
     show(<LabTestsScreen />)
     fireEvent.click(await screen.findByRole('button', { name: 'Add existing service' }))
-    fireEvent.click(await screen.findByRole('button', { name: 'Add Wound dressing' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Add Wound dressing') }))
     expect(await screen.findByText('“Wound dressing” is now a laboratory test.')).toBeTruthy()
     expect(data.lab.services.find((entry) => entry.serviceId === 603)?.isTest).toBe(true)
   })
@@ -92,7 +93,7 @@ describe('laboratory tests', () => {
 describe('laboratory references', () => {
   it('are edited one at a time and keep their range as typed', async () => {
     show(<LabReferencesScreen />)
-    fireEvent.click(await screen.findByRole('button', { name: 'Edit White cell count' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Edit White cell count') }))
     const dialog = await screen.findByRole('dialog', { name: 'Edit reference' })
     fireEvent.change(within(dialog).getByLabelText('Highest value'), { target: { value: '11 x10⁹/L' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Save reference' }))
@@ -103,7 +104,7 @@ describe('laboratory references', () => {
   it('used by results are refused removal by the service', async () => {
     data.lab.results['71'] = { labNo: 'LAB-1', request: 'Full blood count', sample: 'Venous blood', details: '', completed: false, items: [{ referenceId: 1, value: '13' }] }
     show(<LabReferencesScreen />)
-    fireEvent.click(await screen.findByRole('button', { name: 'Remove Haemoglobin' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Remove Haemoglobin') }))
     fireEvent.click(within(await screen.findByRole('alertdialog')).getByRole('button', { name: 'Remove' }))
     expect(await screen.findByText('This reference is used by results and cannot be removed.')).toBeTruthy()
     expect(data.lab.references).toHaveLength(3)

@@ -7,6 +7,7 @@ import { Table, TableHead } from '../../../kit/Table.tsx'
 import { HotelService, type PropertyKind } from '../hotelService.ts'
 import type { Lookups, Property } from '../hotelReaders.ts'
 import type { PropertyTabProps } from './tabs/propertyTab.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // One kind of property record: its rows, columns, form and saved body.
 export interface PropertyKindView<Row extends { id: number }> {
@@ -95,7 +96,7 @@ export function PropertyList<Row extends { id: number }>({ view, property, looku
           if (deleting) void remove(deleting)
         }}
         title={`Delete ${view.singular}`}
-        message={`Delete ${deleting ? view.nameOf(deleting) : ''}? Referenced property records cannot be deleted.`}
+        message={`Delete ${isolatedText(deleting ? view.nameOf(deleting) : '')}? Referenced property records cannot be deleted.`}
         confirmLabel="Delete"
         loading={action.running}
       />

@@ -7,6 +7,7 @@ import { KeyShownOnce } from '../KeyShownOnce.tsx'
 import { maskedKey } from '../secretConfig.ts'
 import { useReloadApps } from './dataApiQueries.ts'
 import { DataApiService, type DataApiApp } from './dataApiService.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface AppCardProps {
   app: DataApiApp
@@ -82,7 +83,7 @@ export function AppCard({ app, issuedKey, onIssued, onEdit }: AppCardProps) {
         onClose={() => { setAsking(null) }}
         onConfirm={() => void rotate()}
         title="Rotate API key"
-        message={`Rotate the API key for ${app.name}? The existing key will stop working immediately.`}
+        message={`Rotate the API key for ${isolatedText(app.name)}? The existing key will stop working immediately.`}
         confirmLabel="Rotate key"
         loading={flight.busy}
       />

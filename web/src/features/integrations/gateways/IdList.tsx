@@ -3,6 +3,7 @@ import { X } from 'lucide-react'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { TextArea } from '../../../kit/Field.tsx'
 import { addIds } from './gatewayModel.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface IdListProps {
   label: string
@@ -29,7 +30,7 @@ export function IdList({ label, ids, disabled, onChange }: IdListProps) {
           {ids.map((held) => (
             <li key={held}>
               <code>{held}</code>
-              <IconButton size="sm" label={`Remove ${held}`} icon={<X size={12} aria-hidden />} disabled={disabled} onClick={() => { onChange(ids.filter((one) => one !== held)) }} />
+              <IconButton size="sm" label={`Remove ${isolatedText(held)}`} icon={<X size={12} aria-hidden />} disabled={disabled} onClick={() => { onChange(ids.filter((one) => one !== held)) }} />
             </li>
           ))}
         </ul>

@@ -1,6 +1,7 @@
 import { Input, Select } from '../../../kit/Field.tsx'
 import type { PayrollPremium } from './enrolmentService.ts'
 import type { PayComponentDraft } from './payComponents.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   premiums: readonly PayrollPremium[]
@@ -36,11 +37,11 @@ export function PayComponentsField({ premiums, drafts, error, onChange }: Props)
               <input type="checkbox" checked={draft.chosen} onChange={(event) => { set(premium.premiumId, { chosen: event.target.checked }) }} />
               <bdi>{premium.description}</bdi>
             </label>
-            <Select aria-label={`${premium.description} type`} value={draft.side} disabled={!draft.chosen} onChange={(event) => { set(premium.premiumId, { side: event.target.value === 'debit' ? 'debit' : 'credit' }) }}>
+            <Select aria-label={`${isolatedText(premium.description)} type`} value={draft.side} disabled={!draft.chosen} onChange={(event) => { set(premium.premiumId, { side: event.target.value === 'debit' ? 'debit' : 'credit' }) }}>
               <option value="credit">Earning</option>
               <option value="debit">Deduction</option>
             </Select>
-            <Input aria-label={`${premium.description} amount`} type="number" min="0.01" step="0.01" inputMode="decimal" disabled={!draft.chosen} value={draft.amount} onChange={(event) => { set(premium.premiumId, { amount: event.target.value }) }} />
+            <Input aria-label={`${isolatedText(premium.description)} amount`} type="number" min="0.01" step="0.01" inputMode="decimal" disabled={!draft.chosen} value={draft.amount} onChange={(event) => { set(premium.premiumId, { amount: event.target.value }) }} />
           </div>
         )
       })}

@@ -14,6 +14,7 @@ import { payrollStaffKeys } from '../queryKeys.ts'
 import { EnrolDialog } from './EnrolDialog.tsx'
 import { compareValues, matchesStaffFilter, pensionState, staffCsvRows, type PensionFilter, type StaffFilter } from './enrolmentRules.ts'
 import { EnrolmentService, type PayrollStaff } from './enrolmentService.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const RemoveFailure = 'Payroll staff with wage history cannot be removed'
 
@@ -63,7 +64,7 @@ export function PayrollStaffTab() {
       key: 'actions',
       header: <span className="kit-visually-hidden">Actions</span>,
       className: 'payroll-actions',
-      render: (row) => <Button size="sm" variant="ghost" aria-label={`Remove ${row.staff} from payroll`} onClick={() => { setRemoving(row) }}>Remove</Button>,
+      render: (row) => <Button size="sm" variant="ghost" aria-label={`Remove ${isolatedText(row.staff)} from payroll`} onClick={() => { setRemoving(row) }}>Remove</Button>,
     },
   ]
   const remove = async (member: PayrollStaff): Promise<void> => {

@@ -11,6 +11,7 @@ import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { payrollInputKeys } from '../queryKeys.ts'
 import { appliedQuery, inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
 import { AdjustmentInputs, ExemptionInputs, type InputMode, type PayrollInput } from './inputModes.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The payroll-input screen in one of its modes: one-off adjustments, or attendance exemptions.
 function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> }) {
@@ -36,8 +37,8 @@ function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> })
       render: (row) =>
         !row.applied && (
           <>
-            <Button size="sm" variant="ghost" aria-label={`Edit ${mode.noun} for ${row.staff}`} onClick={() => { setOpen({ kind: 'edit', row }) }}>Edit</Button>
-            <Button size="sm" variant="ghost" aria-label={`Delete ${mode.noun} for ${row.staff}`} onClick={() => { setOpen({ kind: 'delete', row }) }}>Delete</Button>
+            <Button size="sm" variant="ghost" aria-label={`Edit ${mode.noun} for ${isolatedText(row.staff)}`} onClick={() => { setOpen({ kind: 'edit', row }) }}>Edit</Button>
+            <Button size="sm" variant="ghost" aria-label={`Delete ${mode.noun} for ${isolatedText(row.staff)}`} onClick={() => { setOpen({ kind: 'delete', row }) }}>Delete</Button>
           </>
         ),
     },

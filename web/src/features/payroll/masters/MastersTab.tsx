@@ -8,6 +8,7 @@ import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
 import { MasterDialog } from './MasterDialog.tsx'
 import { byCode, MasterService, type MasterKind, type MasterRecord } from './payrollMasters.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const KeysOf = { banks: payrollBankKeys, 'pension-managers': pensionManagerKeys } as const
 
@@ -34,8 +35,8 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
       className: 'payroll-actions',
       render: (row) => (
         <>
-          <Button size="sm" variant="ghost" aria-label={`Edit ${row.name}`} onClick={() => { setEditing({ kind: 'edit', record: row }) }}>Edit</Button>
-          <Button size="sm" variant="ghost" aria-label={`Delete ${row.name}`} onClick={() => { setEditing({ kind: 'delete', record: row }) }}>Delete</Button>
+          <Button size="sm" variant="ghost" aria-label={`Edit ${isolatedText(row.name)}`} onClick={() => { setEditing({ kind: 'edit', record: row }) }}>Edit</Button>
+          <Button size="sm" variant="ghost" aria-label={`Delete ${isolatedText(row.name)}`} onClick={() => { setEditing({ kind: 'delete', record: row }) }}>Delete</Button>
         </>
       ),
     },
@@ -63,7 +64,7 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
         <ConfirmDialog
           open
           title={kind.deleteTitle}
-          message={`${editing.record.name} will be permanently deleted. Records assigned to payroll staff cannot be deleted.`}
+          message={`${isolatedText(editing.record.name)} will be permanently deleted. Records assigned to payroll staff cannot be deleted.`}
           confirmLabel="Delete"
           loading={flight.busy}
           onConfirm={() => void remove(editing.record)}

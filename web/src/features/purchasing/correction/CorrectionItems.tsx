@@ -7,6 +7,7 @@ import { purchaseProductKeys } from '../queryKeys.ts'
 import type { CorrectionCopy, ItemCopy, TransferCopy } from './correctionCopy.ts'
 import { choiceEditor, figureEditor } from './editors.tsx'
 import { PencilField } from './PencilField.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   copy: CorrectionCopy
@@ -28,7 +29,7 @@ export function CorrectionItems({ copy, locked, onChange }: Props) {
   }
   const figure = (item: ItemCopy, index: number, field: 'quantity' | 'unitCost' | 'percentDiscount', title: string, suffix = '') => (
     <PencilField
-      label={`${item.product} ${title}`}
+      label={`${isolatedText(item.product)} ${title}`}
       shown={`${item[field]}${suffix}`}
       value={item[field]}
       disabled={locked}
@@ -46,7 +47,7 @@ export function CorrectionItems({ copy, locked, onChange }: Props) {
             <tr key={`${String(item.stockId)}-${String(index)}`}>
               <td>
                 <PencilField
-                  label={`${item.product} product`}
+                  label={`${isolatedText(item.product)} product`}
                   shown={<bdi>{item.product}</bdi>}
                   value={String(item.productId)}
                   disabled={locked || !products.isSuccess}
@@ -70,7 +71,7 @@ export function CorrectionItems({ copy, locked, onChange }: Props) {
                           {transfer.movementNo} → <bdi>{transfer.destination}</bdi> ({transfer.status}):
                         </span>
                         <PencilField
-                          label={`${transfer.movementNo} quantity`}
+                          label={`${isolatedText(transfer.movementNo)} quantity`}
                           shown={transfer.quantity}
                           value={transfer.quantity}
                           disabled={locked || item.transferLinked}

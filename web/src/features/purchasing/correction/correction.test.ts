@@ -3,6 +3,7 @@ import type { SupplyDetail } from '../supplyService.ts'
 import { correctionBody, type TermsForm } from './correctionBody.ts'
 import { correctionCopyOf, correctionRefusal, type CorrectionCopy } from './correctionCopy.ts'
 import { pendingChanges } from './pendingChanges.ts'
+import { asRead } from '../../../test/isolation.ts'
 
 const supply: SupplyDetail['supply'] = { id: 71, receiptNo: 'PU-0071', amount: 5600, cash: 0, paymentAmount: null, paymentPaid: null, supplierId: 1, supplier: 'Acme Ltd', staff: 'Ada', enteredBy: 'Ada', pointOfSale: 'Till 1', storeId: 1, store: 'Main Store', remarks: '', date: '2026-12-10T09:00:00', enteredOn: null, dueDate: null, paymentStatus: 4, isSOR: false, sorThresholdPercent: null, percentSold: null, readyForPayment: false, isEdited: false, transferCount: 1 }
 const item = (stockId: number, productId: number, description: string, quantity: number): SupplyDetail['items'][number] => ({ stockId, productId, storeId: 1, store: 'Main Store', code: '', description, unit: 'pc', quantity, allowFractions: false, lastCostPrice: null, costPrice: 900, sellingPrice: 1200, percentDiscount: 0, gross: 0, discount: 0, net: 0, expiryDate: null })
@@ -19,13 +20,13 @@ describe('a correction of a posted purchase', () => {
   it('lists each changed field with its old and new value, and reverts one', () => {
     const edited = edit((copy) => ({ ...copy, supplierId: 2, supplier: 'Bisi Foods', reference: 'INV-9', items: copy.items.map((line, at) => (at === 0 ? { ...line, percentDiscount: '5', transfers: [{ ...line.transfers[0], quantity: '1' }] } : line)) }))
     const changes = pendingChanges(posted, edited)
-    expect(changes.map(({ label, from, to }) => [label, from, to])).toEqual([
+    expect(changes.map(({ label, from, to }) => [asRead(label), from, to])).toEqual([
       ['Supplier', 'Acme Ltd', 'Bisi Foods'],
       ['Invoice/reference', 'Not set', 'INV-9'],
       ['Milk 1L / Discount', '0%', '5%'],
       ['Milk 1L / TR-0042 quantity', '2', '1'],
     ])
-    expect(pendingChanges(posted, changes[2].revert(edited)).map((change) => change.label)).toEqual(['Supplier', 'Invoice/reference', 'Milk 1L / TR-0042 quantity'])
+    expect(pendingChanges(posted, changes[2].revert(edited)).map((change) => asRead(change.label))).toEqual(['Supplier', 'Invoice/reference', 'Milk 1L / TR-0042 quantity'])
   })
 
   it('sends unchanged quantities as posted, even beyond two decimals, and the posted date', () => {

@@ -1,4 +1,5 @@
 import type { CorrectionCopy, ItemCopy } from './correctionCopy.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // Every field that differs from the posted purchase, with a way back for each.
 
@@ -28,7 +29,7 @@ function itemChanges(posted: ItemCopy, edited: ItemCopy, index: number): Pending
     .filter((field) => (field === 'product' ? posted.productId !== edited.productId : Number(posted[field]) !== Number(edited[field]) || edited[field].trim() === ''))
     .map((field) => ({
       key: `item-${String(index)}-${field}`,
-      label: `${name} / ${ItemLabels[field]}`,
+      label: `${isolatedText(name)} / ${ItemLabels[field]}`,
       from: shownItemValue(posted, field),
       to: shownItemValue(edited, field),
       revert: (copy: CorrectionCopy) =>
@@ -40,7 +41,7 @@ function itemChanges(posted: ItemCopy, edited: ItemCopy, index: number): Pending
     return [
       {
         key: `item-${String(index)}-transfer-${String(at)}`,
-        label: `${name} / ${transfer.movementNo} quantity`,
+        label: `${isolatedText(name)} / ${isolatedText(transfer.movementNo)} quantity`,
         from: transfer.quantity,
         to: now.quantity,
         revert: (copy: CorrectionCopy) => withItem(copy, index, (item) => ({ ...item, transfers: item.transfers.map((other, which) => (which === at ? transfer : other)) })),

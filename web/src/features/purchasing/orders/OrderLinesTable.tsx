@@ -2,6 +2,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { Input } from '../../../kit/Field.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
 import { orderLineProblem, type OrderLine } from './orderLines.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   lines: readonly OrderLine[]
@@ -26,11 +27,11 @@ export function OrderLinesTable({ lines, locked, onChange }: Props) {
                 <div className="muted">{line.product.code}{line.plan ? ` · ${line.plan.breakdown}` : ''}</div>
               </td>
               <td>
-                <Input aria-label={`Quantity of ${line.product.description}`} inputMode="decimal" disabled={locked} value={line.quantity} aria-invalid={problem !== null || undefined} onChange={(event) => { set(line.productId, { quantity: event.target.value, plan: undefined }) }} />
+                <Input aria-label={`Quantity of ${isolatedText(line.product.description)}`} inputMode="decimal" disabled={locked} value={line.quantity} aria-invalid={problem !== null || undefined} onChange={(event) => { set(line.productId, { quantity: event.target.value, plan: undefined }) }} />
                 {problem && <p className="kit-field__error">{problem}</p>}
               </td>
-              <td><Input aria-label={`Agreed price of ${line.product.description}`} inputMode="decimal" disabled={locked} value={line.agreedPrice} onChange={(event) => { set(line.productId, { agreedPrice: event.target.value }) }} /></td>
-              <td><Button size="sm" variant="ghost" disabled={locked} aria-label={`Remove ${line.product.description}`} onClick={() => { onChange(lines.filter((held) => held.productId !== line.productId)) }}>Remove</Button></td>
+              <td><Input aria-label={`Agreed price of ${isolatedText(line.product.description)}`} inputMode="decimal" disabled={locked} value={line.agreedPrice} onChange={(event) => { set(line.productId, { agreedPrice: event.target.value }) }} /></td>
+              <td><Button size="sm" variant="ghost" disabled={locked} aria-label={`Remove ${isolatedText(line.product.description)}`} onClick={() => { onChange(lines.filter((held) => held.productId !== line.productId)) }}>Remove</Button></td>
             </tr>
           )
         })}

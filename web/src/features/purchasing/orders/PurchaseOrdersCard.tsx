@@ -15,6 +15,7 @@ import { PostingPaths } from '../postingPaths.ts'
 import { purchaseOrderKeys, usePurchaseOrders } from './orderQueries.ts'
 import { OrderStatusTexts, UnassignedText, type PurchaseOrder } from './purchaseOrder.ts'
 import { useReceiveOrder } from './useReceiveOrder.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const matches = (order: PurchaseOrder, search: string): boolean =>
   search === '' || [order.orderNo, order.supplier, order.receivingStore, order.outlet].some((text) => text.toLowerCase().includes(search))
@@ -61,11 +62,11 @@ export function PurchaseOrdersCard() {
                 <td>{order.itemCount}</td>
                 <td><Badge tone={order.statusId === 0 ? 'warning' : 'neutral'}>{OrderStatusTexts[order.statusId] ?? String(order.statusId)}</Badge></td>
                 <td className="purchase-orders__actions">
-                  <Button size="sm" aria-label={`View order ${order.orderNo}`} onClick={() => { navigate(PostingPaths.order(order.orderId)) }}>View order</Button>
+                  <Button size="sm" aria-label={`View order ${isolatedText(order.orderNo)}`} onClick={() => { navigate(PostingPaths.order(order.orderId)) }}>View order</Button>
                   {order.statusId === 0 && (
                     <>
-                      <Button size="sm" aria-label={`Receive as purchase: ${order.orderNo}`} onClick={() => void receive(order.orderId)}>Receive as purchase</Button>
-                      <Button size="sm" variant="ghost" aria-label={`Delete order ${order.orderNo}`} onClick={() => void remove(order)}>Delete order</Button>
+                      <Button size="sm" aria-label={`Receive as purchase: ${isolatedText(order.orderNo)}`} onClick={() => void receive(order.orderId)}>Receive as purchase</Button>
+                      <Button size="sm" variant="ghost" aria-label={`Delete order ${isolatedText(order.orderNo)}`} onClick={() => void remove(order)}>Delete order</Button>
                     </>
                   )}
                 </td>

@@ -25,7 +25,7 @@ export function SuggestionTable({ rows, onChange }: Props) {
           const name = suggestion.description || `Product ${String(suggestion.productId)}`
           return (
             <tr key={suggestion.productId}>
-              <td><input type="checkbox" aria-label={`Select ${name}`} checked={row.selected} onChange={(event) => { set(suggestion.productId, { selected: event.target.checked }) }} /></td>
+              <td><input type="checkbox" aria-label={`Select ${isolatedText(name)}`} checked={row.selected} onChange={(event) => { set(suggestion.productId, { selected: event.target.checked }) }} /></td>
               <td>
                 <strong>{name}</strong>
                 <div className="muted">{suggestion.code}</div>
@@ -33,7 +33,7 @@ export function SuggestionTable({ rows, onChange }: Props) {
               <td>{suggestion.stock === null ? '—' : quantityText(suggestion.stock)}</td>
               <td>{quantityText(suggestion.baseQuantity)}</td>
               <td>
-                <Select aria-label={`Order ${name} as`} value={plan.selectedPriceId === null ? '' : String(plan.selectedPriceId)} onChange={(event) => { set(suggestion.productId, { priceId: event.target.value === '' ? null : Number(event.target.value) }) }}>
+                <Select aria-label={`Order ${isolatedText(name)} as`} value={plan.selectedPriceId === null ? '' : String(plan.selectedPriceId)} onChange={(event) => { set(suggestion.productId, { priceId: event.target.value === '' ? null : Number(event.target.value) }) }}>
                   <option value="">Base units</option>
                   {suggestion.offerings.map((offering) => <option key={offering.priceId} value={offering.priceId}>{`${offering.description ? isolatedText(offering.description) : 'Pack'} (${String(offering.packSize)})`}</option>)}
                 </Select>

@@ -5,6 +5,7 @@ import { Input, Select } from '../../../kit/Field.tsx'
 import { Table } from '../../../kit/Table.tsx'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { lineProblem, RefundReasons, type RefundLine, type RefundReason } from './refundLines.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   lines: readonly RefundLine[]
@@ -39,7 +40,7 @@ export function RefundLinesEditor({ lines, typed, recordedStores, sharedReason, 
           const recorded = recordedStores.has(line.storeId)
           const frozen = locked || recorded
           const problem = recorded ? null : lineProblem(line)
-          const name = `${line.description} at ${line.store}`
+          const name = `${isolatedText(line.description)} at ${isolatedText(line.store)}`
           return (
             <tr key={line.id}>
               <td>

@@ -4,6 +4,7 @@ import { Table } from '../../../kit/Table.tsx'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { moneyCell } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { RefundRow } from './refundLines.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   rows: readonly RefundRow[]
@@ -48,7 +49,7 @@ export function RefundRowsTable({ rows, added, recordedStores, showCost, disable
               ) : added.has(row.id) ? (
                 <Badge>Added</Badge>
               ) : (
-                <Button size="sm" disabled={disabled} aria-label={`Add ${row.description} at ${row.store}`} onClick={() => { onAdd(row) }}>
+                <Button size="sm" disabled={disabled} aria-label={`Add ${isolatedText(row.description)} at ${isolatedText(row.store)}`} onClick={() => { onAdd(row) }}>
                   Add
                 </Button>
               )}

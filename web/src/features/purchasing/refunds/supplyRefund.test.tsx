@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
-import { Override, unisolatedTexts } from '../../../test/isolation.ts'
+import { asRead, Override, unisolatedTexts } from '../../../test/isolation.ts'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../fakeRoutes.ts'
 import { SupplyRefundScreen } from './SupplyRefundScreen.tsx'
@@ -40,7 +40,7 @@ describe('the supply refund', { timeout: 20_000 }, () => {
     fireEvent.change(screen.getByLabelText('Remarks'), { target: { value: 'Recall' } })
     fireEvent.click(within(screen.getByRole('dialog', { name: 'Refund All' })).getByRole('button', { name: 'Refund All' }))
     await screen.findByText('Other: Recall — This reason applies to all items in this refund.')
-    expect(lines().getAllByRole('textbox').map((input) => [input.getAttribute('aria-label'), (input as HTMLInputElement).value])).toEqual([
+    expect(lines().getAllByRole('textbox').map((input) => [asRead(input.getAttribute('aria-label')), (input as HTMLInputElement).value])).toEqual([
       ['Return quantity of Milk 1L at Main Store', '6'],
       ['Return quantity of Bread loaf at Front Shop', '2'],
     ])

@@ -7,6 +7,7 @@ import { startPurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../fakeRoutes.ts'
 import { ItemsStep } from './ItemsStep.tsx'
 import type { ProductEditor } from './productEditor.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -80,7 +81,7 @@ describe('New Product on the Items step', { timeout: 20_000 }, () => {
     fireEvent.click(screen.getByRole('button', { name: 'Save fake' }))
     await screen.findByRole('dialog', { name: 'Add: Rice 5kg' })
     // The list behind the open editor holds the new product.
-    expect(screen.getByRole('button', { name: 'Select Rice 5kg', hidden: true })).toBeTruthy()
+    expect(screen.getByRole('button', { name: readAs('Select Rice 5kg'), hidden: true })).toBeTruthy()
     expect(screen.queryByRole('region', { name: 'Fake product form' })).toBeNull()
   })
 
@@ -97,7 +98,7 @@ describe('New Product on the Items step', { timeout: 20_000 }, () => {
 describe('Edit Product from a line editor', { timeout: 20_000 }, () => {
   const openEdit = async () => {
     show()
-    fireEvent.click(await screen.findByRole('button', { name: 'Select Milk 1L' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Select Milk 1L') }))
     const editor = await screen.findByRole('dialog', { name: 'Add: Milk 1L' })
     fireEvent.click(within(editor).getByRole('button', { name: 'Edit Product' }))
     expect(screen.getByRole('region', { name: 'Fake edit form 101' })).toBeTruthy()
@@ -108,7 +109,7 @@ describe('Edit Product from a line editor', { timeout: 20_000 }, () => {
     await openEdit()
     fireEvent.click(screen.getByRole('button', { name: 'Save edit' }))
     await screen.findByRole('dialog', { name: 'Add: Milk 1L (carton)' })
-    expect(screen.getByRole('button', { name: 'Select Milk 1L (carton)', hidden: true })).toBeTruthy()
+    expect(screen.getByRole('button', { name: readAs('Select Milk 1L (carton)'), hidden: true })).toBeTruthy()
     expect(screen.queryByRole('region', { name: 'Fake edit form 101' })).toBeNull()
     expect(screen.getAllByRole('dialog')).toHaveLength(1)
   })

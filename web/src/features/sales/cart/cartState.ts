@@ -4,6 +4,7 @@ import { removeAllDiscounts, spreadTotalDiscount, withManualPrice, withPriceRese
 import { resolveCartPrices } from './cartPricing.ts'
 import type { PriceLevel } from '../priceLevels.ts'
 import { checkAdd, checkSetQuantity, quantityInCart, type CartRules } from './quantityLimits.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The cart's changes as pure steps: each takes the lines and gives the new
 // lines, or a refusal that leaves them as they were.
@@ -40,7 +41,7 @@ export const EmptyCart: CartState = { lines: [], recalled: null, customer: null,
 
 export type CartStep = { ok: true; lines: CartLine[]; message?: string } | { ok: false; message: string }
 
-export const invalidPriceText = (name: string): string => `${name} cannot be added: its price is not valid. Check the product's price.`
+export const invalidPriceText = (name: string): string => `${isolatedText(name)} cannot be added: its price is not valid. Check the product's price.`
 
 export function addProduct(lines: readonly CartLine[], product: SalesProduct, n: number, rules: CartRules): CartStep {
   if (!hasSellablePrice(product)) return { ok: false, message: invalidPriceText(lineName(product)) }
@@ -53,10 +54,10 @@ export function addProduct(lines: readonly CartLine[], product: SalesProduct, n:
     return {
       ok: true,
       lines: lines.map((line) => (!isComboLine(line) && (line.productKey ?? line.id) === product.id ? { ...line, quantity, recalledPrice: null } : line)),
-      message: `${name} quantity increased to ${String(quantity)}`,
+      message: `${isolatedText(name)} quantity increased to ${String(quantity)}`,
     }
   }
-  return { ok: true, lines: [...lines, lineFromProduct(product, n)], message: `${name} added to cart` }
+  return { ok: true, lines: [...lines, lineFromProduct(product, n)], message: `${isolatedText(name)} added to cart` }
 }
 
 export function setQuantity(lines: readonly CartLine[], lineId: string, quantity: number, rules: CartRules, resetPrice = false): CartStep {
@@ -128,4 +129,4 @@ export function comboLine(request: ComboRequest, now: number = Date.now()): Cart
   }
 }
 
-export const comboAddedText = (description: string): string => `Combo "${description}" added to cart`
+export const comboAddedText = (description: string): string => `Combo "${isolatedText(description)}" added to cart`

@@ -3,6 +3,7 @@ import type { CartLine } from './cartLine.ts'
 import { addProduct, comboLine, setQuantity } from './cartState.ts'
 import { product } from './cartFixture.ts'
 import type { CartRules } from './quantityLimits.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 const shop: CartRules = { checkStock: true, allowNegative: false, limitNegativeToTotalStock: false, showStock: true }
 const hidden: CartRules = { ...shop, showStock: false }
@@ -54,9 +55,10 @@ describe('adding a product', () => {
   it('raising a recalled line drops its recalled price, and says so', () => {
     const recalled = held(rice, 1).map((line) => ({ ...line, recalledPrice: 80 }))
     const step = addProduct(recalled, rice, 1, shop)
-    expect(step).toMatchObject({ ok: true, message: 'Rice quantity increased to 2' })
+    expect(step.ok).toBe(true)
+    expect(step.message).toMatch(readAs('Rice quantity increased to 2'))
     expect(step.ok && step.lines[0].recalledPrice).toBeNull()
-    expect(addProduct([], rice, 1, shop)).toMatchObject({ message: 'Rice added to cart' })
+    expect(addProduct([], rice, 1, shop).message).toMatch(readAs('Rice added to cart'))
   })
 })
 

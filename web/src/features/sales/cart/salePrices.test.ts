@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { productFromRow } from '../salesProduct.ts'
 import { addProduct } from './cartState.ts'
 import type { CartRules } from './quantityLimits.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 const rules: CartRules = { checkStock: false, allowNegative: false, limitNegativeToTotalStock: false, showStock: true }
 const row = (SellingPrice: unknown) => ({ Id: 'p1', ItemId: 1, Type: 0, Description: 'Golden Rice', Quantity: 5, SellingPrice })
@@ -16,7 +17,8 @@ describe('selling prices the service sends', () => {
     { name: 'above one trillion', price: 1_000_000_000_001 },
   ])('a price that is $name cannot be added', ({ price }) => {
     const step = addProduct([], productFromRow(row(price), null), 1, rules)
-    expect(step).toEqual({ ok: false, message: "Golden Rice cannot be added: its price is not valid. Check the product's price." })
+    expect(step.ok).toBe(false)
+    expect(step.message).toMatch(readAs("Golden Rice cannot be added: its price is not valid. Check the product's price."))
   })
 
   it.each<{ name: string; price: unknown; sold: number }>([

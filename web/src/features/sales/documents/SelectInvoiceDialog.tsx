@@ -13,6 +13,7 @@ import { InvoicePreviewDialog, type DocumentContext } from './InvoicePreviewDial
 import { DocumentTypes, documentTypeLabel, matchesSearch, type DocumentItem, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
 import { loadFullDocument, useDeleteSavedDocument, useSavedDocuments, type TypeFilter } from './savedDocumentsQueries.ts'
 import { moneyIn } from './salesDocumentData.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const Filters: readonly { value: TypeFilter; label: string }[] = [
   { value: 'all', label: 'All' },
@@ -64,7 +65,7 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
       onSuccess: () => {
         setSelected((current) => new Set([...current].filter((id) => id !== entry.id)))
         setDeleting(null)
-        showToast(`${entry.invoiceNo} deleted successfully.`, 'success')
+        showToast(`${isolatedText(entry.invoiceNo)} deleted successfully.`, 'success')
       },
       onError: (error) => {
         setDeleting(null)
@@ -105,7 +106,7 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
       <ul className="documents-list">
         {shown.map((entry) => (
           <li key={entry.id}>
-            <input type="checkbox" aria-label={`Select ${entry.invoiceNo}`} checked={selected.has(entry.id)} onChange={() => { toggle(entry.id); }} />
+            <input type="checkbox" aria-label={`Select ${isolatedText(entry.invoiceNo)}`} checked={selected.has(entry.id)} onChange={() => { toggle(entry.id); }} />
             <div className="documents-entry">
               <div>
                 <Badge tone={entry.typeId === null || entry.typeId > 2 ? 'neutral' : Tones[entry.typeId as 0 | 1 | 2]}>{badgeOf(entry.typeId)}</Badge>{' '}
@@ -126,7 +127,7 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
         <ConfirmDialog
           open
           title="Delete Invoice"
-          message={`Delete ${deleting.invoiceNo}? This cannot be undone.`}
+          message={`Delete ${isolatedText(deleting.invoiceNo)}? This cannot be undone.`}
           confirmLabel="Delete"
           cancelLabel="Cancel"
           variant="danger"

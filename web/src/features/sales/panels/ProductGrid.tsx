@@ -7,6 +7,7 @@ import type { SalesProduct } from '../salesProduct.ts'
 import { levelAboveText, stockText } from './panelTexts.ts'
 import { QuantityControls } from './QuantityControls.tsx'
 import { useMoney } from './useMoney.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 export const ProductBatch = 100
 const NearEndPx = 100
@@ -140,7 +141,7 @@ const ProductTile = memo(function ProductTile({ product, inCart, max, price, lev
         </p>
       )}
       {onToggleSelect && (
-        <button type="button" className="pos-tile__select" aria-pressed={selected} aria-label={`Select ${name}`} onClick={() => { onToggleSelect(product) }}>
+        <button type="button" className="pos-tile__select" aria-pressed={selected} aria-label={`Select ${isolatedText(name)}`} onClick={() => { onToggleSelect(product) }}>
           {selected && <Check aria-hidden="true" size={14} />}
         </button>
       )}

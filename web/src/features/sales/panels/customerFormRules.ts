@@ -1,4 +1,5 @@
 import { validateEmail } from '../../../shared/printing/receipts/receiptText.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // The create-customer form's fields and their rules.
 
@@ -60,4 +61,4 @@ export function generatedCustomerCode(now: Date): string {
   return now.toISOString().replace(/\D/g, '').slice(0, 15)
 }
 
-export const createdCustomerText = (firstName: string): string => `Customer "${firstName}" created successfully!`
+export const createdCustomerText = (firstName: string): string => `Customer "${isolatedText(firstName)}" created successfully!`

@@ -18,7 +18,7 @@ import { PriceProfileSwitch } from './PriceProfileSwitch.tsx'
 import { ProductGrid } from './ProductGrid.tsx'
 import { QuantityKeypad } from './QuantityKeypad.tsx'
 import { StoreSelectorModal } from './StorePicker.tsx'
-import { Override, unisolatedTexts } from '../../../test/isolation.ts'
+import { Override, readAs, unisolatedTexts } from '../../../test/isolation.ts'
 
 serveSalesFake()
 // The panels' dialogs are heavy for the test DOM when every core is busy.
@@ -165,9 +165,9 @@ describe('product grid', () => {
     expect(tile.textContent).toContain('Service - Always Available')
     press(/^Add Haircut /)
     expect(onAdd).toHaveBeenCalledWith(haircut)
-    press('Edit quantity of Rice')
+    press(readAs('Edit quantity of Rice'))
     expect(onOpenKeypad).toHaveBeenCalledWith(rice)
-    press('Decrease Rice')
+    press(readAs('Decrease Rice'))
     expect(onUpdateQuantity).toHaveBeenCalledWith(rice, 1)
   })
 
@@ -282,7 +282,7 @@ describe('cart panel', () => {
     keys('50')
     press('Apply Discount')
     expect(props.onLineDiscount).toHaveBeenCalledWith(rice, 100)
-    press('Edit quantity of Rice')
+    press(readAs('Edit quantity of Rice'))
     press('C')
     keys('7')
     press('Confirm')
@@ -428,9 +428,9 @@ describe('combo builder', () => {
     show(<ComboBuilder open onClose={() => undefined} products={[rice, beans]} remaining={(item) => (item.id === 'p1' ? 2 : 5)} onSubmit={onSubmit} />)
     expect(screen.getByText('Min. Selling Price (per unit):').nextElementSibling?.textContent).toMatch(/150\.00/)
     expect(screen.getByText('Total Cost (per unit):').nextElementSibling?.textContent).toMatch(/120\.00/)
-    press('Increase Rice')
-    expect(screen.getByRole('button', { name: 'Edit quantity of Rice' }).textContent).toBe('2')
-    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Increase Rice' }).disabled).toBe(true)
+    press(readAs('Increase Rice'))
+    expect(screen.getByRole('button', { name: readAs('Edit quantity of Rice') }).textContent).toBe('2')
+    expect(screen.getByRole<HTMLButtonElement>('button', { name: readAs('Increase Rice') }).disabled).toBe(true)
     press('Submit')
     expect(screen.getByText('Please enter a combo description')).toBeTruthy()
     fireEvent.change(screen.getByPlaceholderText('e.g., Family Meal Pack, Starter Bundle'), { target: { value: 'Pack' } })
@@ -472,7 +472,7 @@ describe('price levels of a product', () => {
     const tiers = [{ minimumQuantity: 6, maximumQuantity: null, price: 90, description: 'Half dozen' }]
     show(<PriceLevelDialog open onClose={() => undefined} product={rice} tiers={tiers} distribution={[{ store: 'Main Store', quantity: 7 }]} onUseQuantity={onUseQuantity} />)
     expect(screen.getByRole('heading', { name: 'Price levels — Rice' })).toBeTruthy()
-    press('Increase Half dozen')
+    press(readAs('Increase Half dozen'))
     press('Use quantity')
     expect(onUseQuantity).toHaveBeenCalledWith(12)
   })

@@ -6,6 +6,7 @@ import { forgetCartStores } from '../cart/cartStore.ts'
 import { useCart, type CartRules } from '../cart/index.ts'
 import { salesKeys } from '../queryKeys.ts'
 import { TillCatalogue } from './TillCatalogue.tsx'
+import { readAs } from '../../../test/isolation.ts'
 
 const rules: CartRules = { checkStock: true, allowNegative: false, limitNegativeToTotalStock: false, showStock: true }
 const products = [product({ id: 'p1', name: 'Rice', price: 250 }), product({ id: 'p2', name: 'Beans', price: 300 })]
@@ -33,7 +34,7 @@ function renderTill() {
 const cartLines = () => screen.getByLabelText('Cart lines').textContent
 const bar = () => screen.queryByRole('group', { name: 'Selected products' })
 const pick = (name: string) => {
-  fireEvent.click(screen.getByRole('button', { name: `Select ${name}` }))
+  fireEvent.click(screen.getByRole('button', { name: readAs(`Select ${name}`) }))
 }
 
 afterEach(() => {

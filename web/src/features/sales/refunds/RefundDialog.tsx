@@ -12,6 +12,7 @@ import { UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys
 import { useSubmitRefund } from './refundQueries.ts'
 import { RefundService, type RefundReceipt, type RefundRequest } from './refundService.ts'
 import { lineValue, refundTotal } from './refundValues.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 export interface RefundDialogProps {
   // The refund role: creates a refund without an approval.
@@ -159,7 +160,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                         <td>
                           <span className="refund-stepper">
                             <IconButton
-                              label={`Fewer of ${line.description}`}
+                              label={`Fewer of ${isolatedText(line.description)}`}
                               icon={<Minus aria-hidden="true" size={16} />}
                               size="sm"
                               variant="secondary"
@@ -170,7 +171,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                             />
                             <input
                               className="kit-input refund-stepper__value"
-                              aria-label={`Refund quantity of ${line.description}`}
+                              aria-label={`Refund quantity of ${isolatedText(line.description)}`}
                               inputMode="numeric"
                               value={quantity}
                               disabled={none || locked}
@@ -180,7 +181,7 @@ export function RefundDialog({ canRefundDirectly, formatMoney, onClose }: Refund
                               }}
                             />
                             <IconButton
-                              label={`More of ${line.description}`}
+                              label={`More of ${isolatedText(line.description)}`}
                               icon={<Plus aria-hidden="true" size={16} />}
                               size="sm"
                               variant="secondary"

@@ -9,6 +9,7 @@ import { at, fakeRoutes, service, serveFakeService } from '../../../test/service
 import { refundData, refundRoutes, type RefundData } from './fakeRoutes.ts'
 import { RefundScreen } from './RefundScreen.tsx'
 import { configuredModes, lineValue, offeredModes, refundPayment, refundTotal } from './refundValues.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 // The service knows a refund or its payment by no key: after no answer the page reads back.
 const RecordedText = 'No answer came back, but the service holds it. It was recorded.'
@@ -79,7 +80,7 @@ describe('the refund screen', () => {
     const data = show(true)
     expect(await screen.findByText('No active refunds')).toBeTruthy()
     await lookUp('R-2001')
-    const more = await screen.findByRole('button', { name: 'More of Basmati Rice 5kg' })
+    const more = await screen.findByRole('button', { name: readAs('More of Basmati Rice 5kg') })
     fireEvent.click(more)
     fireEvent.click(more)
     expect(screen.getByText('₦1800.00', { selector: 'td' })).toBeTruthy()
@@ -96,7 +97,7 @@ describe('the refund screen', () => {
     show(true)
     await lookUp('R-2002')
     expect(await screen.findByRole('button', { name: 'Refund All' })).toHaveProperty('disabled', true)
-    expect(screen.getByRole('button', { name: 'More of Sugar 1kg' })).toHaveProperty('disabled', true)
+    expect(screen.getByRole('button', { name: readAs('More of Sugar 1kg') })).toHaveProperty('disabled', true)
     expect(screen.getByRole('button', { name: 'Issue Refund' })).toHaveProperty('disabled', true)
   })
 
@@ -129,7 +130,7 @@ describe('the refund screen', () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Refund All' }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
     expect(await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')).toBeTruthy()
-    expect(screen.getByRole('button', { name: 'More of Palm Oil 1L' })).toHaveProperty('disabled', true)
+    expect(screen.getByRole('button', { name: readAs('More of Palm Oil 1L') })).toHaveProperty('disabled', true)
     fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
     expect(await screen.findByText('Refund recorded successfully (Refund #701).')).toBeTruthy()
     expect(data.refunds).toHaveLength(1)
@@ -138,7 +139,7 @@ describe('the refund screen', () => {
   it('without the refund role the refund waits for an approval and carries its session', async () => {
     const data = show(false)
     await lookUp('R-2001')
-    fireEvent.click(await screen.findByRole('button', { name: 'More of Palm Oil 1L' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('More of Palm Oil 1L') }))
     fireEvent.click(screen.getByRole('button', { name: 'Request Approval' }))
     fireEvent.click(await screen.findByRole('button', { name: /Approve Now/ }))
     fireEvent.change(screen.getByLabelText('Username'), { target: { value: 'supervisor' } })
@@ -153,7 +154,7 @@ describe('the refund screen', () => {
     const data = refundData()
     show(true, data)
     await lookUp('R-2001')
-    fireEvent.click(await screen.findByRole('button', { name: 'More of Basmati Rice 5kg' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('More of Basmati Rice 5kg') }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
     fireEvent.click(await screen.findByRole('button', { name: 'Done' }))
     fireEvent.click(await screen.findByText('#R-2001'))
@@ -177,7 +178,7 @@ describe('the refund screen', () => {
     const data = refundData()
     show(true, data, '0,4')
     await lookUp('R-2001')
-    fireEvent.click(await screen.findByRole('button', { name: 'More of Basmati Rice 5kg' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('More of Basmati Rice 5kg') }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
     fireEvent.click(await screen.findByRole('button', { name: 'Done' }))
     fireEvent.click(await screen.findByText('#R-2001'))
@@ -199,7 +200,7 @@ describe('the refund screen', () => {
     show(true, data, '0,4')
     service.use(http.get(at('/sales/bank-accounts'), () => HttpResponse.json({ status: 503, title: 'Service unavailable' }, { status: 503 })))
     await lookUp('R-2001')
-    fireEvent.click(await screen.findByRole('button', { name: 'More of Basmati Rice 5kg' }))
+    fireEvent.click(await screen.findByRole('button', { name: readAs('More of Basmati Rice 5kg') }))
     fireEvent.click(screen.getByRole('button', { name: 'Issue Refund' }))
     fireEvent.click(await screen.findByRole('button', { name: 'Done' }))
     fireEvent.click(await screen.findByText('#R-2001'))

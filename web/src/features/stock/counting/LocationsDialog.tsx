@@ -10,6 +10,7 @@ import { InventoryOperationsService as Operations } from '../../../shared/invent
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { CountQueries, countKeys } from './countQueries.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {
   sessionId: number
@@ -71,7 +72,7 @@ export function LocationsDialog({ sessionId, storeId, store, onClose }: Props) {
           {(locations.data ?? []).map((row) => (
             <li key={rowIdentity(row)} className="count-entry__actions">
               <bdi>{locationName(row)}</bdi>
-              <Button size="sm" variant="danger" disabled={busy} aria-label={`Remove ${locationName(row)}`} onClick={() => { setRemoving(row) }}>Remove</Button>
+              <Button size="sm" variant="danger" disabled={busy} aria-label={`Remove ${isolatedText(locationName(row))}`} onClick={() => { setRemoving(row) }}>Remove</Button>
             </li>
           ))}
         </ul>

@@ -7,6 +7,7 @@ import { countData, countRoutes, type CountData } from './fakeRoutes.ts'
 import { CountSessionPage } from './CountSessionPage.tsx'
 import { stockSetupData, stockSetupRoutes } from '../setup/fakeRoutes.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -189,7 +190,7 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
       fireEvent.click(within(dialog).getByRole('button', { name: 'Add location' }))
       await within(dialog).findByText('Cold room')
       expect(setup.locations.at(-1)).toMatchObject({ description: 'Cold room', storeId: 2, locationGroupId: null })
-      fireEvent.click(within(dialog).getByRole('button', { name: 'Remove Back shelf' }))
+      fireEvent.click(within(dialog).getByRole('button', { name: readAs('Remove Back shelf') }))
       expect(await screen.findByText('Remove "Back shelf"? Counters will no longer be able to select this location.')).toBeTruthy()
       fireEvent.click(screen.getByRole('button', { name: 'Remove' }))
       await waitFor(() => { expect(within(dialog).queryByText('Back shelf')).toBeNull() })
@@ -206,7 +207,7 @@ describe('a stock-count session', { timeout: 20_000 }, () => {
         fireEvent.change(within(dialog).getByLabelText('Location name'), { target: { value: 'Cold room' } })
         fireEvent.click(within(dialog).getByRole('button', { name: 'Add location' }))
       } else {
-        fireEvent.click(within(dialog).getByRole('button', { name: 'Remove Back shelf' }))
+        fireEvent.click(within(dialog).getByRole('button', { name: readAs('Remove Back shelf') }))
         fireEvent.click(await screen.findByRole('button', { name: 'Remove' }))
       }
       expect(await within(dialog).findByText(text)).toBeTruthy()

@@ -8,6 +8,7 @@ import { useCatalogueRows } from '../catalogueLists.ts'
 import { useIncentiveParties } from './incentiveParties.ts'
 import { incentiveBody, withLine, type Activity, type IncentiveBody, type LineDraft } from './incentiveRules.ts'
 import { LineEntry } from './LineEntry.tsx'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 // Records one incentive or sample activity. While its write is unanswered
 // the form is locked: Retry sends the same body, Start again unlocks it.
@@ -64,7 +65,7 @@ export function IncentiveDialog({ activity, write, failure, onSubmit, onRetry, o
                 <td className="num">{line.unitCost === '' ? '0' : line.unitCost}</td>
                 {!activity.sendMode && <td>{line.expiryDate === '' ? '—' : line.expiryDate}</td>}
                 <td>
-                  <Button size="sm" variant="ghost" aria-label={`Remove ${line.description}`} disabled={locked} onClick={() => { setLines(lines.filter((entry) => entry.productId !== line.productId)) }}>
+                  <Button size="sm" variant="ghost" aria-label={`Remove ${isolatedText(line.description)}`} disabled={locked} onClick={() => { setLines(lines.filter((entry) => entry.productId !== line.productId)) }}>
                     Remove
                   </Button>
                 </td>

@@ -5,6 +5,7 @@ import { http, HttpResponse } from 'msw'
 import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { inventoryOperationsData, inventoryOperationsRoutes, type InventoryOperationsData } from '../../../shared/inventoryOperations/fakeRoutes.ts'
 import { MarginErrorsScreen } from './MarginErrorsScreen.tsx'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -32,7 +33,7 @@ describe('margin errors', { timeout: 20_000 }, () => {
 
   it('resolves the selected products at the chosen batch size', async () => {
     const data = show()
-    fireEvent.click(await screen.findByRole('checkbox', { name: 'Select Bread loaf' }))
+    fireEvent.click(await screen.findByRole('checkbox', { name: readAs('Select Bread loaf') }))
     fireEvent.change(screen.getByLabelText('Batch size'), { target: { value: '100' } })
     fireEvent.click(screen.getByRole('button', { name: 'Resolve selected (1)' }))
     await screen.findByText('Selected errors resolved. 3 FIFO margin records resolved.')

@@ -7,6 +7,7 @@ import { envelope, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { stockSetupData, stockSetupRoutes, type StockSetupData } from './fakeRoutes.ts'
 import { InventorySetupScreen } from './InventorySetupScreen.tsx'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
@@ -108,7 +109,7 @@ describe('inventory set-up', { timeout: 20_000 }, () => {
     await screen.findByText('Recommendations generated.')
     expect(screen.getByRole('cell', { name: '2.46' })).toBeTruthy()
     expect(data.reorderRequests).toMatchObject([{ horizonDays: 30, leadTimeDays: 7, filterMode: 'all', filterId: '', scope: 0 }])
-    fireEvent.click(screen.getByRole('checkbox', { name: 'Select Bread loaf' }))
+    fireEvent.click(screen.getByRole('checkbox', { name: readAs('Select Bread loaf') }))
     fireEvent.click(screen.getByRole('button', { name: 'Apply selected recommendations' }))
     await screen.findByText('1 product settings updated.')
     expect(data.applied).toMatchObject([{ productId: 101, suggestedReorderLevel: 20 }])

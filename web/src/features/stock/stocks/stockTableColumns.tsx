@@ -6,6 +6,7 @@ import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
 import { AnalyticsColumns, OptionalColumns, type OptionalColumn } from './stockColumns.ts'
 import { quantityOf, stockState, type StockState } from './stockRows.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const Missing = '—'
 const twoPlaces = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 })
@@ -51,7 +52,7 @@ export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[
         />
       ),
       width: '44px',
-      render: (row) => <input type="checkbox" aria-label={`Select ${row.description}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
+      render: (row) => <input type="checkbox" aria-label={`Select ${isolatedText(row.description)}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
     },
     {
       key: 'description',

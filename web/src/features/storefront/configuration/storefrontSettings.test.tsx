@@ -7,6 +7,7 @@ import { settings } from '../../../platform/config/settings.ts'
 import { fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { storefrontData, storefrontRoutes } from '../fakeRoutes.ts'
 import { StorefrontSettingsScreen } from './StorefrontSettingsScreen.tsx'
+import { readAs } from '../../../test/isolation.ts'
 
 serveFakeService()
 
@@ -83,7 +84,7 @@ describe('the fulfilment save', () => {
     if (method !== null) service.use(refused(method, path))
     open('Fulfilment')
     fireEvent.change(await screen.findByDisplayValue('2500'), { target: { value: 'abc' } })
-    fireEvent.click(screen.getByRole('button', { name: 'Move Lekki Back Room up' }))
+    fireEvent.click(screen.getByRole('button', { name: readAs('Move Lekki Back Room up') }))
     fireEvent.click(screen.getByRole('button', { name: 'Save' }))
     expect(await screen.findByText(text)).toBeTruthy()
     expect(data.storefrontConfig.logisticsWrites).toHaveLength(logisticsWrites)

@@ -5,6 +5,7 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { NotificationService } from './notificationService.ts'
 import type { Connection } from './ruleModel.ts'
+import { isolatedText } from '../../../kit/isolatedText.ts'
 
 function ConnectForm({ onConnected }: { onConnected: () => void }) {
   const [businessName, setBusinessName] = useState('')
@@ -72,7 +73,7 @@ export function NotificationConnection({ connection, onChange }: { connection: C
         onClose={() => { setAsking(false) }}
         onConfirm={() => void disconnect()}
         title="Disconnect notification delivery"
-        message={`Disconnect from ${connection.businessName}? All notification rules for this connection will be removed.`}
+        message={`Disconnect from ${isolatedText(connection.businessName)}? All notification rules for this connection will be removed.`}
         confirmLabel="Disconnect"
         loading={busy}
         error={problem ?? undefined}

@@ -13,6 +13,7 @@ import { LoadFailedText, usePageAction } from '../../usePageAction.ts'
 import { useBookings, useProperty } from '../frontDeskQueries.ts'
 import type { BookingInterest, BookingInterestDraft } from '../frontDeskReaders.ts'
 import { interestRefusal } from '../bookingInterest.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 const emptyDraft: BookingInterestDraft = { customer: '', phone: '', email: '', roomTypeId: 0, checkIn: '', checkOut: '' }
 
@@ -119,7 +120,7 @@ export function BookingInterestsTab() {
           if (cancelling) void cancel(cancelling)
         }}
         title="Cancel booking interest?"
-        message={`Remove the expression of interest for ${cancelling?.customer.trim() || 'this guest'}? No payment or room allocation is affected.`}
+        message={`Remove the expression of interest for ${isolatedText(cancelling?.customer.trim() || 'this guest')}? No payment or room allocation is affected.`}
         confirmLabel="Cancel interest"
         cancelLabel="Keep"
         variant="danger"

@@ -11,6 +11,7 @@ import { receivedMoneyText } from '../exactMoney.ts'
 import { useReservations } from '../frontDeskQueries.ts'
 import { reservationStatusName, type ReservationItem } from '../frontDeskReaders.ts'
 import type { FrontDeskTabProps } from './frontDeskTab.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 const PageSize = 50
 
@@ -44,7 +45,7 @@ export function ReservationListTab({ canUpdateIdentification }: FrontDeskTabProp
             .map((item) => (
               <tr key={item.id}>
                 <td>
-                  <Button size="sm" aria-label={`View receipt ${item.receiptNo}`} onClick={() => { setReceipt(item.receiptNo) }}>
+                  <Button size="sm" aria-label={`View receipt ${isolatedText(item.receiptNo)}`} onClick={() => { setReceipt(item.receiptNo) }}>
                     {item.receiptNo}
                   </Button>
                 </td>

@@ -12,6 +12,7 @@ import { useInventoryPage, type InventoryPage } from '../../../../shared/invento
 import { SetupRecordDialog } from '../SetupRecordDialog.tsx'
 import { descriptionText, draftOf, emptyDraft, type RecordBody, type RecordDraft } from '../setupRecords.ts'
 import type { SetupTabProps } from './setupTab.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 // A kind of set-up record: how it is listed, saved and removed, and what its
 // dialog asks for.
@@ -46,7 +47,7 @@ export function RecordsTab({ kind, tabBar }: SetupTabProps & { kind: RecordKind 
   }
   const remove = async (row: OperationRow) => {
     const noun = kind.noun.toLowerCase()
-    if (!(await askConfirm(`Delete ${noun}`, `Delete the ${noun} "${descriptionText(row)}"?`, 'Delete'))) return
+    if (!(await askConfirm(`Delete ${noun}`, `Delete the ${noun} "${isolatedText(descriptionText(row))}"?`, 'Delete'))) return
     await page.run({ operation: () => kind.remove(Number(row.id)), success: `${kind.noun} deleted.` })
   }
   const { RowActions, fixed } = kind

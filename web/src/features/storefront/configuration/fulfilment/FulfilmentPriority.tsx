@@ -5,13 +5,14 @@ import type { FulfilmentPreference } from '../configDocument.ts'
 import type { OutletWithStores } from '../configurationService.ts'
 import { Group } from '../formParts.tsx'
 import { moved } from '../shopOptions.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 function OrderButtons({ name, index, count, onMove, onRemove }: { name: string; index: number; count: number; onMove: (to: number) => void; onRemove: () => void }) {
   return (
     <>
-      <IconButton size="sm" label={`Move ${name} up`} icon={<ArrowUp size={14} />} disabled={index === 0} onClick={() => { onMove(index - 1) }} />
-      <IconButton size="sm" label={`Move ${name} down`} icon={<ArrowDown size={14} />} disabled={index === count - 1} onClick={() => { onMove(index + 1) }} />
-      <IconButton size="sm" label={`Remove ${name}`} icon={<Trash2 size={14} />} onClick={onRemove} />
+      <IconButton size="sm" label={`Move ${isolatedText(name)} up`} icon={<ArrowUp size={14} />} disabled={index === 0} onClick={() => { onMove(index - 1) }} />
+      <IconButton size="sm" label={`Move ${isolatedText(name)} down`} icon={<ArrowDown size={14} />} disabled={index === count - 1} onClick={() => { onMove(index + 1) }} />
+      <IconButton size="sm" label={`Remove ${isolatedText(name)}`} icon={<Trash2 size={14} />} onClick={onRemove} />
     </>
   )
 }
@@ -49,7 +50,7 @@ export function FulfilmentPriority({ outlets, preferences, onChange }: { outlets
                 <strong>{nameOf(entry.outletId)}</strong>
                 <OrderButtons name={nameOf(entry.outletId)} index={index} count={preferences.length} onMove={(to) => { onChange(moved(preferences, index, to)) }} onRemove={() => { onChange(preferences.filter((_, at) => at !== index)) }} />
               </div>
-              <ol className="sf-order sf-order--inner" aria-label={`${nameOf(entry.outletId)} stores`}>
+              <ol className="sf-order sf-order--inner" aria-label={`${isolatedText(nameOf(entry.outletId))} stores`}>
                 {entry.storeIds.map((storeId, at) => (
                   <li key={storeId}>
                     <span className="sf-order__label">{storeName(storeId)}</span>
@@ -57,7 +58,7 @@ export function FulfilmentPriority({ outlets, preferences, onChange }: { outlets
                   </li>
                 ))}
               </ol>
-              <AddChoice label={`Add a store of ${nameOf(entry.outletId)}`} choices={(outlet?.stores ?? []).filter((store) => !entry.storeIds.includes(store.id))} onAdd={(id) => { change(index, [...entry.storeIds, id]) }} />
+              <AddChoice label={`Add a store of ${isolatedText(nameOf(entry.outletId))}`} choices={(outlet?.stores ?? []).filter((store) => !entry.storeIds.includes(store.id))} onAdd={(id) => { change(index, [...entry.storeIds, id]) }} />
             </li>
           )
         })}

@@ -6,6 +6,7 @@ import { showToast } from '../../../../kit/toastStore.ts'
 import { ConfigurationService } from '../configurationService.ts'
 import { Group } from '../formParts.tsx'
 import type { OutletAddress } from '../logisticsDocument.ts'
+import { isolatedText } from '../../../../kit/isolatedText.ts'
 
 // A failure that reached the service is its answer; anything else is the connection.
 async function located(address: string): Promise<{ lat: number; lng: number } | string> {
@@ -38,7 +39,7 @@ function OutletAddressRow({ name, entry, onChange }: { name: string; entry: Outl
   }
   const placed = entry.latitude !== null && entry.longitude !== null
   return (
-    <div className="sf-row" role="group" aria-label={`${name} address`}>
+    <div className="sf-row" role="group" aria-label={`${isolatedText(name)} address`}>
       <TextField label={<><bdi>{name}</bdi> address</>} value={entry.address} onChange={(event) => { onChange({ ...entry, address: event.target.value }) }} />
       <span className="sf-note">{placed ? `${String(entry.latitude)}, ${String(entry.longitude)}` : 'No coordinates'}</span>
       <Button size="sm" busy={busy === 'geocode'} disabled={busy !== null || entry.address.trim() === ''} onClick={() => void geocode()}>Get Coordinates</Button>
