@@ -37,6 +37,9 @@ export interface FakeUser {
   passwordStatus: number | string
 }
 
+// The name a user's sales and cash records carry.
+export const fullName = (user: FakeUser): string => `${user.firstName} ${user.lastName}`
+
 // How the next tokens are dated, in seconds from now.
 export interface TokenTiming {
   issuedAgoSec: number

@@ -2,7 +2,8 @@ import { createServer, type IncomingMessage, type ServerResponse } from 'node:ht
 import type { AddressInfo } from 'node:net'
 import { screenData, screenRoutes, type ScreenData } from './screenData.ts'
 import type { AskedRequest } from '../../src/test/fakeRoute.ts'
-import { createBusinessModel, type BusinessModel } from './businessModel.ts'
+import { createBusinessModel, fullName, type BusinessModel } from './businessModel.ts'
+import { userIdOf } from '../../src/test/signedInUser.ts'
 import { businessRoutes } from './businessRoutes.ts'
 import { fileHeaders, mount } from '../../src/test/fakeRoute.ts'
 import { keyedAnswers } from '../../src/test/keyedAnswers.ts'
@@ -143,7 +144,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
     printedReceipts: fakeReceipts().map((receipt) => receipt.printData),
     staffName: (username) => {
       const user = business.users.get(username)
-      return user ? `${user.firstName} ${user.lastName}` : null
+      return user ? fullName(user) : null
     },
     outletName: (businessId, outletId) => business.businesses.get(businessId)?.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? null,
   })
@@ -152,6 +153,8 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   sales.book.earlier.push(...refundFixtureSales(), ...cashFixtureSales())
   const tillSales = () => sales.book.tillSales()
   const screens = screenData(tillSales)
+  // The cash control knows the business's users as its staff: a user's id, the name their sales carry.
+  screens.cash.staff = () => [...business.users.values()].map((user) => ({ staffId: userIdOf(user.username), staffName: fullName(user) }))
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]
   const keyed = keyedAnswers()
   const hub = createNotificationHub()

@@ -1,17 +1,26 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { userIdOf } from '../../test/signedInUser.ts'
 import { paidBy, PaymentType, type PaidRefund, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
-// The cash control of the fake business service: one cashier's day, the day
+// The cash control of the fake business service: each cashier's day, the day
 // the call asks for (today when it names none), taken from that day's sales of
 // the service's sales store (`tillSales`) made by that cashier, the refunds
 // they paid out (`refundsPaid`) and the evacuations recorded against them (the
 // service's queue of offline sales is shared/offlineSales' fake). The cash they
 // are expected to hold is their cash takings less the refunds they paid in cash;
 // what is evacuated of it leaves the balance.
+// A sale names its cashier, a refund payment and an evacuation give a staff id:
+// `staff` (the business's users) and `cashier` (over them) tell one from the other.
 // `dropNextEvacuation` records the next evacuation and then cuts the connection;
 // `dropReplies` ("POST /cash-control/cash-to-bank") does so for the routes it names.
+export interface Staff {
+  staffId: number
+  staffName: string
+}
+
 export interface CashData {
-  cashier: { staffId: number; staffName: string; outletId: number; outlet: string }
+  cashier: Staff & { outletId: number; outlet: string }
+  staff: () => readonly Staff[]
   tillSales: TillSales
   refundsPaid: () => readonly PaidRefund[]
   evacuations: { staffId: number; date: string; amount: number; isPurchase: boolean }[]
@@ -46,6 +55,7 @@ export const cashData = (tillSales?: TillSales): CashData => {
   const fixture = cashFixtureSales()
   return {
     cashier: { staffId: 31, staffName: 'Ngozi Ade', outletId: 1, outlet: 'Main Street' },
+    staff: () => [],
     tillSales: tillSales ?? (() => fixture),
     refundsPaid: () => [],
     evacuations: [],
@@ -57,22 +67,86 @@ export const cashData = (tillSales?: TillSales): CashData => {
 
 const dayOf = (query: URLSearchParams): string => query.get('date') ?? today()
 
-// What the cashier took on the day, what they paid out in refunds and the cash they should hold.
-function takings(data: CashData, day: string): { cash: number; card: number; refunds: number; expected: number } {
-  const sold = data.tillSales().filter((sale) => sale.cashierName === data.cashier.staffName && sale.date.slice(0, 10) === day)
+// Each staff id's name; where two share an id the later wins, the configured cashier last.
+const staffBook = (data: CashData): Map<number, string> => new Map([...data.staff(), data.cashier].map((one) => [one.staffId, one.staffName]))
+
+// A sale's cashier by name; a name the business knows no staff by is the user name
+// the sale was signed in with, so its id is the sign-in's.
+const staffIdOf = (book: Map<number, string>, name: string): number => [...book].find(([, staffName]) => staffName === name)?.[0] ?? userIdOf(name)
+
+interface CashierDay extends Staff {
+  cash: number
+  card: number
+  refunds: number
+  expected: number
+  evacuated: number
+  evacuations: CashData['evacuations']
+}
+
+// What one cashier took on the day, paid out in refunds, should hold and has had evacuated.
+function cashierDay(data: CashData, day: string, staffId: number, book = staffBook(data)): CashierDay {
+  const sold = data.tillSales().filter((sale) => sale.cashierName !== null && staffIdOf(book, sale.cashierName) === staffId && sale.date.slice(0, 10) === day)
   const sum = (type: number) => sold.reduce((total, sale) => total + paidBy(sale, type), 0)
-  const refunded = data.refundsPaid().filter((refund) => refund.paidById === data.cashier.staffId && refund.date === day)
+  const refunded = data.refundsPaid().filter((refund) => refund.paidById === staffId && refund.date === day)
   const cashRefunds = refunded.filter((refund) => refund.cash).reduce((total, refund) => total + refund.amount, 0)
+  const evacuations = data.evacuations.filter((entry) => entry.staffId === staffId && entry.date.slice(0, 10) === day)
   const cash = sum(PaymentType.cash)
-  return { cash, card: sum(PaymentType.card), refunds: refunded.reduce((total, refund) => total + refund.amount, 0), expected: cash - cashRefunds }
+  return {
+    staffId,
+    staffName: book.get(staffId) ?? sold[0]?.cashierName ?? `Staff ${String(staffId)}`,
+    cash,
+    card: sum(PaymentType.card),
+    refunds: refunded.reduce((total, refund) => total + refund.amount, 0),
+    expected: cash - cashRefunds,
+    evacuated: evacuations.reduce((total, entry) => total + entry.amount, 0),
+    evacuations,
+  }
+}
+
+// Every cashier who sold, paid out a refund or was evacuated on the day.
+function cashierDays(data: CashData, day: string): CashierDay[] {
+  const book = staffBook(data)
+  const ids = [
+    ...data.tillSales().flatMap((sale) => (sale.cashierName !== null && sale.date.slice(0, 10) === day ? [staffIdOf(book, sale.cashierName)] : [])),
+    ...data.refundsPaid().flatMap((refund) => (refund.paidById !== null && refund.date === day ? [refund.paidById] : [])),
+    ...data.evacuations.filter((entry) => entry.date.slice(0, 10) === day).map((entry) => entry.staffId),
+  ]
+  return [...new Set(ids)].map((staffId) => cashierDay(data, day, staffId, book))
 }
 
 const AccountNames: Readonly<Record<number, string>> = { 1: 'Cash', 5: 'Harbour Bank' }
 const accountName = (accountId: number): string => AccountNames[accountId] ?? `Account ${String(accountId)}`
 
-const evacuationsOf = (data: CashData, day: string) => data.evacuations.filter((entry) => entry.staffId === data.cashier.staffId && entry.date.slice(0, 10) === day)
+const total = <T>(items: readonly T[], of: (item: T) => number): number => items.reduce((sum, item) => sum + of(item), 0)
 
-const evacuated = (data: CashData, day: string): number => evacuationsOf(data, day).reduce((sum, entry) => sum + entry.amount, 0)
+// One entry of the summary: a cashier at the outlet the cash control serves.
+function staffEntry(data: CashData, day: string, cashier: CashierDay): Record<string, unknown> {
+  const { outletId, outlet } = data.cashier
+  const balance = cashier.expected - cashier.evacuated
+  const sales = cashier.cash + cashier.card
+  return {
+    staffId: cashier.staffId,
+    staffName: cashier.staffName,
+    outletId,
+    outlet,
+    date: day,
+    status: balance === 0 ? 'reconciled' : 'shortage',
+    netInflow: sales,
+    cashAmount: cashier.cash,
+    cardAmount: cashier.card,
+    bankAmount: 0,
+    chequeAmount: 0,
+    webAmount: 0,
+    creditAmount: 0,
+    balance,
+    evacuated: cashier.evacuated,
+    totalSales: sales,
+    totalRefund: cashier.refunds,
+    totalDeposit: 0,
+    totalCoupon: 0,
+    totalTax: 0,
+  }
+}
 
 export const cashRoutes: FakeRoute<CashData>[] = [
   {
@@ -80,38 +154,19 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     path: '/cash-control/evacuations/summary',
     answer: (data, { query }) => {
       const day = dayOf(query)
-      const { refunds, expected, ...cashier } = { ...data.cashier, ...takings(data, day) }
-      const done = evacuated(data, day)
+      const cashiers = cashierDays(data, day)
+      const expected = total(cashiers, (cashier) => cashier.expected)
+      const done = total(cashiers, (cashier) => cashier.evacuated)
       const balance = expected - done
       return envelope({
-        totalSales: cashier.cash + cashier.card,
-        totalRefunds: refunds,
+        totalSales: total(cashiers, (cashier) => cashier.cash + cashier.card),
+        totalRefunds: total(cashiers, (cashier) => cashier.refunds),
         expectedCash: expected,
         evacuated: done,
         totalShortage: balance,
         accuracy: expected > 0 ? (done / expected) * 100 : 0,
         balance,
-        staff: [
-          {
-            ...cashier,
-            date: day,
-            status: balance === 0 ? 'reconciled' : 'shortage',
-            netInflow: cashier.cash + cashier.card,
-            cashAmount: cashier.cash,
-            cardAmount: cashier.card,
-            bankAmount: 0,
-            chequeAmount: 0,
-            webAmount: 0,
-            creditAmount: 0,
-            balance,
-            evacuated: done,
-            totalSales: cashier.cash + cashier.card,
-            totalRefund: refunds,
-            totalDeposit: 0,
-            totalCoupon: 0,
-            totalTax: 0,
-          },
-        ],
+        staff: cashiers.map((cashier) => staffEntry(data, day, cashier)),
       })
     },
   },
@@ -119,38 +174,38 @@ export const cashRoutes: FakeRoute<CashData>[] = [
     method: 'GET',
     path: '/cash-control/accounts/breakdown',
     answer: (data, { query }) => {
-      const { cash, card } = takings(data, dayOf(query))
-      const { staffId, staffName, outletId, outlet } = data.cashier
-      const who = { outletId, outlet, staffId, staffName, enteredBy: staffName.split(' ')[0].toLowerCase() }
+      const { outletId, outlet } = data.cashier
+      const who = (one: Staff) => ({ outletId, outlet, staffId: one.staffId, staffName: one.staffName, enteredBy: one.staffName.split(' ')[0].toLowerCase() })
       // Each move of cash to a bank: out of the cash account, into the bank's.
       const moves = data.transfers.flatMap((move) => {
         const amount = Number(move.amount)
         return [
-          { accountId: Number(move.cashAccountId), account: accountName(Number(move.cashAccountId)), typeId: 1, type: 'Cash to Bank', ...who, inflow: 0, outflow: amount, netMovement: -amount },
-          { accountId: Number(move.bankAccountId), account: accountName(Number(move.bankAccountId)), typeId: 2, type: 'Cash to Bank', ...who, inflow: amount, outflow: 0, netMovement: amount },
+          { accountId: Number(move.cashAccountId), account: accountName(Number(move.cashAccountId)), typeId: 1, type: 'Cash to Bank', ...who(data.cashier), inflow: 0, outflow: amount, netMovement: -amount },
+          { accountId: Number(move.bankAccountId), account: accountName(Number(move.bankAccountId)), typeId: 2, type: 'Cash to Bank', ...who(data.cashier), inflow: amount, outflow: 0, netMovement: amount },
         ]
       })
       const items = [
-        { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who, inflow: cash, outflow: 0, netMovement: cash },
-        { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who, inflow: card, outflow: 0, netMovement: card },
+        ...cashierDays(data, dayOf(query)).flatMap((cashier) => [
+          { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who(cashier), inflow: cashier.cash, outflow: 0, netMovement: cashier.cash },
+          { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who(cashier), inflow: cashier.card, outflow: 0, netMovement: cashier.card },
+        ]),
         ...moves,
       ]
-      const total = (member: 'inflow' | 'outflow') => items.reduce((sum, item) => sum + item[member], 0)
-      return envelope({ totalInflow: total('inflow'), totalOutflow: total('outflow'), netMovement: total('inflow') - total('outflow'), items })
+      const sum = (member: 'inflow' | 'outflow') => total(items, (item) => item[member])
+      return envelope({ totalInflow: sum('inflow'), totalOutflow: sum('outflow'), netMovement: sum('inflow') - sum('outflow'), items })
     },
   },
   {
     method: 'GET',
     path: '/cash-control/evacuations/:staffId/details',
-    answer: (data, { query }) => {
-      const day = dayOf(query)
-      const { expected } = takings(data, day)
+    answer: (data, { params, query }) => {
+      const { expected, evacuated, evacuations } = cashierDay(data, dayOf(query), Number(params.staffId))
       let running = expected
-      const items = evacuationsOf(data, day).map((entry, index) => {
+      const items = evacuations.map((entry, index) => {
         running -= entry.amount
         return { evacuationId: index + 1, description: 'Cash evacuated', enteredBy: 'ada', debit: null, credit: entry.amount, balance: running }
       })
-      return envelope({ expectedCash: expected, evacuated: evacuated(data, day), balance: expected - evacuated(data, day), items })
+      return envelope({ expectedCash: expected, evacuated, balance: expected - evacuated, items })
     },
   },
   {
