@@ -484,8 +484,10 @@ constexpr const char* kLookAround = R"(<p id=found></p><script>
 </script>)";
 
 TEST_F(PrintProgramTest, ALaterPrintDocumentFindsNoBridgeNoStorageAndNothingOfTheLastOne) {
+    // A moment after its load event: a navigation begun inside it can still
+    // abort the load, and then the first print times out instead of printing.
     const std::string first = "<p>first</p><script>window.__left = 'kept';"
-                              "addEventListener('load', () => { location.href = 'quillmar-app://localhost/'; });"
+                              "addEventListener('load', () => setTimeout(() => { location.href = 'quillmar-app://localhost/'; }, 100));"
                               "</script>";
     ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
     next_job("Receipt");
@@ -507,8 +509,8 @@ TEST_F(PrintProgramTest, APageLeftFromOnePrintCannotReadTheNext) {
                                "' + encodeURIComponent(document.body ? document.body.innerText : ''); }, 50);</script>";
     write_file(dir_.path() / "www" / "top.html", "<!doctype html><body>foreign" + reader + "</body>");
 
-    const std::string first = "<p>first print</p>" + reader + "<script>addEventListener('load', () => { location.href = '" +
-                              elsewhere.url("/top.html") + "'; });</script>";
+    const std::string first = "<p>first print</p>" + reader + "<script>addEventListener('load', () => setTimeout(() => { location.href = '" +
+                              elsewhere.url("/top.html") + "'; }, 100));</script>";
     ASSERT_EQ(print("op-first", {{"html", first}})["ok"], true) << log();
     next_job("Receipt");
     ASSERT_TRUE(eventually([&] { return elsewhere.requested("first%20print"); }, 10s)) << elsewhere.requests();
