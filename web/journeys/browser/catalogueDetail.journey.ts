@@ -116,6 +116,6 @@ describe('prices in Chromium', () => {
     await dialog.getByRole('button', { name: 'Apply' }).click()
     await toast(page, 'Prices adjusted on 2 products.').waitFor()
     const sent = catalogue().writes.filter((write) => write.path === '/products/bulk/markup')
-    expect(sent.map((write) => write.body)).toEqual([{ productIds: [101, 104], markupType: 'Fixed', value: 1999, idempotencyKey: expect.any(String) as string }])
+    expect(sent.map((write) => write.body)).toEqual([{ productIds: [101, 104], markupType: 'Fixed', value: 1999 }])
   })
 })

@@ -4,6 +4,7 @@ import { browserPage } from '../support/browserPage.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
+import { readAs } from '../support/isolation.ts'
 
 const served = servedPage()
 const browser = browserPage(async (page) => {
@@ -22,13 +23,13 @@ const open = (path: string): Promise<void> => openPath(browser.page, path)
 const row = (name: string) => browser.page.getByRole('row').filter({ hasText: name })
 
 async function pick(product: string, quantity: string, expected: string): Promise<void> {
-  await browser.page.getByRole('spinbutton', { name: `Pick quantity for ${product}` }).fill(quantity)
+  await browser.page.getByRole('spinbutton', { name: readAs(`Pick quantity for ${product}`) }).fill(quantity)
   await row(product).getByRole('button', { name: 'Record pick' }).click()
   await browser.page.getByText(expected).waitFor()
 }
 
 async function count(product: string, quantity: string): Promise<void> {
-  await browser.page.getByRole('spinbutton', { name: `Physical count for ${product}` }).fill(quantity)
+  await browser.page.getByRole('spinbutton', { name: readAs(`Physical count for ${product}`) }).fill(quantity)
   await row(product).getByRole('button', { name: 'Save count' }).click()
   await row(product).getByText(/— counted/).waitFor()
 }

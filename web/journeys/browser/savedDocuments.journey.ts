@@ -4,6 +4,7 @@ import { browserPage } from '../support/browserPage.ts'
 import { capturePrints, printedPages } from '../support/printCapture.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
+import { readAs } from '../support/isolation.ts'
 
 // The saved-documents dialogs on their journey screen, over a cart of their
 // own (tillDocuments.journey.ts takes them through the selling screens).
@@ -88,7 +89,7 @@ describe('saved sales documents in Chromium', () => {
     await page.getByRole('button', { name: 'Select Invoice' }).click()
     const list = page.getByRole('dialog', { name: 'Select Invoice' })
     await list.getByRole('listitem').filter({ hasText: code }).getByRole('button', { name: 'Delete' }).click()
-    await page.getByText(`Delete ${code}? This cannot be undone.`).waitFor()
+    await page.getByText(readAs(`Delete ${code}? This cannot be undone.`)).waitFor()
     await page.getByRole('button', { name: 'Delete', exact: true }).last().click()
     await expect.poll(() => list.getByText(code, { exact: true }).count()).toBe(0)
     expect(served.service.requests.some((request) => request.method === 'DELETE' && request.path.startsWith('/sales/invoices/'))).toBe(true)

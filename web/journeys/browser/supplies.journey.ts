@@ -7,6 +7,7 @@ import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
 import { retryIfUnconfirmed } from '../support/unconfirmedWrite.ts'
+import { readAs } from '../support/isolation.ts'
 
 // A purchase's detail and its payment, through a proxy that can cut a reply.
 
@@ -78,10 +79,10 @@ describe('a purchase and its payments', () => {
     await opened.page.getByRole('table', { name: 'Stock purchases' }).getByRole('row', { name: /PU-0071/ }).getByRole('button', { name: 'Edit' }).click()
     const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
     await panel.getByText('Select a pencil to make a correction.').waitFor()
-    await panel.getByRole('button', { name: 'Correct Milk 1L quantity' }).click()
-    await panel.getByRole('textbox', { name: 'Milk 1L quantity' }).fill('5')
-    await panel.getByRole('button', { name: 'Confirm Milk 1L quantity' }).click()
-    await panel.getByText('Milk 1L / Quantity').waitFor()
+    await panel.getByRole('button', { name: readAs('Correct Milk 1L quantity') }).click()
+    await panel.getByRole('textbox', { name: readAs('Milk 1L quantity') }).fill('5')
+    await panel.getByRole('button', { name: readAs('Confirm Milk 1L quantity') }).click()
+    await panel.getByText(readAs('Milk 1L / Quantity')).waitFor()
     await panel.getByRole('button', { name: 'Save Correction' }).click()
     await panel.getByRole('heading', { name: 'Payment Schedule Required' }).waitFor()
     await panel.getByText('This correction leaves a balance owed. Set a payment due date or Sale-or-Return threshold below, then save again.').waitFor()
@@ -106,10 +107,10 @@ describe('a purchase and its payments', () => {
     await openPurchase()
     await opened.page.getByRole('button', { name: 'Correct Purchase' }).click()
     const panel = opened.page.getByRole('region', { name: 'Correct Purchase' })
-    await panel.getByRole('button', { name: 'Correct Bread loaf unit cost' }).click()
-    await panel.getByRole('textbox', { name: 'Bread loaf unit cost' }).fill('420')
-    await panel.getByRole('button', { name: 'Confirm Bread loaf unit cost' }).click()
-    await panel.getByText('Bread loaf / Unit cost').waitFor()
+    await panel.getByRole('button', { name: readAs('Correct Bread loaf unit cost') }).click()
+    await panel.getByRole('textbox', { name: readAs('Bread loaf unit cost') }).fill('420')
+    await panel.getByRole('button', { name: readAs('Confirm Bread loaf unit cost') }).click()
+    await panel.getByText(readAs('Bread loaf / Unit cost')).waitFor()
     // The service knows a correction by no key, so the cut comes once the answer has begun: a
     // connection closed before any byte lets the browser send it again before the page can read back.
     served.proxy?.cutNext('PATCH /supplies/71/correction', 'half-body')
