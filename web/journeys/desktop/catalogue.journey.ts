@@ -50,7 +50,7 @@ describe('labels in the desktop program', () => {
 
     await open('/administrative/products/products')
     await waitForText(session, 'Milk 1L')
-    await session.execute('document.querySelector("input[aria-label=\\"Select Milk 1L\\"]").click()')
+    await session.execute('[...document.querySelectorAll("input[aria-label]")].find((input) => input.getAttribute("aria-label").replace(/[\\u2066-\\u2069]/g, "") === "Select Milk 1L").click()')
     await waitForText(session, '1 product selected')
     await session.execute('[...document.querySelectorAll("[role=toolbar] button")].find((b) => b.textContent.trim() === "Print Labels").click()')
     await waitForText(session, 'Print Labels — 1 product')

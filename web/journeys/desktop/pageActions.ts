@@ -52,7 +52,7 @@ export async function chooseFromMenu(session: Session, label: string, choice: st
 
 // A label or option as the user reads it: service texts in it sit between
 // invisible isolation marks.
-const AsRead = "const asRead = (text) => (text ?? '').replace(/[\\u2066-\\u2069]/g, '')"
+const AsRead = "const asRead = (text) => (text ?? '').replace(/[\\u2066-\\u2069]/g, '');"
 
 // Sets the shown control a label names as React sees a user's change.
 export async function setLabelled(session: Session, label: string, value: string): Promise<void> {
