@@ -17,7 +17,7 @@ interface Props<Body extends { storeId: number }> {
   write: Write<Body, unknown>
   // The body for the chosen store, or null while the form is not complete.
   bodyOf: (storeId: number) => Body | null
-  onDone: (reloaded: boolean) => void
+  onDone: (reloaded: boolean, recorded: boolean) => void
   onClose: () => void
   // The fields beside the store; `held` is the body under the key, while one is.
   children?: (held: Body | null) => ReactNode
@@ -30,7 +30,7 @@ export function BatchWriteDialog<Body extends { storeId: number }>({ title, subm
   const [problem, setProblem] = useState<string | null>(null)
   const chosenStore = write.body ? String(write.body.storeId) : storeId || (stores.length > 0 ? rowIdentity(stores[0]) : '')
   const settle = (result: WriteResult<unknown>) => {
-    if (result.kind === 'confirmed') onDone(result.reloaded)
+    if (result.kind === 'confirmed') onDone(result.reloaded, result.recorded === true)
     else if (result.kind === 'refused') setProblem(describeError(result.error, BatchActionFailedText))
     else setProblem(null)
   }

@@ -2,6 +2,8 @@ import { useMemo, useState } from 'react'
 import { Button } from '../../kit/Button.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookups.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
@@ -14,6 +16,7 @@ import { FinaliseBatchDialog } from './FinaliseBatchDialog.tsx'
 import { NewBatchDialog } from './NewBatchDialog.tsx'
 import { ProductionService, type ProductionBatch } from './productionService.ts'
 import { useBatchCreation } from './useBatchCreation.ts'
+import { useBatchCancel } from './useBatchWrite.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
 import { productionKeys } from './queryKeys.ts'
 import { StartBatchDialog } from './StartBatchDialog.tsx'
@@ -33,6 +36,7 @@ export function ProductionsScreen() {
   const [notice, setNotice] = useState<StatusLine | null>(null)
   // Kept by the screen, so a batch without an answer is still held when the dialog opens again.
   const creation = useBatchCreation()
+  const cancelling = useBatchCancel()
   const shown = useMemo(() => page.rows.filter((batch) => batchMatches(batch, search)), [page.rows, search])
   const counts = batchCounts(page.rows)
   const show = (next: Open) => {
@@ -40,14 +44,19 @@ export function ProductionsScreen() {
     page.dismiss()
     setOpen(next)
   }
-  const done = (text: string) => (reloaded: boolean) => {
+  const done = (text: string) => (reloaded: boolean, recorded = false) => {
     setOpen(null)
-    setNotice(reloaded ? { tone: 'success', text } : { tone: 'warning', text: `${text} ${RefreshWarning}` })
+    const told = recorded ? `${RecordedNoticeText} ${text}` : text
+    setNotice(reloaded ? { tone: 'success', text: told } : { tone: 'warning', text: `${told} ${RefreshWarning}` })
+  }
+  const cancelled = (result: WriteResult<unknown>) => {
+    if (result.kind === 'confirmed') done('Production batch cancelled.')(result.reloaded, result.recorded === true)
+    else if (result.kind === 'refused') setNotice({ tone: 'danger', text: describeError(result.error, BatchActionFailedText) })
   }
   const cancel = async (batch: ProductionBatch) => {
     setNotice(null)
     if (await askConfirm('Cancel production batch', `Cancel ${isolatedText(batch.batchNo)}? No stock has been issued while it is pending.`, 'Cancel batch'))
-      await page.run({ operation: () => ProductionService.cancelProduction({ params: batch.id }), success: 'Production batch cancelled.', failure: BatchActionFailedText })
+      cancelled(await cancelling.submit({ batchId: batch.id }))
   }
   const status = notice ?? page.status
   return (
@@ -75,7 +84,7 @@ export function ProductionsScreen() {
               {batch.statusId === BatchStatus.pending && (
                 <>
                   <Button size="sm" onClick={() => { show({ kind: 'start', batch }) }} aria-label={`Start ${isolatedText(batch.batchNo)}`}>Start</Button>
-                  <Button size="sm" variant="ghost" disabled={page.busy} onClick={() => void cancel(batch)} aria-label={`Cancel ${isolatedText(batch.batchNo)}`}>Cancel</Button>
+                  <Button size="sm" variant="ghost" disabled={cancelling.busy} onClick={() => void cancel(batch)} aria-label={`Cancel ${isolatedText(batch.batchNo)}`}>Cancel</Button>
                 </>
               )}
               {batch.statusId === BatchStatus.inProgress && (
@@ -87,6 +96,7 @@ export function ProductionsScreen() {
         />
       }
     >
+      <UnconfirmedNotice write={cancelling} onRetry={() => void cancelling.retry().then(cancelled)} />
       {open?.kind === 'new' && (
         <NewBatchDialog creation={creation} shown={page.rows} onDone={done('Production batch created.')} onClose={() => { setOpen(null) }} />
       )}

@@ -6,7 +6,7 @@ import { useBatchWrite } from './useBatchWrite.ts'
 interface Props {
   batch: ProductionBatch
   stores: readonly OperationRow[]
-  onDone: (reloaded: boolean) => void
+  onDone: (reloaded: boolean, recorded: boolean) => void
   onClose: () => void
 }
 

@@ -5,7 +5,8 @@ import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fak
 // they may make and use, the batches, and every start and finalisation it
 // recorded. A start issues the batch's planned materials out of its store of
 // the business's stock book; a finalisation puts the actual output into its
-// finished-goods store. `dropReplies` names routes ("POST /production/:id/finalize")
+// finished-goods store; a cancel is refused once the batch is not pending.
+// `dropReplies` names routes ("POST /production/:id/finalize")
 // whose next answer is lost after the change is made.
 
 interface Product {
@@ -184,7 +185,7 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
       if (!batch) return Gone()
       if (batch.statusId !== 0) return NotPending()
       Object.assign(batch, { statusId: 3, status: 'Cancelled' })
-      return envelope(null)
+      return unlessDropped(data.dropReplies, 'POST /production/:id/cancel', envelope(null))
     },
   },
   {

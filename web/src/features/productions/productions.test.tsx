@@ -189,7 +189,7 @@ describe('production batches', { timeout: 20_000 }, () => {
     pick(dialog, 'Finished-goods store', 'Warehouse')
     fireEvent.change(output, { target: { value: '9.5' } })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Finalise production' }))
-    await screen.findByText('Production finalized.')
+    await screen.findByText('No answer came back, but the service holds it. It was recorded. Production finalized.')
     expect(screen.queryByRole('button', { name: readAs('Finalise PRD-0008') })).toBeNull()
     expect(data.finalisations).toEqual([{ id: 8, storeId: 3, outputs: [{ productionStockId: 81, quantity: 9.5 }] }])
     expect(within(screen.getByRole('row', { name: /PRD-0008/ })).getByText('95%')).toBeTruthy()
@@ -252,12 +252,39 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(within(view).getByRole('row', { name: 'Material FLR Flour 7.5 Kg 7.5 Kg' })).toBeTruthy()
   })
 
-  it('says in its own words that a cancel failed when no answer came', async () => {
-    show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }) }, http.post(at('/production/8/cancel'), () => HttpResponse.error()))
-    fireEvent.click(await screen.findByRole('button', { name: readAs('Cancel PRD-0008') }))
-    fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
-    await screen.findByText('Unable to update the production batch.')
-    expect(screen.getByRole('button', { name: readAs('Start PRD-0008') })).toBeTruthy()
+  it.each([
+    {
+      case: 'recorded, its reply lost: the batch read back shows it cancelled',
+      dropped: (fake: ProductionData) => { fake.dropReplies.push('POST /production/:id/cancel') },
+      lost: [] as HttpHandler[],
+      posts: 1,
+    },
+    {
+      case: 'lost on its way: read back still pending, pressed again it goes once more',
+      dropped: () => undefined,
+      lost: [http.post(at('/production/8/cancel'), () => HttpResponse.error(), { once: true })],
+      posts: 2,
+    },
+  ])('a cancel $case; one cancellation', async ({ dropped, lost, posts }) => {
+    let sent = 0
+    const counted = http.post(at('/production/8/cancel'), () => { sent += 1 })
+    const data = show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending' }); dropped(fake) }, counted, ...lost)
+    const cancel = async () => {
+      fireEvent.click(await screen.findByRole('button', { name: readAs('Cancel PRD-0008') }))
+      fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
+    }
+    await cancel()
+    if (posts === 1) {
+      await screen.findByText('No answer came back, but the service holds it. It was recorded. Production batch cancelled.')
+    } else {
+      await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+      expect(data.batches[1].statusId).toBe(0)
+      await cancel()
+      await screen.findByText('Production batch cancelled.')
+    }
+    expect(screen.queryByRole('button', { name: readAs('Cancel PRD-0008') })).toBeNull()
+    expect(data.batches[1].statusId).toBe(3)
+    expect(sent).toBe(posts)
   })
 
   it('says so when the batches cannot be loaded', async () => {
