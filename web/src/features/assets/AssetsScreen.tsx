@@ -5,7 +5,8 @@ import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import { approvedText, formOfAsset, newAssetForm, type AssetForm } from './assetForm.ts'
+import { formOfAsset, newAssetForm, type AssetForm } from './assetForm.ts'
+import { ApproveAssetDialog, DeleteAssetDialog } from './AssetDecisionDialog.tsx'
 import { AssetFormDialog } from './AssetFormDialog.tsx'
 import { assetFailureText, FixedAssetService, type AssetRow, type Choice } from './assetService.ts'
 import { AssetDetailsDialog, CategoryDialog } from './AssetDialogs.tsx'
@@ -27,7 +28,7 @@ interface Confirming {
 export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTab }) {
   const client = useQueryClient()
   const catalogue = useQuery({ queryKey: assetCatalogueKeys.all, queryFn: FixedAssetService.catalogue })
-  const assets = useQuery({ queryKey: assetKeys.lists(), queryFn: FixedAssetService.list })
+  const assets = useQuery({ queryKey: assetKeys.lists(), queryFn: ({ signal }) => FixedAssetService.list(signal) })
   const [tab, setTab] = useState<AssetTab>(initialTab)
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState<{ field: keyof AssetRow; ascending: boolean }>({ field: 'tagNo', ascending: true })
@@ -35,6 +36,7 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
   const [confirming, setConfirming] = useState<Confirming | null>(null)
   const [confirmBusy, setConfirmBusy] = useState(false)
   const [confirmError, setConfirmError] = useState('')
+  const [deciding, setDeciding] = useState<{ decision: 'approve' | 'delete'; asset: AssetRow } | null>(null)
   const [details, setDetails] = useState<number | null>(null)
   const [category, setCategory] = useState<Choice | null>(null)
   const can = catalogue.data?.capabilities ?? { manageAssets: false, approve: false, manageCategories: false }
@@ -92,13 +94,13 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
               <Button size="sm" onClick={() => void edit(row)}>
                 Edit
               </Button>
-              <Button size="sm" variant="danger" onClick={() => { confirm('Delete asset', `Delete ${isolatedText(row.description)}? This is only allowed before approval.`, async () => { await FixedAssetService.remove(row.id); return 'Asset deleted.' }); }}>
+              <Button size="sm" variant="danger" onClick={() => { setDeciding({ decision: 'delete', asset: row }); }}>
                 Delete
               </Button>
             </>
           )}
           {!row.approved && can.approve && (
-            <Button size="sm" variant="primary" onClick={() => { confirm('Approve schedule', 'Approve this depreciation schedule? The asset can no longer be edited or deleted.', async () => approvedText(await FixedAssetService.approve(row.id))); }}>
+            <Button size="sm" variant="primary" onClick={() => { setDeciding({ decision: 'approve', asset: row }); }}>
               Approve schedule
             </Button>
           )}
@@ -130,6 +132,7 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
   ]
 
   const open = (existing: boolean): void => { setForm({ assetId: null, values: newAssetForm(existing) }); }
+  const DecisionOf = deciding?.decision === 'approve' ? ApproveAssetDialog : DeleteAssetDialog
   return (
     <DataPage className="fixed-assets">
       <DataPage.StickyHeader>
@@ -205,6 +208,17 @@ export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTa
       )}
       {confirming && (
         <ConfirmDialog open title={confirming.title} message={confirming.message} loading={confirmBusy} error={confirmError || null} confirmLabel="Confirm" variant="primary" onClose={() => { setConfirming(null); }} onConfirm={() => void runConfirmed()} />
+      )}
+      {deciding && (
+        <DecisionOf
+          key={`${deciding.decision}-${String(deciding.asset.id)}`}
+          asset={deciding.asset}
+          onClose={() => { setDeciding(null); }}
+          onDone={(message) => {
+            setDeciding(null)
+            showToast(message, 'success')
+          }}
+        />
       )}
       {details !== null && <AssetDetailsDialog assetId={details} onClose={() => { setDetails(null); }} />}
       {category && (

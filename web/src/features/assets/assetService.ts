@@ -63,20 +63,21 @@ const getAssets = endpoint({ method: 'GET', path: '/fixed-assets', reply: z.arra
 const getAsset = endpoint({ method: 'GET', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Detail, label: 'Get Fixed Asset' })
 export const registerAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Assets' }, path: '/fixed-assets', reply: Acknowledged, label: 'Register Asset' })
 export const updateAsset = endpoint({ method: 'PUT', safety: 'plain', path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Acknowledged, label: 'Update Asset' })
-const deleteAsset = endpoint({ method: 'DELETE', safety: { readBack: 'Get Fixed Assets' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Acknowledged, label: 'Delete Asset' })
-const approveAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Asset' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}/approve`, reply: Acknowledged, label: 'Approve Asset' })
+export const deleteAsset = endpoint({ method: 'DELETE', safety: { readBack: 'Get Fixed Assets' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}`, reply: Acknowledged, label: 'Delete Asset' })
+// The reply of an approval is the number of due entries it posted.
+export const approveAsset = endpoint({ method: 'POST', safety: { readBack: 'Get Fixed Asset' }, path: (assetId: number) => `/fixed-assets/${id(assetId)}/approve`, reply: Num, label: 'Approve Asset' })
 const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/fixed-assets/categories', reply: Acknowledged, label: 'Save Category' })
 const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Acknowledged, label: 'Save Category' })
 const deleteCategory = endpoint({ method: 'DELETE', safety: 'plain', path: (categoryId: number) => `/fixed-assets/categories/${id(categoryId)}`, reply: Acknowledged, label: 'Delete Category' })
 
 export const FixedAssetService = {
   catalogue: (): Promise<AssetCatalogue> => getCatalogue(),
-  list: (): Promise<AssetRow[]> => getAssets(),
-  get: (assetId: number): Promise<AssetDetail> => getAsset({ params: assetId }),
   create: (body: Record<string, unknown>, signal?: AbortSignal): Promise<Acknowledged> => registerAsset({ body, signal }),
   update: (assetId: number, body: Record<string, unknown>, signal?: AbortSignal): Promise<Acknowledged> => updateAsset({ params: assetId, body, signal }),
-  remove: (assetId: number): Promise<Acknowledged> => deleteAsset({ params: assetId }),
-  approve: (assetId: number): Promise<Acknowledged> => approveAsset({ params: assetId, body: {} }),
+  get: (assetId: number, signal?: AbortSignal): Promise<AssetDetail> => getAsset({ params: assetId, signal }),
+  list: (signal?: AbortSignal): Promise<AssetRow[]> => getAssets({ signal }),
+  remove: (assetId: number, signal?: AbortSignal): Promise<Acknowledged> => deleteAsset({ params: assetId, signal }),
+  approve: (assetId: number, body: { idempotencyKey?: string }, signal?: AbortSignal): Promise<number> => approveAsset({ params: assetId, body, signal }),
   createCategory: (description: string): Promise<Acknowledged> => createCategory({ body: { description } }),
   updateCategory: (categoryId: number, description: string): Promise<Acknowledged> => updateCategory({ params: categoryId, body: { id: categoryId, description } }),
   removeCategory: (categoryId: number): Promise<Acknowledged> => deleteCategory({ params: categoryId }),

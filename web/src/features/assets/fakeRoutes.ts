@@ -1,4 +1,4 @@
-import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
+import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 
 interface FakeAsset {
   id: number
@@ -8,10 +8,14 @@ interface FakeAsset {
 
 // The fixed-asset register of the fake business service. Approving posts the
 // due entries and locks the asset: editing or deleting it is then refused.
+// `approvals` records every approval; `dropReplies` names routes
+// ("POST /fixed-assets/:id/approve") whose next answer is lost after the change.
 export interface AssetData {
   assets: FakeAsset[]
   categories: { id: number; description: string }[]
   dueEntries: number
+  approvals: number[]
+  dropReplies: string[]
 }
 
 export const assetData = (): AssetData => ({
@@ -21,6 +25,8 @@ export const assetData = (): AssetData => ({
     { id: 2, description: 'Vehicles' },
   ],
   dueEntries: 1,
+  approvals: [],
+  dropReplies: [],
 })
 
 const row = (data: AssetData, asset: FakeAsset) => ({
@@ -68,10 +74,13 @@ export const assetRoutes: FakeRoute<AssetData>[] = [
         depreciationAccount: 'Depreciation expense',
         approvedBy: asset.approved ? 'ada' : '',
         approvedOn: asset.approved ? '2026-12-16' : '',
-        schedule: [
-          { id: 1, date: '2026-12-31', amount: 100, journalId: asset.approved ? 9100 : null },
-          { id: 2, date: '2027-01-31', amount: 100, journalId: null },
-        ],
+        // The first `dueEntries` months are due, and posted once approved.
+        schedule: Array.from({ length: data.dueEntries + 1 }, (_, index) => ({
+          id: index + 1,
+          date: new Date(Date.UTC(2026, 11 + index + 1, 0)).toISOString().slice(0, 10),
+          amount: 100,
+          journalId: asset.approved && index < data.dueEntries ? 9100 + index : null,
+        })),
       })
     },
   },
@@ -102,7 +111,7 @@ export const assetRoutes: FakeRoute<AssetData>[] = [
       const asset = data.assets.find((entry) => String(entry.id) === params.id)
       if (asset?.approved) return { status: 400, body: { success: false, message: Locked, errors: [Locked] } }
       data.assets = data.assets.filter((entry) => entry !== asset)
-      return envelope(true)
+      return unlessDropped(data.dropReplies, 'DELETE /fixed-assets/:id', envelope(true))
     },
   },
   {
@@ -112,7 +121,8 @@ export const assetRoutes: FakeRoute<AssetData>[] = [
       const asset = data.assets.find((entry) => String(entry.id) === params.id)
       if (!asset) return problem(404, 'Asset not found.')
       asset.approved = true
-      return envelope(data.dueEntries)
+      data.approvals.push(asset.id)
+      return unlessDropped(data.dropReplies, 'POST /fixed-assets/:id/approve', envelope(data.dueEntries))
     },
   },
   {

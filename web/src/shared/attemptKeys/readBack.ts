@@ -41,3 +41,12 @@ export function figureReadBack<Body, Result>(read: (body: Body, signal: AbortSig
     landed: (before, after, body) => (hundredths(after as number) - hundredths(before as number) === hundredths(moves(body)) ? { result } : null),
   }
 }
+
+// Landed: the record a removal takes away was held before and is held no longer.
+export function goneReadBack<Body, Result>(held: (body: Body, signal: AbortSignal) => Promise<boolean>, result: Result, where: string): ReadBack<Body, Result> {
+  return {
+    read: held,
+    where,
+    landed: (before, after) => (before === true && after === false ? { result } : null),
+  }
+}
