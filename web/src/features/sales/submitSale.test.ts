@@ -71,6 +71,8 @@ describe('submitting a sale', () => {
     ['the title', { errors: ['plain text'], title: 'Stock is short', message: 'Refused' }, 'Stock is short'],
     ['the message', { errors: [], message: 'Refused' }, 'Refused'],
     ['the status', { detail: 'nothing else' }, 'Sale submission failed: 422'],
+    ['the message when the title is a status word', { title: 'Unprocessable Entity', message: 'Refused' }, 'Refused'],
+    ['the status when the title is only a status word', { title: 'Bad Request' }, 'Sale submission failed: 422'],
   ])('a rejection is told by %s', async (_name, body, text) => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined)
     fake().setFault('POST /sales', { status: 422, body })

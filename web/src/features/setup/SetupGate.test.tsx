@@ -1,5 +1,7 @@
 import { act, render, screen } from '@testing-library/react'
 import { describe, expect, it, vi } from 'vitest'
+import { ApiError } from '../../platform/api/apiError.ts'
+import { ApiResponseHandler } from '../../platform/api/responseHandler.ts'
 import type { SetupResult } from '../../platform/business/setupFlow.ts'
 
 const passes: ((result: SetupResult) => void)[] = []
@@ -61,5 +63,32 @@ describe('SetupGate', () => {
     })
     expect(screen.getByText('the application')).toBeTruthy()
     expect(screen.queryByText('Welcome to Quillmar')).toBeNull()
+  })
+
+  const refused = (problem: ConstructorParameters<typeof ApiError>[0]) => ApiResponseHandler.createErrorResponse(new ApiError(problem)) as unknown as SetupResult
+  it.each([
+    { name: 'the service’s words for a refused business', result: refused({ title: 'This business is suspended.', status: 403 }), text: 'This business is suspended.' },
+    {
+      name: 'the page’s words for a known code without words',
+      result: refused({ title: 'Not Found', status: 404, errorCode: 'Quillmar.Business.NotFound' }),
+      text: 'Business information not found. Please contact support.',
+    },
+    { name: '"Setup failed" for a refusal that says nothing', result: refused({ title: 'Internal Server Error', status: 500 }), text: 'Setup failed' },
+    { name: 'the message of a failed pass', result: { status: 'error', message: 'No outlets available for this business.', requiresManualSetup: true } as SetupResult, text: 'No outlets available for this business.' },
+  ])('an ended pass shows $name', async ({ result, text }) => {
+    render(
+      <SetupGate SupportConsole={() => null}>
+        <p>the application</p>
+      </SetupGate>,
+    )
+    await vi.waitFor(() => {
+      expect(passes.length).toBeGreaterThan(0)
+    })
+    await act(async () => {
+      passes[passes.length - 1](result)
+      await Promise.resolve()
+    })
+    expect(await screen.findByText('Setup Error')).toBeTruthy()
+    expect(screen.getByText(text)).toBeTruthy()
   })
 })

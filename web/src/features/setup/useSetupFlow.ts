@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
+import { saysSomething, UnexpectedErrorText } from '../../platform/api/apiError.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { SetupRestartEvent } from '../../platform/api/setupRestart.ts'
@@ -45,7 +46,10 @@ function failureText(result: SetupResult, fallback: string): string {
   if (transportFailureOf(record.error) !== null) return describeError(record.error)
   if (typeof record.message === 'string') return record.message
   if (typeof record.error === 'string') return record.error
-  return fallback
+  // A refusal of the service's comes as its error result: say why the business
+  // could not be set up rather than only that it could not.
+  const refusal = typeof record.error === 'object' && record.error !== null ? (record.error as { message?: unknown }).message : undefined
+  return saysSomething(refusal) && refusal !== UnexpectedErrorText ? refusal : fallback
 }
 
 // The set-up gate's state machine. Each pass carries a number: only the

@@ -5,6 +5,7 @@ import { IconButton } from '../../kit/Button.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { BusinessContext } from '../../platform/api/requestIdentity.ts'
 import { ConnectionStatusChip } from './ConnectionStatusChip.tsx'
+import { OfflineSalesBadge } from './OfflineSalesBadge.tsx'
 import { SalesTimeChip } from './SalesTimeChip.tsx'
 
 const PromotionalTexts = [
@@ -84,6 +85,7 @@ export function Header({ menuItems }: { menuItems?: ReactNode }) {
             <bdi>{outletName}</bdi>
           </span>
         )}
+        <OfflineSalesBadge />
         <ConnectionStatusChip />
         <MoreOptions items={menuItems} />
       </div>

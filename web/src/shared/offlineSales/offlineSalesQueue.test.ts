@@ -292,6 +292,8 @@ describe('uploading one sale', () => {
     { name: 'the title of a refusal', answer: problem(409, { title: 'Till closed', message: 'm' }), error: 'Till closed', status: 409 },
     { name: 'the message of a refusal', answer: problem(500, { message: 'Database busy' }), error: 'Database busy', status: 500 },
     { name: 'a bare refusal', answer: problem(503, {}), error: 'HTTP 503', status: 503 },
+    { name: 'a refusal titled only with its status word', answer: problem(409, { title: 'Conflict', message: 'Till closed' }), error: 'Till closed', status: 409 },
+    { name: 'a refusal that says nothing but its status word', answer: problem(503, { title: 'Service Unavailable' }), error: 'HTTP 503', status: 503 },
     { name: 'an expired session', answer: problem(401, { title: 'Unauthorized' }), error: 'Session expired — please log in again to sync this sale', status: 401 },
     { name: 'a dropped connection', answer: () => HttpResponse.error(), error: 'Network error: Unable to connect to server' },
   ])('keeps the sale failed with a retry on $name', async ({ answer, error, status }) => {

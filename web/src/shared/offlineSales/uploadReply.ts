@@ -1,3 +1,4 @@
+import { saysSomething } from '../../platform/api/apiError.ts'
 import type { OfflineSaleRecord } from './offlineSaleRecord.ts'
 
 export type Reply = Record<string, unknown>
@@ -20,12 +21,13 @@ export function isAcknowledged(reply: unknown, record: OfflineSaleRecord): boole
 
 const text = (value: unknown): string | null => (typeof value === 'string' && value !== '' ? value : null)
 
-// The words of a refused upload: the first error's message, the title, the message, else the status.
+// The words of a refused upload: the first error's message, the title, the
+// message (a bare status word is none of these), else the status.
 export function refusalText(status: number, body: unknown): string {
   const reply = asReply(body)
   const errors = member(reply, 'errors')
   const first = Array.isArray(errors) ? asReply(errors[0]) : null
-  return text(member(first, 'message')) ?? text(member(reply, 'title')) ?? text(member(reply, 'message')) ?? `HTTP ${String(status)}`
+  return [member(first, 'message'), member(reply, 'title'), member(reply, 'message')].find(saysSomething) ?? `HTTP ${String(status)}`
 }
 
 // The words of a batch result that did not acknowledge its sale.

@@ -1,3 +1,5 @@
+import { saysSomething } from '../../platform/api/apiError.ts'
+
 // What a failed call of the client tells: its status, the parsed reply and
 // how it failed, read without depending on the error's class.
 
@@ -19,11 +21,10 @@ export function failureOf(error: unknown): CallFailure {
 }
 
 // The service's own words for a refusal: the first element of `errors` with a
-// message, else the title, else the message.
+// message, else the title, else the message; a bare status word ("Bad Request")
+// is no reason, so the caller's text stands in for it.
 export function refusalText(body: Record<string, unknown> | null): string | null {
   if (!body) return null
   const first: unknown = Array.isArray(body.errors) ? body.errors[0] : undefined
-  const candidates = [isRecord(first) ? first.message : undefined, body.title, body.message]
-  const found = candidates.find((value) => typeof value === 'string' && value.trim() !== '')
-  return typeof found === 'string' ? found : null
+  return [isRecord(first) ? first.message : undefined, body.title, body.message].find(saysSomething) ?? null
 }

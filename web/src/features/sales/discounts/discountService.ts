@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { ApiError } from '../../../platform/api/apiError.ts'
+import { ApiError, saysSomething } from '../../../platform/api/apiError.ts'
 import { endpoint, type Method } from '../../../platform/api/endpoint.ts'
 import { members, record } from '../../../platform/api/memberNames.ts'
 import type { AutomaticDiscountPreset, AutomaticDiscountQuote, AutomaticDiscountRule, QuoteItem } from './automaticDiscount.ts'
@@ -45,7 +45,8 @@ const Quote = record({
 
 const isObject = (value: unknown): value is Record<string, unknown> => typeof value === 'object' && value !== null && !Array.isArray(value)
 const dataOrBody = (body: unknown): unknown => (isObject(body) && 'data' in body ? body.data : body)
-const textOf = (value: unknown): string => (typeof value === 'string' ? value : '')
+// The service's own words; a bare status word ("Bad Request") or a page of markup says nothing.
+const textOf = (value: unknown): string => (saysSomething(value) ? value : '')
 
 // The service's own words for a refused call, else the fixed text.
 const problemText =

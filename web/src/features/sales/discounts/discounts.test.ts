@@ -218,3 +218,19 @@ describe('coupon refusals', () => {
     await expect(discounts.validateCoupon('SAVE100')).rejects.toThrow('Coupon validation failed: 502 – Coupon service is paused.')
   })
 })
+
+describe('the words of a refused discount call', () => {
+  const refuse = (method: 'GET' | 'POST', path: string, body: Record<string, unknown>) => { service.use(fakeRoutes([{ method, path, answer: () => ({ status: 400, body, problem: true }) }], null)); }
+  it.each([
+    { name: 'a quote, in the service’s detail', body: { title: 'Bad Request', detail: 'The cart is empty.' }, text: 'The cart is empty.' },
+    { name: 'a quote titled only with a status word', body: { title: 'Bad Request' }, text: 'Automatic discount could not be calculated.' },
+  ])('$name', async ({ body, text }) => {
+    refuse('POST', '/sales/automatic-discount', body)
+    await expect(createDiscountService(memoryCache().cache).quoteAutomaticDiscount([])).rejects.toThrow(text)
+  })
+
+  it('a coupon check refused with a status word says its status alone', async () => {
+    refuse('GET', '/sales/coupons/validate', { title: 'Bad Request' })
+    await expect(createDiscountService(memoryCache().cache).validateCoupon('SAVE100')).rejects.toThrow(/^Coupon validation failed: 400$/)
+  })
+})
