@@ -22,7 +22,8 @@ export interface CompleteReportPageProps {
   emptyTitle: string
   emptyDescription: string
   failureText: string
-  actions?: (filters: ReportFilterValues) => ReactNode
+  // The filters as the load sent them (an export must ask for what is shown), and a reload.
+  actions?: (filters: ReportFilterValues, refresh: () => void) => ReactNode
   above?: ReactNode
   pinned?: readonly FilterChip[]
   onRemovePinned?: (field: string) => void
@@ -64,13 +65,16 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   }, [typed])
 
   const [reloads, setReloads] = useState(0)
+  const refresh = () => {
+    setReloads((count) => count + 1)
+  }
+  const sent = useMemo(() => (mode === 'dateTime' ? { ...filters, ...sentPeriod(filters) } : filters), [filters, mode])
   useEffect(() => {
-    const sent = mode === 'dateTime' ? { ...filters, ...sentPeriod(filters) } : filters
     onLoad?.(sent)
     void load((cursor, signal) => fetchPage(sent, cursor, signal))
     // fetchPage is the page's own; the filters, kind and reloads decide a new load.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [filters, reloadKey, reloads, load, mode])
+  }, [sent, reloadKey, reloads, load])
 
   const chips: FilterChip[] = [
     ...pinned,
@@ -107,7 +111,7 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
   return (
     <DataPage className="report-page">
       <DataPage.StickyHeader>
-        <DataPage.Title title={title} actions={actions?.(filters)} />
+        <DataPage.Title title={title} actions={actions?.(sent, refresh)} />
         <DataPage.SearchBar
           value={typed}
           onChange={setTyped}
@@ -159,9 +163,7 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
         isLoading={loadingFirst}
         isError={report.error !== null}
         error={new Error(`${failureText} ${describeError(report.error, '')}`.trim())}
-        onRetry={() => {
-          setReloads((count) => count + 1)
-        }}
+        onRetry={refresh}
         emptyTitle={emptyTitle}
         emptyDescription={emptyDescription}
         onRowClick={onRowClick}

@@ -12,6 +12,11 @@ import { transferStatusText } from '../stock/transferItems.ts'
 
 const Base = '/reporting/inventoryreport/stocksummary'
 const noPeriod = { from: '', to: '', search: '' }
+const RefreshButton = ({ onClick }: { onClick: () => void }) => (
+  <button type="button" className="kit-button" onClick={onClick}>
+    Refresh
+  </button>
+)
 const count = (label: string, value: number) => ({ key: label, label, value: numberText(value) })
 
 const ReorderColumns: ReportColumn[] = [
@@ -45,7 +50,12 @@ export function ReorderReport() {
       emptyTitle="No products need reordering"
       emptyDescription="Stock levels are above their reorder thresholds."
       failureText="Failed to load the reorder report."
-      actions={() => <Link className="kit-button" to={Base}>Stock Summary</Link>}
+      actions={(_filters, refresh) => (
+        <>
+          <Link className="kit-button" to={Base}>Stock Summary</Link>
+          <RefreshButton onClick={refresh} />
+        </>
+      )}
     />
   )
 }
@@ -76,11 +86,12 @@ export function PositionReport() {
       emptyTitle="No stock positions"
       emptyDescription="No products match the current filters."
       failureText="Failed to load the stock position report."
-      actions={(filters) => (
+      actions={(filters, refresh) => (
         <>
           <Link className="kit-button" to={Base}>Stock Activity</Link>
           <Link className="kit-button" to={`${Base}/valuation`}>Valuation</Link>
           <ExportButton request={() => ({ report: 'stock-position', productSearch: filters.search })} />
+          <RefreshButton onClick={refresh} />
         </>
       )}
     />

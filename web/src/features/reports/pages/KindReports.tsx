@@ -8,17 +8,23 @@ import { TransactorAccountService, transactorKeys } from '../../../shared/transa
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
+import { CompletePageSize } from '../services/loadAllPages.ts'
+import type { QueryParams } from '../services/queryString.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportPage, ReportRow } from '../services/reportPage.ts'
 import { monthToDateDates, todayInputs, type Period } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { ExportButton } from './ExportButton.tsx'
+import type { ReportFilterValues } from './ReportFilters.tsx'
 import { ActivityKinds, CatalogueAreas, chosenKind, FinanceGroups, StaffKinds, type ReportKind } from './reportKinds.ts'
 import { numberText, total } from './reportFormat.ts'
 import { StatementPanel } from './StatementPanel.tsx'
 import { optionId, optionName } from './tradingFilters.ts'
 
 const lower = (text: string) => text.toLowerCase()
+
+// What a kind's load and its export ask for: the period only where the kind has one.
+const periodAsked = (kind: ReportKind, filters: ReportFilterValues): QueryParams => ({ ...(kind.hasPeriod ? { from: filters.from, to: filters.to } : {}), search: filters.search })
 
 // The kind from the address when valid; the parameter is then taken out of the address.
 function useKind(kinds: readonly ReportKind[]) {
@@ -157,6 +163,13 @@ export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) 
   const ledger = kind.kind === 'transaction-ledger'
   const statements = group === 'statements'
   const chosen = ledger ? transactor : null
+  const asked = (filters: ReportFilterValues): QueryParams => ({
+    ...(kind.hasPeriod && kind.kind !== 'balance-sheet' ? { from: filters.from } : {}),
+    ...(kind.hasPeriod ? { to: filters.to } : {}),
+    search: filters.search,
+    ...(chosen ? { transactorId: chosen.id } : {}),
+    ...(statements ? { outletIds: outlets, ...(compare ? { compareOutlets: true } : {}) } : {}),
+  })
   return (
     <CompleteReportPage
       title={kind.title}
@@ -164,21 +177,7 @@ export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) 
       initial={initial}
       reloadKey={`${kind.kind}:${chosen?.id ?? ''}:${statements ? `${outlets.join(',')}:${String(compare)}` : ''}`}
       columns={ledger && !chosen ? kind.columns.filter((column) => column.key !== 'balance') : kind.columns}
-      fetchPage={(filters, cursor, signal) =>
-        ReportsClient.financePage(
-          kind.kind,
-          {
-            ...(kind.hasPeriod && kind.kind !== 'balance-sheet' ? { from: filters.from } : {}),
-            ...(kind.hasPeriod ? { to: filters.to } : {}),
-            search: filters.search,
-            ...(chosen ? { transactorId: chosen.id } : {}),
-            ...(statements ? { outletIds: outlets, ...(compare ? { compareOutlets: true } : {}) } : {}),
-            pageSize: 10_000,
-            cursor,
-          },
-          signal,
-        )
-      }
+      fetchPage={(filters, cursor, signal) => ReportsClient.financePage(kind.kind, { ...asked(filters), pageSize: CompletePageSize, cursor }, signal)}
       stats={(rows, first) => [
         { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
         ...(['debit', 'credit'] as const).map((key) => {
@@ -204,9 +203,7 @@ export function FinanceReport({ group }: { group: keyof typeof FinanceGroups }) 
         </>
       )}
       actions={(filters) => (
-        <ExportButton
-          request={() => ({ report: `finance-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search, ...(chosen ? { transactorId: chosen.id } : {}), ...(statements ? { outletIds: outlets } : {}) })}
-        />
+        <ExportButton request={() => ({ report: `finance-${kind.kind}`, ...asked(filters) })} />
       )}
     />
   )
@@ -222,9 +219,7 @@ export function StaffReport() {
       initial={{ ...monthToDateDates(), search: '' }}
       reloadKey={kind.kind}
       columns={kind.columns}
-      fetchPage={(filters, cursor, signal) =>
-        ReportsClient.staffPage(kind.kind, { ...(kind.hasPeriod ? { from: filters.from, to: filters.to } : {}), search: filters.search, pageSize: 10_000, cursor }, signal)
-      }
+      fetchPage={(filters, cursor, signal) => ReportsClient.staffPage(kind.kind, { ...periodAsked(kind, filters), pageSize: CompletePageSize, cursor }, signal)}
       stats={(rows, first) => [
         { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
         drive
@@ -237,7 +232,7 @@ export function StaffReport() {
       emptyDescription="Try changing the filters or date range."
       failureText={`Failed to load ${lower(kind.title)}.`}
       above={<KindChooser kinds={StaffKinds} kind={kind} onChange={setKind} />}
-      actions={(filters) => <ExportButton request={() => ({ report: `staff-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })} />}
+      actions={(filters) => <ExportButton request={() => ({ report: `staff-${kind.kind}`, ...periodAsked(kind, filters) })} />}
     />
   )
 }
@@ -251,6 +246,7 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
     const id = search.get('customerId')
     return id ? { id, name: search.get('customerName') ?? id } : null
   })
+  const asked = (filters: ReportFilterValues): QueryParams => ({ ...periodAsked(kind, filters), customerId: customerKind ? customer?.id : undefined })
   const { formatCurrency } = useSettings()
   const moneyStat = (key: string, labelText: string, rows: readonly ReportRow[]): Stat => {
     const shown = compactValue(total(rows, key), (amount) => formatCurrency(amount))
@@ -263,9 +259,7 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
       initial={{ ...monthToDateDates(), search: '' }}
       reloadKey={`${kind.kind}:${customerKind ? (customer?.id ?? '') : ''}`}
       columns={kind.columns}
-      fetchPage={(filters, cursor, signal) =>
-        ReportsClient.cataloguePage(area, kind.kind, { ...(kind.hasPeriod ? { from: filters.from, to: filters.to } : {}), search: filters.search, customerId: customerKind ? customer?.id : undefined, pageSize: 10_000, cursor }, signal)
-      }
+      fetchPage={(filters, cursor, signal) => ReportsClient.cataloguePage(area, kind.kind, { ...asked(filters), pageSize: CompletePageSize, cursor }, signal)}
       stats={(rows, first) => [
         { key: 'records', label: 'RECORDS', value: numberText(recordCount(rows, first)) },
         { key: 'quantity', label: 'QUANTITY', value: numberText(total(rows, 'quantity')) },
@@ -285,7 +279,7 @@ export function CatalogueReport({ area }: { area: keyof typeof CatalogueAreas })
       }
       actions={(filters) => (
         <ExportButton
-          request={() => ({ report: `${area}-${kind.kind}`, from: filters.from, to: filters.to, search: filters.search })}
+          request={() => ({ report: `${area}-${kind.kind}`, ...asked(filters) })}
           titleOf={(job) => `${job.status}: ${String(job.rowsWritten ?? 0)} rows`}
         />
       )}
@@ -311,7 +305,7 @@ export function ActivityReport({ route }: { route: string }) {
       initial={{ ...todayInputs(), search: '' }}
       columns={report.columns}
       onLoad={(filters) => { setPeriod({ from: filters.from, to: filters.to }) }}
-      fetchPage={(filters, cursor, signal) => ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, cursor }, signal)}
+      fetchPage={(filters, cursor, signal) => ReportsClient.activityDetails(report.kind, { from: filters.from, to: filters.to, search: filters.search, pageSize: CompletePageSize, cursor }, signal)}
       above={summary.isError ? <Alert title={`Failed to load ${title}.`}>{describeError(summary.error, '')}</Alert> : undefined}
       stats={(rows) => [
         { key: 'records', label: 'RECORDS', value: numberText(figure(rows, 'recordCount') || rows.length) },

@@ -9,7 +9,8 @@ import { ReceiptService } from '../../../shared/printing/receipts/receiptService
 import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
-import { CatalogueReport } from './KindReports.tsx'
+import { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './KindReports.tsx'
+import { ReorderReport } from './InventoryReports.tsx'
 import { OperationalReport } from './OperationalReport.tsx'
 import { StatementPanel } from './StatementPanel.tsx'
 
@@ -157,5 +158,67 @@ describe('a journal breakdown', () => {
     within(dialog).getByText(`Card — REF-300 / Till 1 — ${at} — ₦500.00`)
     within(dialog).getByText('Product 1 (P100 / Grocery) × 2 — ₦1500.00')
     for (const card of ['Amount', 'Items', 'Payments', 'Ledgers']) expect(within(dialog).getAllByText(card).length).toBeGreaterThan(0)
+  })
+})
+
+describe('a server export', () => {
+  afterEach(() => {
+    service.events.removeAllListeners()
+  })
+
+  const today = (): string => {
+    const now = new Date()
+    return `${String(now.getFullYear())}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`
+  }
+
+  // Each export asks for the rows the report shows: the period only where the
+  // kind has one, a minute's end to its last second, the chosen customer.
+  it.each([
+    { name: 'a coupon report for one customer', address: '/reporting/transactor/reports?kind=coupons&customerId=18&customerName=Amaka%20Obi', element: <CatalogueReport area="transactor" />, report: 'transactor-coupons', asks: { customerId: '18' }, left: [] },
+    { name: 'a stock report without a period', address: '/reporting/inventory/reports?kind=stock-report', element: <CatalogueReport area="inventory" />, report: 'inventory-stock-report', asks: {}, left: ['from', 'to'] },
+    { name: 'the receivables, which ignore the period', address: '/reporting/accounts/receivables-payables?kind=receivables', element: <FinanceReport group="accounts" />, report: 'finance-receivables', asks: {}, left: ['from', 'to'] },
+    { name: 'the balance sheet, as at its end', address: '/reporting/accounts/statements?kind=balance-sheet', element: <FinanceReport group="statements" />, report: 'finance-balance-sheet', asks: { to: today() }, left: ['from'] },
+    { name: 'the staff list', address: '/reporting/staff/reports', element: <StaffReport />, report: 'staff-staff-list', asks: {}, left: ['from', 'to'] },
+    { name: 'the discounts report of today', address: '/reporting/transactionsreport/discounts', element: <ActivityReport route="discounts" />, report: 'discounts', asks: { from: `${today()}T00:00:00`, to: `${today()}T23:59:59` }, left: [] },
+  ])('$name', async ({ address, element, report, asks, left }) => {
+    const asked: Record<string, unknown>[] = []
+    service.use(
+      http.post(at('/reports/exports'), async ({ request }) => {
+        asked.push((await request.json()) as Record<string, unknown>)
+        return HttpResponse.json({ success: true, data: { id: 'x', status: 'failed', rowsWritten: 0, downloadUrl: null, error: 'Stopped here.' } })
+      }),
+      http.get(at('/transactor-accounts'), () => HttpResponse.json({ success: true, data: [{ transactorId: 18, fullName: 'Amaka Obi', isCustomer: true }] })),
+      fakeRoutes(reportRoutes, reportFakeData()),
+    )
+    show(<MemoryRouter initialEntries={[address]}>{element}</MemoryRouter>)
+    fireEvent.click(await screen.findByRole('button', { name: 'Export all CSV' }))
+    await screen.findByText('Failed to export the report. Stopped here.')
+    expect(asked).toHaveLength(1)
+    expect(asked[0]).toMatchObject({ report, ...asks })
+    for (const member of left) expect(asked[0]).not.toHaveProperty(member)
+  })
+})
+
+describe('the reorder report', () => {
+  it('loads again on "Refresh"', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    let loads = 0
+    service.events.on('request:start', ({ request }) => {
+      if (new URL(request.url).pathname.endsWith('/stock-summary/reorder')) loads += 1
+    })
+    show(
+      <MemoryRouter>
+        <ReorderReport />
+      </MemoryRouter>,
+    )
+    await waitFor(() => {
+      expect(loads).toBeGreaterThan(0)
+    })
+    const before = loads
+    fireEvent.click(await screen.findByRole('button', { name: 'Refresh' }))
+    await waitFor(() => {
+      expect(loads).toBeGreaterThan(before)
+    })
+    service.events.removeAllListeners()
   })
 })
