@@ -3,15 +3,15 @@ import { Alert } from '../../kit/Alert.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { AccountingService, type LoanRow } from './accountingService.ts'
-import { accountingRowKeys } from './queryKeys.ts'
+import type { LoanRow } from './accountingService.ts'
+import { AccountingQueries } from './accountingDetailQueries.ts'
 
 export type DetailsSubject = { kind: 'journal'; journalId: number } | { kind: 'audit'; chequeId: number } | { kind: 'loan'; loan: LoanRow }
 
 const two = (value: number): string => value.toFixed(2)
 
 function JournalView({ journalId }: { journalId: number }) {
-  const journal = useQuery({ queryKey: accountingRowKeys.detail({ journalId }), queryFn: () => AccountingService.journal(journalId) })
+  const journal = useQuery(AccountingQueries.journal(journalId))
   const data = journal.data
   if (journal.isLoading) return <p>Loading…</p>
   if (!data) return <Alert tone="danger">{describeError(journal.error, 'The journal could not be loaded.')}</Alert>
@@ -38,7 +38,7 @@ function JournalView({ journalId }: { journalId: number }) {
 }
 
 function AuditView({ chequeId }: { chequeId: number }) {
-  const audit = useQuery({ queryKey: accountingRowKeys.detail({ chequeId }), queryFn: () => AccountingService.audit(chequeId) })
+  const audit = useQuery(AccountingQueries.audit(chequeId))
   if (audit.isLoading) return <p>Loading…</p>
   if (!audit.data) return <Alert tone="danger">{describeError(audit.error, 'The audit trail could not be loaded.')}</Alert>
   return (

@@ -4,8 +4,8 @@ import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select } from '../../kit/Field.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { AccountingService, type Transactor } from './accountingService.ts'
-import { transactorKeys } from '../../shared/transactorAccounts/keys.ts'
+import type { Transactor } from './accountingService.ts'
+import { AccountingQueries } from './accountingDetailQueries.ts'
 
 interface Props {
   customerId: number
@@ -16,11 +16,7 @@ interface Props {
 export function TransactorChoice({ customerId, onChange }: Props) {
   const [text, setText] = useState('')
   const [searched, setSearched] = useState<string | null>(null)
-  const found = useQuery({
-    queryKey: transactorKeys.search(searched ?? ''),
-    queryFn: () => AccountingService.transactors(searched ?? ''),
-    enabled: searched !== null,
-  })
+  const found = useQuery(AccountingQueries.transactors(searched))
   // The chosen one stays listed when a later search does not find it.
   const [picked, setPicked] = useState<Transactor | null>(null)
   const listed = found.data ?? []

@@ -7,13 +7,13 @@ import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Field, Input, Select, TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
-import { readReply } from '../../platform/api/readReply.ts'
 import { downloadBlob } from '../../platform/export/csv.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { localToday, TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { ProfileOptionsSchema } from '../../shared/transactorAccounts/transactorReaders.ts'
 import { useDialogAction } from './dialogAction.ts'
-import { documentName, documentProblem, emptyProfile, profileBody, profileFormProblem, ProfileReply, type ExtensionKind, type ProfileForm } from './extensionProfiles.ts'
+import { documentName, documentProblem, emptyProfile, profileBody, profileFormProblem, type ExtensionKind, type ProfileForm } from './extensionProfiles.ts'
+import { AccountQueries } from './accountQueries.ts'
 import { extensionProfileKeys } from './queryKeys.ts'
 
 type Options = ReturnType<typeof ProfileOptionsSchema.parse>
@@ -62,11 +62,8 @@ const shownValue = (field: Shown, form: ProfileForm, options: Options | undefine
 export function ExtensionProfileCard({ transactorId, kind }: { transactorId: number; kind: ExtensionKind }) {
   const client = useQueryClient()
   const key = extensionProfileKeys.detail({ transactorId, kind })
-  const options = useQuery({ queryKey: extensionProfileKeys.list('options'), queryFn: TransactorAccountService.getProfileOptions, staleTime: 10 * 60_000 })
-  const profile = useQuery({
-    queryKey: key,
-    queryFn: async () => readReply(ProfileReply, (await TransactorAccountService.getExtensionProfile(transactorId, kind)) ?? null, `Get ${kind} profile`),
-  })
+  const options = useQuery(AccountQueries.profileOptions())
+  const profile = useQuery(AccountQueries.extensionProfile(transactorId, kind))
   const [editing, setEditing] = useState(false)
   const [removing, setRemoving] = useState(false)
   const [note, setNote] = useState<string | null>(null)

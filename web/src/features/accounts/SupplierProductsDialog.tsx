@@ -1,17 +1,18 @@
 import { useState } from 'react'
-import { useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { SearchBar } from '../../kit/SearchBar.tsx'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { useDialogAction } from './dialogAction.ts'
 import { supplierProductKeys } from './queryKeys.ts'
-import { matchingProducts, useSupplierProducts } from './supplierProducts.ts'
+import { AccountQueries } from './accountQueries.ts'
+import { matchingProducts } from './supplierProducts.ts'
 
 // Ticks the catalogue's products this supplier supplies.
 export function SupplierProductsDialog({ supplierId, name, onClose }: { supplierId: number; name: string; onClose: () => void }) {
   const client = useQueryClient()
-  const loaded = useSupplierProducts(supplierId)
+  const loaded = useQuery(AccountQueries.supplierProducts(supplierId))
   const [ticked, setTicked] = useState<Set<number> | null>(null)
   const [search, setSearch] = useState('')
   const saving = useDialogAction(onClose)

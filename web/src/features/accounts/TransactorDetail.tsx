@@ -1,11 +1,12 @@
 import { useContext, useState } from 'react'
+import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import type { TransactorAccount } from '../../shared/transactorAccounts/index.ts'
-import { useCustomerOptions } from './customerOptions.ts'
+import { AccountQueries } from './accountQueries.ts'
 import { ExtensionProfileCard } from './ExtensionProfileCard.tsx'
 import { pointsText, reportTabsFor } from './reportKinds.ts'
 import { SupplierProductsDialog } from './SupplierProductsDialog.tsx'
@@ -39,7 +40,7 @@ export function TransactorDetail({ account, sight, hasRole, onClose }: Props) {
   const settings = useContext(SettingsContext)
   const money = (amount: number): string => settings?.formatCurrency(amount) ?? amount.toFixed(2)
   const pointValue = Number(settings?.config.loyaltyPointValue) || 0
-  const options = useCustomerOptions(account.transactorId, account.isCustomer)
+  const options = useQuery(AccountQueries.customerOptions(account.transactorId, account.isCustomer))
   const [managing, setManaging] = useState(false)
   const tagNames = (options.data?.tags ?? [])
     .flatMap((tag) => tag.items.filter((item) => options.data?.chosenItemIds.includes(item.id)).map((item) => `${tag.description}: ${item.description}`))

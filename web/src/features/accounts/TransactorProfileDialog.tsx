@@ -1,12 +1,13 @@
 import { useState } from 'react'
-import { useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Field, Select, TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { supplierBody, TransactorAccountService, transactorKeys, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
-import { useCustomerOptions, type CustomerTag } from './customerOptions.ts'
+import { AccountQueries } from './accountQueries.ts'
+import type { CustomerTag } from './customerOptions.ts'
 import { useDialogAction } from './dialogAction.ts'
 import { customerBody, generatedCode, profileProblem, profileValues, withTagItems, type ProfileKind, type ProfileValues } from './transactorProfile.ts'
 
@@ -23,7 +24,7 @@ export function TransactorProfileDialog({ kind, account, onClose }: Props) {
   const client = useQueryClient()
   const customer = kind === 'customer'
   const existingId = account?.transactorId ?? null
-  const options = useCustomerOptions(existingId, customer)
+  const options = useQuery(AccountQueries.customerOptions(existingId, customer))
   const [values, setValues] = useState<ProfileValues>(() => profileValues(account))
   const [tagsTaken, setTagsTaken] = useState(false)
   const [confirming, setConfirming] = useState(false)

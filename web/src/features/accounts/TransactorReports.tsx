@@ -9,9 +9,8 @@ import { Tabs, TabPanel } from '../../kit/Tabs.tsx'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import { dayText } from '../../shared/format/formatters.ts'
-import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { InvalidReportPageText } from '../../shared/transactorAccounts/transactorReaders.ts'
-import { transactionTypeKeys, transactorReportKeys } from './queryKeys.ts'
+import { AccountQueries } from './accountQueries.ts'
 import { hasBalances, initialPeriod, member, pointsText, ReportColumns, ReportRow, sortedRows, type ReportColumn, type ReportKind, type ReportTab } from './reportKinds.ts'
 
 interface Filters {
@@ -42,16 +41,9 @@ function ReportView({ transactorId, tab }: { transactorId: number; tab: ReportTa
   const money = (value: number) => settings?.formatCurrency(value) ?? value.toFixed(2)
   const [filters, setFilters] = useState<Filters>(() => ({ ...initialPeriod(tab.kind, new Date()), search: '' }))
   const [typed, setTyped] = useState('')
-  // Only the transactions report is narrowed by type; a list that fails to load offers none.
-  const types = useQuery({ queryKey: transactionTypeKeys.lists(), queryFn: ({ signal }) => TransactorAccountService.getTransactionTypes(signal), enabled: tab.kind === 'transactions', retry: false })
-  // A new key drops the request in flight (its signal aborts) and starts again.
-  const report = useInfiniteQuery({
-    queryKey: transactorReportKeys.list({ transactorId, kind: tab.kind, ...filters }),
-    queryFn: ({ pageParam, signal }) => TransactorAccountService.getTransactorReport(transactorId, tab.kind, { ...filters, cursor: pageParam }, signal),
-    initialPageParam: null as string | null,
-    getNextPageParam: (last) => (last.page.hasMore ? (last.page.nextCursor ?? null) : null),
-    retry: false,
-  })
+  // A list of types that fails to load offers none.
+  const types = useQuery(AccountQueries.transactionTypes(tab.kind))
+  const report = useInfiniteQuery(AccountQueries.report(transactorId, tab.kind, filters))
   const rows = sortedRows(
     (report.data?.pages ?? []).flatMap((page) => page.page.items.map((item) => ReportRow.catch({}).parse(item))),
     tab.kind,

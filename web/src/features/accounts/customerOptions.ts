@@ -1,8 +1,6 @@
-import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
-import { customerOptionKeys } from './queryKeys.ts'
 
 const Text = z.string().nullish().transform((value) => value ?? '')
 const Id = z.coerce.number()
@@ -33,7 +31,7 @@ const getPriceProfiles = endpoint({ method: 'GET', path: '/sales/price-profiles'
 const getCustomerTags = endpoint({ method: 'GET', path: `/custom-tags?type=${String(CustomerTagKind)}`, reply: Tags, label: 'Fetch Custom Tags' })
 const getTagItems = endpoint({ method: 'GET', path: '/custom-tags/items', reply: TagItems, label: 'Fetch All Custom Tag Items' })
 
-async function loadOptions(customerId: number | null): Promise<CustomerOptions> {
+export async function loadOptions(customerId: number | null): Promise<CustomerOptions> {
   const [priceProfiles, tags, items, chosen] = await Promise.all([
     getPriceProfiles(),
     getCustomerTags(),
@@ -45,8 +43,4 @@ async function loadOptions(customerId: number | null): Promise<CustomerOptions> 
     tags: tags.map((tag) => ({ ...tag, items: items.filter((item) => item.tagId === tag.id) })),
     chosenItemIds: chosen,
   }
-}
-
-export function useCustomerOptions(customerId: number | null, enabled: boolean) {
-  return useQuery({ queryKey: customerOptionKeys.detail(customerId ?? 'new'), queryFn: () => loadOptions(customerId), enabled, staleTime: 0 })
 }

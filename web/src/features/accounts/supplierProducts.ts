@@ -1,9 +1,7 @@
-import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
 import { rebuildRows } from '../../platform/api/compressedRows.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
-import { supplierProductKeys } from './queryKeys.ts'
 
 const pick = (row: Record<string, unknown>, ...names: string[]): string => {
   const value = names.map((name) => row[name]).find((entry) => typeof entry === 'string' || typeof entry === 'number')
@@ -28,16 +26,13 @@ export type CatalogueProduct = z.output<typeof CatalogueProducts>[number]
 
 const getCatalogueProducts = endpoint({ method: 'GET', path: '/products', reply: CatalogueProducts, label: 'Fetch Products', read: 'envelope' })
 
-async function loadSupplierProducts(supplierId: number): Promise<{ products: CatalogueProduct[]; chosen: number[] }> {
+export async function loadSupplierProducts(supplierId: number): Promise<{ products: CatalogueProduct[]; chosen: number[] }> {
   const [catalogue, chosen] = await Promise.all([
     getCatalogueProducts(),
     TransactorAccountService.getSupplierProducts(supplierId),
   ])
   return { products: catalogue.filter((product) => Number.isFinite(product.id)), chosen }
 }
-
-export const useSupplierProducts = (supplierId: number) =>
-  useQuery({ queryKey: supplierProductKeys.detail(supplierId), queryFn: () => loadSupplierProducts(supplierId) })
 
 export function matchingProducts(products: readonly CatalogueProduct[], search: string): CatalogueProduct[] {
   const needle = search.trim().toLowerCase()
