@@ -25,7 +25,7 @@ export const postInvoice = endpoint({
   read: 'data-or-envelope',
   options: { restartSetup: false },
 })
-const removeInvoice = endpoint({
+export const removeInvoice = endpoint({
   method: 'DELETE',
   safety: { readBack: 'Invoices' },
   path: (id: number | string) => `/sales/invoices/${encodeURIComponent(String(id))}`,
@@ -46,5 +46,5 @@ export async function submitInvoice(invoice: InvoiceDraft, kind: InvoiceKind, st
   })
 }
 
-export const deleteInvoice = (id: number | string) =>
-  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, () => removeInvoice({ params: id }))
+export const deleteInvoice = (id: number | string, signal?: AbortSignal) =>
+  remoteCall('Error deleting invoice:', (status, body) => refusalText(body) ?? `Failed to delete invoice: ${String(status)}`, () => removeInvoice({ params: id, signal }))

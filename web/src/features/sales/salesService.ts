@@ -86,7 +86,7 @@ export const SalesService = {
     ),
   fetchLayawayList: (search?: string | null) => LayawayClient.list(DocumentSource.Sales, search),
   fetchLayawayById: (id: number | string) => LayawayClient.getById(id),
-  deleteLayaway: (id: number | string) => LayawayClient.delete(id),
+  deleteLayaway: (id: number | string, signal?: AbortSignal) => LayawayClient.delete(id, signal),
 
   fetchProductsWithCurrentSettings,
   clearProductCache,

@@ -56,10 +56,12 @@ const createLayaway = endpoint({ method: 'POST', safety: { key: 'uniqueReference
 const changeLayaway = endpoint({ method: 'PUT', safety: { key: 'uniqueReference' }, path: ({ id, source }: { id: number; source: DocumentSource }) => `/layaways/${String(id)}?source=${String(source)}`, reply: Saved, label: 'Save Layaway', access })
 const listLayaways = endpoint({ method: 'GET', path: (query: string) => `/layaways?${query}`, reply: RecordList.nullish().transform((rows) => rows ?? []), label: 'Get Layaways', read: 'envelope', access })
 const getLayaway = endpoint({ method: 'GET', path: (id: number | string) => `/layaways/${part(id)}`, reply: record({}), label: 'Get Layaway', read: 'envelope', access })
-const deleteLayaway = endpoint({ method: 'DELETE', safety: 'plain', path: (id: number | string) => `/layaways/${part(id)}`, reply: z.json().nullish(), label: 'Delete Layaway', read: 'envelope', access })
+// A deleted layaway is read back from the list it leaves.
+const deleteLayaway = endpoint({ method: 'DELETE', safety: { readBack: 'Get Layaways' }, path: (id: number | string) => `/layaways/${part(id)}`, reply: z.json().nullish(), label: 'Delete Layaway', read: 'envelope', access })
 
-// The save as its endpoint declares it, for `useWrite`.
+// The save and the delete as their endpoints declare them, for `useWrite`.
 export const SaveLayaway = createLayaway
+export const DeleteLayaway = deleteLayaway
 
 export const LayawayClient = {
   save: (body: LayawayBody, source: DocumentSource = DocumentSource.Sales) =>
@@ -75,6 +77,6 @@ export const LayawayClient = {
 
   getById: (id: number | string) => remoteCall('Error fetching layaway:', notFoundOr('Failed to retrieve layaway: '), () => getLayaway({ params: id })),
 
-  delete: (id: number | string) =>
-    remoteCall('Error deleting layaway:', notFoundOr('Failed to delete layaway: '), async () => (await deleteLayaway({ params: id })) ?? id),
+  delete: (id: number | string, signal?: AbortSignal) =>
+    remoteCall('Error deleting layaway:', notFoundOr('Failed to delete layaway: '), async () => (await deleteLayaway({ params: id, signal })) ?? id),
 } as const

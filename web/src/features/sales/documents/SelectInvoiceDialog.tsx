@@ -8,6 +8,7 @@ import './documents.css'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
+import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { formatDateTime } from '../../../shared/printing/receipts/receiptText.ts'
 import { InvoicePreviewDialog, type DocumentContext } from './InvoicePreviewDialog.tsx'
 import { DocumentTypes, documentTypeLabel, matchesSearch, type DocumentItem, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -60,18 +61,26 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
     if (!next.delete(id)) next.add(id)
     setSelected(next)
   }
+  const [deleteProblem, setDeleteProblem] = useState<string | null>(null)
+  const deleted = (entry: SavedDocumentEntry) => (result: WriteResult<unknown>): void => {
+    setDeleteProblem(result.kind === 'changed' ? ChangedText : null)
+    if (result.kind === 'confirmed') {
+      setSelected((current) => new Set([...current].filter((id) => id !== entry.id)))
+      setDeleting(null)
+      const done = `${isolatedText(entry.invoiceNo)} deleted successfully.`
+      showToast(result.recorded === true ? `${RecordedNoticeText} ${done}` : done, 'success')
+    } else if (result.kind === 'refused') {
+      setDeleting(null)
+      showToast(describeError(result.error, 'Failed to delete.'), 'error')
+    }
+  }
   const confirmDelete = (entry: SavedDocumentEntry): void => {
-    remove.mutate(entry, {
-      onSuccess: () => {
-        setSelected((current) => new Set([...current].filter((id) => id !== entry.id)))
-        setDeleting(null)
-        showToast(`${isolatedText(entry.invoiceNo)} deleted successfully.`, 'success')
-      },
-      onError: (error) => {
-        setDeleting(null)
-        showToast(describeError(error, 'Failed to delete.'), 'error')
-      },
-    })
+    void remove.submit({ id: entry.id, isLayaway: entry.isLayaway, layawayId: entry.layawayId, invoiceNo: entry.invoiceNo }).then(deleted(entry))
+  }
+  const closeDelete = (): void => {
+    remove.cancel()
+    setDeleteProblem(null)
+    setDeleting(null)
   }
 
   return (
@@ -131,10 +140,13 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
           confirmLabel="Delete"
           cancelLabel="Cancel"
           variant="danger"
-          loading={remove.isPending}
-          onClose={() => { setDeleting(null); }}
+          loading={remove.busy}
+          error={deleteProblem}
+          onClose={closeDelete}
           onConfirm={() => { confirmDelete(deleting); }}
-        />
+        >
+          <UnconfirmedNotice write={remove} onRetry={() => void remove.retry().then(deleted(deleting))} />
+        </ConfirmDialog>
       )}
       {preview && <InvoicePreviewDialog {...context} document={preview} onClose={() => { setPreview(null); }} onRetrieve={onRetrieve} />}
     </Modal>

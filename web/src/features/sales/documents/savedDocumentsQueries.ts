@@ -1,4 +1,7 @@
-import { useMutation, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { goneReadBack, useWrite } from '../../../shared/attemptKeys/index.ts'
+import { DeleteLayaway } from '../../../shared/layaways/layawayClient.ts'
+import { removeInvoice } from '../invoices.ts'
 import { layawayKeys, savedInvoiceKeys } from '../queryKeys.ts'
 import { SalesService } from '../salesService.ts'
 import { DocumentTypes, readEntries, readFullDocument, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -30,13 +33,21 @@ export async function loadFullDocument(entry: Pick<SavedDocumentEntry, 'isLayawa
   return readFullDocument(reply, entry.typeId)
 }
 
-// Deleting sends once; the lists reload afterwards.
+export type DeletedDocument = Pick<SavedDocumentEntry, 'id' | 'isLayaway' | 'layawayId' | 'invoiceNo'>
+
+const isLayaway = (entry: DeletedDocument): entry is DeletedDocument & { layawayId: number } => entry.isLayaway && entry.layawayId !== null
+
+// A delete the service knows by no key: after no answer the saved documents
+// are read back, and a document no longer listed was deleted.
 export function useDeleteSavedDocument() {
   const queryClient = useQueryClient()
-  return useMutation({
-    mutationFn: (entry: SavedDocumentEntry) =>
-      entry.isLayaway && entry.layawayId !== null ? SalesService.deleteLayaway(entry.layawayId) : SalesService.deleteInvoice(entry.id),
-    onSuccess: () => savedDocumentsChanged(queryClient),
+  return useWrite<DeletedDocument, unknown>({
+    endpoint: (entry) => (isLayaway(entry) ? DeleteLayaway : removeInvoice),
+    kind: 'saved-document-delete',
+    scope: 'saved-documents',
+    send: (entry, signal) => (isLayaway(entry) ? SalesService.deleteLayaway(entry.layawayId, signal) : SalesService.deleteInvoice(entry.id, signal)),
+    readBack: goneReadBack(async (entry) => (await loadEntries(isLayaway(entry) ? DocumentTypes.Layaway : 'all')).some((held) => held.id === entry.id), null, 'the saved documents list'),
+    reload: () => savedDocumentsChanged(queryClient),
   })
 }
 
