@@ -11,6 +11,7 @@ import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
 import { JournalBreakdown } from './JournalBreakdown.tsx'
 import { ActivityReport, CatalogueReport, FinanceReport, StaffReport } from './KindReports.tsx'
 import { ReorderReport } from './InventoryReports.tsx'
+import { StockSummaryReport } from '../stock/StockSummaryReport.tsx'
 import { OperationalReport } from './OperationalReport.tsx'
 import { StatementPanel } from './StatementPanel.tsx'
 
@@ -218,6 +219,34 @@ describe('the reorder report', () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Refresh' }))
     await waitFor(() => {
       expect(loads).toBeGreaterThan(before)
+    })
+    service.events.removeAllListeners()
+  })
+})
+
+describe('the stock summary', () => {
+  it('asks the product report again with the search typed, and without it once it is cleared', async () => {
+    service.use(fakeRoutes(reportRoutes, reportFakeData()))
+    const searches: string[] = []
+    service.events.on('request:start', ({ request }) => {
+      const url = new URL(request.url)
+      if (url.pathname.endsWith('/stock-summary/product-report')) searches.push(url.searchParams.get('searchTerm') ?? '')
+    })
+    show(
+      <MemoryRouter>
+        <StockSummaryReport />
+      </MemoryRouter>,
+    )
+    await waitFor(() => {
+      expect(searches).toEqual([''])
+    })
+    fireEvent.change(screen.getByPlaceholderText('Search products'), { target: { value: 'flour' } })
+    await waitFor(() => {
+      expect(searches).toEqual(['', 'flour'])
+    })
+    fireEvent.change(screen.getByPlaceholderText('Search products'), { target: { value: '' } })
+    await waitFor(() => {
+      expect(searches.at(-1)).toBe('')
     })
     service.events.removeAllListeners()
   })

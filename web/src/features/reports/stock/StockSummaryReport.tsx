@@ -94,7 +94,8 @@ export function StockSummaryReport() {
   const period = sentPeriod(filters)
   const params = { startDate: period.from, endDate: period.to, storeId: filters.storeId, categoryId: filters.categoryId, manufacturerId: filters.manufacturerId, departmentId: filters.departmentId, supplierId: filters.supplierId }
   const report = useQuery({
-    queryKey: stockKeys.summary(params),
+    // The product search is part of the load: clearing it must bring back the rows it left out.
+    queryKey: stockKeys.summary({ ...params, searchTerm: filters.search }),
     queryFn: async ({ signal }) => {
       const [summary, products] = await Promise.all([StockSummaryClient.summary(params, signal), StockSummaryClient.productReport({ ...params, searchTerm: filters.search }, signal)])
       return { summary, products }
