@@ -42,7 +42,7 @@ const layerPolicies = [
 ]
 
 export default defineConfig([
-  globalIgnores(['dist', 'dist-journey', 'dist-browser-journey']),
+  globalIgnores(['dist', 'dist-journey', 'dist-browser-journey', 'dist-bench*']),
   {
     files: ['**/*.{ts,tsx}'],
     extends: [

@@ -1,8 +1,10 @@
-import { createElement, useState } from 'react'
+import { createElement, useMemo, useState } from 'react'
 import { createRoot } from 'react-dom/client'
+import { seedProducts } from '../../src/features/sales/fakeService/fakeCatalogue.ts'
 
-// What a bare React page does for the two till actions the benchmark times:
+// What a bare React page does for the till actions the benchmark times:
 // "?lines=200" a cart of that many lines and a button adding one more;
+// "?tiles=10000" a search over that many products showing the first 100 matches;
 // "?sale=<service address>" a button posting the sale the page is handed
 // (`window.benchSale`: its address, headers and body) and showing a dialog
 // until "New Sale", as the till does.
@@ -60,5 +62,28 @@ function Sale() {
   )
 }
 
+const products = seedProducts(Number(search.get('tiles') ?? '0'))
+const ShownTiles = 100
+
+function Tiles() {
+  const [text, setText] = useState('')
+  const shown = useMemo(() => {
+    const wanted = text.trim().toLowerCase()
+    return products.filter((product) => wanted === '' || product.description.toLowerCase().includes(wanted) || product.code.toLowerCase().includes(wanted)).slice(0, ShownTiles)
+  }, [text])
+  return createElement(
+    'section',
+    null,
+    createElement('input', { type: 'search', placeholder: 'Search products...', value: text, onChange: (event: { target: { value: string } }) => { setText(event.target.value) } }),
+    createElement(
+      'ul',
+      { 'aria-label': 'Products' },
+      shown.map((product) =>
+        createElement('li', { key: product.id }, createElement('button', { type: 'button' }, `${product.description} ${product.code} ${money.format(product.sellingPrice)} ${String(product.quantity)} ${product.unit}`)),
+      ),
+    ),
+  )
+}
+
 const root = document.getElementById('root')
-if (root) createRoot(root).render(createElement(search.has('sale') ? Sale : Cart))
+if (root) createRoot(root).render(createElement(search.has('sale') ? Sale : search.has('tiles') ? Tiles : Cart))

@@ -13,8 +13,8 @@ import { openTill } from '../support/till.ts'
 // What the cashier waits for at a till of 10,000 products, from the click to
 // the frame that shows the result, beside a bare React page doing the same:
 // adding a line to a 200-line cart (the tile clicked in the full grid, and in
-// a grid narrowed to it), completing a sale paid in cash; and the script heap
-// 200 cart lines hold.
+// a grid narrowed to it), a search keystroke that replaces the tiles shown,
+// completing a sale paid in cash; and the script heap 200 cart lines hold.
 
 const Runs = 20
 const OutDir = 'dist-bench-till'
@@ -183,6 +183,45 @@ const addsALine = async (narrowed: boolean) => {
 it('adds a line to a 200-line cart, the tile clicked in the full grid', () => addsALine(false), 600_000)
 
 it('adds a line to a 200-line cart, the grid narrowed to the tile', () => addsALine(true), 600_000)
+
+// Milliseconds from the search field taking the text to the frame after the
+// one whose first tile is a match.
+const typeToScreen = (page: Page, text: string): Promise<number> =>
+  page.getByPlaceholder('Search products...').evaluate(async (element, value) => {
+    const input = element as HTMLInputElement
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve))
+    const first = () => document.querySelector('ul[aria-label="Products"] button')?.textContent.toLowerCase() ?? ''
+    const start = performance.now()
+    // The setter React watches, so the input event carries the new value.
+    Reflect.set(HTMLInputElement.prototype, 'value', value, input)
+    input.dispatchEvent(new Event('input', { bubbles: true }))
+    while (!first().includes(value)) await frame()
+    await frame()
+    return performance.now() - start
+  }, text)
+
+// Each word matches hundreds of products and none of the last word's: the
+// 100 tiles shown are all replaced.
+const Words = ['rice', 'milk', 'soap', 'tea', 'salt', 'juice', 'flour', 'soda']
+
+it('replaces the shown tiles on a search keystroke, 10,000 products', async () => {
+  const [tillPage, barePage] = await Promise.all([openPage(), openPage()])
+  try {
+    const page = tillPage.page
+    await openTill(page, till.origin, 'ada', /^Add /)
+    await barePage.page.goto(`${bare.origin}/tillBaseline.html?tiles=10000`)
+    let turn = 0
+    const next = () => Words[turn++ % Words.length]
+    const times = await inTurns(
+      () => typeToScreen(page, next()),
+      () => typeToScreen(barePage.page, Words[(turn - 1) % Words.length]),
+    )
+    report('a search keystroke replacing the 100 tiles shown', times.program, times.baseline)
+    expect(await page.getByRole('list', { name: 'Products' }).getByRole('button', { name: /^Add / }).count()).toBeGreaterThanOrEqual(100)
+  } finally {
+    await Promise.all([tillPage.close(), barePage.close()])
+  }
+}, 600_000)
 
 it('holds 200 cart lines in a script heap near the bare list’s', async () => {
   const [tillPage, barePage] = await Promise.all([openPage(), openPage()])

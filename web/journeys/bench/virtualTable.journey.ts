@@ -1,4 +1,5 @@
 import { build } from 'vite'
+import { readFileSync } from 'node:fs'
 import { join } from 'node:path'
 import type { Page } from 'playwright-core'
 import { afterAll, beforeAll, expect, it } from 'vitest'
@@ -133,8 +134,10 @@ it('types in Store Stocks search over 10,000 rows beside a bare list', async () 
         times[side].near100.push(...run.near100)
       }
     }
+    // The machine's load beside each figure: the ratios are only read against it.
+    const load = readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')
     const line = (what: string, kitTimes: number[], bareTimes: number[]) =>
-      `${what}: Store Stocks median ${median(kitTimes).toFixed(1)} ms, bare list median ${median(bareTimes).toFixed(1)} ms, ratio ${(median(kitTimes) / median(bareTimes)).toFixed(2)} ×`
+      `${what}: Store Stocks median ${median(kitTimes).toFixed(1)} ms, bare list median ${median(bareTimes).toFixed(1)} ms, ratio ${(median(kitTimes) / median(bareTimes)).toFixed(2)} × (load ${load})`
     console.log(line(`search keystroke (${String(times.kit.all.length)} each)`, times.kit.all, times.bare.all))
     console.log(line(`keystrokes leaving 90 to 130 rows (${String(times.kit.near100.length)} each)`, times.kit.near100, times.bare.near100))
     expect(times.kit.near100.length).toBeGreaterThan(0)

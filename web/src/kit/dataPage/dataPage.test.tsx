@@ -6,10 +6,10 @@ import { gridTemplate, virtualWindow } from './virtualWindow.ts'
 
 describe('the virtual window', () => {
   it.each([
-    { name: 'body below the top of the window', bodyTop: 200, windowHeight: 820, first: 0, last: 15 },
-    { name: 'scrolled to row 1000', bodyTop: -102_000, windowHeight: 820, first: 992, last: 1017 },
-    { name: 'scrolled to the end', bodyTop: -(1_020_000 - 820), windowHeight: 820, first: 9983, last: 10_000 },
-    { name: 'body below the window', bodyTop: 1000, windowHeight: 820, first: 0, last: 8 },
+    { name: 'body below the top of the window', bodyTop: 200, windowHeight: 820, first: 0, last: 9 },
+    { name: 'scrolled to row 1000', bodyTop: -102_000, windowHeight: 820, first: 998, last: 1011 },
+    { name: 'scrolled to the end', bodyTop: -(1_020_000 - 820), windowHeight: 820, first: 9989, last: 10_000 },
+    { name: 'body below the window', bodyTop: 1000, windowHeight: 820, first: 0, last: 2 },
   ])('$name renders rows $first to $last', ({ bodyTop, windowHeight, first, last }) => {
     const view = virtualWindow({ rowCount: 10_000, rowHeight: 102, bodyTop, windowHeight })
     expect(view).toEqual({ first, last, totalHeight: 1_020_000 })
@@ -27,13 +27,13 @@ describe('the virtual window', () => {
 describe('the data page table', () => {
   const rows = Array.from({ length: 10_000 }, (_, index) => ({ id: index, name: `Item ${String(index)}` }))
 
-  it('renders about the visible rows plus 16 of a 10,000-row virtualised table', () => {
+  it('renders about the visible rows plus 4 of a 10,000-row virtualised table', () => {
     const columns = virtualized<(typeof rows)[number]>([{ key: 'name', header: 'Name' }])
     render(<DataPage.Table columns={columns} rows={rows} />)
     const visible = Math.ceil(window.innerHeight / 102)
     const rendered = screen.getAllByRole('row').length - 1
     expect(rendered).toBeGreaterThan(0)
-    expect(rendered).toBeLessThanOrEqual(visible + 16)
+    expect(rendered).toBeLessThanOrEqual(visible + 4)
   })
 
   it('shows loading, failure with retry and the empty texts', () => {

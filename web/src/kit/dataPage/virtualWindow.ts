@@ -1,5 +1,7 @@
 export const DefaultRowHeight = 102
-export const Overscan = 8
+// Rows drawn beyond the view's edges: the scroll moves the window every frame,
+// so two rows cover a frame's scrolling without drawing a page of hidden ones.
+export const Overscan = 2
 // The gap left between rows inside a row's slot.
 export const RowGap = 6
 

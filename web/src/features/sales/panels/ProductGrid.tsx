@@ -116,7 +116,9 @@ function TileImage({ address }: { address: string }) {
 const ProductTile = memo(function ProductTile({ product, inCart, max, price, levelAbove, selected, showSalesQuantity, showImages, actions }: TileProps) {
   const { onAdd, onUpdateQuantity, onOpenKeypad, onToggleSelect } = actions
   const money = useMoney()
-  const image = safeImageAddress(product.image)
+  // Read only where pictures show: a hundred tiles each parsing an address is
+  // felt in every keystroke that replaces them.
+  const image = showImages ? safeImageAddress(product.image) : null
   const name = product.description || product.name
   return (
     <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
@@ -124,7 +126,7 @@ const ProductTile = memo(function ProductTile({ product, inCart, max, price, lev
           The spaces keep the parts apart in the name; a flex row does not draw them. */}
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }}>
         <span className="kit-visually-hidden">Add</span>{' '}
-        {showImages && image !== null && <TileImage address={image} />}
+        {image !== null && <TileImage address={image} />}
         <bdi className="pos-tile__name">{name}</bdi>{' '}
         <span className="pos-tile__code">{product.code}</span>{' '}
         <span className="pos-tile__price">{money(price)}</span>

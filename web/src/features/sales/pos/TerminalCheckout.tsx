@@ -43,11 +43,13 @@ export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, 
   }
   // The completed sale takes the checkout's place in the one dialog: a dialog
   // closing as another opens lets go of the page and takes it again, which
-  // restyles the whole till twice while the cashier waits.
+  // restyles the whole till twice while the cashier waits. The completed
+  // sale's dialog has one height from its first frame (pos.css), so a notice
+  // that arrives later cannot move "New Sale" under the cashier's pointer.
   const step =
     completed === null
       ? { step: 'checkout', title: 'Checkout', width: 'lg', closable: !submitting, onClose: () => { dispatch({ type: 'closed' }) } }
-      : { step: 'completed', title: 'Sale Completed!', closeOnBackdrop: false, onClose: completed.onNewSale, footer: <Button variant="primary" onClick={completed.onNewSale}>New Sale</Button> }
+      : { step: 'completed', title: 'Sale Completed!', className: 'completion-dialog', closeOnBackdrop: false, onClose: completed.onNewSale, footer: <Button variant="primary" onClick={completed.onNewSale}>New Sale</Button> }
   return (
     <>
       {open ? (
