@@ -2,7 +2,9 @@ import { describe, expect, it } from 'vitest'
 import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom'
+import { cutOnce } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { AttendanceScreen } from './AttendanceScreen.tsx'
 import { attendanceData, attendanceRoutes, type AttendanceData } from './fakeRoutes.ts'
@@ -13,8 +15,8 @@ function Where() {
   return <output aria-label="address">{useLocation().pathname}</output>
 }
 
-function show(path: string, roles: readonly number[], data: AttendanceData = attendanceData()) {
-  service.use(fakeRoutes(attendanceRoutes, data))
+function show(path: string, roles: readonly number[], data: AttendanceData = attendanceData(), routes = attendanceRoutes) {
+  service.use(fakeRoutes(routes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
@@ -90,4 +92,40 @@ describe('the attendance page', { timeout: 20_000 }, () => {
     expect(await screen.findByText('A staff member can only have one shift per date')).toBeTruthy()
     expect(data.shifts['1'].assignments).toHaveLength(1)
   })
+
+  // Known to the service by no key, an import and a save of shifts are read
+  // back after a lost reply before anything goes again.
+  const Writes: (LostReplyCase<AttendanceData> & { path: string; roles: number[] })[] = [
+    {
+      name: 'an import of device logs',
+      path: '/operations/attendance/manage',
+      roles: [263],
+      route: 'POST /human-resources/attendance-logs',
+      act: async () => {
+        fireEvent.click(await screen.findByRole('button', { name: 'Import logs' }))
+        fireEvent.change(screen.getByLabelText('Tab-delimited attendance file'), { target: { files: [new File(['101\t2026-12-14 08:10\n102\t2026-12-14 08:02\n'], 'clock.txt', { type: 'text/plain' })] } })
+        fireEvent.click(screen.getByRole('button', { name: 'Import' }))
+      },
+      done: '2 attendance logs imported',
+      once: (data) => data.logs.length,
+      expected: 2,
+    },
+    {
+      name: 'a save of shifts',
+      path: '/operations/attendance/shifts',
+      roles: [210],
+      route: 'PUT /human-resources/staff-shifts',
+      act: async () => {
+        await screen.findByRole('option', { name: 'Ann Okafor' })
+        fireEvent.change(screen.getByLabelText('Staff member'), { target: { value: '1' } })
+        fireEvent.click(await screen.findByRole('button', { name: 'Add date' }))
+        fireEvent.click(screen.getByRole('button', { name: 'Save shifts' }))
+      },
+      done: 'Staff shifts saved',
+      once: (data) => data.shifts['1'].assignments.length,
+      expected: 1,
+    },
+  ]
+
+  itReadsBackLostReplies(Writes, ({ path, roles, route }, cut) => show(path, roles, attendanceData(), cutOnce(attendanceRoutes, route, cut)))
 })

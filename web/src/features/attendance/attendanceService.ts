@@ -27,6 +27,16 @@ export interface GroupBody {
   schedules: Schedule[]
 }
 
+export interface ShiftsBody {
+  staffId: number
+  assignments: { date: string; shift: number }[]
+}
+
+export interface ImportBody {
+  device: number
+  content: string
+}
+
 export interface GrantBody {
   staffIds: number[]
   description: string
@@ -51,7 +61,7 @@ const freeDayHistory = read((staffId: number) => `free-days/${String(staffId)}`,
 const grantFreeDays = write('POST', 'free-days', GrantReply)
 
 // The writes as their endpoints declare them, for `useWrite`.
-export const AttendanceWrites = { grantFreeDays } as const
+export const AttendanceWrites = { importLogs, saveShifts, grantFreeDays } as const
 
 export const AttendanceService = {
   groups: () => groups(),
@@ -59,10 +69,11 @@ export const AttendanceService = {
   deleteGroup,
   staff: () => staff(),
   days: (filter: AttendanceFilter) => days({ params: filter }),
-  logs: (filter: AttendanceFilter) => logs({ params: filter }),
-  importLogs: (body: { device: number; content: string }) => importLogs({ body }),
-  shifts: (staffId: number) => shifts({ params: staffId }),
-  saveShifts: (body: { staffId: number; assignments: { date: string; shift: number }[] }) => saveShifts({ body }),
+  logs: (filter: AttendanceFilter, signal?: AbortSignal) => logs({ params: filter, signal }),
+  // Sent only through the write road, which adds its key to the body.
+  importLogs: (body: ImportBody, signal: AbortSignal) => importLogs({ body, signal }),
+  shifts: (staffId: number, signal?: AbortSignal) => shifts({ params: staffId, signal }),
+  saveShifts: (body: ShiftsBody, signal: AbortSignal) => saveShifts({ body, signal }),
   freeDays: () => freeDays(),
   freeDayHistory: (staffId: number) => freeDayHistory({ params: staffId }),
   // Moves free-day credits: sent only through the keyed write, which adds its key.

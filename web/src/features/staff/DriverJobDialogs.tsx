@@ -1,12 +1,13 @@
 import { useState } from 'react'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { showToast } from '../../kit/toastStore.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { NotesField, StaffChoice } from './ConductFields.tsx'
 import { completionErrors, driverJobBody, driverJobErrors, localDateTime, newDriverJobForm, type DriverJobForm } from './conductModel.ts'
 import { useConductStaleness } from './conductQueries.ts'
-import { ConductService, type DriverJob } from './conductService.ts'
-import { useSubmission } from './useSubmission.ts'
+import { completionReadBack, driverJobReadBack } from './conductReadBacks.ts'
+import { ConductService, ConductWrites, type DriverJob, type NewDriverJob } from './conductService.ts'
 
 type NumberField = 'distance' | 'estimatedMinutes' | 'stops' | 'numberOfCartons' | 'odometerBefore'
 const NumberFields: readonly { field: NumberField; label: string; step: string }[] = [
@@ -19,7 +20,17 @@ const NumberFields: readonly { field: NumberField; label: string; step: string }
 
 export function NewDriverJobDialog({ onClose }: { onClose: () => void }) {
   const stale = useConductStaleness()
-  const submission = useSubmission('An error occurred')
+  const job = useRecordWrite<NewDriverJob, unknown>({
+    endpoint: ConductWrites.createDriveJob,
+    kind: 'driver-job',
+    scope: 'new',
+    send: (body, signal) => ConductService.createDriveJob(body, signal),
+    readBack: driverJobReadBack,
+    reload: stale.driverJobs,
+    success: 'Driver job started',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [form, setForm] = useState<DriverJobForm>(() => newDriverJobForm(new Date()))
   const [checked, setChecked] = useState(false)
   const errors = checked ? driverJobErrors(form) : {}
@@ -27,14 +38,11 @@ export function NewDriverJobDialog({ onClose }: { onClose: () => void }) {
   const save = async (): Promise<void> => {
     setChecked(true)
     if (Object.keys(driverJobErrors(form)).length > 0) return
-    const done = await submission.submit(() => ConductService.createDriveJob(driverJobBody(form)))
-    if (!done) return
-    showToast('Driver job started', 'success')
-    void stale.driverJobs()
-    onClose()
+    await job.submit(driverJobBody(form))
   }
   return (
-    <FormDialog open onClose={onClose} title="New Driver Job" width="lg" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { job.close(onClose) }} title="New Driver Job" width="lg" onSubmit={() => void save()} busy={job.write.busy} submitDisabled={job.write.locked} error={job.error}>
+      <UnconfirmedNotice write={job.write} onRetry={job.retry} />
       <StaffChoice label="Driver *" value={form.driverId} onChange={set('driverId')} error={errors.driverId} />
       <NotesField label="Description *" value={form.description} onChange={set('description')} error={errors.description} />
       <div className="staff-form-pair">
@@ -51,7 +59,17 @@ export function NewDriverJobDialog({ onClose }: { onClose: () => void }) {
 
 export function CompleteDriverJobDialog({ job, onClose }: { job: DriverJob; onClose: () => void }) {
   const stale = useConductStaleness()
-  const submission = useSubmission('An error occurred')
+  const completion = useRecordWrite<{ endDate: string; odometerAfter: number }, unknown>({
+    endpoint: ConductWrites.completeDriveJob,
+    kind: 'driver-job-completion',
+    scope: String(job.id),
+    send: (body, signal) => ConductService.completeDriveJob(job.id, body, signal),
+    readBack: completionReadBack(job.id),
+    reload: stale.driverJobs,
+    success: 'Driver job completed',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [endDate, setEndDate] = useState(() => localDateTime(new Date()))
   const [odometerAfter, setOdometerAfter] = useState('')
   const [checked, setChecked] = useState(false)
@@ -59,14 +77,11 @@ export function CompleteDriverJobDialog({ job, onClose }: { job: DriverJob; onCl
   const save = async (): Promise<void> => {
     setChecked(true)
     if (Object.keys(completionErrors(job, endDate, odometerAfter)).length > 0) return
-    const done = await submission.submit(() => ConductService.completeDriveJob(job.id, { endDate, odometerAfter: Number(odometerAfter) }))
-    if (!done) return
-    showToast('Driver job completed', 'success')
-    void stale.driverJobs()
-    onClose()
+    await completion.submit({ endDate, odometerAfter: Number(odometerAfter) })
   }
   return (
-    <FormDialog open onClose={onClose} title={<>Complete job: <bdi>{job.description}</bdi></>} submitLabel="Complete" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { completion.close(onClose) }} title={<>Complete job: <bdi>{job.description}</bdi></>} submitLabel="Complete" onSubmit={() => void save()} busy={completion.write.busy} submitDisabled={completion.write.locked} error={completion.error}>
+      <UnconfirmedNotice write={completion.write} onRetry={completion.retry} />
       <p className="staff-dialog-note">Odometer at start: {job.odometerBefore}</p>
       <TextField label="Finished at *" type="datetime-local" value={endDate} error={errors.endDate} onChange={(event) => { setEndDate(event.target.value) }} />
       <TextField label="Odometer at end *" type="number" min={job.odometerBefore} step="any" value={odometerAfter} error={errors.odometerAfter} onChange={(event) => { setOdometerAfter(event.target.value) }} />

@@ -1,16 +1,27 @@
 import { useState } from 'react'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { showToast } from '../../kit/toastStore.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { ChoiceField, NotesField, StaffChoice } from './ConductFields.tsx'
 import { InfractionTypes, infractionValue, localDate } from './conductModel.ts'
 import { useConductStaleness } from './conductQueries.ts'
-import { ConductService, type Infraction } from './conductService.ts'
-import { useSubmission } from './useSubmission.ts'
+import { infractionReadBack, resolvedReadBack } from './conductReadBacks.ts'
+import { ConductService, ConductWrites, type Infraction, type NewInfraction } from './conductService.ts'
 
 export function NewInfractionDialog({ onClose }: { onClose: () => void }) {
   const stale = useConductStaleness()
-  const submission = useSubmission('An error occurred')
+  const recorded = useRecordWrite<NewInfraction, unknown>({
+    endpoint: ConductWrites.createInfraction,
+    kind: 'infraction',
+    scope: 'new',
+    send: (body, signal) => ConductService.createInfraction(body, signal),
+    readBack: infractionReadBack,
+    reload: stale.infractions,
+    success: 'Infraction recorded',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [staffId, setStaffId] = useState('')
   const [typeId, setTypeId] = useState('0')
   const [value, setValue] = useState('0')
@@ -21,15 +32,11 @@ export function NewInfractionDialog({ onClose }: { onClose: () => void }) {
   const save = async (): Promise<void> => {
     setChecked(true)
     if ([staffId, description, date].some((text) => text.trim() === '')) return
-    const body = { staffId: Number(staffId), typeId: typeId === '1' ? 1 : 0, value: infractionValue(value), description: description.trim(), date } as const
-    const done = await submission.submit(() => ConductService.createInfraction(body))
-    if (!done) return
-    showToast('Infraction recorded', 'success')
-    void stale.infractions()
-    onClose()
+    await recorded.submit({ staffId: Number(staffId), typeId: typeId === '1' ? 1 : 0, value: infractionValue(value), description: description.trim(), date })
   }
   return (
-    <FormDialog open onClose={onClose} title="New Infraction" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { recorded.close(onClose) }} title="New Infraction" onSubmit={() => void save()} busy={recorded.write.busy} submitDisabled={recorded.write.locked} error={recorded.error}>
+      <UnconfirmedNotice write={recorded.write} onRetry={recorded.retry} />
       <StaffChoice label="Staff *" value={staffId} onChange={setStaffId} error={missing(staffId)} />
       <ChoiceField label="Type" value={typeId} options={InfractionTypes} placeholder="Choose…" onChange={(next) => { setTypeId(next === '' ? '0' : next) }} />
       <TextField label="Value" type="number" min={0} step="0.01" value={value} onChange={(event) => { setValue(event.target.value) }} />
@@ -41,20 +48,27 @@ export function NewInfractionDialog({ onClose }: { onClose: () => void }) {
 
 export function ResolveInfractionDialog({ infraction, onClose }: { infraction: Infraction; onClose: () => void }) {
   const stale = useConductStaleness()
-  const submission = useSubmission('An error occurred')
+  const resolution = useRecordWrite<{ remarks: string }, unknown>({
+    endpoint: ConductWrites.resolveInfraction,
+    kind: 'infraction-resolution',
+    scope: String(infraction.id),
+    send: (body, signal) => ConductService.resolveInfraction(infraction.id, body, signal),
+    readBack: resolvedReadBack(infraction.id),
+    reload: stale.infractions,
+    success: 'Infraction resolved',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [remarks, setRemarks] = useState('')
   const [checked, setChecked] = useState(false)
   const save = async (): Promise<void> => {
     setChecked(true)
     if (remarks.trim() === '') return
-    const done = await submission.submit(() => ConductService.resolveInfraction(infraction.id, remarks.trim()))
-    if (!done) return
-    showToast('Infraction resolved', 'success')
-    void stale.infractions()
-    onClose()
+    await resolution.submit({ remarks: remarks.trim() })
   }
   return (
-    <FormDialog open onClose={onClose} title={<>Resolve infraction of <bdi>{infraction.staff}</bdi></>} submitLabel="Resolve" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { resolution.close(onClose) }} title={<>Resolve infraction of <bdi>{infraction.staff}</bdi></>} submitLabel="Resolve" onSubmit={() => void save()} busy={resolution.write.busy} submitDisabled={resolution.write.locked} error={resolution.error}>
+      <UnconfirmedNotice write={resolution.write} onRetry={resolution.retry} />
       <p className="staff-dialog-note"><bdi>{infraction.description}</bdi></p>
       <NotesField label="Resolution remarks *" value={remarks} onChange={setRemarks} error={checked && remarks.trim() === '' ? 'Required' : undefined} />
     </FormDialog>

@@ -5,18 +5,30 @@ import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { showToast } from '../../kit/toastStore.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import type { RecordSave } from '../../shared/humanResources/heldReadBack.ts'
+import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { ChoiceField, NotesField, StaffChoice } from './ConductFields.tsx'
 import { localDate } from './conductModel.ts'
 import { useConductStaleness, useLogCategories } from './conductQueries.ts'
-import { ConductService, type LogCategory } from './conductService.ts'
-import { useSubmission } from './useSubmission.ts'
+import { logCategoryReadBack, staffLogReadBack } from './conductReadBacks.ts'
+import { ConductService, ConductWrites, type LogCategory, type NewStaffLog } from './conductService.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 
 export function NewLogDialog({ onClose }: { onClose: () => void }) {
   const stale = useConductStaleness()
   const categories = useLogCategories()
-  const submission = useSubmission('An error occurred')
+  const log = useRecordWrite<NewStaffLog, unknown>({
+    endpoint: ConductWrites.createStaffLog,
+    kind: 'staff-log',
+    scope: 'new',
+    send: (body, signal) => ConductService.createStaffLog(body, signal),
+    readBack: staffLogReadBack,
+    reload: stale.logs,
+    success: 'Staff log added',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [staffId, setStaffId] = useState('')
   const [categoryId, setCategoryId] = useState('')
   const [description, setDescription] = useState('')
@@ -26,15 +38,12 @@ export function NewLogDialog({ onClose }: { onClose: () => void }) {
   const save = async (): Promise<void> => {
     setChecked(true)
     if ([staffId, categoryId, description, date].some((value) => value.trim() === '')) return
-    const done = await submission.submit(() => ConductService.createStaffLog({ staffId: Number(staffId), categoryId: Number(categoryId), description: description.trim(), date }))
-    if (!done) return
-    showToast('Staff log added', 'success')
-    void stale.logs()
-    onClose()
+    await log.submit({ staffId: Number(staffId), categoryId: Number(categoryId), description: description.trim(), date })
   }
   const options = (categories.data ?? []).map((category) => ({ id: category.id, name: category.description }))
   return (
-    <FormDialog open onClose={onClose} title="Add Staff Log" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { log.close(onClose) }} title="Add Staff Log" onSubmit={() => void save()} busy={log.write.busy} submitDisabled={log.write.locked} error={log.error}>
+      <UnconfirmedNotice write={log.write} onRetry={log.retry} />
       <StaffChoice label="Staff *" value={staffId} onChange={setStaffId} error={missing(staffId)} />
       <ChoiceField label="Category *" value={categoryId} options={options} onChange={setCategoryId} error={missing(categoryId)} />
       <TextField label="Date *" type="date" value={date} error={missing(date)} onChange={(event) => { setDate(event.target.value) }} />
@@ -46,22 +55,28 @@ export function NewLogDialog({ onClose }: { onClose: () => void }) {
 // A log category, new or renamed; `category` is the one being renamed.
 export function CategoryDialog({ category, onClose }: { category: LogCategory | null; onClose: () => void }) {
   const stale = useConductStaleness()
-  const submission = useSubmission('An error occurred')
+  const saved = useRecordWrite<RecordSave<{ description: string }>, unknown>({
+    endpoint: ConductWrites.saveLogCategory,
+    kind: 'staff-log-category',
+    scope: category === null ? 'new' : String(category.id),
+    send: ({ id, fields, ...key }, signal) => ConductService.saveLogCategory(id, { ...fields, ...key }, signal),
+    readBack: logCategoryReadBack,
+    // A renamed category shows under its new name in the logs too.
+    reload: () => Promise.all([stale.categories(), category ? stale.logs() : null]),
+    success: category ? 'Log category updated' : 'Log category added',
+    failure: 'An error occurred',
+    onDone: onClose,
+  })
   const [description, setDescription] = useState(category?.description ?? '')
   const [checked, setChecked] = useState(false)
   const save = async (): Promise<void> => {
     setChecked(true)
     if (description.trim() === '') return
-    const done = await submission.submit(() => ConductService.saveLogCategory({ id: category?.id ?? null, description: description.trim() }))
-    if (!done) return
-    showToast(category ? 'Log category updated' : 'Log category added', 'success')
-    void stale.categories()
-    // A renamed category shows under its new name in the logs too.
-    if (category) void stale.logs()
-    onClose()
+    await saved.submit({ id: category?.id ?? null, fields: { description: description.trim() } })
   }
   return (
-    <FormDialog open onClose={onClose} title={category ? 'Edit Log Category' : 'New Log Category'} width="sm" onSubmit={() => void save()} busy={submission.busy} error={submission.error}>
+    <FormDialog open onClose={() => { saved.close(onClose) }} title={category ? 'Edit Log Category' : 'New Log Category'} width="sm" onSubmit={() => void save()} busy={saved.write.busy} submitDisabled={saved.write.locked} error={saved.error}>
+      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
       <TextField label="Name *" value={description} error={checked && description.trim() === '' ? 'Required' : undefined} onChange={(event) => { setDescription(event.target.value) }} />
     </FormDialog>
   )

@@ -4,9 +4,9 @@ import { driverJobKeys, infractionKeys, logCategoryKeys, staffKeys, staffLogKeys
 
 // Only a reader of staff logs asks for them.
 export const useStaffLogs = (enabled: boolean) => useQuery({ queryKey: staffLogKeys.lists(), queryFn: () => ConductService.getStaffLogs(), enabled })
-export const useLogCategories = () => useQuery({ queryKey: logCategoryKeys.lists(), queryFn: ConductService.getLogCategories })
-export const useInfractions = () => useQuery({ queryKey: infractionKeys.lists(), queryFn: ConductService.getInfractions })
-export const useDriverJobs = () => useQuery({ queryKey: driverJobKeys.lists(), queryFn: ConductService.getDriverJobs })
+export const useLogCategories = () => useQuery({ queryKey: logCategoryKeys.lists(), queryFn: () => ConductService.getLogCategories() })
+export const useInfractions = () => useQuery({ queryKey: infractionKeys.lists(), queryFn: () => ConductService.getInfractions() })
+export const useDriverJobs = () => useQuery({ queryKey: driverJobKeys.lists(), queryFn: () => ConductService.getDriverJobs() })
 
 // Each change marks its own list stale; a new log also reaches the staff member's timeline.
 export function useConductStaleness() {

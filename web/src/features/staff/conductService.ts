@@ -63,17 +63,28 @@ const getDriverJobs = read('driver-jobs', listOf(DriverJob))
 const createDriveJob = write('POST', 'driver-jobs', Acknowledged)
 const completeDriveJob = write('POST', (jobId: number) => `driver-jobs/${String(jobId)}/complete`, Acknowledged)
 
+// The writes as their endpoints declare them, for `useWrite`.
+export const ConductWrites = { saveLogCategory, createStaffLog, createInfraction, notifyInfraction, reviewInfraction, resolveInfraction, createDriveJob, completeDriveJob } as const
+
+export interface NewStaffLog {
+  staffId: number
+  categoryId: number
+  description: string
+  date: string
+}
+
+// The writes are sent only through the write road, which adds its key to the body.
 export const ConductService = {
-  getLogCategories: () => getLogCategories(),
-  saveLogCategory: (category: { id?: number | null; description: string }) => saveLogCategory(category.id, { description: category.description }),
-  getStaffLogs: (filter: { staffId?: number | null } = {}) => getStaffLogs({ params: filter }),
-  createStaffLog: (log: { staffId: number; categoryId: number; description: string; date: string }) => createStaffLog({ body: log }),
-  getInfractions: () => getInfractions(),
-  createInfraction: (body: NewInfraction) => createInfraction({ body }),
-  notifyInfraction: (infractionId: number) => notifyInfraction({ params: infractionId, body: {} }),
-  reviewInfraction: (infractionId: number) => reviewInfraction({ params: infractionId, body: {} }),
-  resolveInfraction: (infractionId: number, remarks: string) => resolveInfraction({ params: infractionId, body: { remarks } }),
-  getDriverJobs: () => getDriverJobs(),
-  createDriveJob: (job: NewDriverJob) => createDriveJob({ body: job }),
-  completeDriveJob: (jobId: number, completion: { endDate: string; odometerAfter: number }) => completeDriveJob({ params: jobId, body: completion }),
+  getLogCategories: (signal?: AbortSignal) => getLogCategories({ signal }),
+  saveLogCategory: (id: number | null, body: { description: string }, signal: AbortSignal) => saveLogCategory(id, body, signal),
+  getStaffLogs: (filter: { staffId?: number | null } = {}, signal?: AbortSignal) => getStaffLogs({ params: filter, signal }),
+  createStaffLog: (body: NewStaffLog, signal: AbortSignal) => createStaffLog({ body, signal }),
+  getInfractions: (signal?: AbortSignal) => getInfractions({ signal }),
+  createInfraction: (body: NewInfraction, signal: AbortSignal) => createInfraction({ body, signal }),
+  notifyInfraction: (infractionId: number, body: object, signal: AbortSignal) => notifyInfraction({ params: infractionId, body, signal }),
+  reviewInfraction: (infractionId: number, body: object, signal: AbortSignal) => reviewInfraction({ params: infractionId, body, signal }),
+  resolveInfraction: (infractionId: number, body: { remarks: string }, signal: AbortSignal) => resolveInfraction({ params: infractionId, body, signal }),
+  getDriverJobs: (signal?: AbortSignal) => getDriverJobs({ signal }),
+  createDriveJob: (body: NewDriverJob, signal: AbortSignal) => createDriveJob({ body, signal }),
+  completeDriveJob: (jobId: number, body: { endDate: string; odometerAfter: number }, signal: AbortSignal) => completeDriveJob({ params: jobId, body, signal }),
 } as const

@@ -41,15 +41,16 @@ export const humanResourcesWrite = <Reply extends z.ZodType, Params = undefined>
   endpoint<Reply, Params>({ method, safety: { readBack: Label }, path: under(path), reply, label: Label })
 
 // The save of a record at `path`: one without an id is created, one with an
-// id replaces that record.
+// id replaces that record. Both are declared alike, so the save declares itself for `useWrite`.
 export function humanResourcesSave(path: string) {
   const create = humanResourcesWrite('POST', path, Acknowledged)
   const replace = humanResourcesWrite('PUT', (id: number) => `${path}/${String(id)}`, Acknowledged)
-  return (id: number | null | undefined, body: unknown) => (id === null || id === undefined ? create({ body }) : replace({ params: id, body }))
+  const save = (id: number | null | undefined, body: unknown, signal?: AbortSignal) => (id === null || id === undefined ? create({ body, signal }) : replace({ params: id, body, signal }))
+  return Object.assign(save, { label: create.label, safety: create.safety })
 }
 
-// The removal of a record at `path`.
+// The removal of a record at `path`, declared as its endpoint is.
 export function humanResourcesRemove(path: string) {
   const remove = humanResourcesWrite('DELETE', (id: number) => `${path}/${String(id)}`, Acknowledged)
-  return (id: number) => remove({ params: id })
+  return Object.assign((id: number, signal?: AbortSignal) => remove({ params: id, signal }), { label: remove.label, safety: remove.safety })
 }

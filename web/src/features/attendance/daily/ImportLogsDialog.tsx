@@ -4,32 +4,41 @@ import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { acceptOf } from '../../../platform/files/fileCheck.ts'
 import { AttendanceFile, attendanceFileProblem, DeviceLayouts, importedText } from '../attendanceRules.ts'
-import { AttendanceService } from '../attendanceService.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { AttendanceService, AttendanceWrites, type ImportBody } from '../attendanceService.ts'
 import { attendanceDayKeys, attendanceLogKeys } from '../queryKeys.ts'
-import { useDialogSave } from '../useDialogSave.ts'
+import { importReadBack } from './importReadBack.ts'
 
 // Sends one device file's whole text; the service reads the layout and skips
 // entries it already holds.
 export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
-  const { busy, error, setError, save } = useDialogSave(onClose)
+  const sent = useRecordWrite<ImportBody, { imported: number; duplicatesSkipped: number }>({
+    endpoint: AttendanceWrites.importLogs,
+    kind: 'attendance-import',
+    scope: 'import',
+    send: (body, signal) => AttendanceService.importLogs(body, signal),
+    readBack: importReadBack,
+    reload: () => Promise.all([client.invalidateQueries({ queryKey: attendanceLogKeys.all }), client.invalidateQueries({ queryKey: attendanceDayKeys.all })]),
+    success: importedText,
+    failure: 'Unable to import the attendance file',
+    onDone: onClose,
+  })
   const [device, setDevice] = useState(0)
   const [file, setFile] = useState<File | null>(null)
+  const [problem, setProblem] = useState<string | null>(null)
 
   const submit = async (): Promise<void> => {
-    const problem = await attendanceFileProblem(file)
-    setError(problem)
-    if (problem !== null || file === null) return
-    await save({
-      run: async () => AttendanceService.importLogs({ device, content: await file.text() }),
-      reload: () => Promise.all([client.invalidateQueries({ queryKey: attendanceLogKeys.all }), client.invalidateQueries({ queryKey: attendanceDayKeys.all })]),
-      success: importedText,
-      failure: 'Unable to import the attendance file',
-    })
+    const refused = await attendanceFileProblem(file)
+    setProblem(refused)
+    if (refused !== null || file === null) return
+    await sent.submit({ device, content: await file.text() })
   }
 
   return (
-    <FormDialog open title="Import logs" onClose={onClose} onSubmit={() => void submit()} busy={busy} error={error} submitLabel="Import" busyLabel="Importing…">
+    <FormDialog open title="Import logs" onClose={() => { sent.close(onClose) }} onSubmit={() => void submit()} busy={sent.write.busy} error={problem ?? sent.error} submitLabel="Import" busyLabel="Importing…">
+      <UnconfirmedNotice write={sent.write} onRetry={sent.retry} />
       <p className="attendance-note">Entries whose staff member and time already exist are skipped.</p>
       <Field label="Device">
         {({ id }) => (
@@ -41,7 +50,7 @@ export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
         )}
       </Field>
       <Field label="Tab-delimited attendance file">
-        {({ id }) => <Input id={id} type="file" accept={acceptOf(AttendanceFile)} onChange={(event) => { setFile(event.target.files?.[0] ?? null); setError(null) }} />}
+        {({ id }) => <Input id={id} type="file" accept={acceptOf(AttendanceFile)} onChange={(event) => { setFile(event.target.files?.[0] ?? null); setProblem(null) }} />}
       </Field>
     </FormDialog>
   )

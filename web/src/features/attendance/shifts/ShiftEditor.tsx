@@ -3,19 +3,33 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import type { ShiftSchedule } from '../attendanceReaders.ts'
 import { assignedShiftName, serviceDayText } from '../attendanceRules.ts'
-import { AttendanceService } from '../attendanceService.ts'
+import { AttendanceService, AttendanceWrites, type ShiftsBody } from '../attendanceService.ts'
 import { staffShiftKeys } from '../queryKeys.ts'
 import { editableRows, firstNewDate, newRow, shiftChoices, shiftRowsProblem, shiftsBody, type ShiftRow } from '../shiftRules.ts'
+import { shiftsReadBack } from './shiftsReadBack.ts'
 
 // The tab's page around the editor: its header's buttons and its body.
 export type ShiftFrame = (actions: ReactNode, body: ReactNode) => JSX.Element
 
 export function ShiftEditor({ frame, staffId, schedule, enabled }: { frame: ShiftFrame; staffId: number; schedule: ShiftSchedule; enabled: number[] }) {
   const client = useQueryClient()
-  const flight = useSingleFlight()
+  const saved = useRecordWrite<ShiftsBody, unknown>({
+    endpoint: AttendanceWrites.saveShifts,
+    kind: 'staff-shifts',
+    scope: String(staffId),
+    send: (body, signal) => AttendanceService.saveShifts(body, signal),
+    readBack: shiftsReadBack,
+    reload: () => client.invalidateQueries({ queryKey: staffShiftKeys.detail(staffId) }),
+    success: 'Staff shifts saved',
+    failure: 'Unable to save staff shifts',
+    refusal: 'toast',
+  })
+  // Sending, or held unanswered: the rows stay as they were sent.
+  const locked = saved.write.locked
   const [rows, setRows] = useState<ShiftRow[]>(() => editableRows(schedule))
   const [problem, setProblem] = useState<string | null>(null)
   const counter = useRef(0)
@@ -35,18 +49,13 @@ export function ShiftEditor({ frame, staffId, schedule, enabled }: { frame: Shif
     const refused = shiftRowsProblem(rows, schedule.editableAfter)
     setProblem(refused)
     if (refused !== null) return
-    void flight.start({
-      run: () => AttendanceService.saveShifts(shiftsBody(staffId, rows)),
-      reload: () => client.invalidateQueries({ queryKey: staffShiftKeys.detail(staffId) }),
-      success: () => 'Staff shifts saved',
-      failure: 'Unable to save staff shifts',
-    })
+    void saved.submit(shiftsBody(staffId, rows))
   }
 
   const actions = (
     <>
-      <Button size="sm" disabled={flight.busy} onClick={add}>Add date</Button>
-      <Button size="sm" variant="primary" busy={flight.busy} busyText="Saving…" onClick={save}>Save shifts</Button>
+      <Button size="sm" disabled={locked} onClick={add}>Add date</Button>
+      <Button size="sm" variant="primary" busy={saved.write.busy} busyText="Saving…" onClick={save}>Save shifts</Button>
     </>
   )
   return frame(
@@ -56,22 +65,23 @@ export function ShiftEditor({ frame, staffId, schedule, enabled }: { frame: Shif
         <p className="attendance-note">Finalized payroll dates cannot be changed. Dates up to {serviceDayText(schedule.editableAfter)} are finalised.</p>
       )}
       {problem && <Alert>{problem}</Alert>}
+      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
       {rows.length === 0 && <p className="attendance-note">No shifts assigned after the finalised dates.</p>}
       {rows.map((row, index) => (
         <div key={row.key} className="attendance-shift-row">
           <Field label={`Date ${String(index + 1)}`}>
-            {({ id }) => <Input id={id} type="date" min={row.added ? first : undefined} value={row.date} disabled={flight.busy} onChange={(event) => { change(row.key, { date: event.target.value }) }} />}
+            {({ id }) => <Input id={id} type="date" min={row.added ? first : undefined} value={row.date} disabled={locked} onChange={(event) => { change(row.key, { date: event.target.value }) }} />}
           </Field>
           <Field label={`Shift ${String(index + 1)}`}>
             {({ id }) => (
-              <Select id={id} value={row.shift} disabled={flight.busy} onChange={(event) => { change(row.key, { shift: Number(event.target.value) }) }}>
+              <Select id={id} value={row.shift} disabled={locked} onChange={(event) => { change(row.key, { shift: Number(event.target.value) }) }}>
                 {[...new Set([...choices, row.shift])].map((shift) => (
                   <option key={shift} value={shift}>{assignedShiftName(shift)}</option>
                 ))}
               </Select>
             )}
           </Field>
-          <Button size="sm" disabled={flight.busy} aria-label={`Remove date ${String(index + 1)}`} onClick={() => { setRows((current) => current.filter((entry) => entry.key !== row.key)) }}>
+          <Button size="sm" disabled={locked} aria-label={`Remove date ${String(index + 1)}`} onClick={() => { setRows((current) => current.filter((entry) => entry.key !== row.key)) }}>
             Remove
           </Button>
         </div>

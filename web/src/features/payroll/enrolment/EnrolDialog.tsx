@@ -2,12 +2,12 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { MasterService, PayrollBanks, PensionManagers, type MasterRecord } from '../masters/payrollMasters.ts'
 import { attendanceGroupKeys, payrollBankKeys, payrollStaffKeys, pensionManagerKeys } from '../queryKeys.ts'
 import { AccountLimit, enrolmentBody, enrolmentForm, type EnrolmentForm, type EnrolmentProblems } from './enrolmentForm.ts'
-import { EnrolmentService, type EnrolmentCandidate, type PayrollStaff } from './enrolmentService.ts'
+import { enrolmentReadBacks, EnrolmentService, EnrolmentWrites, type EnrolmentBody, type EnrolmentCandidate, type PayrollStaff } from './enrolmentService.ts'
 import { PayComponentsField } from './PayComponentsField.tsx'
 
 function Choice({ label, value, options, error, disabled, onChange }: { label: string; value: string; options: readonly { id: number; name: string }[]; error?: string; disabled?: boolean; onChange: (value: string) => void }) {
@@ -34,10 +34,22 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
   const managers = useQuery({ queryKey: pensionManagerKeys.lists(), queryFn: () => MasterService.list(PensionManagers) })
   const groups = useQuery({ queryKey: attendanceGroupKeys.lists(), queryFn: EnrolmentService.groups })
   const premiums = useQuery({ queryKey: payrollStaffKeys.list('premiums'), queryFn: EnrolmentService.premiums })
-  const flight = useSingleFlight()
+  const enrolment = useRecordWrite<EnrolmentBody, unknown>({
+    endpoint: EnrolmentWrites.save,
+    kind: 'payroll-enrolment',
+    scope: member === null ? 'new' : String(member.staffId),
+    send: (body, signal) => EnrolmentService.save(body, signal),
+    readBack: enrolmentReadBacks.save,
+    reload,
+    success: 'Payroll staff saved',
+    failure: 'Unable to save payroll staff. Check the account and pay components.',
+    refusal: 'fixed',
+    onDone: onClose,
+  })
   const [form, setForm] = useState<EnrolmentForm>(() => enrolmentForm(member))
   const [problems, setProblems] = useState<EnrolmentProblems>({})
-  const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { setForm({ ...form, [field]: value }) }
+  // While a save is held unanswered the form stays as it was sent.
+  const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { if (!enrolment.write.locked) setForm({ ...form, [field]: value }) }
   const staffChoices = member ? [{ id: member.staffId, name: member.staff }] : candidates.map((candidate) => ({ id: candidate.staffId, name: `${candidate.staff} · ${candidate.outlet}` }))
   // The save replaces the member's pay components: only from a catalogue that loaded.
   const unreadable = banks.isError || managers.isError || groups.isError || premiums.isError
@@ -48,20 +60,19 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
       return
     }
     setProblems({})
-    const outcome = await flight.start({ run: () => EnrolmentService.save(checked.body), reload, success: () => 'Payroll staff saved', failure: 'Unable to save payroll staff. Check the account and pay components.' }, { quiet: true })
-    reportWithFixedFailure(outcome, 'Unable to save payroll staff. Check the account and pay components.')
-    if (outcome.kind === 'done' || outcome.kind === 'done-stale') onClose()
+    await enrolment.submit(checked.body)
   }
   return (
     <FormDialog
       open
-      onClose={onClose}
+      onClose={() => { enrolment.close(onClose) }}
       title={member ? 'Edit payroll staff' : 'Enrol staff'}
       onSubmit={() => void save()}
-      busy={flight.busy}
+      busy={enrolment.write.busy}
       submitDisabled={unreadable || premiums.isPending}
       error={unreadable ? 'The banks, pension managers, attendance groups or pay components could not be loaded. Close this window and try again.' : null}
     >
+      <UnconfirmedNotice write={enrolment.write} onRetry={enrolment.retry} />
       <Choice label="Staff member" value={form.staffId} options={staffChoices} error={problems.staffId} disabled={member !== null} onChange={(value) => { set('staffId', value) }} />
       <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
       <TextField label="Account number" value={form.accountNo} maxLength={AccountLimit} error={problems.accountNo} onChange={(event) => { set('accountNo', event.target.value) }} />

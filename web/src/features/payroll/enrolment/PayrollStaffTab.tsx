@@ -6,14 +6,14 @@ import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn, type SortDirection } from '../../../kit/dataPage/index.ts'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
 import { payrollStaffKeys } from '../queryKeys.ts'
 import { EnrolDialog } from './EnrolDialog.tsx'
 import { compareValues, matchesStaffFilter, pensionState, staffCsvRows, type PensionFilter, type StaffFilter } from './enrolmentRules.ts'
-import { EnrolmentService, type PayrollStaff } from './enrolmentService.ts'
+import { enrolmentReadBacks, EnrolmentService, EnrolmentWrites, type PayrollStaff } from './enrolmentService.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const RemoveFailure = 'Payroll staff with wage history cannot be removed'
@@ -48,10 +48,21 @@ export function PayrollStaffTab() {
   const [sort, setSort] = useState<{ field: keyof PayrollStaff; direction: SortDirection }>({ field: 'staff', direction: 'asc' })
   const [editing, setEditing] = useState<Editing>(null)
   const [removing, setRemoving] = useState<PayrollStaff | null>(null)
-  const flight = useSingleFlight()
   const document = loadedDocumentOf(list, () => [])
   const waiting = candidates.data ?? []
   const reload = () => Promise.all([list.refetch(), candidates.refetch()])
+  const removal = useRecordWrite<{ id: number }, unknown>({
+    endpoint: EnrolmentWrites.remove,
+    kind: 'payroll-staff-removal',
+    scope: 'payroll-staff',
+    send: ({ id }, signal) => EnrolmentService.remove(id, signal),
+    readBack: enrolmentReadBacks.remove,
+    reload,
+    success: 'Payroll staff removed',
+    failure: RemoveFailure,
+    refusal: 'fixed',
+    onDone: () => { setRemoving(null) },
+  })
   const columns: DataColumn<PayrollStaff>[] = [
     { key: 'staff', header: 'Staff', sortable: true, render: (row) => <Button size="sm" variant="ghost" onClick={() => { setEditing({ member: row }) }}><bdi>{row.staff}</bdi></Button> },
     { key: 'outlet', header: 'Outlet', sortable: true, render: (row) => <bdi>{row.outlet}</bdi> },
@@ -67,11 +78,6 @@ export function PayrollStaffTab() {
       render: (row) => <Button size="sm" variant="ghost" aria-label={`Remove ${isolatedText(row.staff)} from payroll`} onClick={() => { setRemoving(row) }}>Remove</Button>,
     },
   ]
-  const remove = async (member: PayrollStaff): Promise<void> => {
-    const outcome = await flight.start({ run: () => EnrolmentService.remove(member.staffId), reload, success: () => 'Payroll staff removed', failure: RemoveFailure }, { quiet: true })
-    reportWithFixedFailure(outcome, RemoveFailure)
-    if (outcome.kind !== 'ignored') setRemoving(null)
-  }
   const order = (rows: readonly PayrollStaff[]) => [...rows].sort((a, b) => (sort.direction === 'asc' ? 1 : -1) * compareValues(a[sort.field], b[sort.field]))
   const shown = (rows: readonly PayrollStaff[]) => order(rows.filter((row) => matchesStaffFilter(row, filter)))
   const loadedRows = document.state === 'loaded' ? document.document : []
@@ -125,10 +131,12 @@ export function PayrollStaffTab() {
           message={<><bdi>{removing.staff}</bdi> will be taken off payroll. Staff with wages in past payrolls cannot be removed.</>}
           confirmLabel="Remove"
           variant="danger"
-          loading={flight.busy}
-          onConfirm={() => void remove(removing)}
-          onClose={() => { setRemoving(null) }}
-        />
+          loading={removal.write.busy}
+          onConfirm={() => void removal.submit({ id: removing.staffId })}
+          onClose={() => { removal.close(() => { setRemoving(null) }) }}
+        >
+          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
+        </ConfirmDialog>
       )}
       {editing && document.state === 'loaded' && <EnrolDialog member={editing.member} candidates={waiting} reload={reload} onClose={() => { setEditing(null) }} />}
     </DataPage>

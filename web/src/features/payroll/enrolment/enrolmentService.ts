@@ -1,6 +1,8 @@
 import { z } from 'zod'
 import { Acknowledged } from '../../../platform/api/acknowledged.ts'
 import { record } from '../../../platform/api/memberNames.ts'
+import { sameBody } from '../../../shared/attemptKeys/index.ts'
+import { heldReadBack, removedReadBack } from '../../../shared/humanResources/heldReadBack.ts'
 import { humanResourcesRead as read, humanResourcesRemove, humanResourcesWrite as write } from '../../../shared/humanResources/humanResourcesService.ts'
 import type { PayComponent } from './payComponents.ts'
 
@@ -55,11 +57,38 @@ const groups = read('attendance-groups', listOf(GroupReader))
 const save = write('PUT', 'payroll/staff', Acknowledged)
 const candidates = read('payroll/staff-candidates', listOf(CandidateReader))
 
+const remove = humanResourcesRemove('payroll/staff')
+
+// The writes as their endpoints declare them, for `useWrite`.
+export const EnrolmentWrites = { save, remove } as const
+
+const components = (premiums: readonly unknown[]) => [...premiums].map((entry) => {
+  const row = (entry ?? {}) as Record<string, unknown>
+  return { premiumId: Number(row.premiumId), credit: Number(row.credit), debit: Number(row.debit) }
+}).sort((left, right) => left.premiumId - right.premiumId)
+
+// The member as the body sets it: bank, account, group, pension and pay components.
+const holds = (member: PayrollStaff, body: EnrolmentBody): boolean =>
+  member.bankId === body.bankId &&
+  member.accountNo === body.accountNo &&
+  member.attendanceGroupId === body.attendanceGroupId &&
+  member.pensionExempt === body.pensionExempt &&
+  (body.pensionExempt || (member.pensionManagerId === body.pensionManagerId && member.pensionAccountNo === body.pensionAccountNo)) &&
+  sameBody(components(member.premiums), components(body.premiums))
+
+// The service knows an enrolment by no key: after no answer the payroll staff
+// are read again, and the member holding what was sent shows it landed.
+export const enrolmentReadBacks = {
+  save: heldReadBack(async (body: EnrolmentBody, signal: AbortSignal) => (await staff({ signal })).find((member) => member.staffId === body.staffId) ?? null, (member, body) => member !== null && holds(member, body), null, 'the payroll staff'),
+  remove: removedReadBack((signal) => staff({ signal }), (member) => member.staffId, 'the payroll staff'),
+}
+
 export const EnrolmentService = {
   premiums: () => premiums(),
-  remove: humanResourcesRemove('payroll/staff'),
+  // Sent only through the write road, which adds its key to the body.
+  remove,
   staff: () => staff(),
   groups: () => groups(),
-  save: (body: EnrolmentBody) => save({ body }),
+  save: (body: EnrolmentBody, signal: AbortSignal) => save({ body, signal }),
   candidates: () => candidates(),
 } as const

@@ -2,24 +2,28 @@ import { useState } from 'react'
 import { isoDate } from '../../../platform/export/csv.ts'
 import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
 import { adjustmentBody, adjustmentForm, ReasonLimit, type AdjustmentForm, type AdjustmentProblems } from './adjustmentRules.ts'
-import { AdjustmentService, type Adjustment } from './adjustmentService.ts'
+import { adjustmentReadBacks, AdjustmentService, type Adjustment } from './adjustmentService.ts'
 import { useInputSave } from './useInputSave.ts'
 
 // Adds or edits one pending payroll adjustment.
 export function AdjustmentDialog({ editing, reload, onClose }: { editing: Adjustment | null; reload: () => Promise<unknown>; onClose: () => void }) {
   const [form, setForm] = useState<AdjustmentForm>(() => adjustmentForm(editing, isoDate()))
   const [problems, setProblems] = useState<AdjustmentProblems>({})
-  const input = useInputSave('Adjustment saved', reload, onClose)
-  const set = <Key extends keyof AdjustmentForm>(field: Key, value: AdjustmentForm[Key]) => { setForm({ ...form, [field]: value }) }
+  const id = editing?.adjustmentId ?? null
+  const input = useInputSave({ kind: 'adjustment', id, save: AdjustmentService.save, readBack: adjustmentReadBacks.save, success: 'Adjustment saved', reload, onClose })
+  // While a save is held unanswered the form stays as it was sent.
+  const set = <Key extends keyof AdjustmentForm>(field: Key, value: AdjustmentForm[Key]) => { if (!input.write.locked) setForm({ ...form, [field]: value }) }
   const save = (): void => {
     const checked = adjustmentBody(form)
     setProblems('problems' in checked ? checked.problems : {})
-    if ('body' in checked) void input.save(() => AdjustmentService.save(editing?.adjustmentId ?? null, checked.body))
+    if ('body' in checked) void input.submit({ id, fields: checked.body })
   }
   return (
-    <FormDialog open onClose={onClose} title={editing ? 'Edit payroll adjustment' : 'Add payroll adjustment'} onSubmit={save} busy={input.busy}>
+    <FormDialog open onClose={() => { input.close(onClose) }} title={editing ? 'Edit payroll adjustment' : 'Add payroll adjustment'} onSubmit={save} busy={input.write.busy}>
+      <UnconfirmedNotice write={input.write} onRetry={input.retry} />
       <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { set('staffId', staffId) }} />
       <Field label="Type">
         {({ id }) => (

@@ -2,24 +2,28 @@ import { useState } from 'react'
 import { isoDate } from '../../../platform/export/csv.ts'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
 import { exemptionBody, exemptionForm, ExemptionReasonLimit, ExemptionTypes, type ExemptionForm, type ExemptionProblems } from './exemptionRules.ts'
-import { ExemptionService, type Exemption } from './exemptionService.ts'
+import { exemptionReadBacks, ExemptionService, type Exemption } from './exemptionService.ts'
 import { useInputSave } from './useInputSave.ts'
 
 // Adds or edits one pending attendance exemption.
 export function ExemptionDialog({ editing, reload, onClose }: { editing: Exemption | null; reload: () => Promise<unknown>; onClose: () => void }) {
   const [form, setForm] = useState<ExemptionForm>(() => exemptionForm(editing, isoDate()))
   const [problems, setProblems] = useState<ExemptionProblems>({})
-  const input = useInputSave('Exemption saved', reload, onClose)
-  const set = <Key extends keyof ExemptionForm>(field: Key, value: ExemptionForm[Key]) => { setForm({ ...form, [field]: value }) }
+  const id = editing?.id ?? null
+  const input = useInputSave({ kind: 'exemption', id, save: ExemptionService.save, readBack: exemptionReadBacks.save, success: 'Exemption saved', reload, onClose })
+  // While a save is held unanswered the form stays as it was sent.
+  const set = <Key extends keyof ExemptionForm>(field: Key, value: ExemptionForm[Key]) => { if (!input.write.locked) setForm({ ...form, [field]: value }) }
   const save = (): void => {
     const checked = exemptionBody(form)
     setProblems('problems' in checked ? checked.problems : {})
-    if ('body' in checked) void input.save(() => ExemptionService.save(editing?.id ?? null, checked.body))
+    if ('body' in checked) void input.submit({ id, fields: checked.body })
   }
   return (
-    <FormDialog open onClose={onClose} title={editing ? 'Edit attendance exemption' : 'Add attendance exemption'} onSubmit={save} busy={input.busy}>
+    <FormDialog open onClose={() => { input.close(onClose) }} title={editing ? 'Edit attendance exemption' : 'Add attendance exemption'} onSubmit={save} busy={input.write.busy}>
+      <UnconfirmedNotice write={input.write} onRetry={input.retry} />
       <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { set('staffId', staffId) }} />
       <Field label="Exemption">
         {({ id }) => (

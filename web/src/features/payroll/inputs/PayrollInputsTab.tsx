@@ -6,8 +6,8 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { Field, Select } from '../../../kit/Field.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { payrollInputKeys } from '../queryKeys.ts'
 import { appliedQuery, inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
 import { AdjustmentInputs, ExemptionInputs, type InputMode, type PayrollInput } from './inputModes.tsx'
@@ -18,15 +18,21 @@ function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> })
   const [filter, setFilter] = useState<AppliedFilter>('pending')
   const list = useQuery({ queryKey: payrollInputKeys.list({ kind: mode.kind, filter }), queryFn: () => mode.list(appliedQuery(filter)) })
   const { formatCurrency } = useSettings()
-  const flight = useSingleFlight()
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<{ kind: 'edit'; row: Row | null } | { kind: 'delete'; row: Row } | null>(null)
   const reload = () => list.refetch()
-  const remove = async (row: Row): Promise<void> => {
-    const outcome = await flight.start({ run: () => mode.remove(row), reload, success: () => 'Payroll input deleted', failure: 'Inputs already applied to payroll cannot be deleted' }, { quiet: true })
-    reportWithFixedFailure(outcome, 'Inputs already applied to payroll cannot be deleted')
-    if (outcome.kind !== 'ignored') setOpen(null)
-  }
+  const removal = useRecordWrite<{ id: number }, unknown>({
+    endpoint: mode.remove,
+    kind: `payroll-${mode.kind}-removal`,
+    scope: mode.kind,
+    send: ({ id }, signal) => mode.remove(id, signal),
+    readBack: mode.removed,
+    reload,
+    success: 'Payroll input deleted',
+    failure: 'Inputs already applied to payroll cannot be deleted',
+    refusal: 'fixed',
+    onDone: () => { setOpen(null) },
+  })
   const columns: DataColumn<Row>[] = [
     ...mode.columns(formatCurrency),
     { key: 'status', header: 'Status', render: (row) => <Badge tone={row.applied ? 'success' : 'warning'}>{inputStatusText(row.applied)}</Badge> },
@@ -79,10 +85,12 @@ function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> })
           title="Delete payroll input?"
           message="This pending input will be permanently deleted."
           confirmLabel="Delete"
-          loading={flight.busy}
-          onConfirm={() => void remove(open.row)}
-          onClose={() => { setOpen(null) }}
-        />
+          loading={removal.write.busy}
+          onConfirm={() => void removal.submit({ id: mode.keyOf(open.row) })}
+          onClose={() => { removal.close(() => { setOpen(null) }) }}
+        >
+          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
+        </ConfirmDialog>
       )}
     </DataPage>
   )

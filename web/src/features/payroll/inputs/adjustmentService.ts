@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { record } from '../../../platform/api/memberNames.ts'
+import { removedReadBack, savedReadBack } from '../../../shared/humanResources/heldReadBack.ts'
 import { humanResourcesRead, humanResourcesRemove, humanResourcesSave, queryOf } from '../../../shared/humanResources/humanResourcesService.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
@@ -32,8 +33,17 @@ const Path = 'payroll/adjustments'
 const list = humanResourcesRead((applied: boolean | undefined) => `${Path}${queryOf({ applied })}`, Adjustments)
 const save = humanResourcesSave(Path)
 
+const every = (signal: AbortSignal) => list({ params: undefined, signal })
+
+// The service knows no save or removal by a key: after no answer the payroll adjustments are read again.
+export const adjustmentReadBacks = {
+  save: savedReadBack(every, (row: Adjustment) => row.adjustmentId, (row, fields: AdjustmentBody) => row.staffId === fields.staffId && row.remarks === fields.remarks && row.credit === fields.credit && row.debit === fields.debit && row.date.slice(0, 10) === fields.date, 'the payroll adjustments'),
+  remove: removedReadBack(every, (row: Adjustment) => row.adjustmentId, 'the payroll adjustments'),
+}
+
 export const AdjustmentService = {
   list: (applied: boolean | undefined) => list({ params: applied }),
-  save: (adjustmentId: number | null, body: AdjustmentBody) => save(adjustmentId, body),
+  // Sent only through the write road, which adds its key to the body.
+  save,
   remove: humanResourcesRemove(Path),
 } as const

@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { record } from '../../../platform/api/memberNames.ts'
+import { removedReadBack, savedReadBack } from '../../../shared/humanResources/heldReadBack.ts'
 import { humanResourcesRead, humanResourcesRemove, humanResourcesSave, queryOf } from '../../../shared/humanResources/humanResourcesService.ts'
 
 const words = z.union([z.string(), z.number()]).transform(String).nullable().catch('').transform((value) => value ?? '')
@@ -29,8 +30,17 @@ const Path = 'payroll/exemptions'
 const list = humanResourcesRead((applied: boolean | undefined) => `${Path}${queryOf({ applied })}`, Exemptions)
 const save = humanResourcesSave(Path)
 
+const every = (signal: AbortSignal) => list({ params: undefined, signal })
+
+// The service knows no save or removal by a key: after no answer the attendance exemptions are read again.
+export const exemptionReadBacks = {
+  save: savedReadBack(every, (row: Exemption) => row.id, (row, fields: ExemptionBody) => row.staffId === fields.staffId && row.description === fields.description && row.type === fields.type && row.date.slice(0, 10) === fields.date, 'the attendance exemptions'),
+  remove: removedReadBack(every, (row: Exemption) => row.id, 'the attendance exemptions'),
+}
+
 export const ExemptionService = {
   list: (applied: boolean | undefined) => list({ params: applied }),
-  save: (id: number | null, body: ExemptionBody) => save(id, body),
+  // Sent only through the write road, which adds its key to the body.
+  save,
   remove: humanResourcesRemove(Path),
 } as const

@@ -1,12 +1,14 @@
 import type { ComponentType } from 'react'
+import type { DeclaredWrite } from '../../../platform/api/endpoint.ts'
+import type { ReadBack } from '../../../shared/attemptKeys/index.ts'
 import type { DataColumn } from '../../../kit/dataPage/index.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { AdjustmentDialog } from './AdjustmentDialog.tsx'
 import { adjustmentAmountText, matchesAdjustment } from './adjustmentRules.ts'
-import { AdjustmentService, type Adjustment } from './adjustmentService.ts'
+import { adjustmentReadBacks, AdjustmentService, type Adjustment } from './adjustmentService.ts'
 import { ExemptionDialog } from './ExemptionDialog.tsx'
 import { exemptionTypeName, matchesExemption } from './exemptionRules.ts'
-import { ExemptionService, type Exemption } from './exemptionService.ts'
+import { exemptionReadBacks, ExemptionService, type Exemption } from './exemptionService.ts'
 
 export interface PayrollInput {
   staff: string
@@ -22,7 +24,9 @@ export interface InputMode<Row extends PayrollInput> {
   searchPlaceholder: string
   emptyTitle: string
   list: (applied: boolean | undefined) => Promise<Row[]>
-  remove: (row: Row) => Promise<unknown>
+  // The removal as its endpoint declares it, and the read that shows whether it landed.
+  remove: DeclaredWrite & ((id: number, signal: AbortSignal) => Promise<unknown>)
+  removed: ReadBack<{ id: number }, unknown>
   keyOf: (row: Row) => number
   matches: (row: Row, search: string) => boolean
   columns: (money: (amount: number) => string) => DataColumn<Row>[]
@@ -37,7 +41,8 @@ export const AdjustmentInputs: InputMode<Adjustment> = {
   searchPlaceholder: 'Search adjustments, staff or status...',
   emptyTitle: 'No adjustments',
   list: AdjustmentService.list,
-  remove: (row) => AdjustmentService.remove(row.adjustmentId),
+  remove: AdjustmentService.remove,
+  removed: adjustmentReadBacks.remove,
   keyOf: (row) => row.adjustmentId,
   matches: matchesAdjustment,
   columns: (money) => [
@@ -57,7 +62,8 @@ export const ExemptionInputs: InputMode<Exemption> = {
   searchPlaceholder: 'Search exemptions, staff or status...',
   emptyTitle: 'No exemptions',
   list: ExemptionService.list,
-  remove: (row) => ExemptionService.remove(row.id),
+  remove: ExemptionService.remove,
+  removed: exemptionReadBacks.remove,
   keyOf: (row) => row.id,
   matches: matchesExemption,
   columns: () => [

@@ -8,31 +8,28 @@ import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { payrollRunKeys } from '../queryKeys.ts'
 import { CompleteRunDialog } from './CompleteRunDialog.tsx'
 import { canApprove, canIgnoreItem, canRecordPayment, monthText } from './runRules.ts'
 import { RunService } from './runService.ts'
 import { runsPath } from './runPaths.ts'
 import { RunStatusBadge } from './RunsTab.tsx'
+import { useRunWrites } from './useRunWrites.ts'
 
 export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole: (role: number) => boolean }) {
   const client = useQueryClient()
   const run = useQuery({ queryKey: payrollRunKeys.detail(payrollId), queryFn: () => RunService.run(payrollId) })
   const { formatCurrency } = useSettings()
-  const flight = useSingleFlight()
   const [approving, setApproving] = useState(false)
   const [paying, setPaying] = useState(false)
   const reload = () => client.invalidateQueries({ queryKey: payrollRunKeys.all })
+  const { approve, ignore } = useRunWrites(payrollId, reload, () => { setApproving(false) })
   const money = (value: number): string => (value === 0 ? '—' : formatCurrency(value))
 
   if (run.isPending) return <p role="status">Loading…</p>
   if (run.isError) return <Alert action={<Button size="sm" onClick={() => void run.refetch()}>Try again</Button>}>{describeError(run.error, 'Payroll could not be loaded.')}</Alert>
   const shown = { ...run.data, payrollId }
-  const approve = async (): Promise<void> => {
-    await flight.start({ run: () => RunService.approve(payrollId), reload, success: () => 'Payroll approved', failure: 'Unable to approve payroll' })
-    setApproving(false)
-  }
   return (
     <div className="payroll-run">
       <PageHeader
@@ -46,6 +43,7 @@ export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole:
           </>
         }
       />
+      <UnconfirmedNotice write={ignore.write} onRetry={ignore.retry} />
       <dl className="payroll-totals">
         <div><dt>Staff</dt><dd>{shown.staffCount}</dd></div>
         <div><dt>Earnings</dt><dd>{formatCurrency(shown.totalAllowance)}</dd></div>
@@ -67,7 +65,7 @@ export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole:
                   <td className="num">{money(item.debit)}</td>
                   <td>
                     {canIgnoreItem(shown, item, hasRole) && (
-                      <Button size="sm" variant="ghost" disabled={flight.busy} onClick={() => void flight.start({ run: () => RunService.ignoreItem(item.itemId), reload, success: () => 'Wage item ignored', failure: 'This wage item cannot be ignored' })}>
+                      <Button size="sm" variant="ghost" disabled={ignore.write.locked} onClick={() => void ignore.submit({ itemId: item.itemId })}>
                         Ignore
                       </Button>
                     )}
@@ -78,7 +76,19 @@ export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole:
           </table>
         </Card>
       ))}
-      <ConfirmDialog open={approving} onClose={() => { setApproving(false) }} onConfirm={() => void approve()} variant="primary" title="Approve payroll?" message="Approval locks payroll calculation and enables payment." confirmLabel="Approve" loading={flight.busy} />
+      <ConfirmDialog
+        open={approving}
+        onClose={() => { approve.close(() => { setApproving(false) }) }}
+        onConfirm={() => void approve.submit({})}
+        variant="primary"
+        title="Approve payroll?"
+        message="Approval locks payroll calculation and enables payment."
+        confirmLabel="Approve"
+        loading={approve.write.busy}
+        error={approve.error}
+      >
+        <UnconfirmedNotice write={approve.write} onRetry={approve.retry} />
+      </ConfirmDialog>
       {paying && (
         <CompleteRunDialog
           run={shown}

@@ -21,15 +21,15 @@ const approve = write('POST', runPath('/approve'), Acknowledged)
 const complete = write('POST', runPath('/complete'), Acknowledged)
 
 // The writes as their endpoints declare them, for `useWrite`.
-export const RunWrites = { complete } as const
+export const RunWrites = { approve, ignoreItem, complete } as const
 
 export const RunService = {
   runs: () => runs(),
   run: (payrollId: number) => run({ params: payrollId }),
   preview: (options: RunOptions) => preview({ body: options }),
   generate: (options: RunOptions, replacePending: boolean) => generate({ params: replacePending, body: options }),
-  ignoreItem: (itemId: number) => ignoreItem({ params: itemId, body: {} }),
-  approve: (payrollId: number) => approve({ params: payrollId, body: {} }),
-  // Moves money: sent only through the keyed write, which adds its key.
+  // Sent only through the write road, which adds its key to the body.
+  ignoreItem: (itemId: number, body: object, signal: AbortSignal) => ignoreItem({ params: itemId, body, signal }),
+  approve: (payrollId: number, body: object, signal: AbortSignal) => approve({ params: payrollId, body, signal }),
   complete: (payrollId: number, body: { payments: RunPayment[] }, signal: AbortSignal) => complete({ params: payrollId, body, signal }),
 } as const

@@ -1,0 +1,195 @@
+import { fireEvent, render, screen } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { MemoryRouter } from 'react-router-dom'
+import { describe, expect, it } from 'vitest'
+import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
+import { cutOnce, type OnceCut } from '../../test/fakeRoute.ts'
+import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
+import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostReplies.ts'
+import { ToastList } from '../../test/ToastList.tsx'
+import { PayrollStaffTab } from './enrolment/PayrollStaffTab.tsx'
+import { payrollData, payrollRoutes, type PayrollData } from './fakeRoutes.ts'
+import { AdjustmentsTab, ExemptionsTab } from './inputs/PayrollInputsTab.tsx'
+import { LoansScreen } from './loans/LoansScreen.tsx'
+import { RunDetails } from './runs/RunDetails.tsx'
+
+serveFakeService()
+
+const settings = { formatCurrency: (amount: number) => amount.toFixed(2), formatDate: (value: string) => value } as unknown as SettingsContextValue
+
+function show(view: React.ReactNode, route: string, cut: OnceCut, data: PayrollData) {
+  service.use(fakeRoutes(cutOnce(payrollRoutes, route, cut), data))
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <SettingsContext.Provider value={settings}>
+        <MemoryRouter>{view}</MemoryRouter>
+      </SettingsContext.Provider>
+      <ToastList />
+    </QueryClientProvider>,
+  )
+}
+
+const lastButton = (name: string) => screen.getAllByRole('button', { name }).at(-1) as HTMLElement
+
+function withPendingRun(): PayrollData {
+  const data = payrollData()
+  data.runs.push({
+    payrollId: 5,
+    valueDate: '2026-11-01',
+    status: 0,
+    wages: [{ wageId: 51, staff: 'Ann Okafor', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', items: [{ itemId: 511, remarks: 'Basic salary', credit: 150000, debit: 0, canBeIgnored: false }, { itemId: 512, remarks: 'Lateness', credit: 0, debit: 2000, canBeIgnored: true }] }],
+  })
+  return data
+}
+
+// Each write of the payroll set-up and runs, as the user makes it, and what one of it looks like in the service.
+const Writes: (LostReplyCase<PayrollData> & { data: () => PayrollData; view: React.ReactNode })[] = [
+  {
+    name: 'a payroll approval',
+    route: 'POST /human-resources/payroll/runs/:id/approve',
+    data: withPendingRun,
+    view: <RunDetails payrollId={5} hasRole={() => true} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Approve' }))
+      fireEvent.click(lastButton('Approve'))
+    },
+    done: 'Payroll approved',
+    once: (data) => data.runs.map((run) => run.status),
+    expected: [1],
+  },
+  {
+    name: 'an ignored wage item',
+    route: 'POST /human-resources/payroll/wage-items/:itemId/ignore',
+    data: withPendingRun,
+    view: <RunDetails payrollId={5} hasRole={() => true} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Ignore' }))
+    },
+    done: 'Wage item ignored',
+    once: (data) => data.runs[0].wages[0].items.filter((item) => item.ignored === true).map((item) => item.itemId),
+    expected: [512],
+  },
+  {
+    name: 'an edited enrolment',
+    route: 'PUT /human-resources/payroll/staff',
+    data: payrollData,
+    view: <PayrollStaffTab />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Ann Okafor' }))
+      fireEvent.change(await screen.findByLabelText('Account number'), { target: { value: '0011229999' } })
+      await screen.findByText('Housing allowance')
+      fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    },
+    done: 'Payroll staff saved',
+    once: (data) => data.staff.map((member) => member.accountNo).sort(),
+    expected: ['0011229999', '0099887766'],
+  },
+  {
+    name: 'a removal from payroll',
+    route: 'DELETE /human-resources/payroll/staff/:staffId',
+    data: payrollData,
+    view: <PayrollStaffTab />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: /^Remove .*Tunde Bakare.* from payroll$/ }))
+      fireEvent.click(lastButton('Remove'))
+    },
+    done: 'Payroll staff removed',
+    once: (data) => data.staff.map((member) => member.staff),
+    expected: ['Ann Okafor'],
+  },
+  {
+    name: 'a new adjustment',
+    route: 'POST /human-resources/payroll/adjustments',
+    data: payrollData,
+    view: <AdjustmentsTab />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Add adjustment' }))
+      await screen.findByRole('option', { name: 'Ann Okafor' })
+      fireEvent.change(screen.getByLabelText('Staff member'), { target: { value: '11' } })
+      fireEvent.change(screen.getByLabelText('Amount'), { target: { value: '5000' } })
+      fireEvent.change(screen.getByLabelText('Reason'), { target: { value: 'December bonus' } })
+      fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    },
+    done: 'Adjustment saved',
+    once: (data) => data.adjustments.map((row) => row.remarks),
+    expected: ['October overtime', 'December bonus'],
+  },
+  {
+    name: 'an edited exemption',
+    route: 'PUT /human-resources/payroll/exemptions/:id',
+    data: payrollData,
+    view: <ExemptionsTab />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: /^Edit exemption for .*Ann Okafor/ }))
+      fireEvent.change(await screen.findByLabelText('Reason'), { target: { value: 'Bridge closed' } })
+      fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    },
+    done: 'Exemption saved',
+    once: (data) => data.exemptions.map((row) => row.description),
+    expected: ['Bridge closed', 'Quarter-end count'],
+  },
+  {
+    name: 'a deleted exemption',
+    route: 'DELETE /human-resources/payroll/exemptions/:id',
+    data: payrollData,
+    view: <ExemptionsTab />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: /^Delete exemption for .*Ann Okafor/ }))
+      fireEvent.click(lastButton('Delete'))
+    },
+    done: 'Payroll input deleted',
+    once: (data) => data.exemptions.map((row) => row.id),
+    expected: [7],
+  },
+]
+
+describe('a payroll write whose reply is lost', { timeout: 20_000 }, () => {
+  itReadsBackLostReplies(Writes, ({ route, data: make, view }, cut) => {
+    const data = make()
+    show(view, route, cut, data)
+    return data
+  })
+})
+
+describe('a staff loan’s disbursal whose reply is lost', { timeout: 20_000 }, () => {
+  const Disburse = 'POST /human-resources/payroll/loans/:id/disburse'
+  const approvedLoan = (): PayrollData => {
+    const data = payrollData()
+    data.loans.push({ loanId: 9, staffId: 11, staff: 'Ann Okafor', amount: 50000, installment: 5000, amountPaid: 0, valueDate: '2026-12-01', startDate: '2027-01-01', status: 1 })
+    return data
+  }
+  const disburse = async () => {
+    fireEvent.click(await screen.findByRole('button', { name: 'Confirm disbursement' }))
+    fireEvent.click(lastButton('Confirm disbursement'))
+  }
+
+  it('that landed reads Disbursed, says nothing more is sent, and only closes', async () => {
+    const data = approvedLoan()
+    show(<LoansScreen hasRole={() => true} />, Disburse, 'applied, then cut', data)
+    await disburse()
+    expect(await screen.findByText('This loan now reads Disbursed. Its disbursal was recorded; nothing more is sent.')).toBeTruthy()
+    expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull()
+    fireEvent.click(screen.getByRole('button', { name: 'Close' }))
+    expect(await screen.findByText('Disbursed')).toBeTruthy()
+    expect(screen.queryByRole('button', { name: 'Confirm disbursement' })).toBeNull()
+    expect(data.disbursals).toHaveLength(1)
+  })
+
+  it.each([
+    { step: 'Retry', reopen: false },
+    { step: 'close, reopen and Retry', reopen: true },
+  ])('that never arrived is sent once more by $step, and disbursed once', async ({ reopen }) => {
+    const data = approvedLoan()
+    show(<LoansScreen hasRole={() => true} />, Disburse, 'cut before the service', data)
+    await disburse()
+    await screen.findByText('This loan now reads Approved.')
+    if (reopen) {
+      fireEvent.click(screen.getByRole('button', { name: 'Cancel' }))
+      fireEvent.click(await screen.findByRole('button', { name: 'Confirm disbursement' }))
+    }
+    fireEvent.click(await screen.findByRole('button', { name: 'Retry' }))
+    expect(await screen.findByText('Loan disbursed')).toBeTruthy()
+    expect(data.disbursals).toHaveLength(1)
+    expect(data.loans[0].status).toBe(2)
+  })
+})
