@@ -65,6 +65,7 @@ describe('SetupGate', () => {
     expect(screen.queryByText('Welcome to Quillmar')).toBeNull()
   })
 
+  const NoOutlets: SetupResult = { status: 'error', message: 'No outlets available for this business.', requiresManualSetup: true }
   const refused = (problem: ConstructorParameters<typeof ApiError>[0]) => ApiResponseHandler.createErrorResponse(new ApiError(problem)) as unknown as SetupResult
   it.each([
     { name: 'the service’s words for a refused business', result: refused({ title: 'This business is suspended.', status: 403 }), text: 'This business is suspended.' },
@@ -74,7 +75,7 @@ describe('SetupGate', () => {
       text: 'Business information not found. Please contact support.',
     },
     { name: '"Setup failed" for a refusal that says nothing', result: refused({ title: 'Internal Server Error', status: 500 }), text: 'Setup failed' },
-    { name: 'the message of a failed pass', result: { status: 'error', message: 'No outlets available for this business.', requiresManualSetup: true } as SetupResult, text: 'No outlets available for this business.' },
+    { name: 'the message of a failed pass', result: NoOutlets, text: 'No outlets available for this business.' },
   ])('an ended pass shows $name', async ({ result, text }) => {
     render(
       <SetupGate SupportConsole={() => null}>
