@@ -5,11 +5,14 @@ import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ApprovalService, DecisionButtons, type Deciding } from '../../shared/approvals/index.ts'
-import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
+import { showToast } from '../../kit/toastStore.ts'
+import { RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseLinesReview } from './ExpenseLinesReview.tsx'
 import type { ExpenseCategory, ExpenseVoucher } from './expenseService.ts'
 import { heldExpenseOf } from './heldPayload.ts'
+import { useHeldExpenseCommit } from './heldExpenseCommit.ts'
 import { expenseKeys } from './queryKeys.ts'
 
 export const ApprovalFailedText = 'Failed to process approval.'
@@ -32,24 +35,40 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
   const [error, setError] = useState('')
   const categoryName = (itemId: number): string => categories.find((category) => category.itemId === itemId)?.description ?? `Item #${String(itemId)}`
 
-  const decide = async (approved: boolean): Promise<void> => {
-    if (deciding !== null) return
-    setDeciding(approved ? 'approve' : 'reject')
-    setError('')
+  const reload = () => client.invalidateQueries({ queryKey: expenseKeys.all })
+  const commit = useHeldExpenseCommit(voucher, resolved, reload)
+  const committed = (result: WriteResult<unknown>): void => {
+    setDeciding(null)
+    if (result.kind === 'confirmed') {
+      if (result.recorded === true) showToast(RecordedNoticeText, 'success')
+      onClose()
+    } else if (result.kind === 'refused') setError(describeError(result.error, ApprovalFailedText))
+  }
+  const reject = async (): Promise<void> => {
     try {
-      if (approved) await approveHeldExpense(voucher.approvalSessionId, resolved)
-      else await ApprovalService.resolve(voucher.approvalSessionId, false)
+      await ApprovalService.resolve(voucher.approvalSessionId, false)
       onClose()
     } catch (error) {
       setError(describeError(error, ApprovalFailedText))
     } finally {
       setDeciding(null)
-      void client.invalidateQueries({ queryKey: expenseKeys.all })
+      void reload()
     }
+  }
+  const decide = async (approved: boolean): Promise<void> => {
+    if (deciding !== null || commit.busy) return
+    setDeciding(approved ? 'approve' : 'reject')
+    setError('')
+    if (approved) committed(await commit.submit({ approvalSessionId: voucher.approvalSessionId }))
+    else await reject()
+  }
+  const close = (): void => {
+    commit.cancel()
+    onClose()
   }
 
   return (
-    <Modal open onClose={onClose} title="Review Expense Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+    <Modal open onClose={close} title="Review Expense Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
       <div className="expense-review">
         <p>
           Requested by <strong><bdi>{voucher.enteredBy || voucher.staff}</bdi></strong>
@@ -77,7 +96,8 @@ export function ExpenseApprovalDialog({ voucher, categories, resolved, onClose }
           </>
         )}
         {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <DecisionButtons className="expense-review__actions" deciding={deciding} approvable={held !== null} onDecide={(approved) => void decide(approved)} onClose={onClose} />
+        <UnconfirmedNotice write={commit} onRetry={() => { setError(''); void commit.retry().then(committed) }} />
+        <DecisionButtons className="expense-review__actions" deciding={deciding} approvable={held !== null && !commit.locked} onDecide={(approved) => void decide(approved)} onClose={close} />
       </div>
     </Modal>
   )

@@ -63,27 +63,40 @@ describe('the review of a held expense', () => {
     expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Approve' }).disabled).toBe(true)
   })
 
-  it('after a failed commit, the next Approve commits without resolving again', async () => {
+  // The commit's reply lost after it posted the expense, or the commit lost on its way.
+  it.each<{ cut: OnceCut; told: string | null; retried: boolean }>([
+    { cut: 'applied, then cut', told: 'No answer came back, but the service holds it. It was recorded.', retried: false },
+    { cut: 'cut before the service', told: null, retried: true },
+  ])('an approval whose commit was $cut: read back, and committed once, the session resolved once', async ({ cut, told, retried }) => {
     const approvals = approvalData()
     approvals.approvalSessions.push({ sessionId: 's-9', actionType: 8, payload: '{}', requestedByName: 'Bode Cashier', createdOn: '', expiresOn: '', status: 0, approvedBy: null, approvedByName: null })
     const expenses = expenseData()
-    expenses.expenses.push({ journalId: 900, body: {}, approved: false, sessionId: 's-9' })
+    const today = new Date().toISOString().slice(0, 10)
+    expenses.expenses.push({ journalId: 900, body: { date: `${today}T00:00:00`, items: [] }, approved: false, sessionId: 's-9' })
     const resolves: string[] = []
-    let commits = 0
-    const failFirstCommit = expenseRoutes.map((route) =>
-      route.path === '/expenses/pending/:sessionId/commit' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => (commits++ === 0 ? { status: 500, body: {} } : route.answer(...args)) } : route,
-    )
     const countedResolve = approvalRoutes.map((route) =>
       route.path === '/approvals/:id/resolve' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => (resolves.push(args[1].params.id), route.answer(...args)) } : route,
     )
-    service.use(fakeRoutes(failFirstCommit, expenses), fakeRoutes(countedResolve, approvals))
-    let closed = false
-    shown(<ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} resolved={new Set()} onClose={() => { closed = true }} />)
+    service.use(fakeRoutes(cutOnce(expenseRoutes, 'POST /expenses/pending/:sessionId/commit', cut), expenses), fakeRoutes(countedResolve, approvals))
+    let closed = 0
+    const resolved = new Set<string>()
+    const review = <ExpenseApprovalDialog voucher={{ ...held('{"items":[]}'), date: today }} categories={[]} resolved={resolved} onClose={() => { closed += 1 }} />
+    const view = shown(<>{review}<ToastList /></>)
     const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
-    expect(await within(dialog).findByText('Failed to process approval.')).toBeTruthy()
-    fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
-    await waitFor(() => { expect(closed).toBe(true) })
+    if (retried) {
+      await within(dialog).findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+      expect(expenses.commits).toEqual([])
+      // Closed and opened again, the commit is still held.
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Close' }))
+      view.rerender(<QueryClientProvider client={new QueryClient()}><SettingsContext.Provider value={settings}><MemoryRouter><ToastList /></MemoryRouter></SettingsContext.Provider></QueryClientProvider>)
+      view.rerender(<QueryClientProvider client={new QueryClient()}><SettingsContext.Provider value={settings}><MemoryRouter>{review}<ToastList /></MemoryRouter></SettingsContext.Provider></QueryClientProvider>)
+      const again = await screen.findByRole('dialog', { name: 'Review Expense Request' })
+      await within(again).findByText('Not confirmed')
+      fireEvent.click(within(again).getByRole('button', { name: 'Retry' }))
+    }
+    await waitFor(() => { expect(closed).toBe(retried ? 2 : 1) })
+    if (told !== null) expect(within(screen.getByRole('list', { name: 'toasts', hidden: true })).getByText(told)).toBeTruthy()
     expect(resolves).toEqual(['s-9'])
     expect(expenses.commits).toEqual(['s-9'])
   })

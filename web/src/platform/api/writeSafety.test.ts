@@ -46,7 +46,7 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Pay Refund', { readBack: 'Get Active Refunds' }],
   ['POST', 'Record Evacuation', { readBack: 'Get Evacuation Details' }],
   ['POST', 'Cash to Bank', { readBack: 'Get Account Breakdown' }],
-  ['POST', 'Commit Pending Expense', { readBack: 'Get Expense Summary Page' }],
+  ['POST', 'Commit Pending Expense', { readBack: 'Get Expense Details' }],
   ['POST', 'Create Expense', { readBack: 'Get Expense Details' }],
   ['POST', 'Create Consumable Expense', { readBack: 'Get Expense Details' }],
   ['PUT', 'Update Expense', { readBack: 'Get Expense Details' }],

@@ -42,8 +42,9 @@ export function figureReadBack<Body, Result>(read: (body: Body, signal: AbortSig
   }
 }
 
-// Landed: the record a removal takes away was held before and is held no longer.
-export function goneReadBack<Body, Result>(held: (body: Body, signal: AbortSignal) => Promise<boolean>, result: Result, where: string): ReadBack<Body, Result> {
+// Landed: the record a removal takes away was held before and is held no
+// longer; a read that cannot find where to look answers null and tells nothing.
+export function goneReadBack<Body, Result>(held: (body: Body, signal: AbortSignal) => Promise<boolean | null>, result: Result, where: string): ReadBack<Body, Result> {
   return {
     read: held,
     where,
