@@ -1,7 +1,9 @@
 import { describe, expect, it } from 'vitest'
 import { join } from 'node:path'
+import { payrollData } from '../../src/features/payroll/fakeRoutes.ts'
 import { accessibilityProblems } from '../support/accessibility.ts'
 import { browserPage } from '../support/browserPage.ts'
+import type { Cut } from '../support/cuttingProxy.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { servedPage } from '../support/servedPage.ts'
 import { openPath, signInToSolo } from '../support/signedIn.ts'
@@ -58,8 +60,12 @@ describe('payroll set-up in Chromium', () => {
     await lookAt('pension-managers')
   })
 
-  it('requests, approves and disburses a staff loan; with the disbursal reply lost it is recorded once', async () => {
+  // The disbursal lands and its reply is cut once the headers or half the body
+  // have come, so the browser never sends it again itself: the page must read
+  // the loan back and offer nothing more.
+  it.each<Cut>(['after-headers', 'half-body'])('requests, approves and disburses a staff loan; with the disbursal reply cut (%s) it is recorded once', async (cut) => {
     const payroll = served.service.screens.payroll
+    Object.assign(payroll, payrollData())
     await openPath(browser.page, '/operations/staffloans/loans')
     await browser.page.getByText('No staff loans').waitFor()
     await lookAt('staff-loans-empty')
@@ -86,16 +92,15 @@ describe('payroll set-up in Chromium', () => {
     await browser.page.getByRole('button', { name: 'Confirm disbursement' }).click()
     const confirm = browser.page.getByRole('alertdialog', { name: 'Confirm staff loan?' })
     await confirm.getByText('This posts the loan to cash and staff receivables.', { exact: false }).waitFor()
-    served.proxy?.cutNext(`POST /human-resources/payroll/loans/${String(payroll.loans[0].loanId)}/disburse`, 'before-answer')
+    served.proxy?.cutNext(`POST /human-resources/payroll/loans/${String(payroll.loans[0].loanId)}/disburse`, cut)
     await confirm.getByRole('button', { name: 'Confirm disbursement' }).click()
-    // The browser may resend the cut request on its own and hear the answer.
-    const reread = confirm.getByText('This loan now reads Disbursed.', { exact: false })
-    await Promise.race([reread.waitFor(), confirm.waitFor({ state: 'detached' })])
-    if (await reread.isVisible()) {
-      expect(await confirm.getByRole('button', { name: 'Retry' }).count()).toBe(0)
-      await lookAt('staff-loan-reread')
-      await confirm.getByRole('button', { name: 'Close', exact: true }).last().click()
-    }
+    await confirm.getByText('This loan now reads Disbursed. Its disbursal was recorded; nothing more is sent.').waitFor()
+    expect(await confirm.getByRole('button', { name: 'Retry' }).count()).toBe(0)
+    expect(await confirm.getByRole('button', { name: 'Confirm disbursement' }).count()).toBe(0)
+    await lookAt('staff-loan-reread')
+    // The user's next step: close, and the list offers no disbursal to press again.
+    await confirm.getByRole('button', { name: 'Close', exact: true }).last().click()
+    await confirm.waitFor({ state: 'detached' })
     await browser.page.getByRole('cell', { name: 'Disbursed', exact: true }).waitFor()
     expect(payroll.disbursals).toHaveLength(1)
     expect(typeof payroll.disbursals[0].idempotencyKey).toBe('string')

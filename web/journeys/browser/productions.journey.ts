@@ -40,9 +40,10 @@ async function look(name: string): Promise<void> {
 const batchRow = (batchNo: string) => page.getByRole('row').filter({ hasText: batchNo })
 
 describe('productions in Chromium', () => {
-  // Cut before any answer, the browser may send the request again on its own;
-  // cut half-way, the page is left without one and offers the retry.
-  it.each<Cut>(['half-body', 'before-answer'])('makes a formula, plans, starts and finalises a batch once though the finalise reply is cut (%s)', async (cut) => {
+  // The finalise lands and its reply is cut once the headers or half the body
+  // have come, so the browser never sends it again itself: the page reads the
+  // batch back, says it was recorded, and offers nothing more.
+  it.each<Cut>(['after-headers', 'half-body'])('makes a formula, plans, starts and finalises a batch once though the finalise reply is cut (%s)', async (cut) => {
     await openPath(page, '/administrative/productions/productformulas')
     await page.getByRole('heading', { name: 'Product Formulas' }).waitFor()
     await page.getByRole('cell', { name: '1.5 Kg Flour, 20 g Yeast' }).waitFor()
@@ -88,15 +89,12 @@ describe('productions in Chromium', () => {
     await finalise.getByLabel('Sponge cake actual output (Pcs)').fill('9.5')
     served.proxy?.cutNext('POST /production/8/finalize', cut)
     await finalise.getByRole('button', { name: 'Finalise production' }).click()
-    const retry = finalise.getByRole('button', { name: 'Retry' })
-    await Promise.race([retry.waitFor(), finalise.waitFor({ state: 'detached' })])
-    if (await retry.isVisible()) {
-      await finalise.getByText('Not confirmed').waitFor()
-      expect(await finalise.getByLabel('Sponge cake actual output (Pcs)').isDisabled()).toBe(true)
-      await look('finalise-unconfirmed')
-      await retry.click()
-    }
-    await page.getByText('Production finalized.').waitFor()
+    await page.getByText('No answer came back, but the service holds it. It was recorded. Production finalized.').waitFor()
+    await finalise.waitFor({ state: 'detached' })
+    await look('finalise-recorded')
+    // The user's next step: the batch offers no finalise to press again.
+    await batchRow('PRD-0008').getByText('Complete').waitFor()
+    expect(await page.getByRole('button', { name: readAs('Finalise PRD-0008') }).count()).toBe(0)
 
     expect(production().starts).toEqual([{ id: 8, storeId: 1 }])
     expect(production().finalisations).toEqual([{ id: 8, storeId: 1, outputs: [{ productionStockId: 81, quantity: 9.5 }] }])

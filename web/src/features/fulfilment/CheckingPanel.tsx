@@ -20,7 +20,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
   const state = completion(invoice)
 
   const complete = (adoptShortages: boolean): void => {
-    run({ kind: 'complete', adoptShortages }, adoptShortages ? FulfilmentTexts.adopted : FulfilmentTexts.completed, () => {
+    run({ kind: 'complete', adoptShortages }, () => {
       setReviewing(false)
     })
   }
@@ -74,7 +74,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
                       disabled={busy || quantity === null}
                       onClick={() => {
                         if (quantity === null) return
-                        run({ kind: 'count', body: { itemId: line.id, quantity, boxId: quantity > 0 ? box : null } }, FulfilmentTexts.counted, () => {
+                        run({ kind: 'count', body: { itemId: line.id, quantity, boxId: quantity > 0 ? box : null } }, () => {
                           entries.clear(line.id)
                           setChecked({ generation, lines: new Set(checkedHere).add(String(line.id)) })
                         })

@@ -4,6 +4,7 @@ import { Badge } from '../../kit/Badge.tsx'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { CheckingPanel } from './CheckingPanel.tsx'
 import { InvoiceLines, PickingEvidence } from './InvoiceLines.tsx'
 import { PickingPanel } from './PickingPanel.tsx'
@@ -41,7 +42,7 @@ function ModeLinks({ invoice, mode }: { invoice: FulfilmentInvoice; mode: Workin
 
 function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mode: WorkingMode; state: ReturnType<typeof useFulfilmentInvoice> }) {
   const sheets = useSheetPrint(invoice)
-  const panel = { invoice, busy: state.busy, generation: state.generation, run: state.run, sheets }
+  const panel = { invoice, busy: state.busy || state.write.locked, generation: state.generation, run: state.run, sheets }
   return (
     <>
       <Warnings invoice={invoice} />
@@ -82,6 +83,7 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { inv
         }
       />
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
+      <UnconfirmedNotice write={state.write} onRetry={state.retry} />
       {!state.closed && query.isPending && <LoadingSpinner message="Loading invoice…" />}
       {!state.closed && query.isError && <Alert>{describeError(query.error, 'Invoice or batch could not be opened.')}</Alert>}
       {invoice && <WorkingView key={mode} invoice={invoice} mode={mode} state={state} />}

@@ -3,7 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Field, Input, Select } from '../../kit/Field.tsx'
 import { Table } from '../../kit/Table.tsx'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
-import { acceptableQuantity, batchIdentifier, FulfilmentTexts, outstanding } from './fulfilmentRules.ts'
+import { acceptableQuantity, batchIdentifier, outstanding } from './fulfilmentRules.ts'
 import type { PanelProps } from './panelProps.ts'
 import { LineCells } from './LineCells.tsx'
 import { useLineEntries } from './useLineEntries.ts'
@@ -83,7 +83,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
                       disabled={busy || quantity === null || store === ''}
                       onClick={() => {
                         if (quantity === null) return
-                        run({ kind: 'pick', body: { itemId: line.id, quantity, storeId: store } }, FulfilmentTexts.picked, () => {
+                        run({ kind: 'pick', body: { itemId: line.id, quantity, storeId: store } }, () => {
                           entries.clear(line.id)
                         })
                       }}
@@ -99,7 +99,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
       </Table>
       <div className="fulfilment-finish">
         <p className="muted">Unpicked quantities may be checked as shortages. Invoice quantities change only after explicit adoption.</p>
-        <Button variant="primary" disabled={busy} onClick={() => { run({ kind: 'finishPicking' }, FulfilmentTexts.pickingFinished); }}>
+        <Button variant="primary" disabled={busy} onClick={() => { run({ kind: 'finishPicking' }); }}>
           Finish picking & send to checking
         </Button>
       </div>

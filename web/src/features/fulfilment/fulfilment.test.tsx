@@ -6,6 +6,7 @@ import { MemoryRouter } from 'react-router-dom'
 import { http, HttpResponse } from 'msw'
 import { PrintDispatcher } from '../../shared/printing/printDispatcher.ts'
 import { PrintOperationalError } from '../../shared/printing/printFailure.ts'
+import { cutOnce, type OnceCut } from '../../test/fakeRoute.ts'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { fulfilmentFakeData, fulfilmentRoutes, type FulfilmentFakeData } from './fakeRoutes.ts'
 import { FulfilmentInvoiceScreen } from './FulfilmentInvoiceScreen.tsx'
@@ -116,8 +117,8 @@ function handOffHost(canEdit = false) {
   return { handed, actions }
 }
 
-function showScreen(data: FulfilmentFakeData, screenElement: ReactNode) {
-  service.use(fakeRoutes(fulfilmentRoutes, data))
+function showScreen(data: FulfilmentFakeData, screenElement: ReactNode, routes = fulfilmentRoutes) {
+  service.use(fakeRoutes(routes, data))
   const client = new QueryClient({ defaultOptions: { queries: { retry: false } } })
   render(
     <QueryClientProvider client={client}>
@@ -126,8 +127,8 @@ function showScreen(data: FulfilmentFakeData, screenElement: ReactNode) {
   )
 }
 
-const show = (data: FulfilmentFakeData, invoiceId: string, mode: string | null, actions: InvoiceActionsHost = handOffHost().actions) => {
-  showScreen(data, <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} actions={actions} />)
+const show = (data: FulfilmentFakeData, invoiceId: string, mode: string | null, actions: InvoiceActionsHost = handOffHost().actions, routes = fulfilmentRoutes) => {
+  showScreen(data, <FulfilmentInvoiceScreen invoiceId={invoiceId} askedMode={mode} actions={actions} />, routes)
 }
 
 const pickRow = (name: string): HTMLElement => screen.getByRole('spinbutton', { name: readAs(`Pick quantity for ${name}`) }).closest('tr') as HTMLElement
@@ -189,6 +190,63 @@ describe('a fulfilment invoice', () => {
     await screen.findByText('This invoice changed. The latest version has been loaded. Review it before saving again.')
     expect(screen.queryByText(/counted \d+; required/)).toBeNull()
   })
+
+  // Each step, its reply lost after it landed or lost on its way, and the user's Retry.
+  const steps = [
+    {
+      step: 'a pick',
+      route: 'POST /sales/fulfilment/invoices/:id/picks',
+      invoice: '501',
+      mode: 'picking',
+      take: () => {
+        fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') }), { target: { value: '3' } })
+        fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
+      },
+      done: 'Pick recorded. POS stock availability has not changed.',
+      held: (data: FulfilmentFakeData) => data.fulfilmentInvoices[0].picks.map((pick) => [pick.itemId, pick.quantity, pick.storeId]),
+      once: [[1, 3, 1]],
+    },
+    {
+      step: 'a count',
+      route: 'POST /sales/fulfilment/invoices/:id/counts',
+      invoice: '502',
+      mode: 'checking',
+      take: () => {
+        fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Physical count for Flour 10kg') }), { target: { value: '3' } })
+        fireEvent.click(screen.getByRole('button', { name: 'Save count' }))
+      },
+      done: 'Physical count and box recorded.',
+      held: (data: FulfilmentFakeData) => [data.fulfilmentInvoices[1].items[0].counted, data.fulfilmentInvoices[1].revision],
+      once: [3, 2],
+    },
+    {
+      step: 'the end of picking',
+      route: 'POST /sales/fulfilment/invoices/:id/picked',
+      invoice: '501',
+      mode: 'picking',
+      take: () => { fireEvent.click(screen.getByRole('button', { name: 'Finish picking & send to checking' })) },
+      done: 'Picking finished. Open Checking & Boxing to count the physical goods.',
+      held: (data: FulfilmentFakeData) => [data.fulfilmentInvoices[0].statusId, data.fulfilmentInvoices[0].revision],
+      once: [1, 2],
+    },
+  ]
+  it.each(steps.flatMap((entry) => (['applied, then cut', 'cut before the service'] as OnceCut[]).map((cut) => ({ ...entry, cut }))))(
+    '$step $cut is read back: recorded once, or retried once',
+    async ({ route, invoice, mode, take, done, held, once, cut }) => {
+      const data = fulfilmentFakeData()
+      show(data, invoice, mode, handOffHost().actions, cutOnce(fulfilmentRoutes, route, cut))
+      await screen.findByRole('heading', { name: readAs(`Proforma PF-00${invoice}`) })
+      take()
+      if (cut === 'applied, then cut') await screen.findByText(`No answer came back, but the service holds it. It was recorded. ${done}`)
+      else {
+        await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+        fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
+        await screen.findByText(done)
+      }
+      expect(held(data)).toEqual(once)
+      expect(screen.queryByText('Not confirmed')).toBeNull()
+    },
+  )
 
   it('shows an invoice waiting for checking read-only when picking is asked for', async () => {
     show(fulfilmentFakeData(), '502', 'picking')

@@ -9,9 +9,12 @@ const invoicePath = (id: string | number, step = ''): string => `/sales/fulfilme
 const getQueue = endpoint({ method: 'GET', path: (query: string) => `/sales/fulfilment/queues?${query}`, reply: QueueReply, label: Label })
 const resolveCode = endpoint({ method: 'GET', path: (code: string) => `/sales/fulfilment/resolve?code=${encodeURIComponent(code)}`, reply: ResolveReply, label: Label })
 const getInvoice = endpoint({ method: 'GET', path: (id: string | number) => invoicePath(id), reply: FulfilmentInvoiceReply, label: Label })
-const takeStep = endpoint({ method: 'POST', safety: { readBack: 'Sales fulfilment' }, path: ({ id, step }: { id: string | number; step: string }) => invoicePath(id, step), reply: FulfilmentInvoiceReply, label: Label })
+export const TakeStep = endpoint({ method: 'POST', safety: { readBack: 'Sales fulfilment' }, path: ({ id, step }: { id: string | number; step: string }) => invoicePath(id, step), reply: FulfilmentInvoiceReply, label: Label })
 
-const step = (id: string | number, path: string, body: Record<string, unknown>): Promise<FulfilmentInvoice> => takeStep({ params: { id, step: path }, body })
+const step = (id: string | number, path: string, body: Record<string, unknown>, signal?: AbortSignal): Promise<FulfilmentInvoice> => TakeStep({ params: { id, step: path }, body, signal })
+
+// What a step's body may carry beside its own members.
+type Sending = { idempotencyKey?: string }
 
 export interface PickBody {
   revision: number
@@ -39,8 +42,8 @@ export const FulfilmentService = {
     return found?.invoiceId === null || found?.invoiceId === undefined ? null : String(found.invoiceId)
   },
   invoice: (id: string | number, signal?: AbortSignal): Promise<FulfilmentInvoice> => getInvoice({ params: id, signal }),
-  pick: (id: string | number, body: PickBody) => step(id, '/picks', { ...body }),
-  count: (id: string | number, body: CountBody) => step(id, '/counts', { ...body }),
-  finishPicking: (id: string | number, body: { revision: number }) => step(id, '/picked', body),
-  complete: (id: string | number, body: { revision: number; adoptShortages: boolean }) => step(id, '/complete', body),
+  pick: (id: string | number, body: PickBody & Sending, signal?: AbortSignal) => step(id, '/picks', { ...body }, signal),
+  count: (id: string | number, body: CountBody & Sending, signal?: AbortSignal) => step(id, '/counts', { ...body }, signal),
+  finishPicking: (id: string | number, body: { revision: number } & Sending, signal?: AbortSignal) => step(id, '/picked', body, signal),
+  complete: (id: string | number, body: { revision: number; adoptShortages: boolean } & Sending, signal?: AbortSignal) => step(id, '/complete', body, signal),
 } as const

@@ -7,6 +7,6 @@ export interface PanelProps {
   invoice: FulfilmentInvoice
   busy: boolean
   generation: number
-  run: (step: FulfilmentStep, success: string, afterSuccess?: () => void) => void
+  run: (step: FulfilmentStep, afterSuccess?: () => void) => void
   sheets: ReturnType<typeof useSheetPrint>
 }

@@ -1,34 +1,19 @@
-import { useState } from 'react'
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useRef, useState } from 'react'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { describeError } from '../../platform/api/describeError.ts'
+import { ChangedText, RecordedNoticeText, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
-import { FulfilmentService, type CountBody, type PickBody } from './fulfilmentService.ts'
+import { FulfilmentService, TakeStep } from './fulfilmentService.ts'
+import { sendStep, stepReadBack, stepText, type FulfilmentStep, type StepBody } from './fulfilmentSteps.ts'
 import { fulfilmentKeys } from './queryKeys.ts'
 
-export type FulfilmentStep =
-  | { kind: 'pick'; body: Omit<PickBody, 'revision'> }
-  | { kind: 'count'; body: Omit<CountBody, 'revision'> }
-  | { kind: 'finishPicking' }
-  | { kind: 'complete'; adoptShortages: boolean }
+export type { FulfilmentStep } from './fulfilmentSteps.ts'
 
 export interface StepNotice {
   tone: 'success' | 'danger' | 'warning'
   text: string
-}
-
-function send(id: string, step: FulfilmentStep, revision: number): Promise<FulfilmentInvoice> {
-  switch (step.kind) {
-    case 'pick':
-      return FulfilmentService.pick(id, { revision, ...step.body })
-    case 'count':
-      return FulfilmentService.count(id, { revision, ...step.body })
-    case 'finishPicking':
-      return FulfilmentService.finishPicking(id, { revision })
-    case 'complete':
-      return FulfilmentService.complete(id, { revision, adoptShortages: step.adoptShortages })
-  }
 }
 
 const isConflict = (error: unknown): boolean => error instanceof ApiError && error.status === 409
@@ -36,7 +21,8 @@ const isConflict = (error: unknown): boolean => error instanceof ApiError && err
 // One fulfilment invoice and its steps: one step at a time, each with the
 // revision shown; a stale revision loads the latest version instead of
 // overwriting it, and `generation` moves on so the screen drops its entries.
-// The screen is keyed by the invoice, so a reply for another one reaches only
+// A step without an answer is read back and held until it is known. The
+// screen is keyed by the invoice, so a reply for another one reaches only
 // that invoice's cache entry.
 export function useFulfilmentInvoice(invoiceId: string) {
   const queryClient = useQueryClient()
@@ -44,6 +30,8 @@ export function useFulfilmentInvoice(invoiceId: string) {
   const [closed, setClosed] = useState(false)
   const [notice, setNotice] = useState<StepNotice | null>(null)
   const [generation, setGeneration] = useState(0)
+  // What the panel does once its step is confirmed (clearing its entry).
+  const afterStep = useRef<(() => void) | undefined>(undefined)
 
   const query = useQuery({
     queryKey: key,
@@ -53,36 +41,52 @@ export function useFulfilmentInvoice(invoiceId: string) {
     refetchOnWindowFocus: false,
   })
 
-  const mutation = useMutation({
-    mutationFn: ({ step, revision }: { step: FulfilmentStep; revision: number; success: string }) => send(invoiceId, step, revision),
-    onSuccess: (invoice, { success }) => {
-      queryClient.setQueryData(key, invoice)
-      setNotice({ tone: 'success', text: success })
-    },
-    onError: async (error) => {
-      if (!isConflict(error)) {
-        setNotice({ tone: 'danger', text: describeError(error, FulfilmentTexts.failed) })
-        return
-      }
-      setGeneration((current) => current + 1)
-      try {
-        const latest = await FulfilmentService.invoice(invoiceId)
-        queryClient.setQueryData(key, latest)
-        setNotice({ tone: 'warning', text: FulfilmentTexts.conflict })
-      } catch {
-        queryClient.removeQueries({ queryKey: key })
-        setClosed(true)
-        setNotice({ tone: 'danger', text: FulfilmentTexts.conflictUnloaded })
-      }
-    },
+  const write = useWrite<StepBody, FulfilmentInvoice>({
+    endpoint: TakeStep,
+    kind: 'fulfilment-step',
+    scope: invoiceId,
+    send: (body, signal) => sendStep(invoiceId, body, signal),
+    readBack: stepReadBack(invoiceId),
+    reload: () => queryClient.invalidateQueries({ queryKey: key }),
   })
 
-  const run = (step: FulfilmentStep, success: string, afterSuccess?: () => void): void => {
-    const invoice = query.data
-    if (!invoice || mutation.isPending) return
-    setNotice(null)
-    mutation.mutate({ step, revision: invoice.revision, success }, { onSuccess: afterSuccess })
+  const conflicted = async (): Promise<void> => {
+    setGeneration((current) => current + 1)
+    try {
+      queryClient.setQueryData(key, await FulfilmentService.invoice(invoiceId))
+      setNotice({ tone: 'warning', text: FulfilmentTexts.conflict })
+    } catch {
+      queryClient.removeQueries({ queryKey: key })
+      setClosed(true)
+      setNotice({ tone: 'danger', text: FulfilmentTexts.conflictUnloaded })
+    }
   }
 
-  return { query, invoice: closed ? undefined : query.data, closed, busy: mutation.isPending, notice, generation, run }
+  const settle = (step: FulfilmentStep) => async (result: WriteResult<FulfilmentInvoice>): Promise<void> => {
+    if (result.kind === 'confirmed') {
+      queryClient.setQueryData(key, result.result)
+      setNotice({ tone: 'success', text: result.recorded === true ? `${RecordedNoticeText} ${stepText(step)}` : stepText(step) })
+      afterStep.current?.()
+    } else if (result.kind === 'refused') {
+      if (isConflict(result.error)) await conflicted()
+      else setNotice({ tone: 'danger', text: describeError(result.error, FulfilmentTexts.failed) })
+    } else if (result.kind === 'changed') setNotice({ tone: 'warning', text: ChangedText })
+  }
+
+  const run = (step: FulfilmentStep, afterSuccess?: () => void): void => {
+    const invoice = query.data
+    if (!invoice || write.busy) return
+    setNotice(null)
+    afterStep.current = afterSuccess
+    void write.submit({ step, revision: invoice.revision }).then(settle(step))
+  }
+
+  const retry = (): void => {
+    const held = write.body
+    if (held === null) return
+    setNotice(null)
+    void write.retry().then(settle(held.step))
+  }
+
+  return { query, invoice: closed ? undefined : query.data, closed, busy: write.busy, write, retry, notice, generation, run }
 }
