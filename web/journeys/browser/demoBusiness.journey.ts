@@ -199,7 +199,7 @@ describe('the demonstration business', () => {
     // The journeys before have sold the shelf's rice: a delivery puts some back.
     const rice = served.service.sales.products.find((item) => item.description === 'Golden Rice 250g #1')
     const { stock } = served.service.sales
-    if (rice && stock) moveStock(stock, rice.itemId, ShopStoreId, 10)
+    if (rice && stock) moveStock(stock, rice.itemId, ShopStoreId, 10, 'supply')
     await page.goto(served.site.origin)
     await signIn(page, DemoUser)
     const sale = await sellRice(page)

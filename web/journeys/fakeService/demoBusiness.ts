@@ -76,10 +76,14 @@ export function addDemoBusiness(service: FakeService): void {
   const outlets = service.business.businesses.get(DemoBusinessId)?.outlets ?? []
   const stores = demoStores(service.sales, (outletId) => outlets.find((outlet) => outlet.id === outletId)?.name ?? '')
   shareDemoStock(service.screens, service.sales, stores)
-  // The demo's day starts empty: its reports, refunds and cash show only what it records.
+  startEmptyDay(service)
+  shareDemoReports(service, stores)
+  computeDemoDashboard(service, stores)
+}
+
+// The demo's day starts empty: its reports, refunds and cash show only what it records.
+export function startEmptyDay(service: Pick<FakeService, 'screens' | 'sales'>): void {
   service.sales.book.earlier.length = 0
   Object.assign(service.screens.purchasing, { supplies: [], supplyItems: {}, supplyTransfers: {}, orders: [] })
   Object.assign(service.screens.expenses, { expenses: [], schedules: [], scheduleLogs: [] })
-  shareDemoReports(service, stores)
-  computeDemoDashboard(service, stores)
 }

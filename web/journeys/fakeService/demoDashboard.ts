@@ -42,7 +42,7 @@ export function dayOverview(service: DemoDay, stores: readonly DemoStore[], now 
   const sales = service.sales.book.sales
   const todays = sales.filter((sale) => dayOf(sale.createdAt) === today)
   const lines = todays.flatMap((sale) => (Array.isArray(sale.request.items) ? sale.request.items : []) as { itemId?: unknown; quantity?: unknown }[])
-  const expenses = service.reports.records['activity-expenses']?.() ?? []
+  const expenses = service.reports.records['activity-expenses']?.(new URLSearchParams()) ?? []
   const pending = activities(service, stores)
   return {
     todayTransactions: todays.length,

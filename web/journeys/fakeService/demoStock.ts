@@ -74,6 +74,8 @@ export function shareDemoStock(screens: ScreenData, sales: SalesFake, stores: re
     setStock(book, item.itemId, ShopStoreId, item.quantity)
     setStock(book, item.itemId, SecondShopId, Math.max(item.totalQuantity - item.quantity, 0))
   }
+  // Its movements are dated by the till's clock.
+  book.now = () => sales.now()
   sales.sellFrom(book)
 
   const { stock } = screens.catalogue

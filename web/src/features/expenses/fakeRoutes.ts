@@ -313,7 +313,7 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
       const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
       const used = items.map((item) => ({ item, stock: data.consumables.find((entry) => entry.stockId === item.stockId && entry.storeId === body.storeId) }))
       if (used.some(({ item, stock }) => stock === undefined || held(data, stock).quantity < Number(item.quantity))) return problem(409, 'Not enough stock at this store.')
-      for (const { item, stock } of used) if (stock) moveStock(data.stock, stock.productId, stock.storeId, -Number(item.quantity))
+      for (const { item, stock } of used) if (stock) moveStock(data.stock, stock.productId, stock.storeId, -Number(item.quantity), 'use')
       const journalId = nextJournalId(data)
       data.consumableUses.push({ journalId, body })
       return envelope({ journalId })

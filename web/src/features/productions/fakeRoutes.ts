@@ -169,7 +169,7 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
       const storeId = numberOf(body.storeId)
       if (!Number.isInteger(storeId)) return problem(400, 'Choose the store the raw materials are issued from.')
       for (const item of batch.items.filter((entry) => !entry.isOutput)) {
-        moveStock(data.stock, item.productId, storeId, -item.plannedQuantity)
+        moveStock(data.stock, item.productId, storeId, -item.plannedQuantity, 'production')
         item.actualQuantity = item.plannedQuantity
       }
       Object.assign(batch, { statusId: 1, status: 'InProgress', startDate: new Date().toISOString() })
@@ -202,7 +202,7 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
         const item = batch.items.find((entry) => entry.isOutput && entry.id === output.productionStockId)
         if (item) item.actualQuantity = numberOf(output.quantity)
       }
-      for (const item of batch.items) if (item.isOutput) moveStock(data.stock, item.productId, storeId, item.actualQuantity ?? 0)
+      for (const item of batch.items) if (item.isOutput) moveStock(data.stock, item.productId, storeId, item.actualQuantity ?? 0, 'production')
       const made = batch.items.find((entry) => entry.isOutput)
       const planned = made?.plannedQuantity ?? 0
       Object.assign(batch, { statusId: 2, status: 'Complete', endDate: new Date().toISOString(), yield: planned > 0 ? Math.round(((made?.actualQuantity ?? 0) / planned) * 10_000) / 100 : null })

@@ -94,7 +94,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
     if (!held) continue
     const quantity = Number(item.quantity)
     held.availableQuantity -= quantity
-    moveStock(data.stock, held.productId, storeId, -quantity)
+    moveStock(data.stock, held.productId, storeId, -quantity, 'supply')
     data.returns.push({
       stockId: 9000 + data.returns.length + 1,
       refundNo,

@@ -19,8 +19,10 @@ export interface ReportFakeData {
   tillSales: TillSales
   rows: Map<string, FakeRow[]>
   history: boolean
-  // A report's rows as the business's records give them, asked afresh at each call; "valuation" holds the valuation's store rows.
-  records: Partial<Record<string, () => FakeRow[]>>
+  // A report's rows as the business's records give them, asked afresh at each call with the call's query;
+  // "valuation" holds the valuation's store rows, "stock-products" the stock summary's product rows and
+  // "stock-transactions" a product's movements (the query's `productId`).
+  records: Partial<Record<string, (query: URLSearchParams) => FakeRow[]>>
   empty: Set<string>
   exports: Map<string, { report: string; polls: number; asked: Record<string, unknown> }>
   exportPolls: number
@@ -207,9 +209,9 @@ const StoreRows: Readonly<Record<string, (sale: TillSale) => FakeRow[]>> = {
 }
 
 // The report's rows of the store's sales, newest first, above its generated history.
-function reportRows(data: ReportFakeData, report: string, count: number): FakeRow[] {
+function reportRows(data: ReportFakeData, report: string, count: number, query = new URLSearchParams()): FakeRow[] {
   const kept = data.records[report]
-  const history = kept ? kept() : data.history ? (data.rows.get(report) ?? generated(report, count)) : []
+  const history = kept ? kept(query) : data.history ? (data.rows.get(report) ?? generated(report, count)) : []
   if (!kept && data.history) data.rows.set(report, history)
   const rowsOf = StoreRows[report] as ((sale: TillSale) => FakeRow[]) | undefined
   return [...(rowsOf ? [...data.tillSales()].reverse().flatMap(rowsOf) : []), ...history]
@@ -219,7 +221,7 @@ const optionsOf = (data: ReportFakeData) => filterOptions(data.tillSales())
 
 // The report's rows the call asks for: in its period and keeping to its filters.
 const askedRows = (data: ReportFakeData, report: string, count: number, query: URLSearchParams): FakeRow[] =>
-  reportRows(data, report, count).filter(inPeriod(query)).filter(chosenRows(query, optionsOf(data)))
+  reportRows(data, report, count, query).filter(inPeriod(query)).filter(chosenRows(query, optionsOf(data)))
 
 const PageSize = 100
 
@@ -323,6 +325,8 @@ interface FakeMovement {
 }
 
 function stockProducts(data: ReportFakeData, request: FakeRequest): { store: string; category: string; movements: FakeMovement[] }[] {
+  const kept = data.records['stock-products']
+  if (kept) return kept(request.query).filter(chosenRows(request.query, optionsOf(data))) as unknown as { store: string; category: string; movements: FakeMovement[] }[]
   if (data.empty.has('stock-summary') || !data.history) return []
   const store = request.query.get('storeId') ?? ''
   const category = request.query.get('categoryId') ?? ''
@@ -374,12 +378,15 @@ function stockSummary(data: ReportFakeData, request: FakeRequest): FakeAnswer {
   })
 }
 
-const productTransactions = (data: ReportFakeData, productId: string) =>
-  envelope(!data.history ? [] : [
+const productTransactions = (data: ReportFakeData, productId: string, query: URLSearchParams) => {
+  const kept = data.records['stock-transactions']
+  if (kept) return envelope(kept(new URLSearchParams([...query, ['productId', productId]])).filter(chosenRows(query, optionsOf(data))))
+  return envelope(!data.history ? [] : [
     { date: '2026-03-02T10:00:00', reference: `SUP-${productId}`, type: 'Supply', store: 'Front Store', quantityIn: 20, quantityOut: 0, balance: 60 },
     { date: '2026-03-03T12:30:00', reference: `R-${productId}01`, type: 'Sales', store: 'Front Store', quantityIn: 0, quantityOut: 25, balance: 35, journalId: 5000 },
     { date: '2026-03-04T09:00:00', reference: 'TR-700', type: 'Str Tr Out', store: 'Front Store', quantityIn: 0, quantityOut: 5, balance: 30, transferId: 700 },
   ])
+}
 
 const comparison = (data: ReportFakeData, request: FakeRequest): FakeAnswer => {
   if (data.empty.has('sales-comparison')) return envelope([])
@@ -413,7 +420,7 @@ const chosenValuationRow = (request: FakeRequest) => (row: unknown[]): boolean =
 function valuationOf(data: ReportFakeData): unknown[][] {
   if (data.empty.has('valuation')) return []
   const kept = data.records.valuation
-  if (kept) return kept().map((row) => ValuationFields.map((field) => row[field]))
+  if (kept) return kept(new URLSearchParams()).map((row) => ValuationFields.map((field) => row[field]))
   return data.history ? valuationRows : []
 }
 
@@ -555,7 +562,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
-  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (data, { params }) => productTransactions(data, params.id) },
+  { method: 'GET', path: '/stock-summary/product-report/:id/transactions', answer: (data, { params, query }) => productTransactions(data, params.id, query) },
   { method: 'GET', path: '/stock-summary/reorder', answer: (data, request) => paged(data, 'reorder', request, 40) },
   { method: 'GET', path: '/stock-summary/position', answer: (data, request) => paged(data, 'position', request, 250) },
   { method: 'GET', path: '/stock-summary/transfers', answer: (data, request) => paged(data, 'transfers', request, 40) },
@@ -584,7 +591,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
 
 // A transfer the business keeps, as the transfers report's detail.
 function keptTransfer(data: ReportFakeData, id: string): FakeAnswer {
-  const row = data.records.transfers?.().find((candidate) => String(candidate.id) === id)
+  const row = data.records.transfers?.(new URLSearchParams()).find((candidate) => String(candidate.id) === id)
   if (!row) return problem(404, 'Transfer not found')
   return envelope({ id: row.id, movementNo: row.movementNo, fromStore: row.fromStore, toStore: row.toStore, transferStatus: row.transferStatus, createdBy: row.createdBy, transferDate: row.date, remarks: '', items: row.items })
 }

@@ -24,10 +24,11 @@ describe("the demonstration business's reports", () => {
     `/reports/activity/expenses-details?${period}`,
     `/reports/finance/payroll-page?${period}`,
     `/reports/inventory/supply-by-invoice-page?${period}`,
-    `/reports/inventory/stock-report-page?${period}`,
+    `/reports/inventory/stock-adjustments-page?${period}`,
+    `/reports/finance/general-ledger-page?${period}`,
+    `/reports/transactor/customer-sales-page?${period}`,
     '/stock-summary/transfers',
     '/stock-summary/reorder',
-    '/stock-summary/product-report',
   ])('%s holds nothing on an empty day', (path) => {
     const answer = data(ask('GET', path)) as { items?: unknown[] } | unknown[]
     expect(Array.isArray(answer) ? answer : answer.items).toEqual([])

@@ -1,3 +1,4 @@
+import { startEmptyDay } from '../../../journeys/fakeService/demoBusiness.ts'
 import { computeDemoDashboard } from '../../../journeys/fakeService/demoDashboard.ts'
 import { shareDemoReports } from '../../../journeys/fakeService/demoReports.ts'
 import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
@@ -25,6 +26,7 @@ export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
   placeStores(sales)
   const stores = demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road'))
   shareDemoStock(screens, sales, stores)
+  startEmptyDay({ screens, sales })
   const reports = reportFakeData(() => sales.book.tillSales())
   shareDemoReports({ screens, reports }, stores)
   computeDemoDashboard({ screens, reports, sales }, stores)

@@ -63,7 +63,7 @@ export const stockRoutes: FakeRoute<StockData>[] = [
       const storeId = Number(body.storeId)
       const adjustBy = Number(body.adjustBy)
       data.adjustments.push({ productId, storeId, adjustBy, adjustmentTypeId: Number(body.adjustmentTypeId), cost: Number(body.cost), remarks: body.remarks })
-      moveStock(data.book, productId, storeId, adjustBy)
+      moveStock(data.book, productId, storeId, adjustBy, 'adjustment')
       return unlessDropped(data.dropReplies, 'POST /stocks/adjustments', envelope(null))
     },
   },

@@ -39,10 +39,10 @@ function receiveStock(data: PurchasingData, body: Record<string, unknown>): void
   const storeId = figure(body.storeId)
   for (const item of items(body.items)) {
     const productId = figure(item.productId)
-    moveStock(data.stock, productId, storeId, figure(item.quantity))
+    moveStock(data.stock, productId, storeId, figure(item.quantity), 'supply')
     for (const transfer of items(item.transfers)) {
-      moveStock(data.stock, productId, storeId, -figure(transfer.quantity))
-      moveStock(data.stock, productId, figure(transfer.targetStoreId), figure(transfer.quantity))
+      moveStock(data.stock, productId, storeId, -figure(transfer.quantity), 'transfer')
+      moveStock(data.stock, productId, figure(transfer.targetStoreId), figure(transfer.quantity), 'transfer')
     }
   }
 }

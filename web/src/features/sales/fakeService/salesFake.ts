@@ -48,7 +48,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
           const quantity = Number(item.quantity) || 0
           const storeId = Number(sale.request.storeId)
           if (fake.stock !== null) {
-            if (storeId > 0) moveStock(fake.stock, product.itemId, storeId, -quantity)
+            if (storeId > 0) moveStock(fake.stock, product.itemId, storeId, -quantity, 'sale')
           } else {
             product.quantity -= quantity
             product.changedAt = fake.now()

@@ -140,7 +140,7 @@ function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unkn
 function returnStock(data: RefundData, refund: FakeRefund): void {
   const storeId = saleOf(data, refund.receiptNo)?.storeId ?? null
   if (storeId === null) return
-  for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity)
+  for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity, 'sale')
 }
 
 export const paidRefunds = (data: RefundData): PaidRefund[] =>

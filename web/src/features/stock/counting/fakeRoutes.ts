@@ -167,8 +167,8 @@ export const countRoutes: FakeRoute<CountData>[] = [
       if (session.completed) return problem(409, 'This session is already finalized.')
       // Each counted product's store stock becomes its count; an untouched one becomes 0 only when asked.
       for (const item of sheetOf(data, session).items) {
-        if (item.counted !== null) setStock(data.stock, item.productId, session.storeId, item.counted)
-        else if (body.zeroUntouched === true) setStock(data.stock, item.productId, session.storeId, 0)
+        if (item.counted !== null) setStock(data.stock, item.productId, session.storeId, item.counted, true)
+        else if (body.zeroUntouched === true) setStock(data.stock, item.productId, session.storeId, 0, true)
       }
       session.completed = true
       data.finalisations.push({ sessionId: session.id, adjustmentTypeId: body.adjustmentTypeId, zeroUntouched: body.zeroUntouched })
