@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse, type HttpHandler } from 'msw'
-import { useToasts } from '../../kit/toastStore.ts'
+import { ToastList } from '../../test/ToastList.tsx'
 import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { AssetsScreen } from './AssetsScreen.tsx'
 import { assetData, assetRoutes, type AssetData } from './fakeRoutes.ts'
@@ -10,15 +10,6 @@ import { assetData, assetRoutes, type AssetData } from './fakeRoutes.ts'
 serveFakeService()
 configure({ asyncUtilTimeout: 8_000 })
 
-function Toasts() {
-  return (
-    <ul aria-label="Toasts">
-      {useToasts().map((toast) => (
-        <li key={toast.id}>{toast.message}</li>
-      ))}
-    </ul>
-  )
-}
 
 const desk = { tagNo: 'FA-001', description: 'Office desk', categoryId: 1, purchaseDate: '2026-12-01', currentValue: 1200, usefulLifeDays: 365 }
 
@@ -31,7 +22,7 @@ function show(change: (data: AssetData) => void, ...before: HttpHandler[]) {
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <AssetsScreen />
-      <Toasts />
+      <ToastList />
     </QueryClientProvider>,
   )
   return data

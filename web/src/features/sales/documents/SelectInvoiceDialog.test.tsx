@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { useToasts } from '../../../kit/toastStore.ts'
+import { ToastList } from '../../../test/ToastList.tsx'
 import { readAs } from '../../../test/isolation.ts'
 import { serveSalesFake } from '../fakeService/serveSalesFake.ts'
 import { atMainStore } from './atMainStore.ts'
@@ -11,15 +11,6 @@ const fake = serveSalesFake()
 atMainStore()
 configure({ asyncUtilTimeout: 8_000 })
 
-function Toasts() {
-  return (
-    <ul aria-label="Toasts">
-      {useToasts().map((toast) => (
-        <li key={toast.id}>{toast.message}</li>
-      ))}
-    </ul>
-  )
-}
 
 function Documents() {
   return (
@@ -41,12 +32,12 @@ function show() {
   const view = render(
     <QueryClientProvider client={client}>
       <Documents />
-      <Toasts />
+      <ToastList />
     </QueryClientProvider>,
   )
   return () => {
-    view.rerender(<QueryClientProvider client={client}><Toasts /></QueryClientProvider>)
-    view.rerender(<QueryClientProvider client={client}><Documents /><Toasts /></QueryClientProvider>)
+    view.rerender(<QueryClientProvider client={client}><ToastList /></QueryClientProvider>)
+    view.rerender(<QueryClientProvider client={client}><Documents /><ToastList /></QueryClientProvider>)
   }
 }
 
