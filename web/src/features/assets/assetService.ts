@@ -1,5 +1,5 @@
 import { z } from 'zod'
-import { ApiError } from '../../platform/api/apiError.ts'
+import { ApiError, saysSomething } from '../../platform/api/apiError.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 
@@ -49,9 +49,10 @@ export const RequestFailedText = 'The request could not be completed.'
 // The service's errors joined by blanks, else its message, else our words.
 export function assetFailureText(error: unknown): string {
   if (error instanceof ApiError) {
-    const errors = error.errors.filter((entry): entry is string => typeof entry === 'string' && entry !== '')
+    // A bare status word ("Forbidden") is the client's filler, not the service's words.
+    const errors = error.errors.filter(saysSomething)
     if (error.status !== 0 && errors.length > 0) return errors.join(' ')
-    if (error.status !== 0 && error.title) return error.title
+    if (error.status !== 0 && saysSomething(error.title)) return error.title
   }
   return RequestFailedText
 }

@@ -68,4 +68,8 @@ describe('fixed assets', () => {
     expect(assetFailureText(new ApiError({ title: 'Asset not found.', status: 404 }))).toBe('Asset not found.')
     expect(assetFailureText(new Error('boom'))).toBe('The request could not be completed.')
   })
+
+  it.each(['Forbidden', 'Bad Request', 'Internal Server Error'])('a refusal titled only "%s" reads in our words', (word) => {
+    expect(assetFailureText(new ApiError({ title: word, status: 403 }))).toBe('The request could not be completed.')
+  })
 })
