@@ -225,8 +225,8 @@ describe('the demonstration business', () => {
     await page.getByRole('row').filter({ hasText: sale.receiptNo }).waitFor()
     await page.getByRole('tab', { name: 'Summary' }).click()
     // Another outlet beside the cashier: the till's sales are neither listed nor counted.
-    await choose(/^Outlet/, 'Harbour')
-    await page.getByText('Outlet: Harbour').waitFor()
+    await choose(/^Outlet/, 'Harbour Road')
+    await page.getByText('Outlet: Harbour Road').waitFor()
     await page.getByText('No transactions', { exact: true }).waitFor()
     await shot(page, 'demo-transactions-other-outlet')
 

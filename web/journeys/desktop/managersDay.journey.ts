@@ -7,7 +7,7 @@ import { DemoManager } from '../fakeService/demoBusiness.ts'
 import { startDemoService, type DemoService } from '../fakeService/demoService.ts'
 import { screenshotFolder } from '../support/screenshots.ts'
 import { setUpDemoDevice } from './demoSetUp.ts'
-import { clickWhere, fill, press, pressLabelled, setLabelled, waitForText } from './pageActions.ts'
+import { chooseFromMenu, clickWhere, fill, press, pressLabelled, setLabelled, waitForText } from './pageActions.ts'
 import { openPath } from './printerProfile.ts'
 import { addressService, programEnvironment } from './programHome.ts'
 import { startDriver, startProgram, waitFor, type Driver, type Session } from './webDriver.ts'
@@ -241,6 +241,51 @@ describe("the manager's day at the demonstration business", () => {
     await openPath(session, '/operations/stocks/posting')
     await waitForText(session, 'PU-0100')
     await picture('managers-day-stock-purchases')
+  })
+
+  it("books an expense and pays a payroll: both show in their reports, and the expense on the dashboard", async () => {
+    await openPath(session, '/operations/expenses/manage')
+    await waitForText(session, 'New Expense')
+    await chooseFromMenu(session, 'New Expense', 'General Expense')
+    await choose('Expense Account', 'Fuel and power')
+    await choose('Outlet', 'Demo Outlet')
+    await choose('Payment Account', 'Till cash')
+    await setLabelled(session, 'Remarks', 'Generator diesel')
+    await choose('Category of line 1', 'Diesel')
+    await setLabelled(session, 'Cost of line 1', '2500')
+    await setLabelled(session, 'Quantity of line 1', '2')
+    await picture('managers-day-expense')
+    await press(session, 'Post Expense')
+    await waitFor(() => session.execute<number>('return document.querySelectorAll("[role=dialog]").length'), (open) => open === 0, 'the expense form closed')
+
+    await openPath(session, '/operations/payroll')
+    await press(session, 'Generate payroll')
+    await setLabelled(session, 'Month', today().slice(0, 7))
+    await clickWhere(session, '[role=dialog] button', 'Preview', 'the preview')
+    await clickWhere(session, '[role=dialog] button', 'Generate payroll', 'the generation')
+    await waitForText(session, 'Payroll details ·')
+    await press(session, 'Approve')
+    await clickWhere(session, '[role=alertdialog] button', 'Approve', 'the approval')
+    await press(session, 'Record payment')
+    await choose('Pay Harbour Bank from', 'Harbour Bank')
+    await choose('Pay Marina Trust from', 'Cash')
+    await press(session, 'Complete payroll')
+    await waitFor(() => session.execute<number>('return document.querySelectorAll("[role=dialog]").length'), (open) => open === 0, 'the payment recorded')
+    await waitForText(session, 'Completed')
+    await picture('managers-day-payroll')
+
+    await openPath(session, '/reporting/transactionsreport/expenses')
+    await clickWhere(session, '[role=tab]', 'Details (1)', "the expense report's details")
+    await waitForText(session, 'Generator diesel')
+    await picture('managers-day-expenses-report')
+    await openPath(session, '/reporting/accounts/payroll?kind=payroll')
+    await waitForText(session, 'Ann Okafor')
+    await picture('managers-day-payroll-report')
+    await openPath(session, '/')
+    const figure = (title: string) =>
+      session.execute<string>('return [...document.querySelectorAll(".figure-card")].find((card) => card.querySelector("h3")?.textContent === arguments[0])?.querySelector(".figure-card__value")?.textContent ?? ""', [title])
+    await waitFor(() => figure("Today's Expenses"), (shown) => shown === '1', "today's expenses")
+    await picture('managers-day-dashboard-expense')
   })
 
   it('sends a transfer to Harbour Road: it leaves the Main Store and is not yet in the Harbour Road Shop', async () => {

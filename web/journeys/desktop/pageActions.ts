@@ -59,9 +59,9 @@ export async function setLabelled(session: Session, label: string, value: string
   const set = () =>
     session.execute<boolean>(
       `${AsRead}
-       const control = [...document.querySelectorAll('input, select')].find((c) => c.getClientRects().length > 0 && (asRead(c.getAttribute('aria-label')) === arguments[0] || [...(c.labels ?? [])].some((l) => l.textContent.trim() === arguments[0]) || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0]))
+       const control = [...document.querySelectorAll('input, select, textarea')].find((c) => c.getClientRects().length > 0 && (asRead(c.getAttribute('aria-label')) === arguments[0] || [...(c.labels ?? [])].some((l) => l.textContent.trim() === arguments[0]) || c.closest('label')?.querySelector('.kit-field__label')?.textContent.trim() === arguments[0]))
        if (!control) return false
-       const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype
+       const proto = control instanceof HTMLSelectElement ? HTMLSelectElement.prototype : control instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype
        const wanted = control instanceof HTMLSelectElement ? [...control.options].find((o) => asRead(o.textContent.trim()) === arguments[1])?.value : arguments[1]
        if (wanted === undefined) return false
        Object.getOwnPropertyDescriptor(proto, 'value').set.call(control, wanted)

@@ -117,6 +117,11 @@ export function reorderRows(service: DemoRecords, stores: readonly DemoStore[]):
 export function shareDemoReports(service: DemoRecords, stores: readonly DemoStore[]): void {
   const { reports } = service
   reports.history = false
+  // Its filters offer its own stores and outlets.
+  reports.choices = {
+    stores: () => stores.map((store) => ({ id: store.id, name: store.name })),
+    outlets: () => [...new Map(stores.map((store) => [store.outletId, { id: store.outletId, name: store.outletName }])).values()],
+  }
   const stock = () => stockRows(service, stores)
   const purchases = () => purchaseRows(service, stores)
   Object.assign(reports.records, {

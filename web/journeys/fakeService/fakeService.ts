@@ -140,12 +140,13 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   const telemetry: Record<string, unknown>[] = []
   const faults = new Map<string, Fault>()
   const business = createBusinessModel()
+  const userName = (username: string): string | null => {
+    const user = business.users.get(username)
+    return user ? fullName(user) : null
+  }
   const sales = createSalesFake({
     printedReceipts: fakeReceipts().map((receipt) => receipt.printData),
-    staffName: (username) => {
-      const user = business.users.get(username)
-      return user ? fullName(user) : null
-    },
+    staffName: userName,
     outletName: (businessId, outletId) => business.businesses.get(businessId)?.outlets.find((outlet) => String(outlet.id) === outletId)?.name ?? null,
   })
   // One sales store: the refund lookup, the cash control and the reports read
@@ -153,6 +154,8 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   sales.book.earlier.push(...refundFixtureSales(), ...cashFixtureSales())
   const tillSales = () => sales.book.tillSales()
   const screens = screenData(tillSales)
+  // A refund, a transfer and a purchase name the signed-in user who made them.
+  for (const area of [screens, screens.transfers, screens.purchasing]) area.userNames = userName
   // The cash control knows the business's users as its staff: a user's id, the name their sales carry.
   screens.cash.staff = () => [...business.users.values()].map((user) => ({ staffId: userIdOf(user.username), staffName: fullName(user) }))
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]

@@ -13,3 +13,14 @@ export function signedInUser(authorization: string): string | null {
 
 // A user's id as the fake's sign-in gives it: the length of their user name.
 export const userIdOf = (username: string): number => username.length
+
+// The business's name for a user, null for one it does not know.
+export type UserNames = (username: string) => string | null
+
+// Who a record the call makes names: the signed-in user, by the business's
+// name for them (their user name when it has none); a call without a sign-in
+// is the area's own `otherwise`.
+export function madeBy(authorization: string, names: UserNames, otherwise: string): string {
+  const user = signedInUser(authorization)
+  return user === null ? otherwise : (names(user) ?? user)
+}

@@ -1,5 +1,6 @@
 import type { StockBook } from '../../test/business/stockBook.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
+import type { UserNames } from '../../test/signedInUser.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the business's stock book they are received into, the stock each
@@ -67,6 +68,8 @@ export interface RecordedPayment {
 }
 
 export interface PurchasingData {
+  // The business's names for its users, for the records a signed-in user makes.
+  userNames: UserNames
   suppliers: { SupplierId: number; Name: string }[]
   stock: StockBook
   // The stores' names by id, as the purchases and the returns name them.

@@ -28,6 +28,7 @@ export const purchasingData = (): PurchasingData => ({
     { SupplierId: 2, Name: 'Bisi Foods' },
   ],
   // The stock the returnable rows stand in, and more of milk in the second shop.
+  userNames: () => null,
   stock: stockBook({ 101: { 1: 10, 2: 7 }, 102: { 1: 2, 2: 7.5 }, 103: { 1: 4 }, 104: { 1: 3.5 } }),
   storeNames: { 1: 'Main Store', 2: 'Front Shop', 3: 'Warehouse' },
   supplies: [

@@ -24,6 +24,8 @@ export interface ReportFakeData {
   // "stock-transactions" a product's movements (the query's `productId`).
   records: Partial<Record<string, (query: URLSearchParams) => FakeRow[]>>
   empty: Set<string>
+  // A filter list as the business keeps it (its stores, its outlets), in place of the made-up and sold names.
+  choices: Partial<Record<string, () => readonly FakeOption[]>>
   exports: Map<string, { report: string; polls: number; asked: Record<string, unknown> }>
   exportPolls: number
   // Above 0: the signed-in user is bound to that store.
@@ -217,7 +219,10 @@ function reportRows(data: ReportFakeData, report: string, count: number, query =
   return [...(rowsOf ? [...data.tillSales()].reverse().flatMap(rowsOf) : []), ...history]
 }
 
-const optionsOf = (data: ReportFakeData) => filterOptions(data.tillSales())
+const optionsOf = (data: ReportFakeData): Readonly<Record<string, readonly FakeOption[]>> => ({
+  ...filterOptions(data.tillSales()),
+  ...Object.fromEntries(Object.entries(data.choices).flatMap(([kind, list]) => (list ? [[kind, list()]] : []))),
+})
 
 // The report's rows the call asks for: in its period and keeping to its filters.
 const askedRows = (data: ReportFakeData, report: string, count: number, query: URLSearchParams): FakeRow[] =>
@@ -596,4 +601,4 @@ function keptTransfer(data: ReportFakeData, id: string): FakeAnswer {
   return envelope({ id: row.id, movementNo: row.movementNo, fromStore: row.fromStore, toStore: row.toStore, transferStatus: row.transferStatus, createdBy: row.createdBy, transferDate: row.date, remarks: '', items: row.items })
 }
 
-export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), history: true, records: {}, empty: new Set(), exports: new Map(), exportPolls: 2, userStoreId: 0 })
+export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), history: true, records: {}, empty: new Set(), choices: {}, exports: new Map(), exportPolls: 2, userStoreId: 0 })

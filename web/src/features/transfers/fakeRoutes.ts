@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import { moveStock, stockAt, stockBook, totalStock, type StockBook } from '../../test/business/stockBook.ts'
+import { madeBy, type UserNames } from '../../test/signedInUser.ts'
 
 // Stock transfers as the fake business service keeps them: the products,
 // listed with their stock per store (digit-named columns) from the business's
@@ -40,6 +41,8 @@ export interface FakeRequisition {
 }
 
 export interface TransferData {
+  // The business's names for its users, for the records a signed-in user makes.
+  userNames: UserNames
   stores: FakeStore[]
   // What the list tells of each product besides its stock.
   products: Row[]
@@ -65,6 +68,7 @@ export const transferData = (): TransferData => ({
     { id: 102, code: 'RCE5', description: 'Rice 5kg', unit: 'Bag', allowFractions: true, cost: 6000, price: 7500 },
     { id: 103, code: 'SOAP', description: 'Bath soap', unit: 'Bar', allowFractions: false, cost: 150, price: 250 },
   ],
+  userNames: () => null,
   stock: stockBook({ 101: { 1: 5, 2: 4, 3: 8 }, 102: { 1: 3.5, 2: 0, 3: 6 }, 103: { 1: 0, 2: 10, 3: 30 } }),
   movements: [
     { moveId: 41, movementNo: 'TRF-0041', fromStoreId: 3, toStoreId: 1, statusId: 1, enteredOn: '2026-12-10T09:15:00', staff: 'Ada Tester', receivedBy: 'Bola Ade', receivedOn: '2026-12-10T15:40:00', items: [{ productId: 103, quantity: 12, unitCost: 150 }] },
@@ -122,7 +126,7 @@ function shown(data: TransferData, movement: FakeMovement): Row {
 type Destination = { toStoreId?: unknown; items?: unknown }
 type Item = { productId?: unknown; quantity?: unknown; unitCost?: unknown }
 
-function post(data: TransferData, body: Row): unknown {
+function post(data: TransferData, body: Row, staff: string): unknown {
   const fromStoreId = Number(body.fromStoreId)
   const destinations = (Array.isArray(body.destinations) ? body.destinations : []) as Destination[]
   return destinations.map((destination) => {
@@ -130,7 +134,7 @@ function post(data: TransferData, body: Row): unknown {
     for (const item of items) moveStock(data.stock, item.productId, fromStoreId, -item.quantity, 'transfer')
     const moveId = data.nextNumber++
     const movementNo = `TRF-${String(moveId).padStart(4, '0')}`
-    data.movements.push({ moveId, movementNo, fromStoreId, toStoreId: Number(destination.toStoreId), statusId: 0, enteredOn: new Date().toISOString(), staff: 'Stock Tester', receivedBy: null, receivedOn: null, items })
+    data.movements.push({ moveId, movementNo, fromStoreId, toStoreId: Number(destination.toStoreId), statusId: 0, enteredOn: new Date().toISOString(), staff, receivedBy: null, receivedOn: null, items })
     return { movementNo, moveId }
   })
 }
@@ -164,9 +168,9 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
   {
     method: 'POST',
     path: '/transfers',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       data.posts.push(body)
-      return unlessDropped(data.dropReplies, 'POST /transfers', envelope(post(data, body)))
+      return unlessDropped(data.dropReplies, 'POST /transfers', envelope(post(data, body, madeBy(header('authorization'), data.userNames, 'Stock Tester'))))
     },
   },
   {
@@ -181,7 +185,7 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
       if (movement.statusId === 0 && String(to?.outletId) !== outletid) return problem(400, `This transfer can only be received by outlet ${to?.outletName ?? ''}.`)
       if (movement.statusId !== 0) return problem(409, 'This transfer has already been received.')
       for (const item of movement.items) moveStock(data.stock, item.productId, movement.toStoreId, item.quantity, 'transfer')
-      Object.assign(movement, { statusId: 1, receivedBy: 'Stock Tester', receivedOn: new Date().toISOString() })
+      Object.assign(movement, { statusId: 1, receivedBy: madeBy(header('authorization'), data.userNames, 'Stock Tester'), receivedOn: new Date().toISOString() })
       return unlessDropped(data.dropReplies, 'POST /transfers/:id/receive', envelope({ moveId: movement.moveId, statusId: 1 }))
     },
   },
@@ -208,12 +212,12 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
     path: '/inventory-operations/transfer-requisitions/fulfil',
     // The body is the bare list of ids and carries no key: every request
     // fulfils what it names, again if it comes again.
-    answer: (data, { body, query }) => {
+    answer: (data, { body, query, header }) => {
       data.fulfilments.push({ ids: body, query: query.toString() })
       const chosen = data.requisitions.filter((entry) => idsOf(body).includes(entry.id))
       for (const requisition of chosen) {
         requisition.status = 'fulfilled'
-        post(data, { fromStoreId: requisition.fromStoreId, destinations: [{ toStoreId: requisition.toStoreId, items: [{ productId: requisition.productId, quantity: requisition.quantity, unitCost: 0 }] }] })
+        post(data, { fromStoreId: requisition.fromStoreId, destinations: [{ toStoreId: requisition.toStoreId, items: [{ productId: requisition.productId, quantity: requisition.quantity, unitCost: 0 }] }] }, madeBy(header('authorization'), data.userNames, 'Stock Tester'))
       }
       return unlessDropped(data.dropReplies, 'POST /inventory-operations/transfer-requisitions/fulfil', envelope({ fulfilled: chosen.length }))
     },

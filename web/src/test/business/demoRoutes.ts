@@ -27,6 +27,9 @@ export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
   const stores = demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road'))
   shareDemoStock(screens, sales, stores)
   startEmptyDay({ screens, sales })
+  // The business knows its manager by name; any other user by their user name.
+  const userNames = (username: string) => (username === 'manager' ? 'Demo Manager' : null)
+  for (const area of [screens, screens.transfers, screens.purchasing]) area.userNames = userNames
   const reports = reportFakeData(() => sales.book.tillSales())
   shareDemoReports({ screens, reports }, stores)
   computeDemoDashboard({ screens, reports, sales }, stores)

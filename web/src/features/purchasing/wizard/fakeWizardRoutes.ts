@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockAt, totalStock } from '../../../test/business/stockBook.ts'
+import { madeBy } from '../../../test/signedInUser.ts'
 import { ProductFields, type FakeSupplyItem, type PurchasingData, type WizardFakeData } from '../fakePurchasingData.ts'
 
 // The fake's side of the purchase wizard: the products with their stock per
@@ -95,7 +96,7 @@ function supplyItem(data: PurchasingData, storeId: number, item: Record<string, 
   }
 }
 
-function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
+function recordSupply(data: PurchasingData, body: Record<string, unknown>, staff: string) {
   const gross = items(body.items).reduce((sum, item) => sum + (item.lineTotal === null ? figure(item.quantity) * figure(item.unitCost) : figure(item.lineTotal)), 0)
   const amount = Math.round(gross * (100 - figure(body.percentDiscount))) / 100
   const journalId = 100 + data.wizard.posted.length
@@ -115,7 +116,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>) {
     Cash: paid,
     PaymentStatus: paid >= amount ? 1 : paid > 0 ? 3 : 4,
     DueDate: typeof body.dueDate === 'string' ? body.dueDate : null,
-    Staff: 'Ada Obi',
+    Staff: staff,
     Store: data.storeNames[figure(body.storeId)] ?? '',
     PointOfSale: 'Till 1',
   })
@@ -128,11 +129,11 @@ export const wizardRoutes: FakeRoute<PurchasingData>[] = [
   {
     method: 'POST',
     path: '/supplies',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       if (typeof body.uniqueReference !== 'string' || body.uniqueReference === '') return problem(400, 'The purchase has no reference.')
       if (items(body.items).length === 0) return problem(400, 'The purchase has no items.')
       // A repeated key is answered by the fake's keyed-write rule before this.
-      return unlessDropped(data.dropReplies, PostRoute, envelope(recordSupply(data, body)))
+      return unlessDropped(data.dropReplies, PostRoute, envelope(recordSupply(data, body, madeBy(header('authorization'), data.userNames, 'Ada Obi'))))
     },
   },
   { method: 'GET', path: '/supplies/suppliers/:id/supply-term', answer: (data, { params }) => envelope(data.wizard.terms[Number(params.id)] ?? null) },

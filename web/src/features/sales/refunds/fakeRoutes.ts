@@ -1,7 +1,7 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockBook, type StockBook } from '../../../test/business/stockBook.ts'
 import { PaymentType, type PaidRefund, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
-import { signedInUser, userIdOf } from '../../../test/signedInUser.ts'
+import { madeBy, signedInUser, userIdOf, type UserNames } from '../../../test/signedInUser.ts'
 import { lineValue } from './refundValues.ts'
 
 // Refunds as the fake business service keeps them, against the receipts of
@@ -25,6 +25,8 @@ export type RefundPayment = Record<string, unknown> & { paidBy: string | null; p
 
 export interface RefundData {
   tillSales: TillSales
+  // The business's names for its users, for the records a signed-in user makes.
+  userNames: UserNames
   // Quantities refunded before the fake started, by `${receiptNo}/${stockId}`.
   refundedBefore: Record<string, number>
   refunds: FakeRefund[]
@@ -86,6 +88,7 @@ export const refundData = (tillSales?: TillSales): RefundData => {
     refunds: [],
     refundPayments: [],
     stock: stockBook(),
+    userNames: () => null,
     refundAuthorizations: [],
     bankAccounts: [
       { id: 22, description: 'Zenith Current' },
@@ -172,7 +175,7 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
   {
     method: 'POST',
     path: '/sales/refund',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const sale = saleOf(data, body.receiptNo)
       if (!sale) return problem(404, 'Receipt not found.')
       const asked = (Array.isArray(body.items) ? body.items : []) as { stockId?: unknown; quantity?: unknown }[]
@@ -186,8 +189,8 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
       const refund: FakeRefund = {
         refundId: 700 + data.refunds.length + 1,
         receiptNo: sale.receiptNo,
-        date: '2026-03-02T09:30:00',
-        enteredBy: 'Till Cashier',
+        date: new Date().toISOString(),
+        enteredBy: madeBy(header('authorization'), data.userNames, 'Till Cashier'),
         statusId: 0,
         approvalSessionId: typeof body.approvalSessionId === 'string' ? body.approvalSessionId : null,
         items: lines.map(({ item, line: found }) => {
