@@ -1,20 +1,22 @@
 import { useState } from 'react'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
-import { correctionOf, draftOf, type Correction, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
+import { correctionOf, draftOf, heldDraft, type Correction, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
 
 interface Props {
   batch: StockBatch
   kind: CorrectionKind
   busy: boolean
+  // A correction of this batch sent without an answer: shown as sent, and not changed.
+  held: Correction | null
   onClose: () => void
   onSave: (correction: Correction) => void
 }
 
-export function BatchCorrectionDialog({ batch, kind, busy, onClose, onSave }: Props) {
-  const [draft, setDraft] = useState(() => draftOf(batch, kind))
+export function BatchCorrectionDialog({ batch, kind, busy, held, onClose, onSave }: Props) {
+  const [draft, setDraft] = useState(() => (held === null ? draftOf(batch, kind) : heldDraft(held, kind)))
   const [problem, setProblem] = useState<string | null>(null)
-  const set = (patch: Partial<typeof draft>) => { setDraft({ ...draft, ...patch }) }
+  const set = (patch: Partial<typeof draft>) => { if (held === null) setDraft({ ...draft, ...patch }) }
   const save = () => {
     const correction = correctionOf(batch, draft)
     if ('problem' in correction) setProblem(correction.problem)

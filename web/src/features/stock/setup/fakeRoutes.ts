@@ -39,9 +39,10 @@ export const stockSetupData = (): StockSetupData => ({
   ],
   locationProducts: { 11: [101] },
   productSaves: [],
+  // The purchase ledger's suppliers (its fake serves their list), named on the incentives recorded.
   suppliers: [
-    { id: 31, name: 'Acme Ltd' },
-    { id: 32, name: 'Bisi Foods' },
+    { id: 1, name: 'Acme Ltd' },
+    { id: 2, name: 'Bisi Foods' },
   ],
   recommendations: [
     { productId: 101, description: 'Milk 1L', code: 'MLK1', dailyConsumption: 2.456, currentReorderLevel: 5, suggestedReorderLevel: 20, currentOrderQuantity: 10, suggestedOrderQuantity: 60, reason: 'Steady sales' },
@@ -153,5 +154,4 @@ export const stockSetupRoutes: FakeRoute<StockSetupData>[] = [
       return unlessDropped(data.dropReplies, 'POST /inventory-operations/incentives', envelope({ no }))
     },
   },
-  { method: 'GET', path: '/suppliers', answer: (data) => envelope(data.suppliers) },
 ]
