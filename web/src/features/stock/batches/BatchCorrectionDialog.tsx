@@ -1,4 +1,4 @@
-import { useState } from 'react'
+import { useState, type ReactNode } from 'react'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { correctionOf, draftOf, heldDraft, type Correction, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
@@ -9,11 +9,13 @@ interface Props {
   busy: boolean
   // A correction of this batch sent without an answer: shown as sent, and not changed.
   held: Correction | null
+  // What is known of it.
+  notice: ReactNode
   onClose: () => void
   onSave: (correction: Correction) => void
 }
 
-export function BatchCorrectionDialog({ batch, kind, busy, held, onClose, onSave }: Props) {
+export function BatchCorrectionDialog({ batch, kind, busy, held, notice, onClose, onSave }: Props) {
   const [draft, setDraft] = useState(() => (held === null ? draftOf(batch, kind) : heldDraft(held, kind)))
   const [problem, setProblem] = useState<string | null>(null)
   const set = (patch: Partial<typeof draft>) => { if (held === null) setDraft({ ...draft, ...patch }) }
@@ -24,6 +26,7 @@ export function BatchCorrectionDialog({ batch, kind, busy, held, onClose, onSave
   }
   return (
     <FormDialog open onClose={onClose} title={kind === 'expiry' ? 'Update expiry' : 'Update cost'} onSubmit={save} busy={busy} error={problem} width="sm">
+      {notice}
       {kind === 'expiry' ? (
         <>
           <TextField label="Expiry date" type="date" required value={draft.expiryDate} onChange={(event) => { set({ expiryDate: event.target.value }) }} />

@@ -63,13 +63,15 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
     setEditing(null)
     setOutcome({ tone: 'success', text: result.recorded === true ? `${RecordedNoticeText} ${SavedText}` : SavedText })
   }
+  // Shown in the dialog while it is open, else on the page.
+  const notice = <UnconfirmedNotice write={correction} onRetry={() => void correction.retry().then(settle)} />
   return (
     <InventoryPageFrame
       title="Stock Batches"
       description="Select a product, then review its newest batches and correct permitted history."
       page={{ ...page, busy: page.busy || correction.busy, status: outcome ?? page.status, dismiss: () => { setOutcome(null); page.dismiss() } }}
     >
-      <UnconfirmedNotice write={correction} onRetry={() => void correction.retry().then(settle)} />
+      {editing === null && notice}
       <div className="stock-batches">
         <RecordPicker
           label="Products"
@@ -142,6 +144,7 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
           kind={editing.kind}
           busy={correction.busy}
           held={correction.body?.stockId === editing.batch.stockId ? correction.body : null}
+          notice={notice}
           onClose={() => { setEditing(null) }}
           onSave={(body) => {
             setOutcome(null)

@@ -18,6 +18,8 @@ export interface StockSetupData {
   recommendations: Record<string, unknown>[]
   reorderRequests: Record<string, unknown>[]
   applied: unknown[]
+  // The reorder settings of each product, as applied.
+  levels: Record<string, { reorderLevel: number; orderQuantity: number }>
   incentives: Record<string, unknown>[]
   incentiveBodies: Record<string, unknown>[]
   failLoads: string[]
@@ -50,6 +52,7 @@ export const stockSetupData = (): StockSetupData => ({
   ],
   reorderRequests: [],
   applied: [],
+  levels: {},
   incentives: [
     { no: 'INC-1', enteredOn: '2026-12-01T10:00:00', store: 'Main Store', transactor: 'Acme Ltd', typeId: 0, value: 4500, enteredBy: 'ada' },
     { no: 'SMP-2', enteredOn: '2026-12-03T12:30:00', store: 'Front Shop', transactor: 'Amaka Obi', typeId: 1, value: 1200, enteredBy: 'ada' },
@@ -135,9 +138,10 @@ export const stockSetupRoutes: FakeRoute<StockSetupData>[] = [
     method: 'POST',
     path: '/inventory-operations/reorder-recommendations/apply',
     answer: (data, { body }) => {
-      const items = Array.isArray(body.items) ? body.items : []
-      data.applied.push(...(items as unknown[]))
-      return envelope({ updated: items.length })
+      const items = (Array.isArray(body.items) ? body.items : []) as Record<string, unknown>[]
+      data.applied.push(...items)
+      for (const item of items) data.levels[String(item.productId)] = { reorderLevel: Number(item.suggestedReorderLevel), orderQuantity: Number(item.suggestedOrderQuantity) }
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/reorder-recommendations/apply', envelope({ updated: items.length }))
     },
   },
   { method: 'GET', path: '/inventory-operations/incentives', answer: (data) => failing(data, 'GET /inventory-operations/incentives') ?? envelope(data.incentives) },
