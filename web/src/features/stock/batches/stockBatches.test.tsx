@@ -109,8 +109,8 @@ describe('stock batches', { timeout: 20_000 }, () => {
   })
 
   it.each([
-    ['Retry', () => { fireEvent.click(screen.getByRole('button', { name: 'Retry' })) }],
-    ['Save pressed again', (dialog: HTMLElement) => { fireEvent.click(within(dialog).getByRole('button', { name: 'Save' })) }],
+    ['Retry', async () => { fireEvent.click(await screen.findByRole('button', { name: 'Retry' })) }],
+    ['Save pressed again', async (dialog: HTMLElement) => { fireEvent.click(await within(dialog).findByRole('button', { name: 'Save' })) }],
     [
       'the dialog closed and opened again',
       async (dialog: HTMLElement) => {
