@@ -210,6 +210,7 @@ describe('a draft parked without an answer', { timeout: 20_000 }, () => {
     await act(async () => { parkedAgain = await step() })
     expect(parkedAgain).toBe(true)
     expect(data.documents).toHaveLength(1)
-    expect(data.documents[0].body).toMatchObject({ items: ['Rice'], uniqueReference: expect.any(String) })
+    expect(data.documents[0].body.items).toEqual(['Rice'])
+    expect(typeof data.documents[0].body.uniqueReference).toBe('string')
   })
 })
