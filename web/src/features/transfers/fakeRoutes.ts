@@ -226,7 +226,7 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
     path: '/inventory-operations/generate',
     answer: (data, { body }) => {
       data.generations.push(body)
-      return envelope([{ productId: 103, code: 'SOAP', description: 'Bath soap', suggestedQuantity: 12 }])
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/generate', envelope([{ productId: 103, code: 'SOAP', description: 'Bath soap', suggestedQuantity: 12 }]))
     },
   },
 ]

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest'
-import { configure, fireEvent, render, screen, within } from '@testing-library/react'
+import { configure, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { Link, MemoryRouter, Route, Routes } from 'react-router-dom'
@@ -36,25 +36,31 @@ beforeEach(() => {
 const client = () => new QueryClient({ defaultOptions: { queries: { retry: false } } })
 const created = (data: TransferData) => data.requisitions.filter((entry) => entry.id > 72)
 
+// A new requisition from Warehouse for Front Shop, at its items.
+async function openItems() {
+  render(
+    <QueryClientProvider client={client()}>
+      <ToastList />
+      <MemoryRouter initialEntries={['/new']}>
+        <Routes>
+          <Route path="/new" element={<NewRequisitionScreen backTo="/" />} />
+          <Route path="/" element={<Link to="/new">Make requisition</Link>} />
+        </Routes>
+      </MemoryRouter>
+    </QueryClientProvider>,
+  )
+  await screen.findAllByRole('option', { name: 'Warehouse' })
+  fireEvent.change(screen.getByLabelText('Supplying store'), { target: { value: '3' } })
+  fireEvent.change(screen.getByLabelText('Requesting store'), { target: { value: '2' } })
+  fireEvent.click(screen.getByRole('button', { name: 'Continue' }))
+  await screen.findByLabelText(readAs('Requested quantity of Milk 1L'))
+}
+
 describe('a requisition submitted without an answer', { timeout: 30_000 }, () => {
   const Route_ = '/inventory-operations/transfer-requisitions'
 
   async function submit() {
-    render(
-      <QueryClientProvider client={client()}>
-        <ToastList />
-        <MemoryRouter initialEntries={['/new']}>
-          <Routes>
-            <Route path="/new" element={<NewRequisitionScreen backTo="/" />} />
-            <Route path="/" element={<Link to="/new">Make requisition</Link>} />
-          </Routes>
-        </MemoryRouter>
-      </QueryClientProvider>,
-    )
-    await screen.findAllByRole('option', { name: 'Warehouse' })
-    fireEvent.change(screen.getByLabelText('Supplying store'), { target: { value: '3' } })
-    fireEvent.change(screen.getByLabelText('Requesting store'), { target: { value: '2' } })
-    fireEvent.click(screen.getByRole('button', { name: 'Continue' }))
+    await openItems()
     fireEvent.change(await screen.findByLabelText(readAs('Requested quantity of Milk 1L')), { target: { value: '4' } })
     fireEvent.click(screen.getByRole('button', { name: 'Submit requisition' }))
   }
@@ -89,6 +95,18 @@ describe('a requisition submitted without an answer', { timeout: 30_000 }, () =>
     // Toasts of the tests before stay in the page's store: the last one is this test's.
     expect((await within(screen.getByRole('list', { name: 'toasts' })).findAllByText('Stock requisition submitted.')).length).toBeGreaterThan(0)
     expect(created(data)).toMatchObject([{ productId: 101, fromStoreId: 3, toStoreId: 2, quantity: 4 }])
+  })
+})
+
+describe('suggestions asked for without an answer', { timeout: 30_000 }, () => {
+  it('go plain: the page says to check, and asking again fills them in', async () => {
+    serve('/inventory-operations/generate', 'applied, then cut')
+    await openItems()
+    fireEvent.click(screen.getByRole('button', { name: 'Generate' }))
+    await screen.findByText('The service did not answer. The current state is shown; check it before trying again.')
+    fireEvent.click(screen.getByRole('button', { name: 'Generate' }))
+    await waitFor(() => { expect(screen.getByLabelText<HTMLInputElement>(readAs('Requested quantity of Bath soap')).value).toBe('12') })
+    expect(screen.queryByText(/did not answer/)).toBeNull()
   })
 })
 
