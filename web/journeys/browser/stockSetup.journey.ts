@@ -140,7 +140,7 @@ describe('an incentive whose reply is cut', () => {
     await dialog.getByRole('button', { name: 'Complete activity' }).click()
     await dialog.waitFor({ state: 'detached' })
     await page.getByText('No answer came back, but the service holds it. It was recorded. Incentive recorded.').waitFor()
-    expect(setup().incentiveBodies).toEqual([expect.objectContaining({ storeId: 1, transactorId: 31, typeId: 0, sendMode: false })])
+    expect(setup().incentiveBodies).toEqual([expect.objectContaining({ storeId: 1, transactorId: 1, typeId: 0, sendMode: false })])
     expect(setup().incentives.filter((row) => row.no === 'INC-3')).toHaveLength(1)
   })
 })

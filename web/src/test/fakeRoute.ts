@@ -46,6 +46,12 @@ export interface FakeRoute<State> {
 }
 
 export const envelope = (data: unknown): FakeAnswer => ({ status: 200, body: { success: true, data, message: 'OK', errors: null } })
+// A list as the service sends it compressed: the member names once, then each record's values.
+export function compressedRows(rows: readonly Record<string, unknown>[]): FakeAnswer {
+  const fields = Object.keys(rows[0] ?? {})
+  return { status: 200, body: { success: true, isCompressed: true, fields, data: rows.map((row) => fields.map((field) => row[field])), message: 'OK', errors: null } }
+}
+
 export const problem = (status: number, title: string, errorCode?: string): FakeAnswer => ({
   status,
   body: { status, title, ...(errorCode ? { errorCode } : {}) },

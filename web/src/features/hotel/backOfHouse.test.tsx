@@ -41,6 +41,20 @@ describe('housekeeping', () => {
     expect(data.writes).toEqual([{ route: 'clean 103', body: { staffId: 21, score: 3, max: 5 } }])
   })
 
+  it('after a lost reply reads the room back as clean and says the cleaning was recorded, with nothing more to press', async () => {
+    data.dropReplies.push('POST /hotel/rooms/clean')
+    show(<HousekeepingScreen canConfigure={false} />)
+    fireEvent.click(await screen.findByRole('button', { name: 'Complete cleaning' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Complete cleaning · A3' })
+    fireEvent.change(await within(dialog).findByLabelText('Housekeeper'), { target: { value: '21' } })
+    fireEvent.click(within(dialog).getByLabelText('I confirm cleaning is complete and the room is ready.'))
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Complete cleaning' }))
+    expect(await screen.findByText('No answer came back, but the service holds it. It was recorded. Cleaning recorded. Room is clean.')).toBeTruthy()
+    expect(screen.queryByRole('dialog')).toBeNull()
+    expect(screen.queryByRole('button', { name: 'Complete cleaning' })).toBeNull()
+    expect(data.writes).toHaveLength(1)
+  })
+
   it('without a checklist tells a user who cannot configure it whom to ask', async () => {
     data.lookups.cleaningChecklist = []
     show(<HousekeepingScreen canConfigure={false} />)

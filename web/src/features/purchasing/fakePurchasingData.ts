@@ -70,7 +70,8 @@ export interface RecordedPayment {
 export interface PurchasingData {
   // The business's names for its users, for the records a signed-in user makes.
   userNames: UserNames
-  suppliers: { SupplierId: number; Name: string }[]
+  // As the supplier list sends them: compressed rows of these members.
+  suppliers: { SupplierId: number; UniversalId: string | null; Name: string; Address: string; MobileNo: string; EmailAddress: string; Rep: string }[]
   stock: StockBook
   // The stores' names by id, as the purchases and the returns name them.
   storeNames: Record<number, string>

@@ -1,4 +1,4 @@
-import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { compressedRows, envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import { moveStock, stockAt, stockBook } from '../../test/business/stockBook.ts'
 import type { PurchasingData, SupplierReturnStock } from './fakePurchasingData.ts'
 import { supplyCorrectionRoutes } from './fakeSupplyCorrectionRoutes.ts'
@@ -24,8 +24,8 @@ const stock = (supplierId: number, productId: number, code: string, description:
 
 export const purchasingData = (): PurchasingData => ({
   suppliers: [
-    { SupplierId: 1, Name: 'Acme Ltd' },
-    { SupplierId: 2, Name: 'Bisi Foods' },
+    { SupplierId: 1, UniversalId: null, Name: 'Acme Ltd', Address: '4 Wharf Road', MobileNo: '08030000001', EmailAddress: 'sales@acme.test', Rep: 'Tunde Bello' },
+    { SupplierId: 2, UniversalId: 'U-2044', Name: 'Bisi Foods', Address: '', MobileNo: '08030000002', EmailAddress: '', Rep: '' },
   ],
   // The stock the returnable rows stand in, and more of milk in the second shop.
   userNames: () => null,
@@ -120,7 +120,7 @@ export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   ...wizardRoutes,
   ...orderRoutes,
   ...generationRoutes,
-  { method: 'GET', path: '/supplies/suppliers', answer: (data) => envelope(data.suppliers) },
+  { method: 'GET', path: '/supplies/suppliers', answer: (data) => compressedRows(data.suppliers) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   // Before the purchase by id, which would take "products" for an id.
   ...supplyCorrectionRoutes,

@@ -2,6 +2,7 @@ import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
+import { getSuppliers } from '../../shared/suppliers/supplierList.ts'
 
 // The purchase ledger: suppliers, the posted purchases, one purchase with its
 // lines and transfers, and the payments made against them.
@@ -14,11 +15,7 @@ const optionalAmount = z.union([z.number(), z.string()]).nullish().transform((va
 const flag = z.boolean().nullish().transform((value) => value === true)
 const when = z.string().nullish().transform((value) => (value === undefined || value === '' ? null : value))
 
-export const Supplier = record({ supplierId: id.optional(), id: id.optional(), name: optionalText, fullName: optionalText }).transform((row) => ({
-  id: row.supplierId ?? row.id ?? 0,
-  fullName: row.name || row.fullName,
-}))
-export type Supplier = z.output<typeof Supplier>
+export type { Supplier } from '../../shared/suppliers/supplierList.ts'
 
 export const Supply = record({
   journalId: id,
@@ -148,7 +145,7 @@ export interface PaymentFields {
 }
 
 export const SupplyService = {
-  getSuppliers: endpoint({ method: 'GET', path: '/supplies/suppliers', reply: z.array(Supplier), label: 'Fetch Suppliers' }),
+  getSuppliers,
   getSupplies: endpoint({ method: 'GET', path: '/supplies', reply: z.array(Supply), label: 'Fetch Supplies' }),
   getSupply: endpoint({ method: 'GET', path: (supplyId: number) => `/supplies/${String(supplyId)}`, reply: SupplyDetail, label: 'Fetch Supply Detail' }),
   recordSupplyPayment: endpoint({ method: 'PATCH', safety: { key: 'uniqueReference' }, path: (supplyId: number) => `/supplies/${String(supplyId)}/payment`, reply: PaymentResult, label: 'Record Supply Payment' }),

@@ -4,33 +4,56 @@ import { Alert } from '../../kit/Alert.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Select } from '../../kit/Field.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
-import { useSingleFlight } from '../../kit/singleFlight.ts'
 import { Table } from '../../kit/Table.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { describeError } from '../../platform/api/describeError.ts'
+import { RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { operationRows } from '../../shared/inventoryOperations/operationReplies.ts'
-import { InventoryOperationsService as Operations } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { storeName } from '../../shared/stores/storeList.ts'
 import { quantityProblem } from './quantityRule.ts'
 import { generationRequest, requisitionBody, suggestionsOf } from './requisitionRequest.ts'
+import { submittedReadBack, type RequisitionBody } from './requisitionReadBacks.ts'
 import { useAllStores, useTransferProducts } from './transferQueries.ts'
 import { stockAt } from './transferProducts.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 
 type Step = 'setup' | 'items'
 
-// A store asks another for stock: the two stores, then the products and how many.
+const SubmittedText = 'Stock requisition submitted.'
+const GenerateFailedText = 'Unable to generate requisition items.'
+
+// A store asks another for stock: the two stores, then the products and how
+// many. A requisition sent without an answer stays held, in the form, until
+// it is known whether the service has it.
 export function NewRequisitionScreen({ backTo }: { backTo: string }) {
   const navigate = useNavigate()
   const stores = useAllStores()
   const products = useTransferProducts()
-  const [step, setStep] = useState<Step>('setup')
-  const [supplying, setSupplying] = useState('')
-  const [requesting, setRequesting] = useState('')
+  const generation = useWrite<ReturnType<typeof generationRequest>, unknown>({
+    endpoint: InventoryWrites.plain,
+    kind: 'requisition-generation',
+    scope: 'stock-requisition',
+    send: (body, signal) => Operations.generate(body, signal),
+    failure: GenerateFailedText,
+  })
+  const requisition = useWrite<RequisitionBody, unknown>({
+    endpoint: InventoryWrites.post,
+    kind: 'stock-requisition',
+    scope: 'stock-requisition',
+    send: (body, signal) => Operations.createTransferRequest(body, signal),
+    readBack: submittedReadBack,
+  })
+  const held = requisition.body
+  const [step, setStep] = useState<Step>(held === null ? 'setup' : 'items')
+  const [supplying, setSupplying] = useState(held === null ? '' : String(held.fromStoreId))
+  const [requesting, setRequesting] = useState(held === null ? '' : String(held.toStoreId))
   const [inStockOnly, setInStockOnly] = useState(true)
   const [retain, setRetain] = useState('0')
-  const [quantities, setQuantities] = useState<ReadonlyMap<number, string>>(new Map())
+  const [quantities, setQuantities] = useState<ReadonlyMap<number, string>>(() => new Map(held?.items.map((item) => [item.productId, String(item.quantity)])))
   const [problem, setProblem] = useState<string | null>(null)
-  const flight = useSingleFlight()
+  const locked = requisition.locked
+  const busy = generation.busy || requisition.busy
   const from = Number(supplying)
   const to = Number(requesting)
   const storeList = stores.data ?? []
@@ -39,27 +62,29 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
   const wrong = [...quantities.values()].some((text) => text.trim() !== '' && quantityProblem(text) !== null)
 
   const generate = async () => {
-    const outcome = await flight.start({ run: () => Operations.generate(generationRequest(to, Number(retain) || 0)), success: () => '', failure: 'Unable to generate requisition items.' }, { quiet: true })
-    if (outcome.kind === 'failed') setProblem('Unable to generate requisition items.')
+    const outcome = await generation.run(generationRequest(to, Number(retain) || 0))
+    if (outcome.kind === 'failed') setProblem(outcome.text)
     if (outcome.kind !== 'done') return
     setProblem(null)
     const next = new Map(quantities)
     for (const [productId, quantity] of suggestionsOf(operationRows(outcome.result))) next.set(productId, String(quantity))
     setQuantities(next)
   }
-  const submit = async () => {
-    const outcome = await flight.start({ run: () => Operations.createTransferRequest(body), success: () => 'Stock requisition submitted.', failure: 'Unable to submit the requisition.' }, { quiet: true })
-    if (outcome.kind === 'failed') setProblem(outcome.message)
-    if (outcome.kind === 'done') {
-      showToast(outcome.message, 'success')
-      navigate(backTo)
-    }
+  const settle = (result: WriteResult<unknown>) => {
+    if (result.kind === 'refused') setProblem(describeError(result.error, 'Unable to submit the requisition.'))
+    if (result.kind !== 'confirmed') return
+    showToast(result.recorded === true ? `${RecordedNoticeText} ${SubmittedText}` : SubmittedText, 'success')
+    navigate(backTo)
+  }
+  const submit = () => {
+    setProblem(null)
+    void requisition.submit(held ?? body).then(settle)
   }
 
   const storePicker = (label: string, value: string, set: (value: string) => void) => (
     <label className="kit-field transfer-filter">
       <span className="kit-field__label">{label}</span>
-      <Select value={value} onChange={(event) => { set(event.target.value) }}>
+      <Select value={value} disabled={locked} onChange={(event) => { set(event.target.value) }}>
         <option value="">Choose a store</option>
         {storeList.map((store) => (
           <option key={String(store.id)} value={String(store.id)}>{storeName(store)}</option>
@@ -71,6 +96,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
     <div className="transfer-wizard">
       <PageHeader title="Stock Requisition" subtitle={step === 'setup' ? 'Setup' : 'Items'} tools={<Button onClick={() => { navigate(backTo) }}>Cancel</Button>} />
       {problem && <Alert>{problem}</Alert>}
+      <UnconfirmedNotice write={requisition} onRetry={() => void requisition.retry().then(settle)} />
       {step === 'setup' ? (
         <section aria-label="Setup">
           <p>Choose where the stock should come from and the store making the request.</p>
@@ -94,7 +120,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
               <span className="kit-field__label">Retain quantity</span>
               <input className="kit-input" inputMode="decimal" value={retain} onChange={(event) => { setRetain(event.target.value) }} />
             </label>
-            <Button busy={flight.busy} onClick={() => void generate()}>Generate</Button>
+            <Button busy={generation.busy} disabled={locked || busy} onClick={() => void generate()}>Generate</Button>
           </div>
           {wrong && <Alert tone="warning">Each requested quantity must be greater than 0, with no more than 2 decimal places.</Alert>}
           <Table label="Requisition items">
@@ -116,6 +142,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
                       inputMode="decimal"
                       aria-label={`Requested quantity of ${isolatedText(product.description)}`}
                       value={quantities.get(product.id) ?? ''}
+                      disabled={locked}
                       onChange={(event) => {
                         const next = new Map(quantities)
                         next.set(product.id, event.target.value)
@@ -128,8 +155,8 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
             </tbody>
           </Table>
           <p className="transfer-actions">
-            <Button onClick={() => { setStep('setup') }}>Back</Button>
-            <Button variant="primary" busy={flight.busy} disabled={body.items.length === 0 || wrong} onClick={() => void submit()}>Submit requisition</Button>
+            <Button disabled={locked} onClick={() => { setStep('setup') }}>Back</Button>
+            <Button variant="primary" busy={requisition.busy} disabled={body.items.length === 0 || wrong || busy} onClick={submit}>Submit requisition</Button>
           </p>
         </section>
       )}

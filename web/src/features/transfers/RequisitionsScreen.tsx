@@ -6,10 +6,11 @@ import { Button, IconButton } from '../../kit/Button.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, useWrite, type ReadBack, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { readNumber, type OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
+import { settledReadBack } from './requisitionReadBacks.ts'
 import { quantityCell, rowIdentity, toggled } from '../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
@@ -43,56 +44,54 @@ interface Fulfilment {
   one: boolean
 }
 
-// The service knows a fulfilment by no key: it landed when every requisition
-// it named was pending before it went and is pending no longer.
-const pendingIds = async (): Promise<number[]> => (await Operations.transferRequests()).flatMap((row) => readNumber(rowIdentity(row)) ?? [])
-
-const fulfilmentReadBack: ReadBack<Fulfilment, null> = {
-  read: () => pendingIds(),
-  landed: (before, after, body) => {
-    const earlier = before as readonly number[]
-    const still = after as readonly number[]
-    return body.ids.every((id) => earlier.includes(id) && !still.includes(id)) ? { result: null } : null
-  },
-  where: 'the pending requisitions and the stock transfers',
-}
-
-// The pending requisitions: fulfilled as transfers (which moves stock, so
-// read back after no answer) or rejected, several at once or one from its menu.
+// The pending requisitions: fulfilled as transfers (which moves stock) or
+// rejected, several at once or one from its menu; either is read back after
+// no answer before anything goes again.
 export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: boolean; newPath: string; backTo: string }) {
   const navigate = useNavigate()
   const client = useQueryClient()
   const page = useInventoryPage(requisitionKeys.lists(), () => Operations.transferRequests())
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
+  const reload = () => Promise.all([client.refetchQueries({ queryKey: requisitionKeys.lists() }, { throwOnError: true }), settleStockMove(client)])
   const fulfil = useWrite<Fulfilment, unknown>({
     endpoint: InventoryWrites.post,
     kind: 'requisition-fulfilment',
     scope: 'transfer-requisitions',
     send: (body, signal) => Operations.fulfilTransferRequests(body.ids, signal),
-    readBack: fulfilmentReadBack,
-    reload: () => Promise.all([client.refetchQueries({ queryKey: requisitionKeys.lists() }, { throwOnError: true }), settleStockMove(client)]),
+    readBack: settledReadBack('the pending requisitions and the stock transfers'),
+    reload,
   })
-  const settled = (result: WriteResult<unknown>, one: boolean) => {
+  const rejection = useWrite<Fulfilment, unknown>({
+    endpoint: InventoryWrites.post,
+    kind: 'requisition-rejection',
+    scope: 'transfer-requisitions',
+    send: (body, signal) => Operations.rejectTransferRequests(body.ids, signal),
+    readBack: settledReadBack('the pending requisitions'),
+    reload,
+  })
+  const settled = (result: WriteResult<unknown>, done: string) => {
     if (result.kind === 'confirmed') {
       setSelected(new Set())
-      setOutcome({ tone: 'success', text: one ? Texts.oneFulfilled : Texts.fulfilled })
+      setOutcome({ tone: 'success', text: done })
     } else if (result.kind === 'refused') setOutcome({ tone: 'danger', text: describeError(result.error, 'Operation failed.') })
     else setOutcome(null)
   }
+  const fulfilText = (one: boolean) => (one ? Texts.oneFulfilled : Texts.fulfilled)
+  const rejectText = (one: boolean) => (one ? Texts.oneRejected : Texts.rejected)
   const idsOf = (identities: Iterable<string>) => [...identities].map(Number).filter(Number.isFinite)
-  const startFulfil = (ids: number[], one: boolean) => { void fulfil.submit({ ids, one }).then((result) => { settled(result, one) }) }
+  const startFulfil = (ids: number[], one: boolean) => { void fulfil.submit({ ids, one }).then((result) => { settled(result, fulfilText(one)) }) }
   const reject = (ids: number[], one: boolean) => {
     setOutcome(null)
-    void page.run({ operation: () => Operations.rejectTransferRequests(ids), success: one ? Texts.oneRejected : Texts.rejected }).then((done) => { if (done) setSelected(new Set()) })
+    void rejection.submit({ ids, one }).then((result) => { settled(result, rejectText(one)) })
   }
   const chosen = idsOf(selected)
-  const locked = fulfil.locked || page.busy
+  const locked = fulfil.locked || rejection.locked || page.busy
   return (
     <InventoryPageFrame
       title="Stock Requisitions"
       description="Requests for stock from one store to another, waiting to be fulfilled."
-      page={{ ...page, busy: page.busy || fulfil.busy, status: outcome ?? page.status, dismiss: () => { setOutcome(null); page.dismiss() } }}
+      page={{ ...page, busy: page.busy || fulfil.busy || rejection.busy, status: outcome ?? page.status, dismiss: () => { setOutcome(null); page.dismiss() } }}
       tools={
         <>
           <Button onClick={() => { navigate(backTo) }}>Back to Stock Transfers</Button>
@@ -100,11 +99,12 @@ export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: bool
         </>
       }
     >
-      <UnconfirmedNotice write={fulfil} onRetry={() => { const one = fulfil.body?.one ?? false; void fulfil.retry().then((result) => { settled(result, one) }) }} />
+      <UnconfirmedNotice write={fulfil} onRetry={() => { const one = fulfil.body?.one ?? false; void fulfil.retry().then((result) => { settled(result, fulfilText(one)) }) }} />
+      <UnconfirmedNotice write={rejection} onRetry={() => { const one = rejection.body?.one ?? false; void rejection.retry().then((result) => { settled(result, rejectText(one)) }) }} />
       {canMove && (
         <p className="transfer-actions">
           <Button variant="primary" disabled={chosen.length === 0 || locked} busy={fulfil.busy} onClick={() => { startFulfil(chosen, false) }}>Fulfil selected</Button>
-          <Button variant="danger" disabled={chosen.length === 0 || locked} onClick={() => { reject(chosen, false) }}>Reject selected</Button>
+          <Button variant="danger" disabled={chosen.length === 0 || locked} busy={rejection.busy} onClick={() => { reject(chosen, false) }}>Reject selected</Button>
         </p>
       )}
       <SelectableTable
@@ -112,7 +112,7 @@ export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: bool
         rows={page.rows}
         columns={columns}
         emptyText={page.loaded ? 'No pending requisitions.' : 'Loading...'}
-        selection={canMove ? { selected, onToggle: (identity, on) => { if (!fulfil.locked) setSelected(toggled(selected, identity, on)) } } : undefined}
+        selection={canMove ? { selected, onToggle: (identity, on) => { if (!fulfil.locked && !rejection.locked) setSelected(toggled(selected, identity, on)) } } : undefined}
         actions={
           canMove
             ? (row) => {

@@ -106,6 +106,7 @@ export function TransferWizardScreen({ base }: { base: TransferBase }) {
           </ol>
           {saver.notice && <Alert tone="success">{saver.notice}</Alert>}
           {saver.problem && <Alert>{saver.problem}</Alert>}
+          <UnconfirmedNotice write={saver.write} onRetry={() => void held.retrySave()} />
           {step === 'setup' && <SetupStep draft={draft} onChange={change} onContinue={() => { setStep('items') }} />}
           {step === 'items' && source && (
             <>

@@ -52,6 +52,7 @@ export interface TransferData {
   receipts: { id: string; outletid: string; idempotencyKey: unknown }[]
   requisitions: FakeRequisition[]
   fulfilments: { ids: unknown; query: string }[]
+  rejections: unknown[]
   generations: Row[]
   dropReplies: string[]
   nextNumber: number
@@ -80,6 +81,7 @@ export const transferData = (): TransferData => ({
     { id: 72, productId: 103, fromStoreId: 3, toStoreId: 1, quantity: 6, status: 'pending' },
   ],
   fulfilments: [],
+  rejections: [],
   generations: [],
   dropReplies: [],
   nextNumber: 42,
@@ -196,15 +198,16 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
     answer: (data, { body }) => {
       const items = (Array.isArray(body.items) ? body.items : []) as Item[]
       for (const item of items) data.requisitions.push({ id: 70 + data.requisitions.length + 2, productId: Number(item.productId), fromStoreId: Number(body.fromStoreId), toStoreId: Number(body.toStoreId), quantity: Number(item.quantity), status: 'pending' })
-      return envelope({ created: items.length })
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/transfer-requisitions', envelope({ created: items.length }))
     },
   },
   {
     method: 'POST',
     path: '/inventory-operations/transfer-requisitions/reject',
     answer: (data, { body }) => {
+      data.rejections.push(body)
       for (const requisition of data.requisitions) if (idsOf(body).includes(requisition.id)) requisition.status = 'rejected'
-      return envelope(null)
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/transfer-requisitions/reject', envelope(null))
     },
   },
   {
@@ -227,7 +230,7 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
     path: '/inventory-operations/generate',
     answer: (data, { body }) => {
       data.generations.push(body)
-      return envelope([{ productId: 103, code: 'SOAP', description: 'Bath soap', suggestedQuantity: 12 }])
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/generate', envelope([{ productId: 103, code: 'SOAP', description: 'Bath soap', suggestedQuantity: 12 }]))
     },
   },
 ]

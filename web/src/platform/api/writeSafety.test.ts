@@ -63,14 +63,13 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Invoice', { readBack: 'Invoices' }],
   ['DELETE', 'Delete Invoice', { readBack: 'Invoices' }],
   ['DELETE', 'Delete Layaway', { readBack: 'Get Layaways' }],
-  ['POST', 'Inventory operation', { readBack: 'Inventory operation' }],
-  ['PUT', 'Inventory operation', { readBack: 'Inventory operation' }],
-  ['DELETE', 'Inventory operation', { readBack: 'Inventory operation' }],
   ['POST', 'Human Resources', { readBack: 'Human Resources' }],
   ['POST', 'Sales fulfilment', { readBack: 'Sales fulfilment' }],
   ['POST', 'Production', { readBack: 'Production' }],
   ['PUT', 'Human Resources', { readBack: 'Human Resources' }],
   ['DELETE', 'Human Resources', { readBack: 'Human Resources' }],
+  ['PUT', 'Inventory operation', { readBack: 'Inventory operation' }],
+  ['DELETE', 'Inventory operation', { readBack: 'Inventory operation' }],
   ['POST', 'Finalize Session', { readBack: 'Get Session' }],
   ['POST', 'Save Layaway', { key: 'uniqueReference' }],
   ['PUT', 'Save Layaway', { key: 'uniqueReference' }],
@@ -154,6 +153,7 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Generate Device OTP'],
   ['POST', 'Hotel'],
   ['POST', 'Hotel quote'],
+  ['POST', 'Inventory operation'],
   ['POST', 'Laboratory'],
   ['POST', 'Queue Report Export'],
   ['POST', 'Refresh Universal Products'],
@@ -218,9 +218,12 @@ const Plain: readonly [string, string][] = [
 // Labels that moving writes share with plain ones, and the safeties of the
 // moving ones in the order they are declared: the hotel's reservation with the
 // hotel's plain writes, a new encounter and a clinic's bill with the clinic's,
-// and a stock count's entries and product resets with its invitations and close.
+// a stock count's entries and product resets with its invitations and close,
+// and the inventory operations' writes (every one under one label) with their
+// suggestions asked for and reorder levels applied.
 const Shared: Record<string, WriteSafety[]> = {
   Hotel: [{ key: 'uniqueReference' }],
+  'Inventory operation': [{ readBack: 'Inventory operation' }, { readBack: 'Inventory operation' }, { readBack: 'Inventory operation' }, { readBack: 'Inventory operation' }],
   Clinic: [{ readBack: 'Clinic' }, { key: 'requestId' }],
   'Stock count': [{ readBack: 'Stock count' }, { readBack: 'Stock count' }],
 }

@@ -46,7 +46,7 @@ export const inventoryOperationsRoutes: FakeRoute<InventoryOperationsData>[] = [
       if (!batch) return problem(404, 'This batch no longer exists.')
       data.corrections.push({ stockId: batch.stockId, unitCost: body.unitCost, expiryDate: body.expiryDate, batchNo: body.batchNo, reason: body.reason })
       Object.assign(batch, { unitCost: Number(body.unitCost), expiryDate: body.expiryDate ?? null, batchNo: body.batchNo ?? null })
-      return envelope(null)
+      return unlessDropped(data.dropReplies, 'PUT /inventory-operations/batches', envelope(null))
     },
   },
   { method: 'GET', path: '/inventory-operations/margin-issues', answer: (data) => envelope(data.margins) },

@@ -1,10 +1,10 @@
 import { useQuery } from '@tanstack/react-query'
-import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { CatalogueRows } from '../products/catalogueRows.ts'
 import { fetchAllStores } from '../stores/storeList.ts'
+import { getSuppliers } from '../suppliers/supplierList.ts'
 import { TransactorAccountService } from '../transactorAccounts/transactorAccountService.ts'
-import { operationRows, type OperationRow } from './operationReplies.ts'
+import type { OperationRow } from './operationReplies.ts'
 
 // The records an inventory page picks from. Each kind is loaded on its own
 // and kept only when its call answered: a failed supplier list leaves the
@@ -12,7 +12,6 @@ import { operationRows, type OperationRow } from './operationReplies.ts'
 export type LookupKind = 'stores' | 'suppliers' | 'products' | 'transactors'
 export type InventoryLookups = Record<LookupKind, OperationRow[]>
 
-const getSuppliers = endpoint({ method: 'GET', path: '/suppliers', reply: z.unknown().transform(operationRows), label: 'Get Suppliers', read: 'json' })
 const getProducts = endpoint({ method: 'GET', path: '/products', reply: CatalogueRows, label: 'Fetch Products', read: 'json' })
 
 const Loaders: Record<LookupKind, () => Promise<readonly unknown[]>> = {

@@ -122,7 +122,7 @@ describe('inventory operations transport', () => {
   it('keeps each lookup whose call answered and leaves a failed one empty', async () => {
     service.use(
       http.get(at('/stores'), () => HttpResponse.json({ success: true, data: [{ id: 2, description: 'Shop Floor' }] })),
-      http.get(at('/suppliers'), () => HttpResponse.json({ title: 'Down' }, { status: 500 })),
+      http.get(at('/supplies/suppliers'), () => HttpResponse.json({ title: 'Down' }, { status: 500 })),
       http.get(at('/products'), () => HttpResponse.json({ data: [{ productId: 101, description: 'Rice' }] })),
     )
     const lookups = await loadInventoryLookups(['stores', 'suppliers', 'products'])
@@ -130,6 +130,12 @@ describe('inventory operations transport', () => {
     expect(lookups.suppliers).toEqual([])
     // Products read through the catalogue's one reader, each as its id.
     expect(lookups.products).toEqual([{ id: 101, description: 'Rice' }])
+  })
+
+  it('reads the suppliers from the purchase ledger, in compressed rows', async () => {
+    service.use(http.get(at('/supplies/suppliers'), () => HttpResponse.json({ success: true, isCompressed: true, fields: ['SupplierId', 'UniversalId', 'Name', 'Address', 'MobileNo', 'EmailAddress', 'Rep'], data: [[31, null, 'Acme Ltd', '4 Wharf Road', '0803', 'sales@acme.test', 'Tunde']] })))
+    const { suppliers } = await loadInventoryLookups(['suppliers'])
+    expect(suppliers).toEqual([{ id: 31, universalId: null, fullName: 'Acme Ltd', address: '4 Wharf Road', mobileNo: '0803', emailAddress: 'sales@acme.test', rep: 'Tunde' }])
   })
 })
 

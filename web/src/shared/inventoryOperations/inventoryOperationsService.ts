@@ -28,9 +28,12 @@ const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Inventory operation
 // A supplier's return is known to the service by its `uniqueReference`.
 const returnAt = endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: at, reply: Value, label: 'Create Supplier Return' })
 const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
+// Asking for suggestions, and applying suggested reorder levels to the
+// products' settings, create and move nothing: a second one does no harm.
+const postPlainAt = endpoint({ method: 'POST', safety: 'plain', path: at, reply: Value, label: Label })
 
 // The writes as their endpoints declare them, for `useWrite`.
-export const InventoryWrites = { post: postAt, put: putAt, delete: deleteAt, supplierReturn: returnAt } as const
+export const InventoryWrites = { post: postAt, put: putAt, delete: deleteAt, supplierReturn: returnAt, plain: postPlainAt } as const
 
 const list = (path: string): Promise<OperationRow[]> => getRows({ params: path })
 const read = (path: string): Promise<unknown> => getValue({ params: path })
@@ -59,7 +62,8 @@ export const InventoryOperationsService = {
   saveLocationProducts: (id: Id, productIds: readonly number[]) => put(`locations/${part(id)}/products`, { productIds }),
 
   listBatches: (filter: { productId?: Id | null; storeId?: Id | null } = {}) => list(`batches?${query(filter)}`),
-  updateBatch: (stockId: Id, correction: { unitCost: number; expiryDate: string | null; batchNo: string | null; reason: string }) => put(`batches/${part(stockId)}`, correction),
+  updateBatch: (stockId: Id, correction: { unitCost: number; expiryDate: string | null; batchNo: string | null; reason: string; idempotencyKey?: string }, signal?: AbortSignal) =>
+    put(`batches/${part(stockId)}`, correction, signal),
 
   listMargins: () => list('margin-issues'),
   resolveMargin: (id: Id, resolution: Body) => put(`margin-issues/${part(id)}`, resolution),
@@ -67,13 +71,15 @@ export const InventoryOperationsService = {
     post('margin-issues/resolve', { ...request, productIds: request.productIds ?? [], limit: request.limit ?? 1000 }, signal),
 
   replenishment: (filter: { scope: Id; storeId?: Id | null; supplierId?: Id | null }) => read(`replenishment?${query(filter)}`),
-  generate: (request: Body) => post('generate', request),
+  generate: (request: Body, signal?: AbortSignal) => postPlainAt({ params: 'generate', body: request, signal }),
   reorderRecommendations: (request: Body) => post('reorder-recommendations', request),
-  applyReorderRecommendations: (items: readonly unknown[]) => post('reorder-recommendations/apply', { items }),
+  applyReorderRecommendations: (items: readonly unknown[], signal?: AbortSignal) => postPlainAt({ params: 'reorder-recommendations/apply', body: { items }, signal }),
 
   transferRequests: () => list('transfer-requisitions'),
-  createTransferRequest: (requisition: Body) => post('transfer-requisitions', requisition),
-  rejectTransferRequests: (ids: readonly Id[]) => post('transfer-requisitions/reject', ids),
+  // A requisition and its rejection carry no key the service knows: what they
+  // did is learnt by reading the pending requisitions back.
+  createTransferRequest: (requisition: Body, signal?: AbortSignal) => post('transfer-requisitions', requisition, signal),
+  rejectTransferRequests: (ids: readonly Id[], signal?: AbortSignal) => post('transfer-requisitions/reject', ids, signal),
   // Fulfilling moves stock, but its body is the bare list of ids: it carries no
   // key, and what it did is learnt by reading the pending requisitions back.
   fulfilTransferRequests: (ids: readonly Id[], signal?: AbortSignal) => post('transfer-requisitions/fulfil', ids, signal),

@@ -3,7 +3,8 @@ import { describe, expect, it } from 'vitest'
 import { act, renderHook } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
-import { at, service, serveFakeService } from '../../test/service.ts'
+import { envelope, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../test/service.ts'
 import { DocumentSource } from '../layaways/documentSource.ts'
 import { keepLocalDraft } from './localDraft.ts'
 import { savedDraftId } from './serverDrafts.ts'
@@ -82,6 +83,8 @@ const heldKind: DraftKind<Held> = {
   problem: (draft) => (draft.lines.includes('') ? 'Enter a product.' : null),
 }
 
+const held = (taken: Held | null = null) => renderHook(() => useStockDraft(heldKind, taken), { wrapper }).result
+
 describe("a wizard's draft", () => {
   const deleted: string[] = []
   function parkedAs(id: number, deleteStatus = 200) {
@@ -98,7 +101,6 @@ describe("a wizard's draft", () => {
       }),
     )
   }
-  const held = (taken: Held | null = null) => renderHook(() => useStockDraft(heldKind, taken), { wrapper }).result
 
   it('keeps every change on this device, so a reload opens the same draft', () => {
     localStorage.clear()
@@ -160,5 +162,55 @@ describe("a wizard's draft", () => {
     expect(deleted).toEqual(['12'])
     expect(localStorage.getItem(StoredName)).toBeNull()
     expect(discarding.current.draft).toEqual({ lines: [], activePendingId: null })
+  })
+})
+
+// The service knows a parked document by its `uniqueReference`: a save that got
+// no answer goes again under the same one, and the service keeps one document.
+type Holding = ReturnType<typeof held>
+
+describe('a draft parked without an answer', { timeout: 20_000 }, () => {
+  interface Parking {
+    documents: { id: number; body: Record<string, unknown> }[]
+    dropReplies: string[]
+  }
+  const parkingRoutes: FakeRoute<Parking>[] = [
+    {
+      method: 'POST',
+      path: '/layaways',
+      answer: (data, { body }) => {
+        const id = 31 + data.documents.length
+        data.documents.push({ id, body })
+        return unlessDropped(data.dropReplies, 'POST /layaways', envelope({ id, code: `LY${String(id)}` }))
+      },
+    },
+  ]
+
+  it.each([
+    ['Retry', (draft: Holding) => () => draft.current.retrySave()],
+    ['Save Pending pressed again', (draft: Holding) => () => draft.current.savePending()],
+    [
+      'the wizard closed and opened again',
+      () => {
+        const reopened = held()
+        expect(reopened.current.saver.write.phase).toBe('unconfirmed')
+        return () => reopened.current.retrySave()
+      },
+    ],
+  ])('applied, then cut: held, then %s parks it once', async (_step, next) => {
+    localStorage.clear()
+    sessionStorage.clear()
+    const data: Parking = { documents: [], dropReplies: ['POST /layaways'] }
+    service.use(fakeRoutes(parkingRoutes, data))
+    const draft = held({ lines: ['Rice'], activePendingId: null })
+    await act(async () => { expect(await draft.current.savePending()).toBe(false) })
+    expect(draft.current.saver.write.phase).toBe('unconfirmed')
+    const step = next(draft)
+    let parkedAgain = false
+    await act(async () => { parkedAgain = await step() })
+    expect(parkedAgain).toBe(true)
+    expect(data.documents).toHaveLength(1)
+    expect(data.documents[0].body.items).toEqual(['Rice'])
+    expect(typeof data.documents[0].body.uniqueReference).toBe('string')
   })
 })

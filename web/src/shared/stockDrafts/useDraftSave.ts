@@ -1,8 +1,9 @@
-import { useCallback, useEffect, useRef, useState } from 'react'
+import { useCallback, useEffect, useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { describeError } from '../../platform/api/describeError.ts'
+import { ChangedText, useWrite, type WriteResult } from '../attemptKeys/index.ts'
 import type { DocumentSource } from '../layaways/documentSource.ts'
-import { LayawayClient, type LayawayBody } from '../layaways/layawayClient.ts'
+import { LayawayClient, SaveLayaway, type LayawayBody } from '../layaways/layawayClient.ts'
 import { savedDraftId, stockDraftKeys } from './serverDrafts.ts'
 
 export const DraftSavedMs = 3500
@@ -10,7 +11,9 @@ export const DraftSaveFailedText = 'Failed to save draft.'
 
 export const draftSavedText = (code: string | null): string => `Draft saved${code ? ` (${code})` : ''}.`
 
-export type DraftSaveResult = { kind: 'saved'; id: number | null } | { kind: 'refused' } | { kind: 'ignored' }
+export type DraftSaveResult = { kind: 'saved'; id: number | null } | { kind: 'refused' } | { kind: 'held' } | { kind: 'ignored' }
+
+type Saved = Awaited<ReturnType<typeof LayawayClient.save>>
 
 interface Options {
   source: DocumentSource
@@ -19,14 +22,21 @@ interface Options {
 }
 
 // "Save Pending": the lines are checked, then the draft is parked on the
-// service; one save at a time. The saved note stays for a few seconds; a
-// failure keeps the local draft and says why.
+// service under the key the service knows a saved document by, so a save
+// that got no answer is sent again as the same one. One save at a time. The
+// saved note stays for a few seconds; a failure keeps the local draft and
+// says why.
 export function useDraftSave({ source, check }: Options) {
   const client = useQueryClient()
-  const running = useRef(false)
-  const [saving, setSaving] = useState(false)
   const [notice, setNotice] = useState<string | null>(null)
   const [problem, setProblem] = useState<string | null>(null)
+  const write = useWrite<LayawayBody, Saved>({
+    endpoint: SaveLayaway,
+    kind: 'stock-draft',
+    scope: String(source),
+    send: (body) => LayawayClient.save(body, source),
+    reload: () => client.invalidateQueries({ queryKey: stockDraftKeys.list(source) }),
+  })
 
   useEffect(() => {
     if (notice === null) return
@@ -34,30 +44,47 @@ export function useDraftSave({ source, check }: Options) {
     return () => { clearTimeout(timer) }
   }, [notice])
 
+  const settle = useCallback(
+    async (result: WriteResult<Saved>): Promise<DraftSaveResult> => {
+      switch (result.kind) {
+        case 'confirmed':
+          setNotice(draftSavedText(result.result.code))
+          return { kind: 'saved', id: await savedDraftId(result.result, source).catch(() => null) }
+        case 'refused':
+          setProblem(describeError(result.error, DraftSaveFailedText))
+          return { kind: 'refused' }
+        case 'changed':
+          setProblem(ChangedText)
+          return { kind: 'refused' }
+        case 'busy':
+          return { kind: 'ignored' }
+        default:
+          return { kind: 'held' }
+      }
+    },
+    [source],
+  )
+
+  const { busy, submit, retry } = write
   const save = useCallback(
     async (body: LayawayBody): Promise<DraftSaveResult> => {
-      if (running.current) return { kind: 'ignored' }
+      if (busy) return { kind: 'ignored' }
       const found = check()
       setProblem(found)
       if (found !== null) return { kind: 'refused' }
-      running.current = true
-      setSaving(true)
-      try {
-        const reply = await LayawayClient.save(body, source)
-        const id = await savedDraftId(reply, source).catch(() => null)
-        setNotice(draftSavedText(reply.code))
-        void client.invalidateQueries({ queryKey: stockDraftKeys.list(source) })
-        return { kind: 'saved', id }
-      } catch (error) {
-        setProblem(describeError(error, DraftSaveFailedText))
-        return { kind: 'refused' }
-      } finally {
-        running.current = false
-        setSaving(false)
-      }
+      return settle(await submit(body))
     },
-    [check, client, source],
+    [busy, check, settle, submit],
   )
 
-  return { saving, notice, problem, save, dismiss: () => { setProblem(null) } }
+  return {
+    saving: busy,
+    notice,
+    problem,
+    save,
+    // The draft sent without an answer, sent again as it was.
+    retry: useCallback(async () => settle(await retry()), [retry, settle]),
+    write,
+    dismiss: () => { setProblem(null) },
+  }
 }

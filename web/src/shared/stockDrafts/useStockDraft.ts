@@ -2,7 +2,7 @@ import { useCallback, useState } from 'react'
 import type { DocumentSource } from '../layaways/documentSource.ts'
 import type { LayawayBody } from '../layaways/layawayClient.ts'
 import { deleteServerDraft } from './serverDrafts.ts'
-import { useDraftSave } from './useDraftSave.ts'
+import { useDraftSave, type DraftSaveResult } from './useDraftSave.ts'
 
 // What a wizard's draft needs: how it starts, is kept on this device, is
 // parked on the service, and what stops it from being parked.
@@ -39,6 +39,13 @@ export function useStockDraft<D extends { activePendingId: number | null }>(kind
     [kind],
   )
 
+  // Parked: the draft now names its parked copy, so the next save overwrites it.
+  const parked = (result: DraftSaveResult): boolean => {
+    if (result.kind !== 'saved') return false
+    if (result.id !== null) change((held) => ({ ...held, activePendingId: result.id }))
+    return true
+  }
+
   const forget = () => {
     kind.ended?.(draft)
     kind.keep(null)
@@ -50,12 +57,9 @@ export function useStockDraft<D extends { activePendingId: number | null }>(kind
     change,
     holdsWork: kind.holdsWork(draft),
     saver,
-    savePending: async (): Promise<boolean> => {
-      const result = await saver.save(kind.body(draft))
-      if (result.kind !== 'saved') return false
-      if (result.id !== null) change((held) => ({ ...held, activePendingId: result.id }))
-      return true
-    },
+    savePending: async (): Promise<boolean> => parked(await saver.save(kind.body(draft))),
+    // The parked copy that got no answer, sent again as it was.
+    retrySave: async (): Promise<boolean> => parked(await saver.retry()),
     // "Save as Draft" on leaving: parked, then gone from this device.
     saveAndLeave: async (): Promise<boolean> => {
       if ((await saver.save(kind.body(draft))).kind !== 'saved') return false

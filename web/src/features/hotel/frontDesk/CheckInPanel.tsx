@@ -5,7 +5,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useWrite } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText } from '../usePageAction.ts'
 import { roomStatusName } from '../hotelReaders.ts'
 import { HotelService, HotelWrites } from '../hotelService.ts'
@@ -41,23 +41,26 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
     failure: ActionFailedText,
   })
 
-  // After any failure the room is read again and shown as the service now has it.
-  const afterFailure = async (mismatch: boolean): Promise<void> => {
+  // After any failure the room is read again and shown as the service now has
+  // it. A check-in that got no answer and reads back as this room checked in
+  // for this guest was recorded.
+  const afterFailure = async (room: ReservedRoomCheckIn, failure: 'mismatch' | 'unanswered' | 'refused'): Promise<void> => {
     const fresh = await HotelService.getReservedRoom(reservedRoomId, reservationId).catch(() => null)
     if (fresh !== null) client.setQueryData(key, fresh)
     else void details.refetch()
-    if (fresh?.statusId === ReservationStatus.checkedIn) setOutcome({ tone: 'warning', text: CheckInTexts.alreadyIn })
-    else setOutcome({ tone: 'danger', text: mismatch ? CheckInTexts.notConfirmed : CheckInTexts.review })
+    if (failure === 'unanswered' && fresh !== null && checkInConfirmed(fresh, room)) setOutcome({ tone: 'success', text: `${RecordedNoticeText} ${CheckInTexts.done(room.roomCode)}` })
+    else if (fresh?.statusId === ReservationStatus.checkedIn) setOutcome({ tone: 'warning', text: CheckInTexts.alreadyIn })
+    else setOutcome({ tone: 'danger', text: failure === 'mismatch' ? CheckInTexts.notConfirmed : CheckInTexts.review })
   }
 
   const confirm = async (room: ReservedRoomCheckIn): Promise<void> => {
     setAsking(false)
     setOutcome(null)
-    const outcome = await checkIn.run({ expectedRoomId: room.roomId, expectedGuestId: room.guestId, continueWithoutCard: true })
-    if (outcome.kind === 'done' && checkInConfirmed(outcome.result, room)) {
-      client.setQueryData(key, outcome.result)
+    const result = await checkIn.submit({ expectedRoomId: room.roomId, expectedGuestId: room.guestId, continueWithoutCard: true })
+    if (result.kind === 'confirmed' && checkInConfirmed(result.result, room)) {
+      client.setQueryData(key, result.result)
       setOutcome({ tone: 'success', text: CheckInTexts.done(room.roomCode) })
-    } else if (outcome.kind !== 'busy') await afterFailure(outcome.kind === 'done')
+    } else if (result.kind !== 'busy') await afterFailure(room, result.kind === 'confirmed' ? 'mismatch' : result.kind === 'unanswered' ? 'unanswered' : 'refused')
   }
 
   const room = details.data

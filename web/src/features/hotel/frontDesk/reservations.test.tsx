@@ -236,10 +236,11 @@ describe('check-in', () => {
     expect(await within(panel).findByText('Check-in was not confirmed. Refresh the current room status.')).toBeTruthy()
   })
 
-  it('after a lost reply reads the room again and sends no second check-in', async () => {
+  it('after a lost reply reads the room back as checked in, says it was recorded, and offers no second check-in', async () => {
     data.dropReplies.push('POST /hotel/reservations/rooms/check-in')
     const panel = await openRoom()
-    expect(await within(panel).findByText('The room currently shows Checked in. No additional check-in was sent.')).toBeTruthy()
+    expect(await within(panel).findByText('No answer came back, but the service holds it. It was recorded. Room A1 is checked in. No access card was encoded.')).toBeTruthy()
+    expect(within(panel).queryByRole('button', { name: 'Check in without an access card' })).toBeNull()
     expect(data.checkIns).toHaveLength(1)
   })
 

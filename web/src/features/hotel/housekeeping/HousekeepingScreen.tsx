@@ -13,13 +13,15 @@ import { RoomStatus, roomStatusName, type HousekeepingRoom } from '../hotelReade
 import { HotelService, HotelWrites } from '../hotelService.ts'
 import { HotelQueries } from '../hotelQueries.ts'
 import { hotelKeys } from '../queryKeys.ts'
-import { useWrite } from '../../../shared/attemptKeys/index.ts'
+import { outcomeOf, RecordedNoticeText, useWrite, type WriteOutcome } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
 import { CleaningDialog } from './CleaningDialog.tsx'
 import { proposedStatus, StatusChoices } from './housekeepingRules.ts'
 import '../hotel.css'
 
 type Open = { room: HousekeepingRoom; what: 'clean' | 'status' } | null
+
+const CleanedText = 'Cleaning recorded. Room is clean.'
 
 // Rooms to clean, cleanings with their checklist, and every other status change.
 export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) {
@@ -37,11 +39,19 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
   const [error, setError] = useState<string | null>(null)
   const busy = clean.busy || status.busy
 
-  const settle = (outcome: Awaited<ReturnType<typeof clean.run>>, success: string): void => {
+  const settle = (outcome: WriteOutcome<unknown>, success: string): void => {
     if (outcome.kind === 'done') {
       setNotice({ tone: 'success', text: success })
       setOpen(null)
     } else if (outcome.kind === 'failed') setError(outcome.text)
+  }
+  // Only a cleaning makes a room clean: one that got no answer is read back
+  // from the rooms, and a room now clean says it was recorded.
+  const completeCleaning = async (body: { id: number; staffId: number; score: number; max: number }): Promise<void> => {
+    const result = await clean.submit(body)
+    const cleaned = result.kind === 'unanswered' && (await HotelService.getHousekeeping().catch(() => [])).some((room) => room.id === body.id && room.statusId === RoomStatus.clean)
+    if (cleaned) settle({ kind: 'done', result: null }, `${RecordedNoticeText} ${CleanedText}`)
+    else settle(outcomeOf(result, ActionFailedText), CleanedText)
   }
   const show = (room: HousekeepingRoom, what: 'clean' | 'status'): void => {
     setError(null)
@@ -94,7 +104,7 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
           canConfigure={canConfigure}
           busy={busy}
           error={error}
-          onClean={(body) => void clean.run({ id: open.room.id, ...body }).then((outcome) => { settle(outcome, 'Cleaning recorded. Room is clean.') })}
+          onClean={(body) => void completeCleaning({ id: open.room.id, ...body })}
           onClose={() => { setOpen(null) }}
         />
       )}

@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { X } from 'lucide-react'
 import { useNavigate } from 'react-router-dom'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
@@ -89,6 +90,7 @@ export function PurchaseWizardScreen({ backTo, detailPath, canChangePrice, produ
       </ol>
       {saver.notice && <Alert tone="success">{saver.notice}</Alert>}
       {saver.problem && !leaving && <Alert>{saver.problem}</Alert>}
+      <UnconfirmedNotice write={saver.write} onRetry={() => void purchase.retrySave()} />
       {locked && post.write.phase === 'unconfirmed' && step !== 'confirm' && (
         <Alert tone="warning" title="Not confirmed" action={<Button size="sm" onClick={restart.startAgain}>Start again</Button>}>{LockedLinesText}</Alert>
       )}

@@ -1,21 +1,27 @@
 import { useState } from 'react'
+import { useQueryClient } from '@tanstack/react-query'
 import { hasAnyRole, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { Button } from '../../../kit/Button.tsx'
 import { RecordPicker } from '../../../kit/RecordPicker.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
+import { ChangedText, RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { dateCell, moneyCell, rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
-import { useInventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
+import { OperationFailedText, useInventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { BatchCorrectionDialog } from './BatchCorrectionDialog.tsx'
 import { batchOf, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
+import { correctionReadBack, type BatchCorrection } from './correctionReadBack.ts'
 
 type BatchRow = OperationRow & { batch: StockBatch }
+
+const SavedText = 'Batch correction saved.'
 
 const productText = (row: OperationRow): string => `${typeof row.code === 'string' ? row.code : ''} ${rowLabel(row)}`
 
@@ -38,9 +44,34 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
     async () => (await Operations.listBatches({ productId, storeId })).map((row) => ({ ...row, id: row.stockId, batch: batchOf(row) })),
     { enabled: productId !== null },
   )
+  const client = useQueryClient()
   const chosen = lookups.products.find((row) => rowIdentity(row) === productId)
+  const [outcome, setOutcome] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
+  // A correction changes what a batch is worth: after no answer it is read back.
+  const correction = useWrite<BatchCorrection, unknown>({
+    endpoint: InventoryWrites.put,
+    kind: 'batch-correction',
+    scope: 'stock-batches',
+    send: ({ stockId, unitCost, expiryDate, batchNo, reason, idempotencyKey }, signal) => Operations.updateBatch(stockId, { unitCost, expiryDate, batchNo, reason, idempotencyKey }, signal),
+    readBack: correctionReadBack,
+    reload: () => client.refetchQueries({ queryKey: [...stockKeys.all, 'batches'] }, { throwOnError: true }),
+  })
+  const settle = (result: WriteResult<unknown>) => {
+    if (result.kind === 'refused') setOutcome({ tone: 'danger', text: describeError(result.error, OperationFailedText) })
+    if (result.kind === 'changed') setOutcome({ tone: 'danger', text: ChangedText })
+    if (result.kind !== 'confirmed') return
+    setEditing(null)
+    setOutcome({ tone: 'success', text: result.recorded === true ? `${RecordedNoticeText} ${SavedText}` : SavedText })
+  }
+  // Shown in the dialog while it is open, else on the page.
+  const notice = <UnconfirmedNotice write={correction} onRetry={() => void correction.retry().then(settle)} />
   return (
-    <InventoryPageFrame title="Stock Batches" description="Select a product, then review its newest batches and correct permitted history." page={page}>
+    <InventoryPageFrame
+      title="Stock Batches"
+      description="Select a product, then review its newest batches and correct permitted history."
+      page={{ ...page, busy: page.busy || correction.busy, status: outcome ?? page.status, dismiss: () => { setOutcome(null); page.dismiss() } }}
+    >
+      {editing === null && notice}
       <div className="stock-batches">
         <RecordPicker
           label="Products"
@@ -111,12 +142,13 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
         <BatchCorrectionDialog
           batch={editing.batch}
           kind={editing.kind}
-          busy={page.busy}
+          busy={correction.busy}
+          held={correction.body?.stockId === editing.batch.stockId ? correction.body : null}
+          notice={notice}
           onClose={() => { setEditing(null) }}
-          onSave={(correction) => {
-            void page.run({ operation: () => Operations.updateBatch(editing.batch.stockId, correction), success: 'Batch correction saved.' }).then((saved) => {
-              if (saved) setEditing(null)
-            })
+          onSave={(body) => {
+            setOutcome(null)
+            void correction.submit({ ...body, stockId: editing.batch.stockId, productId: Number(productId) }).then(settle)
           }}
         />
       )}

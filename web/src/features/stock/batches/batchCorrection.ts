@@ -45,6 +45,15 @@ export const draftOf = (batch: StockBatch, kind: CorrectionKind): CorrectionDraf
   reason: '',
 })
 
+// The form of a correction already sent.
+export const heldDraft = (held: Correction, kind: CorrectionKind): CorrectionDraft => ({
+  kind,
+  unitCost: String(held.unitCost),
+  expiryDate: held.expiryDate ?? '',
+  batchNo: held.batchNo ?? '',
+  reason: held.reason,
+})
+
 export interface Correction {
   unitCost: number
   expiryDate: string | null

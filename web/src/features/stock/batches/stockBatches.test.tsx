@@ -81,4 +81,53 @@ describe('stock batches', { timeout: 20_000 }, () => {
     expect(data.corrections).toEqual([{ stockId: 501, unitCost: 900, expiryDate: '2027-02-01', batchNo: 'B-17', reason: 'Label misprinted' }])
     await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
   })
+
+  // A correction changes what a batch is worth and the service knows it by no
+  // key: after no answer the batch history is read back before anything goes again.
+  const Recorded = 'No answer came back, but the service holds it. It was recorded. Batch correction saved.'
+  const NotRecorded = 'No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.'
+
+  async function correctCost() {
+    fireEvent.click(await screen.findByRole('option', { name: /Milk 1L/ }))
+    await screen.findByRole('cell', { name: 'Back Store' })
+    fireEvent.click(within(rowOf('Back Store')).getByRole('button', { name: 'Update cost' }))
+    const dialog = await screen.findByRole('dialog', { name: 'Update cost' })
+    fireEvent.change(within(dialog).getByLabelText('Unit cost'), { target: { value: '870' } })
+    fireEvent.change(within(dialog).getByLabelText('Reason'), { target: { value: 'Invoice corrected' } })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Save' }))
+    return dialog
+  }
+  const Corrected = { stockId: 500, unitCost: 870, expiryDate: null, batchNo: null, reason: 'Invoice corrected' }
+
+  it('applied, then cut: read back as recorded, and saved once', async () => {
+    const { data } = show()
+    data.dropReplies.push('PUT /inventory-operations/batches')
+    await correctCost()
+    await screen.findByText(Recorded)
+    await waitFor(() => { expect(screen.queryByRole('dialog')).toBeNull() })
+    expect(data.corrections).toEqual([Corrected])
+  })
+
+  it.each([
+    ['Retry', async () => { fireEvent.click(await screen.findByRole('button', { name: 'Retry' })) }],
+    ['Save pressed again', async (dialog: HTMLElement) => { fireEvent.click(await within(dialog).findByRole('button', { name: 'Save' })) }],
+    [
+      'the dialog closed and opened again',
+      async (dialog: HTMLElement) => {
+        fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
+        fireEvent.click(within(rowOf('Back Store')).getByRole('button', { name: 'Update cost' }))
+        const again = await screen.findByRole('dialog', { name: 'Update cost' })
+        expect(within(again).getByLabelText<HTMLInputElement>('Unit cost').value).toBe('870')
+        fireEvent.click(within(again).getByRole('button', { name: 'Save' }))
+      },
+    ],
+  ])('cut before the service: read back as not recorded, then %s saves it once', async (_step, next) => {
+    const { data } = show()
+    service.use(http.put(at('/inventory-operations/batches/500'), () => HttpResponse.error(), { once: true }))
+    const dialog = await correctCost()
+    await screen.findByText(NotRecorded)
+    await next(dialog)
+    await screen.findByText('Batch correction saved.')
+    expect(data.corrections).toEqual([Corrected])
+  })
 })

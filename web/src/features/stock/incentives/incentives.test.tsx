@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { configure, fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
-import { envelope, type FakeRoute } from '../../../test/fakeRoute.ts'
+import { compressedRows, envelope, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { http, HttpResponse } from 'msw'
 import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
 import { stockSetupData, stockSetupRoutes, type StockSetupData } from '../setup/fakeRoutes.ts'
@@ -13,6 +13,7 @@ configure({ asyncUtilTimeout: 8_000 })
 const lookups: FakeRoute<null>[] = [
   { method: 'GET', path: '/stores', answer: () => envelope([{ id: 1, description: 'Main Store' }]) },
   { method: 'GET', path: '/products', answer: () => envelope({ fields: ['ProductId', 'Code', 'Description'], data: [[101, 'MLK1', 'Milk 1L'], [102, 'BRD', 'Bread loaf']] }) },
+  { method: 'GET', path: '/supplies/suppliers', answer: () => compressedRows([{ SupplierId: 1, UniversalId: null, Name: 'Acme Ltd', Address: '', MobileNo: '', EmailAddress: '', Rep: '' }]) },
   { method: 'GET', path: '/transactor-accounts', answer: () => envelope([{ transactorId: 18, fullName: 'Amaka Obi', isCustomer: true }]) },
 ]
 
@@ -33,7 +34,7 @@ async function fillReceipt(dialog: HTMLElement) {
   await within(dialog).findByRole('option', { name: 'Main Store' })
   fireEvent.change(within(dialog).getByLabelText('Store'), { target: { value: '1' } })
   await within(dialog).findByRole('option', { name: 'Acme Ltd' })
-  fireEvent.change(within(dialog).getByLabelText('Supplier'), { target: { value: '31' } })
+  fireEvent.change(within(dialog).getByLabelText('Supplier'), { target: { value: '1' } })
   await within(dialog).findByRole('option', { name: 'Milk 1L' })
   fireEvent.change(within(dialog).getByLabelText('Product'), { target: { value: '101' } })
   fireEvent.change(within(dialog).getByLabelText('Quantity'), { target: { value: '2.5' } })
@@ -64,7 +65,7 @@ describe('stock incentives and samples', { timeout: 20_000 }, () => {
     await fillReceipt(dialog)
     fireEvent.click(within(dialog).getByRole('button', { name: 'Complete activity' }))
     await screen.findByText('Incentive recorded.')
-    expect(data.incentiveBodies).toMatchObject([{ storeId: 1, transactorId: 31, typeId: 0, sendMode: false, items: [{ productId: 101, quantity: 2.5, unitCost: 900, expiryDate: null }] }])
+    expect(data.incentiveBodies).toMatchObject([{ storeId: 1, transactorId: 1, typeId: 0, sendMode: false, items: [{ productId: 101, quantity: 2.5, unitCost: 900, expiryDate: null }] }])
     expect(typeof data.incentiveBodies[0].idempotencyKey).toBe('string')
     expect(screen.getByRole('cell', { name: 'INC-3' })).toBeTruthy()
   })

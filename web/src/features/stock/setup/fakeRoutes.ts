@@ -18,6 +18,8 @@ export interface StockSetupData {
   recommendations: Record<string, unknown>[]
   reorderRequests: Record<string, unknown>[]
   applied: unknown[]
+  // The reorder settings of each product, as applied.
+  levels: Record<string, { reorderLevel: number; orderQuantity: number }>
   incentives: Record<string, unknown>[]
   incentiveBodies: Record<string, unknown>[]
   failLoads: string[]
@@ -39,9 +41,10 @@ export const stockSetupData = (): StockSetupData => ({
   ],
   locationProducts: { 11: [101] },
   productSaves: [],
+  // The purchase ledger's suppliers (its fake serves their list), named on the incentives recorded.
   suppliers: [
-    { id: 31, name: 'Acme Ltd' },
-    { id: 32, name: 'Bisi Foods' },
+    { id: 1, name: 'Acme Ltd' },
+    { id: 2, name: 'Bisi Foods' },
   ],
   recommendations: [
     { productId: 101, description: 'Milk 1L', code: 'MLK1', dailyConsumption: 2.456, currentReorderLevel: 5, suggestedReorderLevel: 20, currentOrderQuantity: 10, suggestedOrderQuantity: 60, reason: 'Steady sales' },
@@ -49,6 +52,7 @@ export const stockSetupData = (): StockSetupData => ({
   ],
   reorderRequests: [],
   applied: [],
+  levels: {},
   incentives: [
     { no: 'INC-1', enteredOn: '2026-12-01T10:00:00', store: 'Main Store', transactor: 'Acme Ltd', typeId: 0, value: 4500, enteredBy: 'ada' },
     { no: 'SMP-2', enteredOn: '2026-12-03T12:30:00', store: 'Front Shop', transactor: 'Amaka Obi', typeId: 1, value: 1200, enteredBy: 'ada' },
@@ -134,9 +138,10 @@ export const stockSetupRoutes: FakeRoute<StockSetupData>[] = [
     method: 'POST',
     path: '/inventory-operations/reorder-recommendations/apply',
     answer: (data, { body }) => {
-      const items = Array.isArray(body.items) ? body.items : []
-      data.applied.push(...(items as unknown[]))
-      return envelope({ updated: items.length })
+      const items = (Array.isArray(body.items) ? body.items : []) as Record<string, unknown>[]
+      data.applied.push(...items)
+      for (const item of items) data.levels[String(item.productId)] = { reorderLevel: Number(item.suggestedReorderLevel), orderQuantity: Number(item.suggestedOrderQuantity) }
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/reorder-recommendations/apply', envelope({ updated: items.length }))
     },
   },
   { method: 'GET', path: '/inventory-operations/incentives', answer: (data) => failing(data, 'GET /inventory-operations/incentives') ?? envelope(data.incentives) },
@@ -153,5 +158,4 @@ export const stockSetupRoutes: FakeRoute<StockSetupData>[] = [
       return unlessDropped(data.dropReplies, 'POST /inventory-operations/incentives', envelope({ no }))
     },
   },
-  { method: 'GET', path: '/suppliers', answer: (data) => envelope(data.suppliers) },
 ]

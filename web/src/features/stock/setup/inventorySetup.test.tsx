@@ -115,4 +115,16 @@ describe('inventory set-up', { timeout: 20_000 }, () => {
     expect(data.applied).toMatchObject([{ productId: 101, suggestedReorderLevel: 20 }])
     expect(screen.queryByRole('cell', { name: 'Milk 1L' })).toBeNull()
   })
+
+  it('applies reorder levels plain: after no answer it says to check, and applying again sets each level once', async () => {
+    const data = show('reorder-levels')
+    data.dropReplies.push('POST /inventory-operations/reorder-recommendations/apply')
+    fireEvent.click(await screen.findByRole('button', { name: 'Generate recommendations' }))
+    await screen.findByText('Recommendations generated.')
+    fireEvent.click(screen.getByRole('button', { name: 'Apply selected recommendations' }))
+    await screen.findByText('The service did not answer. The current state is shown; check it before trying again.')
+    fireEvent.click(screen.getByRole('button', { name: 'Apply selected recommendations' }))
+    await screen.findByText('2 product settings updated.')
+    expect(data.levels).toEqual({ 101: { reorderLevel: 20, orderQuantity: 60 }, 102: { reorderLevel: 8, orderQuantity: 30 } })
+  })
 })

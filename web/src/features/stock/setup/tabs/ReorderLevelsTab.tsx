@@ -1,7 +1,8 @@
 import { useState } from 'react'
 import { Button } from '../../../../kit/Button.tsx'
 import { useSingleFlight } from '../../../../kit/singleFlight.ts'
-import { InventoryOperationsService as Operations } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { useWrite } from '../../../../shared/attemptKeys/index.ts'
+import { InventoryOperationsService as Operations, InventoryWrites } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { operationRows, type OperationRow } from '../../../../shared/inventoryOperations/operationReplies.ts'
 import { rowIdentity } from '../../../../shared/inventoryOperations/rowRules.ts'
@@ -20,7 +21,7 @@ export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
   const [rows, setRows] = useState<OperationRow[]>([])
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [status, setStatus] = useState<StatusLine | null>(null)
-  const { busy, start } = useSingleFlight()
+  const { busy: generating, start } = useSingleFlight()
   const request = reorderRequest(draft)
   const report = (outcome: Awaited<ReturnType<typeof start>>) => {
     if (outcome.kind === 'done' || outcome.kind === 'done-stale') setStatus({ tone: 'success', text: outcome.message })
@@ -38,24 +39,31 @@ export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
       failure: OperationFailedText,
     }, { quiet: true }).then(report)
   }
-  const apply = () => {
+  // Applying sets the products' reorder settings to the values sent: a second
+  // one does no harm, so it goes plain.
+  const applying = useWrite<{ items: OperationRow[] }, unknown>({
+    endpoint: InventoryWrites.plain,
+    kind: 'reorder-levels',
+    scope: 'inventory-setup',
+    send: (body, signal) => Operations.applyReorderRecommendations(body.items, signal),
+    failure: OperationFailedText,
+  })
+  const busy = generating || applying.busy
+  const apply = async () => {
     const items = rows.filter((row) => selected.has(rowIdentity(row)))
-    void start({
-      run: async () => {
-        await Operations.applyReorderRecommendations(items)
-        setRows([])
-        setSelected(new Set())
-      },
-      success: () => `${String(items.length)} product settings updated.`,
-      failure: OperationFailedText,
-    }, { quiet: true }).then(report)
+    const outcome = await applying.run({ items })
+    if (outcome.kind === 'failed') setStatus({ tone: 'danger', text: outcome.text })
+    if (outcome.kind !== 'done') return
+    setRows([])
+    setSelected(new Set())
+    setStatus({ tone: 'success', text: `${String(items.length)} product settings updated.` })
   }
   return (
     <InventoryPageFrame
       title="Inventory Setup"
       description="Suggested reorder levels and order quantities from past consumption."
       page={{ loading: false, busy, status, dismiss: () => { setStatus(null) }, refresh: generate }}
-      tools={<Button variant="primary" busy={busy} disabled={request === null} onClick={generate}>Generate recommendations</Button>}
+      tools={<Button variant="primary" busy={generating} disabled={request === null || applying.busy} onClick={generate}>Generate recommendations</Button>}
     >
       {tabBar}
       <ReorderForm draft={draft} onChange={setDraft} disabled={busy} />
@@ -77,7 +85,7 @@ export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
             ]}
           />
           <div className="reorder-apply">
-            <Button variant="primary" busy={busy} disabled={selected.size === 0} onClick={apply}>Apply selected recommendations</Button>
+            <Button variant="primary" busy={applying.busy} disabled={selected.size === 0 || generating} onClick={() => void apply()}>Apply selected recommendations</Button>
           </div>
         </>
       )}
