@@ -33,6 +33,7 @@ export function AttendanceGroupsTab() {
     failure: 'Unable to delete an attendance group assigned to staff',
     refusal: 'toast',
     onDone: () => { setDeleting(null) },
+    onRefused: () => { setDeleting(null) },
   })
   const columns: DataColumn<AttendanceGroup>[] = [
     { key: 'description', header: 'Group', sortable: true, render: (row) => <bdi>{row.description}</bdi> },

@@ -18,7 +18,7 @@ const Decisions = {
 const readLoan = async ({ loanId }: { loanId: number }, signal: AbortSignal) => (await LoanService.loans({ signal })).find((loan) => loan.loanId === loanId)
 
 // Approving or rejecting a Pending loan, told in payroll's fixed words.
-export function useLoanDecision(decision: LoanDecision, reload: () => Promise<unknown>, onDone: () => void) {
+export function useLoanDecision(decision: LoanDecision, reload: () => Promise<unknown>, onSettled: () => void) {
   const { endpoint, done, reached } = Decisions[decision]
   return useRecordWrite<{ loanId: number }, unknown>({
     endpoint,
@@ -30,6 +30,7 @@ export function useLoanDecision(decision: LoanDecision, reload: () => Promise<un
     success: done,
     failure: 'Unable to change the loan status',
     refusal: 'fixed',
-    onDone,
+    onDone: onSettled,
+    onRefused: onSettled,
   })
 }

@@ -31,6 +31,7 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
     failure: kind.deleteFailed,
     refusal: 'fixed',
     onDone: () => { setEditing(null) },
+    onRefused: () => { setEditing(null) },
   })
   const columns: DataColumn<MasterRecord>[] = [
     { key: 'code', header: 'Code', sortable: true, render: (row) => <bdi>{row.code}</bdi> },
