@@ -8,6 +8,7 @@ import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostRepli
 import { ToastList } from '../../test/ToastList.tsx'
 import { AttendanceScreen } from './AttendanceScreen.tsx'
 import { attendanceData, attendanceRoutes, type AttendanceData } from './fakeRoutes.ts'
+import { AttendanceGroupsTab } from './groups/AttendanceGroupsTab.tsx'
 
 serveFakeService()
 
@@ -23,6 +24,7 @@ function show(path: string, roles: readonly number[], data: AttendanceData = att
       <MemoryRouter initialEntries={[path]}>
         <Routes>
           <Route path="/operations/attendance/*" element={<AttendanceScreen hasRole={(role) => roles.includes(role)} Exemptions={() => <p>Exemptions</p>} />} />
+          <Route path="/administrative/payroll/manage/attendance-groups" element={<AttendanceGroupsTab />} />
           <Route path="*" element={<p>Elsewhere</p>} />
         </Routes>
         <Where />
@@ -93,9 +95,56 @@ describe('the attendance page', { timeout: 20_000 }, () => {
     expect(data.shifts['1'].assignments).toHaveLength(1)
   })
 
-  // Known to the service by no key, an import and a save of shifts are read
-  // back after a lost reply before anything goes again.
-  const Writes: (LostReplyCase<AttendanceData> & { path: string; roles: number[] })[] = [
+  // Known to the service by no key, these writes are read back after a lost
+  // reply before anything goes again.
+  const Groups = '/administrative/payroll/manage/attendance-groups'
+  const Writes: (LostReplyCase<AttendanceData> & { path: string; roles: number[]; data?: () => AttendanceData })[] = [
+    {
+      name: 'a new attendance group',
+      path: Groups,
+      roles: [],
+      route: 'POST /human-resources/attendance-groups',
+      act: async () => {
+        fireEvent.click(await screen.findByRole('button', { name: 'Add attendance group' }))
+        fireEvent.change(screen.getByLabelText('Group'), { target: { value: ' Night crew ' } })
+        fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+      },
+      done: 'Attendance group saved',
+      once: (data) => data.groups.map((group) => `${group.description}: ${String(group.schedules.length)}`),
+      expected: ['Head office: 5', 'Warehouse: 10', 'Night crew: 7'],
+    },
+    {
+      name: 'an edited attendance group',
+      path: Groups,
+      roles: [],
+      route: 'PUT /human-resources/attendance-groups/:id',
+      act: async () => {
+        fireEvent.click(await screen.findByRole('button', { name: /^Edit .*Warehouse/ }))
+        fireEvent.change(screen.getByLabelText('Minutes of grace'), { target: { value: '15' } })
+        fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+      },
+      done: 'Attendance group saved',
+      once: (data) => data.groups.map((group) => group.minutesOfGrace),
+      expected: [5, 15],
+    },
+    {
+      name: 'a deleted attendance group',
+      path: Groups,
+      roles: [],
+      data: () => {
+        const data = attendanceData()
+        data.staff = data.staff.filter((member) => member.groupId === 1)
+        return data
+      },
+      route: 'DELETE /human-resources/attendance-groups/:id',
+      act: async () => {
+        fireEvent.click(await screen.findByRole('button', { name: /^Delete .*Warehouse/ }))
+        fireEvent.click(screen.getAllByRole('button', { name: 'Delete' }).at(-1) as HTMLElement)
+      },
+      done: 'Attendance group deleted',
+      once: (data) => data.groups.map((group) => group.description),
+      expected: ['Head office'],
+    },
     {
       name: 'an import of device logs',
       path: '/operations/attendance/manage',
@@ -127,5 +176,5 @@ describe('the attendance page', { timeout: 20_000 }, () => {
     },
   ]
 
-  itReadsBackLostReplies(Writes, ({ path, roles, route }, cut) => show(path, roles, attendanceData(), cutOnce(attendanceRoutes, route, cut)))
+  itReadsBackLostReplies(Writes, ({ path, roles, route, data = attendanceData }, cut) => show(path, roles, data(), cutOnce(attendanceRoutes, route, cut)))
 })

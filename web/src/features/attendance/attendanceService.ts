@@ -61,11 +61,13 @@ const freeDayHistory = read((staffId: number) => `free-days/${String(staffId)}`,
 const grantFreeDays = write('POST', 'free-days', GrantReply)
 
 // The writes as their endpoints declare them, for `useWrite`.
-export const AttendanceWrites = { importLogs, saveShifts, grantFreeDays } as const
+export const AttendanceWrites = { saveGroup, deleteGroup, importLogs, saveShifts, grantFreeDays } as const
 
 export const AttendanceService = {
-  groups: () => groups(),
-  saveGroup: (groupId: number | null, body: GroupBody) => saveGroup(groupId, body),
+  // Read as a query (given its signal) and to read a group's save back.
+  groups: (context?: { signal?: AbortSignal }) => groups({ signal: context?.signal }),
+  // Sent only through the write road, which adds its key to the body.
+  saveGroup,
   deleteGroup,
   staff: () => staff(),
   days: (filter: AttendanceFilter) => days({ params: filter }),

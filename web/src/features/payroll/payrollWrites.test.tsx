@@ -11,6 +11,8 @@ import { PayrollStaffTab } from './enrolment/PayrollStaffTab.tsx'
 import { payrollData, payrollRoutes, type PayrollData } from './fakeRoutes.ts'
 import { AdjustmentsTab, ExemptionsTab } from './inputs/PayrollInputsTab.tsx'
 import { LoansScreen } from './loans/LoansScreen.tsx'
+import { MastersTab } from './masters/MastersTab.tsx'
+import { PayrollBanks, PensionManagers } from './masters/payrollMasters.ts'
 import { RunDetails } from './runs/RunDetails.tsx'
 
 serveFakeService()
@@ -39,6 +41,12 @@ function withPendingRun(): PayrollData {
     status: 0,
     wages: [{ wageId: 51, staff: 'Ann Okafor', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', items: [{ itemId: 511, remarks: 'Basic salary', credit: 150000, debit: 0, canBeIgnored: false }, { itemId: 512, remarks: 'Lateness', credit: 0, debit: 2000, canBeIgnored: true }] }],
   })
+  return data
+}
+
+function withPendingLoan(): PayrollData {
+  const data = payrollData()
+  data.loans.push({ loanId: 9, staffId: 11, staff: 'Ann Okafor', amount: 50000, installment: 5000, amountPaid: 0, valueDate: '2026-12-01', startDate: '2027-01-01', status: 0 })
   return data
 }
 
@@ -140,6 +148,74 @@ const Writes: (LostReplyCase<PayrollData> & { data: () => PayrollData; view: Rea
     done: 'Payroll input deleted',
     once: (data) => data.exemptions.map((row) => row.id),
     expected: [7],
+  },
+  {
+    name: 'a new payroll bank',
+    route: 'POST /human-resources/payroll/banks',
+    data: payrollData,
+    view: <MastersTab kind={PayrollBanks} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Add bank' }))
+      fireEvent.change(screen.getByLabelText('Code'), { target: { value: 'LGB' } })
+      fireEvent.change(screen.getByLabelText('Name'), { target: { value: 'Lagoon Bank' } })
+      fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    },
+    done: 'Payroll bank saved',
+    once: (data) => data.banks.map((bank) => bank.name),
+    expected: ['Harbour Bank', 'Marina Trust', 'Lagoon Bank'],
+  },
+  {
+    name: 'an edited pension manager',
+    route: 'PUT /human-resources/payroll/pension-managers/:id',
+    data: payrollData,
+    view: <MastersTab kind={PensionManagers} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: /^Edit .*Keel Pensions/ }))
+      fireEvent.change(screen.getByLabelText('Name'), { target: { value: 'Keel Pension Fund' } })
+      fireEvent.click(screen.getByRole('button', { name: 'Save' }))
+    },
+    done: 'Pension manager saved',
+    once: (data) => data.pensionManagers.map((manager) => manager.name),
+    expected: ['Keel Pension Fund'],
+  },
+  {
+    name: 'a deleted payroll bank',
+    route: 'DELETE /human-resources/payroll/banks/:id',
+    data: payrollData,
+    view: <MastersTab kind={PayrollBanks} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: /^Delete .*Marina Trust/ }))
+      fireEvent.click(lastButton('Delete'))
+    },
+    done: 'Payroll bank deleted',
+    once: (data) => data.banks.map((bank) => bank.code),
+    expected: ['HRB'],
+  },
+  {
+    name: 'an approved staff loan',
+    route: 'POST /human-resources/payroll/loans/:id/approve',
+    data: withPendingLoan,
+    view: <LoansScreen hasRole={() => true} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Approve' }))
+      fireEvent.click(lastButton('Approve'))
+    },
+    done: 'Loan approved',
+    once: (data) => data.loans.map((loan) => loan.status),
+    expected: [1],
+  },
+  {
+    name: 'a rejected staff loan',
+    route: 'POST /human-resources/payroll/loans/:id/reject',
+    data: withPendingLoan,
+    view: <LoansScreen hasRole={() => true} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'Reject' }))
+      fireEvent.click(lastButton('Reject'))
+    },
+    done: 'Loan rejected',
+    once: (data) => data.loans,
+    expected: [],
   },
 ]
 

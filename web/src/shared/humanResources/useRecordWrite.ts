@@ -13,6 +13,8 @@ export interface RecordWriteOptions<Body extends object, Result> extends WriteOp
   refusal?: 'toast' | 'fixed'
   // The write is confirmed: the dialog closes, the row moves on.
   onDone?: () => void
+  // The write is refused: a confirmation whose refusal is a toast closes with it.
+  onRefused?: () => void
 }
 
 export interface RecordWrite<Body, Result> {
@@ -41,6 +43,7 @@ export function useRecordWrite<Body extends object, Result>(options: RecordWrite
       const text = options.refusal === 'fixed' ? options.failure : describeError(result.error, options.failure)
       if (options.refusal === undefined) setError(text)
       else showToast(text, 'error')
+      options.onRefused?.()
     }
   }
   return {

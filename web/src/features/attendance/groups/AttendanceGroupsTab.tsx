@@ -3,12 +3,14 @@ import { useQueryClient } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import type { AttendanceGroup } from '../attendanceReaders.ts'
 import { useAttendanceGroups } from '../attendanceQueries.ts'
-import { AttendanceService } from '../attendanceService.ts'
+import { AttendanceService, AttendanceWrites } from '../attendanceService.ts'
 import { attendanceGroupKeys } from '../queryKeys.ts'
 import { GroupDialog } from './GroupDialog.tsx'
+import { groupReadBacks } from './groupReadBacks.ts'
 import { graceText, shiftsText, sortedGroups, weekendText } from './groupRules.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 import '../attendance.css'
@@ -17,19 +19,22 @@ import '../attendance.css'
 export function AttendanceGroupsTab() {
   const client = useQueryClient()
   const groups = useAttendanceGroups()
-  const flight = useSingleFlight()
   const [ascending, setAscending] = useState(true)
   const [editing, setEditing] = useState<AttendanceGroup | 'new' | null>(null)
   const [deleting, setDeleting] = useState<AttendanceGroup | null>(null)
-  const remove = async (group: AttendanceGroup): Promise<void> => {
-    const outcome = await flight.start({
-      run: () => AttendanceService.deleteGroup(group.groupId),
-      reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
-      success: () => 'Attendance group deleted',
-      failure: 'Unable to delete an attendance group assigned to staff',
-    })
-    if (outcome.kind !== 'ignored') setDeleting(null)
-  }
+  const removal = useRecordWrite<{ id: number }, unknown>({
+    endpoint: AttendanceWrites.deleteGroup,
+    kind: 'attendance-group-removal',
+    scope: 'attendance-groups',
+    send: ({ id }, signal) => AttendanceService.deleteGroup(id, signal),
+    readBack: groupReadBacks.remove,
+    reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
+    success: 'Attendance group deleted',
+    failure: 'Unable to delete an attendance group assigned to staff',
+    refusal: 'toast',
+    onDone: () => { setDeleting(null) },
+    onRefused: () => { setDeleting(null) },
+  })
   const columns: DataColumn<AttendanceGroup>[] = [
     { key: 'description', header: 'Group', sortable: true, render: (row) => <bdi>{row.description}</bdi> },
     { key: 'grace', header: 'Grace', render: graceText },
@@ -68,13 +73,15 @@ export function AttendanceGroupsTab() {
       {editing !== null && <GroupDialog group={editing === 'new' ? null : editing} onClose={() => { setEditing(null) }} />}
       <ConfirmDialog
         open={deleting !== null}
-        onClose={() => { setDeleting(null) }}
-        onConfirm={() => { if (deleting) void remove(deleting) }}
+        onClose={() => { removal.close(() => { setDeleting(null) }) }}
+        onConfirm={() => { if (deleting) void removal.submit({ id: deleting.groupId }) }}
         title="Delete attendance group?"
         message={`${isolatedText(deleting?.description ?? '')} will be permanently deleted. Groups assigned to staff cannot be deleted.`}
         confirmLabel="Delete"
-        loading={flight.busy}
-      />
+        loading={removal.write.busy}
+      >
+        <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
+      </ConfirmDialog>
     </DataPage>
   )
 }

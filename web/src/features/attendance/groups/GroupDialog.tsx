@@ -2,11 +2,14 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import type { RecordSave } from '../../../shared/humanResources/heldReadBack.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import type { AttendanceGroup } from '../attendanceReaders.ts'
 import { WorkingShifts } from '../attendanceRules.ts'
-import { AttendanceService } from '../attendanceService.ts'
+import { AttendanceService, AttendanceWrites, type GroupBody } from '../attendanceService.ts'
 import { attendanceGroupKeys } from '../queryKeys.ts'
-import { useDialogSave } from '../useDialogSave.ts'
+import { groupReadBacks } from './groupReadBacks.ts'
 import { GraceChoices, groupBody, groupForm, WeekendChoices, type GroupForm } from './groupRules.ts'
 import { GroupTimesTable } from './GroupTimesTable.tsx'
 
@@ -24,33 +27,41 @@ function NumberChoice({ label, value, choices, suffix = '', disabled, onChange }
   )
 }
 
-// Creates or edits a group and its weekly timetable.
+// Creates or edits a group and its weekly timetable. A save sent without an
+// answer stays held, shown as it was sent, until it is confirmed.
 export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null; onClose: () => void }) {
   const client = useQueryClient()
-  const { busy, error, setError, save } = useDialogSave(onClose)
-  const [form, setForm] = useState<GroupForm>(() => groupForm(group))
+  const id = group?.groupId ?? null
+  const saved = useRecordWrite<RecordSave<GroupBody>, unknown>({
+    endpoint: AttendanceWrites.saveGroup,
+    kind: 'attendance-group',
+    scope: id === null ? 'new' : String(id),
+    send: ({ id: groupId, fields, ...key }, signal) => AttendanceService.saveGroup(groupId, { ...fields, ...key }, signal),
+    readBack: groupReadBacks.save,
+    reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
+    success: 'Attendance group saved',
+    failure: 'Unable to save the attendance group',
+    onDone: onClose,
+  })
+  const held = saved.write.body
+  const [form, setForm] = useState<GroupForm>(() => groupForm(held === null ? group : { ...held.fields, groupId: id ?? 0 }))
+  const [problem, setProblem] = useState<string | null>(null)
+  const busy = saved.write.locked
   const set = (patch: Partial<GroupForm>): void => {
-    setError(null)
+    setProblem(null)
     setForm((current) => ({ ...current, ...patch }))
   }
   const toggle = (shift: number, on: boolean): void => {
     set({ shifts: on ? [...form.shifts, shift].sort((a, b) => a - b) : form.shifts.filter((entry) => entry !== shift) })
   }
-  const submit = async (): Promise<void> => {
+  const submit = (): void => {
     const built = groupBody(form)
-    if ('problem' in built) {
-      setError(built.problem)
-      return
-    }
-    await save({
-      run: () => AttendanceService.saveGroup(group?.groupId ?? null, built.body),
-      reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
-      success: () => 'Attendance group saved',
-      failure: 'Unable to save the attendance group',
-    })
+    setProblem('problem' in built ? built.problem : null)
+    if ('body' in built) void saved.submit({ id, fields: built.body })
   }
   return (
-    <FormDialog open width="xl" title={group === null ? 'Add attendance group' : 'Edit attendance group'} onClose={onClose} onSubmit={() => void submit()} busy={busy} error={error}>
+    <FormDialog open width="xl" title={group === null ? 'Add attendance group' : 'Edit attendance group'} onClose={() => { saved.close(onClose) }} onSubmit={submit} busy={saved.write.busy} error={problem ?? saved.error}>
+      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
       <div className="attendance-filters">
         <TextField label="Group" value={form.description} maxLength={50} disabled={busy} onChange={(event) => { set({ description: event.target.value }) }} />
         <NumberChoice label="Minutes of grace" value={form.minutesOfGrace} choices={GraceChoices} suffix=" min" disabled={busy} onChange={(minutesOfGrace) => { set({ minutesOfGrace }) }} />

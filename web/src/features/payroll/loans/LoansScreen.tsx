@@ -5,21 +5,21 @@ import { Badge, type Tone } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
 import { staffLoanKeys } from '../queryKeys.ts'
 import { DisburseLoanDialog } from './DisburseLoanDialog.tsx'
 import { loanActions, LoanRoles, loanStatusText, type LoanAction } from './loanRules.ts'
 import { LoanService, type StaffLoan } from './loanService.ts'
 import { NewLoanDialog } from './NewLoanDialog.tsx'
+import { useLoanDecision } from './useLoanDecision.ts'
 import '../payroll.css'
 
 const Tones: Partial<Record<number, Tone>> = { 0: 'warning', 1: 'info', 2: 'success' }
-const ActionWords: Record<LoanAction, { label: string; title: string; done: string }> = {
-  approve: { label: 'Approve', title: 'Approve staff loan?', done: 'Loan approved' },
-  reject: { label: 'Reject', title: 'Reject staff loan?', done: 'Loan rejected' },
-  disburse: { label: 'Confirm disbursement', title: 'Confirm staff loan?', done: 'Loan disbursed' },
+const ActionWords: Record<LoanAction, { label: string; title: string }> = {
+  approve: { label: 'Approve', title: 'Approve staff loan?' },
+  reject: { label: 'Reject', title: 'Reject staff loan?' },
+  disburse: { label: 'Confirm disbursement', title: 'Confirm staff loan?' },
 }
 
 type Open = { kind: 'new' } | { kind: LoanAction; loan: StaffLoan } | null
@@ -28,14 +28,10 @@ type Open = { kind: 'new' } | { kind: LoanAction; loan: StaffLoan } | null
 export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
   const loans = useQuery({ queryKey: staffLoanKeys.lists(), queryFn: LoanService.loans })
   const { formatCurrency } = useSettings()
-  const flight = useSingleFlight()
   const [open, setOpen] = useState<Open>(null)
   const reload = () => loans.refetch()
-  const decide = async (action: 'approve' | 'reject', loan: StaffLoan): Promise<void> => {
-    const outcome = await flight.start({ run: () => LoanService[action](loan.loanId), reload, success: () => ActionWords[action].done, failure: 'Unable to change the loan status' }, { quiet: true })
-    reportWithFixedFailure(outcome, 'Unable to change the loan status')
-    if (outcome.kind !== 'ignored') setOpen(null)
-  }
+  const decisions = { approve: useLoanDecision('approve', reload, () => { setOpen(null) }), reject: useLoanDecision('reject', reload, () => { setOpen(null) }) }
+  const deciding = open?.kind === 'approve' || open?.kind === 'reject' ? { ...open, decision: decisions[open.kind] } : null
   const columns: DataColumn<StaffLoan>[] = [
     { key: 'valueDate', header: 'Value date', render: (row) => dayText(row.valueDate) },
     { key: 'staff', header: 'Staff', render: (row) => <bdi>{row.staff}</bdi> },
@@ -69,17 +65,19 @@ export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean })
         emptyTitle="No staff loans"
       />
       {open?.kind === 'new' && <NewLoanDialog reload={reload} onClose={() => { setOpen(null) }} />}
-      {(open?.kind === 'approve' || open?.kind === 'reject') && (
+      {deciding && (
         <ConfirmDialog
           open
-          variant={open.kind === 'reject' ? 'danger' : 'primary'}
-          title={ActionWords[open.kind].title}
-          message={`${open.loan.staff}: ${formatCurrency(open.loan.amount)}.`}
-          confirmLabel={ActionWords[open.kind].label}
-          loading={flight.busy}
-          onConfirm={() => void decide(open.kind as 'approve' | 'reject', open.loan)}
-          onClose={() => { setOpen(null) }}
-        />
+          variant={deciding.kind === 'reject' ? 'danger' : 'primary'}
+          title={ActionWords[deciding.kind].title}
+          message={`${deciding.loan.staff}: ${formatCurrency(deciding.loan.amount)}.`}
+          confirmLabel={ActionWords[deciding.kind].label}
+          loading={deciding.decision.write.busy}
+          onConfirm={() => void deciding.decision.submit({ loanId: deciding.loan.loanId })}
+          onClose={() => { deciding.decision.close(() => { setOpen(null) }) }}
+        >
+          <UnconfirmedNotice write={deciding.decision.write} onRetry={deciding.decision.retry} />
+        </ConfirmDialog>
       )}
       {open?.kind === 'disburse' && (
         <DisburseLoanDialog

@@ -30,13 +30,15 @@ const reject = write('POST', loanPath('reject'), Acknowledged)
 const disburse = write('POST', loanPath('disburse'), Acknowledged)
 
 // The writes as their endpoints declare them, for `useWrite`.
-export const LoanWrites = { create, disburse } as const
+export const LoanWrites = { create, approve, reject, disburse } as const
 
 export const LoanService = {
-  loans: () => loans(),
+  // Read as a query (given its signal) and to read a write back.
+  loans: (context?: { signal?: AbortSignal }) => loans({ signal: context?.signal }),
   create: (request: LoanRequest) => create({ body: request }),
-  approve: (loanId: number) => approve({ params: loanId, body: {} }),
-  reject: (loanId: number) => reject({ params: loanId, body: {} }),
+  // Sent only through the write road, which adds its key to the body.
+  approve: (loanId: number, body: object, signal: AbortSignal) => approve({ params: loanId, body, signal }),
+  reject: (loanId: number, body: object, signal: AbortSignal) => reject({ params: loanId, body, signal }),
   // Moves money: sent only through the keyed write, which adds its key.
   disburse: (loanId: number, body: object, signal: AbortSignal) => disburse({ params: loanId, body, signal }),
 } as const

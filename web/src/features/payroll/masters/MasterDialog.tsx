@@ -1,32 +1,43 @@
 import { useState } from 'react'
 import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
-import { CodeLimit, masterBody, MasterService, NameLimit, type MasterKind, type MasterRecord } from './payrollMasters.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import type { RecordSave } from '../../../shared/humanResources/heldReadBack.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { CodeLimit, masterBody, MasterService, masterWrites, NameLimit, type MasterFields, type MasterKind, type MasterRecord } from './payrollMasters.ts'
 
-// Adds or edits one payroll bank or pension manager: its code and name.
+// Adds or edits one payroll bank or pension manager: its code and name. A save
+// sent without an answer stays held, shown as it was sent, until it is confirmed.
 export function MasterDialog({ kind, editing, reload, onClose }: { kind: MasterKind; editing: MasterRecord | null; reload: () => Promise<unknown>; onClose: () => void }) {
-  const flight = useSingleFlight()
-  const [code, setCode] = useState(editing?.code ?? '')
-  const [name, setName] = useState(editing?.name ?? '')
+  const id = editing?.id ?? null
+  const saved = useRecordWrite<RecordSave<MasterFields>, unknown>({
+    endpoint: masterWrites(kind).save,
+    kind: `payroll-${kind.key}`,
+    scope: id === null ? 'new' : String(id),
+    send: ({ id: recordId, fields, ...key }, signal) => MasterService.save(kind, recordId, { ...fields, ...key }, signal),
+    readBack: masterWrites(kind).saved,
+    reload,
+    success: kind.saved,
+    failure: kind.saveFailed,
+    refusal: 'fixed',
+    onDone: onClose,
+  })
+  const held = saved.write.body?.fields
+  const [code, setCode] = useState(held?.code ?? editing?.code ?? '')
+  const [name, setName] = useState(held?.name ?? editing?.name ?? '')
   const [problem, setProblem] = useState<string | null>(null)
-  const save = async (): Promise<void> => {
+  const locked = saved.write.locked
+  const save = (): void => {
     const checked = masterBody(code, name)
-    if ('problem' in checked) {
-      setProblem(checked.problem)
-      return
-    }
-    setProblem(null)
-    const outcome = await flight.start({ run: () => MasterService.save(kind, editing?.id ?? null, checked.body), reload, success: () => kind.saved, failure: kind.saveFailed }, { quiet: true })
-    reportWithFixedFailure(outcome, kind.saveFailed)
-    if (outcome.kind === 'done' || outcome.kind === 'done-stale') onClose()
+    setProblem('problem' in checked ? checked.problem : null)
+    if ('body' in checked) void saved.submit({ id, fields: checked.body })
   }
   const verb = editing ? 'Edit' : 'Add'
   return (
-    <FormDialog open onClose={onClose} title={`${verb} ${kind.noun}`} onSubmit={() => void save()} busy={flight.busy} error={problem}>
-      <TextField label="Code" value={code} maxLength={CodeLimit} onChange={(event) => { setCode(event.target.value) }} />
-      <TextField label="Name" value={name} maxLength={NameLimit} onChange={(event) => { setName(event.target.value) }} />
+    <FormDialog open onClose={() => { saved.close(onClose) }} title={`${verb} ${kind.noun}`} onSubmit={save} busy={saved.write.busy} error={problem}>
+      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
+      <TextField label="Code" value={code} maxLength={CodeLimit} disabled={locked} onChange={(event) => { setCode(event.target.value) }} />
+      <TextField label="Name" value={name} maxLength={NameLimit} disabled={locked} onChange={(event) => { setName(event.target.value) }} />
     </FormDialog>
   )
 }

@@ -3,11 +3,11 @@ import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { useSingleFlight } from '../../../kit/singleFlight.ts'
-import { reportWithFixedFailure } from '../fixedFailure.ts'
+import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
 import { MasterDialog } from './MasterDialog.tsx'
-import { byCode, MasterService, type MasterKind, type MasterRecord } from './payrollMasters.ts'
+import { byCode, MasterService, masterWrites, type MasterKind, type MasterRecord } from './payrollMasters.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const KeysOf = { banks: payrollBankKeys, 'pension-managers': pensionManagerKeys } as const
@@ -17,15 +17,22 @@ type Editing = { kind: 'edit'; record: MasterRecord | null } | { kind: 'delete';
 // The list of payroll banks or pension managers, sorted by code.
 export function MastersTab({ kind }: { kind: MasterKind }) {
   const list = useQuery({ queryKey: KeysOf[kind.key].lists(), queryFn: () => MasterService.list(kind) })
-  const flight = useSingleFlight()
   const [descending, setDescending] = useState(false)
   const [editing, setEditing] = useState<Editing>(null)
   const reload = () => list.refetch()
-  const remove = async (record: MasterRecord): Promise<void> => {
-    const outcome = await flight.start({ run: () => MasterService.remove(kind, record.id), reload, success: () => kind.deleted, failure: kind.deleteFailed }, { quiet: true })
-    reportWithFixedFailure(outcome, kind.deleteFailed)
-    if (outcome.kind !== 'ignored') setEditing(null)
-  }
+  const removal = useRecordWrite<{ id: number }, unknown>({
+    endpoint: masterWrites(kind).remove,
+    kind: `payroll-${kind.key}-removal`,
+    scope: kind.key,
+    send: ({ id }, signal) => MasterService.remove(kind, id, signal),
+    readBack: masterWrites(kind).removed,
+    reload,
+    success: kind.deleted,
+    failure: kind.deleteFailed,
+    refusal: 'fixed',
+    onDone: () => { setEditing(null) },
+    onRefused: () => { setEditing(null) },
+  })
   const columns: DataColumn<MasterRecord>[] = [
     { key: 'code', header: 'Code', sortable: true, render: (row) => <bdi>{row.code}</bdi> },
     { key: 'name', header: 'Name', render: (row) => <bdi>{row.name}</bdi> },
@@ -66,10 +73,12 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
           title={kind.deleteTitle}
           message={`${isolatedText(editing.record.name)} will be permanently deleted. Records assigned to payroll staff cannot be deleted.`}
           confirmLabel="Delete"
-          loading={flight.busy}
-          onConfirm={() => void remove(editing.record)}
-          onClose={() => { setEditing(null) }}
-        />
+          loading={removal.write.busy}
+          onConfirm={() => void removal.submit({ id: editing.record.id })}
+          onClose={() => { removal.close(() => { setEditing(null) }) }}
+        >
+          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
+        </ConfirmDialog>
       )}
     </DataPage>
   )

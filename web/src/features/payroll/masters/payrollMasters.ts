@@ -1,5 +1,6 @@
 import { z } from 'zod'
 import { record } from '../../../platform/api/memberNames.ts'
+import { removedReadBack, savedReadBack } from '../../../shared/humanResources/heldReadBack.ts'
 import { humanResourcesRead, humanResourcesRemove, humanResourcesSave } from '../../../shared/humanResources/humanResourcesService.ts'
 
 // Payroll banks and pension managers: the same code-and-name record under
@@ -71,8 +72,13 @@ export function byCode(rows: readonly MasterRecord[], descending = false): Maste
   return [...rows].sort((a, b) => sign * collator.compare(a.code, b.code))
 }
 
+export interface MasterFields {
+  code: string
+  name: string
+}
+
 // What a save sends, or the first thing wrong with it.
-export function masterBody(code: string, name: string): { body: { code: string; name: string } } | { problem: string } {
+export function masterBody(code: string, name: string): { body: MasterFields } | { problem: string } {
   const body = { code: code.trim(), name: name.trim() }
   if (body.code === '') return { problem: 'Enter a code.' }
   if (body.code.length > CodeLimit) return { problem: `A code has at most ${String(CodeLimit)} characters.` }
@@ -81,11 +87,27 @@ export function masterBody(code: string, name: string): { body: { code: string; 
   return { body }
 }
 
-const operationsOf = (kind: MasterKind) => ({ list: humanResourcesRead(kind.path, readerOf(kind)), save: humanResourcesSave(kind.path), remove: humanResourcesRemove(kind.path) })
+// The service knows no save or removal of either by a key: after no answer the list is read again.
+function operationsOf(kind: MasterKind) {
+  const read = humanResourcesRead(kind.path, readerOf(kind))
+  const list = (signal?: AbortSignal) => read({ signal })
+  const where = `the ${kind.title.toLowerCase()}`
+  return {
+    list,
+    save: humanResourcesSave(kind.path),
+    remove: humanResourcesRemove(kind.path),
+    saved: savedReadBack(list, (row: MasterRecord) => row.id, (row, fields: MasterFields) => row.code === fields.code && row.name === fields.name, where),
+    removed: removedReadBack(list, (row: MasterRecord) => row.id, where),
+  }
+}
 const Operations = { banks: operationsOf(PayrollBanks), 'pension-managers': operationsOf(PensionManagers) }
+
+// A kind's save and removal as their endpoints declare them, for `useWrite`, and how each is read back.
+export const masterWrites = (kind: MasterKind) => Operations[kind.key]
 
 export const MasterService = {
   list: (kind: MasterKind) => Operations[kind.key].list(),
-  save: (kind: MasterKind, id: number | null, body: { code: string; name: string }) => Operations[kind.key].save(id, body),
-  remove: (kind: MasterKind, id: number) => Operations[kind.key].remove(id),
+  // Sent only through the write road, which adds its key to the body.
+  save: (kind: MasterKind, id: number | null, body: MasterFields, signal?: AbortSignal) => Operations[kind.key].save(id, body, signal),
+  remove: (kind: MasterKind, id: number, signal?: AbortSignal) => Operations[kind.key].remove(id, signal),
 } as const
