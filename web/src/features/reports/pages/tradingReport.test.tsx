@@ -1,0 +1,71 @@
+import { afterEach, describe, expect, it } from 'vitest'
+import { fireEvent, render, screen } from '@testing-library/react'
+import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
+import { http, HttpResponse } from 'msw'
+import { AuthContext, type AuthContextValue } from '../../../platform/auth/useAuth.ts'
+import { SettingsContext, type SettingsContextValue } from '../../../platform/settings/useSettings.ts'
+import { at, fakeRoutes, service, serveFakeService } from '../../../test/service.ts'
+import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
+import { TradingReport } from './TradingReport.tsx'
+import { SalesConfig, TransactionsConfig, type TradingConfig } from './tradingConfig.ts'
+
+serveFakeService()
+
+const settings = { apiSettings: { config: {} }, config: {}, settings: {}, formatCurrency: (amount: number) => `₦${amount.toFixed(2)}` } as unknown as SettingsContextValue
+const admin = { user: { userStoreId: 0 }, hasRole: () => true, isAdmin: () => true } as unknown as AuthContextValue
+
+function show(config: TradingConfig) {
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <AuthContext.Provider value={admin}>
+        <SettingsContext.Provider value={settings}>
+          <TradingReport config={config} />
+        </SettingsContext.Provider>
+      </AuthContext.Provider>
+    </QueryClientProvider>,
+  )
+}
+
+// Five detail rows served two to a page: three pages, as a report past one complete page comes.
+const detailRow = (index: number) => ({ journalId: 5000 + index, receiptNo: `R-${String(7000 + index)}`, totalAmount: 100, quantity: 1, net: 100 })
+const twoToAPage = ({ request }: { request: Request }) => {
+  const start = Number(new URL(request.url).searchParams.get('cursor') ?? '0')
+  const items = [0, 1, 2, 3, 4].slice(start, start + 2).map(detailRow)
+  const more = start + 2 < 5
+  return HttpResponse.json({ success: true, data: { items, hasMore: more, nextCursor: more ? String(start + 2) : null, totalCount: 5 } })
+}
+
+describe('the analyst of a trading report', () => {
+  afterEach(() => {
+    service.events.removeAllListeners()
+  })
+
+  it.each([
+    { config: TransactionsConfig, details: '/reports/transaction-details', chat: '/ai/chat/transactions', transactions: true },
+    { config: SalesConfig, details: '/reports/sales-details', chat: '/ai/chat', transactions: false },
+  ])('$config.kind: is sent every loaded detail row and their count when the details come in several pages', async ({ config, details, chat, transactions }) => {
+    const asked: Record<string, unknown>[] = []
+    service.use(
+      http.get(at(details), twoToAPage),
+      http.post(at(chat), async ({ request }) => {
+        asked.push((await request.json()) as Record<string, unknown>)
+        return HttpResponse.json({ success: true, data: { reply: 'Seen.', summary: null } })
+      }),
+      fakeRoutes(reportRoutes, reportFakeData()),
+    )
+    show(config)
+    fireEvent.click(await screen.findByRole('tab', { name: 'Details' }))
+    await screen.findByText('R-7004')
+    fireEvent.click(screen.getByRole('button', { name: 'Analyze with AI' }))
+    const input = screen.getByPlaceholderText('Ask AI...')
+    fireEvent.change(input, { target: { value: 'What sold?' } })
+    fireEvent.keyDown(input, { key: 'Enter' })
+    await screen.findByText('Seen.')
+    const receipts = ['R-7000', 'R-7001', 'R-7002', 'R-7003', 'R-7004']
+    const context = asked[0].pageContext as { rows: { receiptNo: string }[]; metadata: { rowCount: number } }
+    expect(context.rows.map((row) => row.receiptNo)).toEqual(receipts)
+    expect(context.metadata.rowCount).toBe(5)
+    // The transactions call carries the rows once more beside the context.
+    expect((asked[0].transactions as { receiptNo: string }[] | undefined)?.map((row) => row.receiptNo)).toEqual(transactions ? receipts : undefined)
+  })
+})
