@@ -8,7 +8,7 @@ import { askAnalyst, generalChat, type ReportPageContext } from '../ai/aiChat.ts
 import { journalIdsOf, journalItems } from '../ai/journalItems.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
-import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
+import { datedCsvName, downloadCsv } from '../../../platform/export/csv.ts'
 import { canViewSalesMargin, marginFiltered } from '../services/marginVisibility.ts'
 import { CompletePageSize } from '../services/loadAllPages.ts'
 import { ReportsClient } from '../services/reportClients.ts'
@@ -124,6 +124,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   }
   const detailParams = { ...sentPeriod(period), groupBy, ...sentChoices, filterField: drill === null ? null : groupBy, filterValue: drill }
   const failureText = `Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`
+  const detailFilter = choices.paymentTypes.length > 0 ? (rows: readonly ReportRow[]) => withPaymentTypes(rows, choices.paymentTypes) : undefined
   const moneyTotals = config.totalKeys.filter((key) => margins || !['cost', 'profit', 'gross'].includes(key))
   const grouped = (rows: readonly ReportRow[]) =>
     pills.length === 0 ? null : (
@@ -141,9 +142,12 @@ export function TradingReport({ config }: { config: TradingConfig }) {
     )
   const pillBar = <GroupPills label="Group rows by" caption="Group rows by:" options={config.pills} chosen={pills} onChange={setPills} />
 
-  const exportSummary = () => {
-    downloadCsv(`${config.csvName}-${isoDate()}.csv`, [groupColumns.map((column) => column.header), ...groups.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
+  const summaryCsv = (name: string, rows: readonly ReportRow[]) => {
+    downloadCsv(datedCsvName(name), [groupColumns.map((column) => column.header), ...rows.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
   }
+  const exportSummary = () => { summaryCsv(config.csvName, groups) }
+  // The groups as the details table shows them, in the summary's columns.
+  const exportGrouped = () => { summaryCsv(`${config.kind}-grouped-details`, groupDetails(detailFilter ? detailFilter(detailRows) : detailRows, pills, moneyTotals).map(config.asSummaryRow)) }
   const pageContext = () => ({
     page: config.kind,
     title: config.title,
@@ -249,12 +253,13 @@ export function TradingReport({ config }: { config: TradingConfig }) {
           above={<>{tabs}{pillBar}</>}
           pinned={pinned}
           onRemovePinned={removeChip}
-          rowFilter={choices.paymentTypes.length > 0 ? (rows) => withPaymentTypes(rows, choices.paymentTypes) : undefined}
+          rowFilter={detailFilter}
           replaceTable={grouped}
           onRowClick={config.kind === 'transactions' ? (row) => { setJournal(Number(row.journalId)) } : undefined}
           actions={(filters) => (
             <>
               {actions}
+              {pills.length > 0 && <button type="button" className="kit-button" onClick={exportGrouped}>Export grouped CSV</button>}
               <ExportButton
                 request={() => ({ report: config.kind, ...sentChoices, from: filters.from, to: filters.to, filterField: drill === null ? null : groupBy, filterValue: drill })}
                 failureText={`Failed to export ${config.noun}`}
