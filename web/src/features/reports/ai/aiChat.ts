@@ -16,7 +16,7 @@ export interface ReportPageContext {
   view: string
   filters: Record<string, unknown>
   columns: { key: string; header: string; mobileLabel?: string; sortable?: boolean }[]
-  rows: unknown[]
+  rows: readonly unknown[]
   totals: Record<string, unknown>
   displayMetrics: Record<string, unknown>
   relatedData?: Record<string, unknown>

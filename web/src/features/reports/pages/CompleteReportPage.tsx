@@ -36,6 +36,8 @@ export interface CompleteReportPageProps {
   rowFilter?: (rows: readonly ReportRow[]) => readonly ReportRow[]
   // Shown instead of the rows' table when it gives something (the rows grouped).
   replaceTable?: (rows: readonly ReportRow[]) => ReactNode
+  // Told every row loaded so far and those shown, as they change (what an analyst reads).
+  onRows?: (rows: readonly ReportRow[], shown: readonly ReportRow[]) => void
   // The cards on a "Summary" tab and the rows on a "Details (<n>)" tab beside it.
   tabbed?: boolean
 }
@@ -46,7 +48,7 @@ const periodDisplay = (filters: ReportFilterValues, mode: PeriodMode): string =>
 // A report of one kind: its period and search, a complete load with progress,
 // cards, a fixed column set and the page's own texts.
 export function CompleteReportPage(props: CompleteReportPageProps) {
-  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad, rowFilter, replaceTable, tabbed = false } = props
+  const { title, mode, initial, columns, reloadKey = '', fetchPage, stats, emptyTitle, emptyDescription, failureText, actions, above, pinned = [], onRemovePinned, onRowClick, rowAction, below, onLoad, rowFilter, replaceTable, onRows, tabbed = false } = props
   const { formatCurrency } = useSettings()
   const [filters, setFilters] = useState(initial)
   const [filtersOpen, setFiltersOpen] = useState(false)
@@ -75,6 +77,13 @@ export function CompleteReportPage(props: CompleteReportPageProps) {
     // fetchPage is the page's own; the filters, kind and reloads decide a new load.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [sent, reloadKey, reloads, load])
+
+  const shownCount = report.shownRows.length
+  useEffect(() => {
+    onRows?.(report.rows, report.rows.slice(0, shownCount))
+    // onRows is the page's own; only the rows and how many are shown decide a call.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [report.rows, shownCount])
 
   const chips: FilterChip[] = [
     ...pinned,

@@ -8,8 +8,9 @@ import { askAnalyst, generalChat, type ReportPageContext } from '../ai/aiChat.ts
 import { journalIdsOf, journalItems } from '../ai/journalItems.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
-import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
+import { datedCsvName, downloadCsv } from '../../../platform/export/csv.ts'
 import { canViewSalesMargin, marginFiltered } from '../services/marginVisibility.ts'
+import { CompletePageSize } from '../services/loadAllPages.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { displayDateTime, previousPeriod, sentPeriod, sevenDayAverage, todayInputs, trendOf, type Period } from '../services/reportPeriod.ts'
@@ -79,7 +80,8 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const [drill, setDrill] = useState<string | null>(null)
   const [journal, setJournal] = useState<number | null>(null)
   const [panelWidth, setPanelWidth] = useState<number | null>(null)
-  const [detailRows, setDetailRows] = useState<readonly ReportRow[]>([])
+  const [details, setDetails] = useState<{ rows: readonly ReportRow[]; shown: readonly ReportRow[] }>({ rows: [], shown: [] })
+  const detailRows = details.rows
   const previous = previousPeriod(sentPeriod(period))
   const current = useSummary(config, period, groupBy, sentChoices)
   const before = useSummary(config, previous?.previous ?? null, groupBy, sentChoices)
@@ -122,6 +124,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   }
   const detailParams = { ...sentPeriod(period), groupBy, ...sentChoices, filterField: drill === null ? null : groupBy, filterValue: drill }
   const failureText = `Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`
+  const detailFilter = choices.paymentTypes.length > 0 ? (rows: readonly ReportRow[]) => withPaymentTypes(rows, choices.paymentTypes) : undefined
   const moneyTotals = config.totalKeys.filter((key) => margins || !['cost', 'profit', 'gross'].includes(key))
   const grouped = (rows: readonly ReportRow[]) =>
     pills.length === 0 ? null : (
@@ -139,16 +142,19 @@ export function TradingReport({ config }: { config: TradingConfig }) {
     )
   const pillBar = <GroupPills label="Group rows by" caption="Group rows by:" options={config.pills} chosen={pills} onChange={setPills} />
 
-  const exportSummary = () => {
-    downloadCsv(`${config.csvName}-${isoDate()}.csv`, [groupColumns.map((column) => column.header), ...groups.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
+  const summaryCsv = (name: string, rows: readonly ReportRow[]) => {
+    downloadCsv(datedCsvName(name), [groupColumns.map((column) => column.header), ...rows.map((row) => groupColumns.map((column) => cellText(row, column, String)))])
   }
+  const exportSummary = () => { summaryCsv(config.csvName, groups) }
+  // The groups as the details table shows them, in the summary's columns.
+  const exportGrouped = () => { summaryCsv(`${config.kind}-grouped-details`, groupDetails(detailFilter ? detailFilter(detailRows) : detailRows, pills, moneyTotals).map(config.asSummaryRow)) }
   const pageContext = () => ({
     page: config.kind,
     title: config.title,
     view,
     filters: { ...sentPeriod(period), groupBy, drill, storeId: store, ...analystChoices(limited.choices, options) },
     columns: (view === 'summary' ? groupColumns : detailColumns).map((column) => ({ key: column.key, header: column.header })),
-    rows: view === 'summary' ? groups : detailRows.slice(0, 500),
+    rows: view === 'summary' ? groups : detailRows,
     totals: Object.fromEntries(stats.map((stat) => [stat.key, stat.value])),
     displayMetrics: Object.fromEntries(stats.map((stat) => [stat.label, stat.fullValue ?? stat.value])),
     metadata: { rowCount: view === 'summary' ? groups.length : detailRows.length, generatedAt: new Date().toISOString(), canViewSalesMargin: margins, notes: 'Totals are the same raw values used by the visible report stats cards.' },
@@ -157,13 +163,14 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const context = async (): Promise<ReportPageContext> => {
     const shown = pageContext()
     if (config.aiPath === '/ai/chat') return shown
-    return { ...shown, relatedData: await journalItems(journalIdsOf(shown.rows), (journalId) => ReportsClient.transactionBreakdown(journalId)) }
+    const journals = view === 'summary' ? [] : journalIdsOf(details.shown)
+    return { ...shown, relatedData: await journalItems(journals, (journalId) => ReportsClient.transactionBreakdown(journalId)) }
   }
   const send =
     config.aiPath === '/ai/chat'
       ? generalChat
       : (message: string, history: unknown, summary: unknown, pageContext: unknown) =>
-          askAnalyst('/ai/chat/transactions', { message, history, summary, pageContext, transactions: detailRows.slice(0, 500), ...sentPeriod(period), storeId: store, ...analystChoices(limited.choices, options) })
+          askAnalyst('/ai/chat/transactions', { message, history, summary, pageContext, transactions: detailRows, ...sentPeriod(period), storeId: store, ...analystChoices(limited.choices, options) })
 
   const tabs = (
     <DataPage.Tabs
@@ -238,23 +245,21 @@ export function TradingReport({ config }: { config: TradingConfig }) {
           initial={{ ...period, search: '' }}
           columns={detailColumns}
           reloadKey={`${groupBy}:${drill ?? ''}:${JSON.stringify(sentChoices)}`}
-          fetchPage={async (filters, cursor, signal) => {
-            const page = await config.details({ ...detailParams, from: filters.from, to: filters.to, productSearch: filters.search, pageSize: 10_000, cursor }, signal)
-            if (!page.hasMore) setDetailRows(page.items)
-            return page
-          }}
+          fetchPage={(filters, cursor, signal) => config.details({ ...detailParams, from: filters.from, to: filters.to, productSearch: filters.search, pageSize: CompletePageSize, cursor }, signal)}
+          onRows={(rows, shown) => { setDetails({ rows, shown }) }}
           emptyTitle={`No ${config.noun}`}
           emptyDescription="Try adjusting the date range or filters"
           failureText={failureText}
           above={<>{tabs}{pillBar}</>}
           pinned={pinned}
           onRemovePinned={removeChip}
-          rowFilter={choices.paymentTypes.length > 0 ? (rows) => withPaymentTypes(rows, choices.paymentTypes) : undefined}
+          rowFilter={detailFilter}
           replaceTable={grouped}
           onRowClick={config.kind === 'transactions' ? (row) => { setJournal(Number(row.journalId)) } : undefined}
           actions={(filters) => (
             <>
               {actions}
+              {pills.length > 0 && <button type="button" className="kit-button" onClick={exportGrouped}>Export grouped CSV</button>}
               <ExportButton
                 request={() => ({ report: config.kind, ...sentChoices, from: filters.from, to: filters.to, filterField: drill === null ? null : groupBy, filterValue: drill })}
                 failureText={`Failed to export ${config.noun}`}

@@ -1,8 +1,8 @@
 import { ReportsClient } from '../services/reportClients.ts'
 import type { QueryParams } from '../services/queryString.ts'
-import type { ReportPage } from '../services/reportPage.ts'
+import type { ReportPage, ReportRow } from '../services/reportPage.ts'
 import type { ReportColumn } from './reportFormat.ts'
-import { SalesChoices, TransactionChoices, type ServedChoiceList } from './tradingFilters.ts'
+import { SalesChoices, TransactionChoices, type DetailGroup, type ServedChoiceList } from './tradingFilters.ts'
 
 export interface TradingConfig {
   kind: 'transactions' | 'sales'
@@ -15,6 +15,8 @@ export interface TradingConfig {
   groupColumns: ReportColumn[]
   detailColumns: ReportColumn[]
   csvName: string
+  // A group of the details in the members of a summary row, so it exports with the summary's columns.
+  asSummaryRow: (group: DetailGroup) => ReportRow
   aiPath: '/ai/chat' | '/ai/chat/transactions'
   emptyChat: string
   choiceLists: readonly ServedChoiceList[]
@@ -67,6 +69,7 @@ export const TransactionsConfig: TradingConfig = {
     { key: 'cardAmount', header: 'Card', kind: 'money' },
   ],
   csvName: 'transactions-summary',
+  asSummaryRow: ({ label, count, totals }) => ({ group: label, count, amount: totals.totalAmount, cashAmount: totals.cashAmount, cardAmount: totals.cardAmount, bankAmount: totals.bankAmount, creditAmount: totals.creditAmount }),
   aiPath: '/ai/chat/transactions',
   emptyChat: 'Start a conversation to gain data insights.',
   choiceLists: TransactionChoices,
@@ -124,6 +127,7 @@ export const SalesConfig: TradingConfig = {
     { key: 'profit', header: 'Profit', kind: 'money' },
   ],
   csvName: 'sales-summary',
+  asSummaryRow: ({ label, count, totals }) => ({ group: label, itemCount: count, quantity: totals.quantity, gross: totals.gross, discount: totals.discount, net: totals.net, profit: totals.profit }),
   aiPath: '/ai/chat',
   emptyChat: 'Start a conversation to gain sales insights.',
   choiceLists: SalesChoices,

@@ -1,0 +1,32 @@
+import { afterEach, describe, expect, it, vi } from 'vitest'
+import { fireEvent, render, screen } from '@testing-library/react'
+import { http, HttpResponse } from 'msw'
+import { MemoryRouter } from 'react-router-dom'
+import { at, service, serveFakeService } from '../../../test/service.ts'
+import { SalesSummaryTester } from './SalesSummaryTester.tsx'
+
+serveFakeService()
+
+describe('copying the sales-summary test result', () => {
+  afterEach(() => {
+    vi.unstubAllGlobals()
+  })
+
+  it.each([
+    { name: 'the clipboard refuses', clipboard: { writeText: () => Promise.reject(new Error('Write permission denied.')) } },
+    { name: 'the page has no clipboard', clipboard: undefined },
+  ])('says it failed when $name', async ({ clipboard }) => {
+    vi.stubGlobal('navigator', { ...navigator, clipboard })
+    service.use(http.get(at('/reports/ai/sales-summary'), () => HttpResponse.json({ success: true, data: { total: 12 } })))
+    render(
+      <MemoryRouter>
+        <SalesSummaryTester />
+      </MemoryRouter>,
+    )
+    fireEvent.click(screen.getByRole('button', { name: 'Call endpoint' }))
+    await screen.findByText(/"total": 12/)
+    fireEvent.click(screen.getByRole('button', { name: 'Copy response' }))
+    expect((await screen.findByRole('alert')).textContent).toBe('The response could not be copied. Select it and copy it instead.')
+    screen.getByRole('button', { name: 'Copy response' })
+  })
+})
