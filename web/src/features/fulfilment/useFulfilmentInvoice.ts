@@ -5,6 +5,7 @@ import { describeError } from '../../platform/api/describeError.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
 import { FulfilmentService, type CountBody, type PickBody } from './fulfilmentService.ts'
+import { FulfilmentQueries } from './fulfilmentQueries.ts'
 import { fulfilmentKeys } from './queryKeys.ts'
 
 export type FulfilmentStep =
@@ -45,13 +46,7 @@ export function useFulfilmentInvoice(invoiceId: string) {
   const [notice, setNotice] = useState<StepNotice | null>(null)
   const [generation, setGeneration] = useState(0)
 
-  const query = useQuery({
-    queryKey: key,
-    queryFn: ({ signal }) => FulfilmentService.invoice(invoiceId, signal),
-    enabled: !closed,
-    retry: false,
-    refetchOnWindowFocus: false,
-  })
+  const query = useQuery(FulfilmentQueries.invoice(invoiceId, closed))
 
   const mutation = useMutation({
     mutationFn: ({ step, revision }: { step: FulfilmentStep; revision: number; success: string }) => send(invoiceId, step, revision),
