@@ -8,12 +8,12 @@ import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { useSingleFlight } from '../../../kit/singleFlight.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { reportWithFixedFailure } from '../fixedFailure.ts'
-import { staffLoanKeys } from '../queryKeys.ts'
 import { DisburseLoanDialog } from './DisburseLoanDialog.tsx'
 import { loanActions, LoanRoles, loanStatusText, type LoanAction } from './loanRules.ts'
 import { LoanService, type StaffLoan } from './loanService.ts'
 import { NewLoanDialog } from './NewLoanDialog.tsx'
 import '../payroll.css'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 const Tones: Partial<Record<number, Tone>> = { 0: 'warning', 1: 'info', 2: 'success' }
 const ActionWords: Record<LoanAction, { label: string; title: string; done: string }> = {
@@ -26,7 +26,7 @@ type Open = { kind: 'new' } | { kind: LoanAction; loan: StaffLoan } | null
 
 // "Staff loans": requests, their approval and their disbursal.
 export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
-  const loans = useQuery({ queryKey: staffLoanKeys.lists(), queryFn: LoanService.loans })
+  const loans = useQuery(PayrollQueries.loans())
   const { formatCurrency } = useSettings()
   const flight = useSingleFlight()
   const [open, setOpen] = useState<Open>(null)

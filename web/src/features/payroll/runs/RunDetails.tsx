@@ -15,10 +15,11 @@ import { canApprove, canIgnoreItem, canRecordPayment, monthText } from './runRul
 import { RunService } from './runService.ts'
 import { runsPath } from './runPaths.ts'
 import { RunStatusBadge } from './RunsTab.tsx'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole: (role: number) => boolean }) {
   const client = useQueryClient()
-  const run = useQuery({ queryKey: payrollRunKeys.detail(payrollId), queryFn: () => RunService.run(payrollId) })
+  const run = useQuery(PayrollQueries.run(payrollId))
   const { formatCurrency } = useSettings()
   const flight = useSingleFlight()
   const [approving, setApproving] = useState(false)
