@@ -7,11 +7,11 @@ import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { Modal } from '../../kit/Modal.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
 import { assetFailureText, FixedAssetService, type Choice } from './assetService.ts'
-import { assetKeys } from './queryKeys.ts'
+import { AssetQueries } from './assetQueries.ts'
 import { JoinedTexts } from '../../kit/JoinedTexts.tsx'
 
 export function AssetDetailsDialog({ assetId, onClose }: { assetId: number; onClose: () => void }) {
-  const asset = useQuery({ queryKey: assetKeys.detail(assetId), queryFn: () => FixedAssetService.get(assetId) })
+  const asset = useQuery(AssetQueries.asset(assetId))
   const data = asset.data
   return (
     <Modal open onClose={onClose} width="lg" title={data ? <JoinedTexts texts={[data.tagNo, data.description]} /> : 'Asset details'}>

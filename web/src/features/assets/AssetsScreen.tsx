@@ -10,6 +10,7 @@ import { ApproveAssetDialog, DeleteAssetDialog } from './AssetDecisionDialog.tsx
 import { AssetFormDialog } from './AssetFormDialog.tsx'
 import { assetFailureText, FixedAssetService, type AssetRow, type Choice } from './assetService.ts'
 import { AssetDetailsDialog, CategoryDialog } from './AssetDialogs.tsx'
+import { AssetQueries } from './assetQueries.ts'
 import { assetCatalogueKeys, assetKeys } from './queryKeys.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 import './assets.css'
@@ -27,8 +28,8 @@ interface Confirming {
 
 export function AssetsScreen({ initialTab = 'register' }: { initialTab?: AssetTab }) {
   const client = useQueryClient()
-  const catalogue = useQuery({ queryKey: assetCatalogueKeys.all, queryFn: FixedAssetService.catalogue })
-  const assets = useQuery({ queryKey: assetKeys.lists(), queryFn: ({ signal }) => FixedAssetService.list(signal) })
+  const catalogue = useQuery(AssetQueries.catalogue())
+  const assets = useQuery(AssetQueries.list())
   const [tab, setTab] = useState<AssetTab>(initialTab)
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState<{ field: keyof AssetRow; ascending: boolean }>({ field: 'tagNo', ascending: true })

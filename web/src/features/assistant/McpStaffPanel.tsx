@@ -8,6 +8,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { McpService, numberLabel, NumberStatus, verificationDigits, type McpNumber } from './mcpService.ts'
+import { McpQueries } from './mcpQueries.ts'
 import { mcpKeys } from './queryKeys.ts'
 
 // One panel action at a time; a failure shows the service's words, else ours.
@@ -33,7 +34,7 @@ function usePanelAction() {
 // The staff member's internal MCP access, for the user named "admin".
 export function McpStaffPanel({ staffId, outletId, name }: { staffId: number; outletId: number | null; name: string }) {
   const client = useQueryClient()
-  const users = useQuery({ queryKey: mcpKeys.lists(), queryFn: McpService.getInternalUsers })
+  const users = useQuery(McpQueries.internalUsers())
   const action = usePanelAction()
   const [phone, setPhone] = useState('')
   const [challenge, setChallenge] = useState<string | null>(null)

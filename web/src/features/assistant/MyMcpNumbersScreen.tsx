@@ -5,13 +5,13 @@ import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
-import { McpService, numberLabel } from './mcpService.ts'
-import { mcpKeys } from './queryKeys.ts'
+import { numberLabel } from './mcpService.ts'
+import { McpQueries } from './mcpQueries.ts'
 import './assistant.css'
 
 // The signed-in user's own linked numbers.
 export function MyMcpNumbersScreen() {
-  const mine = useQuery({ queryKey: mcpKeys.detail('me'), queryFn: McpService.getMyInternalAccess })
+  const mine = useQuery(McpQueries.myAccess())
   let body
   if (mine.isPending) body = <p role="status">Loading…</p>
   else if (mine.isError) body = <Alert action={<Button size="sm" onClick={() => void mine.refetch()}>Try again</Button>}>{describeError(mine.error, 'MCP access could not be loaded.')}</Alert>

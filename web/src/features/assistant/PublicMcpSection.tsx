@@ -8,6 +8,7 @@ import { Card } from '../../kit/Card.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { McpService, scopesOf, type PublicAccess } from './mcpService.ts'
+import { McpQueries } from './mcpQueries.ts'
 import { mcpKeys } from './queryKeys.ts'
 import './assistant.css'
 
@@ -92,7 +93,7 @@ function PublicAccessForm({ saved }: { saved: PublicAccess | null }) {
 
 // The settings page's "Public MCP support".
 export function PublicMcpSection() {
-  const saved = useQuery({ queryKey: mcpKeys.detail('public'), queryFn: McpService.getPublicAccess })
+  const saved = useQuery(McpQueries.publicAccess())
   return (
     <Card title="Public MCP support">
       {saved.isPending && <p role="status">Loading…</p>}

@@ -2,7 +2,7 @@ import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { loggedCall } from '../../shared/serviceCalls/loggedCall.ts'
-import { TagReads } from '../../shared/customTags/tagChoices.ts'
+import { TagReads } from '../../shared/customTags/tagQueries.ts'
 import { CustomTagDetailRecord, TagItemList, type CustomTagDetail } from './tagRecords.ts'
 import { camelFirst, NewId, number0 } from './wireRecord.ts'
 

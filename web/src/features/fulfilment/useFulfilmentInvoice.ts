@@ -7,6 +7,7 @@ import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
 import { FulfilmentService, TakeStep } from './fulfilmentService.ts'
 import { sendStep, stepReadBack, stepText, type FulfilmentStep, type StepBody } from './fulfilmentSteps.ts'
+import { FulfilmentQueries } from './fulfilmentQueries.ts'
 import { fulfilmentKeys } from './queryKeys.ts'
 
 export type { FulfilmentStep } from './fulfilmentSteps.ts'
@@ -33,13 +34,7 @@ export function useFulfilmentInvoice(invoiceId: string) {
   // What the panel does once its step is confirmed (clearing its entry).
   const afterStep = useRef<(() => void) | undefined>(undefined)
 
-  const query = useQuery({
-    queryKey: key,
-    queryFn: ({ signal }) => FulfilmentService.invoice(invoiceId, signal),
-    enabled: !closed,
-    retry: false,
-    refetchOnWindowFocus: false,
-  })
+  const query = useQuery(FulfilmentQueries.invoice(invoiceId, closed))
 
   const write = useWrite<StepBody, FulfilmentInvoice>({
     endpoint: TakeStep,

@@ -1,6 +1,8 @@
-import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { infiniteQueryOptions, useQuery, useQueryClient } from '@tanstack/react-query'
+import { auditQuery, type AuditFilters } from './audit/auditModel.ts'
+import { searchAudit } from './audit/auditService.ts'
 import { IntegrationService, listIntegrations, type IntegrationDraft, type IntegrationRecord } from './integrationService.ts'
-import { integrationKeys } from './queryKeys.ts'
+import { integrationKeys, securityAuditKeys } from './queryKeys.ts'
 
 export const SaveFailedText = 'Failed to save integration. Please try again.'
 
@@ -37,3 +39,12 @@ export async function saveConnection(
   if (reply.id === null && record === null) throw new Error(SaveFailedText)
   return { record, generatedApiKey: reply.generatedApiKey }
 }
+
+// The security audit's events, a page at a time under the filters searched.
+export const securityAuditQuery = (filters: AuditFilters) =>
+  infiniteQueryOptions({
+    queryKey: securityAuditKeys.list(filters),
+    queryFn: ({ pageParam, signal }) => searchAudit({ params: auditQuery(filters, pageParam), signal }),
+    initialPageParam: null as string | null,
+    getNextPageParam: (last) => last.nextCursor || undefined,
+  })

@@ -1,11 +1,10 @@
 import { useQuery } from '@tanstack/react-query'
 import { Field, Select } from '../../kit/Field.tsx'
-import { EnrolmentService } from './enrolment/enrolmentService.ts'
-import { payrollStaffKeys } from './queryKeys.ts'
+import { PayrollQueries } from './payrollQueries.ts'
 
 // The choice of one enrolled payroll staff member, for a loan or a payroll input.
 export function PayrollStaffChoice({ value, error, disabled, onChange }: { value: string; error?: string; disabled?: boolean; onChange: (staffId: string) => void }) {
-  const staff = useQuery({ queryKey: payrollStaffKeys.lists(), queryFn: EnrolmentService.staff })
+  const staff = useQuery(PayrollQueries.staff())
   const failed = staff.isError ? 'Payroll staff could not be loaded. Close this window and try again.' : undefined
   return (
     <Field label="Staff member" error={error ?? failed}>

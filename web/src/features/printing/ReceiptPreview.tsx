@@ -3,13 +3,11 @@ import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../kit/Modal.tsx'
 import { LoadingButton } from '../../kit/LoadingButton.tsx'
 import { PreviewFrame } from '../../kit/PreviewFrame.tsx'
-import { getReceiptPrintData } from '../../shared/printing/receipts/receiptCalls.ts'
-import { mapReceiptPrintData } from '../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptFormats, storedReceiptFormat, storeReceiptFormat, type ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
 import { receiptPrinterProblem } from '../../shared/printing/receipts/receiptPrinter.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { errorText } from './panelText.ts'
-import { printingKeys } from './queryKeys.ts'
+import { PrintingQueries } from './printingQueries.ts'
 import { ReceiptSummary } from './ReceiptSummary.tsx'
 import { useReceiptDocument, type DocumentKind } from './useReceiptDocument.ts'
 import { ApprovalActionType, ApprovalDialog, ApprovalReferenceType, linkApprovals } from '../../shared/approvals/index.ts'
@@ -38,13 +36,7 @@ export function ReceiptPreview({ receiptNo, canReprintDirectly, currency, config
   const [printing, setPrinting] = useState(false)
   const [checking, setChecking] = useState(false)
   const [outcome, setOutcome] = useState<string | null>(null)
-  const loaded = useQuery({
-    queryKey: printingKeys.receipt(receiptNo),
-    queryFn: async ({ signal }) => {
-      const printData = await getReceiptPrintData(receiptNo, signal)
-      return printData ? { receipt: mapReceiptPrintData(printData, currency ?? {}), journalId: printData.journalId ?? 0 } : null
-    },
-  })
+  const loaded = useQuery(PrintingQueries.receipt(receiptNo, currency ?? {}))
   const data = loaded.data?.receipt ?? null
   const journalId = loaded.data?.journalId ?? 0
   const [approving, setApproving] = useState(false)

@@ -1,9 +1,8 @@
 import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../kit/Modal.tsx'
-import { searchReceipts } from '../../shared/printing/receipts/receiptCalls.ts'
 import { formatDateTime } from '../../shared/printing/receipts/receiptText.ts'
-import { printingKeys } from './queryKeys.ts'
+import { PrintingQueries } from './printingQueries.ts'
 import { ReceiptPreview } from './ReceiptPreview.tsx'
 import './printing.css'
 
@@ -19,7 +18,7 @@ export function ReprintReceiptDialog({ canReprintDirectly, currency, config, onC
   const [typed, setTyped] = useState('')
   const [query, setQuery] = useState('')
   const [chosen, setChosen] = useState<string | null>(null)
-  const receipts = useQuery({ queryKey: printingKeys.receipts(query), queryFn: ({ signal }) => searchReceipts(query, signal) })
+  const receipts = useQuery(PrintingQueries.receipts(query))
   const rows = receipts.data ?? []
 
   const message = receipts.isPending

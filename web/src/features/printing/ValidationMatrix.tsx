@@ -7,9 +7,8 @@ import { PrinterValidationMatrix, PrinterValidationUpdatedEvent } from '../../sh
 import { ValidationScenarios, type ValidationScenario } from '../../shared/printing/validationScenarios.ts'
 import { errorText, printFailureMessage, ScenarioStateLabels, type PanelMessage } from './panelText.ts'
 import { PhysicalChecks } from './PhysicalChecks.tsx'
-import { printingKeys } from './queryKeys.ts'
+import { PrintingQueries } from './printingQueries.ts'
 import { useRefetchOn } from './usePrinterPanel.ts'
-import { OnDevice } from '../../platform/query/onDevice.ts'
 
 interface Props {
   profiles: PrintProfileSet
@@ -19,7 +18,7 @@ interface Props {
 
 // The five fixed scenarios, run against the card values as currently edited.
 export function ValidationMatrix({ profiles, supported, onMessage }: Props) {
-  const results = useQuery({ queryKey: printingKeys.validation(), queryFn: () => PrinterValidationMatrix.loadResults(), retry: 0, ...OnDevice })
+  const results = useQuery(PrintingQueries.validation())
   useRefetchOn(PrinterValidationUpdatedEvent, results.refetch)
   const [running, setRunning] = useState<string | null>(null)
   const [ticks, setTicks] = useState<Partial<Record<string, Partial<Record<string, boolean>>>>>({})

@@ -1,14 +1,14 @@
 import { useEffect, useState } from 'react'
 import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
-import { PrintJobHistory, PrintJobUpdatedEvent } from '../../shared/printing/printJobHistory.ts'
+import { PrintJobUpdatedEvent } from '../../shared/printing/printJobHistory.ts'
 import { normalizePrintProfile, normalizePrintProfiles, providerText, type PrintProfileSet, type PrintPurpose } from '../../shared/printing/printProfile.ts'
 import { printingWords } from '../../shared/printing/printingWords.ts'
 import { PrinterProfileService } from '../../shared/printing/printerProfileService.ts'
 import type { ProfileDraft } from './ProfileFields.tsx'
 import type { CardBusy } from './ProfileCard.tsx'
 import { errorText, plural, printFailureMessage, type PanelMessage } from './panelText.ts'
+import { PrintingQueries } from './printingQueries.ts'
 import { printingKeys } from './queryKeys.ts'
-import { OnDevice } from '../../platform/query/onDevice.ts'
 
 type Drafts = Record<PrintPurpose, ProfileDraft>
 type Ticks = Partial<Record<PrintPurpose, Partial<Record<string, boolean>>>>
@@ -35,38 +35,10 @@ export function usePrinterPanel(canManageCopies: boolean) {
   const [ticks, setTicks] = useState<Ticks>({})
   const [message, setMessage] = useState<PanelMessage | null>(null)
 
-  const loaded = useQuery({
-    queryKey: printingKeys.profiles(),
-    queryFn: async () => {
-      const [profiles, printers, certifications, jobs] = await Promise.all([
-        PrinterProfileService.loadProfiles(),
-        PrinterProfileService.listPrinters(),
-        PrinterProfileService.loadCertifications(),
-        PrintJobHistory.listJobs(),
-      ])
-      return { profiles, printers, certifications, jobs }
-    },
-    staleTime: Infinity,
-    retry: 0,
-    refetchOnWindowFocus: false,
-    ...OnDevice,
-  })
-  const jobs = useQuery({ queryKey: printingKeys.jobs(), queryFn: () => PrintJobHistory.listJobs(), enabled: loaded.isSuccess, retry: 0, ...OnDevice })
-  const certifications = useQuery({
-    queryKey: printingKeys.certifications(),
-    queryFn: () => PrinterProfileService.loadCertifications(),
-    enabled: loaded.isSuccess,
-    initialData: loaded.data?.certifications,
-    ...OnDevice,
-  })
-  const printers = useQuery({
-    queryKey: printingKeys.printers(),
-    queryFn: () => PrinterProfileService.listPrinters(),
-    enabled: false,
-    initialData: loaded.data?.printers,
-    retry: 0,
-    ...OnDevice,
-  })
+  const loaded = useQuery(PrintingQueries.panel())
+  const jobs = useQuery(PrintingQueries.jobs(loaded.isSuccess))
+  const certifications = useQuery(PrintingQueries.certifications(loaded.isSuccess, loaded.data?.certifications))
+  const printers = useQuery(PrintingQueries.printers(loaded.data?.printers))
   useRefetchOn(PrintJobUpdatedEvent, jobs.refetch)
 
   // Edits start from the loaded profiles and stay as entered until saved.

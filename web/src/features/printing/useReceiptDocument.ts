@@ -4,11 +4,11 @@ import type { ReceiptData } from '../../shared/printing/receipts/receiptData.ts'
 import type { ReceiptFormat } from '../../shared/printing/receipts/receiptFormat.ts'
 import { ReceiptService } from '../../shared/printing/receipts/receiptService.ts'
 import { renderSaleReceipt } from '../../shared/printing/receipts/saleReceipt.ts'
-import { getWaybillRecipient, hasRecipient } from '../../shared/printing/waybill/waybillCalls.ts'
+import { hasRecipient } from '../../shared/printing/waybill/waybillCalls.ts'
 import { renderWaybill, type WaybillRecipient } from '../../shared/printing/waybill/waybillDocument.ts'
 import { waybillDataOf, waybillFormat } from '../../shared/printing/waybill/waybillPrint.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { printingKeys } from './queryKeys.ts'
+import { PrintingQueries } from './printingQueries.ts'
 
 export type DocumentKind = 'receipt' | 'waybill'
 
@@ -28,11 +28,7 @@ export interface ReceiptDocument {
 }
 
 export function useReceiptDocument(receiptNo: string, data: ReceiptData | null, kind: DocumentKind, format: ReceiptFormat, config: Record<string, unknown>): ReceiptDocument {
-  const waybill = useQuery({
-    queryKey: printingKeys.waybill(receiptNo),
-    queryFn: ({ signal }) => getWaybillRecipient(receiptNo, signal),
-    enabled: kind === 'waybill',
-  })
+  const waybill = useQuery(PrintingQueries.waybill(receiptNo, kind === 'waybill'))
   const recipient: WaybillRecipient | null = kind === 'waybill' && hasRecipient(waybill.data ?? null) ? (waybill.data ?? null) : null
   const printedFormat = kind === 'waybill' ? waybillFormat(format) : format
   // The document prepared for what is shown now; an earlier choice's document is never shown.

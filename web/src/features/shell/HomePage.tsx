@@ -10,29 +10,11 @@ import { isHostUser } from '../../platform/auth/token.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { Highlighted } from './Highlighted.tsx'
 import { homeEntries, searchEntries } from './homeEntries.ts'
-import { cachedMenu, cacheMenu, getMenuItems, integrationTestsEnabled } from './menuService.ts'
 import { Sections, type Section } from '../../shared/menu/sections.ts'
-import type { MenuGroups } from './menuRecords.ts'
-import { integrationTestKeys, menuKeys } from './queryKeys.ts'
 import { useTypeToSearch } from './useTypeToSearch.ts'
+import { MenuQueries } from './menuQueries.ts'
 
 const Nouns: Partial<Record<Section['id'], string>> = { reporting: 'report', operations: 'workflow' }
-
-async function loadMenu(): Promise<MenuGroups | null> {
-  const cached = cachedMenu()
-  if (cached) return cached
-  try {
-    const result = await getMenuItems()
-    if (result.success) {
-      cacheMenu(result.menuGroups)
-      return result.menuGroups
-    }
-    console.warn('HomePage: Menu API response was not successful:', result)
-  } catch (error) {
-    console.error('HomePage: Failed to load menu items:', error)
-  }
-  return null
-}
 
 const EscKey = <kbd>Esc</kbd>
 
@@ -40,9 +22,8 @@ export function HomePage() {
   const { user, hasRole, hasAccess } = useAuth()
   const location = useLocation()
   const navigate = useNavigate()
-  // Keyed by the token: each sign-in loads its own menu once.
-  const menu = useQuery({ queryKey: menuKeys.detail(AuthService.getAccessToken()), queryFn: loadMenu, staleTime: Infinity })
-  const integration = useQuery({ queryKey: integrationTestKeys.all, queryFn: integrationTestsEnabled, staleTime: Infinity })
+  const menu = useQuery(MenuQueries.menu(AuthService.getAccessToken()))
+  const integration = useQuery(MenuQueries.integrationTests())
   const [query] = useTypeToSearch(location.pathname)
   if (menu.isPending) return <LoadingSpinner message="Loading menu items..." />
   const section = Sections.find((candidate) => `/${candidate.id}` === location.pathname) ?? Sections[0]

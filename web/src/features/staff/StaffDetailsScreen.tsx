@@ -8,9 +8,7 @@ import { Card } from '../../kit/Card.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { PageHeader } from '../../kit/PageHeader.tsx'
 import { showToast } from '../../kit/toastStore.ts'
-import { ConductService } from './conductService.ts'
 import { GuarantorFields } from './GuarantorFields.tsx'
-import { staffKeys } from './queryKeys.ts'
 import { emptyGuarantor, formValuesOf, guarantorComplete, GuarantorRequiredText, payloadOf } from './staffForm.ts'
 import { britishDate, effectiveGroupOf, isSystemAccount, outletText, statusOf, yearsText } from './staffModel.ts'
 import { StaffStatusBadge } from './StaffListTab.tsx'
@@ -22,6 +20,7 @@ import type { StaffRecord } from './staffReaders.ts'
 import { staffActionsOf, StaffActionLabels, type StaffRights } from './staffRights.ts'
 import { StaffService } from './staffService.ts'
 import { timelineOf } from './staffTimeline.ts'
+import { staffTimelineQuery } from './conductQueries.ts'
 
 // The save replaces the whole guarantor list, so it is built from the record
 // as the service holds it now, not as this page last read it.
@@ -90,11 +89,7 @@ function Facts({ staff }: { staff: StaffRecord }) {
 }
 
 function Timeline({ staff, readLogs }: { staff: StaffRecord; readLogs: boolean }) {
-  const logs = useQuery({
-    queryKey: [...staffKeys.detail(staff.staffId), 'logs'],
-    queryFn: () => ConductService.getStaffLogs({ staffId: staff.staffId }),
-    enabled: readLogs,
-  })
+  const logs = useQuery(staffTimelineQuery(staff.staffId, readLogs))
   return (
     <Card title="Employment timeline">
       <ol className="staff-timeline">

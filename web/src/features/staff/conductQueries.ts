@@ -1,4 +1,4 @@
-import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { queryOptions, useQuery, useQueryClient } from '@tanstack/react-query'
 import { ConductService } from './conductService.ts'
 import { driverJobKeys, infractionKeys, logCategoryKeys, staffKeys, staffLogKeys } from './queryKeys.ts'
 
@@ -7,6 +7,10 @@ export const useStaffLogs = (enabled: boolean) => useQuery({ queryKey: staffLogK
 export const useLogCategories = () => useQuery({ queryKey: logCategoryKeys.lists(), queryFn: () => ConductService.getLogCategories() })
 export const useInfractions = () => useQuery({ queryKey: infractionKeys.lists(), queryFn: () => ConductService.getInfractions() })
 export const useDriverJobs = () => useQuery({ queryKey: driverJobKeys.lists(), queryFn: () => ConductService.getDriverJobs() })
+
+// One staff member's logs, for the timeline of their record.
+export const staffTimelineQuery = (staffId: number, enabled: boolean) =>
+  queryOptions({ queryKey: [...staffKeys.detail(staffId), 'logs'], queryFn: () => ConductService.getStaffLogs({ staffId }), enabled })
 
 // Each change marks its own list stale; a new log also reaches the staff member's timeline.
 export function useConductStaleness() {

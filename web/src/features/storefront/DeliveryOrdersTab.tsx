@@ -9,13 +9,14 @@ import { FilterStatuses, shownStatus, StatusTones, type DeliveryStatus } from '.
 import { DeliveryOrderDetails } from './DeliveryOrderDetails.tsx'
 import { exportDeliveryOrders } from './deliveryExport.ts'
 import { LoadState } from './LoadState.tsx'
-import { OrderDeskService, type DeliveryOrder } from './orderDeskService.ts'
+import { type DeliveryOrder } from './orderDeskService.ts'
 import { OrderPrinting } from './orderPrinting.ts'
 import { dateTimeText, deliveryDetailText, emptyText, money, orderStatusText, receiptOf } from './orderTexts.ts'
 import { Pager } from './Pager.tsx'
 import { PeriodBar } from './PeriodBar.tsx'
 import { periodLabel, presetPeriod, type PeriodChoice } from './periods.ts'
 import { deliveryOrderKeys } from './queryKeys.ts'
+import { OrderDeskQueries } from './orderDeskQueries.ts'
 
 const Types: readonly TypeTab[] = ['All', 'Pickup', 'Doorstep', 'Park']
 
@@ -51,7 +52,7 @@ export function DeliveryOrdersTab({ company }: { company: string }) {
   const [size, setSize] = useState(10)
   const [open, setOpen] = useState<string | null>(null)
   const key = deliveryOrderKeys.list({ from: period.from, to: period.to })
-  const load = useQuery({ queryKey: key, queryFn: ({ signal }) => OrderDeskService.deliveryOrders(period, signal) })
+  const load = useQuery(OrderDeskQueries.deliveryOrders(period))
 
   // Any change of what is shown starts again on the first page.
   const filter = (change: Partial<DeliveryFilters>): void => {

@@ -5,11 +5,11 @@ import { SearchBar } from '../../kit/SearchBar.tsx'
 import { CartDetails } from './CartDetails.tsx'
 import { LoadState } from './LoadState.tsx'
 import { cartStats, DefaultCartSort, idleMinutes, idleText, matchesCart, nextSort, sortedCarts, type CartColumn } from './openCartList.ts'
-import { OrderDeskService, type OpenCart } from './orderDeskService.ts'
+import { type OpenCart } from './orderDeskService.ts'
 import { emptyText, money } from './orderTexts.ts'
 import { PeriodBar } from './PeriodBar.tsx'
 import { presetPeriod, type PeriodChoice } from './periods.ts'
-import { openCartKeys } from './queryKeys.ts'
+import { OrderDeskQueries } from './orderDeskQueries.ts'
 
 const itemsText = (count: number): string => `${String(count)} ${count === 1 ? 'item' : 'items'}`
 
@@ -26,7 +26,7 @@ export function OpenCartsTab() {
   const [search, setSearch] = useState('')
   const [sort, setSort] = useState(DefaultCartSort)
   const [open, setOpen] = useState<string | null>(null)
-  const load = useQuery({ queryKey: openCartKeys.list({ from: period.from, to: period.to }), queryFn: ({ signal }) => OrderDeskService.openCarts(period, signal) })
+  const load = useQuery(OrderDeskQueries.openCarts(period))
   const carts = load.data ?? []
   const stats = cartStats(carts)
   const shown = sortedCarts(carts.filter((cart) => matchesCart(cart, search)), sort)

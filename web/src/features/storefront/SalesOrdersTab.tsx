@@ -5,9 +5,9 @@ import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { isoDate } from '../../platform/export/csv.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { OrderDeskService, type SalesOrder } from './orderDeskService.ts'
+import { type SalesOrder } from './orderDeskService.ts'
 import { dateTimeText, orderStatusText } from './orderTexts.ts'
-import { storefrontSalesOrderKeys } from './queryKeys.ts'
+import { OrderDeskQueries } from './orderDeskQueries.ts'
 
 type StatusChoice = 'All orders' | 'Pending' | 'Complete'
 const Choices: readonly StatusChoice[] = ['All orders', 'Pending', 'Complete']
@@ -22,7 +22,7 @@ export function SalesOrdersTab() {
   const [from, setFrom] = useState(() => isoDate(new Date(Date.now() - 30 * DayMs)))
   const [to, setTo] = useState(() => isoDate())
   const [choice, setChoice] = useState<StatusChoice>('All orders')
-  const load = useQuery({ queryKey: storefrontSalesOrderKeys.list({ from, to }), queryFn: ({ signal }) => OrderDeskService.salesOrders({ from, to }, signal) })
+  const load = useQuery(OrderDeskQueries.salesOrders(from, to))
 
   const columns: DataColumn<SalesOrder>[] = [
     { key: 'date', header: 'Date', render: (order) => dateTimeText(order.date) },

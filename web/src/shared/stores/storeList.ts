@@ -1,8 +1,6 @@
-import { useQuery } from '@tanstack/react-query'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { remoteCall, withStatus } from '../serviceCalls/remoteCall.ts'
 import { RecordList } from '../serviceCalls/replies.ts'
-import { storeKeys } from './keys.ts'
 
 // The business's stores, and which of them a store picker offers: those that
 // allow sales and belong to the current outlet, else every store that allows sales.
@@ -24,11 +22,6 @@ const getStores = endpoint({ method: 'GET', path: '/stores', reply: Stores, labe
 export const fetchStores = () => remoteCall('Error fetching stores:', withStatus(StoresText), () => getShops())
 
 export const fetchAllStores = () => remoteCall('Error fetching stores:', withStatus(StoresText), () => getStores())
-
-// The shops, read once a picker opens; a failure is shown, not retried.
-export function useShops() {
-  return useQuery({ queryKey: storeKeys.list('shops'), queryFn: async () => storesOf(await fetchStores()), retry: false })
-}
 
 export interface OutletIdentity {
   id: string | number | null

@@ -1,6 +1,6 @@
 export { MoneyDialog, type DialogTransactor } from './MoneyDialog.tsx'
 export { choosableTransactors, PostingTitles, type PostingMode } from './moneyPosting.ts'
-export { usePaymentAccounts } from './paymentAccounts.ts'
+export { usePaymentAccounts } from './paymentAccountQueries.ts'
 export { localToday } from './placeOfPosting.ts'
 export { transactorKeys } from './keys.ts'
 export { NewTransactorDialog } from './NewTransactorDialog.tsx'

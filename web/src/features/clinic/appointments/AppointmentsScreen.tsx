@@ -18,6 +18,7 @@ import { ListPager } from '../ListPager.tsx'
 import { PatientSearch } from '../patients/PatientSearch.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import { NewAppointmentDialog } from './NewAppointmentDialog.tsx'
 import '../clinic.css'
@@ -35,10 +36,7 @@ function Appointments() {
   const [adding, setAdding] = useState(false)
   const [failure, setFailure] = useState<string | null>(null)
   const [done, setDone] = useState<string | null>(null)
-  const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'appointments', from, to, patientId: patient?.id ?? null, skip }),
-    queryFn: ({ signal }) => ClinicService.getAppointments(scope, { from, to, patientId: patient?.id ?? null, skip }, signal),
-  })
+  const list = useQuery(ClinicQueries.appointments(scope, { from, to, patientId: patient?.id ?? null, skip }))
   const schedule = useWrite({
     endpoint: ClinicWrites.record,
     kind: 'clinic-appointment',

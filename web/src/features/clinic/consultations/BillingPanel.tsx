@@ -4,12 +4,10 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { DeviceService } from '../../../platform/storage/deviceService.ts'
 import { plural } from '../../../shared/format/formatters.ts'
 import { decimalPlacesOf, fromMinorUnits, linesTotalInMinorUnits } from '../../../shared/money/index.ts'
-import { ClinicService } from '../clinicService.ts'
 import type { WorklistEntry } from '../clinicReaders.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { billOf, KeepBillText, NoPointOfSaleText, type BillRequest } from './billRequest.ts'
@@ -22,10 +20,6 @@ import { useClinicBill } from './useClinicBill.ts'
 const SetupText = 'Unable to load billing setup.'
 const ItemsText = 'Unable to load pending items.'
 
-const pointOfSaleOf = (value: unknown): number | null => {
-  const id = Number(value)
-  return value !== null && value !== '' && Number.isSafeInteger(id) && id > 0 ? id : null
-}
 
 type Notice = { tone: 'success' | 'danger'; text: string } | null
 
@@ -37,9 +31,9 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
   const { currency, formatCurrency } = useSettings()
   const encounter = entry.encounter
   const [skip, setSkip] = useState(0)
-  const stores = useQuery({ queryKey: clinicKeys.list({ scope, what: 'billing-stores' }), queryFn: ({ signal }) => ClinicService.getBillingStores(scope, signal) })
-  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip }, signal) })
-  const pointOfSale = useQuery({ queryKey: clinicKeys.detail('point-of-sale'), queryFn: async () => pointOfSaleOf(await DeviceService.getPointOfSaleId()) })
+  const stores = useQuery(ClinicQueries.billingStores(scope))
+  const charges = useQuery(ClinicQueries.charges(scope, encounter.id, skip))
+  const pointOfSale = useQuery(ClinicQueries.pointOfSale())
   const { write, bill, retry, failureText } = useClinicBill(scope, encounter.id)
   const [storeId, setStoreId] = useState<number | null>(null)
   const chosen = useChosenCharges()

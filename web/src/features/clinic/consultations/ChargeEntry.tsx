@@ -5,9 +5,8 @@ import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { chargeTypeName, type CatalogueItem } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { BillingStoreField } from './BillingStoreField.tsx'
 import { chargePriceOf, chargeQuantityOf, ChargeQuantityText } from './chargeRules.ts'
 import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
@@ -27,13 +26,9 @@ export function ChargeEntry({ encounterId, busy, onAdd }: Props) {
   const [quantity, setQuantity] = useState('1')
   const [price, setPrice] = useState('')
   const [invalid, setInvalid] = useState(false)
-  const stores = useQuery({ queryKey: clinicKeys.list({ scope, what: 'billing-stores' }), queryFn: ({ signal }) => ClinicService.getBillingStores(scope, signal) })
+  const stores = useQuery(ClinicQueries.billingStores(scope))
   const term = search.trim()
-  const found = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'catalogue', encounterId, storeId, term }),
-    queryFn: ({ signal }) => ClinicService.searchItems(scope, encounterId, { storeId: Number(storeId), search: term }, signal),
-    enabled: storeId !== '' && term.length >= 2,
-  })
+  const found = useQuery(ClinicQueries.catalogue(scope, encounterId, storeId, term))
   return (
     <section className="clinic-panel" aria-label="Add a pending charge">
       <div className="clinic-form">

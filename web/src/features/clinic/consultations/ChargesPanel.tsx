@@ -13,6 +13,7 @@ import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { ChargeEntry } from './ChargeEntry.tsx'
 
 const UpdateText = 'Unable to update pending items.'
@@ -29,7 +30,7 @@ export function ChargesPanel({ entry }: { entry: WorklistEntry }) {
   const [notice, setNotice] = useState<Notice>(null)
   const [removing, setRemoving] = useState<number | null>(null)
   const [skip, setSkip] = useState(0)
-  const charges = useQuery({ queryKey: clinicKeys.list({ scope, what: 'items', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getItems(scope, encounter.id, { skip }, signal) })
+  const charges = useQuery(ClinicQueries.charges(scope, encounter.id, skip))
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const save = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-charge', scope: String(encounter.id), send: (charge: { itemId: number; typeId: number; quantity: number; price: number }) => ClinicService.saveItem(scope, encounter.id, charge), reload, failure: UpdateText })
   const remove = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-charge-removal', scope: String(encounter.id), send: ({ id }: { id: number }) => ClinicService.removeItem(scope, encounter.id, id), reload, failure: UpdateText })

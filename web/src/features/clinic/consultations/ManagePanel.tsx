@@ -11,6 +11,7 @@ import { visitTypeName, type WorklistEntry } from '../clinicReaders.ts'
 import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 
 const UpdateText = 'Unable to update encounter.'
 export const CloseQuestion = 'Close this outpatient encounter? Pending charges must be resolved first. The patient account balance will not be changed.'
@@ -26,11 +27,7 @@ export function ManagePanel({ entry }: { entry: WorklistEntry }) {
   const [closing, setClosing] = useState(false)
   const [notice, setNotice] = useState<Notice>(null)
   const term = search.trim()
-  const doctors = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'doctors', term }),
-    queryFn: ({ signal }) => ClinicService.searchDoctors(scope, term, signal),
-    enabled: term.length >= 2 && !encounter.isClosed,
-  })
+  const doctors = useQuery(ClinicQueries.doctors(scope, term, term.length >= 2 && !encounter.isClosed))
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const assign = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-doctor', scope: String(encounter.id), send: ({ doctorId }: { doctorId: number }) => ClinicService.assignDoctor(scope, encounter.id, doctorId), reload, failure: UpdateText })
   const close = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-close', scope: String(encounter.id), send: () => ClinicService.closeEncounter(scope, encounter.id), reload, failure: UpdateText })

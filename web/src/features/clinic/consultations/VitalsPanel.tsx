@@ -13,6 +13,7 @@ import { ClinicService, ClinicWrites } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 
 const RecordText = 'Unable to record vitals.'
 export const NoVitalText = 'Enter at least one vital value.'
@@ -36,7 +37,7 @@ export function VitalsPanel({ entry }: { entry: WorklistEntry }) {
   const [values, setValues] = useState<Values>(noValues)
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [skip, setSkip] = useState(0)
-  const vitals = useQuery({ queryKey: clinicKeys.list({ scope, what: 'vitals', encounter: encounter.id, skip }), queryFn: ({ signal }) => ClinicService.getVitals(scope, encounter.id, { skip }, signal) })
+  const vitals = useQuery(ClinicQueries.vitals(scope, encounter.id, skip))
   const record = useWrite({ endpoint: ClinicWrites.record, kind: 'clinic-vitals', scope: String(encounter.id), send: (body: { date: string; values: Values }) => ClinicService.recordVitals(scope, encounter.id, body), reload: () => client.invalidateQueries({ queryKey: clinicKeys.lists() }), failure: RecordText })
   const save = () => {
     const typed = Object.fromEntries(Measures.map(({ key }) => [key, values[key].trim()])) as Values

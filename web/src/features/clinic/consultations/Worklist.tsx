@@ -8,9 +8,8 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { localDay } from '../clinicDays.ts'
 import { visitTypeName, type WorklistEntry } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
 import { ListPager } from '../ListPager.tsx'
-import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { EncounterActions, type EncounterView } from './EncounterActions.tsx'
 
@@ -21,10 +20,7 @@ export function Worklist({ canSeeRecords, onOpen }: { canSeeRecords: boolean; on
   const scope = useOpenedScope()
   const [day, setDay] = useState(localDay)
   const [skip, setSkip] = useState(0)
-  const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'worklist', day, skip }),
-    queryFn: ({ signal }) => ClinicService.getWorklist(scope, { day, closed: '', skip }, signal),
-  })
+  const list = useQuery(ClinicQueries.worklist(scope, day, skip))
   const rows = list.data ?? []
   return (
     <section className="clinic-panel" aria-label="Consultations worklist">

@@ -13,6 +13,7 @@ import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { LaboratoryQueries } from '../clinicQueries.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabReference } from './laboratoryReaders.ts'
 import { LaboratoryService, LaboratoryWrites, type ReferenceDraft } from './laboratoryService.ts'
@@ -32,7 +33,7 @@ function References() {
   const [removing, setRemoving] = useState<LabReference | null>(null)
   const [failure, setFailure] = useState<string | null>(null)
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
-  const list = useQuery({ queryKey: clinicKeys.list({ scope, what: 'laboratory references', skip }), queryFn: ({ signal }) => LaboratoryService.getReferences(scope, skip, signal) })
+  const list = useQuery(LaboratoryQueries.references(scope, skip))
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const save = useWrite({ endpoint: LaboratoryWrites.reference, kind: 'laboratory-reference', scope: 'edit', send: (reference: ReferenceDraft) => LaboratoryService.saveReference(scope, reference), reload, failure: SaveText })
   const remove = useWrite({ endpoint: LaboratoryWrites.referenceRemoval, kind: 'laboratory-reference', scope: 'remove', send: ({ id }: { id: number }) => LaboratoryService.removeReference(scope, id), reload, failure: SaveText })

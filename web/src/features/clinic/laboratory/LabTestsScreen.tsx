@@ -12,6 +12,7 @@ import { scopeMessageOf } from '../clinicScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { LaboratoryQueries } from '../clinicQueries.ts'
 import { ScopeBound } from '../ScopeBound.tsx'
 import type { LabTest } from './laboratoryReaders.ts'
 import { LaboratoryService, LaboratoryWrites } from './laboratoryService.ts'
@@ -33,10 +34,7 @@ function LabTests() {
   const [removing, setRemoving] = useState<LabTest | null>(null)
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const what = adding ? 'laboratory service options' : 'laboratory tests'
-  const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what, skip }),
-    queryFn: ({ signal }) => (adding ? LaboratoryService.getServiceOptions(scope, skip, signal) : LaboratoryService.getTests(scope, skip, signal)),
-  })
+  const list = useQuery(LaboratoryQueries.tests(scope, what, adding, skip))
   const reload = () => client.invalidateQueries({ queryKey: clinicKeys.lists() })
   const change = useWrite({
     endpoint: LaboratoryWrites.test,

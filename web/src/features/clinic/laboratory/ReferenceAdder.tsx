@@ -5,9 +5,8 @@ import { Field, Select } from '../../../kit/Field.tsx'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 import { failureText } from './failureText.ts'
 import { useOpenedScope } from '../openedScope.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { LaboratoryQueries } from '../clinicQueries.ts'
 import type { LabReference } from './laboratoryReaders.ts'
-import { LaboratoryService, ReferencePage } from './laboratoryService.ts'
 
 export const ReferencesLoadText = 'Unable to load references.'
 
@@ -15,12 +14,7 @@ export const ReferencesLoadText = 'Unable to load references.'
 export function ReferenceAdder({ taken, onAdd }: { taken: readonly number[]; onAdd: (reference: LabReference) => void }) {
   const scope = useOpenedScope()
   const [chosen, setChosen] = useState('')
-  const pages = useInfiniteQuery({
-    queryKey: clinicKeys.list({ scope, what: 'laboratory references', take: ReferencePage }),
-    queryFn: ({ pageParam, signal }) => LaboratoryService.getReferences(scope, pageParam, signal, ReferencePage),
-    initialPageParam: 0,
-    getNextPageParam: (last, all) => (last.length < ReferencePage ? undefined : all.length * ReferencePage),
-  })
+  const pages = useInfiniteQuery(LaboratoryQueries.referencePages(scope))
   const references = (pages.data?.pages ?? []).flat().filter((reference) => !taken.includes(reference.id))
   const picked = references.find((reference) => String(reference.id) === chosen)
   if (pages.isError) return <p className="clinic-note" role="alert">{failureText(pages.error, ReferencesLoadText)}</p>

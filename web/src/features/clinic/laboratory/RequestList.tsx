@@ -7,9 +7,8 @@ import { failureText } from './failureText.ts'
 import { dayTimeText } from '../../../shared/format/formatters.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { LaboratoryQueries } from '../clinicQueries.ts'
 import type { LabRequest } from './laboratoryReaders.ts'
-import { LaboratoryService } from './laboratoryService.ts'
 
 export const ResultsLoadText = 'Unable to load laboratory results.'
 
@@ -24,10 +23,7 @@ interface Props {
 export function RequestList({ customerId, onOpen, onHistory }: Props) {
   const scope = useOpenedScope()
   const [skip, setSkip] = useState(0)
-  const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'laboratory requests', customerId, skip }),
-    queryFn: ({ signal }) => (customerId === null ? LaboratoryService.getPending(scope, skip, signal) : LaboratoryService.getHistory(scope, customerId, skip, signal)),
-  })
+  const list = useQuery(LaboratoryQueries.requests(scope, customerId, skip))
   const rows = list.data ?? []
   if (list.isError) return <StateMessage kind="failed" title={failureText(list.error, ResultsLoadText)} action={<Button onClick={() => void list.refetch()}>Try again</Button>} />
   if (list.isPending) return <p className="clinic-note">Loading laboratory requests…</p>

@@ -5,6 +5,7 @@ import { failureText } from './failureText.ts'
 import { useWrite } from '../../../shared/attemptKeys/index.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { LaboratoryQueries } from '../clinicQueries.ts'
 import type { LabRequest } from './laboratoryReaders.ts'
 import { LaboratoryService, LaboratoryWrites, ResultNotReadText, type ResultBody } from './laboratoryService.ts'
 import { ResultForm } from './ResultForm.tsx'
@@ -17,7 +18,7 @@ export function ResultEditor({ request, onClose }: { request: LabRequest; onClos
   const scope = useOpenedScope()
   const client = useQueryClient()
   const key = clinicKeys.detail({ scope, what: 'laboratory result', requestId: request.requestId })
-  const result = useQuery({ queryKey: key, queryFn: ({ signal }) => LaboratoryService.getResult(scope, request.requestId, signal) })
+  const result = useQuery(LaboratoryQueries.result(scope, request.requestId))
   const save = useWrite({
     endpoint: LaboratoryWrites.result,
     kind: 'laboratory-result',

@@ -14,6 +14,7 @@ import { EncounterActions, type EncounterView } from '../consultations/Encounter
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { NewEncounterDialog } from './NewEncounterDialog.tsx'
 
 type Closed = '' | 'true' | 'false'
@@ -36,10 +37,7 @@ export function PatientEncounters({ patient, canSeeRecords, onOpen }: Props) {
   const [closed, setClosed] = useState<Closed>('')
   const [skip, setSkip] = useState(0)
   const [notice, setNotice] = useState<string | null>(null)
-  const list = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'patient-encounters', patient: patient.id, closed, skip }),
-    queryFn: ({ signal }) => ClinicService.getEncounters(scope, patient.id, { closed, skip }, signal),
-  })
+  const list = useQuery(ClinicQueries.patientEncounters(scope, patient.id, closed, skip))
   const start = useWrite<EncounterBody, Encounter | null>({
     endpoint: ClinicWrites.encounter,
     kind: 'clinic-encounter',

@@ -5,10 +5,9 @@ import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { patientLabel, type Patient } from '../clinicReaders.ts'
-import { ClinicService } from '../clinicService.ts'
 import { ListPager } from '../ListPager.tsx'
 import { useOpenedScope } from '../openedScope.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 
 // Patient accounts found by name or code: at least 2 characters are asked for.
 export function PatientSearch({ onSelect }: { onSelect: (patient: Patient) => void }) {
@@ -16,11 +15,7 @@ export function PatientSearch({ onSelect }: { onSelect: (patient: Patient) => vo
   const [search, setSearch] = useState('')
   const [skip, setSkip] = useState(0)
   const term = search.trim()
-  const found = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'patients', term, skip }),
-    queryFn: ({ signal }) => ClinicService.searchPatients(scope, { search: term, skip }, signal),
-    enabled: term.length >= 2,
-  })
+  const found = useQuery(ClinicQueries.patients(scope, term, skip))
   const rows = found.data ?? []
   return (
     <section className="clinic-panel" aria-label="Patient search">

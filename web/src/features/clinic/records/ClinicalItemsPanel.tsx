@@ -12,6 +12,7 @@ import { ClinicService, ClinicWrites, type ClinicalItemsBody } from '../clinicSe
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { ClinicalRecordList } from './ClinicalRecordList.tsx'
 import { DefaultItemCategory, emptyItemDraft, ItemCategories, itemTypeName, recordRefusal, withDraft, type ClinicalItem } from './clinicalItemRules.ts'
 import { ItemDraftFields } from './ItemDraftFields.tsx'
@@ -33,10 +34,7 @@ export function ClinicalItemsPanel({ patient, encounter }: { patient: RecordsPat
   const [search, setSearch] = useState('')
   const [notice, setNotice] = useState<Notice>(null)
   const [skip, setSkip] = useState(0)
-  const records = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'clinical-items', patient: patient.id, encounter: consultationId, skip }),
-    queryFn: ({ signal }) => ClinicService.getClinicalItems(scope, patient.id, consultationId, { skip }, signal),
-  })
+  const records = useQuery(ClinicQueries.clinicalItems(scope, patient.id, consultationId, skip))
   const save = useWrite({
     endpoint: ClinicWrites.record,
     kind: 'clinic-items',

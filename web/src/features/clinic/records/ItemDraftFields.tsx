@@ -3,9 +3,8 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select, TextArea, TextField } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ClinicService } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
-import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { emptyItemDraft, ItemTypes, type ItemDraft } from './clinicalItemRules.ts'
 
 interface Props {
@@ -21,11 +20,7 @@ interface Props {
 export function ItemDraftFields({ draft, onChange, search, onSearch, disabled }: Props) {
   const scope = useOpenedScope()
   const term = search.trim()
-  const found = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'clinical-catalogue', type: draft.type, term }),
-    queryFn: ({ signal }) => ClinicService.searchClinicalCatalogue(scope, { type: draft.type, search: term }, signal),
-    enabled: term.length >= 2 && !disabled,
-  })
+  const found = useQuery(ClinicQueries.clinicalCatalogue(scope, draft.type, term, term.length >= 2 && !disabled))
   const set = (part: Partial<ItemDraft>) => {
     onChange({ ...draft, ...part })
   }

@@ -12,6 +12,7 @@ import { ClinicService, ClinicWrites, type NoteBody } from '../clinicService.ts'
 import { useOpenedScope } from '../openedScope.ts'
 import { ListPager } from '../ListPager.tsx'
 import { clinicKeys } from '../queryKeys.ts'
+import { ClinicQueries } from '../clinicQueries.ts'
 import { DefaultNoteCategory, NoteCategories, noteCategoryName, noteLinesOf, NoteLinesText } from '../consultations/noteRules.ts'
 
 const AddText = 'Unable to add clinical note.'
@@ -32,10 +33,7 @@ export function NotesPanel({ patient, encounter }: { patient: RecordsPatient; en
   const [text, setText] = useState('')
   const [notice, setNotice] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)
   const [skip, setSkip] = useState(0)
-  const notes = useQuery({
-    queryKey: clinicKeys.list({ scope, what: 'notes', patient: patient.id, encounter: consultationId, skip }),
-    queryFn: ({ signal }) => ClinicService.getNotes(scope, patient.id, consultationId, { skip }, signal),
-  })
+  const notes = useQuery(ClinicQueries.notes(scope, patient.id, consultationId, skip))
   const add = useWrite({
     endpoint: ClinicWrites.record,
     kind: 'clinic-note',

@@ -12,6 +12,7 @@ import { HotelService, HotelWrites } from '../hotelService.ts'
 import { hotelKeys } from '../queryKeys.ts'
 import { checkInAllowed, checkInConfirmed, CheckInTexts, reasonTexts, UnreadableCheckInText, type ReservedRoomCheckIn } from './checkIn.ts'
 import { ReservationStatus, reservationStatusName } from './frontDeskReaders.ts'
+import { FrontDeskQueries } from './frontDeskQueries.ts'
 import { IdentificationDialog } from './IdentificationDialog.tsx'
 
 interface Props {
@@ -27,7 +28,7 @@ type Outcome = { tone: 'success' | 'danger' | 'warning'; text: string } | null
 export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentification, onClose }: Props) {
   const client = useQueryClient()
   const key = hotelKeys.detail({ reservedRoom: reservedRoomId })
-  const details = useQuery({ queryKey: key, queryFn: ({ signal }) => HotelService.getReservedRoom(reservedRoomId, reservationId, signal), retry: false })
+  const details = useQuery(FrontDeskQueries.reservedRoom(reservedRoomId, reservationId))
   const [asking, setAsking] = useState(false)
   const [identifying, setIdentifying] = useState(false)
   const [outcome, setOutcome] = useState<Outcome>(null)

@@ -4,7 +4,7 @@ import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { localToday, TransactorAccountService } from '../../../shared/transactorAccounts/index.ts'
-import { hotelKeys } from '../queryKeys.ts'
+import { FrontDeskQueries } from './frontDeskQueries.ts'
 import { emptyIdentification, identificationBody, identificationOf, identificationProblem, type IdentificationForm } from './identification.ts'
 
 const LoadText = 'Unable to load the guest’s identification. Close and try again.'
@@ -20,15 +20,7 @@ interface Props {
 // Adds or updates the allocated guest's identification; the rest of the
 // stored guest profile goes back unchanged.
 export function IdentificationDialog({ guestId, guestName, onClose, onSaved }: Props) {
-  const loaded = useQuery({
-    queryKey: hotelKeys.detail({ guestProfile: guestId }),
-    queryFn: async () => {
-      const [options, profile] = await Promise.all([TransactorAccountService.getProfileOptions(), TransactorAccountService.getExtensionProfile(guestId, 'guest')])
-      return { idTypes: options.idTypes, profile }
-    },
-    retry: false,
-    gcTime: 0,
-  })
+  const loaded = useQuery(FrontDeskQueries.guestIdentification(guestId))
   const [edited, setEdited] = useState<IdentificationForm | null>(null)
   const [error, setError] = useState<string | null>(null)
   const [busy, setBusy] = useState(false)

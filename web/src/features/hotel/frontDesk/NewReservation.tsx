@@ -7,13 +7,14 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { AuthorizationDialog } from '../../../shared/payments/AuthorizationDialog.tsx'
-import { offeredStores, storeName, useShops } from '../../../shared/stores/storeList.ts'
-import { localToday, placeOfPosting } from '../../../shared/transactorAccounts/placeOfPosting.ts'
+import { offeredStores, storeName } from '../../../shared/stores/storeList.ts'
+import { useShops } from '../../../shared/stores/storeQueries.ts'
+import { localToday } from '../../../shared/transactorAccounts/placeOfPosting.ts'
 import { AvailableRooms, QuoteFigures } from './StayRooms.tsx'
 import { StayFields } from './StayFields.tsx'
 import { RecoveryPanel } from './RecoveryPanel.tsx'
 import { PaymentStep } from './PaymentStep.tsx'
-import { useGuests } from './frontDeskQueries.ts'
+import { FrontDeskQueries, useGuests } from './frontDeskQueries.ts'
 import type { Quote, ReservationRequest } from './frontDeskReaders.ts'
 import { TotalText, paidExactly, paymentBody, quotedTotal, type ReservationPayment } from './reservationPayments.ts'
 import { ClearText, NotSent } from './savedRequest.ts'
@@ -39,7 +40,7 @@ export function NewReservation({ onDone, onLeave }: Props) {
   const stay = useStayPreview(Texts, { guestId: null, checkInDate: localToday(), nights: '1' })
   const guests = useGuests()
   const shops = useShops()
-  const place = useQuery({ queryKey: ['device', 'placeOfPosting'], queryFn: placeOfPosting })
+  const place = useQuery(FrontDeskQueries.placeOfPosting())
   const [step, setStep] = useState(0)
   const [storeId, setStoreId] = useState<number | null>(null)
   const [payments, setPayments] = useState<ReservationPayment[]>([])

@@ -5,12 +5,10 @@ import { Button } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { PreviewFrame } from '../../../kit/PreviewFrame.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { getReceiptPrintData } from '../../../shared/printing/receipts/receiptCalls.ts'
 import { storedReceiptFormat } from '../../../shared/printing/receipts/receiptFormat.ts'
-import { mapReceiptPrintData } from '../../../shared/printing/receipts/receiptPrintData.ts'
 import { ReceiptService } from '../../../shared/printing/receipts/receiptService.ts'
 import { renderSaleReceipt } from '../../../shared/printing/receipts/saleReceipt.ts'
-import { hotelKeys } from '../queryKeys.ts'
+import { FrontDeskQueries } from './frontDeskQueries.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 
 const ReceiptTexts = {
@@ -22,23 +20,10 @@ const ReceiptTexts = {
   printed: 'Receipt sent to the printer.',
 } as const
 
-const PreviewOperationId = 'reservation-receipt-preview'
-
 // A reservation's receipt as the service keeps it, shown as it will print.
 export function ReservationReceipt({ receiptNo, onClose }: { receiptNo: string; onClose: () => void }) {
   const format = storedReceiptFormat()
-  const loaded = useQuery({
-    queryKey: hotelKeys.detail({ receipt: receiptNo, format }),
-    queryFn: async ({ signal }) => {
-      const printData = await getReceiptPrintData(receiptNo, signal)
-      if (printData === null) return null
-      const data = mapReceiptPrintData(printData)
-      const prepared = await ReceiptService.prepareReceiptDocument(data, format, renderSaleReceipt, PreviewOperationId)
-      return { data, html: prepared.html }
-    },
-    retry: false,
-    gcTime: 0,
-  })
+  const loaded = useQuery(FrontDeskQueries.receipt(receiptNo, format))
   const printing = useRef(false)
   const [busy, setBusy] = useState(false)
   const [outcome, setOutcome] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)

@@ -7,11 +7,10 @@ import { LoadingSpinner } from '../../../kit/LoadingSpinner.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { securityAuditKeys } from '../queryKeys.ts'
-import { auditQuery, defaultFilters, type AuditFilters } from './auditModel.ts'
+import { securityAuditQuery } from '../integrationQueries.ts'
+import { defaultFilters, type AuditFilters } from './auditModel.ts'
 import { AuditFiltersForm } from './AuditFiltersForm.tsx'
 import { AuditRows } from './AuditRows.tsx'
-import { searchAudit } from './auditService.ts'
 import '../integrations.css'
 
 const LoadFailed = 'Unable to load security audit events.'
@@ -19,12 +18,7 @@ const LoadFailed = 'Unable to load security audit events.'
 // The security audit log: filtered, fifty events a page, "Load more" following the cursor.
 export function SecurityAuditScreen() {
   const [filters, setFilters] = useState<AuditFilters>(() => defaultFilters(new Date()))
-  const pages = useInfiniteQuery({
-    queryKey: securityAuditKeys.list(filters),
-    queryFn: ({ pageParam, signal }) => searchAudit({ params: auditQuery(filters, pageParam), signal }),
-    initialPageParam: null as string | null,
-    getNextPageParam: (last) => last.nextCursor || undefined,
-  })
+  const pages = useInfiniteQuery(securityAuditQuery(filters))
   const events = pages.data?.pages.flatMap((page) => page.items) ?? []
   const notice = pages.data?.pages.at(-1)?.archiveNotice
   return (

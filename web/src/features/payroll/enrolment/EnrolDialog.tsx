@@ -4,11 +4,11 @@ import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
-import { MasterService, PayrollBanks, PensionManagers, type MasterRecord } from '../masters/payrollMasters.ts'
-import { attendanceGroupKeys, payrollBankKeys, payrollStaffKeys, pensionManagerKeys } from '../queryKeys.ts'
+import type { MasterRecord } from '../masters/payrollMasters.ts'
 import { AccountLimit, enrolmentBody, enrolmentForm, type EnrolmentForm, type EnrolmentProblems } from './enrolmentForm.ts'
 import { enrolmentReadBacks, EnrolmentService, EnrolmentWrites, type EnrolmentBody, type EnrolmentCandidate, type PayrollStaff } from './enrolmentService.ts'
 import { PayComponentsField } from './PayComponentsField.tsx'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 function Choice({ label, value, options, error, disabled, onChange }: { label: string; value: string; options: readonly { id: number; name: string }[]; error?: string; disabled?: boolean; onChange: (value: string) => void }) {
   return (
@@ -30,10 +30,10 @@ const named = (rows: readonly MasterRecord[] | undefined) => (rows ?? []).map((r
 // Enrols a staff member in payroll, or edits an enrolled member's bank,
 // attendance group and pension; an enrolled member stays who they are.
 export function EnrolDialog({ member, candidates, reload, onClose }: { member: PayrollStaff | null; candidates: readonly EnrolmentCandidate[]; reload: () => Promise<unknown>; onClose: () => void }) {
-  const banks = useQuery({ queryKey: payrollBankKeys.lists(), queryFn: () => MasterService.list(PayrollBanks) })
-  const managers = useQuery({ queryKey: pensionManagerKeys.lists(), queryFn: () => MasterService.list(PensionManagers) })
-  const groups = useQuery({ queryKey: attendanceGroupKeys.lists(), queryFn: EnrolmentService.groups })
-  const premiums = useQuery({ queryKey: payrollStaffKeys.list('premiums'), queryFn: EnrolmentService.premiums })
+  const banks = useQuery(PayrollQueries.banks())
+  const managers = useQuery(PayrollQueries.pensionManagers())
+  const groups = useQuery(PayrollQueries.attendanceGroups())
+  const premiums = useQuery(PayrollQueries.premiums())
   const enrolment = useRecordWrite<EnrolmentBody, unknown>({
     endpoint: EnrolmentWrites.save,
     kind: 'payroll-enrolment',

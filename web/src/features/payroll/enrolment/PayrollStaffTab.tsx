@@ -10,11 +10,11 @@ import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
-import { payrollStaffKeys } from '../queryKeys.ts'
 import { EnrolDialog } from './EnrolDialog.tsx'
 import { compareValues, matchesStaffFilter, pensionState, staffCsvRows, type PensionFilter, type StaffFilter } from './enrolmentRules.ts'
 import { enrolmentReadBacks, EnrolmentService, EnrolmentWrites, type PayrollStaff } from './enrolmentService.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 const RemoveFailure = 'Payroll staff with wage history cannot be removed'
 
@@ -41,8 +41,8 @@ function DistinctChoice({ label, value, options, onChange }: { label: string; va
 
 // The enrolled payroll staff; enrolling and editing are offered only over a list that loaded.
 export function PayrollStaffTab() {
-  const list = useQuery({ queryKey: payrollStaffKeys.lists(), queryFn: EnrolmentService.staff })
-  const candidates = useQuery({ queryKey: payrollStaffKeys.list('candidates'), queryFn: EnrolmentService.candidates })
+  const list = useQuery(PayrollQueries.staff())
+  const candidates = useQuery(PayrollQueries.candidates())
   const { formatCurrency } = useSettings()
   const [filter, setFilter] = useState<StaffFilter>({ bankId: null, attendanceGroupId: null, pension: 'all' })
   const [sort, setSort] = useState<{ field: keyof PayrollStaff; direction: SortDirection }>({ field: 'staff', direction: 'asc' })

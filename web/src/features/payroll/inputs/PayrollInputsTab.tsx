@@ -8,15 +8,15 @@ import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
-import { payrollInputKeys } from '../queryKeys.ts'
-import { appliedQuery, inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
+import { inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
 import { AdjustmentInputs, ExemptionInputs, type InputMode, type PayrollInput } from './inputModes.tsx'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 // The payroll-input screen in one of its modes: one-off adjustments, or attendance exemptions.
 function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> }) {
   const [filter, setFilter] = useState<AppliedFilter>('pending')
-  const list = useQuery({ queryKey: payrollInputKeys.list({ kind: mode.kind, filter }), queryFn: () => mode.list(appliedQuery(filter)) })
+  const list = useQuery(PayrollQueries.inputs(mode, filter))
   const { formatCurrency } = useSettings()
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<{ kind: 'edit'; row: Row | null } | { kind: 'delete'; row: Row } | null>(null)

@@ -7,13 +7,13 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { dayText } from '../../../shared/format/formatters.ts'
-import { staffLoanKeys } from '../queryKeys.ts'
 import { DisburseLoanDialog } from './DisburseLoanDialog.tsx'
 import { loanActions, LoanRoles, loanStatusText, type LoanAction } from './loanRules.ts'
-import { LoanService, type StaffLoan } from './loanService.ts'
+import type { StaffLoan } from './loanService.ts'
 import { NewLoanDialog } from './NewLoanDialog.tsx'
 import { useLoanDecision } from './useLoanDecision.ts'
 import '../payroll.css'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 const Tones: Partial<Record<number, Tone>> = { 0: 'warning', 1: 'info', 2: 'success' }
 const ActionWords: Record<LoanAction, { label: string; title: string }> = {
@@ -26,7 +26,7 @@ type Open = { kind: 'new' } | { kind: LoanAction; loan: StaffLoan } | null
 
 // "Staff loans": requests, their approval and their disbursal.
 export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean }) {
-  const loans = useQuery({ queryKey: staffLoanKeys.lists(), queryFn: LoanService.loans })
+  const loans = useQuery(PayrollQueries.loans())
   const { formatCurrency } = useSettings()
   const [open, setOpen] = useState<Open>(null)
   const reload = () => loans.refetch()

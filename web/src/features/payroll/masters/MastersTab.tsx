@@ -5,18 +5,16 @@ import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
-import { payrollBankKeys, pensionManagerKeys } from '../queryKeys.ts'
 import { MasterDialog } from './MasterDialog.tsx'
 import { byCode, MasterService, masterWrites, type MasterKind, type MasterRecord } from './payrollMasters.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
-
-const KeysOf = { banks: payrollBankKeys, 'pension-managers': pensionManagerKeys } as const
+import { PayrollQueries } from '../payrollQueries.ts'
 
 type Editing = { kind: 'edit'; record: MasterRecord | null } | { kind: 'delete'; record: MasterRecord } | null
 
 // The list of payroll banks or pension managers, sorted by code.
 export function MastersTab({ kind }: { kind: MasterKind }) {
-  const list = useQuery({ queryKey: KeysOf[kind.key].lists(), queryFn: () => MasterService.list(kind) })
+  const list = useQuery(PayrollQueries.masters(kind))
   const [descending, setDescending] = useState(false)
   const [editing, setEditing] = useState<Editing>(null)
   const reload = () => list.refetch()

@@ -12,14 +12,14 @@ import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { payrollRunKeys } from '../queryKeys.ts'
 import { CompleteRunDialog } from './CompleteRunDialog.tsx'
 import { canApprove, canIgnoreItem, canRecordPayment, monthText } from './runRules.ts'
-import { RunService } from './runService.ts'
 import { runsPath } from './runPaths.ts'
 import { RunStatusBadge } from './RunsTab.tsx'
 import { useRunWrites } from './useRunWrites.ts'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 export function RunDetails({ payrollId, hasRole }: { payrollId: number; hasRole: (role: number) => boolean }) {
   const client = useQueryClient()
-  const run = useQuery({ queryKey: payrollRunKeys.detail(payrollId), queryFn: () => RunService.run(payrollId) })
+  const run = useQuery(PayrollQueries.run(payrollId))
   const { formatCurrency } = useSettings()
   const [approving, setApproving] = useState(false)
   const [paying, setPaying] = useState(false)

@@ -5,12 +5,11 @@ import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { Badge, type Tone } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { payrollRunKeys } from '../queryKeys.ts'
 import { GenerateRunDialog } from './GenerateRunDialog.tsx'
 import type { PayrollRun } from './runReaders.ts'
 import { monthText, runStatusText, RunStatus } from './runRules.ts'
-import { RunService } from './runService.ts'
 import { runPath } from './runPaths.ts'
+import { PayrollQueries } from '../payrollQueries.ts'
 
 const Tones: Partial<Record<number, Tone>> = { 0: 'warning', 1: 'info', 2: 'success' }
 
@@ -19,7 +18,7 @@ export function RunStatusBadge({ status }: { status: number }) {
 }
 
 export function RunsTab({ canGenerate }: { canGenerate: boolean }) {
-  const runs = useQuery({ queryKey: payrollRunKeys.lists(), queryFn: RunService.runs })
+  const runs = useQuery(PayrollQueries.runs())
   const { formatCurrency } = useSettings()
   const [search, setSearch] = useState('')
   const [generating, setGenerating] = useState(false)

@@ -1,7 +1,6 @@
 import { useState } from 'react'
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { readReply } from '../../../platform/api/readReply.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
@@ -9,32 +8,16 @@ import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { TaxConfigurationEditor } from './TaxConfigurationEditor.tsx'
-import { defaultTaxConfiguration, TaxConfigurationReader, type TaxConfiguration } from './taxConfiguration.ts'
+import { defaultTaxConfiguration, type TaxConfiguration } from './taxConfiguration.ts'
+import { PayrollQueries } from '../payrollQueries.ts'
+import { payrollTaxKeys } from '../queryKeys.ts'
 import '../payroll.css'
-
-const TaxKey = ['payroll-tax-configuration'] as const
-
-// An envelope whose `data` is empty arrives whole: the service holds no document yet.
-const holdsNothing = (reply: unknown): boolean =>
-  reply === null || reply === undefined || reply === '' || (typeof reply === 'object' && 'success' in reply && ((reply as { data?: unknown }).data ?? null) === null)
-
-export const UnavailableText = 'Payroll tax configuration is unavailable.'
-
-async function loadTaxConfiguration(): Promise<TaxConfiguration | null> {
-  const reply = await SettingsService.getPayrollTaxConfiguration()
-  if (holdsNothing(reply)) return null
-  try {
-    return readReply(TaxConfigurationReader, reply, 'Payroll tax configuration')
-  } catch {
-    throw new Error(UnavailableText)
-  }
-}
 
 // The payroll tax configuration in the settings page's Payroll section: an
 // overview, and the editor of the whole document, saved only from what loaded.
 export function TaxConfigurationPanel() {
   const client = useQueryClient()
-  const load = useQuery({ queryKey: TaxKey, queryFn: loadTaxConfiguration })
+  const load = useQuery(PayrollQueries.taxConfiguration())
   const [editing, setEditing] = useState(false)
   const [saving, setSaving] = useState(false)
   const document = loadedDocumentOf(load, defaultTaxConfiguration)
@@ -47,7 +30,7 @@ export function TaxConfigurationPanel() {
     try {
       await SettingsService.savePayrollTaxConfiguration(next)
       showToast('Payroll tax configuration saved', 'success')
-      await client.invalidateQueries({ queryKey: TaxKey })
+      await client.invalidateQueries({ queryKey: payrollTaxKeys.all })
       setEditing(false)
     } catch (error) {
       showToast(describeError(error, 'Unable to save payroll tax configuration. Check reliefs, bands and rates.'), 'error')

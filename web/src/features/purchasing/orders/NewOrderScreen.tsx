@@ -12,8 +12,6 @@ import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
 import { ProductList } from '../../../shared/stockLines/ProductList.tsx'
 import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
-import { storeKeys } from '../../../shared/stores/keys.ts'
-import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { useSuppliers } from '../refunds/refundQueries.ts'
 import { storeChoice } from '../wizard/wizardStores.ts'
 import { PostingPaths } from '../postingPaths.ts'
@@ -22,6 +20,7 @@ import { OrderLinesTable } from './OrderLinesTable.tsx'
 import { orderBody, orderLineProblem, type OrderLine } from './orderLines.ts'
 import { createdOrderId, useCreateOrder } from './orderQueries.ts'
 import { withSuggestions } from './suggestedLines.ts'
+import { StoreQueries } from '../../../shared/stores/storeQueries.ts'
 
 const outletIdOf = (outlet: number | string | null | undefined): number | null => (outlet === null || outlet === undefined || !Number.isFinite(Number(outlet)) ? null : Number(outlet))
 
@@ -30,7 +29,7 @@ const outletIdOf = (outlet: number | string | null | undefined): number | null =
 export function NewOrderScreen({ backTo }: { backTo: string }) {
   const navigate = useNavigate()
   const suppliers = useSuppliers()
-  const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
+  const stores = useQuery(StoreQueries.all())
   const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
   const create = useCreateOrder()
   const [step, setStep] = useState<'setup' | 'items'>('setup')

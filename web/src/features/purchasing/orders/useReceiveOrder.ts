@@ -5,13 +5,12 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
 import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
-import { storeKeys } from '../../../shared/stores/keys.ts'
-import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { holdsWork, keepPurchaseDraft, readPurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { PostingPaths } from '../postingPaths.ts'
 import { storeChoice } from '../wizard/wizardStores.ts'
 import { ConvertedText, ConvertFailedText, draftFromOrder, ReplaceDraftText, ReplaceDraftTitle, StoreGoneText } from './orderDraft.ts'
 import { fetchPurchaseOrder } from './orderQueries.ts'
+import { StoreQueries } from '../../../shared/stores/storeQueries.ts'
 
 // Converting an order, or receiving it from the list, fills the purchase
 // draft from it; a draft in progress is replaced only when the user agrees.
@@ -23,7 +22,7 @@ export function useReceiveOrder() {
     try {
       const [order, stores, products] = await Promise.all([
         fetchPurchaseOrder(orderId),
-        client.query({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()) }),
+        client.query({ ...StoreQueries.all(), retry: undefined }),
         client.query({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity }).catch(() => []),
       ])
       const store = stores.find((candidate) => Number(candidate.id) === order.receivingStoreId)

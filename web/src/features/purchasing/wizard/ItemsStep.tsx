@@ -6,8 +6,6 @@ import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { useLinePriceAccess } from '../../../shared/pricing/priceAccess.ts'
-import { storeKeys } from '../../../shared/stores/keys.ts'
-import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { ItemTable } from '../../../shared/stockLines/ItemTable.tsx'
 import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
 import { LineEditorDialog } from '../../../shared/stockLines/LineEditorDialog.tsx'
@@ -19,6 +17,7 @@ import type { ProductEditor } from './productEditor.ts'
 import { useProductForm } from './useProductForm.ts'
 import { firstLineProblem, ZeroCostText } from './wizardLines.ts'
 import { destinationStores, outletIdOf } from './wizardStores.ts'
+import { StoreQueries } from '../../../shared/stores/storeQueries.ts'
 
 interface Props {
   draft: PurchaseDraft
@@ -39,7 +38,7 @@ type Editing = { product: LineProduct; line: PurchaseLine | null }
 // form takes the step's place; the step stays mounted so nothing typed is lost.
 export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor, setLines, savePending, saving, onBack, onProceed }: Props) {
   const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
-  const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
+  const stores = useQuery(StoreQueries.all())
   const [editing, setEditing] = useState<Editing | null>(null)
   const priceAccess = useLinePriceAccess()
   const storeId = storeIdOf(draft.selectedStore)

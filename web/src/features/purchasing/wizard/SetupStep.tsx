@@ -4,12 +4,11 @@ import { Plus } from 'lucide-react'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
-import { storeKeys } from '../../../shared/stores/keys.ts'
-import { fetchAllStores, storesOf } from '../../../shared/stores/storeList.ts'
 import { NewSupplierDialog } from '../NewSupplierDialog.tsx'
 import { useSuppliers } from '../refunds/refundQueries.ts'
 import { storeIdOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { storeChoice } from './wizardStores.ts'
+import { StoreQueries } from '../../../shared/stores/storeQueries.ts'
 
 const TransferModes = [
   { value: 'none', label: 'No Transfer', help: 'Receive to selected store only.' },
@@ -29,7 +28,7 @@ interface Props {
 
 // Where the stock is received, from whom, when, and whether part of it goes on.
 export function SetupStep({ draft, locked, change, onContinue, savePending, saving, holdsWork }: Props) {
-  const stores = useQuery({ queryKey: storeKeys.list('all'), queryFn: async () => storesOf(await fetchAllStores()), retry: false })
+  const stores = useQuery(StoreQueries.all())
   const suppliers = useSuppliers()
   const [adding, setAdding] = useState(false)
   // A supplier just created may not be in the list yet: it stays shown as chosen.

@@ -3,11 +3,10 @@ import { DataPage } from '../../../kit/dataPage/index.ts'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
 import { downloadCsv, isoDate } from '../../../platform/export/csv.ts'
-import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { dateText } from './reportFormat.ts'
+import { ReportQueries } from '../reportQueries.ts'
 
 const listOf = (value: unknown): ReportRow[] => (Array.isArray(value) ? (value as ReportRow[]) : [])
 const text = (value: unknown): string => (typeof value === 'string' ? value : typeof value === 'number' ? String(value) : '')
@@ -17,7 +16,7 @@ const joined = (...parts: unknown[]): string => parts.map(text).filter((part) =>
 // One journal's items, payments and ledgers; as a receipt, its sold and stock items only.
 export function JournalBreakdown({ journalId, asReceipt = false, onClose }: { journalId: number; asReceipt?: boolean; onClose: () => void }) {
   const { formatCurrency } = useSettings()
-  const breakdown = useQuery({ queryKey: reportKeys.transactionBreakdown(journalId), queryFn: ({ signal }) => ReportsClient.transactionBreakdown(journalId, signal) })
+  const breakdown = useQuery(ReportQueries.transactionBreakdown(journalId))
   const data = breakdown.data
   const sections: [string, string, ReportRow[]][] = data
     ? [

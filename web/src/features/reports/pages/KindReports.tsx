@@ -4,7 +4,6 @@ import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { TransactorAccountService, transactorKeys } from '../../../shared/transactorAccounts/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
@@ -20,6 +19,7 @@ import { ActivityKinds, CatalogueAreas, chosenKind, FinanceGroups, StaffKinds, t
 import { numberText, total } from './reportFormat.ts'
 import { StatementPanel } from './StatementPanel.tsx'
 import { optionId, optionName } from './tradingFilters.ts'
+import { ReportQueries } from '../reportQueries.ts'
 
 const lower = (text: string) => text.toLowerCase()
 
@@ -66,8 +66,8 @@ function FinanceChoices({ group, kind, outlets, onOutlets, compare, onCompare, t
   transactor: { id: string; name: string } | null
   onTransactor: (transactor: { id: string; name: string } | null) => void
 }) {
-  const outletList = useQuery({ queryKey: reportKeys.filterOptions('outlets'), queryFn: ({ signal }) => ReportsClient.filterOptions('outlets', signal), enabled: group === 'statements' })
-  const transactors = useQuery({ queryKey: reportKeys.filterOptions('transactors'), queryFn: ({ signal }) => ReportsClient.filterOptions('transactors', signal), enabled: kind === 'transaction-ledger' })
+  const outletList = useQuery(ReportQueries.filterOptions('outlets', group === 'statements'))
+  const transactors = useQuery(ReportQueries.filterOptions('transactors', kind === 'transaction-ledger'))
   if (group === 'statements') {
     return (
       <div className="report-kinds">
@@ -130,7 +130,7 @@ type Chosen = { id: string; name: string } | null
 
 // The loyalty and coupon reports' customer: all, or one of the accounts that are customers.
 function CustomerChoice({ customer, onCustomer }: { customer: Chosen; onCustomer: (customer: Chosen) => void }) {
-  const accounts = useQuery({ queryKey: transactorKeys.list('report-customers'), queryFn: () => TransactorAccountService.getAccounts() })
+  const accounts = useQuery(ReportQueries.reportCustomers())
   const customers = (accounts.data ?? []).filter((account) => account.isCustomer).map((account) => ({ id: String(account.transactorId), name: account.fullName || String(account.transactorId) }))
   return (
     <label className="report-kinds">

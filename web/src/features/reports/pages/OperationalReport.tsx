@@ -11,6 +11,7 @@ import { sentPeriod, todayInputs } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { printPayment } from './printPayment.ts'
 import { cellText, type ReportColumn } from './reportFormat.ts'
+import { ReportQueries } from '../reportQueries.ts'
 
 const Kinds = {
   payments: {
@@ -100,7 +101,7 @@ function PrintPaymentButton({ payment, printing }: { payment: ReportRow; printin
 function PresaleItems({ journal, onClose }: { journal: ReportRow; onClose: () => void }) {
   const { formatCurrency } = useSettings()
   const journalId = Number(journal.journalId)
-  const items = useQuery({ queryKey: reportKeys.presaleItems(journalId), queryFn: ({ signal }) => ReportsClient.presaleItems(journalId, signal) })
+  const items = useQuery(ReportQueries.presaleItems(journalId))
   return (
     <Modal open title={<>Pre-sale items — {textOf(journal.receiptNo) ? <bdi>{textOf(journal.receiptNo)}</bdi> : `#${String(journalId)}`}</>} onClose={onClose}>
       <DataPage.Table

@@ -5,12 +5,11 @@ import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
 import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
 import { printReport } from '../services/reportPrint.ts'
-import { ReportsClient, StockSummaryClient, type FilterOptionKind } from '../services/reportClients.ts'
+import { StockSummaryClient, type FilterOptionKind } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { monthToDateInputs, sentPeriod } from '../services/reportPeriod.ts'
 import '../pages/reports.css'
@@ -18,6 +17,7 @@ import { ProductDrillDown } from './ProductDrillDown.tsx'
 import { groupStockRows, type StockGroup } from './stockGroups.ts'
 import { Breakdowns, breakdownRows, hasActivity, movementTotals, stockNumber as num, stockText, unitsOf, type BreakdownKind, type ProductRow } from './stockMovements.ts'
 import { DocumentHeaders, documentRows, stockSummaryDocument } from './stockSummaryDocument.ts'
+import { ReportQueries } from '../reportQueries.ts'
 
 const Base = '/reporting/inventoryreport/stocksummary'
 type View = 'product' | 'category' | 'department' | 'store'
@@ -48,10 +48,7 @@ const optionName = (option: ReportRow): string => stockText(option.name, option.
 
 function useChoices(kind: FilterOptionKind | 'suppliers') {
   // A list that fails to load leaves its choice empty.
-  const list = useQuery({
-    queryKey: reportKeys.filterOptions(kind),
-    queryFn: ({ signal }) => (kind === 'suppliers' ? StockSummaryClient.suppliers(signal) : ReportsClient.filterOptions(kind, signal)),
-  })
+  const list = useQuery(ReportQueries.stockChoices(kind))
   return list.data ?? []
 }
 

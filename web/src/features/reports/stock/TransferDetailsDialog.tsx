@@ -2,12 +2,11 @@ import { useQuery } from '@tanstack/react-query'
 import { Modal } from '../../../kit/Modal.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
-import { reportKeys } from '../queryKeys.ts'
-import { StockSummaryClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { stockText } from './stockMovements.ts'
 import { transferStatusText, transferTotals } from './transferItems.ts'
 import '../pages/reports.css'
+import { ReportQueries } from '../reportQueries.ts'
 
 interface TransferDetailsDialogProps {
   transferId: string
@@ -22,7 +21,7 @@ interface TransferDetailsDialogProps {
 // One stock transfer: its stores, status and creator, and its lines.
 export function TransferDetailsDialog({ transferId, title, known = {}, pick = (items) => items, onClose }: TransferDetailsDialogProps) {
   const { formatCurrency } = useSettings()
-  const details = useQuery({ queryKey: reportKeys.transferDetails(transferId), queryFn: ({ signal }) => StockSummaryClient.transferDetails(transferId, signal) })
+  const details = useQuery(ReportQueries.transferDetails(transferId))
   const about: ReportRow = { ...known, ...details.data }
   const items = pick(details.data?.items ?? [])
   const status = about.transferStatus ?? about.statusId ?? about.status

@@ -7,7 +7,8 @@ import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { ApprovalActionType, ApprovalDialog } from '../../../shared/approvals/index.ts'
 import type { SalesStore } from '../salesModel.ts'
 import { PanelDialog } from './PanelDialog.tsx'
-import { offeredStores, preselectedStore, storeName, useShops, type OutletIdentity } from '../../../shared/stores/storeList.ts'
+import { offeredStores, preselectedStore, storeName, type OutletIdentity } from '../../../shared/stores/storeList.ts'
+import { useShops } from '../../../shared/stores/storeQueries.ts'
 
 interface StorePickerProps {
   open: boolean

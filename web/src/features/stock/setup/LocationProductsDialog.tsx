@@ -9,9 +9,9 @@ import type { OperationRow } from '../../../shared/inventoryOperations/operation
 import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { InventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
 import { useCatalogueRows } from '../catalogueLists.ts'
-import { locationKeys } from '../queryKeys.ts'
-import { assignedIds, tickedIds } from './locationProducts.ts'
+import { tickedIds } from './locationProducts.ts'
 import { descriptionText } from './setupRecords.ts'
+import { StockQueries } from '../stockQueries.ts'
 
 export const AssignedLoadFailedText = 'Unable to load assigned products.'
 
@@ -19,7 +19,7 @@ export const AssignedLoadFailedText = 'Unable to load assigned products.'
 // location's whole assignment, so it is saved only over one that loaded.
 export function LocationProductsDialog({ location, page, onClose }: { location: OperationRow; page: InventoryPage<OperationRow>; onClose: () => void }) {
   const id = Number(location.id)
-  const assigned = useQuery({ queryKey: locationKeys.detail([id, 'products']), queryFn: async () => assignedIds(await Operations.listLocationProducts(id)), retry: false, gcTime: 0 })
+  const assigned = useQuery(StockQueries.locationProducts(id))
   const products = useCatalogueRows('products')
   const document = loadedDocumentOf(assigned, () => [])
   const [changes, setChanges] = useState<ReadonlyMap<number, boolean>>(new Map())

@@ -3,10 +3,9 @@ import { useQuery } from '@tanstack/react-query'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { OperationPicker } from '../../../shared/inventoryOperations/OperationPicker.tsx'
-import { locationGroupKeys } from '../queryKeys.ts'
-import { descriptionText, recordBody, type RecordBody, type RecordDraft } from './setupRecords.ts'
+import { recordBody, type RecordBody, type RecordDraft } from './setupRecords.ts'
+import { StockQueries } from '../stockQueries.ts'
 
 const StoreKinds = ['stores'] as const
 
@@ -24,13 +23,7 @@ export function SetupRecordDialog({ noun, draft, onChange, needsStore, hasGroup,
   onClose: () => void
 }) {
   const { stores } = useInventoryLookups(StoreKinds)
-  const groups = useQuery({
-    queryKey: locationGroupKeys.list({ storeId: draft.storeId }),
-    // Listed by their own names: the row rules would name a group by its store.
-    queryFn: async () => (await Operations.listGroups(draft.storeId)).map((group) => ({ id: group.id, description: descriptionText(group) })),
-    retry: false,
-    enabled: hasGroup && draft.storeId !== '',
-  })
+  const groups = useQuery(StockQueries.locationGroups(draft.storeId, hasGroup && draft.storeId !== ''))
   const [problem, setProblem] = useState<string | null>(null)
   const submit = () => {
     const body = recordBody(draft, needsStore)

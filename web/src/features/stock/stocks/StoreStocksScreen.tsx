@@ -3,7 +3,6 @@ import { useQuery } from '@tanstack/react-query'
 import { DataPage, type FilterChip } from '../../../kit/dataPage/index.ts'
 import { toggledSelection } from '../../../kit/selection.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
-import { BusinessService } from '../../../platform/business/businessService.ts'
 import { datedCsvName, downloadBlob } from '../../../platform/export/csv.ts'
 import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
 import { useTagChoices } from '../../../shared/customTags/tagChoices.ts'
@@ -19,6 +18,7 @@ import { NoFilters, filterStocks, outletStores, sortStocks, stockStats, tabRows,
 import { stockTableColumns } from './stockTableColumns.tsx'
 import { storeStocksTable } from './storeStocksTable.ts'
 import './stocks.css'
+import { StockQueries } from '../stockQueries.ts'
 
 interface Props {
   // Roles 187 or 250.
@@ -48,7 +48,7 @@ const storeColumns = (columns: readonly OptionalColumn[]): void => {
 
 // The outlets among the list's stores, named from the business's outlets.
 function useOutlets(stores: readonly StockStore[]) {
-  const info = useQuery({ queryKey: ['business', 'cached-info'], queryFn: () => BusinessService.getCachedBusinessInfo(), staleTime: Infinity })
+  const info = useQuery(StockQueries.cachedBusinessInfo())
   return useMemo(() => {
     const ids = [...new Set(stores.map((store) => store.outletId).filter((id) => id > 0))]
     return ids.map((id) => ({ id, name: info.data?.outlets?.find((outlet) => outlet.id === id)?.name ?? `Outlet ${String(id)}` }))

@@ -1,0 +1,3 @@
+import { keyFamily } from '../query/keyFamily.ts'
+
+export const businessKeys = keyFamily('business')
