@@ -1,5 +1,6 @@
 import { useState } from 'react'
 import { Link } from 'react-router-dom'
+import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Card } from '../../../kit/Card.tsx'
 import { TextField } from '../../../kit/Field.tsx'
@@ -10,19 +11,31 @@ const today = (): string => {
   return `${String(now.getFullYear())}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`
 }
 
+const CopyFailedText = 'The response could not be copied. Select it and copy it instead.'
+
 // A developer's check of the sales-summary endpoint with the current sign-in.
 export function SalesSummaryTester() {
   const [from, setFrom] = useState(today)
   const [to, setTo] = useState(today)
   const [calling, setCalling] = useState(false)
   const [result, setResult] = useState<string | null>(null)
-  const [copied, setCopied] = useState(false)
+  const [copied, setCopied] = useState<'no' | 'yes' | 'failed'>('no')
 
   const call = async (): Promise<void> => {
     setCalling(true)
-    setCopied(false)
+    setCopied('no')
     setResult(JSON.stringify(await salesSummaryResult(from, to), null, 2))
     setCalling(false)
+  }
+
+  // A page without clipboard access has no clipboard at all, so that refusal comes as a throw.
+  const copy = async (text: string): Promise<void> => {
+    try {
+      await navigator.clipboard.writeText(text)
+      setCopied('yes')
+    } catch {
+      setCopied('failed')
+    }
   }
 
   return (
@@ -52,13 +65,14 @@ export function SalesSummaryTester() {
             size="sm"
             disabled={result === null}
             onClick={() => {
-              if (result !== null) void navigator.clipboard.writeText(result).then(() => { setCopied(true); })
+              if (result !== null) void copy(result)
             }}
           >
-            {copied ? 'Copied' : 'Copy response'}
+            {copied === 'yes' ? 'Copied' : 'Copy response'}
           </Button>
         }
       >
+        {copied === 'failed' && <Alert>{CopyFailedText}</Alert>}
         <p className="muted">Authentication tokens and tenant headers are not included in this output.</p>
         <pre>{result ?? 'Run the test to see the API response here.'}</pre>
       </Card>
