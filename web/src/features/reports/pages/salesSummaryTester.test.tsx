@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it, vi } from 'vitest'
+import { afterEach, describe, expect, it } from 'vitest'
 import { fireEvent, render, screen } from '@testing-library/react'
 import { http, HttpResponse } from 'msw'
 import { MemoryRouter } from 'react-router-dom'
@@ -8,15 +8,17 @@ import { SalesSummaryTester } from './SalesSummaryTester.tsx'
 serveFakeService()
 
 describe('copying the sales-summary test result', () => {
+  const own = Object.getOwnPropertyDescriptor(navigator, 'clipboard')
   afterEach(() => {
-    vi.unstubAllGlobals()
+    if (own) Object.defineProperty(navigator, 'clipboard', own)
+    else Reflect.deleteProperty(navigator, 'clipboard')
   })
 
   it.each([
     { name: 'the clipboard refuses', clipboard: { writeText: () => Promise.reject(new Error('Write permission denied.')) } },
     { name: 'the page has no clipboard', clipboard: undefined },
   ])('says it failed when $name', async ({ clipboard }) => {
-    vi.stubGlobal('navigator', { ...navigator, clipboard })
+    Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true })
     service.use(http.get(at('/reports/ai/sales-summary'), () => HttpResponse.json({ success: true, data: { total: 12 } })))
     render(
       <MemoryRouter>
