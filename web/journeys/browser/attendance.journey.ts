@@ -44,7 +44,9 @@ describe('attendance in Chromium', () => {
     await dialog.getByLabel('Tab-delimited attendance file').setInputFiles({ name: 'device.txt', mimeType: 'text/plain', buffer: Buffer.from(lines) })
     await dialog.getByRole('button', { name: 'Import' }).click()
     await toast(browser.page, '2 attendance logs imported; 1 duplicate skipped').waitFor()
-    expect(JSON.parse(asked('POST', '/human-resources/attendance-logs')[0]?.body ?? '{}')).toEqual({ device: 1, content: lines })
+    const { idempotencyKey: importKey, ...imported } = JSON.parse(asked('POST', '/human-resources/attendance-logs')[0]?.body ?? '{}') as Record<string, unknown>
+    expect(imported).toEqual({ device: 1, content: lines })
+    expect(typeof importKey).toBe('string')
     await browser.page.getByRole('cell', { name: 'Tunde Bakare' }).waitFor()
     await browser.page.getByRole('cell', { name: '08:12 – 17:40' }).waitFor()
     await browser.page.getByRole('cell', { name: '12 min' }).waitFor()
@@ -74,7 +76,9 @@ describe('attendance in Chromium', () => {
     await browser.page.getByLabel('Shift 1').selectOption({ label: 'Night' })
     await browser.page.getByRole('button', { name: 'Save shifts' }).click()
     await toast(browser.page, 'Staff shifts saved').waitFor()
-    expect(JSON.parse(asked('PUT', '/human-resources/staff-shifts')[0]?.body ?? '{}')).toEqual({ staffId: 2, assignments: [{ date: today, shift: 2 }] })
+    const { idempotencyKey: shiftsKey, ...shifts } = JSON.parse(asked('PUT', '/human-resources/staff-shifts')[0]?.body ?? '{}') as Record<string, unknown>
+    expect(shifts).toEqual({ staffId: 2, assignments: [{ date: today, shift: 2 }] })
+    expect(typeof shiftsKey).toBe('string')
     await shoot('attendance-shifts')
   })
 
