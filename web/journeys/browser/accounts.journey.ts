@@ -218,7 +218,7 @@ describe('transactors in Chromium', () => {
     await dialog.getByRole('button', { name: 'Post Receive From' }).click()
     await dialog.waitFor({ state: 'hidden' })
     expect(accounts.postings).toHaveLength(1)
-    expect(accounts.postings[0]).toMatchObject({ transactorId: 18, kind: 'ReceiveFrom', body: { amount: 1000, paymentMode: 4, paymentAccountId: 31 } })
+    expect(accounts.postings[0]).toMatchObject({ transactorId: 18, kind: 'ReceiveFrom', body: { amount: 1000, paymentMode: 4, paymentAccountId: 21 } })
   })
 })
 

@@ -54,7 +54,7 @@ describe('a payroll run in Chromium', () => {
     expect(await pay.getByRole('button', { name: 'Retry' }).count()).toBe(0)
     expect(completions()).toHaveLength(1)
     expect(payroll.payments.map(({ payrollBankId, cashAccountId }) => ({ payrollBankId, cashAccountId }))).toEqual([
-      { payrollBankId: 1, cashAccountId: 5 },
+      { payrollBankId: 1, cashAccountId: 21 },
       { payrollBankId: 2, cashAccountId: 1 },
     ])
     expect(typeof payroll.payments[0].idempotencyKey).toBe('string')

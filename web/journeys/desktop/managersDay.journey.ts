@@ -249,7 +249,7 @@ describe("the manager's day at the demonstration business", () => {
     await chooseFromMenu(session, 'New Expense', 'General Expense')
     await choose('Expense Account', 'Fuel and power')
     await choose('Outlet', 'Demo Outlet')
-    await choose('Payment Account', 'Till cash')
+    await choose('Payment Account', 'Cash')
     await setLabelled(session, 'Remarks', 'Generator diesel')
     await choose('Category of line 1', 'Diesel')
     await setLabelled(session, 'Cost of line 1', '2500')

@@ -99,8 +99,8 @@ describe('accounting pages', { timeout: 20_000 }, () => {
   })
 
   it.each([
-    { page: 'accounts' as const, column: 'Nominal ledger', order: ['Cash', 'Harbour Bank', 'Office Rent', 'Harbour Loan', 'Sales'] },
-    { page: 'accounts' as const, column: 'Type', order: ['Harbour Bank', 'Cash', 'Sales', 'Office Rent', 'Harbour Loan'] },
+    { page: 'accounts' as const, column: 'Nominal ledger', order: ['Cash', 'Harbour Bank', 'Coastline Savings', 'Office Rent', 'Harbour Loan', 'Sales'] },
+    { page: 'accounts' as const, column: 'Type', order: ['Harbour Bank', 'Coastline Savings', 'Cash', 'Sales', 'Office Rent', 'Harbour Loan'] },
     { page: 'bankPayments' as const, tab: 'Cheques', column: 'Status', order: ['CHQ-4', 'CHQ-3', 'CHQ-2', 'CHQ-1'] },
   ])('$page sorts "$column" by the text it shows', async ({ page, tab, column, order }) => {
     const data = accountingData()

@@ -1,4 +1,5 @@
 import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../test/fakeRoute.ts'
+import { chartMoneyAccounts } from '../../test/business/moneyAccounts.ts'
 
 // The accounting endpoints of the fake business service. Each write is kept
 // once per requestId; `conflictNext` answers the next write with a 409 and
@@ -36,9 +37,8 @@ export const accountingData = (): AccountingData => ({
   capabilities: { accounts: true, bank: true, bankPayments: true, cheques: true, journal: true, payments: true, tax: true, loans: true, authorize: true, reconcile: true },
   postingEnabled: true,
   accounts: [
-    { accountId: 1, description: 'Cash', nominalId: 1, typeId: 1, accountHeadId: 1 },
+    ...chartMoneyAccounts(),
     { accountId: 20, description: 'Sales', nominalId: 2, typeId: 0, accountHeadId: 4 },
-    { accountId: 21, description: 'Harbour Bank', nominalId: 1, typeId: 2, accountHeadId: 1 },
     { accountId: 22, description: 'Office Rent', nominalId: 3, typeId: 0, accountHeadId: 5 },
     { accountId: 23, description: 'Harbour Loan', nominalId: 4, typeId: 0, accountHeadId: 6 },
   ],

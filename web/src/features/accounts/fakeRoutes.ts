@@ -1,4 +1,5 @@
 import { envelope, problem, type FakeAnswer, type FakeRoute } from '../../test/fakeRoute.ts'
+import { transactorPaymentAccounts } from '../../test/business/moneyAccounts.ts'
 
 export interface FakePosting {
   transactorId: number
@@ -54,10 +55,7 @@ export const accountsData = (): AccountsData => ({
     account(19, 'Bayo Stores', { isCustomer: false, isSupplier: true, payable: 150, supplierRepresentative: 'Tunde' }),
     account(20, 'Chidi "Big" Eze', { priceProfile: 'Wholesale', exemptTax: true, taxNumber: 'TX-9' }),
   ],
-  paymentAccounts: [
-    { accountId: 1, description: 'Cash', typeId: 1 },
-    { accountId: 5, description: 'Harbour Bank', typeId: 2 },
-  ],
+  paymentAccounts: transactorPaymentAccounts(),
   postings: [],
   dropNextPosting: false,
   couponCounts: [{ customerId: 18, usedCount: 2, unusedCount: 3 }],

@@ -1,4 +1,5 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { catalogueMoneyAccounts } from '../../test/business/moneyAccounts.ts'
 
 interface FakeAsset {
   id: number
@@ -54,7 +55,7 @@ export const assetRoutes: FakeRoute<AssetData>[] = [
         suppliers: [{ id: 19, description: 'Bayo Stores' }],
         assetAccounts: [{ id: 30, description: 'Furniture and fittings' }],
         depreciationAccounts: [{ id: 31, description: 'Depreciation expense' }],
-        paymentAccounts: [{ id: 21, description: 'Harbour Bank' }],
+        paymentAccounts: catalogueMoneyAccounts(),
         capabilities: { manageAssets: true, approve: true, manageCategories: true },
       }),
   },

@@ -31,7 +31,7 @@ const Outcomes: { cut: Cut; text: string; retry: boolean }[] = [
 function serve(data: CashData, route: string, cut: Cut): void {
   const accounts = [
     { accountId: 1, description: 'Cash', typeId: 1 },
-    { accountId: 5, description: 'Harbour Bank', typeId: 2 },
+    { accountId: 21, description: 'Harbour Bank', typeId: 2 },
   ]
   service.use(
     fakeRoutes(cashRoutes, data),
@@ -95,6 +95,6 @@ describe('a cash-to-bank move without an answer', () => {
         expect(closed).toBe(true)
       })
     } else expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Post' }).disabled).toBe(true)
-    expect(data.transfers).toEqual([expect.objectContaining({ amount: 1500, cashAccountId: 1, bankAccountId: 5 })])
+    expect(data.transfers).toEqual([expect.objectContaining({ amount: 1500, cashAccountId: 1, bankAccountId: 21 })])
   })
 })

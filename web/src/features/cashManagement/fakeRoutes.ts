@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import { userIdOf } from '../../test/signedInUser.ts'
+import { moneyAccountName } from '../../test/business/moneyAccounts.ts'
 import { paidBy, PaymentType, type PaidRefund, type TillSale, type TillSales } from '../../test/tillSales.ts'
 
 // The cash control of the fake business service: each cashier's day, the day
@@ -114,8 +115,7 @@ function cashierDays(data: CashData, day: string): CashierDay[] {
   return [...new Set(ids)].map((staffId) => cashierDay(data, day, staffId, book))
 }
 
-const AccountNames: Readonly<Record<number, string>> = { 1: 'Cash', 5: 'Harbour Bank' }
-const accountName = (accountId: number): string => AccountNames[accountId] ?? `Account ${String(accountId)}`
+const accountName = (accountId: number): string => moneyAccountName(accountId) ?? `Account ${String(accountId)}`
 
 const total = <T>(items: readonly T[], of: (item: T) => number): number => items.reduce((sum, item) => sum + of(item), 0)
 
@@ -186,8 +186,8 @@ export const cashRoutes: FakeRoute<CashData>[] = [
       })
       const items = [
         ...cashierDays(data, dayOf(query)).flatMap((cashier) => [
-          { accountId: 1, account: 'Cash', typeId: 1, type: 'Sales', ...who(cashier), inflow: cashier.cash, outflow: 0, netMovement: cashier.cash },
-          { accountId: 5, account: 'Harbour Bank', typeId: 2, type: 'Card', ...who(cashier), inflow: cashier.card, outflow: 0, netMovement: cashier.card },
+          { accountId: 1, account: accountName(1), typeId: 1, type: 'Sales', ...who(cashier), inflow: cashier.cash, outflow: 0, netMovement: cashier.cash },
+          { accountId: 21, account: accountName(21), typeId: 2, type: 'Card', ...who(cashier), inflow: cashier.card, outflow: 0, netMovement: cashier.card },
         ]),
         ...moves,
       ]

@@ -1,5 +1,6 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { moveStock, stockAt, stockBook, type StockBook } from '../../test/business/stockBook.ts'
+import { catalogueMoneyAccounts } from '../../test/business/moneyAccounts.ts'
 
 export interface FakeExpense {
   journalId: number
@@ -217,7 +218,7 @@ const inPeriod = (data: ExpenseData, query: URLSearchParams) => {
 const Accounts = {
   accounts: [{ id: 60, description: 'Fuel and power' }, { id: 61, description: 'Rent expense' }],
   assetAccounts: [{ id: 30, description: 'Prepaid rent' }],
-  paymentAccounts: [{ id: 21, description: 'Harbour Bank' }, { id: 22, description: 'Till cash' }],
+  paymentAccounts: catalogueMoneyAccounts(),
 }
 
 export const expenseRoutes: FakeRoute<ExpenseData>[] = [

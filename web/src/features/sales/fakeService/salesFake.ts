@@ -4,6 +4,7 @@ import { createSalesBook } from './fakeSalesBook.ts'
 import { problem, routeOf, type Reply } from './salesFakeRoutes.ts'
 import { keyedAnswers } from '../../../test/keyedAnswers.ts'
 import { moveStock } from '../../../test/business/stockBook.ts'
+import { salesBankAccounts } from '../../../test/business/moneyAccounts.ts'
 import type { SalesFake, SalesFault } from './salesFakeTypes.ts'
 
 // The selling side of the fake business service: stores, price profiles, the
@@ -78,12 +79,9 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
       { id: 1, itemId: 1, description: 'Carton', quantity: 10, price: 90 },
       { id: 2, itemId: 1, description: '', quantity: 5, price: 95 },
     ],
-    bankAccounts: [
-      { id: 31, description: 'GTBank Current 0123' },
-      { id: 32, description: 'Access Savings 4567' },
-    ],
+    bankAccounts: salesBankAccounts(),
     bankDeposits: [
-      { id: 501, amount: 448, reference: 'TRF/2026/0001', paidBy: 'Bola Ade', account: 'GTBank Current 0123', accountId: 31, date: '2026-05-01T09:30:00' },
+      { id: 501, amount: 448, reference: 'TRF/2026/0001', paidBy: 'Bola Ade', account: 'Harbour Bank', accountId: 21, date: '2026-05-01T09:30:00' },
       { id: 502, amount: 12000, reference: 'TRF/2026/0002', paidBy: 'Chidi Eze', account: 'Suspense', accountId: 5, date: '2026-05-01T10:05:00' },
     ],
     supervisors: [{ username: 'supervisor', password: 'approve-41' }],

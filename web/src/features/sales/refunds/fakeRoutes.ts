@@ -3,6 +3,7 @@ import { moveStock, stockBook, type StockBook } from '../../../test/business/sto
 import { PaymentType, type PaidRefund, type TillSale, type TillSaleLine, type TillSales } from '../../../test/tillSales.ts'
 import { madeBy, signedInUser, userIdOf, type UserNames } from '../../../test/signedInUser.ts'
 import { lineValue } from './refundValues.ts'
+import { salesBankAccounts } from '../../../test/business/moneyAccounts.ts'
 
 // Refunds as the fake business service keeps them, against the receipts of
 // its sales store (`tillSales`); an authorised refund's items go back into the
@@ -90,10 +91,7 @@ export const refundData = (tillSales?: TillSales): RefundData => {
     stock: stockBook(),
     userNames: () => null,
     refundAuthorizations: [],
-    bankAccounts: [
-      { id: 22, description: 'Zenith Current' },
-      { id: 23, description: 'GTB Savings' },
-    ],
+    bankAccounts: salesBankAccounts(),
     dropReplies: [],
   }
 }

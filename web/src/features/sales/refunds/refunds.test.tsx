@@ -51,7 +51,7 @@ describe('refund payment modes', () => {
   it.each([
     { mode: 0 as const, bank: null, payment: { refundId: 5, paymentMode: 0, accountId: 1, posId: 11 } },
     { mode: 3 as const, bank: null, payment: { refundId: 5, paymentMode: 3, accountId: 3, posId: 11 } },
-    { mode: 4 as const, bank: 22, payment: { refundId: 5, paymentMode: 4, accountId: 22, posId: 11 } },
+    { mode: 4 as const, bank: 24, payment: { refundId: 5, paymentMode: 4, accountId: 24, posId: 11 } },
     { mode: 4 as const, bank: null, payment: null },
   ])('mode $mode pays to $payment.accountId', ({ mode, bank, payment }) => {
     expect(refundPayment(5, mode, bank, 11)).toEqual(payment)
@@ -186,16 +186,16 @@ describe('the refund screen', () => {
     fireEvent.change(await screen.findByLabelText('Payment mode'), { target: { value: '4' } })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Please select a bank account.')).toBeTruthy()
-    await screen.findByRole('option', { name: 'GTB Savings' })
-    fireEvent.change(screen.getByLabelText('Bank account'), { target: { value: '23' } })
+    await screen.findByRole('option', { name: 'Coastline Savings' })
+    fireEvent.change(screen.getByLabelText('Bank account'), { target: { value: '24' } })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 24, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
   })
 
   it('pays by bank transfer from the cached accounts while the bank-accounts call fails', async () => {
     BankService.forget()
-    await LocalDatabase.setItem('bank_accounts_cache', { accounts: [{ id: 23, description: 'GTB Savings' }], timestamp: Date.now() })
+    await LocalDatabase.setItem('bank_accounts_cache', { accounts: [{ id: 24, description: 'Coastline Savings' }], timestamp: Date.now() })
     const data = refundData()
     show(true, data, '0,4')
     service.use(http.get(at('/sales/bank-accounts'), () => HttpResponse.json({ status: 503, title: 'Service unavailable' }, { status: 503 })))
@@ -207,9 +207,9 @@ describe('the refund screen', () => {
     fireEvent.click(await screen.findByRole('button', { name: 'Authorize Refund' }))
     fireEvent.change(await screen.findByLabelText('Payment mode'), { target: { value: '4' } })
     // The only account is chosen already.
-    await screen.findByRole('option', { name: 'GTB Savings', selected: true })
+    await screen.findByRole('option', { name: 'Coastline Savings', selected: true })
     fireEvent.click(screen.getByRole('button', { name: 'Confirm Payment' }))
     expect(await screen.findByText('Refund payment processed successfully (Refund #701).')).toBeTruthy()
-    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 23, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
+    expect(data.refundPayments).toEqual([{ refundId: 701, paymentMode: 4, accountId: 24, posId: 0, idempotencyKey: expect.any(String) as string, paidBy: null, paidAt: expect.any(Number) as number }])
   })
 })
