@@ -366,6 +366,8 @@ describe('an expense or a consumable use without an answer', () => {
     const dialog = await screen.findByRole('dialog', { name: expense ? 'New General Expense' : 'Record Consumable Use' })
     await (expense ? fillExpense(dialog) : fillUse(dialog))
     const submit = expense ? 'Post Expense' : 'Record Use'
+    // An earlier case's toast may still be showing.
+    const recordedBefore = screen.queryAllByText(Recorded).length
     fireEvent.click(within(dialog).getByRole('button', { name: submit }))
 
     if (cut === 'cut before the service') {
@@ -373,7 +375,7 @@ describe('an expense or a consumable use without an answer', () => {
       expect(dialog.textContent).not.toContain('will not record it twice')
       // Retry reads back, finds nothing and sends it again.
       fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
-    } else await screen.findByText(Recorded)
+    } else await waitFor(() => { expect(screen.queryAllByText(Recorded)).toHaveLength(recordedBefore + 1) })
     await waitFor(() => { expect(done).toBe(true) })
     expect(data.expenses).toHaveLength(expenses + (expense ? 1 : 0))
     expect(data.consumableUses).toHaveLength(uses + (expense ? 0 : 1))
