@@ -174,7 +174,7 @@ describe('check-in at the front desk', () => {
     const panel = await checkInRoomA1()
     hotel.dropReplies.push('POST /hotel/reservations/rooms/check-in')
     await confirmCheckIn()
-    await panel.getByText('The room currently shows Checked in. No additional check-in was sent.').waitFor()
+    await panel.getByText('No answer came back, but the service holds it. It was recorded. Room A1 is checked in. No access card was encoded.').waitFor()
     expect(hotel.checkIns).toHaveLength(1)
     expect(await panel.getByText('Checked in', { exact: true }).count()).toBe(1)
   })

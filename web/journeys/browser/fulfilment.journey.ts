@@ -83,7 +83,9 @@ describe('pro-forma fulfilment in Chromium', () => {
     await page.getByText('Shortages adopted. Invoice is ready for sale.').waitFor()
     expect(invoice.statusId).toBe(2)
     const completes = served.service.requests.filter((request) => request.path === '/sales/fulfilment/invoices/501/complete')
-    expect(JSON.parse(completes.at(-1)?.body ?? '{}')).toEqual({ revision: invoice.revision - 1, adoptShortages: true })
+    const { idempotencyKey, ...completed } = JSON.parse(completes.at(-1)?.body ?? '{}') as Record<string, unknown>
+    expect(completed).toEqual({ revision: invoice.revision - 1, adoptShortages: true })
+    expect(typeof idempotencyKey).toBe('string')
     await page.getByText('Ready for Sale').first().waitFor()
     await page.screenshot({ path: join(await screenshotFolder('chromium'), 'fulfilment-ready.png') })
   })

@@ -53,17 +53,16 @@ describe('the page in the desktop program', () => {
   it('checks the release state at start on Linux', async () => {
     journey.service.release.backendVersion = '2.1.0'
     journey.service.release.updateSeverity = 'optional'
-    const session = await started()
     const log = join(journey.home, 'local', 'Quillmar', 'logs', 'quillmar.jsonl')
-    const checked = await waitFor(
-      async () =>
-        (await readFile(log, 'utf8'))
-          .split('\n')
-          .filter((line) => line.includes('app.update.startup-check.completed'))
-          .map((line) => JSON.parse(line) as { properties: Record<string, unknown> }),
-      (found) => found.length > 0,
-      'the start-up release check',
-    )
+    const startChecks = async () =>
+      (await readFile(log, 'utf8').catch(() => ''))
+        .split('\n')
+        .filter((line) => line.includes('app.update.startup-check.completed'))
+        .map((line) => JSON.parse(line) as { properties: Record<string, unknown> })
+    // The home's log already holds the checks of earlier starts: wait for this start's own.
+    const earlier = (await startChecks()).length
+    const session = await started()
+    const checked = await waitFor(startChecks, (found) => found.length > earlier, 'the start-up release check')
     expect(checked.at(-1)?.properties).toMatchObject({ backendVersion: '2.1.0', updateSeverity: 'optional', updateAvailable: true })
     journey.service.release.backendVersion = '2.0.53.4675'
     journey.service.release.updateSeverity = 'none'
