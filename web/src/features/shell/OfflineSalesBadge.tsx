@@ -74,7 +74,7 @@ export function OfflineSalesBadge({ ports = DefaultPorts }: { ports?: OfflineBad
   return (
     <button
       type="button"
-      className={`connection-chip offline-sales-badge ${look.tone}`}
+      className={`offline-sales-badge ${look.tone}`}
       title={tooltip}
       aria-label={tooltip}
       onClick={() => {
