@@ -1,4 +1,4 @@
-import { recordsReadBack, type ReadBack } from '../attemptKeys/index.ts'
+import { goneReadBack, recordsReadBack, type ReadBack } from '../attemptKeys/index.ts'
 
 // The service knows no human-resources write by a key. What one changes is
 // read before it is first sent and again after no answer: it landed when the
@@ -42,4 +42,4 @@ export function savedReadBack<Row, Fields>(
 
 // A removal: the record is no longer listed.
 export const removedReadBack = <Row,>(rows: (signal: AbortSignal) => Promise<readonly Row[]>, idOf: (row: Row) => number, where: string): ReadBack<{ id: number }, unknown> =>
-  heldReadBack(async (removal: { id: number }, signal) => !(await rows(signal)).some((row) => idOf(row) === removal.id), (gone) => gone, null, where)
+  goneReadBack(async (removal: { id: number }, signal) => (await rows(signal)).some((row) => idOf(row) === removal.id), null, where)
