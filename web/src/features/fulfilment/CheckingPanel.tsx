@@ -100,6 +100,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
           <Button
             key={candidate}
             busy={sheets.printing}
+            disabled={busy}
             onClick={() =>
               void sheets.print({
                 heading: `Box ${String(candidate)} contents`,

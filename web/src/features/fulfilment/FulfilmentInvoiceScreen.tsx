@@ -42,7 +42,8 @@ function ModeLinks({ invoice, mode }: { invoice: FulfilmentInvoice; mode: Workin
 
 function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mode: WorkingMode; state: ReturnType<typeof useFulfilmentInvoice> }) {
   const sheets = useSheetPrint(invoice)
-  const panel = { invoice, busy: state.busy || state.write.locked, generation: state.generation, run: state.run, sheets }
+  // One operation at a time: a print waits for a step, and a step for a print.
+  const panel = { invoice, busy: stepping(state) || sheets.printing, generation: state.generation, run: state.run, sheets }
   return (
     <>
       <Warnings invoice={invoice} />
@@ -54,6 +55,8 @@ function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mod
     </>
   )
 }
+
+const stepping = (state: ReturnType<typeof useFulfilmentInvoice>): boolean => state.busy || state.write.locked
 
 // One pro-forma invoice on its way from picking through checking to sale.
 export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { invoiceId: string; askedMode: string | null; actions: InvoiceActionsHost }) {
@@ -78,7 +81,7 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { inv
             <Link className="kit-button kit-button--secondary" to={QueuePath}>
               Back to Invoices
             </Link>
-            {invoice && <InvoiceActions load={() => Promise.resolve(refOf(invoice))} statusId={invoice.statusId} offered={['edit', 'reprint', 'recall']} {...actions} />}
+            {invoice && <InvoiceActions load={() => Promise.resolve(refOf(invoice))} statusId={invoice.statusId} offered={['edit', 'reprint', 'recall']} disabled={stepping(state)} {...actions} />}
           </div>
         }
       />

@@ -12,13 +12,15 @@ interface Props {
   HandOff: InvoiceHandOff
   // Role 16 edits pro-forma invoices.
   canEdit: boolean
+  // While the invoice view runs a step, nothing else starts.
+  disabled?: boolean
   size?: 'sm' | 'md'
 }
 
 const labelOf = (action: InvoiceAction, statusId: number): string => (action === 'edit' ? 'Edit Invoice' : action === 'reprint' ? 'Reprint Invoice' : recallLabel(statusId))
 
 // Edit Invoice (role 16), Reprint Invoice and Recall into POS, handed to the selling side.
-export function InvoiceActions({ load, statusId, offered, HandOff, canEdit, size = 'md' }: Props) {
+export function InvoiceActions({ load, statusId, offered, HandOff, canEdit, disabled = false, size = 'md' }: Props) {
   const [busy, setBusy] = useState<InvoiceAction | null>(null)
   const [open, setOpen] = useState<{ action: InvoiceAction; invoice: InvoiceRef } | null>(null)
   const shown = offered.filter((action) => action !== 'edit' || canEdit)
@@ -38,7 +40,7 @@ export function InvoiceActions({ load, statusId, offered, HandOff, canEdit, size
   return (
     <>
       {shown.map((action) => (
-        <Button key={action} size={size} busy={busy === action} onClick={() => void start(action)}>
+        <Button key={action} size={size} busy={busy === action} disabled={disabled} onClick={() => void start(action)}>
           {labelOf(action, statusId)}
         </Button>
       ))}

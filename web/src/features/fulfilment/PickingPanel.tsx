@@ -45,6 +45,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
         </Field>
         <Button
           busy={sheets.printing}
+          disabled={busy}
           onClick={() =>
             void sheets.print({ heading: 'Picking batch', identifier: batchIdentifier(invoice, batch), lines, quantity: (line) => line.quantity })
           }

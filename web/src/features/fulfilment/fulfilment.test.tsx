@@ -248,6 +248,25 @@ describe('a fulfilment invoice', () => {
     },
   )
 
+  it('starts nothing else while a step is on its way: no print, no hand-off', async () => {
+    let release = (): void => undefined
+    const held = new Promise<void>((resolve) => { release = resolve })
+    show(fulfilmentFakeData(), '501', 'picking')
+    service.use(http.post(at('/sales/fulfilment/invoices/501/picks'), async () => { await held }))
+    await screen.findByText('Rice 50kg')
+    fireEvent.change(screen.getByRole('spinbutton', { name: readAs('Pick quantity for Rice 50kg') }), { target: { value: '1' } })
+    fireEvent.click(within(pickRow('Rice 50kg')).getByRole('button', { name: 'Record pick' }))
+    await waitFor(() => {
+      expect(screen.getByRole('button', { name: 'Print picking batch' })).toHaveProperty('disabled', true)
+    })
+    expect(screen.getByRole('button', { name: 'Recall into POS without completing fulfilment' })).toHaveProperty('disabled', true)
+    expect(screen.getByRole('button', { name: 'Reprint Invoice' })).toHaveProperty('disabled', true)
+    release()
+    await screen.findByText('Pick recorded. POS stock availability has not changed.')
+    expect(screen.getByRole('button', { name: 'Print picking batch' })).toHaveProperty('disabled', false)
+    expect(screen.getByRole('button', { name: 'Reprint Invoice' })).toHaveProperty('disabled', false)
+  })
+
   it('shows an invoice waiting for checking read-only when picking is asked for', async () => {
     show(fulfilmentFakeData(), '502', 'picking')
     await screen.findByText('Flour 10kg')
