@@ -9,6 +9,7 @@ import { useSettings } from '../../platform/settings/useSettings.ts'
 import { ClientVersion } from '../../platform/version/versionState.ts'
 import { OfficePrinterDialog } from '../../shared/printing/OfficePrinterDialog.tsx'
 import { Header } from './Header.tsx'
+import { MobileBottomBar } from './MobileBottomBar.tsx'
 import { Sidebar } from './Sidebar.tsx'
 import { useNotificationHub } from './useNotificationHub.ts'
 
@@ -36,6 +37,7 @@ export function AppShell({ headerMenuItems }: { headerMenuItems?: ReactNode }) {
         </main>
         <StatusBar />
       </div>
+      <MobileBottomBar />
       <ToastContainer toasts={toasts} onDismiss={dismissToast} />
       <OfficePrinterDialog />
     </div>

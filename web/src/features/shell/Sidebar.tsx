@@ -1,34 +1,14 @@
 import { askConfirm } from '../../kit/pageDialogs.ts'
 import { useState } from 'react'
 import { Link, useLocation } from 'react-router-dom'
-import { BarChart3, Bell, Boxes, KeyRound, LayoutDashboard, LogOut, Moon, Settings, Settings2, ShoppingCart, Sun, type LucideIcon } from 'lucide-react'
+import { Bell, KeyRound, LogOut, Moon, Settings, Sun } from 'lucide-react'
 import { Menu, MenuItem, MenuSeparator, MenuText } from '../../kit/Menu.tsx'
 import { useRepeatedPress } from '../../kit/useRepeatedPress.ts'
 import { useAuth } from '../../platform/auth/useAuth.ts'
 import { BusinessService, RestartSetupQuestion } from '../../platform/business/businessService.ts'
 import { useTheme } from '../../platform/settings/useTheme.ts'
 import { ChangePasswordDialog } from './ChangePasswordDialog.tsx'
-
-interface SectionLink {
-  label: string
-  to: string
-  permission: string | null
-  Icon: LucideIcon
-  also?: readonly string[]
-}
-
-const SectionLinks: readonly SectionLink[] = [
-  { label: 'Dashboard', to: '/', permission: null, Icon: LayoutDashboard },
-  { label: 'Administrative', to: '/administrative', permission: 'settings.view', Icon: Settings2, also: ['/support/maintenance', '/support/security-audit'] },
-  { label: 'Operations', to: '/operations', permission: 'inventory.view', Icon: Boxes },
-  { label: 'Sales', to: '/sales', permission: 'sales.view', Icon: ShoppingCart },
-  { label: 'Reporting', to: '/reporting', permission: 'reports.view', Icon: BarChart3 },
-]
-
-function isActive(path: string, link: SectionLink): boolean {
-  if (link.to === '/') return path === '/'
-  return path.startsWith(link.to) || (link.also ?? []).some((prefix) => path.startsWith(prefix))
-}
+import { isActive, SectionLinks } from './sectionLinks.ts'
 
 function UserMenu() {
   const { user, logout } = useAuth()
@@ -107,14 +87,14 @@ export function Sidebar() {
         ))}
       </nav>
       <div className="sidebar-controls">
-        <Link to="/notifications" title="Notifications" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+        <Link to="/notifications" title="Notifications" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control sidebar-control--in-bottom-bar">
           <Bell aria-hidden="true" size={18} />
           <span className="kit-visually-hidden">Notifications</span>
           <span className="count-badge" aria-hidden="true">
             3
           </span>
         </Link>
-        <Link to="/settings" aria-label="Settings" title="Settings" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
+        <Link to="/settings" aria-label="Settings" title="Settings" className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control sidebar-control--in-bottom-bar">
           <Settings aria-hidden="true" size={18} />
         </Link>
         <button type="button" onClick={toggleDarkMode} aria-label={themeLabel} title={themeLabel} className="kit-button kit-button--ghost kit-button--md kit-button--icon sidebar-control">
