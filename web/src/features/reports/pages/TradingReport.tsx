@@ -81,7 +81,6 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const [journal, setJournal] = useState<number | null>(null)
   const [panelWidth, setPanelWidth] = useState<number | null>(null)
   const [details, setDetails] = useState<{ rows: readonly ReportRow[]; shown: readonly ReportRow[] }>({ rows: [], shown: [] })
-  const detailRows = details.rows
   const previous = previousPeriod(sentPeriod(period))
   const current = useSummary(config, period, groupBy, sentChoices)
   const before = useSummary(config, previous?.previous ?? null, groupBy, sentChoices)
@@ -125,6 +124,9 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const detailParams = { ...sentPeriod(period), groupBy, ...sentChoices, filterField: drill === null ? null : groupBy, filterValue: drill }
   const failureText = `Failed to load complete ${config.kind === 'transactions' ? 'transaction' : 'sales'} details`
   const detailFilter = choices.paymentTypes.length > 0 ? (rows: readonly ReportRow[]) => withPaymentTypes(rows, choices.paymentTypes) : undefined
+  // The rows as the details table shows them: what the analyst and the grouped export read.
+  const detailRows = detailFilter ? detailFilter(details.rows) : details.rows
+  const shownDetails = detailFilter ? detailFilter(details.shown) : details.shown
   const moneyTotals = config.totalKeys.filter((key) => margins || !['cost', 'profit', 'gross'].includes(key))
   const grouped = (rows: readonly ReportRow[]) =>
     pills.length === 0 ? null : (
@@ -147,7 +149,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   }
   const exportSummary = () => { summaryCsv(config.csvName, groups) }
   // The groups as the details table shows them, in the summary's columns.
-  const exportGrouped = () => { summaryCsv(`${config.kind}-grouped-details`, groupDetails(detailFilter ? detailFilter(detailRows) : detailRows, pills, moneyTotals).map(config.asSummaryRow)) }
+  const exportGrouped = () => { summaryCsv(`${config.kind}-grouped-details`, groupDetails(detailRows, pills, moneyTotals).map(config.asSummaryRow)) }
   const pageContext = () => ({
     page: config.kind,
     title: config.title,
@@ -163,7 +165,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
   const context = async (): Promise<ReportPageContext> => {
     const shown = pageContext()
     if (config.aiPath === '/ai/chat') return shown
-    const journals = view === 'summary' ? [] : journalIdsOf(details.shown)
+    const journals = view === 'summary' ? [] : journalIdsOf(shownDetails)
     return { ...shown, relatedData: await journalItems(journals, (journalId) => ReportsClient.transactionBreakdown(journalId)) }
   }
   const send =

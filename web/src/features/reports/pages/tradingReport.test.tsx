@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest'
-import { fireEvent, render, screen } from '@testing-library/react'
+import { fireEvent, render, screen, waitFor } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { http, HttpResponse } from 'msw'
 import { downloadCsv } from '../../../platform/export/csv.ts'
@@ -76,6 +76,39 @@ describe('the analyst of a trading report', () => {
     expect(context.metadata.rowCount).toBe(5)
     // The transactions call carries the rows once more beside the context.
     expect((asked[0].transactions as { receiptNo: string }[] | undefined)?.map((row) => row.receiptNo)).toEqual(transactions ? receipts : undefined)
+  })
+
+  it('with payment types chosen, is given only the rows the details show', async () => {
+    const asked: Record<string, unknown>[] = []
+    const paid = (receiptNo: string, cashAmount: number, bankAmount: number) => ({ journalId: Number(receiptNo.slice(2)), receiptNo, staff: 'Ada', totalAmount: cashAmount + bankAmount, cashAmount, cardAmount: 0, bankAmount, creditAmount: 0 })
+    const items = [paid('R-1', 50, 0), paid('R-2', 0, 70), paid('R-3', 20, 0), paid('R-4', 10, 30)]
+    service.use(
+      http.get(at('/reports/transaction-details'), () => HttpResponse.json({ success: true, data: { items, hasMore: false, nextCursor: null, totalCount: 4 } })),
+      http.post(at('/ai/chat/transactions'), async ({ request }) => {
+        asked.push((await request.json()) as Record<string, unknown>)
+        return HttpResponse.json({ success: true, data: { reply: 'Seen.', summary: null } })
+      }),
+      fakeRoutes(reportRoutes, reportFakeData()),
+    )
+    show(TransactionsConfig)
+    fireEvent.click(await screen.findByRole('tab', { name: 'Details' }))
+    await screen.findByText('R-3')
+    fireEvent.click(screen.getByRole('button', { name: 'Report filters' }))
+    fireEvent.click(await screen.findByRole('checkbox', { name: 'Bank' }))
+    fireEvent.click(screen.getByRole('button', { name: 'Apply' }))
+    await waitFor(() => {
+      expect(screen.queryByText('R-3')).toBeNull()
+    })
+    fireEvent.click(screen.getByRole('button', { name: 'Analyze with AI' }))
+    const input = screen.getByPlaceholderText('Ask AI...')
+    fireEvent.change(input, { target: { value: 'Which were paid by bank?' } })
+    fireEvent.keyDown(input, { key: 'Enter' })
+    await screen.findByText('Seen.')
+    const context = asked[0].pageContext as { rows: { receiptNo: string }[]; metadata: { rowCount: number } }
+    expect(context.rows.map((row) => row.receiptNo)).toEqual(['R-2', 'R-4'])
+    expect(context.metadata.rowCount).toBe(2)
+    expect((asked[0].transactions as { receiptNo: string }[]).map((row) => row.receiptNo)).toEqual(['R-2', 'R-4'])
+    expect(asked[0].paymentTypes).toEqual(['Bank'])
   })
 })
 
