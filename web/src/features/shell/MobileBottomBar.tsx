@@ -35,11 +35,17 @@ function MenuSheet({ onClose }: { onClose: () => void }) {
   )
 }
 
+const Links = [
+  { label: 'Notifications', to: '/notifications', Icon: Bell },
+  { label: 'Settings', to: '/settings', Icon: Settings },
+  { label: 'Profile', to: '/profile', Icon: User },
+] as const
+
 // Shown on narrow screens only (the stylesheet decides), in place of the sidebar's links.
 export function MobileBottomBar() {
   const path = useLocation().pathname
   const [sheet, setSheet] = useState(false)
-  const current = (to: string) => (path === to ? 'page' : undefined)
+  const current = (to: string) => (to === '/' ? path === '/' : path.startsWith(to)) ? 'page' : undefined
   return (
     <>
       <nav className="mobile-bottom-bar" aria-label="Mobile navigation">
@@ -51,18 +57,12 @@ export function MobileBottomBar() {
           <MenuIcon aria-hidden="true" size={20} />
           Menu
         </button>
-        <Link to="/notifications" aria-current={current('/notifications')}>
-          <Bell aria-hidden="true" size={20} />
-          Notifications
-        </Link>
-        <Link to="/settings" aria-current={path.startsWith('/settings') ? 'page' : undefined}>
-          <Settings aria-hidden="true" size={20} />
-          Settings
-        </Link>
-        <Link to="/profile" aria-current={current('/profile')}>
-          <User aria-hidden="true" size={20} />
-          Profile
-        </Link>
+        {Links.map(({ label, to, Icon }) => (
+          <Link key={to} to={to} aria-current={current(to)}>
+            <Icon aria-hidden="true" size={20} />
+            {label}
+          </Link>
+        ))}
       </nav>
       {sheet && <MenuSheet onClose={() => { setSheet(false) }} />}
     </>

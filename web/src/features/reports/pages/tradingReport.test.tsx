@@ -44,6 +44,28 @@ const twoToAPage = ({ request }: { request: Request }) => {
   return HttpResponse.json({ success: true, data: { items, hasMore: more, nextCursor: more ? String(start + 2) : null, totalCount: 5 } })
 }
 
+// The analyst's call, answered "Seen."; what it was asked is kept.
+function serveAnalyst(chat: string, details: string, answer: Parameters<typeof http.get>[1]): Record<string, unknown>[] {
+  const asked: Record<string, unknown>[] = []
+  service.use(
+    http.get(at(details), answer),
+    http.post(at(chat), async ({ request }) => {
+      asked.push((await request.json()) as Record<string, unknown>)
+      return HttpResponse.json({ success: true, data: { reply: 'Seen.', summary: null } })
+    }),
+    fakeRoutes(reportRoutes, reportFakeData()),
+  )
+  return asked
+}
+
+async function askAnalyst(question: string): Promise<void> {
+  fireEvent.click(screen.getByRole('button', { name: 'Analyze with AI' }))
+  const input = screen.getByPlaceholderText('Ask AI...')
+  fireEvent.change(input, { target: { value: question } })
+  fireEvent.keyDown(input, { key: 'Enter' })
+  await screen.findByText('Seen.')
+}
+
 describe('the analyst of a trading report', () => {
   afterEach(() => {
     service.events.removeAllListeners()
@@ -53,23 +75,11 @@ describe('the analyst of a trading report', () => {
     { config: TransactionsConfig, details: '/reports/transaction-details', chat: '/ai/chat/transactions', transactions: true },
     { config: SalesConfig, details: '/reports/sales-details', chat: '/ai/chat', transactions: false },
   ])('$config.kind: is sent every loaded detail row and their count when the details come in several pages', async ({ config, details, chat, transactions }) => {
-    const asked: Record<string, unknown>[] = []
-    service.use(
-      http.get(at(details), twoToAPage),
-      http.post(at(chat), async ({ request }) => {
-        asked.push((await request.json()) as Record<string, unknown>)
-        return HttpResponse.json({ success: true, data: { reply: 'Seen.', summary: null } })
-      }),
-      fakeRoutes(reportRoutes, reportFakeData()),
-    )
+    const asked = serveAnalyst(chat, details, twoToAPage)
     show(config)
     fireEvent.click(await screen.findByRole('tab', { name: 'Details' }))
     await screen.findByText('R-7004')
-    fireEvent.click(screen.getByRole('button', { name: 'Analyze with AI' }))
-    const input = screen.getByPlaceholderText('Ask AI...')
-    fireEvent.change(input, { target: { value: 'What sold?' } })
-    fireEvent.keyDown(input, { key: 'Enter' })
-    await screen.findByText('Seen.')
+    await askAnalyst('What sold?')
     const receipts = ['R-7000', 'R-7001', 'R-7002', 'R-7003', 'R-7004']
     const context = asked[0].pageContext as { rows: { receiptNo: string }[]; metadata: { rowCount: number } }
     expect(context.rows.map((row) => row.receiptNo)).toEqual(receipts)
@@ -79,17 +89,9 @@ describe('the analyst of a trading report', () => {
   })
 
   it('with payment types chosen, is given only the rows the details show', async () => {
-    const asked: Record<string, unknown>[] = []
     const paid = (receiptNo: string, cashAmount: number, bankAmount: number) => ({ journalId: Number(receiptNo.slice(2)), receiptNo, staff: 'Ada', totalAmount: cashAmount + bankAmount, cashAmount, cardAmount: 0, bankAmount, creditAmount: 0 })
     const items = [paid('R-1', 50, 0), paid('R-2', 0, 70), paid('R-3', 20, 0), paid('R-4', 10, 30)]
-    service.use(
-      http.get(at('/reports/transaction-details'), () => HttpResponse.json({ success: true, data: { items, hasMore: false, nextCursor: null, totalCount: 4 } })),
-      http.post(at('/ai/chat/transactions'), async ({ request }) => {
-        asked.push((await request.json()) as Record<string, unknown>)
-        return HttpResponse.json({ success: true, data: { reply: 'Seen.', summary: null } })
-      }),
-      fakeRoutes(reportRoutes, reportFakeData()),
-    )
+    const asked = serveAnalyst('/ai/chat/transactions', '/reports/transaction-details', () => HttpResponse.json({ success: true, data: { items, hasMore: false, nextCursor: null, totalCount: 4 } }))
     show(TransactionsConfig)
     fireEvent.click(await screen.findByRole('tab', { name: 'Details' }))
     await screen.findByText('R-3')
@@ -99,11 +101,7 @@ describe('the analyst of a trading report', () => {
     await waitFor(() => {
       expect(screen.queryByText('R-3')).toBeNull()
     })
-    fireEvent.click(screen.getByRole('button', { name: 'Analyze with AI' }))
-    const input = screen.getByPlaceholderText('Ask AI...')
-    fireEvent.change(input, { target: { value: 'Which were paid by bank?' } })
-    fireEvent.keyDown(input, { key: 'Enter' })
-    await screen.findByText('Seen.')
+    await askAnalyst('Which were paid by bank?')
     const context = asked[0].pageContext as { rows: { receiptNo: string }[]; metadata: { rowCount: number } }
     expect(context.rows.map((row) => row.receiptNo)).toEqual(['R-2', 'R-4'])
     expect(context.metadata.rowCount).toBe(2)
