@@ -79,7 +79,7 @@ function classified(error: unknown): SaleSubmissionError {
 }
 
 // A refusal does not restart set-up in the middle of a sale: the till keeps the sale and says why.
-const postSale = endpoint({
+export const SaleEndpoint = endpoint({
   method: 'POST',
   safety: { key: 'uniqueReference' },
   path: '/sales',
@@ -92,7 +92,7 @@ const postSale = endpoint({
 
 async function send(request: SalesRequest, operationId: string) {
   try {
-    return await postSale({ body: request, operationId })
+    return await SaleEndpoint({ body: request, operationId })
   } catch (error) {
     throw classified(error)
   }

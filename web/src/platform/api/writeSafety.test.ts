@@ -11,6 +11,7 @@ import.meta.glob(
     '../../shared/customTags/tagChoices.ts',
     '../../shared/expenses/heldExpense.ts',
     '../../shared/layaways/layawayClient.ts',
+    '../../shared/offlineSales/offlineUpload.ts',
     '../../shared/printing/waybill/waybillCalls.ts',
     '../../features/sales/{submitSale,catalogueDownload,salesReads,invoices,priceLevels}.ts',
     '../../features/sales/pos/revalidation.ts',
@@ -32,6 +33,8 @@ import.meta.glob(
 // whether it landed.
 const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Sale', { key: 'uniqueReference' }],
+  ['POST', 'Upload Offline Sale', { key: 'uniqueReference' }],
+  ['POST', 'Upload Offline Sales', { key: 'uniqueReference' }],
   ['POST', 'Post Supply', { key: 'uniqueReference' }],
   ['PATCH', 'Record Supply Payment', { key: 'uniqueReference' }],
   ['POST', 'Record Supplier Payment', { key: 'uniqueReference' }],

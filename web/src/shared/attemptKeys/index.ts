@@ -1,6 +1,6 @@
 export { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan } from './attemptPlan.ts'
 export { clearAttemptKey, drawAttempt, heldAttempt, sameBody, takeAttemptKey, UnresolvedTenant, type AttemptKey, type BodyAttempt } from './attemptKeys.ts'
-export { isUnconfirmed, withTimeout, WriteTimeoutMs, type Check, type WritePhase, type WriteResult } from './keyedWrite.ts'
+export { isNotSent, isUnconfirmed, NotSent, withTimeout, WriteTimeoutMs, type Check, type WritePhase, type WriteResult } from './keyedWrite.ts'
 export { figureReadBack, goneReadBack, recordsReadBack, type ReadBack } from './readBack.ts'
 export { useWrite, type KeyField, type ServiceKey, type Write, type WriteOptions } from './useWrite.ts'
 export { outcomeOf, UnansweredText, type WriteOutcome } from './writeOutcome.ts'

@@ -76,13 +76,23 @@ export function isUnconfirmed(error: unknown): boolean {
   return transportFailureOf(error) !== null
 }
 
+// A refusal of the page's own, given before the body went out: an attempt
+// already without an answer stays locked as it was, and a new one ends.
+export class NotSent extends Error {
+  readonly isNotSent = true
+}
+
+export const isNotSent = (error: unknown): boolean => (error as { isNotSent?: unknown } | null)?.isNotSent === true
+
 export class WriteTimedOut extends Error {
   override readonly name = 'TimeoutError'
 }
 
-// Gives up waiting after the time-out; the request is aborted and its fate unknown.
-export async function withTimeout<Result>(send: (signal: AbortSignal) => Promise<Result>, timeoutMs: number): Promise<Result> {
+// Gives up waiting after the time-out; the request is aborted and its fate
+// unknown. Null: the send keeps time-outs of its own and is waited for.
+export async function withTimeout<Result>(send: (signal: AbortSignal) => Promise<Result>, timeoutMs: number | null): Promise<Result> {
   const controller = new AbortController()
+  if (timeoutMs === null) return send(controller.signal)
   let timer: ReturnType<typeof setTimeout> | undefined
   const late = new Promise<never>((_resolve, reject) => {
     timer = setTimeout(() => {

@@ -2,6 +2,7 @@ import { act, renderHook } from '@testing-library/react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { clearAttemptKey, drawAttempt } from './attemptKeys.ts'
+import { NotSent } from './keyedWrite.ts'
 import { recordsReadBack } from './readBack.ts'
 import { useWrite, type WriteOptions } from './useWrite.ts'
 
@@ -13,6 +14,7 @@ type Sent = Deposit & { idempotencyKey?: string; requestId?: string }
 
 const lost = () => new ApiError({ status: 0 }, { kind: 'network' })
 const refused = () => new ApiError({ status: 400, title: 'Amount too large' })
+const notSent = () => new NotSent('You are offline.')
 
 const Keyed = { label: 'Record Deposit', safety: { key: 'requestId' } } as const
 const ReadBack = { label: 'Record Deposit', safety: { readBack: 'Get Deposits' } } as const
@@ -96,6 +98,56 @@ describe('a keyed write', () => {
     await act(() => vi.advanceTimersByTimeAsync(1))
     expect(outcome).toEqual({ kind: 'unconfirmed' })
     expect(hook.result.current.phase).toBe('unconfirmed')
+  })
+
+  // A refusal of the page's own before anything went out (the till offline,
+  // say) leaves a locked body locked under its key, and ends a new one.
+  it.each([
+    { case: 'a new body', first: [notSent], phase: 'open' },
+    { case: 'a locked body', first: [lost, notSent], phase: 'unconfirmed' },
+  ])('is refused without moving its key when the page refuses before sending: $case', async ({ first, phase }) => {
+    const { hook, sent } = deposits([...first, () => 'ok'])
+    const body = { customerId: 7, amount: 2500 }
+    for (let press = 0; press < first.length; press += 1) await act(() => hook.result.current.submit(body))
+    expect(hook.result.current.phase).toBe(phase)
+    expect(sessionStorage.getItem('quillmar:idempotency-attempt:unresolved-tenant:deposit:customer-7') !== null).toBe(phase === 'unconfirmed')
+    await act(() => hook.result.current.submit(body))
+    expect(new Set(sent.map((entry) => entry.requestId)).size).toBe(phase === 'unconfirmed' ? 1 : 2)
+  })
+
+  it('sends nothing when the key it must keep cannot be stored and read back', async () => {
+    const setItem = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new Error('quota')
+    })
+    try {
+      const { hook, sent } = deposits([() => 'ok'], { keyLost: 'The key could not be kept.' })
+      await act(async () => {
+        expect(await hook.result.current.run({ customerId: 7, amount: 5 })).toEqual({ kind: 'failed', text: 'The key could not be kept.' })
+      })
+      expect(sent).toEqual([])
+      expect(hook.result.current.phase).toBe('open')
+    } finally {
+      setItem.mockRestore()
+    }
+  })
+
+  it('waits for a send that keeps its own time-outs', async () => {
+    vi.useFakeTimers()
+    let answer: (value: string) => void = () => undefined
+    const hook = renderHook(() =>
+      useWrite<Deposit, string>({ endpoint: Keyed, kind: 'deposit', scope: 'customer-7', timeoutMs: null, send: () => new Promise<string>((resolve) => (answer = resolve)) }),
+    )
+    let outcome: unknown
+    act(() => {
+      void hook.result.current.submit({ customerId: 7, amount: 5 }).then((result) => (outcome = result))
+    })
+    await act(() => vi.advanceTimersByTimeAsync(120_000))
+    expect(hook.result.current.busy).toBe(true)
+    await act(async () => {
+      answer('kept')
+      await vi.advanceTimersByTimeAsync(0)
+    })
+    expect(outcome).toMatchObject({ kind: 'confirmed', result: 'kept' })
   })
 
   it('finds its unconfirmed body again when the page is loaded again', async () => {

@@ -3,7 +3,7 @@ import { z } from 'zod'
 import type { DeclaredWrite, WriteSafety } from '../../platform/api/endpoint.ts'
 import { drawAttempt, heldAttempt, sameBody, type BodyAttempt } from './attemptKeys.ts'
 import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan } from './attemptPlan.ts'
-import { isUnconfirmed, openWrite, withTimeout, writeStep, WriteTimeoutMs, type Check, type WriteEvent, type WritePhase, type WriteResult, type WriteState } from './keyedWrite.ts'
+import { isNotSent, isUnconfirmed, NotSent, openWrite, withTimeout, writeStep, WriteTimeoutMs, type Check, type WriteEvent, type WritePhase, type WriteResult, type WriteState } from './keyedWrite.ts'
 import type { ReadBack } from './readBack.ts'
 import { outcomeOf, type WriteOutcome } from './writeOutcome.ts'
 
@@ -37,7 +37,12 @@ export interface WriteOptions<Body extends object, Result> {
   // How a write declared `readBack` learns whether it landed; without it the
   // page cannot tell, and says so.
   readBack?: ReadBack<Body, Result>
-  timeoutMs?: number
+  // Null where the send keeps its own time-outs and must be waited for (a
+  // sale that may still be handed to the device's queue).
+  timeoutMs?: number | null
+  // Where a reload must find the key again: the refusal when sessionStorage
+  // does not read a new key back, and nothing is sent.
+  keyLost?: string
   // The text of a refusal the service gives no words for, as `run` tells it.
   failure?: string
 }
@@ -141,14 +146,22 @@ export function useWrite<Body extends object, Result>(options: WriteOptions<Body
     return readBack.landed(kept.before, after, body) ?? 'absent'
   }, [])
 
+  // `held`: the attempt went out before without an answer.
   const send = useCallback(
-    async (attempt: BodyAttempt<Body>): Promise<WriteResult<Result>> => {
+    async (attempt: BodyAttempt<Body>, held: boolean): Promise<WriteResult<Result>> => {
       const { endpoint, send, reload, timeoutMs = WriteTimeoutMs } = latest.current
       const field = keyFieldOf(safetyOf(endpoint, attempt.body))
       const body = { ...attempt.body, [field]: attempt.key.uniqueReference }
       try {
         return await confirmed(await withTimeout((signal) => send(body, signal), timeoutMs), {})
       } catch (error) {
+        if (isNotSent(error)) {
+          if (held) {
+            move({ type: 'unanswered' })
+            move({ type: 'checked' })
+          } else move({ type: 'answered' })
+          return { kind: 'refused', error }
+        }
         if (!isUnconfirmed(error)) {
           // A browser resends on its own a request whose connection closed
           // before any answer; the refusal may be of that twin, so a write the
@@ -190,10 +203,10 @@ export function useWrite<Body extends object, Result>(options: WriteOptions<Body
           move({ type: 'checked' })
           return { kind: 'unconfirmed' }
         }
-        return send(attempt)
+        return send(attempt, true)
       }
       move({ type: 'retry' })
-      return send(attempt)
+      return send(attempt, true)
     },
     [confirmed, move, readLanding, send],
   )
@@ -230,15 +243,19 @@ export function useWrite<Body extends object, Result>(options: WriteOptions<Body
       const before = current.current
       if (before.phase === 'sending' || before.phase === 'checking') return { kind: 'busy' }
       if (before.phase === 'unconfirmed') return before.attempt !== null && sameBody(before.attempt.body, body) ? again(false) : { kind: 'changed' }
-      const { kind, scope, endpoint, readBack } = latest.current
+      const { kind, scope, endpoint, readBack, keyLost } = latest.current
       const safety = safetyOf(endpoint, body)
       if (safety === 'plain') return sendPlain(body)
       const field = keyFieldOf(safety)
       const attempt = drawAttempt(kind, scope, body)
+      if (keyLost !== undefined && !attempt.key.ensurePersisted()) {
+        attempt.end()
+        return { kind: 'refused', error: new NotSent(keyLost) }
+      }
       move({ type: 'send', attempt })
       setRecorded(false)
       if (!isServiceKey(field) && readBack !== undefined) keepAttemptPlan(beforeKind(kind), scope, { before: await readQuietly(readBack, body) })
-      return send(attempt)
+      return send(attempt, false)
     },
     [again, move, send, sendPlain],
   )

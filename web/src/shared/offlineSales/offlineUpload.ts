@@ -1,4 +1,5 @@
 import { ApiClient } from '../../platform/api/apiClient.ts'
+import { declaredWrite } from '../../platform/api/endpoint.ts'
 import { createOperationId } from '../../platform/telemetry/operationId.ts'
 
 export const SingleUploadPath = '/sales/submit-offline'
@@ -6,6 +7,11 @@ export const BatchUploadPath = '/sales/submit-offline/batch'
 export const SingleUploadTimeoutMs = 90_000
 export const BatchUploadTimeoutMs = 120_000
 export const UploadTimedOutText = 'The server did not answer in time. The sale is retained for retry.'
+
+// A held sale goes up under the `uniqueReference` it was first sent with, so
+// the service takes a sale it already holds as that sale again, never as new.
+declaredWrite('POST', 'Upload Offline Sale', { key: 'uniqueReference' })
+declaredWrite('POST', 'Upload Offline Sales', { key: 'uniqueReference' })
 
 // A 2xx reply with its data, or a refusal with its status and body. A
 // connection that fails or times out throws.

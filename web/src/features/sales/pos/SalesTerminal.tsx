@@ -115,7 +115,6 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
         checkout={checkout}
         config={config}
         tax={tax}
-        cartKey={settings.cartStorageKey}
         agentsShown={config.enableSalesAgent === true && cart.recalled === null}
         onClearDiscounts={cart.clearDiscounts}
         receiptFormat={receiptFormat}

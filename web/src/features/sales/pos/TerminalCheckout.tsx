@@ -21,7 +21,6 @@ interface Props {
   checkout: TerminalCheckoutApi
   config: Record<string, unknown>
   tax: TaxSettings
-  cartKey: string
   agentsShown: boolean
   onClearDiscounts: () => void
   receiptFormat: string
@@ -33,7 +32,7 @@ interface Props {
 
 // The sale's dialog, the checkout and then its completion, and the dialogs
 // opened over the checkout: the total discount, a payment, a coupon.
-export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, onClearDiscounts, receiptFormat, onReceiptFormat, money, completed }: Props) {
+export function TerminalCheckout({ checkout, config, tax, agentsShown, onClearDiscounts, receiptFormat, onReceiptFormat, money, completed }: Props) {
   const { session, dispatch, sale, totals, lines, customer } = checkout
   const { dialog, coupon } = session
   const submitting = session.phase === 'submitting'
@@ -94,10 +93,7 @@ export function TerminalCheckout({ checkout, config, tax, cartKey, agentsShown, 
               onComplete={() => void checkout.complete()}
               extras={
                 <>
-                  <UnconfirmedNotice
-                    write={{ phase: sale.unconfirmed ? 'unconfirmed' : 'open', startAgain: () => { sale.startAgain(cartKey) } }}
-                    onRetry={() => void checkout.complete()}
-                  />
+                  <UnconfirmedNotice write={sale.write} onRetry={() => void checkout.retrySale()} />
                   {agentsShown ? <SalesAgentSelect value={session.agent} required={config.enforceSalesAgent === true} onChange={(agent) => { dispatch({ type: 'agentChosen', agent }) }} /> : null}
                   {config.enableWaybill === true ? <WaybillOption value={session.waybill} onChange={(waybill) => { dispatch({ type: 'waybillChanged', waybill }) }} /> : null}
                 </>

@@ -163,7 +163,6 @@ describe('the approvals a sale asks for', () => {
       payments: [],
       tax: noTax,
       config: {},
-      uniqueReference: 'ref-1',
       recalled: null,
       profileId: 1,
       salesAgentId: null,

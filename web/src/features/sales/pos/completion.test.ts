@@ -1,8 +1,7 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest'
+import { describe, expect, it, vi } from 'vitest'
 import { receiptFixture } from '../../../shared/printing/receipts/receiptFixture.ts'
 import { committedReceipt } from './afterSale.ts'
 import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
-import { dropSaleAttempt, takeSaleAttempt, type SaleBody } from './saleAttempt.ts'
 import { offlineRefusal, productDataExpired } from './offlineValidation.ts'
 
 const ready: CompletionFacts = {
@@ -66,56 +65,6 @@ describe('the completion checks, in their order', () => {
     { case: 'waybill with its details', facts: { printWaybill: true, recipientName: 'Ada', recipientAddress: '1 Road' } },
   ])('passes: $case', ({ facts }) => {
     expect(completionRefusal({ ...ready, ...facts }, money)).toBeNull()
-  })
-})
-
-describe('the sale attempt key', () => {
-  beforeEach(() => {
-    sessionStorage.clear()
-    dropSaleAttempt('sales_cart_items')
-  })
-
-  const cart = (quantity: number): SaleBody => ({ lines: [{ id: 'rice', quantity } as unknown as SaleBody['lines'][number]], customer: null, payments: [] })
-  const keyOf = (attempt: ReturnType<typeof takeSaleAttempt>): string | null => (attempt.ok ? attempt.attempt.key.uniqueReference : null)
-
-  it('is read back, reused for the same cart while unanswered, refused for a changed cart and new after success', () => {
-    const first = keyOf(takeSaleAttempt('sales_cart_items', cart(2)))
-    expect(first).not.toBeNull()
-    expect(keyOf(takeSaleAttempt('sales_cart_items', cart(2)))).toBe(first)
-    expect(sessionStorage.getItem('quillmar:idempotency-attempt:unresolved-tenant:sale:sales_cart_items')).toBe(first)
-    expect(keyOf(takeSaleAttempt('wholesale_cart_items', cart(2)))).not.toBe(first)
-
-    expect(takeSaleAttempt('sales_cart_items', cart(3))).toEqual({
-      ok: false,
-      changed: true,
-      message: 'The cart changed after a sale that got no answer. This was sent without an answer and may already be recorded. Retry it unchanged, or start again to send a changed one.',
-    })
-
-    const held = takeSaleAttempt('sales_cart_items', cart(2))
-    if (held.ok) held.attempt.end()
-    const next = keyOf(takeSaleAttempt('sales_cart_items', cart(3)))
-    expect(next).not.toBeNull()
-    expect(next).not.toBe(first)
-  })
-
-  it('draws a new key for a changed cart after "Start again"', () => {
-    const first = keyOf(takeSaleAttempt('sales_cart_items', cart(2)))
-    dropSaleAttempt('sales_cart_items')
-    expect(keyOf(takeSaleAttempt('sales_cart_items', cart(3)))).not.toBe(first)
-  })
-
-  it('stops the sale when the key cannot be stored and read back', () => {
-    const setItem = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new Error('quota')
-    })
-    try {
-      expect(takeSaleAttempt('presale_cart_items', cart(1))).toEqual({
-        ok: false,
-        message: 'The sale retry key could not be saved. Reload the page and try again before submitting this sale.',
-      })
-    } finally {
-      setItem.mockRestore()
-    }
   })
 })
 

@@ -1,5 +1,6 @@
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
-import type { Party, SaleDraft } from '../saleDraft.ts'
+import type { Party } from '../saleDraft.ts'
+import type { SaleBody } from './saleAttempt.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { saleLine, type CheckoutTotals, type TaxSettings } from './checkoutTotals.ts'
 import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
@@ -12,7 +13,6 @@ export interface SaleParts {
   payments: readonly PaymentEntry[]
   tax: TaxSettings
   config: Record<string, unknown>
-  uniqueReference: string
   recalled: { invoiceId?: number; invoiceNo?: string; profileId?: number; layawayId?: number | null; _invoiceIds?: number[]; _layawayIds?: number[] } | null
   profileId: number
   salesAgentId: number | string | null
@@ -27,7 +27,7 @@ export interface SaleParts {
 
 const CashCustomer = { id: 0, name: 'CASH CUSTOMER' }
 
-export function saleDraftOf(parts: SaleParts): SaleDraft {
+export function saleDraftOf(parts: SaleParts): SaleBody['sale'] {
   const customer = parts.customer ?? CashCustomer
   const recalled = parts.recalled
   return {
@@ -50,7 +50,6 @@ export function saleDraftOf(parts: SaleParts): SaleDraft {
     layawayId: recalled?.layawayId ?? 0,
     invoiceIds: recalled?._invoiceIds ?? [],
     layawayIds: recalled?._layawayIds ?? [],
-    uniqueReference: parts.uniqueReference,
     automaticDiscount: parts.automaticDiscount ?? null,
     coupon: parts.coupon,
     couponNotification: parts.notifiedCouponIds && parts.notifiedCouponIds.length > 0 ? { couponIds: parts.notifiedCouponIds } : null,
@@ -87,5 +86,24 @@ export function receiptTotalsOf(totals: CheckoutTotals, couponCode: string | nul
     bulkDiscount: totals.bulkSavings,
     coupon: couponCode ? { code: couponCode, value: totals.coupon } : null,
     grandTotal: totals.total,
+  }
+}
+
+// The sale as its key holds it: what goes to the service, and what the till
+// keeps of it for the queue, the receipt and the completion dialog.
+export function saleBodyOf(parts: SaleParts, totals: CheckoutTotals, approvalSessions: readonly (string | null | undefined)[]): SaleBody {
+  const customer = parts.customer
+  return {
+    sale: saleDraftOf(parts),
+    display: queueDisplayOf(totals, customer, parts.lines.length),
+    receipt: {
+      customer: customer ? { id: customer.id, name: customer.name } : null,
+      items: receiptLinesOf(parts.lines),
+      payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
+      totals: receiptTotalsOf(totals, null),
+    },
+    customer: customer ? { id: customer.id, name: customer.name, ...(customer.emailAddress === undefined ? {} : { emailAddress: customer.emailAddress }) } : null,
+    total: totals.total,
+    approvalSessions: approvalSessions.map((session) => session ?? null),
   }
 }

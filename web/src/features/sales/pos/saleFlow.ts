@@ -12,13 +12,15 @@ import type { SaleDraft } from '../saleDraft.ts'
 import { buildSalesRequest, type SalesRequest } from '../salesRequests.ts'
 import { getCurrentStore } from '../selections.ts'
 import { submitSale } from '../submitSale.ts'
-import { submitCouponSale, type CouponRefusal } from './couponSale.ts'
+import { submitCouponSale } from './couponSale.ts'
 import { offlineRefusal, productDataExpired } from './offlineValidation.ts'
 import { revalidateSalesData } from './revalidation.ts'
+import { failureOf, refusalOf } from './saleAttempt.ts'
 import { offlineCaptureAllowed, routeSale, type SaleOutcome } from './saleRouting.ts'
 
 // One completed sale, routed: the service's or the device's. The receipt of a
-// committed sale is the till's draft until the service's own is read.
+// committed sale is the till's draft until the service's own is read. A sale
+// not taken fails as the write road reads it (saleAttempt.ts).
 
 // 'loading' while the committed receipt of an online sale is read; 'failed'
 // when it could not be.
@@ -30,16 +32,12 @@ export interface CompletedSale {
   receiptStatus: ReceiptStatus
 }
 
-export type SaleAnswer = CompletedSale | CouponRefusal
-
 export interface SaleContext {
   config: Record<string, unknown>
   // The receipt of the sale as the till built it; the route fills in its number.
   receiptDraft: Omit<ReceiptData, 'receiptNo'>
   // The registered device the sale is made on.
   device: DeviceInfo | null
-  // Told just before the sale goes to the service.
-  sending?: () => void
 }
 
 async function catalogueExpired(): Promise<boolean> {
@@ -63,14 +61,37 @@ function queueWith(request: SalesRequest, display: Record<string, unknown>) {
   }
 }
 
-export async function completeSale(sale: SaleDraft, display: Record<string, unknown>, context: SaleContext): Promise<SaleAnswer> {
+export async function completeSale(sale: SaleDraft, display: Record<string, unknown>, context: SaleContext): Promise<CompletedSale> {
+  // Whether this press put the sale on the wire.
+  let sent = false
+  let outcome: SaleOutcome
+  try {
+    outcome = await routed(sale, display, context, () => {
+      sent = true
+    })
+  } catch (error) {
+    throw failureOf(error, sent)
+  }
+  if (outcome.kind === 'refused') throw refusalOf(outcome, sent)
+  const reference = sale.uniqueReference ?? ''
+  const draft: ReceiptData = {
+    ...context.receiptDraft,
+    receiptNo: outcome.kind === 'committed' ? outcome.result.receiptNo : outcome.offlineReceiptNo,
+    offlineReceiptNo: outcome.kind === 'queued' ? outcome.offlineReceiptNo : null,
+    isOffline: outcome.kind === 'queued',
+    verificationUrl: buildVerificationUrl(reference),
+  }
+  return { outcome, receipt: draft, receiptStatus: outcome.kind === 'queued' ? 'loaded' : 'loading' }
+}
+
+function routed(sale: SaleDraft, display: Record<string, unknown>, context: SaleContext, sending: () => void): Promise<SaleOutcome> {
   const request = buildSalesRequest(sale, { store: getCurrentStore(), device: context.device })
   const queue = queueWith(request, display)
   const submit = (sent: SalesRequest) => {
-    context.sending?.()
+    sending()
     return submitSale(sent)
   }
-  const outcome = await routeSale(
+  return routeSale(
     request,
     {
       hasCoupon: request.coupon !== null,
@@ -95,14 +116,4 @@ export async function completeSale(sale: SaleDraft, display: Record<string, unkn
       },
     },
   )
-  if (outcome.kind === 'refused') return { refused: outcome.message, ...(outcome.unconfirmed ? { unconfirmed: true } : {}), ...(outcome.answered ? { answered: true } : {}) }
-  const reference = request.uniqueReference ?? ''
-  const draft: ReceiptData = {
-    ...context.receiptDraft,
-    receiptNo: outcome.kind === 'committed' ? outcome.result.receiptNo : outcome.offlineReceiptNo,
-    offlineReceiptNo: outcome.kind === 'queued' ? outcome.offlineReceiptNo : null,
-    isOffline: outcome.kind === 'queued',
-    verificationUrl: buildVerificationUrl(reference),
-  }
-  return { outcome, receipt: draft, receiptStatus: outcome.kind === 'queued' ? 'loaded' : 'loading' }
 }

@@ -2,25 +2,28 @@ import { act, renderHook } from '@testing-library/react'
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
 import { DeviceService } from '../../../platform/storage/deviceService.ts'
+import { clearAttemptKey } from '../../../shared/attemptKeys/index.ts'
 import { OfflineSalesQueue } from '../../../shared/offlineSales/offlineSalesQueue.ts'
+import { fakeRecoveryFiles, freshDatabase, makeQueue, testPage } from '../../../shared/offlineSales/testQueue.ts'
 import { serveSalesFake } from '../fakeService/serveSalesFake.ts'
 import { setCurrentStore } from '../selections.ts'
-import { dropSaleAttempt } from './saleAttempt.ts'
-import { useSaleCompletion, type CompletionRequest } from './useSaleCompletion.ts'
+import { useSaleCompletion, type CompletionRequest, type Till } from './useSaleCompletion.ts'
 
-// A sale whose reply is lost, retried at once while the till reads itself
-// offline and again once it is online: the service holds one sale.
+// The till's sale on the write road: one sale however often its reply is
+// lost, retried or handed to the device's queue, and a changed sale only
+// after "Start again".
 
 const fake = serveSalesFake()
 const CartKey = 'sales_cart_items'
 const OfflineText = 'You are offline. Sales cannot be processed without an internet connection.'
+const CartChangedText =
+  'The cart changed after a sale that got no answer. This was sent without an answer and may already be recorded. Retry it unchanged, or start again to send a changed one.'
 
 const lines = [{ id: 2, itemId: 2, type: 0, name: 'Rice', quantity: 1, price: 100 }]
 const payments: CompletionRequest['parts']['payments'] = [{ id: 1, type: 'cash', amount: 100, accountId: 1 }]
 
-function requestWith(config: Record<string, unknown>): CompletionRequest {
+function request(parts: Partial<CompletionRequest['parts']> = {}): CompletionRequest {
   return {
-    cartKey: CartKey,
     facts: {
       printWaybill: false,
       recipientName: '',
@@ -42,25 +45,37 @@ function requestWith(config: Record<string, unknown>): CompletionRequest {
       customer: null,
       payments,
       tax: { mode: 0, rate: 0, places: 2 },
-      config: { defaultReceipt: 0, ...config },
+      config: {},
       recalled: null,
       profileId: 1,
       salesAgentId: null,
       deliveryInfo: null,
       coupon: null,
+      ...parts,
     },
     approvalSessions: [],
     totals: { total: 100, finalTotal: 100, outstanding: 0 } as unknown as CompletionRequest['totals'],
-    receiptFormat: 'thermal',
     money: (amount) => `₦${String(amount)}`,
   }
 }
 
 let online = true
 
+// The till, whose outlet settings may change while it sells.
+function till(config: Record<string, unknown> = {}) {
+  const props: { till: Till } = { till: { cartKey: CartKey, config: { defaultReceipt: 0, ...config }, receiptFormat: 'thermal' } }
+  const hook = renderHook(({ till }: { till: Till }) => useSaleCompletion(till), { initialProps: props })
+  return {
+    result: hook.result,
+    settings: (changes: Record<string, unknown>) => {
+      hook.rerender({ till: { ...props.till, config: { ...props.till.config, ...changes } } })
+    },
+  }
+}
+
 beforeEach(() => {
   sessionStorage.clear()
-  dropSaleAttempt(CartKey)
+  clearAttemptKey('sale', CartKey)
   online = true
   setCurrentStore({ id: 1, name: 'Main' })
   vi.spyOn(DeviceService, 'getDeviceInfo').mockResolvedValue({ id: 'dev-1', description: 'Till 1', pointOfSaleId: 3 })
@@ -73,73 +88,149 @@ afterEach(() => {
   vi.restoreAllMocks()
 })
 
-const references = () => fake().requests.filter((request) => request.route === 'POST /sales').map((request) => (request.body as { uniqueReference: string }).uniqueReference)
+const sentAs = (route: string) => fake().requests.filter((request) => request.route === route).map((request) => request.body as { uniqueReference: string; items: unknown[] })
+const references = () => sentAs('POST /sales').map((body) => body.uniqueReference)
 
-describe('a sale whose reply is lost, retried while the till reads itself offline', () => {
-  it('keeps its key through "You are offline…" and records one sale once online', async () => {
-    const { result } = renderHook(() => useSaleCompletion())
+// The device's queue over the test database, uploading to the fake service.
+async function deviceQueue() {
+  await freshDatabase()
+  const page = testPage()
+  const { queue } = makeQueue(page, fakeRecoveryFiles().bridge, { connection: { subscribe: () => () => undefined, getStatus: () => online } })
+  vi.spyOn(OfflineSalesQueue, 'queueSale').mockImplementation((payload, meta) => queue.queueSale(payload, meta))
+  return queue
+}
+
+describe('a sale whose reply is lost after the service applied it', () => {
+  it('is held under its key; Retry sends exactly it again and the service holds one sale', async () => {
+    const { result } = till()
     fake().setFault('POST /sales', { applyThenDrop: true })
-    const request = requestWith({})
+    expect(await act(() => result.current.complete(request()))).toEqual({ ok: false, message: null })
+    expect(result.current.write.phase).toBe('unconfirmed')
 
-    const lost = await act(() => result.current.complete(request))
-    expect(lost.ok).toBe(false)
-    expect(result.current.unconfirmed).toBe(true)
+    expect(await act(() => result.current.retry())).toEqual({ ok: true })
     expect(fake().book.sales).toHaveLength(1)
+    const [first, again] = sentAs('POST /sales')
+    expect(again).toEqual(first)
+    expect(result.current.completion?.outcome.kind).toBe('committed')
+    expect(result.current.write.phase).toBe('open')
+  })
 
-    // The lost reply marked the till offline: the retry meets the till's own refusal.
+  it('keeps its key through the till\'s own "You are offline…" and records one sale once online', async () => {
+    const { result } = till()
+    fake().setFault('POST /sales', { applyThenDrop: true })
+    await act(() => result.current.complete(request()))
+
     online = false
-    expect(await act(() => result.current.complete(request))).toEqual({ ok: false, message: OfflineText })
-    expect(result.current.unconfirmed).toBe(true)
-    // Pressed again while still offline: the key still holds.
-    expect(await act(() => result.current.complete(request))).toEqual({ ok: false, message: OfflineText })
+    for (const press of [() => result.current.retry(), () => result.current.complete(request())]) {
+      expect(await act(press)).toEqual({ ok: false, message: OfflineText })
+      expect(result.current.write.phase).toBe('unconfirmed')
+    }
 
     online = true
-    expect(await act(() => result.current.complete(request))).toEqual({ ok: true })
+    expect(await act(() => result.current.retry())).toEqual({ ok: true })
     expect(fake().book.sales).toHaveLength(1)
-    const sent = references()
-    expect(sent).toHaveLength(2)
-    expect(new Set(sent).size).toBe(1)
-    expect(result.current.completion?.outcome.kind).toBe('committed')
-    expect(result.current.unconfirmed).toBe(false)
+    expect(new Set(references()).size).toBe(1)
   })
 
-  it('queues that same sale under its key where the outlet keeps sales on the device', async () => {
-    const { result } = renderHook(() => useSaleCompletion())
-    // A gateway's failure says nothing of the sale, and such a sale is not kept on the device.
-    fake().setFault('POST /sales', { status: 502 })
-    const request = requestWith({ offlineSalesMode: 2 })
-    await act(() => result.current.complete(request))
-    expect(result.current.unconfirmed).toBe(true)
-    const [first] = references()
+  // Handed to the device's queue: at once where the outlet keeps sales on the
+  // device, or on a Retry while offline once the refreshed settings allow it.
+  it.each([
+    { case: 'the route queues it at once', first: { offlineSalesMode: 2 }, then: null },
+    { case: 'Retry while offline, the settings now keeping sales on the device', first: { offlineSalesMode: 0 }, then: { offlineSalesMode: 2 } },
+  ])('is queued under its first key and uploaded once: $case', async ({ first, then }) => {
+    const queue = await deviceQueue()
+    const { result, settings } = till(first)
+    fake().setFault('POST /sales', { applyThenDrop: true })
+    let answer = await act(() => result.current.complete(request()))
+    if (then !== null) {
+      expect(result.current.write.phase).toBe('unconfirmed')
+      settings(then)
+      online = false
+      answer = await act(() => result.current.retry())
+    }
+    expect(answer).toEqual({ ok: true })
+    expect(result.current.completion?.outcome.kind).toBe('queued')
+    const [key] = references()
+    expect((await queue.getAllSales()).map((record) => record.requestPayload.uniqueReference)).toEqual([key])
 
-    online = false
-    const queueSale = vi.spyOn(OfflineSalesQueue, 'queueSale').mockImplementation((payload) =>
-      Promise.resolve({ offlineReceiptNo: 'O1-AB', requestPayload: payload } as Awaited<ReturnType<typeof OfflineSalesQueue.queueSale>>),
-    )
-    expect(await act(() => result.current.complete(request))).toEqual({ ok: true })
-    expect(queueSale).toHaveBeenCalledOnce()
-    expect(queueSale.mock.calls[0][0]).toMatchObject({ uniqueReference: first })
-    expect(result.current.completion?.outcome).toMatchObject({ kind: 'queued', offlineReceiptNo: 'O1-AB' })
+    online = true
+    await queue.syncAll()
+    await queue.syncAll()
+    expect(sentAs('POST /sales/submit-offline/batch').flatMap((batch) => (batch as unknown as { sales: { uniqueReference: string }[] }).sales.map((sale) => sale.uniqueReference))).toEqual([key])
+    expect(await queue.getAllSales()).toEqual([])
+    expect(fake().book.sales).toHaveLength(1)
   })
+})
 
+describe('a sale held after no answer, then changed', () => {
+  it.each([
+    { case: 'a line more', changed: { lines: [...lines, { id: 3, itemId: 3, type: 0, name: 'Beans', quantity: 1, price: 50 }] } },
+    { case: 'a delivery added', changed: { deliveryInfo: { name: 'Ada', address: '1 Road', phone: '', email: '' } } },
+    { case: 'another sales agent', changed: { salesAgentId: 9, config: { enableSalesAgent: true } } },
+  ])('is locked ($case) until "Start again", which sends it under a new key', async ({ changed }) => {
+    const { result } = till()
+    fake().setFault('POST /sales', { applyThenDrop: true })
+    await act(() => result.current.complete(request()))
+
+    expect(await act(() => result.current.complete(request(changed)))).toEqual({ ok: false, message: CartChangedText })
+    expect(references()).toHaveLength(1)
+    expect(result.current.write.phase).toBe('unconfirmed')
+
+    act(() => {
+      result.current.write.startAgain()
+    })
+    expect(await act(() => result.current.complete(request(changed)))).toEqual({ ok: true })
+    const [first, next] = references()
+    expect(next).not.toBe(first)
+    expect(fake().book.sales).toHaveLength(2)
+  })
+})
+
+describe('a sale that ends its key, or keeps none', () => {
   it('a refusal of the service\'s own ends the key; the next press is a new sale', async () => {
-    const { result } = renderHook(() => useSaleCompletion())
+    const { result } = till()
     fake().setFault('POST /sales', { status: 400, body: { title: 'Stock is short', errors: [{ message: 'Only 0 left' }] } })
-    const request = requestWith({})
-    const refused = await act(() => result.current.complete(request))
-    expect(refused.ok).toBe(false)
-    expect(result.current.unconfirmed).toBe(false)
-    expect(await act(() => result.current.complete(request))).toEqual({ ok: true })
-    const sent = references()
-    expect(sent).toHaveLength(2)
-    expect(sent[0]).not.toBe(sent[1])
+    expect(await act(() => result.current.complete(request()))).toEqual({ ok: false, message: 'Only 0 left' })
+    expect(result.current.write.phase).toBe('open')
+    expect(await act(() => result.current.complete(request()))).toEqual({ ok: true })
+    const [first, next] = references()
+    expect(next).not.toBe(first)
   })
 
   it('a fresh sale refused by the till before it went out keeps no key', async () => {
-    const { result } = renderHook(() => useSaleCompletion())
+    const { result } = till()
     online = false
-    expect(await act(() => result.current.complete(requestWith({})))).toEqual({ ok: false, message: OfflineText })
-    expect(result.current.unconfirmed).toBe(false)
+    expect(await act(() => result.current.complete(request()))).toEqual({ ok: false, message: OfflineText })
+    expect(result.current.write.phase).toBe('open')
     expect(sessionStorage.getItem(`quillmar:idempotency-attempt:unresolved-tenant:sale:${CartKey}`)).toBeNull()
+  })
+
+  it('is not sent when its key cannot be stored and read back', async () => {
+    const { result } = till()
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new Error('quota')
+    })
+    expect(await act(() => result.current.complete(request()))).toEqual({
+      ok: false,
+      message: 'The sale retry key could not be saved. Reload the page and try again before submitting this sale.',
+    })
+    expect(references()).toEqual([])
+  })
+
+  // What the device's storage says is told in plain words, never the engine's.
+  it.each([
+    { case: 'the engine\'s own failure', failure: new DOMException('Key already exists in the object store.', 'ConstraintError'), text: 'Sale failed: Sale submission failed. Please check your connection and try again.' },
+    { case: 'a fault of the page', failure: new TypeError("Cannot read properties of undefined (reading 'id')"), text: 'Sale failed: Sale submission failed. Please check your connection and try again.' },
+    {
+      case: 'the queue\'s own words',
+      failure: new Error('Business, outlet and device identity are required to safely save an offline sale.'),
+      text: 'Sale failed: Business, outlet and device identity are required to safely save an offline sale.',
+    },
+  ])('a sale the device could not keep says so: $case', async ({ failure, text }) => {
+    const { result } = till({ offlineSalesMode: 2 })
+    online = false
+    vi.spyOn(OfflineSalesQueue, 'queueSale').mockRejectedValue(failure)
+    expect(await act(() => result.current.complete(request()))).toEqual({ ok: false, message: text })
+    expect(result.current.write.phase).toBe('open')
   })
 })

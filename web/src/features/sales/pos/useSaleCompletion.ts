@@ -1,57 +1,65 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react'
 import { showToast } from '../../../kit/toastStore.ts'
+import { describeError } from '../../../platform/api/describeError.ts'
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
 import { ConnectionMonitor } from '../../../platform/connection/connectionMonitor.ts'
 import { receiptAction } from '../../../shared/printing/receipts/receiptFormat.ts'
 import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
+import { useWrite, type Write, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { linkApprovals } from '../../../shared/approvals/index.ts'
+import { SaleEndpoint } from '../submitSale.ts'
 import { committedReceipt, printCompletedReceipt, receiptNotLoadedText, type PrintState } from './afterSale.ts'
 import type { SaleCustomer } from './checkoutLine.ts'
+import type { CheckoutTotals } from './checkoutTotals.ts'
 import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
-import { queueDisplayOf, receiptLinesOf, receiptTotalsOf, saleDraftOf, type SaleParts } from './saleDraftOf.ts'
+import { afterSale, type LiveUpdates, type PendingCouponStore } from './postSale.ts'
+import { CartChangedText, failureOf, RetryKeyUnsavedText, SaleKind, SaleUnanswered, type SaleBody } from './saleAttempt.ts'
+import { saleBodyOf, type SaleParts } from './saleDraftOf.ts'
 import { completeSale, type CompletedSale } from './saleFlow.ts'
 import { placeOfSale, storedPlaceOnce } from './tillPlace.ts'
-import { dropSaleAttempt, takeSaleAttempt } from './saleAttempt.ts'
-import { isUnconfirmed } from '../../../shared/attemptKeys/index.ts'
-import { afterSale, type LiveUpdates, type PendingCouponStore } from './postSale.ts'
-import { linkApprovals } from '../../../shared/approvals/index.ts'
-import type { CheckoutTotals } from './checkoutTotals.ts'
 
 export interface Completion extends CompletedSale {
-  customer: SaleCustomer | null
+  customer: SaleBody['customer']
   total: number
   print: PrintState
 }
 
 export interface CompletionRequest {
-  cartKey: string
   facts: Omit<CompletionFacts, 'completed'>
-  parts: Omit<SaleParts, 'uniqueReference' | 'notifiedCouponIds'>
+  parts: Omit<SaleParts, 'notifiedCouponIds'>
   // The approval sessions the sale rests on, linked to its journal once it is taken.
   approvalSessions: readonly (string | null | undefined)[]
   totals: CheckoutTotals
-  receiptFormat: string
   money: (amount: number) => string
 }
 
+export interface Till {
+  cartKey: string
+  config: Record<string, unknown>
+  receiptFormat: string
+  pendingCoupons?: PendingCouponStore | null
+  live?: LiveUpdates | null
+}
+
+export type CompletionAnswer = { ok: true } | { ok: false; message: string | null }
+
 export interface SaleCompletionApi {
   submitting: boolean
-  // The last sale got no answer: its cart is held under its key.
-  unconfirmed: boolean
+  // The sale's write: locked under its key after no answer, for the notice.
+  write: Write<SaleBody, CompletedSale>
   completion: Completion | null
   // Answers once the sale is recorded; its committed receipt is read and printed after.
-  complete: (request: CompletionRequest) => Promise<{ ok: true } | { ok: false; message: string | null }>
-  // "New Sale": the attempt is over.
+  complete: (request: CompletionRequest) => Promise<CompletionAnswer>
+  // Sends exactly the locked sale again under its key.
+  retry: () => Promise<CompletionAnswer>
+  // "New Sale": the sale was confirmed and its dialog is closed.
   close: () => void
-  // Gives up the unconfirmed sale's key; the next completion is a new sale.
-  startAgain: (cartKey: string) => void
 }
 
 const nextTurn = (work: () => void): void => {
   setTimeout(work, 0)
 }
 
-// Completing a sale once: the checks, the attempt key, the routing, the
-// receipt and its printing; the dialog stays until "New Sale".
 async function pendingCouponIds(coupons: PendingCouponStore | null, customer: SaleCustomer | null): Promise<number[]> {
   if (coupons === null || customer === null) return []
   try {
@@ -62,18 +70,54 @@ async function pendingCouponIds(coupons: PendingCouponStore | null, customer: Sa
   }
 }
 
-export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = null, live: LiveUpdates | null = null): SaleCompletionApi {
-  const [submitting, setSubmitting] = useState(false)
+// Completing a sale once over the write road: the checks, the routed send
+// under the sale's key, the receipt and its printing; the dialog stays until
+// "New Sale".
+export function useSaleCompletion({ cartKey, config, receiptFormat, pendingCoupons = null, live = null }: Till): SaleCompletionApi {
+  const [preparing, setPreparing] = useState(false)
   const [completion, setCompletion] = useState<Completion | null>(null)
-  const [unconfirmed, setUnconfirmed] = useState(false)
-  const attempt = useRef<{ end: () => void } | null>(null)
   const busy = useRef(false)
+  const till = useRef({ config, receiptFormat })
+  useEffect(() => {
+    till.current = { config, receiptFormat }
+  })
 
   // The place of sale is read as the till opens, not while a sale waits.
   const storedPlace = useMemo(() => storedPlaceOnce(), [])
   useEffect(() => {
     void storedPlace()
   }, [storedPlace])
+
+  // Why a sale that went out without an answer was not kept on the device.
+  const unansweredReason = useRef<string | null>(null)
+  const write = useWrite<SaleBody, CompletedSale>({
+    endpoint: SaleEndpoint,
+    kind: SaleKind,
+    scope: cartKey,
+    keyLost: RetryKeyUnsavedText,
+    // The route keeps its own time-outs: a sale with no answer may still be
+    // handed to the device's queue, and that hand-off is waited for.
+    timeoutMs: null,
+    send: async (body) => {
+      unansweredReason.current = null
+      const current = till.current.config
+      let receiptDraft
+      let device
+      try {
+        const stored = await storedPlace()
+        device = stored.device
+        receiptDraft = { ...placeOfSale(current, stored), timestamp: new Date().toISOString(), ...body.receipt }
+      } catch (error) {
+        throw failureOf(error, false)
+      }
+      try {
+        return await completeSale({ ...body.sale, uniqueReference: body.uniqueReference ?? null }, body.display, { config: current, device, receiptDraft })
+      } catch (error) {
+        if (error instanceof SaleUnanswered) unansweredReason.current = error.reason
+        throw error
+      }
+    },
+  })
 
   const printNow = useCallback((receipt: ReceiptData, format: string) => {
     setCompletion((current) => (current?.receipt === receipt ? { ...current, print: { kind: 'printing' } } : current))
@@ -112,86 +156,85 @@ export function useSaleCompletion(pendingCoupons: PendingCouponStore | null = nu
     [printNow],
   )
 
+  // What the cashier is told of one send, and what follows a taken sale.
+  const settle = useCallback(
+    (result: WriteResult<CompletedSale>, body: SaleBody): CompletionAnswer => {
+      switch (result.kind) {
+        case 'confirmed': {
+          const answer = result.result
+          const { config, receiptFormat } = till.current
+          // A receipt that will print says so from the first frame, so nothing
+          // in the dialog moves under the cashier's pointer when printing starts.
+          const print: PrintState = receiptAction(config.defaultReceipt) === 'print' ? { kind: 'printing' } : { kind: 'idle' }
+          setCompletion({ ...answer, customer: body.customer, total: body.total, print })
+          // What follows the sale waits until the cashier has seen it complete.
+          nextTurn(() => {
+            const notifiedCouponIds = body.sale.couponNotification?.couponIds.map(Number) ?? []
+            void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: body.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
+            void finishReceipt(answer, config, receiptFormat)
+          })
+          return { ok: true }
+        }
+        case 'refused':
+          return { ok: false, message: describeError(result.error) }
+        case 'unconfirmed':
+          return { ok: false, message: null }
+        case 'changed':
+          return { ok: false, message: CartChangedText }
+        case 'unanswered':
+        case 'busy':
+          return { ok: false, message: null }
+      }
+    },
+    [finishReceipt, pendingCoupons, live],
+  )
+
+  // One press at a time; a sale without an answer that the device did not
+  // keep says why beside the notice.
+  const pressing = useCallback(
+    async (send: () => Promise<{ result: WriteResult<CompletedSale>; body: SaleBody }>): Promise<CompletionAnswer> => {
+      busy.current = true
+      setPreparing(true)
+      try {
+        const { result, body } = await send()
+        const reason = result.kind === 'unconfirmed' ? unansweredReason.current : null
+        return reason === null ? settle(result, body) : { ok: false, message: reason }
+      } finally {
+        busy.current = false
+        setPreparing(false)
+      }
+    },
+    [settle],
+  )
+
   const complete = useCallback<SaleCompletionApi['complete']>(
     async (request) => {
       const refusal = completionRefusal({ ...request.facts, completed: completion !== null || busy.current }, request.money)
       if (refusal !== null) return { ok: false, message: refusal.silent ? null : refusal.message }
-      const key = takeSaleAttempt(request.cartKey, { lines: request.parts.lines, customer: request.parts.customer, payments: request.parts.payments })
-      if (!key.ok) {
-        if (key.changed) setUnconfirmed(true)
-        return { ok: false, message: key.message }
-      }
-      busy.current = true
-      setSubmitting(true)
-      // A key that went out without an answer ends only on the service's own
-      // word: the till's refusals (offline, its offline checks, a failure of its
-      // own) keep it, so the next Retry sends or queues this same sale under it.
-      let sent = key.held
-      const settled = (answered: boolean): void => {
-        if (answered || !sent) key.attempt.end()
-        else setUnconfirmed(true)
-      }
-      try {
-        const [notifiedCouponIds, stored] = await Promise.all([pendingCouponIds(pendingCoupons, request.parts.customer), storedPlace()])
-        const parts = { ...request.parts, uniqueReference: key.attempt.key.uniqueReference, notifiedCouponIds }
-        const answer = await completeSale(saleDraftOf(parts), queueDisplayOf(request.totals, parts.customer, parts.lines.length), {
-          config: parts.config,
-          device: stored.device,
-          sending: () => {
-            sent = true
-          },
-          receiptDraft: {
-            ...placeOfSale(parts.config, stored),
-            timestamp: new Date().toISOString(),
-            customer: parts.customer ? { id: parts.customer.id, name: parts.customer.name } : null,
-            items: receiptLinesOf(parts.lines),
-            payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
-            totals: receiptTotalsOf(request.totals, null),
-          },
-        })
-        if ('refused' in answer) {
-          settled(answer.answered === true)
-          return { ok: false, message: answer.refused }
-        }
-        setUnconfirmed(false)
-        attempt.current = key.attempt
-        key.attempt.end()
-        // A receipt that will print says so from the first frame, so nothing
-        // in the dialog moves under the cashier's pointer when printing starts.
-        const print: PrintState = receiptAction(parts.config.defaultReceipt) === 'print' ? { kind: 'printing' } : { kind: 'idle' }
-        setCompletion({ ...answer, customer: parts.customer, total: request.totals.total, print })
-        // What follows the sale waits until the cashier has seen it complete.
-        nextTurn(() => {
-          void afterSale({ outcome: answer.outcome, notifiedCouponIds, approvalSessions: request.approvalSessions }, { coupons: pendingCoupons, link: linkApprovals, live })
-          void finishReceipt(answer, parts.config, request.receiptFormat)
-        })
-        return { ok: true }
-      } catch (error) {
-        if (isUnconfirmed(error)) sent = true
-        settled(false)
-        return { ok: false, message: `Sale failed: ${error instanceof Error ? error.message : String(error)}` }
-      } finally {
-        busy.current = false
-        setSubmitting(false)
-      }
+      const locked = write.body
+      return pressing(async () => {
+        // A locked sale told the service of the pending coupons it was first sent with.
+        const notified = locked !== null ? (locked.sale.couponNotification?.couponIds.map(Number) ?? []) : await pendingCouponIds(pendingCoupons, request.parts.customer)
+        const body = saleBodyOf({ ...request.parts, notifiedCouponIds: notified }, request.totals, request.approvalSessions)
+        return { result: await write.submit(body), body }
+      })
     },
-    [completion, finishReceipt, storedPlace, pendingCoupons, live],
+    [completion, pendingCoupons, pressing, write],
   )
 
-  const startAgain = useCallback((cartKey: string) => {
-    dropSaleAttempt(cartKey)
-    setUnconfirmed(false)
-  }, [])
+  const retry = useCallback<SaleCompletionApi['retry']>(() => {
+    const locked = write.body
+    if (locked === null || busy.current) return Promise.resolve({ ok: false, message: null })
+    return pressing(async () => ({ result: await write.retry(), body: locked }))
+  }, [pressing, write])
 
   return {
-    submitting,
-    unconfirmed,
+    submitting: preparing || write.busy,
+    write,
     completion,
     complete,
-    startAgain,
+    retry,
     close: () => {
-      attempt.current?.end()
-      attempt.current = null
       setCompletion(null)
     },
   }

@@ -19,7 +19,7 @@ import type { LiveUpdates, PendingCouponStore } from './postSale.ts'
 import { approvalsInUse, authorizerOf, creditApproval, givesDiscounts, watchlistApproval } from './saleApprovals.ts'
 import type { TerminalSettings } from './terminalModes.ts'
 import { useApprovalAsk } from './useApprovalAsk.tsx'
-import { useSaleCompletion } from './useSaleCompletion.ts'
+import { useSaleCompletion, type CompletionAnswer } from './useSaleCompletion.ts'
 
 interface CheckoutNeeds {
   settings: TerminalSettings
@@ -38,7 +38,7 @@ interface CheckoutNeeds {
 export function useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons, live = null }: CheckoutNeeds) {
   const { hasRole, user, isAdmin } = useAuth()
   const [session, dispatch] = useReducer(checkoutSession, StartingSession)
-  const sale = useSaleCompletion(pendingCoupons, live)
+  const sale = useSaleCompletion({ cartKey: settings.cartStorageKey, config, receiptFormat, pendingCoupons, live })
   const approval = useApprovalAsk()
   const starting = useRef(false)
   const rights = { hasRole, isAdmin: isAdmin() }
@@ -57,10 +57,10 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
   }, [cart.lines, cart.customer])
 
   // An emptied cart with no sale in flight ends its attempt.
-  const endSaleAttempt = sale.startAgain
+  const endSaleAttempt = sale.write.startAgain
   useEffect(() => {
-    if (cart.hydrated && cart.lines.length === 0 && !sale.submitting && sale.completion === null) endSaleAttempt(settings.cartStorageKey)
-  }, [cart.hydrated, cart.lines.length, sale.submitting, sale.completion, endSaleAttempt, settings.cartStorageKey])
+    if (cart.hydrated && cart.lines.length === 0 && !sale.submitting && sale.completion === null) endSaleAttempt()
+  }, [cart.hydrated, cart.lines.length, sale.submitting, sale.completion, endSaleAttempt])
 
   const openCheckout = async (): Promise<void> => {
     const from = cart.pricedLines
@@ -175,7 +175,6 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
     dispatch({ type: 'submitting' })
     const answer = await sale.complete({
       approvalSessions: [inUse.discount?.sessionId, coupon?.approval?.sessionId, inUse.watchlist?.sessionId, inUse.credit?.sessionId],
-      cartKey: settings.cartStorageKey,
       facts: {
         printWaybill: deliveryInfo !== null,
         recipientName: deliveryInfo?.name ?? '',
@@ -208,12 +207,23 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
         coupon: coupon ? { couponIds: [coupon.coupon.couponId], authorizer: { id: typeof user?.id === 'number' || typeof user?.id === 'string' ? user.id : null, username: user?.username ?? null } } : null,
       },
       totals,
-      receiptFormat,
       money,
     })
-    if (answer.ok) dispatch({ type: 'completed', delivery: deliveryInfo })
+    answered(answer, deliveryInfo)
+  }
+
+  const answered = (answer: CompletionAnswer, delivery: ReturnType<typeof deliveryInfoOf>): void => {
+    if (answer.ok) dispatch({ type: 'completed', delivery })
     else dispatch({ type: 'notCompleted' })
     if (!answer.ok && answer.message !== null) dispatch({ type: 'blocked', block: { at: 'complete', message: answer.message } })
+  }
+
+  // Retry: exactly the sale that got no answer, whatever the checkout shows now.
+  const retrySale = async (): Promise<void> => {
+    const sent = sale.write.body?.sale.deliveryInfo
+    const delivery = sent ? { name: sent.name ?? '', address: sent.address ?? '', phone: sent.phone ?? '', email: sent.email ?? '' } : null
+    dispatch({ type: 'submitting' })
+    answered(await sale.retry(), delivery)
   }
 
   // "New Sale": the sold quantities were taken by the caller; the session starts over.
@@ -238,6 +248,7 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
     addPayment,
     openPayment,
     complete,
+    retrySale,
     closeSale,
   }
 }
