@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState, type KeyboardEvent } from 'react'
-import { cellOf, rowKeyOf, type DataColumn } from './dataColumn.ts'
+import { cellOf, type DataColumn } from './dataColumn.ts'
 import { headOf, type SortState } from './sortHead.tsx'
-import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, virtualWindow } from './virtualWindow.ts'
+import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, slotCount, virtualWindow } from './virtualWindow.ts'
 
 interface VirtualTableProps<Row> {
   columns: readonly DataColumn<Row>[]
@@ -9,7 +9,6 @@ interface VirtualTableProps<Row> {
   rowHeight?: number
   onRowClick?: (row: Row) => void
   rowClassName?: (row: Row) => string | undefined
-  getRowKey?: (row: Row, index: number) => string | number
   sort?: SortState
 }
 
@@ -29,7 +28,7 @@ const band = ({ pageTop, scrollY, windowHeight }: Place, rowHeight: number): str
 // from the last place measured, so a change of rows never lays the page out
 // to draw them: the body's place is read after layout (a resize observer, the
 // first paint), and scrolling only moves it by the window's scroll.
-export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, getRowKey, sort = {} }: VirtualTableProps<Row>) {
+export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, sort = {} }: VirtualTableProps<Row>) {
   const bodyRef = useRef<HTMLDivElement>(null)
   const [place, setPlace] = useState<Place>(() => ({ pageTop: 0, scrollY: 0, windowHeight: window.innerHeight }))
 
@@ -70,6 +69,11 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
   }, [rowHeight])
 
   const view = virtualWindow({ rowCount: rows.length, rowHeight, bodyTop: place.pageTop - place.scrollY, windowHeight: place.windowHeight })
+  // Rows are drawn in slots reused by place: a search that replaces the rows
+  // rewrites the slots' texts instead of making every row anew, and a scroll
+  // by a row moves one slot. A cell holding state of its row (a menu) keys
+  // its content by the row.
+  const slots = Math.max(slotCount(place.windowHeight, rowHeight), view.last - view.first)
   const template = gridTemplate(columns.map((column) => column.width))
   const onKey = (row: Row) => (event: KeyboardEvent) => {
     if (event.key === 'Enter' || event.key === ' ') {
@@ -92,7 +96,7 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
           const index = view.first + offset
           return (
             <div
-              key={rowKeyOf(row, index, getRowKey)}
+              key={index % slots}
               role="row"
               className={['dp-vtable-row', onRowClick ? 'dp-clickable' : '', rowClassName?.(row) ?? ''].join(' ').trim()}
               style={{ transform: `translateY(${String(rowOffset(index, rowHeight))}px)`, height: rowHeight - RowGap, gridTemplateColumns: template }}

@@ -2,7 +2,7 @@ import { fireEvent, render, screen } from '@testing-library/react'
 import { describe, expect, it, vi } from 'vitest'
 import { DataPage } from './DataPage.ts'
 import { virtualized } from './dataColumn.ts'
-import { gridTemplate, virtualWindow } from './virtualWindow.ts'
+import { gridTemplate, slotCount, virtualWindow } from './virtualWindow.ts'
 
 describe('the virtual window', () => {
   it.each([
@@ -13,6 +13,15 @@ describe('the virtual window', () => {
   ])('$name renders rows $first to $last', ({ bodyTop, windowHeight, first, last }) => {
     const view = virtualWindow({ rowCount: 10_000, rowHeight: 102, bodyTop, windowHeight })
     expect(view).toEqual({ first, last, totalHeight: 1_020_000 })
+  })
+
+  it('gives every row of a window a slot of its own, wherever it is scrolled', () => {
+    for (const windowHeight of [500, 820, 1333]) {
+      for (let bodyTop = 300; bodyTop > -20_000; bodyTop -= 37) {
+        const view = virtualWindow({ rowCount: 10_000, rowHeight: 102, bodyTop, windowHeight })
+        expect(view.last - view.first).toBeLessThanOrEqual(slotCount(windowHeight, 102))
+      }
+    }
   })
 
   it('renders nothing of an empty list', () => {

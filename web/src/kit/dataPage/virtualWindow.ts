@@ -30,6 +30,10 @@ export function virtualWindow({ rowCount, rowHeight, bodyTop, windowHeight }: Vi
   return { first, last: Math.max(first, last), totalHeight }
 }
 
+// How many rows a window of that height can show at most with the overscan:
+// the rows of one window each take a slot of their own (index modulo this).
+export const slotCount = (windowHeight: number, rowHeight: number): number => Math.ceil(Math.max(0, windowHeight) / rowHeight) + 2 * Overscan + 1
+
 export const rowOffset = (index: number, rowHeight: number): number => index * rowHeight
 
 // Grid tracks from column widths: "30%" becomes 30fr, a fixed width stays, none takes an equal share.

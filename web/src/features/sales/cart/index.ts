@@ -73,6 +73,7 @@ export {
   checkSetQuantity,
   maxQuantity,
   quantityInCart,
+  quantitiesInCart,
   remainingQuantity,
   UnlimitedQuantity,
   type CartRules,

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest'
 import type { CartLine } from './cartLine.ts'
 import { addProduct, comboLine, setQuantity } from './cartState.ts'
 import { product } from './cartFixture.ts'
-import type { CartRules } from './quantityLimits.ts'
+import { quantitiesInCart, type CartRules } from './quantityLimits.ts'
 import { readAs } from '../../../test/isolation.ts'
 
 const shop: CartRules = { checkStock: true, allowNegative: false, limitNegativeToTotalStock: false, showStock: true }
@@ -92,5 +92,12 @@ describe('setting a quantity', () => {
     const adjusted = held(rice, 1).map((line) => ({ ...line, price: 70, sellingPrice: 70, priceAdjusted: true, originalPrice: 100, skipPriceLevels: true }))
     const step = setQuantity(adjusted, 'p1', 2, shop, true)
     expect(step.ok && step.lines[0]).toMatchObject({ quantity: 2, price: 100, sellingPrice: 100, priceAdjusted: false, skipPriceLevels: false })
+  })
+})
+
+describe('quantities in the cart, read at once', () => {
+  it('holds each product line by its product, not the combos that hold it', () => {
+    const lines = [...held(rice, 2), riceCombo(2, 1), ...held(beans, 4), ...held(haircut, 1)]
+    expect(Object.fromEntries(quantitiesInCart(lines))).toEqual({ p1: 2, p2: 4, s1: 1 })
   })
 })

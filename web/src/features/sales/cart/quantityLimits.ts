@@ -121,3 +121,14 @@ export function remainingQuantity(product: Stocked & { itemId?: number | string 
 
 export const quantityInCart = (lines: readonly CartLine[], productId: string): number =>
   lines.find((line) => !isComboLine(line) && productKeyOf(line) === productId)?.quantity ?? 0
+
+// Every product's quantity in the cart, as quantityInCart reads it, in one
+// pass: a grid of tiles then looks each up instead of searching the lines.
+export function quantitiesInCart(lines: readonly CartLine[]): ReadonlyMap<string, number> {
+  const quantities = new Map<string, number>()
+  for (const line of lines) {
+    const key = productKeyOf(line)
+    if (!isComboLine(line) && !quantities.has(key)) quantities.set(key, line.quantity)
+  }
+  return quantities
+}

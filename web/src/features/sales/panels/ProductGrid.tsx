@@ -65,9 +65,12 @@ export function ProductGrid(props: ProductGridProps) {
   return (
     <div className={`pos-products pos-products--${view}`} onScroll={onScroll} data-testid="product-list">
       <ul className={view === 'grid' ? 'pos-grid' : 'pos-list'} aria-label="Products">
-        {products.slice(0, count).map((product) => (
+        {/* Keyed by place, not by product: a keystroke that replaces the
+            products shown rewrites the texts of the tiles already drawn
+            instead of removing them all and making new ones. */}
+        {products.slice(0, count).map((product, place) => (
           <ProductTile
-            key={product.id}
+            key={place}
             product={product}
             inCart={props.quantityInCart(product)}
             max={props.maxQuantity(product)}
@@ -126,7 +129,8 @@ const ProductTile = memo(function ProductTile({ product, inCart, max, price, lev
           The spaces keep the parts apart in the name; a flex row does not draw them. */}
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }}>
         <span className="kit-visually-hidden">Add</span>{' '}
-        {image !== null && <TileImage address={image} />}
+        {/* A place shows another product after a search: its picture starts afresh. */}
+        {image !== null && <TileImage key={image} address={image} />}
         <bdi className="pos-tile__name">{name}</bdi>{' '}
         <span className="pos-tile__code">{product.code}</span>{' '}
         <span className="pos-tile__price">{money(price)}</span>

@@ -181,13 +181,16 @@ describe('product grid', () => {
     expect([...container.querySelectorAll('img')].map((picture) => picture.getAttribute('src'))).toEqual(['https://images.example.com/rice.png'])
   })
 
-  it('leaves an empty picture box where a picture does not load', () => {
-    const { container } = show(<ProductGrid products={[product({ id: 'p1', name: 'Rice', image: 'https://images.example.com/gone.png' })]} {...gridProps} />)
+  it('leaves an empty picture box where a picture does not load, and shows the next product’s picture in its place', () => {
+    const { container, rerender } = show(<ProductGrid products={[product({ id: 'p1', name: 'Rice', image: 'https://images.example.com/gone.png' })]} {...gridProps} />)
     const picture = container.querySelector('img')
     if (picture === null) throw new Error('no picture shown')
     fireEvent.error(picture)
     expect(container.querySelector('img')).toBeNull()
     expect(container.querySelector('.pos-tile__image')).not.toBeNull()
+    // A search shows another product in the same tile.
+    rerender(<ProductGrid products={[product({ id: 'p2', name: 'Beans', image: 'https://images.example.com/beans.png' })]} {...gridProps} />)
+    expect(container.querySelector('img')?.getAttribute('src')).toBe('https://images.example.com/beans.png')
   })
 
   it('says when nothing matches', () => {

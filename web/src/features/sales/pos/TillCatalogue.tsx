@@ -4,7 +4,7 @@ import { Select } from '../../../kit/Field.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
-import { categoriesWithProducts, DefaultSort, maxQuantity, NoProductMatchText, quantityInCart, sortOptions, type CartApi, type CartRules, type SortId } from '../cart/index.ts'
+import { categoriesWithProducts, DefaultSort, maxQuantity, NoProductMatchText, quantitiesInCart, sortOptions, type CartApi, type CartRules, type SortId } from '../cart/index.ts'
 import { CategoryPicker, ProductGrid, QuantityKeypad } from '../panels/index.ts'
 import { salesKeys } from '../queryKeys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
@@ -40,6 +40,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
     () => categoriesWithProducts((categories.data ?? []).map((entry) => ({ id: entry.id, name: entry.description })), products),
     [categories.data, products],
   )
+  const inCart = useMemo(() => quantitiesInCart(cart.lines), [cart.lines])
   const lineOf = (productId: string) => cart.lines.find((line) => (line.productKey ?? line.id) === productId)
   const setQuantity = (product: SalesProduct, quantity: number): void => {
     const line = lineOf(product.id)
@@ -100,7 +101,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
         <ProductGrid
           products={shown}
           onAdd={(product) => cart.add(product)}
-          quantityInCart={(product) => quantityInCart(cart.lines, product.id)}
+          quantityInCart={(product) => inCart.get(product.id) ?? 0}
           onUpdateQuantity={setQuantity}
           maxQuantity={(product) => maxQuantity(product, rules)}
           onOpenKeypad={setKeypadFor}
@@ -118,7 +119,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
           onClose={() => {
             setKeypadFor(null)
           }}
-          initial={quantityInCart(cart.lines, keypadFor.id)}
+          initial={inCart.get(keypadFor.id) ?? 0}
           allowFractions={keypadFor.allowFractions}
           productName={keypadFor.description || keypadFor.name}
           onConfirm={(quantity) => {

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react'
+import { Fragment, type ReactNode } from 'react'
 import { Badge } from '../../../kit/Badge.tsx'
 import { JoinedTexts } from '../../../kit/JoinedTexts.tsx'
 import type { DataColumn } from '../../../kit/dataPage/index.ts'
@@ -133,6 +133,7 @@ export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[
           },
         ]
       : []),
-    { key: 'actions', header: <span className="kit-visually-hidden">Actions</span>, width: '56px', render: context.actions },
+    // Keyed by its product: the table reuses a row's place for another product, never its open menu.
+    { key: 'actions', header: <span className="kit-visually-hidden">Actions</span>, width: '56px', render: (row) => <Fragment key={row.productId}>{context.actions(row)}</Fragment> },
   ]
 }
