@@ -62,7 +62,7 @@ export function DataTable<Row>(props: DataTableProps<Row>) {
     )
   }
   if (columns.virtualize && !renderAfterRow) {
-    return <VirtualTable columns={columns} rows={rows} rowHeight={columns.rowHeight} onRowClick={onRowClick} rowClassName={rowClassName} sort={{ sortField, sortDirection, onSort }} />
+    return <VirtualTable columns={columns} rows={rows} rowHeight={columns.rowHeight} onRowClick={onRowClick} rowClassName={rowClassName} getRowKey={getRowKey} sort={{ sortField, sortDirection, onSort }} />
   }
   const onKey = (row: Row) => (event: KeyboardEvent) => {
     if (event.key === 'Enter' || event.key === ' ') {

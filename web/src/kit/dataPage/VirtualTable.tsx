@@ -1,5 +1,5 @@
-import { useEffect, useRef, useState, type KeyboardEvent } from 'react'
-import { cellOf, type DataColumn } from './dataColumn.ts'
+import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent } from 'react'
+import { cellOf, rowKeyOf, type DataColumn } from './dataColumn.ts'
 import { headOf, type SortState } from './sortHead.tsx'
 import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, slotCount, virtualWindow } from './virtualWindow.ts'
 
@@ -9,6 +9,7 @@ interface VirtualTableProps<Row> {
   rowHeight?: number
   onRowClick?: (row: Row) => void
   rowClassName?: (row: Row) => string | undefined
+  getRowKey?: (row: Row, index: number) => string | number
   sort?: SortState
 }
 
@@ -28,8 +29,20 @@ const band = ({ pageTop, scrollY, windowHeight }: Place, rowHeight: number): str
 // from the last place measured, so a change of rows never lays the page out
 // to draw them: the body's place is read after layout (a resize observer, the
 // first paint), and scrolling only moves it by the window's scroll.
-export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, sort = {} }: VirtualTableProps<Row>) {
+export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, getRowKey, sort = {} }: VirtualTableProps<Row>) {
   const bodyRef = useRef<HTMLDivElement>(null)
+  // The row that held focus: a slot now showing another row lets go of it, so
+  // Enter or Space never acts on a row the user did not pick.
+  const focusedRow = useRef<string | null>(null)
+  useLayoutEffect(() => {
+    const active = document.activeElement
+    const slot = active instanceof HTMLElement && bodyRef.current?.contains(active) ? active.closest<HTMLElement>('[data-row-key]') : null
+    if (slot === null) focusedRow.current = null
+    else if (focusedRow.current !== null && slot.dataset.rowKey !== focusedRow.current) (active as HTMLElement).blur()
+  })
+  const onFocus = (event: { target: EventTarget }) => {
+    focusedRow.current = event.target instanceof HTMLElement ? (event.target.closest<HTMLElement>('[data-row-key]')?.dataset.rowKey ?? null) : null
+  }
   const [place, setPlace] = useState<Place>(() => ({ pageTop: 0, scrollY: 0, windowHeight: window.innerHeight }))
 
   useEffect(() => {
@@ -91,12 +104,13 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
           </div>
         ))}
       </div>
-      <div ref={bodyRef} className="dp-vtable-body" role="rowgroup" style={{ height: view.totalHeight }}>
+      <div ref={bodyRef} className="dp-vtable-body" role="rowgroup" style={{ height: view.totalHeight }} onFocus={onFocus}>
         {rows.slice(view.first, view.last).map((row, offset) => {
           const index = view.first + offset
           return (
             <div
               key={index % slots}
+              data-row-key={String(rowKeyOf(row, index, getRowKey))}
               role="row"
               className={['dp-vtable-row', onRowClick ? 'dp-clickable' : '', rowClassName?.(row) ?? ''].join(' ').trim()}
               style={{ transform: `translateY(${String(rowOffset(index, rowHeight))}px)`, height: rowHeight - RowGap, gridTemplateColumns: template }}

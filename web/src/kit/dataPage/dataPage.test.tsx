@@ -45,6 +45,20 @@ describe('the data page table', () => {
     expect(rendered).toBeLessThanOrEqual(visible + 4)
   })
 
+  it('lets go of focus when a focused row\'s place comes to show another row, and keeps it while the row stays', () => {
+    const columns = virtualized<(typeof rows)[number]>([{ key: 'name', header: 'Name' }])
+    const opened = vi.fn()
+    const { rerender } = render(<DataPage.Table columns={columns} rows={rows} onRowClick={opened} />)
+    const first = screen.getByRole('row', { name: 'Item 0' })
+    first.focus()
+    rerender(<DataPage.Table columns={columns} rows={[...rows]} onRowClick={opened} />)
+    expect(document.activeElement).toBe(first)
+    rerender(<DataPage.Table columns={columns} rows={rows.slice(1)} onRowClick={opened} />)
+    expect(document.activeElement).toBe(document.body)
+    fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Enter' })
+    expect(opened).not.toHaveBeenCalled()
+  })
+
   it('shows loading, failure with retry and the empty texts', () => {
     const retry = vi.fn()
     const columns = [{ key: 'name', header: 'Name' }]
