@@ -1,9 +1,11 @@
 import { useEffect } from 'react'
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../kit/toastStore.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
-import { ApprovalActionType, ApprovalService, listedActionName } from '../../shared/approvals/index.ts'
-import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
+import { ApprovalActionType, ApprovalService, listedActionName, useResolution, type ApprovalSession } from '../../shared/approvals/index.ts'
+import type { WriteResult } from '../../shared/attemptKeys/index.ts'
+import { useHeldExpenseCommit } from '../../shared/expenses/index.ts'
+import { payloadOf } from './approvalDetails.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
 
 const FreshMs = 30_000
@@ -35,18 +37,31 @@ export function usePendingApprovals() {
   return query
 }
 
-interface Decision {
-  session: { sessionId: string; actionType: number }
-  approved: boolean
+// The date of a held expense's request, where its voucher is read back.
+const heldDate = (session: ApprovalSession): string => {
+  const payload = payloadOf(session)
+  return typeof payload !== 'string' && typeof payload.date === 'string' ? payload.date : ''
 }
 
-// An approved expense is posted by committing it after the resolve; the
-// view's resolved sessions make a second Approve after a failed commit only commit.
-export function useResolveApproval(resolved: ResolvedApprovals) {
+// A decision on one session. Approving an expense resolves it and commits the
+// held expense, the same write as the expenses page's approval; every other
+// decision only resolves.
+export function useApprovalDecision(session: ApprovalSession) {
   const queryClient = useQueryClient()
-  return useMutation({
-    mutationFn: ({ session, approved }: Decision) =>
-      approved && session.actionType === ApprovalActionType.expense ? approveHeldExpense(session.sessionId, resolved) : ApprovalService.resolve(session.sessionId, approved),
-    onSettled: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }),
-  })
+  const reload = () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey })
+  const resolution = useResolution(session.sessionId, reload)
+  const commit = useHeldExpenseCommit({ approvalSessionId: session.sessionId, date: heldDate(session) }, reload)
+  const commits = session.actionType === ApprovalActionType.expense
+  return {
+    resolution,
+    commit,
+    locked: resolution.locked || commit.locked,
+    busy: resolution.busy || commit.busy,
+    decide: (approved: boolean): Promise<WriteResult<unknown>> =>
+      approved && commits ? commit.submit({ approvalSessionId: session.sessionId }) : resolution.submit({ sessionId: session.sessionId, approved }),
+    cancel: () => {
+      resolution.cancel()
+      commit.cancel()
+    },
+  }
 }
