@@ -2,15 +2,11 @@ import { useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { ApprovalActionType, DecisionButtons, listedActionName, type ApprovalSession, type Deciding } from '../../shared/approvals/index.ts'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
-import { showToast } from '../../kit/toastStore.ts'
-import { describeError } from '../../platform/api/describeError.ts'
+import { ApprovalActionType, DecisionButtons, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import { detailsText, discountPercent, initials, isExpired, payloadOf, timeLeft } from './approvalDetails.ts'
 import { useApprovalDecision } from './approvalQueries.ts'
-
-const FailedText = 'Failed to process the approval.'
 
 type Row = [string, string]
 
@@ -98,36 +94,16 @@ function Details({ session, now }: { session: ApprovalSession; now: number }) {
 
 // "Review Approval Request": the request in full, approved or rejected here.
 export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSession; onClose: () => void }) {
-  const decision = useApprovalDecision(session)
-  const [deciding, setDeciding] = useState<Deciding>(null)
-  const [error, setError] = useState('')
+  const decision = useApprovalDecision(session, onClose)
   // The moment the request was opened for review.
   const [now] = useState(() => Date.now())
   const expired = isExpired(session, now)
-  const settled = (result: WriteResult<unknown>): void => {
-    setDeciding(null)
-    if (result.kind === 'confirmed') {
-      if (result.recorded === true) showToast(RecordedNoticeText, 'success')
-      onClose()
-    } else if (result.kind === 'refused') setError(describeError(result.error, FailedText))
-    else if (result.kind === 'changed') setError(ChangedText)
-  }
-  const decide = async (approved: boolean): Promise<void> => {
-    if (deciding !== null || decision.busy) return
-    setDeciding(approved ? 'approve' : 'reject')
-    setError('')
-    settled(await decision.decide(approved))
-  }
-  const retry = (write: typeof decision.commit | typeof decision.resolution) => () => {
-    setError('')
-    void write.retry().then(settled)
-  }
   const close = (): void => {
     decision.cancel()
     onClose()
   }
   return (
-    <Modal open onClose={close} title="Review Approval Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+    <Modal open onClose={close} title="Review Approval Request" width="lg" closable={decision.deciding === null} closeOnBackdrop={false}>
       <div className="approvals-screen__review">
         <div className="approvals-screen__requester">
           <span className="approvals-screen__avatar" aria-hidden="true">
@@ -146,10 +122,10 @@ export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSe
             This request has expired. Approving it may require additional verification.
           </Alert>
         )}
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={decision.commit} onRetry={retry(decision.commit)} />
-        <UnconfirmedNotice write={decision.resolution} onRetry={retry(decision.resolution)} />
-        <DecisionButtons className="approvals-screen__actions" deciding={deciding} held={decision.locked} onDecide={(approved) => void decide(approved)} onClose={close} />
+        {decision.error !== '' && <Alert tone="danger">{decision.error}</Alert>}
+        <UnconfirmedNotice write={decision.commit} onRetry={decision.retryCommit} />
+        <UnconfirmedNotice write={decision.resolution} onRetry={decision.retryResolution} />
+        <DecisionButtons className="approvals-screen__actions" deciding={decision.deciding} held={decision.held} onDecide={(approved) => void decision.decide(approved)} onClose={close} />
       </div>
     </Modal>
   )

@@ -2,9 +2,8 @@ import { useEffect } from 'react'
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../kit/toastStore.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
-import { ApprovalActionType, ApprovalService, listedActionName, useResolution, type ApprovalSession } from '../../shared/approvals/index.ts'
-import type { WriteResult } from '../../shared/attemptKeys/index.ts'
-import { useHeldExpenseCommit } from '../../shared/expenses/index.ts'
+import { ApprovalActionType, ApprovalService, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { useSessionDecision } from '../../shared/expenses/index.ts'
 import { payloadOf } from './approvalDetails.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
 
@@ -43,25 +42,14 @@ const heldDate = (session: ApprovalSession): string => {
   return typeof payload !== 'string' && typeof payload.date === 'string' ? payload.date : ''
 }
 
-// A decision on one session. Approving an expense resolves it and commits the
-// held expense, the same write as the expenses page's approval; every other
-// decision only resolves.
-export function useApprovalDecision(session: ApprovalSession) {
+const FailedText = 'Failed to process the approval.'
+
+// A decision on one session: approving an expense resolves it and commits the
+// held expense, the same write as the expenses page's approval.
+export function useApprovalDecision(session: ApprovalSession, onDone: () => void) {
   const queryClient = useQueryClient()
-  const reload = () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey })
-  const resolution = useResolution(session.sessionId, reload)
-  const commit = useHeldExpenseCommit({ approvalSessionId: session.sessionId, date: heldDate(session) }, reload)
-  const commits = session.actionType === ApprovalActionType.expense
-  return {
-    resolution,
-    commit,
-    locked: resolution.locked || commit.locked,
-    busy: resolution.busy || commit.busy,
-    decide: (approved: boolean): Promise<WriteResult<unknown>> =>
-      approved && commits ? commit.submit({ approvalSessionId: session.sessionId }) : resolution.submit({ sessionId: session.sessionId, approved }),
-    cancel: () => {
-      resolution.cancel()
-      commit.cancel()
-    },
-  }
+  return useSessionDecision(
+    { approvalSessionId: session.sessionId, date: heldDate(session) },
+    { commits: session.actionType === ApprovalActionType.expense, reload: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }), failure: FailedText, onDone },
+  )
 }

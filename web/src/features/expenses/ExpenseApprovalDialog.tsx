@@ -1,13 +1,10 @@
-import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import { DecisionButtons, useResolution, type Deciding } from '../../shared/approvals/index.ts'
-import { showToast } from '../../kit/toastStore.ts'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
-import { useHeldExpenseCommit } from '../../shared/expenses/index.ts'
+import { DecisionButtons } from '../../shared/approvals/index.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { useSessionDecision } from '../../shared/expenses/index.ts'
 import { dayText, wholeOrCents } from '../../shared/format/formatters.ts'
 import { ExpenseLinesReview } from './ExpenseLinesReview.tsx'
 import type { ExpenseCategory, ExpenseVoucher } from './expenseService.ts'
@@ -29,41 +26,17 @@ export function ExpenseApprovalDialog({ voucher, categories, onClose }: Props) {
   const { formatCurrency } = useSettings()
   const money = (amount: number): string => wholeOrCents(amount, formatCurrency)
   const request = heldExpenseOf(voucher.payload)
-  const [deciding, setDeciding] = useState<Deciding>(null)
-  const [error, setError] = useState('')
   const categoryName = (itemId: number): string => categories.find((category) => category.itemId === itemId)?.description ?? `Item #${String(itemId)}`
 
   const reload = () => client.invalidateQueries({ queryKey: expenseKeys.all })
-  const commit = useHeldExpenseCommit(voucher, reload)
-  const rejection = useResolution(voucher.approvalSessionId, reload)
-  // Either decision held without an answer locks both until it is settled.
-  const held = commit.locked || rejection.locked
-  const settled = (result: WriteResult<unknown>): void => {
-    setDeciding(null)
-    if (result.kind === 'confirmed') {
-      if (result.recorded === true) showToast(RecordedNoticeText, 'success')
-      onClose()
-    } else if (result.kind === 'refused') setError(describeError(result.error, ApprovalFailedText))
-    else if (result.kind === 'changed') setError(ChangedText)
-  }
-  const decide = async (approved: boolean): Promise<void> => {
-    if (deciding !== null || commit.busy || rejection.busy) return
-    setDeciding(approved ? 'approve' : 'reject')
-    setError('')
-    settled(await (approved ? commit.submit({ approvalSessionId: voucher.approvalSessionId }) : rejection.submit({ sessionId: voucher.approvalSessionId, approved: false })))
-  }
-  const retry = (write: typeof commit | typeof rejection) => () => {
-    setError('')
-    void write.retry().then(settled)
-  }
+  const decision = useSessionDecision(voucher, { commits: true, reload, failure: ApprovalFailedText, onDone: onClose })
   const close = (): void => {
-    commit.cancel()
-    rejection.cancel()
+    decision.cancel()
     onClose()
   }
 
   return (
-    <Modal open onClose={close} title="Review Expense Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+    <Modal open onClose={close} title="Review Expense Request" width="lg" closable={decision.deciding === null} closeOnBackdrop={false}>
       <div className="expense-review">
         <p>
           Requested by <strong><bdi>{voucher.enteredBy || voucher.staff}</bdi></strong>
@@ -90,10 +63,10 @@ export function ExpenseApprovalDialog({ voucher, categories, onClose }: Props) {
             />
           </>
         )}
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <UnconfirmedNotice write={commit} onRetry={retry(commit)} />
-        <UnconfirmedNotice write={rejection} onRetry={retry(rejection)} />
-        <DecisionButtons className="expense-review__actions" deciding={deciding} approvable={request !== null} held={held} onDecide={(approved) => void decide(approved)} onClose={close} />
+        {decision.error !== '' && <Alert tone="danger">{decision.error}</Alert>}
+        <UnconfirmedNotice write={decision.commit} onRetry={decision.retryCommit} />
+        <UnconfirmedNotice write={decision.resolution} onRetry={decision.retryResolution} />
+        <DecisionButtons className="expense-review__actions" deciding={decision.deciding} approvable={request !== null} held={decision.held} onDecide={(approved) => void decision.decide(approved)} onClose={close} />
       </div>
     </Modal>
   )

@@ -29,4 +29,3 @@ export { ApprovalService, linkApprovals, type ApprovalSession, type DeviceOtp } 
 export { ApprovalActionType, ApprovalReferenceType, SessionStatus, actionName, listedActionName } from './approvalTypes.ts'
 export { useApprovalFlow } from './useApprovalFlow.ts'
 export { DecisionButtons, type Deciding } from './DecisionButtons.tsx'
-export { useResolution, type Resolution } from './useResolution.ts'

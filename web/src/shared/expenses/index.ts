@@ -4,3 +4,4 @@
 // resolve is retried as a commit alone.
 export { useHeldExpenseCommit, type HeldCommit, type HeldExpenseRef } from './heldExpenseCommit.ts'
 export { expenseCategoryKeys } from './keys.ts'
+export { useSessionDecision } from './sessionDecision.ts'
