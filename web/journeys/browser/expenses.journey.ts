@@ -261,10 +261,11 @@ describe('a prepaid expense', () => {
 })
 
 describe('approving a held expense', () => {
-  it('after a failed commit, the next Approve only commits', async () => {
-    const sessionId = 'expense-approval-900'
+  // A held expense of Bode Cashier's, waiting on its approval session.
+  function holdExpense(journalId: number): string {
+    const sessionId = `expense-approval-${String(journalId)}`
     const payload = { date: '2026-12-14T00:00:00', remarks: 'New tyres for the van', items: [{ itemId: 1, cost: 150000, quantity: 1 }] }
-    served.service.screens.expenses.expenses.push({ journalId: 900, approved: false, sessionId, body: { expenseType: 0, ...payload, outletName: 'Main Outlet' } })
+    served.service.screens.expenses.expenses.push({ journalId, approved: false, sessionId, body: { expenseType: 0, ...payload, outletName: 'Main Outlet' } })
     served.service.screens.approvalSessions.push({
       sessionId,
       actionType: 8,
@@ -276,20 +277,43 @@ describe('approving a held expense', () => {
       approvedBy: null,
       approvedByName: null,
     })
-    served.service.setFault(`POST /expenses/pending/${sessionId}/commit`, { status: 500, body: { title: 'Commit failed' } })
+    return sessionId
+  }
+
+  async function review() {
     await signInToSolo(page, served.site.origin, 'admin')
     await openPath(page, '/administrative/approvals/pending')
     await page.getByRole('cell', { name: 'Bode Cashier' }).click()
-    const review = page.getByRole('dialog', { name: 'Review Approval Request' })
-    await review.getByRole('button', { name: 'Approve' }).click()
-    await review.getByText('Failed to process the approval.').waitFor()
+    return page.getByRole('dialog', { name: 'Review Approval Request' })
+  }
+
+  it('after a failed commit, the next Approve only commits', async () => {
+    const sessionId = holdExpense(900)
+    served.service.setFault(`POST /expenses/pending/${sessionId}/commit`, { status: 500, body: { title: 'Commit failed' } })
+    const dialog = await review()
+    await dialog.getByRole('button', { name: 'Approve' }).click()
+    await dialog.getByText('Commit failed').waitFor()
     expect(served.service.screens.approvalSessions.find((session) => session.sessionId === sessionId)?.status).toBe(1)
     served.service.setFault(`POST /expenses/pending/${sessionId}/commit`, null)
-    await review.getByRole('button', { name: 'Approve' }).click()
-    await review.waitFor({ state: 'detached' })
+    await dialog.getByRole('button', { name: 'Approve' }).click()
+    await dialog.waitFor({ state: 'detached' })
     expect(count('POST', `/approvals/${sessionId}/resolve`)).toBe(1)
     expect(count('POST', `/expenses/pending/${sessionId}/commit`)).toBe(2)
     expect(served.service.screens.expenses.commits).toEqual([sessionId])
+  })
+
+  it('a resolve whose reply is lost is read back: Retry only commits, and the session is resolved once', async () => {
+    const sessionId = holdExpense(901)
+    const dialog = await review()
+    served.proxy?.cutNext(`POST /approvals/${sessionId}/resolve`, 'after-headers')
+    await dialog.getByRole('button', { name: 'Approve' }).click()
+    await dialog.getByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.').waitFor()
+    await look('approvals-held-expense-unconfirmed')
+    await dialog.getByRole('button', { name: 'Retry' }).click()
+    await dialog.waitFor({ state: 'detached' })
+    expect(count('POST', `/approvals/${sessionId}/resolve`)).toBe(1)
+    expect(count('POST', `/expenses/pending/${sessionId}/commit`)).toBe(1)
+    expect(served.service.screens.expenses.commits.filter((committed) => committed === sessionId)).toHaveLength(1)
   })
 })
 

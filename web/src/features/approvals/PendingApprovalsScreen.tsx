@@ -4,7 +4,6 @@ import { Button, IconButton } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
-import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import { detailsText } from './approvalDetails.ts'
 import { usePendingApprovals } from './approvalQueries.ts'
@@ -23,8 +22,6 @@ export function PendingApprovalsScreen() {
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<ApprovalSession | null>(null)
   const [issuingOtp, setIssuingOtp] = useState(false)
-  // Expenses approved here whose commit has not yet gone through.
-  const [resolved] = useState<ResolvedApprovals>(() => new Set())
   const columns: DataColumn<ApprovalSession>[] = [
     { key: 'action', header: 'Action', render: (session) => <strong>{listedActionName(session.actionType)}</strong> },
     { key: 'requestedByName', header: 'Requested By' },
@@ -75,7 +72,6 @@ export function PendingApprovalsScreen() {
       {open && (
         <ReviewApprovalDialog
           session={open}
-          resolved={resolved}
           onClose={() => {
             setOpen(null)
           }}

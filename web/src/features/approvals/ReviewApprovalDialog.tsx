@@ -2,13 +2,11 @@ import { useState } from 'react'
 import { Alert } from '../../kit/Alert.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Modal } from '../../kit/Modal.tsx'
-import { ApprovalActionType, DecisionButtons, listedActionName, type ApprovalSession, type Deciding } from '../../shared/approvals/index.ts'
-import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
+import { ApprovalActionType, DecisionButtons, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
 import { detailsText, discountPercent, initials, isExpired, payloadOf, timeLeft } from './approvalDetails.ts'
-import { useResolveApproval } from './approvalQueries.ts'
-
-const FailedText = 'Failed to process the approval.'
+import { useApprovalDecision } from './approvalQueries.ts'
 
 type Row = [string, string]
 
@@ -95,27 +93,17 @@ function Details({ session, now }: { session: ApprovalSession; now: number }) {
 }
 
 // "Review Approval Request": the request in full, approved or rejected here.
-export function ReviewApprovalDialog({ session, resolved, onClose }: { session: ApprovalSession; resolved: ResolvedApprovals; onClose: () => void }) {
-  const resolution = useResolveApproval(resolved)
-  const [deciding, setDeciding] = useState<Deciding>(null)
-  const [error, setError] = useState('')
+export function ReviewApprovalDialog({ session, onClose }: { session: ApprovalSession; onClose: () => void }) {
+  const decision = useApprovalDecision(session, onClose)
   // The moment the request was opened for review.
   const [now] = useState(() => Date.now())
   const expired = isExpired(session, now)
-  const decide = async (approved: boolean): Promise<void> => {
-    setDeciding(approved ? 'approve' : 'reject')
-    setError('')
-    try {
-      await resolution.mutateAsync({ session, approved })
-      onClose()
-    } catch {
-      setError(FailedText)
-    } finally {
-      setDeciding(null)
-    }
+  const close = (): void => {
+    decision.cancel()
+    onClose()
   }
   return (
-    <Modal open onClose={onClose} title="Review Approval Request" width="lg" closable={deciding === null} closeOnBackdrop={false}>
+    <Modal open onClose={close} title="Review Approval Request" width="lg" closable={decision.deciding === null} closeOnBackdrop={false}>
       <div className="approvals-screen__review">
         <div className="approvals-screen__requester">
           <span className="approvals-screen__avatar" aria-hidden="true">
@@ -134,8 +122,10 @@ export function ReviewApprovalDialog({ session, resolved, onClose }: { session: 
             This request has expired. Approving it may require additional verification.
           </Alert>
         )}
-        {error !== '' && <Alert tone="danger">{error}</Alert>}
-        <DecisionButtons className="approvals-screen__actions" deciding={deciding} onDecide={(approved) => void decide(approved)} onClose={onClose} />
+        {decision.error !== '' && <Alert tone="danger">{decision.error}</Alert>}
+        <UnconfirmedNotice write={decision.commit} onRetry={decision.retryCommit} />
+        <UnconfirmedNotice write={decision.resolution} onRetry={decision.retryResolution} />
+        <DecisionButtons className="approvals-screen__actions" deciding={decision.deciding} held={decision.held} onDecide={(approved) => void decision.decide(approved)} onClose={close} />
       </div>
     </Modal>
   )

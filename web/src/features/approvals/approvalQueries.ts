@@ -1,9 +1,10 @@
 import { useEffect } from 'react'
-import { useMutation, useQuery, useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../kit/toastStore.ts'
 import { NotificationService } from '../../platform/connection/notificationService.ts'
-import { ApprovalActionType, ApprovalService, listedActionName } from '../../shared/approvals/index.ts'
-import { approveHeldExpense, type ResolvedApprovals } from '../../shared/expenses/index.ts'
+import { ApprovalActionType, ApprovalService, listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
+import { useSessionDecision } from '../../shared/expenses/index.ts'
+import { payloadOf } from './approvalDetails.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
 
 const FreshMs = 30_000
@@ -35,18 +36,20 @@ export function usePendingApprovals() {
   return query
 }
 
-interface Decision {
-  session: { sessionId: string; actionType: number }
-  approved: boolean
+// The date of a held expense's request, where its voucher is read back.
+const heldDate = (session: ApprovalSession): string => {
+  const payload = payloadOf(session)
+  return typeof payload !== 'string' && typeof payload.date === 'string' ? payload.date : ''
 }
 
-// An approved expense is posted by committing it after the resolve; the
-// view's resolved sessions make a second Approve after a failed commit only commit.
-export function useResolveApproval(resolved: ResolvedApprovals) {
+const FailedText = 'Failed to process the approval.'
+
+// A decision on one session: approving an expense resolves it and commits the
+// held expense, the same write as the expenses page's approval.
+export function useApprovalDecision(session: ApprovalSession, onDone: () => void) {
   const queryClient = useQueryClient()
-  return useMutation({
-    mutationFn: ({ session, approved }: Decision) =>
-      approved && session.actionType === ApprovalActionType.expense ? approveHeldExpense(session.sessionId, resolved) : ApprovalService.resolve(session.sessionId, approved),
-    onSettled: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }),
-  })
+  return useSessionDecision(
+    { approvalSessionId: session.sessionId, date: heldDate(session) },
+    { commits: session.actionType === ApprovalActionType.expense, reload: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }), failure: FailedText, onDone },
+  )
 }

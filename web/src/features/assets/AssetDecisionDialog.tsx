@@ -1,6 +1,4 @@
-import { useState } from 'react'
-import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, WriteConfirmDialog, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { approvedText } from './assetForm.ts'
 import { useAssetApproval, useAssetRemoval, type AssetTarget } from './assetDecisions.ts'
 import { assetFailureText, type AssetRow } from './assetService.ts'
@@ -20,33 +18,12 @@ interface DecisionProps<Result> extends Props {
   success: (result: Result) => string
 }
 
-// A question whose answer is a write: after no answer it stays with its
-// notice, also when closed and opened again, until it is known to have landed.
 function DecisionDialog<Result>({ asset, title, message, write, success, onDone, onClose }: DecisionProps<Result>) {
-  const [error, setError] = useState('')
-  const settle = (result: WriteResult<Result>): void => {
+  const settle = (result: WriteResult<Result>): string => {
     if (result.kind === 'confirmed') onDone(result.recorded === true ? `${RecordedNoticeText} ${success(result.result)}` : success(result.result))
-    else if (result.kind === 'refused') setError(assetFailureText(result.error))
-    else setError(result.kind === 'changed' ? ChangedText : '')
+    return result.kind === 'refused' ? assetFailureText(result.error) : ''
   }
-  return (
-    <ConfirmDialog
-      open
-      title={title}
-      message={message}
-      loading={write.busy}
-      error={error || null}
-      confirmLabel="Confirm"
-      variant="primary"
-      onClose={() => {
-        write.cancel()
-        onClose()
-      }}
-      onConfirm={() => void write.submit({ assetId: asset.id }).then(settle)}
-    >
-      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
-    </ConfirmDialog>
-  )
+  return <WriteConfirmDialog write={write} body={{ assetId: asset.id }} settle={settle} onClose={onClose} title={title} message={message} confirmLabel="Confirm" variant="primary" />
 }
 
 export function ApproveAssetDialog(props: Props) {

@@ -6,7 +6,6 @@ import { Field, Input, Select } from '../../kit/Field.tsx'
 import { Menu, MenuItem } from '../../kit/Menu.tsx'
 import { datedCsvName, downloadCsv } from '../../platform/export/csv.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
-import type { ResolvedApprovals } from '../../shared/expenses/index.ts'
 import { wholeOrCents } from '../../shared/format/formatters.ts'
 import { DetailFiltersBar } from './DetailFiltersBar.tsx'
 import { ConsumableDialog } from './ConsumableDialog.tsx'
@@ -43,8 +42,6 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
   const [scheduleId, setScheduleId] = useState<number | null>(null)
   const [journal, setJournal] = useState<{ journalId: number; editable: boolean } | null>(null)
   const [reviewing, setReviewing] = useState<ExpenseVoucher | null>(null)
-  // Held expenses approved in this view whose commit has not yet gone through.
-  const [resolved] = useState<ResolvedApprovals>(() => new Set())
   const lookups = useExpenseLookups()
   const categories = useExpenseCategories()
   const range = { from: withSeconds(period.from), to: withSeconds(period.to) }
@@ -137,7 +134,7 @@ export function ExpensesTab({ authoriser }: { authoriser: boolean }) {
       {scheduleId !== null && <SchedulePanel scheduleId={scheduleId} lookups={lookups} categories={categories.data ?? []} onClose={() => { setScheduleId(null) }} />}
       {journal !== null && <JournalViewer {...journal} lookups={lookups} categories={categories.data ?? []} onClose={() => { setJournal(null) }} />}
       {entry !== null && entry !== 'consumable' && <NewExpenseDialog kind={entry} lookups={lookups} categories={categories.data ?? []} onClose={() => { setEntry(null) }} />}
-      {reviewing !== null && <ExpenseApprovalDialog voucher={reviewing} categories={categories.data ?? []} resolved={resolved} onClose={() => { setReviewing(null) }} />}
+      {reviewing !== null && <ExpenseApprovalDialog voucher={reviewing} categories={categories.data ?? []} onClose={() => { setReviewing(null) }} />}
     </>
   )
 }

@@ -2,22 +2,11 @@ import { z } from 'zod'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { record } from '../../platform/api/memberNames.ts'
-import { queryOf, type QueryValues } from './expenseQuery.ts'
+import { queryOf, type QueryValues } from '../../shared/expenses/expenseQuery.ts'
+import { Flag, listOf, Num, OptionalNum, pageOf, Text } from '../../shared/expenses/expenseReaders.ts'
+import { getExpenseDetails } from '../../shared/expenses/expenseVouchers.ts'
 
-const Num = z.coerce.number().catch(0)
-const Text = z
-  .union([z.string(), z.number()])
-  .nullish()
-  .catch(null)
-  .transform((value) => (value === null || value === undefined ? '' : String(value)))
-const Flag = z.boolean().nullish().catch(false).transform(Boolean)
-const OptionalNum = z.coerce.number().nullish().catch(null).transform((value) => value ?? null)
-const listOf = <T extends z.ZodType>(entry: T) =>
-  z
-    .array(z.unknown())
-    .nullish()
-    .transform((entries) => entries ?? [])
-    .pipe(z.array(entry))
+export type { DetailsQuery, ExpenseVoucher } from '../../shared/expenses/expenseVouchers.ts'
 
 const Account = record({ id: Num, description: Text, name: Text, accountName: Text }).transform((account) => ({
   id: account.id,
@@ -30,41 +19,8 @@ export type ExpenseCategory = z.output<typeof Category>
 
 const SummaryRow = record({ storeId: OptionalNum, outletId: OptionalNum, categoryId: OptionalNum, description: Text, transactionCount: Num, scheduledCount: Num, totalAmount: Num })
 export type ExpenseSummaryRow = z.output<typeof SummaryRow>
-// The groups come as a list, or as a page of `rows` (or `items`) beside `userStoreId`.
-const pageOf = (value: unknown): unknown => {
-  if (Array.isArray(value)) return { rows: value }
-  if (typeof value !== 'object' || value === null) return value
-  const page = value as Record<string, unknown>
-  return { ...page, rows: page.rows ?? page.Rows ?? page.items ?? page.Items }
-}
 const SummaryPage = z.preprocess(pageOf, record({ rows: listOf(SummaryRow), userStoreId: Num }))
 export type ExpenseSummaryPage = z.output<typeof SummaryPage>
-
-const Voucher = record({
-  journalId: Num,
-  date: Text,
-  receiptNo: Text,
-  type: Text,
-  typeId: Num,
-  remarks: Text,
-  transactor: Text,
-  staff: Text,
-  outlet: Text,
-  store: Text,
-  category: Text,
-  amount: Num,
-  approved: Flag,
-  isPendingApproval: Flag,
-  approvalSessionId: Text,
-  payload: z.unknown().transform((value) => (typeof value === 'string' ? value : value === undefined || value === null ? '' : JSON.stringify(value))),
-  isScheduled: Flag,
-  scheduledTaskId: OptionalNum,
-  scheduleStatus: OptionalNum,
-  enteredBy: Text,
-  enteredOn: Text,
-})
-export type ExpenseVoucher = z.output<typeof Voucher>
-const Vouchers = z.preprocess(pageOf, record({ rows: listOf(Voucher) })).transform((page) => page.rows)
 
 const Option = record({ id: Num, name: Text, description: Text, fullName: Text }).transform((option) => ({
   id: option.id,
@@ -148,7 +104,6 @@ export interface CategoryBody {
 }
 
 export type SummaryQuery = QueryValues & { from: string; to: string; groupBy: string }
-export type DetailsQuery = QueryValues & { from: string; to: string }
 
 const id = (value: number): string => encodeURIComponent(String(value))
 
@@ -160,7 +115,6 @@ const createCategory = endpoint({ method: 'POST', safety: 'plain', path: '/expen
 const updateCategory = endpoint({ method: 'PUT', safety: 'plain', path: (itemId: number) => `/expenses/categories/${id(itemId)}`, reply: Acknowledged, label: 'Update Expense Category' })
 const createExpense = endpoint({ method: 'POST', safety: { readBack: 'Get Expense Details' }, path: '/expenses', reply: Created, label: 'Create Expense' })
 const summaryPage = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-page${query}`, reply: SummaryPage, label: 'Get Expense Summary Page' })
-const details = endpoint({ method: 'GET', path: (query: string) => `/expenses/report-details${query}`, reply: Vouchers, label: 'Get Expense Details' })
 // The products linked to a category, each with the stock it is drawn from.
 const categoryProducts = endpoint({ method: 'GET', path: (itemId: number) => `/expenses/categories/${id(itemId)}/products`, reply: listOf(Product), label: 'Get Category Products' })
 const searchProducts = endpoint({ method: 'GET', path: (query: string) => `/expenses/products/search${query}`, reply: listOf(Product), label: 'Search Products' })
@@ -188,7 +142,7 @@ export const ExpenseService = {
   getCategoryProducts: (itemId: number, signal?: AbortSignal) => categoryProducts({ params: itemId, signal }),
   createExpense: (body: object, signal: AbortSignal) => createExpense({ body, signal }),
   getExpenseSummaryPage: (query: SummaryQuery, signal?: AbortSignal) => summaryPage({ params: queryOf(query), signal }),
-  getExpenseDetails: (query: DetailsQuery, signal?: AbortSignal) => details({ params: queryOf(query), signal }),
+  getExpenseDetails,
   searchProducts: (q: string, storeId: number, signal?: AbortSignal) => searchProducts({ params: queryOf({ q, storeId }), signal }),
   createConsumableExpense: (body: object, signal: AbortSignal) => createConsumable({ body, signal }),
   updateExpense: (journalId: number, body: object, signal: AbortSignal) => updateExpense({ params: journalId, body, signal }),

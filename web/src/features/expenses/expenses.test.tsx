@@ -49,7 +49,7 @@ const held = (payload: string): ExpenseVoucher =>
 
 describe('the review of a held expense', () => {
   it('shows the request with category names and its total', async () => {
-    shown(<ExpenseApprovalDialog voucher={held('{"date":"2025-01-10","remarks":"Tyres","items":[{"itemId":1,"cost":500,"quantity":2},{"itemId":9,"cost":300}]}')} categories={expenseData().categories} resolved={new Set()} onClose={() => undefined} />)
+    shown(<ExpenseApprovalDialog voucher={held('{"date":"2025-01-10","remarks":"Tyres","items":[{"itemId":1,"cost":500,"quantity":2},{"itemId":9,"cost":300}]}')} categories={expenseData().categories} onClose={() => undefined} />)
     const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
     expect(within(dialog).getByText('Diesel')).toBeTruthy()
     expect(within(dialog).getByText('Item #9')).toBeTruthy()
@@ -57,30 +57,31 @@ describe('the review of a held expense', () => {
   })
 
   it('shows the failure text, not a crash, for a request it cannot read, and offers no approval', async () => {
-    shown(<ExpenseApprovalDialog voucher={held('{broken')} categories={[]} resolved={new Set()} onClose={() => undefined} />)
+    shown(<ExpenseApprovalDialog voucher={held('{broken')} categories={[]} onClose={() => undefined} />)
     const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
     expect(within(dialog).getByText('Failed to process approval.')).toBeTruthy()
     expect(within(dialog).getByRole<HTMLButtonElement>('button', { name: 'Approve' }).disabled).toBe(true)
   })
 
-  // The commit's reply lost after it posted the expense, or the commit lost on its way.
-  it.each<{ cut: OnceCut; told: string | null; retried: boolean }>([
-    { cut: 'applied, then cut', told: 'No answer came back, but the service holds it. It was recorded.', retried: false },
-    { cut: 'cut before the service', told: null, retried: true },
-  ])('an approval whose commit was $cut: read back, and committed once, the session resolved once', async ({ cut, told, retried }) => {
+  // The commit's reply lost after it posted the expense, or the commit lost on
+  // its way; the resolve's reply lost after it approved the session.
+  it.each<{ route: string; cut: OnceCut; told: string | null; retried: boolean }>([
+    { route: 'POST /expenses/pending/:sessionId/commit', cut: 'applied, then cut', told: 'No answer came back, but the service holds it. It was recorded.', retried: false },
+    { route: 'POST /expenses/pending/:sessionId/commit', cut: 'cut before the service', told: null, retried: true },
+    { route: 'POST /approvals/:id/resolve', cut: 'applied, then cut', told: null, retried: true },
+  ])('an approval whose $route was $cut: read back, and committed once, the session resolved once', async ({ route, cut, told, retried }) => {
     const approvals = approvalData()
     approvals.approvalSessions.push({ sessionId: 's-9', actionType: 8, payload: '{}', requestedByName: 'Bode Cashier', createdOn: '', expiresOn: '', status: 0, approvedBy: null, approvedByName: null })
     const expenses = expenseData()
     const today = new Date().toISOString().slice(0, 10)
     expenses.expenses.push({ journalId: 900, body: { date: `${today}T00:00:00`, items: [] }, approved: false, sessionId: 's-9' })
     const resolves: string[] = []
-    const countedResolve = approvalRoutes.map((route) =>
-      route.path === '/approvals/:id/resolve' ? { ...route, answer: (...args: Parameters<typeof route.answer>) => (resolves.push(args[1].params.id), route.answer(...args)) } : route,
+    const countedResolve = approvalRoutes.map((entry) =>
+      entry.path === '/approvals/:id/resolve' ? { ...entry, answer: (...args: Parameters<typeof entry.answer>) => (resolves.push(args[1].params.id), entry.answer(...args)) } : entry,
     )
-    service.use(fakeRoutes(cutOnce(expenseRoutes, 'POST /expenses/pending/:sessionId/commit', cut), expenses), fakeRoutes(countedResolve, approvals))
+    service.use(fakeRoutes(cutOnce(expenseRoutes, route, cut), expenses), fakeRoutes(cutOnce(countedResolve, route, cut), approvals))
     let closed = 0
-    const resolved = new Set<string>()
-    const review = <ExpenseApprovalDialog voucher={{ ...held('{"items":[]}'), date: today }} categories={[]} resolved={resolved} onClose={() => { closed += 1 }} />
+    const review = <ExpenseApprovalDialog voucher={{ ...held('{"items":[]}'), date: today }} categories={[]} onClose={() => { closed += 1 }} />
     const view = shown(<>{review}<ToastList /></>)
     const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
@@ -101,11 +102,30 @@ describe('the review of a held expense', () => {
     expect(expenses.commits).toEqual(['s-9'])
   })
 
+  it('a rejection whose reply was lost is read back as recorded and sent once', async () => {
+    const approvals = approvalData()
+    approvals.approvalSessions.push({ sessionId: 's-9', actionType: 8, payload: '{}', requestedByName: 'Bode Cashier', createdOn: '', expiresOn: '', status: 0, approvedBy: null, approvedByName: null })
+    const resolves: unknown[] = []
+    const countedResolve = approvalRoutes.map((entry) =>
+      entry.path === '/approvals/:id/resolve' ? { ...entry, answer: (...args: Parameters<typeof entry.answer>) => (resolves.push(args[1].body.approved), entry.answer(...args)) } : entry,
+    )
+    service.use(fakeRoutes(expenseRoutes, expenseData()), fakeRoutes(cutOnce(countedResolve, 'POST /approvals/:id/resolve', 'applied, then cut'), approvals))
+    let closed = 0
+    shown(<><ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} onClose={() => { closed += 1 }} /><ToastList /></>)
+    const recorded = () => within(screen.getByRole('list', { name: 'toasts', hidden: true })).queryAllByText('No answer came back, but the service holds it. It was recorded.').length
+    const before = recorded()
+    fireEvent.click(within(await screen.findByRole('dialog', { name: 'Review Expense Request' })).getByRole('button', { name: 'Reject' }))
+    await waitFor(() => { expect(closed).toBe(1) })
+    expect(recorded()).toBe(before + 1)
+    expect(resolves).toEqual([false])
+    expect(approvals.approvalSessions[0].status).toBe(2)
+  })
+
   it("a refused approval shows the service's reason", async () => {
     const approvals = approvalData()
     const refusing = approvalRoutes.map((route) => (route.path === '/approvals/:id/resolve' ? { ...route, answer: () => ({ status: 409, body: { title: 'This request has expired.' } }) } : route))
     service.use(fakeRoutes(expenseRoutes, expenseData()), fakeRoutes(refusing, approvals))
-    shown(<ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} resolved={new Set()} onClose={() => undefined} />)
+    shown(<ExpenseApprovalDialog voucher={held('{"items":[]}')} categories={[]} onClose={() => undefined} />)
     const dialog = await screen.findByRole('dialog', { name: 'Review Expense Request' })
     fireEvent.click(within(dialog).getByRole('button', { name: 'Reject' }))
     expect(await within(dialog).findByText('This request has expired.')).toBeTruthy()

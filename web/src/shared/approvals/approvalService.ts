@@ -57,16 +57,18 @@ const session = (id: string, step = ''): string => `/approvals/${encodeURICompon
 const getSession = endpoint({ method: 'GET', path: (id: string) => session(id), reply: Session, label: 'Get Approval Session' })
 const getPending = endpoint({ method: 'GET', path: '/approvals/pending', reply: SessionList, label: 'Get Pending Approvals' })
 const createSession = endpoint({ method: 'POST', safety: 'plain', path: '/approvals', reply: Session, label: 'Create Approval Session' })
-const resolveSession = endpoint({ method: 'POST', safety: 'plain', path: (id: string) => session(id, '/resolve'), reply: Acknowledged, label: 'Resolve Approval' })
+// Resolving moves the session out of pending, once: the service knows a repeat
+// by no key, so the session's status shows whether a resolve landed.
+export const ResolveApproval = endpoint({ method: 'POST', safety: { readBack: 'Get Approval Session' }, path: (id: string) => session(id, '/resolve'), reply: Acknowledged, label: 'Resolve Approval' })
 const linkSession = endpoint({ method: 'PATCH', safety: 'plain', path: (id: string) => session(id, '/link'), reply: Acknowledged, label: 'Link Approval to Reference' })
 const generateOtp = endpoint({ method: 'POST', safety: 'plain', path: '/approvals/device-otp', reply: Otp, label: 'Generate Device OTP' })
 
 // The business service's approval sessions.
 export const ApprovalService = {
-  getSession: (id: string): Promise<ApprovalSession> => getSession({ params: id }),
+  getSession: (id: string, signal?: AbortSignal): Promise<ApprovalSession> => getSession({ params: id, signal }),
   getPendingApprovals: (): Promise<ApprovalSession[]> => getPending(),
   createSession: (body: CreateSessionBody): Promise<ApprovalSession> => createSession({ body }),
-  resolve: (id: string, approved: boolean): Promise<unknown> => resolveSession({ params: id, body: { approved } }),
+  resolve: (id: string, approved: boolean, signal?: AbortSignal, key: { idempotencyKey?: string } = {}): Promise<unknown> => ResolveApproval({ params: id, body: { approved, ...key }, signal }),
   linkToReference: (id: string, referenceId: number, referenceType: number): Promise<unknown> => linkSession({ params: id, body: { referenceId, referenceType } }),
   generateDeviceOtp: (outletId: number, ttlMinutes = 15): Promise<DeviceOtp> => generateOtp({ body: { outletId, ttlMinutes } }),
 }

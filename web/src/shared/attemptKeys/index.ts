@@ -5,4 +5,5 @@ export { figureReadBack, goneReadBack, recordsReadBack, type ReadBack } from './
 export { useWrite, type KeyField, type ServiceKey, type Write, type WriteOptions } from './useWrite.ts'
 export { outcomeOf, UnansweredText, type WriteOutcome } from './writeOutcome.ts'
 export { UnconfirmedNotice } from './UnconfirmedNotice.tsx'
+export { WriteConfirmDialog } from './WriteConfirmDialog.tsx'
 export { AbsentText, ChangedText, CheckingText, RecordedNoticeText, RecordedText, StartAgainText, UnconfirmedText, unknownText } from './writeTexts.ts'

@@ -1,6 +1,7 @@
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
 import { ApprovalService } from '../approvals/approvalService.ts'
+import { SessionStatus } from '../approvals/approvalTypes.ts'
 
 // An expense the business service held back for approval is posted by
 // committing it once its approval session is resolved.
@@ -12,26 +13,24 @@ export const CommitPendingExpense = endpoint({
   label: 'Commit Pending Expense',
 })
 
-export const commitPendingExpense = (approvalSessionId: string, body: { idempotencyKey?: string } = {}, signal?: AbortSignal): Promise<Acknowledged> =>
-  CommitPendingExpense({ params: approvalSessionId, body, signal })
+type Key = { idempotencyKey?: string }
 
 export interface HeldExpensePorts {
-  resolve: (sessionId: string, approved: boolean) => Promise<unknown>
-  commit: (sessionId: string) => Promise<unknown>
+  status: (sessionId: string, signal?: AbortSignal) => Promise<number>
+  resolve: (sessionId: string, approved: boolean, signal?: AbortSignal) => Promise<unknown>
+  commit: (sessionId: string, key: Key, signal?: AbortSignal) => Promise<unknown>
 }
 
-export const HeldExpensePorts: HeldExpensePorts = { resolve: ApprovalService.resolve, commit: (sessionId) => commitPendingExpense(sessionId) }
+export const HeldExpensePorts: HeldExpensePorts = {
+  status: async (sessionId, signal) => (await ApprovalService.getSession(sessionId, signal)).status,
+  resolve: (sessionId, approved, signal) => ApprovalService.resolve(sessionId, approved, signal),
+  commit: (sessionId, key, signal) => CommitPendingExpense({ params: sessionId, body: key, signal }),
+}
 
-// The sessions this view has resolved as approved whose commit has not yet
-// succeeded: approving one of them again only commits, for the session
-// cannot be resolved twice.
-export type ResolvedApprovals = Set<string>
-
-export async function approveHeldExpense(sessionId: string, resolved: ResolvedApprovals, ports: HeldExpensePorts = HeldExpensePorts): Promise<void> {
-  if (!resolved.has(sessionId)) {
-    await ports.resolve(sessionId, true)
-    resolved.add(sessionId)
-  }
-  await ports.commit(sessionId)
-  resolved.delete(sessionId)
+// Approving resolves the session, then commits. The session is read first: one
+// already approved (an earlier resolve whose answer, or whose commit, was
+// lost) is only committed, for a session is resolved once.
+export async function approveHeldExpense(sessionId: string, key: Key = {}, signal?: AbortSignal, ports: HeldExpensePorts = HeldExpensePorts): Promise<void> {
+  if ((await ports.status(sessionId, signal)) !== SessionStatus.approved) await ports.resolve(sessionId, true, signal)
+  await ports.commit(sessionId, key, signal)
 }

@@ -28,8 +28,9 @@ const putAt = endpoint({ method: 'PUT', safety: { readBack: 'Inventory operation
 // A supplier's return is known to the service by its `uniqueReference`.
 const returnAt = endpoint({ method: 'POST', safety: { key: 'uniqueReference' }, path: at, reply: Value, label: 'Create Supplier Return' })
 const deleteAt = endpoint({ method: 'DELETE', safety: { readBack: 'Inventory operation' }, path: at, reply: Value, label: Label })
-// Asking for suggestions, and applying suggested reorder levels to the
-// products' settings, create and move nothing: a second one does no harm.
+// Asking for suggestions (reorder recommendations only answer them) and
+// applying suggested reorder levels to the products' settings create and move
+// nothing: a second one does no harm.
 const postPlainAt = endpoint({ method: 'POST', safety: 'plain', path: at, reply: Value, label: Label })
 
 // The writes as their endpoints declare them, for `useWrite`.
@@ -72,7 +73,7 @@ export const InventoryOperationsService = {
 
   replenishment: (filter: { scope: Id; storeId?: Id | null; supplierId?: Id | null }) => read(`replenishment?${query(filter)}`),
   generate: (request: Body, signal?: AbortSignal) => postPlainAt({ params: 'generate', body: request, signal }),
-  reorderRecommendations: (request: Body) => post('reorder-recommendations', request),
+  reorderRecommendations: (request: Body, signal?: AbortSignal) => postPlainAt({ params: 'reorder-recommendations', body: request, signal }),
   applyReorderRecommendations: (items: readonly unknown[], signal?: AbortSignal) => postPlainAt({ params: 'reorder-recommendations/apply', body: { items }, signal }),
 
   transferRequests: () => list('transfer-requisitions'),

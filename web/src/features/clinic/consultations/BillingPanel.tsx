@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
+import { CheckingText } from '../../../shared/attemptKeys/index.ts'
 import { plural } from '../../../shared/format/formatters.ts'
 import { decimalPlacesOf, fromMinorUnits, linesTotalInMinorUnits } from '../../../shared/money/index.ts'
 import type { WorklistEntry } from '../clinicReaders.ts'
@@ -71,7 +72,7 @@ export function BillingPanel({ entry }: { entry: WorklistEntry }) {
         <Alert action={<Button size="sm" onClick={() => void Promise.all([stores.refetch(), charges.refetch(), pointOfSale.refetch()])}>Try again</Button>}>{loadFailure}</Alert>
       )}
       {notice && <Alert tone={notice.tone}>{notice.text}</Alert>}
-      {write.phase === 'checking' && <Alert tone="warning">No answer came back. Checking what the service recorded…</Alert>}
+      {write.phase === 'checking' && <Alert tone="warning">{CheckingText}</Alert>}
       {write.phase === 'unconfirmed' && (
         <Alert tone="warning" title="Not confirmed">
           <p>{failureText()}</p>

@@ -78,4 +78,25 @@ describe('deleting a saved document', { timeout: 20_000 }, () => {
     expect(fake().documents.invoices).toEqual([])
     expect(deletes()).toHaveLength(2)
   })
+
+  it('a delete held without an answer holds that document only: another goes at once, and the held one still offers its Retry', async () => {
+    const first = fake().documents.addInvoice({ customer: 'Bola' }, 0).code
+    const second = fake().documents.addInvoice({ customer: 'Tunde' }, 0).code
+    fake().setFault('DELETE /sales/invoices/:id', { drop: true })
+    show()
+    await remove(first)
+    await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+    fireEvent.click(within(screen.getByRole('alertdialog', { name: 'Delete Invoice' })).getByRole('button', { name: 'Cancel' }))
+    await remove(second)
+    await screen.findByText(readAs(`${second} deleted successfully.`))
+    expect(fake().documents.invoices.map((invoice) => invoice.code)).toEqual([first])
+    const entry = (await screen.findByText(first)).closest('li') as HTMLElement
+    fireEvent.click(within(entry).getByRole('button', { name: 'Delete' }))
+    const held = await screen.findByRole('alertdialog', { name: 'Delete Invoice' })
+    await within(held).findByText('Not confirmed')
+    fireEvent.click(within(held).getByRole('button', { name: 'Retry' }))
+    await screen.findByText(readAs(`${first} deleted successfully.`))
+    expect(fake().documents.invoices).toEqual([])
+    expect(deletes()).toHaveLength(3)
+  })
 })

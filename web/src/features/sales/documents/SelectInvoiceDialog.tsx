@@ -2,13 +2,12 @@ import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import './documents.css'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { RecordedNoticeText, WriteConfirmDialog, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { formatDateTime } from '../../../shared/printing/receipts/receiptText.ts'
 import { InvoicePreviewDialog, type DocumentContext } from './InvoicePreviewDialog.tsx'
 import { DocumentTypes, documentTypeLabel, matchesSearch, type DocumentItem, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -42,7 +41,6 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
   const [preview, setPreview] = useState<FullDocument | null>(null)
   const [previewState, setPreviewState] = useState<'idle' | 'loading' | 'failed'>('idle')
   const list = useSavedDocuments(filter, true)
-  const remove = useDeleteSavedDocument()
   const money = moneyIn(context.currency)
   const entries = list.data ?? []
   const shown = entries.filter((entry) => matchesSearch(entry, search))
@@ -61,28 +59,6 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
     if (!next.delete(id)) next.add(id)
     setSelected(next)
   }
-  const [deleteProblem, setDeleteProblem] = useState<string | null>(null)
-  const deleted = (entry: SavedDocumentEntry) => (result: WriteResult<unknown>): void => {
-    setDeleteProblem(result.kind === 'changed' ? ChangedText : null)
-    if (result.kind === 'confirmed') {
-      setSelected((current) => new Set([...current].filter((id) => id !== entry.id)))
-      setDeleting(null)
-      const done = `${isolatedText(entry.invoiceNo)} deleted successfully.`
-      showToast(result.recorded === true ? `${RecordedNoticeText} ${done}` : done, 'success')
-    } else if (result.kind === 'refused') {
-      setDeleting(null)
-      showToast(describeError(result.error, 'Failed to delete.'), 'error')
-    }
-  }
-  const confirmDelete = (entry: SavedDocumentEntry): void => {
-    void remove.submit({ id: entry.id, isLayaway: entry.isLayaway, layawayId: entry.layawayId, invoiceNo: entry.invoiceNo }).then(deleted(entry))
-  }
-  const closeDelete = (): void => {
-    remove.cancel()
-    setDeleteProblem(null)
-    setDeleting(null)
-  }
-
   return (
     <Modal
       open
@@ -133,22 +109,44 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
         ))}
       </ul>
       {deleting && (
-        <ConfirmDialog
-          open
-          title="Delete Invoice"
-          message={`Delete ${isolatedText(deleting.invoiceNo)}? This cannot be undone.`}
-          confirmLabel="Delete"
-          cancelLabel="Cancel"
-          variant="danger"
-          loading={remove.busy}
-          error={deleteProblem}
-          onClose={closeDelete}
-          onConfirm={() => { confirmDelete(deleting); }}
-        >
-          <UnconfirmedNotice write={remove} onRetry={() => void remove.retry().then(deleted(deleting))} />
-        </ConfirmDialog>
+        <DeleteDocumentDialog
+          key={deleting.id}
+          entry={deleting}
+          onDeleted={() => { setSelected((current) => new Set([...current].filter((id) => id !== deleting.id))) }}
+          onClose={() => { setDeleting(null) }}
+        />
       )}
       {preview && <InvoicePreviewDialog {...context} document={preview} onClose={() => { setPreview(null); }} onRetrieve={onRetrieve} />}
     </Modal>
+  )
+}
+
+// One document's delete, under its own attempt.
+function DeleteDocumentDialog({ entry, onDeleted, onClose }: { entry: SavedDocumentEntry; onDeleted: () => void; onClose: () => void }) {
+  const remove = useDeleteSavedDocument(entry.id)
+  const settle = (result: WriteResult<unknown>): string => {
+    if (result.kind === 'confirmed') {
+      onDeleted()
+      onClose()
+      const done = `${isolatedText(entry.invoiceNo)} deleted successfully.`
+      showToast(result.recorded === true ? `${RecordedNoticeText} ${done}` : done, 'success')
+    } else if (result.kind === 'refused') {
+      onClose()
+      showToast(describeError(result.error, 'Failed to delete.'), 'error')
+    }
+    return ''
+  }
+  return (
+    <WriteConfirmDialog
+      write={remove}
+      body={{ id: entry.id, isLayaway: entry.isLayaway, layawayId: entry.layawayId, invoiceNo: entry.invoiceNo }}
+      settle={settle}
+      onClose={onClose}
+      title="Delete Invoice"
+      message={`Delete ${isolatedText(entry.invoiceNo)}? This cannot be undone.`}
+      confirmLabel="Delete"
+      cancelLabel="Cancel"
+      variant="danger"
+    />
   )
 }

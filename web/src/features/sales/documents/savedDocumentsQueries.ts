@@ -38,13 +38,14 @@ export type DeletedDocument = Pick<SavedDocumentEntry, 'id' | 'isLayaway' | 'lay
 const isLayaway = (entry: DeletedDocument): entry is DeletedDocument & { layawayId: number } => entry.isLayaway && entry.layawayId !== null
 
 // A delete the service knows by no key: after no answer the saved documents
-// are read back, and a document no longer listed was deleted.
-export function useDeleteSavedDocument() {
+// are read back, and a document no longer listed was deleted. Each document
+// has its own attempt, so one held without an answer holds back no other.
+export function useDeleteSavedDocument(documentId: string) {
   const queryClient = useQueryClient()
   return useWrite<DeletedDocument, unknown>({
     endpoint: (entry) => (isLayaway(entry) ? DeleteLayaway : removeInvoice),
     kind: 'saved-document-delete',
-    scope: 'saved-documents',
+    scope: documentId,
     send: (entry, signal) => (isLayaway(entry) ? SalesService.deleteLayaway(entry.layawayId, signal) : SalesService.deleteInvoice(entry.id, signal)),
     readBack: goneReadBack(async (entry) => (await loadEntries(isLayaway(entry) ? DocumentTypes.Layaway : 'all')).some((held) => held.id === entry.id), null, 'the saved documents list'),
     reload: () => savedDocumentsChanged(queryClient),

@@ -131,7 +131,7 @@ export const stockSetupRoutes: FakeRoute<StockSetupData>[] = [
     path: '/inventory-operations/reorder-recommendations',
     answer: (data, { body }) => {
       data.reorderRequests.push(body)
-      return envelope(data.recommendations)
+      return unlessDropped(data.dropReplies, 'POST /inventory-operations/reorder-recommendations', envelope(data.recommendations))
     },
   },
   {

@@ -116,6 +116,19 @@ describe('inventory set-up', { timeout: 20_000 }, () => {
     expect(screen.queryByRole('cell', { name: 'Milk 1L' })).toBeNull()
   })
 
+  it('asks for recommendations plain: after no answer it says to check, and asking again lists each product once', async () => {
+    const data = show('reorder-levels')
+    data.dropReplies.push('POST /inventory-operations/reorder-recommendations')
+    fireEvent.click(await screen.findByRole('button', { name: 'Generate recommendations' }))
+    await screen.findByText('The service did not answer. The current state is shown; check it before trying again.')
+    expect(screen.queryByRole('cell', { name: 'Milk 1L' })).toBeNull()
+    fireEvent.click(screen.getByRole('button', { name: 'Generate recommendations' }))
+    await screen.findByText('Recommendations generated.')
+    expect(screen.getAllByRole('cell', { name: 'Milk 1L' })).toHaveLength(1)
+    expect(data.reorderRequests).toHaveLength(2)
+    expect(data.reorderRequests[0]).not.toHaveProperty('idempotencyKey')
+  })
+
   it('applies reorder levels plain: after no answer it says to check, and applying again sets each level once', async () => {
     const data = show('reorder-levels')
     data.dropReplies.push('POST /inventory-operations/reorder-recommendations/apply')

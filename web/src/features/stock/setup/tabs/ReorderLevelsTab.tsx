@@ -1,6 +1,5 @@
 import { useState } from 'react'
 import { Button } from '../../../../kit/Button.tsx'
-import { useSingleFlight } from '../../../../kit/singleFlight.ts'
 import { useWrite } from '../../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../../shared/inventoryOperations/InventoryPageFrame.tsx'
@@ -8,7 +7,7 @@ import { operationRows, type OperationRow } from '../../../../shared/inventoryOp
 import { rowIdentity } from '../../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../../shared/inventoryOperations/SelectableTable.tsx'
 import { OperationFailedText, type StatusLine } from '../../../../shared/inventoryOperations/useInventoryPage.ts'
-import { defaultReorderDraft, reorderRequest, type ReorderDraft } from '../reorderRules.ts'
+import { defaultReorderDraft, reorderRequest, type ReorderDraft, type ReorderRequest } from '../reorderRules.ts'
 import { ReorderForm } from './ReorderForm.tsx'
 import type { SetupTabProps } from './setupTab.ts'
 
@@ -21,23 +20,25 @@ export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
   const [rows, setRows] = useState<OperationRow[]>([])
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [status, setStatus] = useState<StatusLine | null>(null)
-  const { busy: generating, start } = useSingleFlight()
   const request = reorderRequest(draft)
-  const report = (outcome: Awaited<ReturnType<typeof start>>) => {
-    if (outcome.kind === 'done' || outcome.kind === 'done-stale') setStatus({ tone: 'success', text: outcome.message })
-    else if (outcome.kind === 'failed') setStatus({ tone: 'danger', text: outcome.message })
-  }
-  const generate = () => {
+  // Generating only answers suggestions from past consumption and moves
+  // nothing, so it goes plain.
+  const recommending = useWrite<ReorderRequest, OperationRow[]>({
+    endpoint: InventoryWrites.plain,
+    kind: 'reorder-recommendations',
+    scope: 'inventory-setup',
+    send: async (body, signal) => operationRows(await Operations.reorderRecommendations({ ...body }, signal)),
+    failure: OperationFailedText,
+  })
+  const generating = recommending.busy
+  const generate = async () => {
     if (request === null) return
-    void start({
-      run: async () => {
-        const found = operationRows(await Operations.reorderRecommendations({ ...request }))
-        setRows(found)
-        setSelected(new Set(found.map(rowIdentity)))
-      },
-      success: () => 'Recommendations generated.',
-      failure: OperationFailedText,
-    }, { quiet: true }).then(report)
+    const outcome = await recommending.run(request)
+    if (outcome.kind === 'failed') setStatus({ tone: 'danger', text: outcome.text })
+    if (outcome.kind !== 'done') return
+    setRows(outcome.result)
+    setSelected(new Set(outcome.result.map(rowIdentity)))
+    setStatus({ tone: 'success', text: 'Recommendations generated.' })
   }
   // Applying sets the products' reorder settings to the values sent: a second
   // one does no harm, so it goes plain.
@@ -62,8 +63,8 @@ export function ReorderLevelsTab({ tabBar }: SetupTabProps) {
     <InventoryPageFrame
       title="Inventory Setup"
       description="Suggested reorder levels and order quantities from past consumption."
-      page={{ loading: false, busy, status, dismiss: () => { setStatus(null) }, refresh: generate }}
-      tools={<Button variant="primary" busy={generating} disabled={request === null || applying.busy} onClick={generate}>Generate recommendations</Button>}
+      page={{ loading: false, busy, status, dismiss: () => { setStatus(null) }, refresh: () => void generate() }}
+      tools={<Button variant="primary" busy={generating} disabled={request === null || applying.busy} onClick={() => void generate()}>Generate recommendations</Button>}
     >
       {tabBar}
       <ReorderForm draft={draft} onChange={setDraft} disabled={busy} />
