@@ -29,7 +29,7 @@ export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
   startEmptyDay({ screens, sales })
   // The business knows its manager by name; any other user by their user name.
   const userNames = (username: string) => (username === 'manager' ? 'Demo Manager' : null)
-  for (const area of [screens, screens.transfers, screens.purchasing]) area.userNames = userNames
+  for (const area of [screens, screens.transfers, screens.purchasing, screens.expenses, screens.catalogue.stock, screens.count]) area.userNames = userNames
   const reports = reportFakeData(() => sales.book.tillSales())
   shareDemoReports({ screens, reports }, stores)
   computeDemoDashboard({ screens, reports, sales }, stores)
