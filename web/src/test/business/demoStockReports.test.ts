@@ -14,7 +14,7 @@ beforeEach(() => {
   ask = demoRoutes(() => clock).ask
   // Product 1 holds 2 in the Main Store: 10 bought, 3 sold, counted at 5.
   ask('POST', '/supplies', { uniqueReference: 'purchase-1', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', supplyDate: `${today}T09:00:00`, percentDiscount: 0, amountPaid: 0, items: [{ productId: 1, quantity: 10, unitCost: 70, lineTotal: null, transfers: [] }] })
-  ask('POST', '/sales', { uniqueReference: 'sale-1', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 3, price: 100 }], payments: [{ type: 0, amount: 300 }] })
+  ask('POST', '/sales', { uniqueReference: 'sale-1', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 3, price: 100 }], payments: [{ type: 0, amount: 300 }] }, as('demo'))
   const session = data(ask('POST', '/stock-count/sessions', { description: 'Shelf count', storeId: 1, selectionMode: 0 })) as { id: number }
   ask('POST', `/stock-count/sessions/${String(session.id)}/manager-entries`, { productId: 1, quantity: 5 })
   ask('POST', `/stock-count/sessions/${String(session.id)}/finalize`, { adjustmentTypeId: 4, zeroUntouched: false }, as('manager'))
@@ -45,6 +45,8 @@ describe("the demonstration business's stock summary", () => {
     const moves = data(ask('GET', `/stock-summary/product-report/1/transactions?startDate=${today}T00:00:00&endDate=${today}T23:59:59`)) as Record<string, unknown>[]
     // It held 9 in the Front Shop throughout.
     expect(moves.map((row) => [row.type, row.quantityIn, row.quantityOut, row.balance])).toEqual([['Supply', 10, 0, 21], ['Sales', 0, 3, 18], ['Adj Out', 0, 4, 14]])
+    // Each names who made it: the purchase no one signed in (the purchases' own name), the sale its cashier, the count the manager.
+    expect(data(ask('GET', `/reports/inventory/stock-history-page?from=${today}&to=${today}`))).toMatchObject({ items: [{ type: 'Supply', staff: 'Ada Obi' }, { type: 'Sales', staff: 'demo' }, { type: 'Adj Out', staff: 'Demo Manager' }] })
   })
 
   it("lists the count's correction and an adjustment among the stock adjustments, each with who made it", () => {
