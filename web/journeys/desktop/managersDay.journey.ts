@@ -279,7 +279,7 @@ describe("the manager's day at the demonstration business", () => {
     await waitForText(session, 'Generator diesel')
     await picture('managers-day-expenses-report')
     await openPath(session, '/reporting/accounts/payroll?kind=payroll')
-    await waitForText(session, 'Ann Okafor')
+    await waitForText(session, 'Demo Storekeeper')
     await picture('managers-day-payroll-report')
     await openPath(session, '/')
     const figure = (title: string) =>

@@ -1,9 +1,11 @@
 import { RoleRules } from '../../src/platform/auth/roles.ts'
+import { staffMemberOf } from '../../src/test/business/businessPeople.ts'
 import { shareTillCatalogue } from './demoCatalogue.ts'
 import { computeDemoDashboard } from './demoDashboard.ts'
 import { demoStores, placeStores, SecondOutlet, shareDemoStock } from './demoStock.ts'
 import { DemoMenu } from './demoMenu.ts'
 import type { FakeBusiness } from './businessModel.ts'
+import { shareDemoPeople } from './demoPeople.ts'
 import { shareDemoReports } from './demoReports.ts'
 import type { FakeService } from './fakeService.ts'
 
@@ -24,12 +26,12 @@ export const ManagerRoles: readonly number[] = [...new Set([27, 162, ...Object.v
 
 // Staff of one trade each, their password their user name (each name of its own length, so of its own id).
 const R = RoleRules
-export const DemoStaff: readonly { username: string; lastName: string; roles: readonly number[] }[] = [
-  { username: 'frontdesk', lastName: 'Front Desk', roles: [...R.reservations, ...R.rooms, ...R.housekeeping, ...R.kitchen, ...R.guestAccounts, ...R.guestCustomers] },
-  { username: 'clinic', lastName: 'Clinic', roles: [...R.clinicAppointments, ...R.clinicConsultations, ...R.patientRecords, ...R.labTests, ...R.labResults, ...R.patientAccounts] },
-  { username: 'stock', lastName: 'Storekeeper', roles: [...R.stockView, ...R.stockAdjustment, ...R.stockTransfers, ...R.costView, ...R.supplyPayments] },
-  { username: 'hr', lastName: 'Payroll', roles: [...R.payroll, ...R.staffLoans, ...R.payrollManagement, ...R.attendance, ...R.staffLogs] },
-  { username: 'onlineorders', lastName: 'Order Desk', roles: [...R.brisklaneOrders, ...R.invoiceFulfilment] },
+export const DemoStaff: readonly { username: string; roles: readonly number[] }[] = [
+  { username: 'frontdesk', roles: [...R.reservations, ...R.rooms, ...R.housekeeping, ...R.kitchen, ...R.guestAccounts, ...R.guestCustomers] },
+  { username: 'clinic', roles: [...R.clinicAppointments, ...R.clinicConsultations, ...R.patientRecords, ...R.labTests, ...R.labResults, ...R.patientAccounts] },
+  { username: 'stock', roles: [...R.stockView, ...R.stockAdjustment, ...R.stockTransfers, ...R.costView, ...R.supplyPayments] },
+  { username: 'hr', roles: [...R.payroll, ...R.staffLoans, ...R.payrollManagement, ...R.attendance, ...R.staffLogs] },
+  { username: 'onlineorders', roles: [...R.brisklaneOrders, ...R.invoiceFulfilment] },
 ]
 
 export const demoBusinessRecord = (): FakeBusiness => ({
@@ -48,15 +50,17 @@ export const demoBusinessRecord = (): FakeBusiness => ({
 
 export function addDemoBusiness(service: FakeService): void {
   service.business.businesses.set(DemoBusinessId, demoBusinessRecord())
-  const person = (account: { username: string; password: string }, lastName: string, roleString: string) => {
-    service.business.users.set(account.username, { ...account, firstName: 'Demo', lastName, roleString, passwordStatus: 1 })
+  // Each user is a member of the business's staff, by the staff's name for them.
+  const person = (account: { username: string; password: string }, roleString: string) => {
+    const { firstName = account.username, lastName = '' } = staffMemberOf(account.username) ?? {}
+    service.business.users.set(account.username, { ...account, firstName, lastName, roleString, passwordStatus: 1 })
   }
-  person(DemoUser, 'Cashier', '12, 20, 27, 30, 49')
-  person(DemoSupervisor, 'Supervisor', '12, 20, 27, 30, 49, 15, 116, 120, 145, 167')
+  person(DemoUser, '12, 20, 27, 30, 49')
+  person(DemoSupervisor, '12, 20, 27, 30, 49, 15, 116, 120, 145, 167')
   // The manager runs the whole business: every role a screen or action asks for, and the sales
   // margins (162), the reports' cost and profit of what the till sells.
-  person(DemoManager, 'Manager', ManagerRoles.join(', '))
-  for (const staff of DemoStaff) person({ username: staff.username, password: staff.username }, staff.lastName, staff.roles.join(', '))
+  person(DemoManager, ManagerRoles.join(', '))
+  for (const staff of DemoStaff) person({ username: staff.username, password: staff.username }, staff.roles.join(', '))
   service.business.menu = DemoMenu
   service.screens.approvers = [{ id: DemoSupervisor.username.length, ...DemoSupervisor, name: 'Demo Supervisor', mayApprove: true }]
   service.screens.settingsDocument.config = {
@@ -78,6 +82,7 @@ export function addDemoBusiness(service: FakeService): void {
   shareDemoStock(service.screens, service.sales, stores)
   startEmptyDay(service)
   shareDemoReports(service, stores)
+  shareDemoPeople(service.screens, service.reports, outlets)
   computeDemoDashboard(service, stores)
 }
 

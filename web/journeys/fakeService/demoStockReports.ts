@@ -104,7 +104,7 @@ function movementRows(place: Place, query: URLSearchParams): FakeRow[] {
       stockOut: quantityOut,
       balance: Math.round((held - sum(after)) * 100) / 100,
       quantity: Math.round((held - sum(after)) * 100) / 100,
-      staff: '',
+      staff: movement.staff,
       status: 'Posted',
       value: Math.round(Math.abs(movement.quantity) * price * 100) / 100,
       amount: Math.round(Math.abs(movement.quantity) * price * 100) / 100,

@@ -30,7 +30,7 @@ export interface AccountsData {
   customTags: { id: number; description: string; typeId: number; multi: boolean; items: { id: number; description: string }[] }[]
 }
 
-const account = (transactorId: number, fullName: string, extra: Record<string, unknown> = {}) => ({
+export const transactorAccount = (transactorId: number, fullName: string, extra: Record<string, unknown> = {}) => ({
   transactorId,
   fullName,
   mobileNo: `080${String(transactorId).padStart(8, '0')}`,
@@ -50,10 +50,10 @@ const account = (transactorId: number, fullName: string, extra: Record<string, u
 
 export const accountsData = (): AccountsData => ({
   transactors: [
-    account(17, 'Walk-in Customer'),
-    account(18, 'Amaka Obi', { receivable: 2500, creditLimit: 50000, creditDays: 30, isLoyal: true, loyaltyBalance: 120 }),
-    account(19, 'Bayo Stores', { isCustomer: false, isSupplier: true, payable: 150, supplierRepresentative: 'Tunde' }),
-    account(20, 'Chidi "Big" Eze', { priceProfile: 'Wholesale', exemptTax: true, taxNumber: 'TX-9' }),
+    transactorAccount(17, 'Walk-in Customer'),
+    transactorAccount(18, 'Amaka Obi', { receivable: 2500, creditLimit: 50000, creditDays: 30, isLoyal: true, loyaltyBalance: 120 }),
+    transactorAccount(19, 'Bayo Stores', { isCustomer: false, isSupplier: true, payable: 150, supplierRepresentative: 'Tunde' }),
+    transactorAccount(20, 'Chidi "Big" Eze', { priceProfile: 'Wholesale', exemptTax: true, taxNumber: 'TX-9' }),
   ],
   paymentAccounts: transactorPaymentAccounts(),
   postings: [],

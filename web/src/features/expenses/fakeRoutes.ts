@@ -1,12 +1,15 @@
 import { envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
 import { moveStock, stockAt, stockBook, type StockBook } from '../../test/business/stockBook.ts'
 import { catalogueMoneyAccounts } from '../../test/business/moneyAccounts.ts'
+import { madeBy, type UserNames } from '../../test/signedInUser.ts'
 
 export interface FakeExpense {
   journalId: number
   body: Record<string, unknown>
   approved: boolean
   sessionId: string
+  // Who entered it, as the business names them; the area's own staff when none is told.
+  enteredBy?: string
 }
 
 // The expenses of the fake business service. An expense above `approvalLimit`
@@ -22,10 +25,12 @@ export interface ExpenseData {
   // store holds is the business's stock book's, which a use draws from.
   consumables: FakeConsumable[]
   stock: StockBook
-  consumableUses: { journalId: number; body: Record<string, unknown> }[]
+  consumableUses: { journalId: number; body: Record<string, unknown>; enteredBy: string }[]
   schedules: { id: number; status: number; frequencyLabel: string; scheduleName: string; transactor: string; createdBy: string; totalAmount: number; nextRunDate: string }[]
   scheduleLogs: { id: number; scheduleId: number; status: number; journalId: number | null; receiptNo: string; typeId: number; runDate: string; amount: number; payload: string }[]
   statusChanges: { scheduleId: number; status: number; resumeFromMissed: unknown }[]
+  // The business's names for its users: a voucher names the signed-in user who entered it.
+  userNames: UserNames
 }
 
 export interface FakeConsumable {
@@ -84,6 +89,7 @@ export const expenseData = (): ExpenseData => ({
     },
   ],
   statusChanges: [],
+  userNames: () => null,
 })
 
 // A consumable as the service lists it: with what its store holds.
@@ -145,11 +151,11 @@ function journalOf(data: ExpenseData, journalId: number) {
     date: text(body.date),
     transactorId: body.transactorId ?? null,
     transactor: Vendors.find((vendor) => vendor.id === body.transactorId)?.name ?? '',
-    staff: 'Ada Okafor',
+    staff: enteredBy(expense ?? use),
     outlet: text(body.outletName),
     store: use ? storeNameOf(body.storeId) : '',
     approved: expense?.approved ?? true,
-    enteredBy: 'ada',
+    enteredBy: enteredBy(expense ?? use),
     enteredOn: text(body.date),
     paymentMode: use ? null : Number(body.paymentMode ?? 0),
     paymentAccountId: body.paymentAccountId ?? null,
@@ -162,6 +168,11 @@ function journalOf(data: ExpenseData, journalId: number) {
 
 const Vendors = [{ id: 19, name: 'Bayo Stores' }, { id: 20, name: '=HYPERLINK("http://x")' }]
 const Staff = [{ id: 7, name: 'Ada Okafor' }]
+
+const enteredBy = (entry: { enteredBy?: string } | undefined): string => entry?.enteredBy ?? Staff[0].name
+
+// Who a voucher the call enters names.
+const enteringUser = (data: ExpenseData, authorization: string): string => madeBy(authorization, data.userNames, Staff[0].name)
 
 const amountOf = (body: Record<string, unknown>): number =>
   (Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []).reduce((sum, item) => sum + Number(item.cost) * Number(item.quantity), 0)
@@ -181,7 +192,7 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
     typeId: Number(body.expenseType) === 1 ? 23 : 0,
     remarks: text(body.remarks),
     transactor: Vendors.find((vendor) => vendor.id === body.transactorId)?.name ?? '',
-    staff: 'Ada Okafor',
+    staff: enteredBy(expense),
     outlet: text(body.outletName),
     store: '',
     // A consumable item books its cost to the category it names as its expense account.
@@ -194,14 +205,14 @@ function voucher(data: ExpenseData, expense: FakeExpense) {
     isScheduled: schedule !== undefined,
     scheduledTaskId: schedule?.id ?? null,
     scheduleStatus: schedule?.status ?? null,
-    enteredBy: 'ada',
+    enteredBy: enteredBy(expense),
     enteredOn: body.date,
   }
 }
 
 // A consumable use is listed as its own kind of voucher, posted at once from its store.
 const consumableVoucher = (data: ExpenseData, use: ExpenseData['consumableUses'][number]) => ({
-  ...voucher(data, { journalId: use.journalId, body: use.body, approved: true, sessionId: '' }),
+  ...voucher(data, { journalId: use.journalId, body: use.body, approved: true, sessionId: '', enteredBy: use.enteredBy }),
   type: 'Consumable Expense',
   typeId: ConsumableJournal,
   store: storeNameOf(use.body.storeId),
@@ -259,11 +270,11 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
   {
     method: 'POST',
     path: '/expenses',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const journalId = nextJournalId(data)
       const held = amountOf(body) > data.approvalLimit
       const sessionId = held ? `expense-approval-${String(journalId)}` : ''
-      data.expenses.push({ journalId, body, approved: !held, sessionId })
+      data.expenses.push({ journalId, body, approved: !held, sessionId, enteredBy: enteringUser(data, header('authorization')) })
       return envelope({ journalId, isPendingApproval: held, approvalSessionId: sessionId })
     },
   },
@@ -310,13 +321,14 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
   {
     method: 'POST',
     path: '/expenses/consumable',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
       const used = items.map((item) => ({ item, stock: data.consumables.find((entry) => entry.stockId === item.stockId && entry.storeId === body.storeId) }))
       if (used.some(({ item, stock }) => stock === undefined || held(data, stock).quantity < Number(item.quantity))) return problem(409, 'Not enough stock at this store.')
-      for (const { item, stock } of used) if (stock) moveStock(data.stock, stock.productId, stock.storeId, -Number(item.quantity), 'use')
+      const by = enteringUser(data, header('authorization'))
+      for (const { item, stock } of used) if (stock) moveStock(data.stock, stock.productId, stock.storeId, -Number(item.quantity), 'use', by)
       const journalId = nextJournalId(data)
-      data.consumableUses.push({ journalId, body })
+      data.consumableUses.push({ journalId, body, enteredBy: by })
       return envelope({ journalId })
     },
   },
@@ -337,11 +349,11 @@ export const expenseRoutes: FakeRoute<ExpenseData>[] = [
   {
     method: 'POST',
     path: '/expenses/recurring/logs/:id/post',
-    answer: (data, { params, body }) => {
+    answer: (data, { params, body, header }) => {
       const log = data.scheduleLogs.find((entry) => String(entry.id) === params.id)
       if (!log || log.status !== 2) return problem(409, 'This run is not pending.')
       const journalId = nextJournalId(data)
-      data.expenses.push({ journalId, approved: true, sessionId: '', body: { ...body, expenseType: 2, scheduleId: log.scheduleId, outletName: 'Main Outlet' } })
+      data.expenses.push({ journalId, approved: true, sessionId: '', enteredBy: enteringUser(data, header('authorization')), body: { ...body, expenseType: 2, scheduleId: log.scheduleId, outletName: 'Main Outlet' } })
       Object.assign(log, { status: 0, journalId, receiptNo: typeof body.receiptNo === 'string' ? body.receiptNo : '' })
       return envelope({ journalId })
     },

@@ -1,12 +1,17 @@
 // Payroll runs in the fake business service: a generated run pays three staff
 // through two payroll banks; approving and completing take effect.
+type WageItem = { itemId: number; remarks: string; credit: number; debit: number; canBeIgnored: boolean; ignored?: boolean }
+type Wage = { wageId: number; staff: string; bankId: number | null; bank: string; accountNo: string; items: WageItem[] }
+
 export interface PayrollData {
   runs: {
     payrollId: number
     valueDate: string
     status: number
-    wages: { wageId: number; staff: string; bankId: number | null; bank: string; accountNo: string; items: { itemId: number; remarks: string; credit: number; debit: number; canBeIgnored: boolean; ignored?: boolean }[] }[]
+    wages: Wage[]
   }[]
+  // Whom a run pays, and by what items.
+  payees: (Omit<Wage, 'wageId' | 'items'> & { items: Omit<WageItem, 'itemId'>[] })[]
   // Each completion as received, with its key.
   payments: { payrollId: number; payrollBankId: number | null; cashAccountId: number; idempotencyKey: unknown }[]
   banks: { bankId: number; code: string; name: string }[]

@@ -6,6 +6,11 @@ export type { PayrollData } from './fakePayrollData.ts'
 
 export const payrollData = (): PayrollData => ({
   runs: [],
+  payees: [
+    { staff: 'Ann Okafor', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', items: [{ remarks: 'Basic salary', credit: 150000, debit: 0, canBeIgnored: false }, { remarks: 'Lateness', credit: 0, debit: 2000, canBeIgnored: true }] },
+    { staff: 'Tunde Bakare', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', items: [{ remarks: 'Basic salary', credit: 120000, debit: 0, canBeIgnored: false }] },
+    { staff: 'Chidi Obi', bankId: 1, bank: 'Harbour Bank', accountNo: '0055667788', items: [{ remarks: 'Basic salary', credit: 90000, debit: 0, canBeIgnored: false }] },
+  ],
   payments: [],
   banks: [{ bankId: 1, code: 'HRB', name: 'Harbour Bank' }, { bankId: 2, code: 'MRT', name: 'Marina Trust' }],
   pensionManagers: [{ id: 1, code: 'PM2', name: 'Keel Pensions' }],
@@ -34,11 +39,9 @@ export const payrollData = (): PayrollData => ({
 
 type Run = PayrollData['runs'][number]
 
-const wagesOf = (start: number): Run['wages'] => [
-  { wageId: start + 1, staff: 'Ann Okafor', bankId: 1, bank: 'Harbour Bank', accountNo: '0011223344', items: [{ itemId: start + 11, remarks: 'Basic salary', credit: 150000, debit: 0, canBeIgnored: false }, { itemId: start + 12, remarks: 'Lateness', credit: 0, debit: 2000, canBeIgnored: true }] },
-  { wageId: start + 2, staff: 'Tunde Bakare', bankId: 2, bank: 'Marina Trust', accountNo: '0099887766', items: [{ itemId: start + 21, remarks: 'Basic salary', credit: 120000, debit: 0, canBeIgnored: false }] },
-  { wageId: start + 3, staff: 'Chidi Obi', bankId: 1, bank: 'Harbour Bank', accountNo: '0055667788', items: [{ itemId: start + 31, remarks: 'Basic salary', credit: 90000, debit: 0, canBeIgnored: false }] },
-]
+// Each payee's wage, numbered from the run's own start.
+const wagesOf = (data: PayrollData, start: number): Run['wages'] =>
+  data.payees.map((payee, index) => ({ ...payee, wageId: start + index + 1, items: payee.items.map((item, at) => ({ ...item, itemId: start + (index + 1) * 10 + at + 1 })) }))
 
 function shape(run: Omit<Run, 'payrollId'> & { payrollId: number | null }) {
   const wages = run.wages.map((wage) => {
@@ -55,7 +58,7 @@ const Base = '/human-resources/payroll'
 export const payrollRoutes: FakeRoute<PayrollData>[] = [
   ...payrollSetupRoutes,
   { method: 'GET', path: `${Base}/runs`, answer: (data) => envelope(data.runs.map((run) => ({ ...shape(run), wages: undefined }))) },
-  { method: 'POST', path: `${Base}/runs/preview`, answer: (_data, { body }) => envelope(shape({ payrollId: null, valueDate: String(body.valueDate), status: 0, wages: wagesOf(0) })) },
+  { method: 'POST', path: `${Base}/runs/preview`, answer: (data, { body }) => envelope(shape({ payrollId: null, valueDate: String(body.valueDate), status: 0, wages: wagesOf(data, 0) })) },
   {
     method: 'POST',
     path: `${Base}/runs/generate`,
@@ -65,7 +68,7 @@ export const payrollRoutes: FakeRoute<PayrollData>[] = [
       if (pending && query.get('replacePending') !== 'true') return problem(409, 'A pending payroll exists for this month.')
       data.runs = data.runs.filter((run) => run !== pending)
       const payrollId = data.nextId++
-      data.runs.push({ payrollId, valueDate, status: 0, wages: wagesOf(payrollId * 100) })
+      data.runs.push({ payrollId, valueDate, status: 0, wages: wagesOf(data, payrollId * 100) })
       return unlessDropped(data.dropReplies, 'POST /payroll/runs/generate', envelope(payrollId))
     },
   },

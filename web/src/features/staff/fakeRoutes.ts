@@ -44,7 +44,7 @@ export interface StaffData {
   nextId: number
 }
 
-const member = (staffId: number, firstName: string, lastName: string, extra: Partial<FakeStaff> = {}): FakeStaff => ({
+export const staffMember = (staffId: number, firstName: string, lastName: string, extra: Partial<FakeStaff> = {}): FakeStaff => ({
   staffId,
   firstName,
   lastName,
@@ -70,12 +70,12 @@ const member = (staffId: number, firstName: string, lastName: string, extra: Par
 export function staffData(): StaffData {
   return {
     staff: [
-      member(11, 'System', 'Account', { username: 'system', designationId: null, attendanceId: null, outletId: 99 }),
-      member(21, 'Ann', 'Okafor', { username: 'ann', userGroupId: 2, roleIds: [12] }),
-      member(22, 'Joanne', 'Bello', { designationId: 2, active: false, yearsSpent: 0, resumedOn: '2024-03-05T00:00:00' }),
-      member(23, 'Tunde', 'Bakare', { designationId: 2, yearsSpent: 1, emailAddress: 'tunde@example.com' }),
-      member(24, 'Hannah', 'Eze', { disengaged: true, active: false, disengagementRemarks: 'Relocated', outletId: 6 }),
-      member(25, 'Chidi', 'Obi', { emailAddress: null, dateOfBirth: null, qualificationId: 2 }),
+      staffMember(11, 'System', 'Account', { username: 'system', designationId: null, attendanceId: null, outletId: 99 }),
+      staffMember(21, 'Ann', 'Okafor', { username: 'ann', userGroupId: 2, roleIds: [12] }),
+      staffMember(22, 'Joanne', 'Bello', { designationId: 2, active: false, yearsSpent: 0, resumedOn: '2024-03-05T00:00:00' }),
+      staffMember(23, 'Tunde', 'Bakare', { designationId: 2, yearsSpent: 1, emailAddress: 'tunde@example.com' }),
+      staffMember(24, 'Hannah', 'Eze', { disengaged: true, active: false, disengagementRemarks: 'Relocated', outletId: 6 }),
+      staffMember(25, 'Chidi', 'Obi', { emailAddress: null, dateOfBirth: null, qualificationId: 2 }),
     ],
     qualifications: [
       { id: 1, name: 'B.Sc.' },
@@ -300,7 +300,7 @@ export const staffRoutes: FakeRoute<StaffData>[] = [
     method: 'POST',
     path: '/staff',
     answer: (data, { body }) => {
-      const staff = member(data.nextId++, '', '', { username: undefined })
+      const staff = staffMember(data.nextId++, '', '', { username: undefined })
       applyPayload(staff, body)
       data.staff.push(staff)
       return envelope({ id: staff.staffId })

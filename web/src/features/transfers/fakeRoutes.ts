@@ -133,7 +133,7 @@ function post(data: TransferData, body: Row, staff: string): unknown {
   const destinations = (Array.isArray(body.destinations) ? body.destinations : []) as Destination[]
   return destinations.map((destination) => {
     const items = ((Array.isArray(destination.items) ? destination.items : []) as Item[]).map((item) => ({ productId: Number(item.productId), quantity: Number(item.quantity), unitCost: Number(item.unitCost) }))
-    for (const item of items) moveStock(data.stock, item.productId, fromStoreId, -item.quantity, 'transfer')
+    for (const item of items) moveStock(data.stock, item.productId, fromStoreId, -item.quantity, 'transfer', staff)
     const moveId = data.nextNumber++
     const movementNo = `TRF-${String(moveId).padStart(4, '0')}`
     data.movements.push({ moveId, movementNo, fromStoreId, toStoreId: Number(destination.toStoreId), statusId: 0, enteredOn: new Date().toISOString(), staff, receivedBy: null, receivedOn: null, items })
@@ -186,8 +186,9 @@ export const transferRoutes: FakeRoute<TransferData>[] = [
       const to = storeOf(data, movement.toStoreId)
       if (movement.statusId === 0 && String(to?.outletId) !== outletid) return problem(400, `This transfer can only be received by outlet ${to?.outletName ?? ''}.`)
       if (movement.statusId !== 0) return problem(409, 'This transfer has already been received.')
-      for (const item of movement.items) moveStock(data.stock, item.productId, movement.toStoreId, item.quantity, 'transfer')
-      Object.assign(movement, { statusId: 1, receivedBy: madeBy(header('authorization'), data.userNames, 'Stock Tester'), receivedOn: new Date().toISOString() })
+      const receivedBy = madeBy(header('authorization'), data.userNames, 'Stock Tester')
+      for (const item of movement.items) moveStock(data.stock, item.productId, movement.toStoreId, item.quantity, 'transfer', receivedBy)
+      Object.assign(movement, { statusId: 1, receivedBy, receivedOn: new Date().toISOString() })
       return unlessDropped(data.dropReplies, 'POST /transfers/:id/receive', envelope({ moveId: movement.moveId, statusId: 1 }))
     },
   },

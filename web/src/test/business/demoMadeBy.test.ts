@@ -24,4 +24,15 @@ describe("the demonstration business's records", () => {
     ask('POST', '/supplies', { uniqueReference: 'purchase-1', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', supplyDate: '2026-12-17T10:00:00', percentDiscount: 0, amountPaid: 0, items: [{ productId: 1, quantity: 1, unitCost: 70, lineTotal: null, transfers: [] }] }, as('manager'))
     expect(data(ask('GET', '/supplies'))).toMatchObject([{ ReceiptNo: 'PU-0100', Staff: 'Demo Manager' }])
   })
+
+  it('name the manager who entered an expense and a consumable use, in the list and in the journal', () => {
+    const { journalId } = data(ask('POST', '/expenses', { expenseType: 0, date: '2026-12-17T00:00:00', receiptNo: 'EXP-1', remarks: 'Generator diesel', outletId: 1, outletName: 'Demo Outlet', transactorId: 19, items: [{ itemId: 1, cost: 100, quantity: 1 }] }, as('manager'))) as { journalId: number }
+    const used = data(ask('POST', '/expenses/consumable', { date: '2026-12-17T00:00:00', remarks: 'Cleaning', storeId: 1, items: [{ stockId: 101, productId: 1, quantity: 1, cost: 70, expenseAccountId: 5 }] }, as('stock'))) as { journalId: number }
+    expect(data(ask('GET', '/expenses/report-details'))).toMatchObject([
+      { receiptNo: 'EXP-1', staff: 'Demo Manager', enteredBy: 'Demo Manager' },
+      { type: 'Consumable Expense', staff: 'stock', enteredBy: 'stock' },
+    ])
+    expect(data(ask('GET', `/expenses/journal/${String(journalId)}`))).toMatchObject({ staff: 'Demo Manager', enteredBy: 'Demo Manager' })
+    expect(data(ask('GET', `/expenses/journal/${String(used.journalId)}`))).toMatchObject({ enteredBy: 'stock' })
+  })
 })

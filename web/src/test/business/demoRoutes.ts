@@ -1,5 +1,6 @@
 import { startEmptyDay } from '../../../journeys/fakeService/demoBusiness.ts'
 import { computeDemoDashboard } from '../../../journeys/fakeService/demoDashboard.ts'
+import { shareDemoPeople } from '../../../journeys/fakeService/demoPeople.ts'
 import { shareDemoReports } from '../../../journeys/fakeService/demoReports.ts'
 import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../features/reports/fakeRoutes.ts'
@@ -24,14 +25,16 @@ export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
   const sales = createSalesFake({ productCount, now })
   const screens = screenData(() => sales.book.tillSales())
   placeStores(sales)
-  const stores = demoStores(sales, (outletId) => (outletId === 1 ? 'Demo Outlet' : 'Harbour Road'))
+  const outlets = [{ id: 1, name: 'Demo Outlet' }, { id: 2, name: 'Harbour Road' }]
+  const stores = demoStores(sales, (outletId) => outlets.find((outlet) => outlet.id === outletId)?.name ?? '')
   shareDemoStock(screens, sales, stores)
   startEmptyDay({ screens, sales })
   // The business knows its manager by name; any other user by their user name.
   const userNames = (username: string) => (username === 'manager' ? 'Demo Manager' : null)
-  for (const area of [screens, screens.transfers, screens.purchasing]) area.userNames = userNames
+  for (const area of [screens, screens.transfers, screens.purchasing, screens.expenses, screens.catalogue.stock, screens.count]) area.userNames = userNames
   const reports = reportFakeData(() => sales.book.tillSales())
   shareDemoReports({ screens, reports }, stores)
+  shareDemoPeople(screens, reports, outlets)
   computeDemoDashboard({ screens, reports, sales }, stores)
   // The reports' routes first, as the service mounts them.
   const routes = [mount(reportRoutes, reports), ...screenRoutes(screens)]

@@ -7,16 +7,17 @@ import { data, demoRoutes, type Ask } from './demoRoutes.ts'
 
 let ask: Ask
 const today = '2026-12-17'
+const as = (username: string) => ({ authorization: `Bearer x.${btoa(JSON.stringify({ sub: username }))}.y` })
 
 beforeEach(() => {
   const clock = Date.parse(`${today}T09:00:00`)
   ask = demoRoutes(() => clock).ask
   // Product 1 holds 2 in the Main Store: 10 bought, 3 sold, counted at 5.
   ask('POST', '/supplies', { uniqueReference: 'purchase-1', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', supplyDate: `${today}T09:00:00`, percentDiscount: 0, amountPaid: 0, items: [{ productId: 1, quantity: 10, unitCost: 70, lineTotal: null, transfers: [] }] })
-  ask('POST', '/sales', { uniqueReference: 'sale-1', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 3, price: 100 }], payments: [{ type: 0, amount: 300 }] })
+  ask('POST', '/sales', { uniqueReference: 'sale-1', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 3, price: 100 }], payments: [{ type: 0, amount: 300 }] }, as('demo'))
   const session = data(ask('POST', '/stock-count/sessions', { description: 'Shelf count', storeId: 1, selectionMode: 0 })) as { id: number }
   ask('POST', `/stock-count/sessions/${String(session.id)}/manager-entries`, { productId: 1, quantity: 5 })
-  ask('POST', `/stock-count/sessions/${String(session.id)}/finalize`, { adjustmentTypeId: 4, zeroUntouched: false })
+  ask('POST', `/stock-count/sessions/${String(session.id)}/finalize`, { adjustmentTypeId: 4, zeroUntouched: false }, as('manager'))
 })
 
 const rice = (period: string) =>
@@ -44,10 +45,16 @@ describe("the demonstration business's stock summary", () => {
     const moves = data(ask('GET', `/stock-summary/product-report/1/transactions?startDate=${today}T00:00:00&endDate=${today}T23:59:59`)) as Record<string, unknown>[]
     // It held 9 in the Front Shop throughout.
     expect(moves.map((row) => [row.type, row.quantityIn, row.quantityOut, row.balance])).toEqual([['Supply', 10, 0, 21], ['Sales', 0, 3, 18], ['Adj Out', 0, 4, 14]])
+    // Each names who made it: the purchase no one signed in (the purchases' own name), the sale its cashier, the count the manager.
+    expect(data(ask('GET', `/reports/inventory/stock-history-page?from=${today}&to=${today}`))).toMatchObject({ items: [{ type: 'Supply', staff: 'Ada Obi' }, { type: 'Sales', staff: 'demo' }, { type: 'Adj Out', staff: 'Demo Manager' }] })
   })
 
-  it("lists the count's correction among the stock adjustments", () => {
+  it("lists the count's correction and an adjustment among the stock adjustments, each with who made it", () => {
+    ask('POST', '/stocks/adjustments', { productId: 1, storeId: 2, adjustBy: 2, adjustmentTypeId: 1, cost: 70, remarks: 'Found on the shelf' }, as('stock'))
     const { items } = data(ask('GET', `/reports/inventory/stock-adjustments-page?from=${today}&to=${today}`)) as { items: Record<string, unknown>[] }
-    expect(items).toMatchObject([{ type: 'Adj Out', store: 'Main Store', outlet: 'Demo Outlet', stockIn: 0, stockOut: 4 }])
+    expect(items).toMatchObject([
+      { type: 'Adj Out', store: 'Main Store', outlet: 'Demo Outlet', staff: 'Demo Manager', stockIn: 0, stockOut: 4 },
+      { type: 'Adj In', store: 'Front Shop', staff: 'stock', stockIn: 2, stockOut: 0 },
+    ])
   })
 })

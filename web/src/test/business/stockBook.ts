@@ -24,6 +24,8 @@ export interface StockMovement {
   // Signed: what came in is above 0.
   quantity: number
   at: number
+  // Who made it, as the business names them ('' when the call named no one).
+  staff: string
 }
 
 export interface StockBook {
@@ -50,23 +52,23 @@ export const stockAt = (book: StockBook, productId: number, storeId: number): nu
 export const totalStock = (book: StockBook, productId: number): number =>
   rounded(Object.values(storesOf(book, productId)).reduce<number>((sum, quantity) => sum + (quantity ?? 0), 0))
 
-// A figure the business starts with, or one counted; a count's change is recorded as an adjustment.
-export function setStock(book: StockBook, productId: number, storeId: number, quantity: number, counted = false): void {
+// A figure the business starts with, or one counted (by `countedBy`); a count's change is recorded as an adjustment.
+export function setStock(book: StockBook, productId: number, storeId: number, quantity: number, countedBy: string | null = null): void {
   const change = rounded(quantity - stockAt(book, productId, storeId))
   const stores = (book.quantities[productId] ??= {})
   stores[storeId] = rounded(quantity)
-  if (counted && change !== 0) record(book, productId, storeId, change, 'adjustment')
+  if (countedBy !== null && change !== 0) record(book, productId, storeId, change, 'adjustment', countedBy)
   book.moved(productId)
 }
 
-export const moveStock = (book: StockBook, productId: number, storeId: number, by: number, kind: MovementKind): void => {
+export const moveStock = (book: StockBook, productId: number, storeId: number, by: number, kind: MovementKind, staff = ''): void => {
   const stores = (book.quantities[productId] ??= {})
   stores[storeId] = rounded(stockAt(book, productId, storeId) + by)
-  if (by !== 0) record(book, productId, storeId, rounded(by), kind)
+  if (by !== 0) record(book, productId, storeId, rounded(by), kind, staff)
   book.moved(productId)
 }
 
-function record(book: StockBook, productId: number, storeId: number, quantity: number, kind: MovementKind): void {
+function record(book: StockBook, productId: number, storeId: number, quantity: number, kind: MovementKind, staff: string): void {
   const types = MovementTypes[kind]
-  book.movements.push({ productId, storeId, typeId: quantity > 0 ? types.in : types.out, quantity, at: book.now() })
+  book.movements.push({ productId, storeId, typeId: quantity > 0 ? types.in : types.out, quantity, at: book.now(), staff })
 }

@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { moveStock, stockBook, totalStock, type StockBook } from '../../../test/business/stockBook.ts'
+import { madeBy, type UserNames } from '../../../test/signedInUser.ts'
 
 // The stock list of the fake business service: the business's stock book
 // (quantities per product and store) with what the list tells of each
@@ -17,6 +18,8 @@ export interface StockData {
   dropReplies: string[]
   // Answers every stock list with this failure when set.
   stocksFailure: number | null
+  // The business's names for its users: an adjustment names who made it.
+  userNames: UserNames
 }
 
 export const stockData = (): StockData => ({
@@ -38,6 +41,7 @@ export const stockData = (): StockData => ({
   adjustments: [],
   dropReplies: [],
   stocksFailure: null,
+  userNames: () => null,
 })
 
 export const stockRoutes: FakeRoute<StockData>[] = [
@@ -58,12 +62,12 @@ export const stockRoutes: FakeRoute<StockData>[] = [
   {
     method: 'POST',
     path: '/stocks/adjustments',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const productId = Number(body.productId)
       const storeId = Number(body.storeId)
       const adjustBy = Number(body.adjustBy)
       data.adjustments.push({ productId, storeId, adjustBy, adjustmentTypeId: Number(body.adjustmentTypeId), cost: Number(body.cost), remarks: body.remarks })
-      moveStock(data.book, productId, storeId, adjustBy, 'adjustment')
+      moveStock(data.book, productId, storeId, adjustBy, 'adjustment', madeBy(header('authorization'), data.userNames, ''))
       return unlessDropped(data.dropReplies, 'POST /stocks/adjustments', envelope(null))
     },
   },

@@ -36,14 +36,14 @@ function productList(data: PurchasingData) {
 }
 
 // A purchase is received into its store; a line's transfers then carry part of it on to other stores.
-function receiveStock(data: PurchasingData, body: Record<string, unknown>): void {
+function receiveStock(data: PurchasingData, body: Record<string, unknown>, staff: string): void {
   const storeId = figure(body.storeId)
   for (const item of items(body.items)) {
     const productId = figure(item.productId)
-    moveStock(data.stock, productId, storeId, figure(item.quantity), 'supply')
+    moveStock(data.stock, productId, storeId, figure(item.quantity), 'supply', staff)
     for (const transfer of items(item.transfers)) {
-      moveStock(data.stock, productId, storeId, -figure(transfer.quantity), 'transfer')
-      moveStock(data.stock, productId, figure(transfer.targetStoreId), figure(transfer.quantity), 'transfer')
+      moveStock(data.stock, productId, storeId, -figure(transfer.quantity), 'transfer', staff)
+      moveStock(data.stock, productId, figure(transfer.targetStoreId), figure(transfer.quantity), 'transfer', staff)
     }
   }
 }
@@ -103,7 +103,7 @@ function recordSupply(data: PurchasingData, body: Record<string, unknown>, staff
   const receiptNo = `PU-${String(journalId).padStart(4, '0')}`
   const paid = figure(body.amountPaid)
   data.wizard.posted.push({ journalId, receiptNo, body })
-  receiveStock(data, body)
+  receiveStock(data, body, staff)
   returnableStock(data, body, journalId)
   data.supplyItems[journalId] = items(body.items).map((item, index) => supplyItem(data, figure(body.storeId), item, journalId * 100 + index + 1))
   data.supplies.unshift({

@@ -49,7 +49,7 @@ export function createSalesFake(options: SalesFakeOptions = {}): SalesFake {
           const quantity = Number(item.quantity) || 0
           const storeId = Number(sale.request.storeId)
           if (fake.stock !== null) {
-            if (storeId > 0) moveStock(fake.stock, product.itemId, storeId, -quantity, 'sale')
+            if (storeId > 0) moveStock(fake.stock, product.itemId, storeId, -quantity, 'sale', sale.cashierName ?? '')
           } else {
             product.quantity -= quantity
             product.changedAt = fake.now()

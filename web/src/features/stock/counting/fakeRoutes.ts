@@ -1,5 +1,6 @@
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../../test/fakeRoute.ts'
 import { setStock, stockAt, stockBook, type StockBook } from '../../../test/business/stockBook.ts'
+import { madeBy, type UserNames } from '../../../test/signedInUser.ts'
 
 // The stock counts the fake business service keeps: sessions, the products
 // counted (their stock is the business's stock book's), each product's
@@ -16,6 +17,8 @@ export interface CountData {
   // The items each product scope can be made of, by its mode.
   selectionItems: Record<number, { universalId: string; description: string }[]>
   dropReplies: string[]
+  // The business's names for its users: a finalised count's corrections name who finalised it.
+  userNames: UserNames
 }
 
 export const countData = (): CountData => ({
@@ -40,6 +43,7 @@ export const countData = (): CountData => ({
     ],
   },
   dropReplies: [],
+  userNames: () => null,
 })
 
 export function addCounterEntry(data: CountData, sessionId: number, productId: number, quantity: number, participantId = 'phone-1'): void {
@@ -161,14 +165,15 @@ export const countRoutes: FakeRoute<CountData>[] = [
   {
     method: 'POST',
     path: '/stock-count/sessions/:id/finalize',
-    answer: (data, { params, body }) => {
+    answer: (data, { params, body, header }) => {
       const session = found(data, params.id)
       if (!session) return Gone()
       if (session.completed) return problem(409, 'This session is already finalized.')
+      const countedBy = madeBy(header('authorization'), data.userNames, '')
       // Each counted product's store stock becomes its count; an untouched one becomes 0 only when asked.
       for (const item of sheetOf(data, session).items) {
-        if (item.counted !== null) setStock(data.stock, item.productId, session.storeId, item.counted, true)
-        else if (body.zeroUntouched === true) setStock(data.stock, item.productId, session.storeId, 0, true)
+        if (item.counted !== null) setStock(data.stock, item.productId, session.storeId, item.counted, countedBy)
+        else if (body.zeroUntouched === true) setStock(data.stock, item.productId, session.storeId, 0, countedBy)
       }
       session.completed = true
       data.finalisations.push({ sessionId: session.id, adjustmentTypeId: body.adjustmentTypeId, zeroUntouched: body.zeroUntouched })
