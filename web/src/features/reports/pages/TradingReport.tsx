@@ -134,7 +134,7 @@ export function TradingReport({ config }: { config: TradingConfig }) {
         columns={[
           { key: 'label', header: pills.map((pill) => config.pills.find((entry) => entry.value === pill)?.label ?? pill).join(' / ') },
           { key: 'count', header: 'Rows', className: 'num', render: (group) => numberText(group.count) },
-          ...moneyTotals.map((key) => ({ key, header: detailColumns.find((column) => column.key === key)?.header ?? key, className: 'num', render: (group: DetailGroup) => (key === 'quantity' ? numberText(group.totals[key]) : money(group.totals[key])) })),
+          ...moneyTotals.map((key) => ({ key, header: [...detailColumns, ...groupColumns].find((column) => column.key === key)?.header ?? key, className: 'num', render: (group: DetailGroup) => (key === 'quantity' ? numberText(group.totals[key]) : money(group.totals[key])) })),
         ]}
         rows={groupDetails(rows, pills, moneyTotals)}
         getRowKey={(group) => group.label}

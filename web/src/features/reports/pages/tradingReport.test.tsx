@@ -121,21 +121,25 @@ describe('the grouped details of a trading report', () => {
       config: TransactionsConfig,
       details: '/reports/transaction-details',
       name: 'transactions-grouped-details',
+      headers: ['Staff', 'Rows', 'Amount', 'Cash', 'Card', 'Bank', 'Credit'],
       rows: [['Group', 'Transactions', 'Amount', 'Cash', 'Card', 'Bank', 'Credit'], ['Ada', '3', '300', '180', '120', '0', '0'], ['Bola', '2', '200', '120', '80', '0', '0']],
     },
     {
       config: SalesConfig,
       details: '/reports/sales-details',
       name: 'sales-grouped-details',
+      headers: ['Staff', 'Rows', 'Qty', 'Gross', 'Discount', 'Net', 'Cost', 'Profit'],
       rows: [['Group', 'Items', 'Qty', 'Gross', 'Discount', 'Net', 'Profit'], ['Ada', '3', '6', '330', '30', '300', '90'], ['Bola', '2', '4', '220', '20', '200', '60']],
     },
-  ])('$config.kind: export as CSV in the columns of the summary', async ({ config, details, name, rows }) => {
+  ])('$config.kind: shown under the report\'s column names and exported as CSV in the columns of the summary', async ({ config, details, name, headers, rows }) => {
     vi.mocked(downloadCsv).mockClear()
     service.use(http.get(at(details), twoToAPage), fakeRoutes(reportRoutes, reportFakeData()))
     show(config)
     fireEvent.click(await screen.findByRole('tab', { name: 'Details' }))
     await screen.findByText('R-7004')
     fireEvent.click(screen.getByRole('button', { name: 'Staff' }))
+    // The grouped table names its totals as the report's columns do.
+    expect(screen.getAllByRole('columnheader').map((header) => header.textContent)).toEqual(headers)
     fireEvent.click(await screen.findByRole('button', { name: 'Export grouped CSV' }))
     expect(vi.mocked(downloadCsv).mock.calls).toEqual([[`${name}-${today()}.csv`, rows]])
   })
