@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +45,8 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Fresh user folders: every start is a cold one.
+// The user folders under dir, made when missing: a new dir gives a cold
+// start, one used before a start again in the same home.
 std::map<std::string, std::string> fresh_env(const TempDir& dir, bool automation) {
     for (const char* folder : {"home", "local", "data", "cache"}) std::filesystem::create_directories(dir.path() / folder);
     return {{"HOME", (dir.path() / "home").string()},
@@ -55,8 +58,7 @@ std::map<std::string, std::string> fresh_env(const TempDir& dir, bool automation
 
 // Milliseconds from the process start until its window shows the gate's
 // colour; -1 when it never does. Watches on the benchmark's one connection.
-double start_to_first_render_ms(const X11Connection& x11, const Subject& subject) {
-    TempDir dir;
+double start_to_first_render_ms(const X11Connection& x11, const Subject& subject, const TempDir& dir) {
     const auto start = Clock::now();
     ChildProcess program(subject.program, subject.args, fresh_env(dir, false));
     bool found = false;
@@ -79,17 +81,32 @@ double start_to_first_render_ms(const X11Connection& x11, const Subject& subject
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A start whose window never shows the page is counted and written out, and
-// its pair left out of the medians.
-void BM_ColdStartToFirstRender(benchmark::State& state) {
+struct Homes {
+    TempDir shell, trivial, same;
+};
+
+// The three programs started in turns. A start whose window never shows
+// the page is counted and written out, and its turn left out of the
+// medians. again: each program starts in the home of its own first start,
+// which is not counted (what a user meets every day after the first);
+// otherwise every start is in a new home, a cold one.
+void compare_starts(benchmark::State& state, bool again) {
     X11Connection x11;
     if (!x11.ok()) return state.SkipWithError("needs a display");
+    auto starts = [&](const Homes& homes) {
+        return std::array<double, 3>{start_to_first_render_ms(x11, kShell, homes.shell),
+                                     start_to_first_render_ms(x11, kBareTrivial, homes.trivial),
+                                     start_to_first_render_ms(x11, kBare, homes.same)};
+    };
+    auto kept = std::make_unique<Homes>();
+    if (again && std::ranges::any_of(starts(*kept), [](double ms) { return ms < 0; })) {
+        return state.SkipWithError("a first start failed");
+    }
     std::vector<double> shell_ms, trivial_ms, same_ms;
     int failed = 0;
     for (auto _ : state) {
-        const double shell = start_to_first_render_ms(x11, kShell);
-        const double trivial = start_to_first_render_ms(x11, kBareTrivial);
-        const double same = start_to_first_render_ms(x11, kBare);
+        if (!again) kept = std::make_unique<Homes>();
+        const auto [shell, trivial, same] = starts(*kept);
         if (shell < 0 || trivial < 0 || same < 0) {
             ++failed;
             continue;
@@ -107,7 +124,12 @@ void BM_ColdStartToFirstRender(benchmark::State& state) {
     state.counters["ratio_to_trivial"] = median(shell_ms) / median(trivial_ms);
     state.counters["ratio_to_same_page"] = median(shell_ms) / median(same_ms);
 }
+
+void BM_ColdStartToFirstRender(benchmark::State& state) { compare_starts(state, false); }
 BENCHMARK(BM_ColdStartToFirstRender)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+void BM_WarmStartToFirstRender(benchmark::State& state) { compare_starts(state, true); }
+BENCHMARK(BM_WarmStartToFirstRender)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 constexpr int kCalls = 300;
 

@@ -5,6 +5,7 @@
 
 #include "context/glob.h"
 #include "context/permission_table.h"
+#include "context/ungranted_commands.h"
 
 namespace quillmar::context {
 
@@ -12,20 +13,15 @@ namespace {
 
 constexpr std::string_view kPluginPrefix = "plugin:";
 
-bool names_known_plugin(std::string_view key) {
-    if (!is_framework_command(key)) return false;
-    auto rest = key.substr(kPluginPrefix.size());
-    auto bar = rest.find('|');
-    if (bar == std::string_view::npos) return false;
-    auto plugin = rest.substr(0, bar);
-    return std::find(kFrameworkPlugins.begin(), kFrameworkPlugins.end(), plugin) != kFrameworkPlugins.end();
-}
-
 const AllowedCommand* find_allowed(std::string_view key) {
     auto it = std::lower_bound(kAllowedCommands.begin(), kAllowedCommands.end(), key,
                                [](const AllowedCommand& entry, std::string_view k) { return entry.key < k; });
     if (it == kAllowedCommands.end() || it->key != key) return nullptr;
     return &*it;
+}
+
+bool is_ungranted_command(std::string_view key) {
+    return std::binary_search(kUngrantedCommands.begin(), kUngrantedCommands.end(), key);
 }
 
 } // namespace
@@ -44,9 +40,8 @@ PermissionAuthority::PermissionAuthority(std::string_view application_origin,
 Result<CommandGrant> PermissionAuthority::check(std::string_view key, std::string_view window_label,
                                                 std::string_view origin) const {
     const std::string quoted = "Command " + std::string(key);
-    if (!names_known_plugin(key)) return make_error(quoted + " not found");
-
     const AllowedCommand* allowed = find_allowed(key);
+    if (allowed == nullptr && !is_ungranted_command(key)) return make_error(quoted + " not found");
     if (allowed == nullptr || !glob_matches(kGrantedWindowPattern, window_label) || !is_application_origin(origin)) {
         return make_error(quoted + " not allowed by ACL");
     }

@@ -25,7 +25,7 @@ public:
     // Granted only for a key of the resolved table, called from a window whose
     // label matches the grant's pattern, by a document of the application's
     // origin. Refusals: "Command <key> not allowed by ACL", or "Command <key>
-    // not found" when no namespace of the program has that name.
+    // not found" when no plugin of the program has that command.
     Result<CommandGrant> check(std::string_view key, std::string_view window_label, std::string_view origin) const;
 
 private:

@@ -121,11 +121,4 @@ inline constexpr std::array<AllowedCommand, 95> kAllowedCommands{{
 static_assert(std::is_sorted(kAllowedCommands.begin(), kAllowedCommands.end(),
                              [](const AllowedCommand& a, const AllowedCommand& b) { return a.key < b.key; }));
 
-// The plugin namespaces the program contains. A command key of any other
-// namespace names nothing.
-inline constexpr std::array<std::string_view, 16> kFrameworkPlugins{
-    "app",    "deep-link", "dialog", "event",   "fs",        "image", "menu",    "opener",
-    "path",   "process",   "resources", "shell", "tray", "updater", "webview", "window",
-};
-
 } // namespace quillmar::context

@@ -131,7 +131,7 @@ std::string page_callback_script(std::uint32_t callback, const nlohmann::json& d
 Result<BridgeMessage> parse_bridge_message(std::string_view text) {
     auto parsed = json_text::parse(text);
     if (!parsed || !parsed->is_object()) return make_error(std::string(kInvalidMessage));
-    const nlohmann::json& message = *parsed;
+    nlohmann::json& message = *parsed;
     auto key = message.find("key");
     auto command = message.find("cmd");
     if (command == message.end() || !command->is_string()) return make_error(std::string(kInvalidMessage));
@@ -144,7 +144,7 @@ Result<BridgeMessage> parse_bridge_message(std::string_view text) {
     if (bytes != message.end() && *bytes == true) {
         out.args.bytes_payload = true;
     } else if (args != message.end()) {
-        out.args.object = *args;
+        out.args.object = std::move(*args);
     }
     return out;
 }

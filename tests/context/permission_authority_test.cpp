@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context/permission_table.h"
+#include "context/ungranted_commands.h"
 
 namespace quillmar::context {
 namespace {
@@ -77,7 +78,10 @@ std::vector<std::string> refused_keys() {
         {"opener", "open_path reveal_item_in_dir"},
         {"deep-link", "get_current is_registered register unregister"},
         {"dialog", "ask confirm message open save"},
-        {"fs", "read_file read_text_file read_dir write_file write_text_file mkdir remove rename exists stat"},
+        {"fs",
+         "copy_file create exists fstat ftruncate lstat mkdir open read read_dir read_file read_text_file "
+         "read_text_file_lines read_text_file_lines_next remove rename seek size stat truncate unwatch watch write "
+         "write_file write_text_file"},
         {"shell", "execute kill open spawn stdin_write"},
     };
     return keys_of(groups);
@@ -88,6 +92,14 @@ TEST(PermissionTableTest, GrantsExactlyTheResolvedCommands) {
     std::set<std::string> table;
     for (const auto& entry : kAllowedCommands) table.insert(std::string(entry.key));
     EXPECT_EQ(expected.size(), 95u);
+    EXPECT_EQ(table, std::set<std::string>(expected.begin(), expected.end()));
+}
+
+// The commands the manifests define beyond the granted ones: every other
+// name is not found.
+TEST(PermissionTableTest, KnowsExactlyTheUngrantedCommands) {
+    auto expected = refused_keys();
+    std::set<std::string> table(kUngrantedCommands.begin(), kUngrantedCommands.end());
     EXPECT_EQ(table, std::set<std::string>(expected.begin(), expected.end()));
 }
 
@@ -181,7 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"NoCommandPart", "plugin:window", "main", "quillmar-app://localhost/",
                  "Command plugin:window not found"},
         CallCase{"UnknownCommandOfKnownPlugin", "plugin:window|frobnicate", "main", "quillmar-app://localhost/",
-                 "Command plugin:window|frobnicate not allowed by ACL"},
+                 "Command plugin:window|frobnicate not found"},
+        CallCase{"UnknownCommandOfUngrantedPlugin", "plugin:dialog|print", "main", "quillmar-app://localhost/",
+                 "Command plugin:dialog|print not found"},
+        CallCase{"UnknownCommandOtherWindow", "plugin:fs|format_disk", "quillmar-print-worker", "about:blank",
+                 "Command plugin:fs|format_disk not found"},
+        CallCase{"CommandOfAnotherPlugin", "plugin:window|set_webview_zoom", "main", "quillmar-app://localhost/",
+                 "Command plugin:window|set_webview_zoom not found"},
         CallCase{"UnknownPluginOtherWindow", "plugin:nothing|x", "quillmar-print-worker", "about:blank",
                  "Command plugin:nothing|x not found"}),
     [](const auto& info) { return info.param.name; });
