@@ -6,12 +6,11 @@ const area = lazyArea(() => import('./assistantArea.ts'))
 
 export const assistantScreens: readonly ScreenDeclaration[] = [{ path: '/mcp/internal', screen: area((module) => module.MyMcpNumbersScreen) }]
 
-// The settings page's section for the public support number: for the user
-// "admin" alone, not for every holder of the administrator role.
+// The settings page's section for the public support number.
 export const publicMcpSettingsSection: SettingsSectionDeclaration = {
   id: 'mcp',
   label: 'MCP',
-  audience: 'admin-user',
+  audience: 'administrators-and-admin-user',
   content: shownInside(area((module) => module.PublicMcpSection)),
   ownSaving: true,
 }

@@ -20,6 +20,7 @@ const isAdminUser = (viewer: Viewer): boolean => viewer.userName.toLowerCase() =
 export function canSee(audience: SectionAudience, viewer: Viewer): boolean {
   if (audience === 'everyone') return true
   if (audience === 'administrators') return viewer.isAdministrator
+  if (audience === 'administrators-and-admin-user') return viewer.isAdministrator || isAdminUser(viewer)
   return isAdminUser(viewer)
 }
 

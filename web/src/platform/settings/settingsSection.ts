@@ -2,7 +2,7 @@ import type { ComponentType } from 'react'
 
 // Who sees a section of the settings page: everyone, administrators (role 33),
 // only the user named "admin", or administrators and that user.
-export type SectionAudience = 'everyone' | 'administrators' | 'admin-user'
+export type SectionAudience = 'everyone' | 'administrators' | 'admin-user' | 'administrators-and-admin-user'
 
 export interface SettingsSectionProps {
   isAdministrator: boolean
