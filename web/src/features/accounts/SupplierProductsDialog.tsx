@@ -3,6 +3,7 @@ import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { SearchBar } from '../../kit/SearchBar.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { TransactorAccountService } from '../../shared/transactorAccounts/index.ts'
 import { useDialogAction } from './dialogAction.ts'
 import { supplierProductKeys } from './queryKeys.ts'
@@ -46,9 +47,7 @@ export function SupplierProductsDialog({ supplierId, name, onClose }: { supplier
       <ul className="supplier-products" aria-label="Products">
         {matchingProducts(loaded.data?.products ?? [], search).map((product) => (
           <li key={product.id}>
-            <label>
-              <input type="checkbox" checked={chosen.has(product.id)} onChange={() => { toggle(product.id) }} /> {product.description} <small>{product.code}</small>
-            </label>
+            <Checkbox checked={chosen.has(product.id)} onChange={() => { toggle(product.id) }} label={<>{product.description} <small>{product.code}</small></>} />
           </li>
         ))}
       </ul>

@@ -5,6 +5,7 @@ import { Button } from '../../kit/Button.tsx'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
 import { Field, Select, TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { supplierBody, TransactorAccountService, transactorKeys, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
 import { AccountQueries } from './accountQueries.ts'
 import type { CustomerTag } from './customerOptions.ts'
@@ -111,9 +112,7 @@ export function TransactorProfileDialog({ kind, account, onClose }: Props) {
           <legend>Credit and pricing</legend>
           <TextField label="Credit limit" type="number" min={0} step={0.01} {...text('creditLimit')} />
           <TextField label="Validity (days)" type="number" min={0} step={1} {...text('daysLimit')} />
-          <label className="profile-dialog__check">
-            <input type="checkbox" checked={values.exemptTax} onChange={(event) => { set({ exemptTax: event.target.checked }) }} /> Exempt from tax
-          </label>
+          <Checkbox className="profile-dialog__check" checked={values.exemptTax} onChange={(event) => { set({ exemptTax: event.target.checked }) }} label="Exempt from tax" />
           <TextField label="Tax number" {...text('taxNumber')} />
           <Field label="Price profile">
             {({ id }) => (

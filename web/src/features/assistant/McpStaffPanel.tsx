@@ -7,6 +7,7 @@ import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { TextField } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { McpService, numberLabel, NumberStatus, verificationDigits, type McpNumber } from './mcpService.ts'
 import { McpQueries } from './mcpQueries.ts'
 import { mcpKeys } from './queryKeys.ts'
@@ -78,10 +79,7 @@ export function McpStaffPanel({ staffId, outletId, name }: { staffId: number; ou
     }
     body = (
       <>
-        <label className="mcp-permission">
-          <input type="checkbox" checked={user.canAddNumbers} disabled={action.busy || user.username.toLowerCase() === 'admin'} onChange={(event) => void permit(event.target.checked)} />
-          Allow MCP access for <bdi>{who}</bdi>
-        </label>
+        <Checkbox className="mcp-permission" checked={user.canAddNumbers} disabled={action.busy || user.username.toLowerCase() === 'admin'} onChange={(event) => void permit(event.target.checked)} label={<>Allow MCP access for <bdi>{who}</bdi></>} />
         {user.numbers.length === 0 ? (
           <p className="muted">No linked numbers.</p>
         ) : (

@@ -7,6 +7,7 @@ import { Button } from '../../kit/Button.tsx'
 import { Card } from '../../kit/Card.tsx'
 import { TextField } from '../../kit/Field.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { McpService, scopesOf, type PublicAccess } from './mcpService.ts'
 import { McpQueries } from './mcpQueries.ts'
 import { mcpKeys } from './queryKeys.ts'
@@ -70,20 +71,16 @@ function PublicAccessForm({ saved }: { saved: PublicAccess | null }) {
       <fieldset className="mcp-capabilities">
         <legend>Capabilities</legend>
         {PublicCapabilities.map((capability) => (
-          <label key={capability.id} className="mcp-permission">
-            <input
-              type="checkbox"
-              checked={capabilities.includes(capability.id)}
-              onChange={(event) => { setCapabilities(event.target.checked ? [...capabilities, capability.id] : capabilities.filter((id) => id !== capability.id)) }}
-            />
-            {capability.label}
-          </label>
+          <Checkbox
+            key={capability.id}
+            className="mcp-permission"
+            label={capability.label}
+            checked={capabilities.includes(capability.id)}
+            onChange={(event) => { setCapabilities(event.target.checked ? [...capabilities, capability.id] : capabilities.filter((id) => id !== capability.id)) }}
+          />
         ))}
       </fieldset>
-      <label className="mcp-permission">
-        <input type="checkbox" role="switch" checked={active} onChange={(event) => { setActive(event.target.checked) }} />
-        Enable public access
-      </label>
+      <Checkbox className="mcp-permission" role="switch" checked={active} onChange={(event) => { setActive(event.target.checked) }} label="Enable public access" />
       <div>
         <Button type="submit" variant="primary" busy={busy} busyText="Saving…">Save</Button>
       </div>

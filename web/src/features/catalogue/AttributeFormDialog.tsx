@@ -6,6 +6,7 @@ import { showToast } from '../../kit/toastStore.ts'
 import type { CustomTag } from './tagRecords.ts'
 import { useTagWrites } from './tagQueries.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 // "New Attribute" or, given a tag, "Edit Attribute".
 export function AttributeFormDialog({ tag, onClose }: { tag: CustomTag | null; onClose: () => void }) {
@@ -37,10 +38,7 @@ export function AttributeFormDialog({ tag, onClose }: { tag: CustomTag | null; o
         error={missing && description.trim() === '' ? 'Description is required' : undefined}
         onChange={(event) => { setDescription(event.target.value) }}
       />
-      <label className="catalogue-check">
-        <input type="checkbox" checked={multi} onChange={(event) => { setMulti(event.target.checked) }} />
-        Allow multiple selections
-      </label>
+      <Checkbox checked={multi} onChange={(event) => { setMulti(event.target.checked) }} label="Allow multiple selections" />
     </FormDialog>
   )
 }

@@ -19,6 +19,7 @@ import { generateProductCode } from './productCode.ts'
 import { useClassification } from './productQueries.ts'
 import { FlagLabels, validateBrand, type BrandErrors } from './variantPlan.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 interface EditorValues {
   code: string
@@ -126,10 +127,7 @@ function BrandEditor({ brand, onClose }: { brand: BrandDetail; onClose: () => vo
         <ChoiceField label="Category" empty="Choose a category" value={values.categoryId} error={errors.categoryId} options={categories.data ?? []} onChange={(categoryId) => { set({ categoryId }) }} onAdd={() => { setAdding('category') }} />
         <div className="catalogue-chip-choices">
           {VariantFlags.map((flag) => (
-            <label key={flag}>
-              <input type="checkbox" checked={values.flags[flag]} onChange={(event) => { set({ flags: { ...values.flags, [flag]: event.target.checked } }) }} />
-              {FlagLabels[flag]}
-            </label>
+            <Checkbox key={flag} checked={values.flags[flag]} onChange={(event) => { set({ flags: { ...values.flags, [flag]: event.target.checked } }) }} label={FlagLabels[flag]} />
           ))}
         </div>
       </FormDialog>

@@ -7,6 +7,7 @@ import { PageHeader } from '../../kit/PageHeader.tsx'
 import { StateMessage } from '../../kit/StateMessage.tsx'
 import { TabPanel, Tabs } from '../../kit/Tabs.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText, quantityText } from '../../shared/format/formatters.ts'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
@@ -136,10 +137,7 @@ export function ProductDetailScreen({ id, access, money, onEdit }: { id: number;
         <Card title="Switches">
           <p className="catalogue-sub">Flip any of the switches below to instantly modify respective product properties.</p>
           {Switches.map((entry) => (
-            <label key={entry.key} className="catalogue-check">
-              <input type="checkbox" role="switch" checked={product[entry.key]} onChange={(event) => void flip(entry.key, entry.wire, event.target.checked)} />
-              {entry.label}
-            </label>
+            <Checkbox key={entry.key} role="switch" checked={product[entry.key]} onChange={(event) => void flip(entry.key, entry.wire, event.target.checked)} label={entry.label} />
           ))}
         </Card>
       </div>

@@ -1,4 +1,5 @@
 import { DataPage } from '../../kit/dataPage/index.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import type { Classification } from './productRecords.ts'
 import type { TagWithItems } from './tagRecords.ts'
 import { FlagFilters, type ProductFilters } from './productList.ts'
@@ -36,16 +37,14 @@ export function ProductFiltersPanel({ filters, onChange, categories, manufacture
       <DataPage.FilterGroup label="Flags">
         <div className="catalogue-choices">
           {FlagFilters.map((flag) => (
-            <label key={flag.key}>
-              <input
-                type="checkbox"
-                checked={filters.flags.includes(flag.key)}
-                onChange={() => {
-                  set({ flags: filters.flags.includes(flag.key) ? filters.flags.filter((key) => key !== flag.key) : [...filters.flags, flag.key] })
-                }}
-              />
-              {flag.label}
-            </label>
+            <Checkbox
+              key={flag.key}
+              label={flag.label}
+              checked={filters.flags.includes(flag.key)}
+              onChange={() => {
+                set({ flags: filters.flags.includes(flag.key) ? filters.flags.filter((key) => key !== flag.key) : [...filters.flags, flag.key] })
+              }}
+            />
           ))}
         </div>
       </DataPage.FilterGroup>

@@ -17,6 +17,7 @@ import { reloadCatalogue, useClassification, useProductWrites } from './productQ
 import type { ProductDetail } from './productRecords.ts'
 import { NewProductValues, validateProduct, withDerivedPrice, type ProductErrors, type ProductFormValues } from './productValidation.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 const valuesOf = (product: ProductDetail): ProductFormValues => ({
   code: product.code,
@@ -143,10 +144,7 @@ export function ProductForm({ product, onDone, onSaved }: { product?: ProductDet
           )}
           <Card title="Properties">
             {Flags.map((flag) => (
-              <label key={flag.key} className="catalogue-check">
-                <input type="checkbox" checked={values[flag.key]} onChange={(event) => { set({ [flag.key]: event.target.checked }) }} />
-                {flag.label}
-              </label>
+              <Checkbox key={flag.key} checked={values[flag.key]} onChange={(event) => { set({ [flag.key]: event.target.checked }) }} label={flag.label} />
             ))}
           </Card>
         </div>

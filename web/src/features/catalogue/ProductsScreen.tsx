@@ -25,6 +25,7 @@ import { rowPriceAccess } from './rowPriceAccess.ts'
 import type { CatalogueAccess } from './catalogueAccess.ts'
 import { toggledSelection } from '../../kit/selection.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import './catalogue.css'
 
 export interface ProductsScreenProps {
@@ -112,8 +113,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
     {
       key: 'select',
       header: (
-        <input
-          type="checkbox"
+        <Checkbox
           aria-label="Select all shown"
           checked={currentProducts.length > 0 && currentProducts.every((product) => selected.has(product.id))}
           onChange={() => { toggle(currentProducts.map((product) => product.id)) }}
@@ -121,8 +121,7 @@ export function ProductsScreen({ access, active = true, money, onOpen }: Product
       ),
       width: '44px',
       render: (row) => (
-        <input
-          type="checkbox"
+        <Checkbox
           aria-label={`Select ${isolatedText(row.description)}`}
           checked={rowIds(row).length > 0 && rowIds(row).every((id) => selected.has(id))}
           onChange={() => { toggle(rowIds(row)) }}

@@ -15,6 +15,7 @@ import type { ServiceItem } from './productRecords.ts'
 import { ServiceCatalogueService } from './serviceCatalogueService.ts'
 import { leastQuantity, validateService, type ServiceErrors, type ServiceFormValues } from './serviceValidation.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 const valuesOf = (service?: ServiceItem): ServiceFormValues => ({
   code: service?.code ?? '',
@@ -75,10 +76,7 @@ export function ServiceForm({ service, onDone }: { service?: ServiceItem; onDone
           <TextField label="Cost" type="number" value={values.cost} error={errors.cost} onChange={(event) => { set({ cost: event.target.value }) }} />
           <TextField label="Price" type="number" value={values.price} error={errors.price} onChange={(event) => { set({ price: event.target.value }) }} />
           {(['active', 'taxable', 'online'] as const).map((flag) => (
-            <label key={flag} className="catalogue-check">
-              <input type="checkbox" checked={values[flag]} onChange={(event) => { set({ [flag]: event.target.checked }) }} />
-              {flag === 'active' ? 'Active' : flag === 'taxable' ? 'Taxable' : 'Online'}
-            </label>
+            <Checkbox key={flag} checked={values[flag]} onChange={(event) => { set({ [flag]: event.target.checked }) }} label={flag === 'active' ? 'Active' : flag === 'taxable' ? 'Taxable' : 'Online'} />
           ))}
         </Card>
         <Card title="Attached products">

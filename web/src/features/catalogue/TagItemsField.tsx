@@ -1,4 +1,5 @@
 import type { TagWithItems } from './tagRecords.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 // The items of one attribute to choose from; a single-select attribute keeps
 // at most one of its items.
@@ -12,10 +13,7 @@ export function TagItemsField({ tag, chosen, onChange }: { tag: TagWithItems; ch
       <legend>{tag.description}</legend>
       <div className="catalogue-choices">
         {tag.items.map((item) => (
-          <label key={item.id}>
-            <input type="checkbox" checked={chosen.includes(item.id)} onChange={() => { toggle(item.id) }} />
-            {item.description}
-          </label>
+          <Checkbox key={item.id} checked={chosen.includes(item.id)} onChange={() => { toggle(item.id) }} label={item.description} />
         ))}
       </div>
     </fieldset>

@@ -24,6 +24,7 @@ import { useTagDetails } from './tagQueries.ts'
 import type { TagWithItems } from './tagRecords.ts'
 import { allPricingPrice, applyToAll, combinations, FlagLabels, validateBrand, variantRows, withRowPricing, type AllPricing, type BrandErrors, type VariantRow } from './variantPlan.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 const Steps = ['Select Attributes', 'Review Variants', 'Set Pricing'] as const
 
@@ -210,10 +211,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
                 <ChoiceField label="Category" empty="Choose a category" value={values.categoryId} error={errors.categoryId} options={categories.data ?? []} onChange={(categoryId) => { set({ categoryId }) }} onAdd={() => { setAdding('category') }} />
                 <TextField label="Unit" value={values.unit} onChange={(event) => { set({ unit: event.target.value }) }} />
                 {VariantFlags.map((flag) => (
-                  <label key={flag} className="catalogue-check">
-                    <input type="checkbox" checked={values.flags[flag] ?? false} onChange={(event) => { set({ flags: { ...values.flags, [flag]: event.target.checked } }) }} />
-                    {FlagLabels[flag]}
-                  </label>
+                  <Checkbox key={flag} checked={values.flags[flag] ?? false} onChange={(event) => { set({ flags: { ...values.flags, [flag]: event.target.checked } }) }} label={FlagLabels[flag]} />
                 ))}
               </>
             )}
@@ -226,10 +224,7 @@ function WizardSteps({ brand, onDone }: { brand: BrandDetail | null; onDone: (br
                 <legend>{tag.description}</legend>
                 <div className="catalogue-chip-choices">
                   {tag.items.map((item) => (
-                    <label key={item.id}>
-                      <input type="checkbox" checked={selected.get(tag.id)?.includes(item.id) ?? false} onChange={() => { toggle(tag.id, item.id) }} />
-                      {item.description}
-                    </label>
+                    <Checkbox key={item.id} checked={selected.get(tag.id)?.includes(item.id) ?? false} onChange={() => { toggle(tag.id, item.id) }} label={item.description} />
                   ))}
                 </div>
                 <OptionAdder tagId={tag.id} onAdded={(itemId) => { toggle(tag.id, itemId) }} />

@@ -1,4 +1,5 @@
 import { TextField } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { Permissions, type CatalogueEntry } from './catalogue.ts'
 import type { ConfigValues } from './secretConfig.ts'
 
@@ -39,10 +40,7 @@ export function ConfigFields({ entry, values, onChange, scopes, onScopes, editin
         <fieldset className="integrations-scopes" disabled={disabled}>
           <legend>API permissions</legend>
           {Permissions.filter((permission) => entry.permissions?.offered.includes(permission.scope)).map((permission) => (
-            <label key={permission.scope}>
-              <input type="checkbox" checked={scopes.includes(permission.scope)} onChange={() => { toggle(permission.scope) }} />
-              <code>{permission.scope}</code> <span>{permission.label}</span>
-            </label>
+            <Checkbox key={permission.scope} checked={scopes.includes(permission.scope)} onChange={() => { toggle(permission.scope) }} label={<><code>{permission.scope}</code> <span>{permission.label}</span></>} />
           ))}
         </fieldset>
       )}

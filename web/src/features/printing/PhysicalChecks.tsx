@@ -1,4 +1,5 @@
 import type { PhysicalCheck } from '../../shared/printing/printerChecks.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 interface Props {
   name: string
@@ -12,17 +13,14 @@ export function PhysicalChecks({ name, checks, ticked, onTick }: Props) {
     <ul className="printer-checks">
       {checks.map((check) => (
         <li key={check.id}>
-          <label>
-            <input
-              type="checkbox"
-              name={`${name}-${check.id}`}
-              checked={ticked[check.id] === true}
-              onChange={(event) => {
-                onTick(check.id, event.target.checked)
-              }}
-            />{' '}
-            {check.text}
-          </label>
+          <Checkbox
+            label={check.text}
+            name={`${name}-${check.id}`}
+            checked={ticked[check.id] === true}
+            onChange={(event) => {
+              onTick(check.id, event.target.checked)
+            }}
+          />
         </li>
       ))}
     </ul>

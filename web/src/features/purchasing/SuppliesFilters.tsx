@@ -1,4 +1,5 @@
 import { Field, Input } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { InvoiceTypeNames, RevisionNames, StatusNames, TransferNames, type ListFilters } from './supplyList.ts'
 
 const NameFilters = ['statuses', 'suppliers', 'stores', 'staff', 'revisions', 'transfers', 'invoiceTypes'] as const
@@ -30,9 +31,7 @@ export function SuppliesFilters({ filters, onChange, suppliers, stores, staff }:
       <fieldset className="stock-purchases__choices">
         <legend>{legend}</legend>
         {names.map((name) => (
-          <label key={name}>
-            <input type="checkbox" checked={filters[filter].includes(name)} onChange={() => { toggle(filter, name) }} /> <bdi>{name}</bdi>
-          </label>
+          <Checkbox key={name} checked={filters[filter].includes(name)} onChange={() => { toggle(filter, name) }} label={<bdi>{name}</bdi>} />
         ))}
       </fieldset>
     )

@@ -17,6 +17,7 @@ import { submittedReadBack, type RequisitionBody } from './requisitionReadBacks.
 import { useAllStores, useTransferProducts } from './transferQueries.ts'
 import { stockAt } from './transferProducts.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 type Step = 'setup' | 'items'
 
@@ -113,9 +114,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
       ) : (
         <section aria-label="Items">
           <div className="transfer-toolbar">
-            <label className="transfer-check">
-              <input type="checkbox" checked={inStockOnly} onChange={(event) => { setInStockOnly(event.target.checked) }} /> Show only products in stock at the supplying store
-            </label>
+            <Checkbox className="transfer-check" checked={inStockOnly} onChange={(event) => { setInStockOnly(event.target.checked) }} label="Show only products in stock at the supplying store" />
             <label className="kit-field transfer-filter">
               <span className="kit-field__label">Retain quantity</span>
               <input className="kit-input" inputMode="decimal" value={retain} onChange={(event) => { setRetain(event.target.value) }} />

@@ -5,6 +5,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { EditImageFlow } from './EditImageFlow.tsx'
 import { ImageThumb } from './ImageThumb.tsx'
@@ -81,10 +82,7 @@ function Reuse({ productId, onError }: { productId: number; onError: (error: unk
         <ul className="catalogue-gallery">
           {choices.map((image) => (
             <li key={image.imageId}>
-              <label className="catalogue-check">
-                <input type="checkbox" checked={chosen.includes(image.imageId)} onChange={(event) => { setChosen(event.target.checked ? [...chosen, image.imageId] : chosen.filter((id) => id !== image.imageId)) }} />
-                <ImageThumb image={image} />
-              </label>
+              <Checkbox checked={chosen.includes(image.imageId)} onChange={(event) => { setChosen(event.target.checked ? [...chosen, image.imageId] : chosen.filter((id) => id !== image.imageId)) }} label={<ImageThumb image={image} />} />
             </li>
           ))}
         </ul>

@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button, IconButton } from '../../../kit/Button.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { PreviewFrame } from '../../../kit/PreviewFrame.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { createOperationId } from '../../../platform/telemetry/operationId.ts'
 import { TelemetryLogger } from '../../../platform/telemetry/telemetryLogger.ts'
@@ -178,10 +179,7 @@ export function PrintLabelsDialog({ isOpen, onClose, products }: PrintLabelsDial
           <fieldset>
             <legend>Include on label</legend>
             {(['store', 'name', 'barcode', 'price'] as const).map((field) => (
-              <label key={field}>
-                <input type="checkbox" checked={settings[includeKey[field]]} onChange={(event) => { update({ [includeKey[field]]: event.target.checked }) }} />
-                {field === 'store' ? 'Store Name' : field === 'name' ? 'Product Name' : field === 'barcode' ? 'Barcode & Code' : 'Price'}
-              </label>
+              <Checkbox key={field} checked={settings[includeKey[field]]} onChange={(event) => { update({ [includeKey[field]]: event.target.checked }) }} label={field === 'store' ? 'Store Name' : field === 'name' ? 'Product Name' : field === 'barcode' ? 'Barcode & Code' : 'Price'} />
             ))}
             <select aria-label="Price to print" value={shown.priceField} onChange={(event) => { update({ priceField: event.target.value }) }}>
               <option value="retail">Retail Price</option>

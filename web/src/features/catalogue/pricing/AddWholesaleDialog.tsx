@@ -7,6 +7,7 @@ import { ReferenceBar, type ProductDefinitionProps } from './ReferenceBar.tsx'
 import { useAddSubmit } from './useAddSubmit.ts'
 import { editWholesaleDraft, NewWholesaleDraft, wholesaleBody, wholesaleProblems, type WholesaleDraft } from './wholesaleDraft.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 
 // A pack of one product sold whole at its pack price.
 export function AddWholesaleDialog({ product, reference, onClose }: ProductDefinitionProps) {
@@ -34,10 +35,7 @@ export function AddWholesaleDialog({ product, reference, onClose }: ProductDefin
         <TextField label="Bulk Price" inputMode="decimal" help="Price for the whole pack; this is the price saved." error={add.shown.bulk} {...amount('bulk')} />
         <TextField label="Single Price" inputMode="decimal" help="Unit equivalent for convenience; the pack total is saved." error={add.shown.single} {...amount('single')} />
       </div>
-      <label className="catalogue-check">
-        <input type="checkbox" checked={draft.online} onChange={(event) => { setDraft({ ...draft, online: event.target.checked }) }} />
-        Sell this wholesale item online
-      </label>
+      <Checkbox checked={draft.online} onChange={(event) => { setDraft({ ...draft, online: event.target.checked }) }} label="Sell this wholesale item online" />
     </FormDialog>
   )
 }

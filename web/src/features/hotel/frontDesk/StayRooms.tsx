@@ -1,4 +1,5 @@
 import { Table, TableHead } from '../../../kit/Table.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { roomStatusName } from '../hotelReaders.ts'
 import { receivedMoneyText } from './exactMoney.ts'
 import { taxModeName, type Availability, type Quote } from './frontDeskReaders.ts'
@@ -20,17 +21,14 @@ export function AvailableRooms({ availability, selected, onToggle, disabled = fa
         {availability.rooms.map((room) => (
           <tr key={room.id}>
             <td>
-              <label>
-                <input
-                  type="checkbox"
-                  checked={selected.includes(room.id)}
-                  disabled={disabled}
-                  onChange={() => {
-                    onToggle(room.id)
-                  }}
-                />{' '}
-                {room.code}
-              </label>
+              <Checkbox
+                label={room.code}
+                checked={selected.includes(room.id)}
+                disabled={disabled}
+                onChange={() => {
+                  onToggle(room.id)
+                }}
+              />
             </td>
             <td>{room.roomType}</td>
             <td>{roomStatusName(room.statusId)}</td>

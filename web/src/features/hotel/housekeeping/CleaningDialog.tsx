@@ -3,6 +3,7 @@ import { Link } from 'react-router-dom'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import type { HousekeepingRoom, Lookups } from '../hotelReaders.ts'
 import { cleaningScore } from './housekeepingRules.ts'
 
@@ -56,17 +57,13 @@ export function CleaningDialog({ room, lookups, canConfigure, busy, error, onCle
           <fieldset className="hotel-lines">
             <legend>Checklist</legend>
             {items.map((item, index) => (
-              <label key={item} className="hotel-check">
-                <input type="checkbox" checked={ticked[index]} onChange={() => { setTicked(ticked.map((value, at) => (at === index ? !value : value))) }} /> <bdi>{item}</bdi>
-              </label>
+              <Checkbox key={item} checked={ticked[index]} onChange={() => { setTicked(ticked.map((value, at) => (at === index ? !value : value))) }} label={<bdi>{item}</bdi>} />
             ))}
           </fieldset>
           <p>
             Cleaning score: {score} out of {max}
           </p>
-          <label className="hotel-check">
-            <input type="checkbox" checked={ready} onChange={() => { setReady(!ready) }} /> I confirm cleaning is complete and the room is ready.
-          </label>
+          <Checkbox checked={ready} onChange={() => { setReady(!ready) }} label="I confirm cleaning is complete and the room is ready." />
         </>
       )}
     </FormDialog>

@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { useSingleFlight } from '../../../kit/singleFlight.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { useReloadApps } from './dataApiQueries.ts'
 import { DataApiService, type DataApiApp } from './dataApiService.ts'
 import { appProblem, ScopeGroups } from './scopes.ts'
@@ -46,12 +47,12 @@ export function AppFormDialog({ editing, onClose, onIssued }: AppFormDialogProps
         <fieldset key={group.title} className="integrations-scopes">
           <legend>{group.title}</legend>
           {group.scopes.map((scope) => (
-            <label key={scope.scope}>
-              <input type="checkbox" checked={permissions.includes(scope.scope)} onChange={() => { toggle(scope.scope) }} />
-              <span>
-                <strong>{scope.label}</strong> <span className="integrations-note">{scope.detail}</span>
-              </span>
-            </label>
+            <Checkbox
+              key={scope.scope}
+              label={<span><strong>{scope.label}</strong> <span className="integrations-note">{scope.detail}</span></span>}
+              checked={permissions.includes(scope.scope)}
+              onChange={() => { toggle(scope.scope) }}
+            />
           ))}
         </fieldset>
       ))}

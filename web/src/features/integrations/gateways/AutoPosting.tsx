@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { showToast } from '../../../kit/toastStore.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { SettingsService } from '../../../platform/settings/settingsService.ts'
 
@@ -35,10 +36,7 @@ export function AutoPosting({ enabled, reload }: { enabled: boolean; reload: () 
   return (
     <section className="gateway-section gateway-autopost" aria-labelledby="gateway-autopost">
       <h4 id="gateway-autopost">Automatic posting</h4>
-      <label className="gateway-switch">
-        <input type="checkbox" role="switch" checked={on} disabled={saving} onChange={(event) => void change(event.target.checked)} />
-        <span>Post confirmed gateway payments as bank deposits</span>
-      </label>
+      <Checkbox className="gateway-switch" role="switch" checked={on} disabled={saving} onChange={(event) => void change(event.target.checked)} label={<span>Post confirmed gateway payments as bank deposits</span>} />
       {!on && <Alert tone="warning">Automatic posting is off: gateway payments do not create bank deposits.</Alert>}
     </section>
   )

@@ -3,6 +3,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Input, Select } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { daysProblem, ExclusionMultipliers, generationRequest, ReceivingStoreScope, settingsReady, startSettings, WholeBusinessScope, type GenerationMode, type GenerationSettings } from './generationForm.ts'
 import { OrderSuggestionService } from './orderSuggestions.ts'
@@ -97,7 +98,7 @@ export function GenerateOrderDialog({ open, supplierId, storeId, onClose, onAdd 
                   </Select>
                 )}
               </Field>
-              <label className="purchase-order-generate__factor"><input type="checkbox" checked={settings.applyFactor} onChange={(event) => { change({ applyFactor: event.target.checked }) }} /> Apply store pack factor</label>
+              <Checkbox className="purchase-order-generate__factor" checked={settings.applyFactor} onChange={(event) => { change({ applyFactor: event.target.checked }) }} label="Apply store pack factor" />
             </>
           )}
         </div>

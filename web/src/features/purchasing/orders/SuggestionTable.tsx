@@ -4,6 +4,7 @@ import { quantityText } from '../../../shared/format/formatters.ts'
 import { PreferenceUnavailableText } from './packPlan.ts'
 import { planOf, type PreviewRow } from './suggestedLines.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 
 interface Props {
   rows: readonly PreviewRow[]
@@ -25,7 +26,7 @@ export function SuggestionTable({ rows, onChange }: Props) {
           const name = suggestion.description || `Product ${String(suggestion.productId)}`
           return (
             <tr key={suggestion.productId}>
-              <td><input type="checkbox" aria-label={`Select ${isolatedText(name)}`} checked={row.selected} onChange={(event) => { set(suggestion.productId, { selected: event.target.checked }) }} /></td>
+              <td><Checkbox aria-label={`Select ${isolatedText(name)}`} checked={row.selected} onChange={(event) => { set(suggestion.productId, { selected: event.target.checked }) }} /></td>
               <td>
                 <strong>{name}</strong>
                 <div className="muted">{suggestion.code}</div>

@@ -4,6 +4,7 @@ import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { supplyTermKeys } from '../queryKeys.ts'
 import { SupplyService, type SupplyTerm } from '../supplyService.ts'
@@ -51,9 +52,7 @@ function TermsEditor({ supplierId, supplier, loaded, onClose, onSaved }: Props &
   }
   return (
     <FormDialog open onClose={onClose} title={<>Supply Terms — <bdi>{supplier}</bdi></>} onSubmit={() => void save()} busy={busy} error={error} submitLabel="Save Terms">
-      <label className="supply-terms__sor">
-        <input type="checkbox" checked={form.isSOR} onChange={(event) => { setForm({ ...form, isSOR: event.target.checked }) }} /> Sale or Return (SOR)
-      </label>
+      <Checkbox className="supply-terms__sor" checked={form.isSOR} onChange={(event) => { setForm({ ...form, isSOR: event.target.checked }) }} label="Sale or Return (SOR)" />
       {form.isSOR ? (
         <TextField label="Required Sold Percentage Before Payment Commences (%)" inputMode="decimal" value={form.soldPercent} onChange={(event) => { setForm({ ...form, soldPercent: event.target.value }) }} />
       ) : (

@@ -1,6 +1,7 @@
 import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
 import { Input } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { dayText, nairaText } from '../../../shared/format/formatters.ts'
 import { availablePaymentKeys } from '../queryKeys.ts'
 import { SupplyService } from '../supplyService.ts'
@@ -31,16 +32,13 @@ export function ExistingPaymentsFields({ supplierId, net, chosen, problems, lock
         const inputId = `apply-${String(payment.paymentId)}`
         return (
           <div key={payment.paymentId} className="purchase-wizard__payment">
-            <label>
-              <input
-                type="checkbox"
-                checked={entry !== undefined}
-                onChange={(event) => {
-                  onChange(event.target.checked ? [...chosen, { paymentId: payment.paymentId, available: payment.availableAmount, amount: '' }] : chosen.filter((held) => held.paymentId !== payment.paymentId))
-                }}
-              />{' '}
-              {dayText(payment.date)} — {nairaText(payment.availableAmount)} available
-            </label>
+            <Checkbox
+              label={<>{dayText(payment.date)} — {nairaText(payment.availableAmount)} available</>}
+              checked={entry !== undefined}
+              onChange={(event) => {
+                onChange(event.target.checked ? [...chosen, { paymentId: payment.paymentId, available: payment.availableAmount, amount: '' }] : chosen.filter((held) => held.paymentId !== payment.paymentId))
+              }}
+            />
             {entry && (
               <>
                 <label htmlFor={inputId} className="kit-visually-hidden">Amount to apply from the payment of {dayText(payment.date)}</label>

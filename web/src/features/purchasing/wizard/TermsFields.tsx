@@ -1,4 +1,5 @@
 import { Field, Input } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import type { BalanceTerms } from './paymentPlan.ts'
 
 interface Props {
@@ -27,9 +28,7 @@ export function TermsFields({ terms, note, remember, locked, onChange, onRemembe
           {({ id }) => <Input id={id} type="number" min={1} max={100} step={1} value={terms.sorPercent} onChange={(event) => { onChange({ ...terms, sorPercent: event.target.value }) }} />}
         </Field>
       )}
-      <label>
-        <input type="checkbox" checked={remember} onChange={(event) => { onRemember(event.target.checked) }} /> Remember this schedule as the supplier's standing terms
-      </label>
+      <Checkbox checked={remember} onChange={(event) => { onRemember(event.target.checked) }} label="Remember this schedule as the supplier's standing terms" />
     </fieldset>
   )
 }

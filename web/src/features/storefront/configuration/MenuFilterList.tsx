@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { ArrowDown, ArrowUp, GripVertical } from 'lucide-react'
 import { IconButton } from '../../../kit/Button.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { moved, type MenuFilter } from './shopOptions.ts'
 
 // The storefront menu's filters in their order: dragged into place (or moved
@@ -24,10 +25,7 @@ export function MenuFilterList({ filters, onChange }: { filters: readonly MenuFi
           }}
         >
           <GripVertical size={16} aria-hidden="true" className="sf-order__grip" />
-          <label className="sf-order__label">
-            <input type="checkbox" checked={filter.enabled} onChange={(event) => { onChange(filters.map((each) => (each.id === filter.id ? { ...each, enabled: event.target.checked } : each))) }} />
-            {filter.label}
-          </label>
+          <Checkbox className="sf-order__label" checked={filter.enabled} onChange={(event) => { onChange(filters.map((each) => (each.id === filter.id ? { ...each, enabled: event.target.checked } : each))) }} label={filter.label} />
           <IconButton size="sm" label={`Move ${filter.label} up`} icon={<ArrowUp size={14} />} disabled={index === 0} onClick={() => { onChange(moved(filters, index, index - 1)) }} />
           <IconButton size="sm" label={`Move ${filter.label} down`} icon={<ArrowDown size={14} />} disabled={index === filters.length - 1} onClick={() => { onChange(moved(filters, index, index + 1)) }} />
         </li>

@@ -1,18 +1,25 @@
 import type { ReactNode } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 
 // The small controls every storefront tab is made of.
 
 export function Toggle({ label, help, checked, onChange, disabled }: { label: string; help?: string; checked: boolean; onChange: (next: boolean) => void; disabled?: boolean }) {
   return (
-    <label className="sf-toggle">
-      <input type="checkbox" role="switch" checked={checked} disabled={disabled} onChange={(event) => { onChange(event.target.checked) }} />
-      <span className="sf-toggle__text">
-        <span>{label}</span>
-        {help !== undefined && <small>{help}</small>}
-      </span>
-    </label>
+    <Checkbox
+      className="sf-toggle"
+      role="switch"
+      label={
+        <span className="sf-toggle__text">
+          <span>{label}</span>
+          {help !== undefined && <small>{help}</small>}
+        </span>
+      }
+      checked={checked}
+      disabled={disabled}
+      onChange={(event) => { onChange(event.target.checked) }}
+    />
   )
 }
 
