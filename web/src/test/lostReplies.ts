@@ -22,7 +22,7 @@ export function itReadsBackLostReplies<Data, Extra>(cases: (LostReplyCase<Data> 
   it.each(cases)('$name that landed is found by reading back and told as recorded', async (write) => {
     const data = start(write, 'applied, then cut')
     await write.act()
-    expect(await screen.findByText(`${write.done}. No answer came back, but the service holds it. It was recorded.`)).toBeTruthy()
+    expect(await screen.findByText(`No answer came back, but the service holds it. It was recorded. ${write.done}.`)).toBeTruthy()
     expect(write.once(data)).toEqual(write.expected)
   })
 

@@ -1,6 +1,6 @@
 import { useState } from 'react'
 import { ConfirmDialog } from '../../kit/ConfirmDialog.tsx'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { ChangedText, recordedNotice, UnconfirmedNotice, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { approvedText } from './assetForm.ts'
 import { useAssetApproval, useAssetRemoval, type AssetTarget } from './assetDecisions.ts'
 import { assetFailureText, type AssetRow } from './assetService.ts'
@@ -25,7 +25,7 @@ interface DecisionProps<Result> extends Props {
 function DecisionDialog<Result>({ asset, title, message, write, success, onDone, onClose }: DecisionProps<Result>) {
   const [error, setError] = useState('')
   const settle = (result: WriteResult<Result>): void => {
-    if (result.kind === 'confirmed') onDone(result.recorded === true ? `${RecordedNoticeText} ${success(result.result)}` : success(result.result))
+    if (result.kind === 'confirmed') onDone(result.recorded === true ? recordedNotice(success(result.result)) : success(result.result))
     else if (result.kind === 'refused') setError(assetFailureText(result.error))
     else setError(result.kind === 'changed' ? ChangedText : '')
   }

@@ -5,4 +5,4 @@ export { figureReadBack, goneReadBack, recordsReadBack, type ReadBack } from './
 export { useWrite, type KeyField, type ServiceKey, type Write, type WriteOptions } from './useWrite.ts'
 export { outcomeOf, UnansweredText, type WriteOutcome } from './writeOutcome.ts'
 export { UnconfirmedNotice } from './UnconfirmedNotice.tsx'
-export { AbsentText, ChangedText, CheckingText, RecordedNoticeText, RecordedText, StartAgainText, UnconfirmedText, unknownText } from './writeTexts.ts'
+export { AbsentText, ChangedText, CheckingText, recordedNotice, RecordedNoticeText, RecordedText, StartAgainText, UnconfirmedText, unknownText } from './writeTexts.ts'

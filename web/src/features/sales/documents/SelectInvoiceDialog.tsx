@@ -8,7 +8,7 @@ import './documents.css'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { ChangedText, recordedNotice, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { formatDateTime } from '../../../shared/printing/receipts/receiptText.ts'
 import { InvoicePreviewDialog, type DocumentContext } from './InvoicePreviewDialog.tsx'
 import { DocumentTypes, documentTypeLabel, matchesSearch, type DocumentItem, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -68,7 +68,7 @@ export function SelectInvoiceDialog({ storeId, initialFilter = 'all', onClose, o
       setSelected((current) => new Set([...current].filter((id) => id !== entry.id)))
       setDeleting(null)
       const done = `${isolatedText(entry.invoiceNo)} deleted successfully.`
-      showToast(result.recorded === true ? `${RecordedNoticeText} ${done}` : done, 'success')
+      showToast(result.recorded === true ? recordedNotice(done) : done, 'success')
     } else if (result.kind === 'refused') {
       setDeleting(null)
       showToast(describeError(result.error, 'Failed to delete.'), 'error')
