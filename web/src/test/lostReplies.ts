@@ -74,10 +74,12 @@ export function itShowsHeldWritesReopened<Data, Extra>(cases: (LostReplyCase<Dat
     const data = await reopened(write, sent)
     expect(fieldsOf(write.shown)).toEqual(Object.entries(write.shown).map(([label, value]) => [label, value, true]))
     fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
-    expect(await screen.findByText(write.done)).toBeTruthy()
+    // An earlier case's toast of the same words may still show: the record tells it done.
+    await waitFor(() => { expect(write.once(data)).toEqual(write.expected) })
+    await waitFor(() => { expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull() })
+    expect((await screen.findAllByText(write.done)).length).toBeGreaterThan(0)
     expect(sent).toHaveLength(2)
     expect(sent[1]).toEqual(sent[0])
-    expect(write.once(data)).toEqual(write.expected)
   })
 
   it.each(cases)('$name held unanswered and opened again starts again from a fresh form', async (write) => {
