@@ -1,6 +1,6 @@
-import { fireEvent, screen } from '@testing-library/react'
-import { expect, it } from 'vitest'
-import type { OnceCut } from './fakeRoute.ts'
+import { fireEvent, screen, waitFor } from '@testing-library/react'
+import { afterEach, expect, it } from 'vitest'
+import { cutOnce, type FakeRequest, type FakeRoute, type OnceCut } from './fakeRoute.ts'
 
 // A write the service knows by no key, whose reply is lost: the page reads
 // back before anything goes again. Landed, it says so and sends nothing more;
@@ -22,7 +22,7 @@ export function itReadsBackLostReplies<Data, Extra>(cases: (LostReplyCase<Data> 
   it.each(cases)('$name that landed is found by reading back and told as recorded', async (write) => {
     const data = start(write, 'applied, then cut')
     await write.act()
-    expect(await screen.findByText(`${write.done}. No answer came back, but the service holds it. It was recorded.`)).toBeTruthy()
+    expect(await screen.findByText(`No answer came back, but the service holds it. It was recorded. ${write.done}.`)).toBeTruthy()
     expect(write.once(data)).toEqual(write.expected)
   })
 
@@ -34,4 +34,64 @@ export function itReadsBackLostReplies<Data, Extra>(cases: (LostReplyCase<Data> 
     expect(await screen.findByText(write.done)).toBeTruthy()
     expect(write.once(data)).toEqual(write.expected)
   })
+}
+
+// A dialog whose write never reached the service, closed and opened again.
+export interface ReopenedWrite {
+  // Opens the dialog again, as the user did at first.
+  reopen: () => Promise<void>
+  // Its fields by label: as the held body shows them, and after "Start again".
+  shown: Record<string, string>
+  fresh: Record<string, string>
+}
+
+const fieldsOf = (fields: Record<string, string>) =>
+  Object.keys(fields).map((label) => {
+    const field = screen.getByLabelText<HTMLInputElement>(label)
+    return [label, field.value, field.matches(':disabled')]
+  })
+
+export function itShowsHeldWritesReopened<Data, Extra>(cases: (LostReplyCase<Data> & ReopenedWrite & Extra)[], start: (write: LostReplyCase<Data> & Extra, lose: <State>(routes: readonly FakeRoute<State>[]) => FakeRoute<State>[]) => Data): void {
+  // The named route loses its first request before the service, and keeps every body sent to it.
+  const losing = (route: string, sent: unknown[]) => <State,>(routes: readonly FakeRoute<State>[]): FakeRoute<State>[] =>
+    cutOnce(routes, route, 'cut before the service').map((entry) => (`${entry.method} ${entry.path}` === route ? { ...entry, answer: (state: State, request: FakeRequest) => { sent.push(request.body); return entry.answer(state, request) } } : entry))
+  const reopened = async (write: LostReplyCase<Data> & ReopenedWrite & Extra, sent: unknown[]): Promise<Data> => {
+    const data = start(write, losing(write.route, sent))
+    await write.act()
+    await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+    fireEvent.click(screen.getAllByRole('button', { name: 'Cancel' }).at(-1) as HTMLElement)
+    await waitFor(() => { expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull() })
+    await write.reopen()
+    await screen.findByRole('button', { name: 'Retry' })
+    return data
+  }
+
+  // An attempt a failed case left held would be restored by the next one.
+  afterEach(() => { sessionStorage.clear() })
+
+  it.each(cases)('$name held unanswered shows, opened again, the fields it sent, locked, and Retry sends exactly it once', async (write) => {
+    const sent: unknown[] = []
+    const data = await reopened(write, sent)
+    expect(fieldsOf(write.shown)).toEqual(Object.entries(write.shown).map(([label, value]) => [label, value, true]))
+    fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
+    // An earlier case's toast of the same words may still show: the record tells it done.
+    await waitFor(() => { expect(write.once(data)).toEqual(write.expected) })
+    await waitFor(() => { expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull() })
+    expect((await screen.findAllByText(write.done)).length).toBeGreaterThan(0)
+    expect(sent).toHaveLength(2)
+    expect(sent[1]).toEqual(sent[0])
+  })
+
+  it.each(cases)('$name held unanswered and opened again starts again from a fresh form', async (write) => {
+    await reopened(write, [])
+    fireEvent.click(screen.getByRole('button', { name: 'Start again' }))
+    await waitFor(() => { expect(fieldsOf(write.fresh)).toEqual(Object.entries(write.fresh).map(([label, value]) => [label, value, false])) })
+  })
+}
+
+// A case of a table, found by its name, with more of it.
+export function named<Case extends { name: string }, More>(cases: readonly Case[], name: string, more: More): Case & More {
+  const found = cases.find((entry) => entry.name === name)
+  if (found === undefined) throw new Error(`No case is named ${name}`)
+  return { ...found, ...more }
 }

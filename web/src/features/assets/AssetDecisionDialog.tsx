@@ -1,4 +1,4 @@
-import { RecordedNoticeText, WriteConfirmDialog, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { recordedNotice, WriteConfirmDialog, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { approvedText } from './assetForm.ts'
 import { useAssetApproval, useAssetRemoval, type AssetTarget } from './assetDecisions.ts'
 import { assetFailureText, type AssetRow } from './assetService.ts'
@@ -20,7 +20,7 @@ interface DecisionProps<Result> extends Props {
 
 function DecisionDialog<Result>({ asset, title, message, write, success, onDone, onClose }: DecisionProps<Result>) {
   const settle = (result: WriteResult<Result>): string => {
-    if (result.kind === 'confirmed') onDone(result.recorded === true ? `${RecordedNoticeText} ${success(result.result)}` : success(result.result))
+    if (result.kind === 'confirmed') onDone(result.recorded === true ? recordedNotice(success(result.result)) : success(result.result))
     return result.kind === 'refused' ? assetFailureText(result.error) : ''
   }
   return <WriteConfirmDialog write={write} body={{ assetId: asset.id }} settle={settle} onClose={onClose} title={title} message={message} confirmLabel="Confirm" variant="primary" />

@@ -4,7 +4,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom'
 import { cutOnce } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
-import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostReplies.ts'
+import { itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase, type ReopenedWrite } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { AttendanceScreen } from './AttendanceScreen.tsx'
 import { attendanceData, attendanceRoutes, type AttendanceData } from './fakeRoutes.ts'
@@ -177,4 +177,40 @@ describe('the attendance page', { timeout: 20_000 }, () => {
   ]
 
   itReadsBackLostReplies(Writes, ({ path, roles, route, data = attendanceData }, cut) => show(path, roles, data(), cutOnce(attendanceRoutes, route, cut)))
+
+  const opens = (button: string | RegExp) => async () => { fireEvent.click(await screen.findByRole('button', { name: button })) }
+  // Their dialogs, and a free-day grant's, closed while held and opened again.
+  const Reopened: ((typeof Writes)[number] & ReopenedWrite)[] = [
+    named(Writes, 'a new attendance group', {
+      reopen: opens('Add attendance group'),
+      shown: { Group: 'Night crew', 'Minutes of grace': '5' },
+      fresh: { Group: '', 'Minutes of grace': '5' },
+    }),
+    named(Writes, 'an edited attendance group', {
+      reopen: opens(/^Edit .*Warehouse/),
+      shown: { Group: 'Warehouse', 'Minutes of grace': '15' },
+      fresh: { Group: 'Warehouse', 'Minutes of grace': '10' },
+    }),
+    {
+      name: 'a free-day grant',
+      path: '/operations/attendance/free-days',
+      roles: [118],
+      route: 'POST /human-resources/free-days',
+      act: async () => {
+        fireEvent.click(await screen.findByRole('button', { name: 'Grant free days' }))
+        await screen.findByRole('option', { name: 'Ann Okafor' })
+        fireEvent.change(screen.getByLabelText('Staff'), { target: { value: '1' } })
+        fireEvent.change(screen.getByLabelText('Description'), { target: { value: 'Year-end' } })
+        fireEvent.change(screen.getByLabelText('Number of days'), { target: { value: '2' } })
+        fireEvent.click(screen.getAllByRole('button', { name: 'Grant free days' }).at(-1) as HTMLElement)
+      },
+      reopen: opens('Grant free days'),
+      shown: { Staff: '1', Description: 'Year-end', 'Number of days': '2' },
+      fresh: { Staff: '', Description: '', 'Number of days': '1' },
+      done: 'Free days granted to 1 staff member',
+      once: (data) => data.grants.map((grant) => `${grant.description}: ${String(grant.credit)}`),
+      expected: ['Year-end: 2'],
+    },
+  ]
+  itShowsHeldWritesReopened(Reopened, ({ path, roles, data = attendanceData }, lose) => show(path, roles, data(), lose(attendanceRoutes)))
 })

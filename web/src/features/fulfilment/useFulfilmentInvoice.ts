@@ -2,7 +2,7 @@ import { useRef, useState } from 'react'
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { ChangedText, RecordedNoticeText, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { ChangedText, recordedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
 import { FulfilmentService, TakeStep } from './fulfilmentService.ts'
@@ -60,7 +60,7 @@ export function useFulfilmentInvoice(invoiceId: string) {
   const settle = (step: FulfilmentStep) => async (result: WriteResult<FulfilmentInvoice>): Promise<void> => {
     if (result.kind === 'confirmed') {
       queryClient.setQueryData(key, result.result)
-      setNotice({ tone: 'success', text: result.recorded === true ? `${RecordedNoticeText} ${stepText(step)}` : stepText(step) })
+      setNotice({ tone: 'success', text: result.recorded === true ? recordedNotice(stepText(step)) : stepText(step) })
       afterStep.current?.()
     } else if (result.kind === 'refused') {
       if (isConflict(result.error)) await conflicted()

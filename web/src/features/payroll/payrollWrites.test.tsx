@@ -3,9 +3,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
 import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
-import { cutOnce, type OnceCut } from '../../test/fakeRoute.ts'
+import { cutOnce, type FakeRoute } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
-import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostReplies.ts'
+import { itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { PayrollStaffTab } from './enrolment/PayrollStaffTab.tsx'
 import { payrollData, payrollRoutes, type PayrollData } from './fakeRoutes.ts'
@@ -19,8 +19,8 @@ serveFakeService()
 
 const settings = { formatCurrency: (amount: number) => amount.toFixed(2), formatDate: (value: string) => value } as unknown as SettingsContextValue
 
-function show(view: React.ReactNode, route: string, cut: OnceCut, data: PayrollData) {
-  service.use(fakeRoutes(cutOnce(payrollRoutes, route, cut), data))
+function show(view: React.ReactNode, routes: FakeRoute<PayrollData>[], data: PayrollData) {
+  service.use(fakeRoutes(routes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <SettingsContext.Provider value={settings}>
@@ -222,7 +222,64 @@ const Writes: (LostReplyCase<PayrollData> & { data: () => PayrollData; view: Rea
 describe('a payroll write whose reply is lost', { timeout: 20_000 }, () => {
   itReadsBackLostReplies(Writes, ({ route, data: make, view }, cut) => {
     const data = make()
-    show(view, route, cut, data)
+    show(view, cutOnce(payrollRoutes, route, cut), data)
+    return data
+  })
+})
+
+// The dialogs of those writes, and a loan request's, closed while held and opened again.
+const Reopened = [
+  named(Writes, 'an edited enrolment', {
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: 'Ann Okafor' })) },
+    shown: { 'Account number': '0011229999', 'Payroll bank': '1' },
+    fresh: { 'Account number': '0011223344', 'Payroll bank': '1' },
+  }),
+  named(Writes, 'a new adjustment', {
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: 'Add adjustment' })) },
+    shown: { 'Staff member': '11', Amount: '5000', Reason: 'December bonus' },
+    fresh: { 'Staff member': '', Amount: '', Reason: '' },
+  }),
+  named(Writes, 'an edited exemption', {
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: /^Edit exemption for .*Ann Okafor/ })) },
+    shown: { Reason: 'Bridge closed', 'Effective date': '2026-12-15' },
+    fresh: { Reason: 'Traffic on the bridge', 'Effective date': '2026-12-15' },
+  }),
+  named(Writes, 'a new payroll bank', {
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: 'Add bank' })) },
+    shown: { Code: 'LGB', Name: 'Lagoon Bank' },
+    fresh: { Code: '', Name: '' },
+  }),
+  named(Writes, 'an edited pension manager', {
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: /^Edit .*Keel Pensions/ })) },
+    shown: { Code: 'PM2', Name: 'Keel Pension Fund' },
+    fresh: { Code: 'PM2', Name: 'Keel Pensions' },
+  }),
+  {
+    name: 'a staff loan request',
+    route: 'POST /human-resources/payroll/loans',
+    data: payrollData,
+    view: <LoansScreen hasRole={() => true} />,
+    act: async () => {
+      fireEvent.click(await screen.findByRole('button', { name: 'New loan' }))
+      await screen.findByRole('option', { name: 'Ann Okafor' })
+      fireEvent.change(screen.getByLabelText('Staff member'), { target: { value: '11' } })
+      fireEvent.change(screen.getByLabelText('Loan amount'), { target: { value: '50000' } })
+      fireEvent.change(screen.getByLabelText('Payroll installment'), { target: { value: '5000' } })
+      fireEvent.click(screen.getByRole('button', { name: 'Create request' }))
+    },
+    reopen: async () => { fireEvent.click(await screen.findByRole('button', { name: 'New loan' })) },
+    shown: { 'Staff member': '11', 'Loan amount': '50000', 'Payroll installment': '5000' },
+    fresh: { 'Staff member': '', 'Loan amount': '', 'Payroll installment': '' },
+    done: 'Staff loan request created',
+    once: (data: PayrollData) => data.loans.map(({ staffId, amount, installment }) => ({ staffId, amount, installment })),
+    expected: [{ staffId: 11, amount: 50000, installment: 5000 }],
+  },
+]
+
+describe('a payroll dialog whose write got no answer, opened again', { timeout: 20_000 }, () => {
+  itShowsHeldWritesReopened(Reopened, ({ data: make, view }, lose) => {
+    const data = make()
+    show(view, lose(payrollRoutes), data)
     return data
   })
 })
@@ -241,7 +298,7 @@ describe('a staff loan’s disbursal whose reply is lost', { timeout: 20_000 }, 
 
   it('that landed reads Disbursed, says nothing more is sent, and only closes', async () => {
     const data = approvedLoan()
-    show(<LoansScreen hasRole={() => true} />, Disburse, 'applied, then cut', data)
+    show(<LoansScreen hasRole={() => true} />, cutOnce(payrollRoutes, Disburse, 'applied, then cut'), data)
     await disburse()
     expect(await screen.findByText('This loan now reads Disbursed. Its disbursal was recorded; nothing more is sent.')).toBeTruthy()
     expect(screen.queryByRole('button', { name: 'Retry' })).toBeNull()
@@ -256,7 +313,7 @@ describe('a staff loan’s disbursal whose reply is lost', { timeout: 20_000 }, 
     { step: 'close, reopen and Retry', reopen: true },
   ])('that never arrived is sent once more by $step, and disbursed once', async ({ reopen }) => {
     const data = approvedLoan()
-    show(<LoansScreen hasRole={() => true} />, Disburse, 'cut before the service', data)
+    show(<LoansScreen hasRole={() => true} />, cutOnce(payrollRoutes, Disburse, 'cut before the service'), data)
     await disburse()
     await screen.findByText('This loan now reads Approved.')
     if (reopen) {

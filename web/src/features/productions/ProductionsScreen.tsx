@@ -3,7 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { recordedNotice, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookups.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
@@ -46,7 +46,7 @@ export function ProductionsScreen() {
   }
   const done = (text: string) => (reloaded: boolean, recorded = false) => {
     setOpen(null)
-    const told = recorded ? `${RecordedNoticeText} ${text}` : text
+    const told = recorded ? recordedNotice(text) : text
     setNotice(reloaded ? { tone: 'success', text: told } : { tone: 'warning', text: `${told} ${RefreshWarning}` })
   }
   const cancelled = (result: WriteResult<unknown>) => {

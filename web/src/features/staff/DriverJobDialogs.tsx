@@ -1,7 +1,8 @@
 import { useState } from 'react'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../shared/humanResources/HeldFields.tsx'
+import { textsOf, useHeldForm } from '../../shared/humanResources/useHeldForm.ts'
 import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { NotesField, StaffChoice } from './ConductFields.tsx'
 import { completionErrors, driverJobBody, driverJobErrors, localDateTime, newDriverJobForm, type DriverJobForm } from './conductModel.ts'
@@ -31,10 +32,10 @@ export function NewDriverJobDialog({ onClose }: { onClose: () => void }) {
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [form, setForm] = useState<DriverJobForm>(() => newDriverJobForm(new Date()))
+  const { form, set: change } = useHeldForm<DriverJobForm, NewDriverJob>(job.write, () => newDriverJobForm(new Date()), textsOf)
   const [checked, setChecked] = useState(false)
   const errors = checked ? driverJobErrors(form) : {}
-  const set = (field: keyof DriverJobForm) => (value: string): void => { setForm((current) => ({ ...current, [field]: value })) }
+  const set = (field: keyof DriverJobForm) => (value: string): void => { change({ [field]: value }) }
   const save = async (): Promise<void> => {
     setChecked(true)
     if (Object.keys(driverJobErrors(form)).length > 0) return
@@ -42,17 +43,18 @@ export function NewDriverJobDialog({ onClose }: { onClose: () => void }) {
   }
   return (
     <FormDialog open onClose={() => { job.close(onClose) }} title="New Driver Job" width="lg" onSubmit={() => void save()} busy={job.write.busy} submitDisabled={job.write.locked} error={job.error}>
-      <UnconfirmedNotice write={job.write} onRetry={job.retry} />
-      <StaffChoice label="Driver *" value={form.driverId} onChange={set('driverId')} error={errors.driverId} />
-      <NotesField label="Description *" value={form.description} onChange={set('description')} error={errors.description} />
-      <div className="staff-form-pair">
-        <TextField label="Pick-up *" value={form.pickUp} error={errors.pickUp} onChange={(event) => { set('pickUp')(event.target.value) }} />
-        <TextField label="Destination *" value={form.destination} error={errors.destination} onChange={(event) => { set('destination')(event.target.value) }} />
-        <TextField label="Start *" type="datetime-local" value={form.startDate} error={errors.startDate} onChange={(event) => { set('startDate')(event.target.value) }} />
-        {NumberFields.map(({ field, label, step }) => (
-          <TextField key={field} label={label} type="number" min={0} step={step} value={form[field]} error={errors[field]} onChange={(event) => { set(field)(event.target.value) }} />
-        ))}
-      </div>
+      <HeldFields write={job.write} onRetry={job.retry}>
+        <StaffChoice label="Driver *" value={form.driverId} onChange={set('driverId')} error={errors.driverId} />
+        <NotesField label="Description *" value={form.description} onChange={set('description')} error={errors.description} />
+        <div className="staff-form-pair">
+          <TextField label="Pick-up *" value={form.pickUp} error={errors.pickUp} onChange={(event) => { set('pickUp')(event.target.value) }} />
+          <TextField label="Destination *" value={form.destination} error={errors.destination} onChange={(event) => { set('destination')(event.target.value) }} />
+          <TextField label="Start *" type="datetime-local" value={form.startDate} error={errors.startDate} onChange={(event) => { set('startDate')(event.target.value) }} />
+          {NumberFields.map(({ field, label, step }) => (
+            <TextField key={field} label={label} type="number" min={0} step={step} value={form[field]} error={errors[field]} onChange={(event) => { set(field)(event.target.value) }} />
+          ))}
+        </div>
+      </HeldFields>
     </FormDialog>
   )
 }
@@ -70,8 +72,8 @@ export function CompleteDriverJobDialog({ job, onClose }: { job: DriverJob; onCl
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [endDate, setEndDate] = useState(() => localDateTime(new Date()))
-  const [odometerAfter, setOdometerAfter] = useState('')
+  const { form, set } = useHeldForm(completion.write, () => ({ endDate: localDateTime(new Date()), odometerAfter: '' }), textsOf)
+  const { endDate, odometerAfter } = form
   const [checked, setChecked] = useState(false)
   const errors = checked ? completionErrors(job, endDate, odometerAfter) : {}
   const save = async (): Promise<void> => {
@@ -81,10 +83,11 @@ export function CompleteDriverJobDialog({ job, onClose }: { job: DriverJob; onCl
   }
   return (
     <FormDialog open onClose={() => { completion.close(onClose) }} title={<>Complete job: <bdi>{job.description}</bdi></>} submitLabel="Complete" onSubmit={() => void save()} busy={completion.write.busy} submitDisabled={completion.write.locked} error={completion.error}>
-      <UnconfirmedNotice write={completion.write} onRetry={completion.retry} />
       <p className="staff-dialog-note">Odometer at start: {job.odometerBefore}</p>
-      <TextField label="Finished at *" type="datetime-local" value={endDate} error={errors.endDate} onChange={(event) => { setEndDate(event.target.value) }} />
-      <TextField label="Odometer at end *" type="number" min={job.odometerBefore} step="any" value={odometerAfter} error={errors.odometerAfter} onChange={(event) => { setOdometerAfter(event.target.value) }} />
+      <HeldFields write={completion.write} onRetry={completion.retry}>
+        <TextField label="Finished at *" type="datetime-local" value={endDate} error={errors.endDate} onChange={(event) => { set({ endDate: event.target.value }) }} />
+        <TextField label="Odometer at end *" type="number" min={job.odometerBefore} step="any" value={odometerAfter} error={errors.odometerAfter} onChange={(event) => { set({ odometerAfter: event.target.value }) }} />
+      </HeldFields>
     </FormDialog>
   )
 }

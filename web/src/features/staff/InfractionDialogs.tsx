@@ -1,7 +1,8 @@
 import { useState } from 'react'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../shared/humanResources/HeldFields.tsx'
+import { textsOf, useHeldForm } from '../../shared/humanResources/useHeldForm.ts'
 import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { ChoiceField, NotesField, StaffChoice } from './ConductFields.tsx'
 import { InfractionTypes, infractionValue, localDate } from './conductModel.ts'
@@ -22,11 +23,8 @@ export function NewInfractionDialog({ onClose }: { onClose: () => void }) {
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [staffId, setStaffId] = useState('')
-  const [typeId, setTypeId] = useState('0')
-  const [value, setValue] = useState('0')
-  const [description, setDescription] = useState('')
-  const [date, setDate] = useState(() => localDate(new Date()))
+  const { form, set } = useHeldForm(recorded.write, () => ({ staffId: '', typeId: '0', value: '0', description: '', date: localDate(new Date()) }), textsOf)
+  const { staffId, typeId, value, description, date } = form
   const [checked, setChecked] = useState(false)
   const missing = (text: string): string | undefined => (checked && text.trim() === '' ? 'Required' : undefined)
   const save = async (): Promise<void> => {
@@ -36,12 +34,13 @@ export function NewInfractionDialog({ onClose }: { onClose: () => void }) {
   }
   return (
     <FormDialog open onClose={() => { recorded.close(onClose) }} title="New Infraction" onSubmit={() => void save()} busy={recorded.write.busy} submitDisabled={recorded.write.locked} error={recorded.error}>
-      <UnconfirmedNotice write={recorded.write} onRetry={recorded.retry} />
-      <StaffChoice label="Staff *" value={staffId} onChange={setStaffId} error={missing(staffId)} />
-      <ChoiceField label="Type" value={typeId} options={InfractionTypes} placeholder="Choose…" onChange={(next) => { setTypeId(next === '' ? '0' : next) }} />
-      <TextField label="Value" type="number" min={0} step="0.01" value={value} onChange={(event) => { setValue(event.target.value) }} />
-      <TextField label="Date *" type="date" value={date} error={missing(date)} onChange={(event) => { setDate(event.target.value) }} />
-      <NotesField label="Description *" value={description} onChange={setDescription} error={missing(description)} />
+      <HeldFields write={recorded.write} onRetry={recorded.retry}>
+        <StaffChoice label="Staff *" value={staffId} onChange={(next) => { set({ staffId: next }) }} error={missing(staffId)} />
+        <ChoiceField label="Type" value={typeId} options={InfractionTypes} placeholder="Choose…" onChange={(next) => { set({ typeId: next === '' ? '0' : next }) }} />
+        <TextField label="Value" type="number" min={0} step="0.01" value={value} onChange={(event) => { set({ value: event.target.value }) }} />
+        <TextField label="Date *" type="date" value={date} error={missing(date)} onChange={(event) => { set({ date: event.target.value }) }} />
+        <NotesField label="Description *" value={description} onChange={(next) => { set({ description: next }) }} error={missing(description)} />
+      </HeldFields>
     </FormDialog>
   )
 }
@@ -59,7 +58,7 @@ export function ResolveInfractionDialog({ infraction, onClose }: { infraction: I
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [remarks, setRemarks] = useState('')
+  const { form: { remarks }, set } = useHeldForm(resolution.write, { remarks: '' }, textsOf)
   const [checked, setChecked] = useState(false)
   const save = async (): Promise<void> => {
     setChecked(true)
@@ -68,9 +67,10 @@ export function ResolveInfractionDialog({ infraction, onClose }: { infraction: I
   }
   return (
     <FormDialog open onClose={() => { resolution.close(onClose) }} title={<>Resolve infraction of <bdi>{infraction.staff}</bdi></>} submitLabel="Resolve" onSubmit={() => void save()} busy={resolution.write.busy} submitDisabled={resolution.write.locked} error={resolution.error}>
-      <UnconfirmedNotice write={resolution.write} onRetry={resolution.retry} />
       <p className="staff-dialog-note"><bdi>{infraction.description}</bdi></p>
-      <NotesField label="Resolution remarks *" value={remarks} onChange={setRemarks} error={checked && remarks.trim() === '' ? 'Required' : undefined} />
+      <HeldFields write={resolution.write} onRetry={resolution.retry}>
+        <NotesField label="Resolution remarks *" value={remarks} onChange={(next) => { set({ remarks: next }) }} error={checked && remarks.trim() === '' ? 'Required' : undefined} />
+      </HeldFields>
     </FormDialog>
   )
 }

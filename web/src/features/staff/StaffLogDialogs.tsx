@@ -5,7 +5,8 @@ import { Modal } from '../../kit/Modal.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../shared/humanResources/HeldFields.tsx'
+import { textsOf, useHeldForm } from '../../shared/humanResources/useHeldForm.ts'
 import type { RecordSave } from '../../shared/humanResources/heldReadBack.ts'
 import { useRecordWrite } from '../../shared/humanResources/useRecordWrite.ts'
 import { ChoiceField, NotesField, StaffChoice } from './ConductFields.tsx'
@@ -29,10 +30,8 @@ export function NewLogDialog({ onClose }: { onClose: () => void }) {
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [staffId, setStaffId] = useState('')
-  const [categoryId, setCategoryId] = useState('')
-  const [description, setDescription] = useState('')
-  const [date, setDate] = useState(() => localDate(new Date()))
+  const { form, set } = useHeldForm(log.write, () => ({ staffId: '', categoryId: '', description: '', date: localDate(new Date()) }), textsOf)
+  const { staffId, categoryId, description, date } = form
   const [checked, setChecked] = useState(false)
   const missing = (value: string): string | undefined => (checked && value.trim() === '' ? 'Required' : undefined)
   const save = async (): Promise<void> => {
@@ -43,11 +42,12 @@ export function NewLogDialog({ onClose }: { onClose: () => void }) {
   const options = (categories.data ?? []).map((category) => ({ id: category.id, name: category.description }))
   return (
     <FormDialog open onClose={() => { log.close(onClose) }} title="Add Staff Log" onSubmit={() => void save()} busy={log.write.busy} submitDisabled={log.write.locked} error={log.error}>
-      <UnconfirmedNotice write={log.write} onRetry={log.retry} />
-      <StaffChoice label="Staff *" value={staffId} onChange={setStaffId} error={missing(staffId)} />
-      <ChoiceField label="Category *" value={categoryId} options={options} onChange={setCategoryId} error={missing(categoryId)} />
-      <TextField label="Date *" type="date" value={date} error={missing(date)} onChange={(event) => { setDate(event.target.value) }} />
-      <NotesField label="Description *" value={description} onChange={setDescription} error={missing(description)} />
+      <HeldFields write={log.write} onRetry={log.retry}>
+        <StaffChoice label="Staff *" value={staffId} onChange={(next) => { set({ staffId: next }) }} error={missing(staffId)} />
+        <ChoiceField label="Category *" value={categoryId} options={options} onChange={(next) => { set({ categoryId: next }) }} error={missing(categoryId)} />
+        <TextField label="Date *" type="date" value={date} error={missing(date)} onChange={(event) => { set({ date: event.target.value }) }} />
+        <NotesField label="Description *" value={description} onChange={(next) => { set({ description: next }) }} error={missing(description)} />
+      </HeldFields>
     </FormDialog>
   )
 }
@@ -67,7 +67,7 @@ export function CategoryDialog({ category, onClose }: { category: LogCategory | 
     failure: 'An error occurred',
     onDone: onClose,
   })
-  const [description, setDescription] = useState(category?.description ?? '')
+  const { form: { description }, set } = useHeldForm(saved.write, () => ({ description: category?.description ?? '' }), (held) => held.fields)
   const [checked, setChecked] = useState(false)
   const save = async (): Promise<void> => {
     setChecked(true)
@@ -76,8 +76,9 @@ export function CategoryDialog({ category, onClose }: { category: LogCategory | 
   }
   return (
     <FormDialog open onClose={() => { saved.close(onClose) }} title={category ? 'Edit Log Category' : 'New Log Category'} width="sm" onSubmit={() => void save()} busy={saved.write.busy} submitDisabled={saved.write.locked} error={saved.error}>
-      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
-      <TextField label="Name *" value={description} error={checked && description.trim() === '' ? 'Required' : undefined} onChange={(event) => { setDescription(event.target.value) }} />
+      <HeldFields write={saved.write} onRetry={saved.retry}>
+        <TextField label="Name *" value={description} error={checked && description.trim() === '' ? 'Required' : undefined} onChange={(event) => { set({ description: event.target.value }) }} />
+      </HeldFields>
     </FormDialog>
   )
 }

@@ -3,9 +3,9 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import type { ReactNode } from 'react'
 import { describe } from 'vitest'
 import { AuthContext, type AuthContextValue } from '../../platform/auth/useAuth.ts'
-import { cutOnce, type OnceCut } from '../../test/fakeRoute.ts'
+import { cutOnce, type FakeRoute } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
-import { itReadsBackLostReplies, type LostReplyCase } from '../../test/lostReplies.ts'
+import { itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { DriverJobsScreen } from './DriverJobsScreen.tsx'
 import { staffData, staffRoutes, type StaffData } from './fakeRoutes.ts'
@@ -16,8 +16,8 @@ serveFakeService()
 
 const everyRole = { hasRole: () => true, user: { username: 'people' } } as unknown as AuthContextValue
 
-function show(view: ReactNode, route: string, cut: OnceCut, data: StaffData) {
-  service.use(fakeRoutes(cutOnce(staffRoutes, route, cut), data))
+function show(view: ReactNode, routes: FakeRoute<StaffData>[], data: StaffData) {
+  service.use(fakeRoutes(routes, data))
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <AuthContext.Provider value={everyRole}>{view}</AuthContext.Provider>
@@ -148,7 +148,52 @@ const Writes: (LostReplyCase<StaffData> & { view: ReactNode })[] = [
 describe('a conduct write whose reply is lost', { timeout: 20_000 }, () => {
   itReadsBackLostReplies(Writes, ({ route, view }, cut) => {
     const data = staffData()
-    show(view, route, cut, data)
+    show(view, cutOnce(staffRoutes, route, cut), data)
+    return data
+  })
+})
+
+const opens = (button: string | RegExp) => async () => { fireEvent.click(await screen.findByRole('button', { name: button })) }
+
+// The dialogs of those writes, closed while held and opened again.
+const Reopened = [
+  named(Writes, 'a staff log', {
+    reopen: opens('Add Log'),
+    shown: { 'Staff *': '23', 'Category *': '2', 'Description *': 'Late twice this week' },
+    fresh: { 'Staff *': '', 'Category *': '', 'Description *': '' },
+  }),
+  named(Writes, 'a log category', {
+    // Closing it goes back to the list of categories.
+    reopen: opens('New Category'),
+    shown: { 'Name *': 'Safety' },
+    fresh: { 'Name *': '' },
+  }),
+  named(Writes, 'an infraction', {
+    reopen: opens('New Infraction'),
+    shown: { 'Staff *': '21', 'Description *': 'Left the till open' },
+    fresh: { 'Staff *': '', 'Description *': '' },
+  }),
+  named(Writes, 'a resolution of an infraction', {
+    reopen: opens(/^Resolve: .*Tunde Bakare/),
+    shown: { 'Resolution remarks *': 'Repaid the shortfall' },
+    fresh: { 'Resolution remarks *': '' },
+  }),
+  named(Writes, 'a driver job', {
+    reopen: opens('New Driver Job'),
+    shown: { 'Driver *': '25', 'Description *': 'Deliver to Ikeja', 'Pick-up *': 'Main warehouse', 'Destination *': 'Ikeja' },
+    fresh: { 'Driver *': '', 'Description *': '', 'Pick-up *': '', 'Destination *': '' },
+  }),
+  named(Writes, 'a driver job’s completion', {
+    reopen: opens(/^Complete: /),
+    shown: { 'Odometer at end *': '12080' },
+    fresh: { 'Odometer at end *': '' },
+  }),
+]
+
+describe('a conduct dialog whose write got no answer, opened again', { timeout: 20_000 }, () => {
+  itShowsHeldWritesReopened(Reopened, ({ view }, lose) => {
+    const data = staffData()
+    show(view, lose(staffRoutes), data)
     return data
   })
 })

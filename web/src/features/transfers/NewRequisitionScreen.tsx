@@ -7,7 +7,7 @@ import { PageHeader } from '../../kit/PageHeader.tsx'
 import { Table } from '../../kit/Table.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { recordedNotice, UnconfirmedNotice, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { operationRows } from '../../shared/inventoryOperations/operationReplies.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { storeName } from '../../shared/stores/storeList.ts'
@@ -74,7 +74,7 @@ export function NewRequisitionScreen({ backTo }: { backTo: string }) {
   const settle = (result: WriteResult<unknown>) => {
     if (result.kind === 'refused') setProblem(describeError(result.error, 'Unable to submit the requisition.'))
     if (result.kind !== 'confirmed') return
-    showToast(result.recorded === true ? `${RecordedNoticeText} ${SubmittedText}` : SubmittedText, 'success')
+    showToast(result.recorded === true ? recordedNotice(SubmittedText) : SubmittedText, 'success')
     navigate(backTo)
   }
   const submit = () => {

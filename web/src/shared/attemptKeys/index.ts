@@ -6,4 +6,4 @@ export { useWrite, type KeyField, type ServiceKey, type Write, type WriteOptions
 export { outcomeOf, UnansweredText, type WriteOutcome } from './writeOutcome.ts'
 export { UnconfirmedNotice } from './UnconfirmedNotice.tsx'
 export { WriteConfirmDialog } from './WriteConfirmDialog.tsx'
-export { AbsentText, ChangedText, CheckingText, RecordedNoticeText, RecordedText, StartAgainText, UnconfirmedText, unknownText } from './writeTexts.ts'
+export { AbsentText, ChangedText, CheckingText, recordedNotice, RecordedNoticeText, RecordedText, StartAgainText, UnconfirmedText, unknownText } from './writeTexts.ts'

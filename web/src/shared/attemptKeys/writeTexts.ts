@@ -10,6 +10,8 @@ export const unknownText = (where: string | null): string =>
   `No answer came back, and the page cannot tell whether it was recorded. Check ${where ?? 'what the service holds'} first: Retry sends it again, and if the first was recorded it is recorded twice.`
 export const RecordedText = 'It was recorded.'
 export const RecordedNoticeText = `No answer came back, but the service holds it. ${RecordedText}`
+// A write found recorded after no answer is told in the house words first, then in its own sentence.
+export const recordedNotice = (own: string): string => `${RecordedNoticeText} ${own}`
 export const StartAgainText = 'To change anything, start again: the first may have been recorded, and what you send after starting again is recorded as new.'
 export const ChangedText = 'This was sent without an answer and may already be recorded. Retry it unchanged, or start again to send a changed one.'
 

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { showToast } from '../../kit/toastStore.ts'
-import { RecordedNoticeText, useWrite, type Write, type WriteOptions, type WriteResult } from '../attemptKeys/index.ts'
+import { recordedNotice, useWrite, type Write, type WriteOptions, type WriteResult } from '../attemptKeys/index.ts'
 
 export interface RecordWriteOptions<Body extends object, Result> extends WriteOptions<Body, Result> {
   success: string | ((result: Result) => string)
@@ -36,7 +36,7 @@ export function useRecordWrite<Body extends object, Result>(options: RecordWrite
   const settle = (result: WriteResult<Result>): void => {
     if (result.kind === 'confirmed') {
       const done = typeof options.success === 'function' ? options.success(result.result) : options.success
-      const told = result.recorded === true ? `${done}. ${RecordedNoticeText}` : done
+      const told = result.recorded === true ? recordedNotice(`${done}.`) : done
       showToast(result.reloaded ? told : `${told} ${RefreshWarning}`, result.reloaded ? 'success' : 'warning')
       options.onDone?.()
     } else if (result.kind === 'refused') {

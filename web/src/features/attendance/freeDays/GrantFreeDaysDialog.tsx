@@ -6,7 +6,9 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
-import { UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 import type { FreeDaySummary } from '../attendanceReaders.ts'
 import { useAttendanceStaff } from '../attendanceQueries.ts'
 import { AttendanceService, AttendanceWrites, type GrantBody } from '../attendanceService.ts'
@@ -20,7 +22,6 @@ import { grantReadBack } from './grantReadBack.ts'
 export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
   const staff = useAttendanceStaff()
-  const [typed, setForm] = useState<GrantForm>(() => grantForm(isoDate()))
   const [error, setError] = useState<string | null>(null)
   const [balances, setBalances] = useState<FreeDaySummary[] | null>(null)
   const write = useWrite<GrantBody, { created: number }>({
@@ -35,10 +36,9 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
       setBalances(client.getQueryData<FreeDaySummary[]>(freeDayKeys.lists()) ?? null)
     },
   })
-  const locked = write.locked
+  const held = useHeldForm<GrantForm, GrantBody>(write, () => grantForm(isoDate()), formOfBody)
+  const { form, locked } = held
   const people = staff.data ?? []
-  // While a body is held under its key, the form shows exactly it.
-  const form = write.body === null ? typed : formOfBody(write.body)
   const chosen = new Set(write.body?.staffIds ?? chosenStaffIds(form.staff, people))
 
   const settle = (result: WriteResult<{ created: number }>): void => {
@@ -62,47 +62,48 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
   }
   const set = (patch: Partial<GrantForm>): void => {
     setError(null)
-    setForm((current) => ({ ...current, ...patch }))
+    held.set(patch)
   }
 
   return (
     <FormDialog open title="Grant free days" onClose={close} onSubmit={() => void submit()} busy={write.busy} error={error} submitLabel="Grant free days" busyLabel="Granting…" submitDisabled={locked}>
-      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
-      {balances && write.phase === 'unconfirmed' && (
-        <Alert tone="info" title="Balances now">
-          <ul>
-            {balances.filter((row) => chosen.has(row.staffId)).map((row) => (
-              <li key={row.staffId}><bdi>{row.staff}</bdi>: {row.credit} granted, {row.debit} used, {row.balance} left</li>
-            ))}
-          </ul>
-        </Alert>
-      )}
-      <Field label="Staff">
-        {({ id }) => (
-          <Select id={id} value={form.staff} disabled={locked} onChange={(event) => { set({ staff: event.target.value }) }}>
-            <option value="">{staff.isPending ? 'Loading…' : 'Choose staff'}</option>
-            <option value={AllActiveStaff}>All active payroll staff</option>
-            {people.filter((member) => member.active).map((member) => (
-              <option key={member.staffId} value={member.staffId}>{member.staff}</option>
-            ))}
-          </Select>
+      <HeldFields write={write} onRetry={() => void write.retry().then(settle)}>
+        {balances && write.phase === 'unconfirmed' && (
+          <Alert tone="info" title="Balances now">
+            <ul>
+              {balances.filter((row) => chosen.has(row.staffId)).map((row) => (
+                <li key={row.staffId}><bdi>{row.staff}</bdi>: {row.credit} granted, {row.debit} used, {row.balance} left</li>
+              ))}
+            </ul>
+          </Alert>
         )}
-      </Field>
-      <TextField label="Description" value={form.description} maxLength={200} disabled={locked} onChange={(event) => { set({ description: event.target.value }) }} />
-      <TextField
-        label="Number of days"
-        type="number"
-        min={1}
-        max={form.isSpecific ? 1 : undefined}
-        value={form.isSpecific ? '1' : form.numberOfDays}
-        disabled={locked || form.isSpecific}
-        onChange={(event) => { set({ numberOfDays: event.target.value }) }}
-      />
-      <TextField label="Date / expiry" type="date" value={form.expiryDate} disabled={locked} onChange={(event) => { set({ expiryDate: event.target.value }) }} />
-      <label className="attendance-check">
-        <Input type="checkbox" checked={form.isSpecific} disabled={locked} onChange={(event) => { set({ isSpecific: event.target.checked }) }} />
-        Use as a specific work-free date
-      </label>
+        <Field label="Staff">
+          {({ id }) => (
+            <Select id={id} value={form.staff} onChange={(event) => { set({ staff: event.target.value }) }}>
+              <option value="">{staff.isPending ? 'Loading…' : 'Choose staff'}</option>
+              <option value={AllActiveStaff}>All active payroll staff</option>
+              {people.filter((member) => member.active).map((member) => (
+                <option key={member.staffId} value={member.staffId}>{member.staff}</option>
+              ))}
+            </Select>
+          )}
+        </Field>
+        <TextField label="Description" value={form.description} maxLength={200} onChange={(event) => { set({ description: event.target.value }) }} />
+        <TextField
+          label="Number of days"
+          type="number"
+          min={1}
+          max={form.isSpecific ? 1 : undefined}
+          value={form.isSpecific ? '1' : form.numberOfDays}
+          disabled={form.isSpecific}
+          onChange={(event) => { set({ numberOfDays: event.target.value }) }}
+        />
+        <TextField label="Date / expiry" type="date" value={form.expiryDate} onChange={(event) => { set({ expiryDate: event.target.value }) }} />
+        <label className="attendance-check">
+          <Input type="checkbox" checked={form.isSpecific} onChange={(event) => { set({ isSpecific: event.target.checked }) }} />
+          Use as a specific work-free date
+        </label>
+      </HeldFields>
     </FormDialog>
   )
 }

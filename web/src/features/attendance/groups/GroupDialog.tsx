@@ -2,7 +2,8 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 import type { RecordSave } from '../../../shared/humanResources/heldReadBack.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import type { AttendanceGroup } from '../attendanceReaders.ts'
@@ -13,11 +14,11 @@ import { groupReadBacks } from './groupReadBacks.ts'
 import { GraceChoices, groupBody, groupForm, WeekendChoices, type GroupForm } from './groupRules.ts'
 import { GroupTimesTable } from './GroupTimesTable.tsx'
 
-function NumberChoice({ label, value, choices, suffix = '', disabled, onChange }: { label: string; value: number; choices: readonly number[]; suffix?: string; disabled: boolean; onChange: (value: number) => void }) {
+function NumberChoice({ label, value, choices, suffix = '', onChange }: { label: string; value: number; choices: readonly number[]; suffix?: string; onChange: (value: number) => void }) {
   return (
     <Field label={label}>
       {({ id }) => (
-        <Select id={id} value={value} disabled={disabled} onChange={(event) => { onChange(Number(event.target.value)) }}>
+        <Select id={id} value={value} onChange={(event) => { onChange(Number(event.target.value)) }}>
           {choices.map((choice) => (
             <option key={choice} value={choice}>{`${String(choice)}${suffix}`}</option>
           ))}
@@ -43,13 +44,12 @@ export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null;
     failure: 'Unable to save the attendance group',
     onDone: onClose,
   })
-  const held = saved.write.body
-  const [form, setForm] = useState<GroupForm>(() => groupForm(held === null ? group : { ...held.fields, groupId: id ?? 0 }))
+  const held = useHeldForm<GroupForm, RecordSave<GroupBody>>(saved.write, () => groupForm(group), (body) => groupForm({ ...body.fields, groupId: id ?? 0 }))
+  const { form } = held
   const [problem, setProblem] = useState<string | null>(null)
-  const busy = saved.write.locked
   const set = (patch: Partial<GroupForm>): void => {
     setProblem(null)
-    setForm((current) => ({ ...current, ...patch }))
+    held.set(patch)
   }
   const toggle = (shift: number, on: boolean): void => {
     set({ shifts: on ? [...form.shifts, shift].sort((a, b) => a - b) : form.shifts.filter((entry) => entry !== shift) })
@@ -61,23 +61,24 @@ export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null;
   }
   return (
     <FormDialog open width="xl" title={group === null ? 'Add attendance group' : 'Edit attendance group'} onClose={() => { saved.close(onClose) }} onSubmit={submit} busy={saved.write.busy} error={problem ?? saved.error}>
-      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
-      <div className="attendance-filters">
-        <TextField label="Group" value={form.description} maxLength={50} disabled={busy} onChange={(event) => { set({ description: event.target.value }) }} />
-        <NumberChoice label="Minutes of grace" value={form.minutesOfGrace} choices={GraceChoices} suffix=" min" disabled={busy} onChange={(minutesOfGrace) => { set({ minutesOfGrace }) }} />
-        <NumberChoice label="Working Saturdays a month" value={form.numberOfSaturdays} choices={WeekendChoices} disabled={busy} onChange={(numberOfSaturdays) => { set({ numberOfSaturdays }) }} />
-        <NumberChoice label="Working Sundays a month" value={form.numberOfSundays} choices={WeekendChoices} disabled={busy} onChange={(numberOfSundays) => { set({ numberOfSundays }) }} />
-      </div>
-      <fieldset className="attendance-shifts">
-        <legend>Shifts</legend>
-        {WorkingShifts.map((shift) => (
-          <label key={shift.shift} className="attendance-check">
-            <Input type="checkbox" checked={form.shifts.includes(shift.shift)} disabled={busy} onChange={(event) => { toggle(shift.shift, event.target.checked) }} />
-            {shift.name}
-          </label>
-        ))}
-      </fieldset>
-      <GroupTimesTable shifts={form.shifts} times={form.times} disabled={busy} onChange={(times) => { set({ times }) }} />
+      <HeldFields write={saved.write} onRetry={saved.retry}>
+        <div className="attendance-filters">
+          <TextField label="Group" value={form.description} maxLength={50} onChange={(event) => { set({ description: event.target.value }) }} />
+          <NumberChoice label="Minutes of grace" value={form.minutesOfGrace} choices={GraceChoices} suffix=" min" onChange={(minutesOfGrace) => { set({ minutesOfGrace }) }} />
+          <NumberChoice label="Working Saturdays a month" value={form.numberOfSaturdays} choices={WeekendChoices} onChange={(numberOfSaturdays) => { set({ numberOfSaturdays }) }} />
+          <NumberChoice label="Working Sundays a month" value={form.numberOfSundays} choices={WeekendChoices} onChange={(numberOfSundays) => { set({ numberOfSundays }) }} />
+        </div>
+        <fieldset className="attendance-shifts">
+          <legend>Shifts</legend>
+          {WorkingShifts.map((shift) => (
+            <label key={shift.shift} className="attendance-check">
+              <Input type="checkbox" checked={form.shifts.includes(shift.shift)} onChange={(event) => { toggle(shift.shift, event.target.checked) }} />
+              {shift.name}
+            </label>
+          ))}
+        </fieldset>
+        <GroupTimesTable shifts={form.shifts} times={form.times} onChange={(times) => { set({ times }) }} />
+      </HeldFields>
     </FormDialog>
   )
 }

@@ -3,7 +3,7 @@ import { workingShiftName } from '../attendanceRules.ts'
 import { timeKey, WeekDays, type GroupTimes } from './groupRules.ts'
 
 // Time in and time out of every weekday for each enabled shift.
-export function GroupTimesTable({ shifts, times, disabled, onChange }: { shifts: readonly number[]; times: GroupTimes; disabled: boolean; onChange: (times: GroupTimes) => void }) {
+export function GroupTimesTable({ shifts, times, onChange }: { shifts: readonly number[]; times: GroupTimes; onChange: (times: GroupTimes) => void }) {
   const set = (key: string, part: 'timeIn' | 'timeOut', value: string): void => {
     onChange({ ...times, [key]: { ...times[key], [part]: value } })
   }
@@ -29,8 +29,8 @@ export function GroupTimesTable({ shifts, times, disabled, onChange }: { shifts:
                 const key = timeKey(weekDayId, shift)
                 const name = `${day} ${workingShiftName(shift)}`
                 return [
-                  <td key={`${key}-in`}><Input type="time" aria-label={`${name} time in`} value={times[key].timeIn} disabled={disabled} onChange={(event) => { set(key, 'timeIn', event.target.value) }} /></td>,
-                  <td key={`${key}-out`}><Input type="time" aria-label={`${name} time out`} value={times[key].timeOut} disabled={disabled} onChange={(event) => { set(key, 'timeOut', event.target.value) }} /></td>,
+                  <td key={`${key}-in`}><Input type="time" aria-label={`${name} time in`} value={times[key].timeIn} onChange={(event) => { set(key, 'timeIn', event.target.value) }} /></td>,
+                  <td key={`${key}-out`}><Input type="time" aria-label={`${name} time out`} value={times[key].timeOut} onChange={(event) => { set(key, 'timeOut', event.target.value) }} /></td>,
                 ]
               })}
             </tr>

@@ -7,7 +7,7 @@ import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { RefreshWarning } from '../../../kit/singleFlight.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { recordedNotice, UnconfirmedNotice, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { quantityText } from '../../../shared/format/formatters.ts'
 import { adjustByOf, adjustmentProblem, finalCountOf } from './stockAdjustment.ts'
 import { useAdjustmentTypes, useAdjustStock } from './stockQueries.ts'
@@ -42,7 +42,7 @@ export function AdjustStockDialog({ product, stores, storeId, canSeeCost, onClos
     if (result.kind !== 'confirmed') return
     const adjusted = `Stock of "${product.description}" adjusted by ${quantityText(signed)}.`
     // Found by reading back after no answer: the toast says so before the change.
-    const done = result.recorded === true ? `${RecordedNoticeText} ${adjusted}` : adjusted
+    const done = result.recorded === true ? recordedNotice(adjusted) : adjusted
     if (result.reloaded) showToast(done, 'success')
     else showToast(`${done} ${RefreshWarning}`, 'warning')
     onClose()

@@ -5,7 +5,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, useWrite } from '../../../shared/attemptKeys/index.ts'
+import { recordedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText } from '../usePageAction.ts'
 import { roomStatusName } from '../hotelReaders.ts'
 import { HotelService, HotelWrites } from '../hotelService.ts'
@@ -49,7 +49,7 @@ export function CheckInPanel({ reservedRoomId, reservationId, canUpdateIdentific
     const fresh = await HotelService.getReservedRoom(reservedRoomId, reservationId).catch(() => null)
     if (fresh !== null) client.setQueryData(key, fresh)
     else void details.refetch()
-    if (failure === 'unanswered' && fresh !== null && checkInConfirmed(fresh, room)) setOutcome({ tone: 'success', text: `${RecordedNoticeText} ${CheckInTexts.done(room.roomCode)}` })
+    if (failure === 'unanswered' && fresh !== null && checkInConfirmed(fresh, room)) setOutcome({ tone: 'success', text: recordedNotice(CheckInTexts.done(room.roomCode)) })
     else if (fresh?.statusId === ReservationStatus.checkedIn) setOutcome({ tone: 'warning', text: CheckInTexts.alreadyIn })
     else setOutcome({ tone: 'danger', text: failure === 'mismatch' ? CheckInTexts.notConfirmed : CheckInTexts.review })
   }

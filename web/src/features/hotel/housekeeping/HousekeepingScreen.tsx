@@ -13,7 +13,7 @@ import { RoomStatus, roomStatusName, type HousekeepingRoom } from '../hotelReade
 import { HotelService, HotelWrites } from '../hotelService.ts'
 import { HotelQueries } from '../hotelQueries.ts'
 import { hotelKeys } from '../queryKeys.ts'
-import { outcomeOf, RecordedNoticeText, useWrite, type WriteOutcome } from '../../../shared/attemptKeys/index.ts'
+import { outcomeOf, recordedNotice, useWrite, type WriteOutcome } from '../../../shared/attemptKeys/index.ts'
 import { ActionFailedText, LoadFailedText, type Notice } from '../usePageAction.ts'
 import { CleaningDialog } from './CleaningDialog.tsx'
 import { proposedStatus, StatusChoices } from './housekeepingRules.ts'
@@ -50,7 +50,7 @@ export function HousekeepingScreen({ canConfigure }: { canConfigure: boolean }) 
   const completeCleaning = async (body: { id: number; staffId: number; score: number; max: number }): Promise<void> => {
     const result = await clean.submit(body)
     const cleaned = result.kind === 'unanswered' && (await HotelService.getHousekeeping().catch(() => [])).some((room) => room.id === body.id && room.statusId === RoomStatus.clean)
-    if (cleaned) settle({ kind: 'done', result: null }, `${RecordedNoticeText} ${CleanedText}`)
+    if (cleaned) settle({ kind: 'done', result: null }, recordedNotice(CleanedText))
     else settle(outcomeOf(result, ActionFailedText), CleanedText)
   }
   const show = (room: HousekeepingRoom, what: 'clean' | 'status'): void => {

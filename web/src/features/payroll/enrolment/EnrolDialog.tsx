@@ -2,7 +2,8 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import type { MasterRecord } from '../masters/payrollMasters.ts'
 import { AccountLimit, enrolmentBody, enrolmentForm, type EnrolmentForm, type EnrolmentProblems } from './enrolmentForm.ts'
@@ -46,10 +47,9 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
     refusal: 'fixed',
     onDone: onClose,
   })
-  const [form, setForm] = useState<EnrolmentForm>(() => enrolmentForm(member))
+  const { form, set: change } = useHeldForm<EnrolmentForm, EnrolmentBody>(enrolment.write, () => enrolmentForm(member), (held) => enrolmentForm(held))
   const [problems, setProblems] = useState<EnrolmentProblems>({})
-  // While a save is held unanswered the form stays as it was sent.
-  const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { if (!enrolment.write.locked) setForm({ ...form, [field]: value }) }
+  const set = <Key extends keyof EnrolmentForm>(field: Key, value: EnrolmentForm[Key]) => { change({ [field]: value }) }
   const staffChoices = member ? [{ id: member.staffId, name: member.staff }] : candidates.map((candidate) => ({ id: candidate.staffId, name: `${candidate.staff} · ${candidate.outlet}` }))
   // The save replaces the member's pay components: only from a catalogue that loaded.
   const unreadable = banks.isError || managers.isError || groups.isError || premiums.isError
@@ -72,18 +72,19 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
       submitDisabled={unreadable || premiums.isPending}
       error={unreadable ? 'The banks, pension managers, attendance groups or pay components could not be loaded. Close this window and try again.' : null}
     >
-      <UnconfirmedNotice write={enrolment.write} onRetry={enrolment.retry} />
-      <Choice label="Staff member" value={form.staffId} options={staffChoices} error={problems.staffId} disabled={member !== null} onChange={(value) => { set('staffId', value) }} />
-      <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
-      <TextField label="Account number" value={form.accountNo} maxLength={AccountLimit} error={problems.accountNo} onChange={(event) => { set('accountNo', event.target.value) }} />
-      <Choice label="Attendance group" value={form.attendanceGroupId} options={(groups.data ?? []).map((group) => ({ id: group.groupId, name: group.name }))} error={problems.attendanceGroupId} onChange={(value) => { set('attendanceGroupId', value) }} />
-      <label className="payroll-switch">
-        <input type="checkbox" checked={form.pensionExempt} onChange={(event) => { set('pensionExempt', event.target.checked) }} />
-        Pension exempt
-      </label>
-      <Choice label="Pension manager" value={form.pensionManagerId} options={named(managers.data)} disabled={form.pensionExempt} onChange={(value) => { set('pensionManagerId', value) }} />
-      <TextField label="Pension account" value={form.pensionAccountNo} maxLength={AccountLimit} disabled={form.pensionExempt} error={problems.pensionAccountNo} onChange={(event) => { set('pensionAccountNo', event.target.value) }} />
-      <PayComponentsField premiums={premiums.data ?? []} drafts={form.premiums} error={problems.premiums} onChange={(drafts) => { set('premiums', drafts) }} />
+      <HeldFields write={enrolment.write} onRetry={enrolment.retry}>
+        <Choice label="Staff member" value={form.staffId} options={staffChoices} error={problems.staffId} disabled={member !== null} onChange={(value) => { set('staffId', value) }} />
+        <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
+        <TextField label="Account number" value={form.accountNo} maxLength={AccountLimit} error={problems.accountNo} onChange={(event) => { set('accountNo', event.target.value) }} />
+        <Choice label="Attendance group" value={form.attendanceGroupId} options={(groups.data ?? []).map((group) => ({ id: group.groupId, name: group.name }))} error={problems.attendanceGroupId} onChange={(value) => { set('attendanceGroupId', value) }} />
+        <label className="payroll-switch">
+          <input type="checkbox" checked={form.pensionExempt} onChange={(event) => { set('pensionExempt', event.target.checked) }} />
+          Pension exempt
+        </label>
+        <Choice label="Pension manager" value={form.pensionManagerId} options={named(managers.data)} disabled={form.pensionExempt} onChange={(value) => { set('pensionManagerId', value) }} />
+        <TextField label="Pension account" value={form.pensionAccountNo} maxLength={AccountLimit} disabled={form.pensionExempt} error={problems.pensionAccountNo} onChange={(event) => { set('pensionAccountNo', event.target.value) }} />
+        <PayComponentsField premiums={premiums.data ?? []} drafts={form.premiums} error={problems.premiums} onChange={(drafts) => { set('premiums', drafts) }} />
+      </HeldFields>
     </FormDialog>
   )
 }

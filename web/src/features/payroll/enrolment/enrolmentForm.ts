@@ -16,8 +16,11 @@ export interface EnrolmentForm {
 
 export type EnrolmentProblems = Partial<Record<keyof EnrolmentForm, string>>
 
+// What a form starts from: a member as enrolled, or a save held unanswered.
+type Enrolment = Pick<PayrollStaff, 'staffId' | 'bankId' | 'accountNo' | 'attendanceGroupId' | 'pensionManagerId' | 'pensionAccountNo' | 'pensionExempt'> & { premiums: readonly unknown[] }
+
 // `premiumIds` are the pay components the service offers.
-export const enrolmentForm = (member: PayrollStaff | null, premiumIds: readonly number[] = []): EnrolmentForm => ({
+export const enrolmentForm = (member: Enrolment | null, premiumIds: readonly number[] = []): EnrolmentForm => ({
   staffId: member ? String(member.staffId) : '',
   bankId: member?.bankId ? String(member.bankId) : '',
   accountNo: member?.accountNo ?? '',

@@ -42,7 +42,8 @@ export function adjustmentBody(form: AdjustmentForm): { body: AdjustmentBody } |
   return { body: { staffId: Number(form.staffId), remarks, credit: earning ? amount : 0, debit: earning ? 0 : amount, date: form.date } }
 }
 
-export const adjustmentForm = (adjustment: Adjustment | null, today: string): AdjustmentForm =>
+// A record's form, or a held save's.
+export const adjustmentForm = (adjustment: AdjustmentBody | null, today: string): AdjustmentForm =>
   adjustment === null
     ? { staffId: '', type: 'earning', amount: '', remarks: '', date: today }
     : {

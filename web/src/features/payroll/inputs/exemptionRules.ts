@@ -32,7 +32,8 @@ export function exemptionBody(form: ExemptionForm): { body: ExemptionBody } | { 
   return { body: { staffId: Number(form.staffId), description, type: Number(form.type), date: form.date } }
 }
 
-export const exemptionForm = (exemption: Exemption | null, today: string): ExemptionForm =>
+// A record's form, or a held save's.
+export const exemptionForm = (exemption: ExemptionBody | null, today: string): ExemptionForm =>
   exemption === null
     ? { staffId: '', type: '0', description: '', date: today }
     : { staffId: String(exemption.staffId), type: exemption.type === 1 ? '1' : '0', description: exemption.description, date: exemption.date.slice(0, 10) }

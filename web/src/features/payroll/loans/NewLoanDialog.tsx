@@ -1,16 +1,14 @@
 import { useState } from 'react'
 import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { RefreshWarning } from '../../../kit/singleFlight.ts'
-import { showToast } from '../../../kit/toastStore.ts'
 import { isoDate } from '../../../platform/export/csv.ts'
-import { recordsReadBack, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { recordsReadBack } from '../../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
+import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { PayrollStaffChoice } from '../PayrollStaffChoice.tsx'
 import { loanRequest, type LoanForm, type LoanProblems, type LoanRequest } from './loanRules.ts'
 import { LoanService, LoanWrites } from './loanService.ts'
-
-const Created = 'Staff loan request created'
-const Failed = 'Unable to create staff loan'
 
 // The service knows a request by no key: the loans show whether one of that
 // staff member and figures landed since it was first sent.
@@ -27,21 +25,25 @@ const formOf = (request: LoanRequest): LoanForm => ({ ...request, staffId: Strin
 
 // A loan request for one enrolled payroll staff member; it starts Pending. One
 // sent without an answer stays held, shown as it was sent, until it is
-// confirmed or started again.
+// confirmed or started again. Payroll's refusals are told in its own fixed
+// words, whatever the service said.
 export function NewLoanDialog({ reload, onClose }: { reload: () => Promise<unknown>; onClose: () => void }) {
-  const write = useWrite<LoanRequest, unknown>({ endpoint: LoanWrites.create, kind: 'staff-loan-request', scope: 'new', send: (request) => LoanService.create(request), readBack: requestReadBack, reload })
+  const request = useRecordWrite<LoanRequest, unknown>({
+    endpoint: LoanWrites.create,
+    kind: 'staff-loan-request',
+    scope: 'new',
+    send: (body) => LoanService.create(body),
+    readBack: requestReadBack,
+    reload,
+    success: 'Staff loan request created',
+    failure: 'Unable to create staff loan',
+    refusal: 'fixed',
+    onDone: onClose,
+  })
   const today = isoDate()
-  const [typed, setForm] = useState<LoanForm>({ staffId: '', amount: '', installment: '', valueDate: today, startDate: today })
-  const form = write.body === null ? typed : formOf(write.body)
+  const { form, set: change } = useHeldForm<LoanForm, LoanRequest>(request.write, { staffId: '', amount: '', installment: '', valueDate: today, startDate: today }, formOf)
   const [problems, setProblems] = useState<LoanProblems>({})
-  const set = (field: keyof LoanForm) => (event: { target: { value: string } }) => { setForm({ ...form, [field]: event.target.value }) }
-  // Payroll's refusals are told in its own fixed words, whatever the service said.
-  const settle = (result: WriteResult<unknown>): void => {
-    if (result.kind === 'refused') showToast(Failed, 'error')
-    if (result.kind !== 'confirmed') return
-    showToast(result.reloaded ? Created : `${Created} ${RefreshWarning}`, result.reloaded ? 'success' : 'warning')
-    onClose()
-  }
+  const set = (field: keyof LoanForm) => (event: { target: { value: string } }) => { change({ [field]: event.target.value }) }
   const save = async (): Promise<void> => {
     const checked = loanRequest(form)
     if ('problems' in checked) {
@@ -49,20 +51,17 @@ export function NewLoanDialog({ reload, onClose }: { reload: () => Promise<unkno
       return
     }
     setProblems({})
-    settle(await write.submit(checked.request))
-  }
-  const close = (): void => {
-    write.cancel()
-    onClose()
+    await request.submit(checked.request)
   }
   return (
-    <FormDialog open onClose={close} title="New loan" onSubmit={() => void save()} busy={write.busy} submitLabel="Create request">
-      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
-      <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { setForm({ ...form, staffId }) }} />
-      <TextField label="Loan amount" type="number" min="0.01" step="0.01" inputMode="decimal" value={form.amount} error={problems.amount} onChange={set('amount')} />
-      <TextField label="Payroll installment" type="number" min="0.01" step="0.01" inputMode="decimal" value={form.installment} error={problems.installment} onChange={set('installment')} />
-      <TextField label="Value date" type="date" value={form.valueDate} error={problems.valueDate} onChange={set('valueDate')} />
-      <TextField label="First repayment date" type="date" value={form.startDate} error={problems.startDate} onChange={set('startDate')} />
+    <FormDialog open onClose={() => { request.close(onClose) }} title="New loan" onSubmit={() => void save()} busy={request.write.busy} submitLabel="Create request">
+      <HeldFields write={request.write} onRetry={request.retry}>
+        <PayrollStaffChoice value={form.staffId} error={problems.staffId} onChange={(staffId) => { change({ staffId }) }} />
+        <TextField label="Loan amount" type="number" min="0.01" step="0.01" inputMode="decimal" value={form.amount} error={problems.amount} onChange={set('amount')} />
+        <TextField label="Payroll installment" type="number" min="0.01" step="0.01" inputMode="decimal" value={form.installment} error={problems.installment} onChange={set('installment')} />
+        <TextField label="Value date" type="date" value={form.valueDate} error={problems.valueDate} onChange={set('valueDate')} />
+        <TextField label="First repayment date" type="date" value={form.startDate} error={problems.startDate} onChange={set('startDate')} />
+      </HeldFields>
     </FormDialog>
   )
 }

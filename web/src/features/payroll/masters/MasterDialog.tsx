@@ -1,7 +1,8 @@
 import { useState } from 'react'
 import { TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 import type { RecordSave } from '../../../shared/humanResources/heldReadBack.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
 import { CodeLimit, masterBody, MasterService, masterWrites, NameLimit, type MasterFields, type MasterKind, type MasterRecord } from './payrollMasters.ts'
@@ -22,22 +23,20 @@ export function MasterDialog({ kind, editing, reload, onClose }: { kind: MasterK
     refusal: 'fixed',
     onDone: onClose,
   })
-  const held = saved.write.body?.fields
-  const [code, setCode] = useState(held?.code ?? editing?.code ?? '')
-  const [name, setName] = useState(held?.name ?? editing?.name ?? '')
+  const { form, set } = useHeldForm<MasterFields, RecordSave<MasterFields>>(saved.write, () => ({ code: editing?.code ?? '', name: editing?.name ?? '' }), (held) => held.fields)
   const [problem, setProblem] = useState<string | null>(null)
-  const locked = saved.write.locked
   const save = (): void => {
-    const checked = masterBody(code, name)
+    const checked = masterBody(form.code, form.name)
     setProblem('problem' in checked ? checked.problem : null)
     if ('body' in checked) void saved.submit({ id, fields: checked.body })
   }
   const verb = editing ? 'Edit' : 'Add'
   return (
     <FormDialog open onClose={() => { saved.close(onClose) }} title={`${verb} ${kind.noun}`} onSubmit={save} busy={saved.write.busy} error={problem}>
-      <UnconfirmedNotice write={saved.write} onRetry={saved.retry} />
-      <TextField label="Code" value={code} maxLength={CodeLimit} disabled={locked} onChange={(event) => { setCode(event.target.value) }} />
-      <TextField label="Name" value={name} maxLength={NameLimit} disabled={locked} onChange={(event) => { setName(event.target.value) }} />
+      <HeldFields write={saved.write} onRetry={saved.retry}>
+          <TextField label="Code" value={form.code} maxLength={CodeLimit} onChange={(event) => { set({ code: event.target.value }) }} />
+          <TextField label="Name" value={form.name} maxLength={NameLimit} onChange={(event) => { set({ name: event.target.value }) }} />
+      </HeldFields>
     </FormDialog>
   )
 }

@@ -1,4 +1,3 @@
-import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
@@ -6,9 +5,10 @@ import { Modal } from '../../../kit/Modal.tsx'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
 import { usePaymentAccounts } from '../../../shared/transactorAccounts/index.ts'
 import type { PayrollRun } from './runReaders.ts'
-import { runBanks, runPayments, RunStatus, runStatusText, type RunPayment } from './runRules.ts'
+import { chosenAccounts, runBanks, runPayments, RunStatus, runStatusText, type RunPayment } from './runRules.ts'
 import { RunService, RunWrites } from './runService.ts'
 import { useReadBackWrite } from '../useReadBackWrite.ts'
+import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 
 // Records the payment of an approved run, one payment per payroll bank. It
 // moves money, so it goes out under a key; after no answer the run is read
@@ -16,7 +16,6 @@ import { useReadBackWrite } from '../useReadBackWrite.ts'
 export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & { payrollId: number }; reload: () => Promise<PayrollRun | undefined>; onClose: () => void }) {
   const accounts = usePaymentAccounts()
   const banks = runBanks(run.wages)
-  const [chosen, setChosen] = useState<Record<string, number | undefined>>({})
   const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<{ payments: RunPayment[] }>({
     endpoint: RunWrites.complete,
     kind: 'payroll-completion',
@@ -28,6 +27,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
     failure: 'Unable to complete payroll payment',
     onClose,
   })
+  const { form: chosen, set: choose } = useHeldForm<Record<string, number | undefined>, { payments: RunPayment[] }>(write, {}, (held) => chosenAccounts(held.payments))
   const payments = runPayments(banks, chosen)
 
   return (
@@ -65,7 +65,7 @@ export function CompleteRunDialog({ run, reload, onClose }: { run: PayrollRun & 
                 id={id}
                 value={chosen[String(bank.bankId)] ?? ''}
                 disabled={write.locked || recorded || !accounts.isSuccess}
-                onChange={(event) => { setChosen({ ...chosen, [String(bank.bankId)]: event.target.value === '' ? undefined : Number(event.target.value) }) }}
+                onChange={(event) => { choose({ [String(bank.bankId)]: event.target.value === '' ? undefined : Number(event.target.value) }) }}
               >
                 <option value="">{accounts.isPending ? 'Loading…' : 'Choose an account'}</option>
                 {(accounts.data ?? []).map((account) => (

@@ -43,6 +43,9 @@ export function runPayments(banks: readonly RunBank[], chosen: Readonly<Record<s
   return payments
 }
 
+// The accounts a sent payment chose, bank by bank.
+export const chosenAccounts = (payments: readonly RunPayment[]): Record<string, number> => Object.fromEntries(payments.map((payment) => [String(payment.payrollBankId), payment.cashAccountId]))
+
 // The payroll month of a first-of-month date: "March 2024".
 export function monthText(valueDate: string): string {
   const match = /^(\d{4})-(\d{2})/.exec(valueDate)

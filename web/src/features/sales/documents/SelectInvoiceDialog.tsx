@@ -7,7 +7,7 @@ import './documents.css'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, WriteConfirmDialog, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { recordedNotice, WriteConfirmDialog, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { formatDateTime } from '../../../shared/printing/receipts/receiptText.ts'
 import { InvoicePreviewDialog, type DocumentContext } from './InvoicePreviewDialog.tsx'
 import { DocumentTypes, documentTypeLabel, matchesSearch, type DocumentItem, type FullDocument, type SavedDocumentEntry } from './savedDocument.ts'
@@ -129,7 +129,7 @@ function DeleteDocumentDialog({ entry, onDeleted, onClose }: { entry: SavedDocum
       onDeleted()
       onClose()
       const done = `${isolatedText(entry.invoiceNo)} deleted successfully.`
-      showToast(result.recorded === true ? `${RecordedNoticeText} ${done}` : done, 'success')
+      showToast(result.recorded === true ? recordedNotice(done) : done, 'success')
     } else if (result.kind === 'refused') {
       onClose()
       showToast(describeError(result.error, 'Failed to delete.'), 'error')

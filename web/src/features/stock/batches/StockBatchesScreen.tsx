@@ -6,7 +6,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { RecordPicker } from '../../../kit/RecordPicker.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { ChangedText, RecordedNoticeText, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { ChangedText, recordedNotice, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
@@ -61,7 +61,7 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
     if (result.kind === 'changed') setOutcome({ tone: 'danger', text: ChangedText })
     if (result.kind !== 'confirmed') return
     setEditing(null)
-    setOutcome({ tone: 'success', text: result.recorded === true ? `${RecordedNoticeText} ${SavedText}` : SavedText })
+    setOutcome({ tone: 'success', text: result.recorded === true ? recordedNotice(SavedText) : SavedText })
   }
   // Shown in the dialog while it is open, else on the page.
   const notice = <UnconfirmedNotice write={correction} onRetry={() => void correction.retry().then(settle)} />

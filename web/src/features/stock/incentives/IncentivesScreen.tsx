@@ -7,7 +7,7 @@ import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, recordsReadBack, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
+import { recordedNotice, recordsReadBack, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, moneyCell } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -56,7 +56,8 @@ export function IncentivesScreen() {
     if (result.kind === 'confirmed') {
       setActivity(null)
       setRefusal(null)
-      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? `${RecordedNoticeText} ` : ''}${activityName(body?.typeId)} recorded.${result.reloaded ? '' : RefreshText}` })
+      const recorded = `${activityName(body?.typeId)} recorded.`
+      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? recordedNotice(recorded) : recorded}${result.reloaded ? '' : RefreshText}` })
     } else if (result.kind === 'refused') setRefusal(describeError(result.error, OperationFailedText))
   }
   const retry = () => {

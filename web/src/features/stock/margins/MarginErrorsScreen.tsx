@@ -4,7 +4,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { SearchBar } from '../../../kit/SearchBar.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { RecordedNoticeText, UnconfirmedNotice, useWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
+import { recordedNotice, UnconfirmedNotice, useWrite, type ReadBack } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import { dateCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -58,7 +58,8 @@ export function MarginErrorsScreen() {
   const settle = (result: Awaited<ReturnType<typeof resolve.submit>>, done: string) => {
     if (result.kind === 'confirmed') {
       setSelected(new Set())
-      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? `${RecordedNoticeText} ` : ''}${done} ${resolutionText(result.result)}${result.reloaded ? '' : ' The list could not be refreshed; reload the page to see the change.'}` })
+      const resolved = `${done} ${resolutionText(result.result)}`
+      setOutcome({ tone: result.reloaded ? 'success' : 'warning', text: `${result.recorded === true ? recordedNotice(resolved) : resolved}${result.reloaded ? '' : ' The list could not be refreshed; reload the page to see the change.'}` })
     } else if (result.kind === 'refused') setOutcome({ tone: 'danger', text: describeError(result.error, 'Operation failed.') })
     else setOutcome(null)
   }
