@@ -106,6 +106,7 @@ add_command_suite() {
 }
 add_command_suite "tsc -b" npx tsc -b
 add_command_suite "eslint ." npx eslint .
+add_command_suite "lint probes" npm run --silent lint-probes
 # The start-up script's size budget, over the production page the build above
 # made into web/dist.
 add_command_suite "startup size" npm run --silent startup-size

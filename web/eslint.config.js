@@ -41,8 +41,27 @@ const layerPolicies = [
   },
 ]
 
+// One way to read (web/src/README.md, "Calling the business service"): a
+// read's key and query function are made by its feature's queries module
+// (<name>Queries.ts), and screens and hooks use its query options as they
+// are. The endpoint's query helper makes them too; tests make their own.
+const readRules = [
+  {
+    selector: "Property[key.name='queryFn']",
+    message: 'A query function is declared in the feature\'s queries module (<name>Queries.ts); use its query options here.',
+  },
+  {
+    selector: "CallExpression[callee.name=/^(useQuery|useSuspenseQuery|useInfiniteQuery|queryOptions)$/] > ObjectExpression > Property[key.name='queryKey']",
+    message: 'A read\'s key is made in the feature\'s queries module (<name>Queries.ts); use its query options here.',
+  },
+]
+const readRuleFiles = { files: ['src/**/*.{ts,tsx}'], ignores: ['src/**/*Queries.ts', 'src/**/*.test.{ts,tsx}', 'src/test/**', 'src/platform/api/endpoint.ts'] }
+
+// Files the lint must refuse, linted on their own by scripts/lintProbes.mjs.
+const lintProbes = 'src/**/*.probe.{ts,tsx}'
+
 export default defineConfig([
-  globalIgnores(['dist', 'dist-journey', 'dist-browser-journey', 'dist-bench*']),
+  globalIgnores(['dist', 'dist-journey', 'dist-browser-journey', 'dist-bench*', lintProbes]),
   {
     files: ['**/*.{ts,tsx}'],
     extends: [
@@ -87,13 +106,17 @@ export default defineConfig([
       'boundaries/dependencies': ['error', { default: 'allow', policies: layerPolicies }],
     },
   },
+  { ...readRuleFiles, rules: { 'no-restricted-syntax': ['error', ...readRules] } },
   {
     // One way to load an area: its screens module loads the area module, which
     // re-exports what the area shows (web/src/README.md, "Screens loaded per area").
+    // A later block's no-restricted-syntax replaces an earlier one's, so the
+    // read rules are named here again.
     files: ['src/**/screens.{ts,tsx}'],
     rules: {
       'no-restricted-syntax': [
         'error',
+        ...readRules,
         {
           selector: "CallExpression[callee.name='lazyArea'] ImportExpression > Literal[value!=/Area\\.ts$/]",
           message: 'A screens module loads its area module (<area>Area.ts), never a screen file.',

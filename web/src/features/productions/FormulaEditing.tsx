@@ -5,8 +5,7 @@ import { Modal } from '../../kit/Modal.tsx'
 import { FormulaEditorDialog } from './FormulaEditorDialog.tsx'
 import { candidateLabel, draftOf, newDraft } from './formulaRules.ts'
 import type { FormulaBody, ProductFormula } from './productionService.ts'
-import { ProductionService } from './productionService.ts'
-import { formulaKeys } from './queryKeys.ts'
+import { ProductionQueries } from './productionQueries.ts'
 
 interface Props {
   // The formula to change, or null for a new one.
@@ -25,7 +24,7 @@ export function FormulaEditing({ formula, ...editor }: Props) {
 }
 
 function SavedFormulaEditing({ formula, ...editor }: Props & { formula: ProductFormula }) {
-  const load = useQuery({ ...ProductionService.getFormula.query(formulaKeys.detail(formula.productId), { params: formula.productId }), retry: false })
+  const load = useQuery(ProductionQueries.formula(formula.productId))
   const document = loadedDocumentOf(load, () => formula)
   const label = candidateLabel(formula)
   if (document.state === 'loaded') return <FormulaEditorDialog existing={{ productId: formula.productId, label }} initial={draftOf(document.document)} {...editor} />

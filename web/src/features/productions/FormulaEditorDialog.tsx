@@ -5,9 +5,9 @@ import { FormDialog } from '../../kit/FormDialog.tsx'
 import { OperationPicker } from '../../shared/inventoryOperations/OperationPicker.tsx'
 import { quantityText } from '../../shared/format/formatters.ts'
 import { candidateLabel, canSaveDraft, formulaBody, withMaterial, withoutMaterial, type FormulaDraft } from './formulaRules.ts'
-import { ProductionService, type Candidate, type FormulaBody } from './productionService.ts'
-import { formulaKeys } from './queryKeys.ts'
+import { type Candidate, type FormulaBody } from './productionService.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { ProductionQueries } from './productionQueries.ts'
 
 interface Props {
   // The formula's product and name when it exists; a new formula has none.
@@ -24,8 +24,8 @@ const pickRows = (candidates: readonly Candidate[]) => candidates.map((candidate
 // Edits one recipe: which product it makes, how much one recipe yields and
 // the raw materials it takes. The product of a saved formula stays.
 export function FormulaEditorDialog({ existing, initial, busy, error, onSave, onClose }: Props) {
-  const products = useQuery({ ...ProductionService.getProducibleProducts.query(formulaKeys.list('products')), retry: false, enabled: existing === null })
-  const materials = useQuery({ ...ProductionService.getRawMaterials.query(formulaKeys.list('materials')), retry: false })
+  const products = useQuery({ ...ProductionQueries.producibleProducts(), enabled: existing === null })
+  const materials = useQuery(ProductionQueries.rawMaterials())
   const [draft, setDraft] = useState(initial)
   const [materialId, setMaterialId] = useState('')
   const [quantity, setQuantity] = useState('')

@@ -7,9 +7,9 @@ import { candidateLabel, outputText } from './formulaRules.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { BatchActionFailedText } from './BatchWriteDialog.tsx'
-import { ProductionService, type ProductionBatch } from './productionService.ts'
+import { type ProductionBatch } from './productionService.ts'
 import type { BatchCreation } from './useBatchCreation.ts'
-import { formulaKeys } from './queryKeys.ts'
+import { ProductionQueries } from './productionQueries.ts'
 
 interface Props {
   creation: BatchCreation
@@ -24,7 +24,7 @@ interface Props {
 // again as it was sent until it is confirmed or started again.
 export function NewBatchDialog({ creation, shown, onDone, onClose }: Props) {
   const { write } = creation
-  const formulas = useQuery({ ...ProductionService.getFormulas.query(formulaKeys.lists()), retry: false })
+  const formulas = useQuery(ProductionQueries.formulas())
   const [formulaId, setFormulaId] = useState(() => (write.body === null ? '' : String(write.body.formulaId)))
   const [planned, setPlanned] = useState(() => (write.body === null ? '' : String(write.body.quantity)))
   const [description, setDescription] = useState(() => write.body?.description ?? '')

@@ -7,14 +7,14 @@ import { FormulaEditing } from './FormulaEditing.tsx'
 import { candidateLabel, distinctMaterials, formulaMatches, materialsText, outputText } from './formulaRules.ts'
 import { ProductionService, type FormulaBody, type ProductFormula } from './productionService.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
-import { formulaKeys } from './queryKeys.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 import './productions.css'
+import { ProductionQueries } from './productionQueries.ts'
 
 // The recipes of light manufacturing: what raw materials, in which
 // quantities, make one recipe's output of a finished product.
 export function ProductFormulasScreen() {
-  const page = useInventoryPage(formulaKeys.lists(), () => ProductionService.getFormulas(), { loadFailure: 'Unable to load product formulas.' })
+  const page = useInventoryPage(ProductionQueries.formulas(), { loadFailure: 'Unable to load product formulas.' })
   const [search, setSearch] = useState('')
   // undefined: no editor open; null: a new formula.
   const [editing, setEditing] = useState<ProductFormula | null | undefined>(undefined)

@@ -5,7 +5,7 @@ import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { recordedNotice, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { dayText } from '../../shared/format/formatters.ts'
-import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookups.ts'
+import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookupQueries.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
 import { BatchDetailsDialog } from './BatchDetailsDialog.tsx'
@@ -14,21 +14,21 @@ import { BatchStatusBadge } from './BatchStatusBadge.tsx'
 import { BatchActionFailedText } from './BatchWriteDialog.tsx'
 import { FinaliseBatchDialog } from './FinaliseBatchDialog.tsx'
 import { NewBatchDialog } from './NewBatchDialog.tsx'
-import { ProductionService, type ProductionBatch } from './productionService.ts'
+import { type ProductionBatch } from './productionService.ts'
 import { useBatchCreation } from './useBatchCreation.ts'
 import { useBatchCancel } from './useBatchWrite.ts'
 import { ProductionListPage } from './ProductionListPage.tsx'
-import { productionKeys } from './queryKeys.ts'
 import { StartBatchDialog } from './StartBatchDialog.tsx'
 import { isolatedText } from '../../kit/isolatedText.ts'
 import './productions.css'
+import { ProductionQueries } from './productionQueries.ts'
 
 type Open = { kind: 'new' } | { kind: 'view' | 'start' | 'finalise'; batch: ProductionBatch } | null
 
 // Production batches: planned from a formula, started (materials issued),
 // finalised (output recorded) or cancelled while pending.
 export function ProductionsScreen() {
-  const page = useInventoryPage(productionKeys.lists(), () => ProductionService.getProductions(), { loadFailure: 'Unable to load production batches.' })
+  const page = useInventoryPage(ProductionQueries.batches(), { loadFailure: 'Unable to load production batches.' })
   const { stores } = useInventoryLookups(['stores'])
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<Open>(null)

@@ -9,3 +9,5 @@ export const transactorLedgerKeys = keyFamily('transactorLedger')
 export const availablePaymentKeys = keyFamily('available-supplier-payments')
 export const purchaseProductKeys = keyFamily('purchase-products')
 export const supplyTermKeys = keyFamily('supply-terms')
+// A supplier's terms as the purchase wizard reads them, to fill in its own.
+export const purchaseTermKeys = keyFamily('supply-term')

@@ -3,7 +3,7 @@ import { useCallback, useMemo, type ReactNode } from 'react'
 import { describeError } from '../../platform/api/describeError.ts'
 import { outletConfig } from './outletSettings.ts'
 import { PriceLevelService, type PriceLevel } from './priceLevels.ts'
-import { salesKeys } from './queryKeys.ts'
+import { SalesQueries } from './salesQueries.ts'
 import { getPriceProfile } from './selections.ts'
 import { PriceLevelContext, type PriceLevelsValue } from './usePriceLevels.ts'
 
@@ -19,8 +19,7 @@ function levelsApply(): boolean {
 
 export function PriceLevelProvider({ children }: { children: ReactNode }) {
   const query = useQuery({
-    queryKey: salesKeys.priceLevels(),
-    queryFn: PriceLevelService.fetchPriceLevels,
+    ...SalesQueries.priceLevels(),
     staleTime: ReloadAfterMs,
     retry: false,
     refetchOnWindowFocus: false,

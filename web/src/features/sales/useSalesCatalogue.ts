@@ -7,7 +7,7 @@ import { productKeys } from '../../shared/products/keys.ts'
 import { getCatalogueContextKey, getCurrentStore, getDepartmentIds, getPriceProfile } from './selections.ts'
 import type { SalesStore } from './salesModel.ts'
 import type { SalesProduct } from './salesProduct.ts'
-import { OnDevice } from '../../platform/query/onDevice.ts'
+import { SalesQueries } from './salesQueries.ts'
 
 export interface SalesCatalogueOptions {
   store?: SalesStore | null
@@ -61,26 +61,20 @@ export function useSalesCatalogue({ store: given = null, labMode = false, wholes
     [download, queryClient, queryKey],
   )
 
-  const query = useQuery({
-    queryKey,
-    enabled: store !== null,
-    ...OnDevice,
-    staleTime: 0,
-    gcTime: 0,
-    queryFn: async ({ signal }) => {
-      const previous = queryClient.getQueryData<SalesProduct[]>(queryKey)
-      const result = await download(null, false, signal)
-      if (!result.applied) return previous ?? []
-      if (result.fromCache && isOnline()) {
-        void LocalDatabase.getLastFetchTimestamp()
-          .then((time) => (typeof time === 'string' && time !== '' ? refetchWithTimestamp(time) : undefined))
-          .catch((error: unknown) => {
-            console.error('Product catalogue catch-up failed:', error)
-          })
-      }
-      return result.products
-    },
-  })
+  const load = async (signal: AbortSignal): Promise<SalesProduct[]> => {
+    const previous = queryClient.getQueryData<SalesProduct[]>(queryKey)
+    const result = await download(null, false, signal)
+    if (!result.applied) return previous ?? []
+    if (result.fromCache && isOnline()) {
+      void LocalDatabase.getLastFetchTimestamp()
+        .then((time) => (typeof time === 'string' && time !== '' ? refetchWithTimestamp(time) : undefined))
+        .catch((error: unknown) => {
+          console.error('Product catalogue catch-up failed:', error)
+        })
+    }
+    return result.products
+  }
+  const query = useQuery(SalesQueries.tillCatalogue(contextKey, load, store !== null))
 
   // A whole new catalogue from the service, replacing the cached one only once
   // it has arrived: a failed refresh rejects and keeps what the till sells from.

@@ -1,6 +1,4 @@
-import { useQuery } from '@tanstack/react-query'
 import { endpoint } from '../../platform/api/endpoint.ts'
-import { stockCatalogueKeys } from './queryKeys.ts'
 import type { OperationRow } from '../../shared/inventoryOperations/operationReplies.ts'
 import { CatalogueRows } from '../../shared/products/catalogueRows.ts'
 
@@ -9,15 +7,11 @@ import { CatalogueRows } from '../../shared/products/catalogueRows.ts'
 export type CatalogueList = 'products' | 'departments' | 'categories' | 'manufacturers'
 
 const list = (path: string, label: string) => endpoint({ method: 'GET', path, reply: CatalogueRows, label, read: 'json' })
-const Lists: Record<CatalogueList, ReturnType<typeof list>> = {
+export const CatalogueLists: Record<CatalogueList, ReturnType<typeof list>> = {
   products: list('/products', 'Fetch Products'),
   departments: list('/departments', 'Get Departments'),
   categories: list('/categories', 'Get Categories'),
   manufacturers: list('/manufacturers', 'Get Manufacturers'),
 }
 
-export const catalogueRows = (kind: CatalogueList): Promise<OperationRow[]> => Lists[kind]()
-
-export function useCatalogueRows(list: CatalogueList, enabled = true) {
-  return useQuery({ ...Lists[list].query(stockCatalogueKeys.list(list)), retry: false, staleTime: 5 * 60_000, enabled })
-}
+export const catalogueRows = (kind: CatalogueList): Promise<OperationRow[]> => CatalogueLists[kind]()

@@ -15,7 +15,7 @@ import { quantityCell, rowIdentity, toggled } from '../../shared/inventoryOperat
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../shared/inventoryOperations/useInventoryPage.ts'
 import { requisitionKeys } from './queryKeys.ts'
-import { settleStockMove } from './transferQueries.ts'
+import { requisitions, settleStockMove } from './transferQueries.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
 
 const Texts = {
@@ -50,7 +50,7 @@ interface Fulfilment {
 export function RequisitionsScreen({ canMove, newPath, backTo }: { canMove: boolean; newPath: string; backTo: string }) {
   const navigate = useNavigate()
   const client = useQueryClient()
-  const page = useInventoryPage(requisitionKeys.lists(), () => Operations.transferRequests())
+  const page = useInventoryPage(requisitions())
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
   const reload = () => Promise.all([client.refetchQueries({ queryKey: requisitionKeys.lists() }, { throwOnError: true }), settleStockMove(client)])

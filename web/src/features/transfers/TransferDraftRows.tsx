@@ -1,19 +1,20 @@
 import { useState } from 'react'
 import { useNavigate } from 'react-router-dom'
-import { useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { Alert } from '../../kit/Alert.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
 import { plural } from '../../shared/format/formatters.ts'
 import { DocumentSource } from '../../shared/layaways/documentSource.ts'
 import { DraftRows, type DraftEntry } from '../../shared/stockDrafts/DraftRows.tsx'
-import { deleteServerDraft, stockDraftKeys, useServerDrafts } from '../../shared/stockDrafts/serverDrafts.ts'
+import { deleteServerDraft, stockDraftKeys } from '../../shared/stockDrafts/serverDrafts.ts'
+import { StockDraftQueries } from '../../shared/stockDrafts/stockDraftQueries.ts'
 import { draftFromServer, holdsWork, keepTransferDraft, parkedParts, readTransferDraft } from './transferDraft.ts'
 
 // The parked transfers on top of the details: continued in the wizard or deleted.
 export function TransferDraftRows({ draftKey, wizardPath, canMove }: { draftKey: string; wizardPath: string; canMove: boolean }) {
   const navigate = useNavigate()
   const client = useQueryClient()
-  const server = useServerDrafts(DocumentSource.StoreTransfer)
+  const server = useQuery(StockDraftQueries.serverDrafts(DocumentSource.StoreTransfer))
   const [local, setLocal] = useState(() => readTransferDraft(draftKey))
   const parked = server.data ?? []
   // The transfer under way on this device, unless the parked draft it continues stands for it.

@@ -1,10 +1,13 @@
-import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { queryOptions, useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
+import { InventoryOperationsService } from '../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { stockKeys } from '../../shared/stock/keys.ts'
 import { storeKeys } from '../../shared/stores/keys.ts'
 import { fetchAllStores, storesOf } from '../../shared/stores/storeList.ts'
-import { transferKeys, transferProductKeys } from './queryKeys.ts'
+import { requisitionKeys, transferKeys, transferProductKeys } from './queryKeys.ts'
 import { getTransferProducts } from './transferProducts.ts'
 import { TransferService } from './transferService.ts'
+
+export const requisitions = () => queryOptions({ queryKey: requisitionKeys.lists(), queryFn: () => InventoryOperationsService.transferRequests() })
 
 export const useTransfers = () => useQuery({ queryKey: transferKeys.lists(), queryFn: ({ signal }) => TransferService.getTransfers(signal), retry: false })
 

@@ -1,4 +1,3 @@
-import { useQuery } from '@tanstack/react-query'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { CatalogueRows } from '../products/catalogueRows.ts'
 import { fetchAllStores } from '../stores/storeList.ts'
@@ -30,11 +29,4 @@ export async function loadInventoryLookups(kinds: readonly LookupKind[]): Promis
     if (outcome.status === 'fulfilled') lookups[kinds[index]] = recordsOf(outcome.value)
   })
   return lookups
-}
-
-const Empty: InventoryLookups = { stores: [], suppliers: [], products: [], transactors: [] }
-
-export function useInventoryLookups(kinds: readonly LookupKind[]): InventoryLookups {
-  const query = useQuery({ queryKey: ['inventory-lookups', [...kinds].sort()], queryFn: () => loadInventoryLookups(kinds), retry: false, staleTime: 5 * 60_000 })
-  return query.data ?? Empty
 }

@@ -143,7 +143,7 @@ describe('inventory operations transport', () => {
 const wordless = () => Promise.reject(new Error(''))
 
 function LocationsPage({ load = () => Operations.listLocations(), remove = () => Operations.deleteLocation(5) }: { load?: () => Promise<Record<string, unknown>[]>; remove?: () => Promise<unknown> }) {
-  const page = useInventoryPage(['locations-test'], load)
+  const page = useInventoryPage({ queryKey: ['locations-test'], queryFn: load })
   return (
     <InventoryPageFrame title="Locations" page={page}>
       <button type="button" onClick={() => void page.run({ operation: remove, success: 'Location deleted.' })}>

@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react'
-import { useQuery, type QueryKey } from '@tanstack/react-query'
+import { useQuery, type QueryKey, type UseQueryOptions } from '@tanstack/react-query'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSingleFlight } from '../../kit/singleFlight.ts'
 
@@ -24,8 +24,9 @@ export interface RunStep<T> {
 // one at a time, each followed by a reload and reported in the status line.
 // A failed action keeps the rows; a success whose reload fails still reads as
 // a success, with the refresh warning beside it.
-export function useInventoryPage<Row>(key: QueryKey, load: () => Promise<Row[]>, options: { enabled?: boolean; loadFailure?: string } = {}) {
-  const query = useQuery({ queryKey: key, queryFn: load, retry: false, enabled: options.enabled ?? true })
+// `list` is the query options of the page's list, from its feature's queries module.
+export function useInventoryPage<Row, Key extends QueryKey = QueryKey>(list: UseQueryOptions<Row[], Error, Row[], Key>, options: { enabled?: boolean; loadFailure?: string } = {}) {
+  const query = useQuery({ ...list, retry: false, enabled: options.enabled ?? true })
   const { busy, start } = useSingleFlight()
   const [status, setStatus] = useState<StatusLine | null>(null)
   const reloadList = query.refetch

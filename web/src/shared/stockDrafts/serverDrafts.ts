@@ -1,4 +1,3 @@
-import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
 import { keyFamily } from '../../platform/query/keyFamily.ts'
 import { readReply } from '../../platform/api/readReply.ts'
@@ -32,10 +31,6 @@ export const ServerDraft = z
 export type ServerDraft = z.output<typeof ServerDraft>
 
 export const listServerDrafts = async (source: DocumentSource): Promise<ServerDraft[]> => readReply(z.array(ServerDraft), await LayawayClient.list(source), 'Drafts')
-
-export function useServerDrafts(source: DocumentSource) {
-  return useQuery({ queryKey: stockDraftKeys.list(source), queryFn: () => listServerDrafts(source), refetchOnMount: 'always', retry: false })
-}
 
 // A failed delete is written to the console and does not stop the page.
 export async function deleteServerDraft(draftId: number): Promise<boolean> {

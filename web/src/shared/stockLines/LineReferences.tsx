@@ -2,17 +2,15 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../kit/Button.tsx'
 import { Table, TableHead } from '../../kit/Table.tsx'
-import { productKeys } from '../products/keys.ts'
 import { dayText, nairaText, quantityText } from '../format/formatters.ts'
-import { LinePriceService } from './linePrices.ts'
-import { StockLineService } from './purchaseProducts.ts'
+import { StockLineQueries } from './stockLineQueries.ts'
 
 // What a buyer looks up while entering a line: the product's price levels
 // (one of whose minimum quantities can become the line's) and its supplies.
 export function LineReferences({ productId, onUseQuantity }: { productId: number; onUseQuantity: (quantity: number) => void }) {
   const [shown, setShown] = useState<'levels' | 'history' | null>(null)
-  const levels = useQuery({ ...LinePriceService.getProductPrices.query([...productKeys.prices(productId), 'line'], { params: productId }), enabled: shown === 'levels', retry: false })
-  const history = useQuery({ ...StockLineService.getProductSupplyHistory.query([...productKeys.detail(productId), 'supplies'], { params: productId }), enabled: shown === 'history', retry: false })
+  const levels = useQuery({ ...StockLineQueries.priceLevels(productId), enabled: shown === 'levels' })
+  const history = useQuery({ ...StockLineQueries.supplyHistory(productId), enabled: shown === 'history' })
   const toggle = (panel: 'levels' | 'history') => { setShown((open) => (open === panel ? null : panel)) }
   return (
     <div className="stock-lines__references">

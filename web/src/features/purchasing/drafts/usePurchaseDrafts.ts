@@ -1,8 +1,9 @@
 import { useCallback, useState } from 'react'
-import { useQueryClient } from '@tanstack/react-query'
+import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { DocumentSource } from '../../../shared/layaways/documentSource.ts'
-import { deleteServerDraft, stockDraftKeys, useServerDrafts, type ServerDraft } from '../../../shared/stockDrafts/serverDrafts.ts'
+import { deleteServerDraft, stockDraftKeys, type ServerDraft } from '../../../shared/stockDrafts/serverDrafts.ts'
+import { StockDraftQueries } from '../../../shared/stockDrafts/stockDraftQueries.ts'
 import { draftFromServer, holdsWork, keepPurchaseDraft, readPurchaseDraft } from './purchaseDraft.ts'
 
 const ReplaceDraftTitle = 'Replace Purchase Draft?'
@@ -11,7 +12,7 @@ const ReplaceDraftTitle = 'Replace Purchase Draft?'
 // parked on the service, read when the list is shown.
 export function usePurchaseDrafts() {
   const client = useQueryClient()
-  const server = useServerDrafts(DocumentSource.Purchase)
+  const server = useQuery(StockDraftQueries.serverDrafts(DocumentSource.Purchase))
   const [local, setLocal] = useState(() => readPurchaseDraft())
 
   const parked = server.data ?? []

@@ -10,12 +10,10 @@ import { DeviceService } from '../../../platform/storage/deviceService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
 import type { StatusLine } from '../../../shared/inventoryOperations/useInventoryPage.ts'
 import { useInventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
-import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
-import { supplierReturnKeys } from '../queryKeys.ts'
 import { NewRefundTab } from './NewRefundTab.tsx'
 import { PendingDispatchTab } from './PendingDispatchTab.tsx'
 import { estimatedValue, storeReturns } from './refundLines.ts'
-import { completeDispatch, sourceOf, useRefundStock, useSuppliers } from './refundQueries.ts'
+import { completeDispatch, pendingReturns, sourceOf, useRefundStock, useSuppliers } from './refundQueries.ts'
 import { ReviewRefundDialog } from './ReviewRefundDialog.tsx'
 import { useRefundLines } from './useRefundLines.ts'
 import { useRefundPost, type RefundOutcome } from './useRefundPost.ts'
@@ -38,7 +36,7 @@ export function SupplyRefundScreen({ showCost, backTo }: { showCost: boolean; ba
   const [reviewing, setReviewing] = useState(false)
   const [changed, setChanged] = useState(false)
   const [outcome, setOutcome] = useState<StatusLine | null>(null)
-  const pending = useInventoryPage(supplierReturnKeys.list({ pendingOnly: true }), () => Operations.supplierReturns(true))
+  const pending = useInventoryPage(pendingReturns())
   const suppliers = useSuppliers()
   const refund = useRefundLines()
   const stock = useRefundStock(sourceOf(refund.supplierId, refund.supplyId))

@@ -1,4 +1,4 @@
-import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { queryOptions, useQuery, useQueryClient } from '@tanstack/react-query'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { supplierKeys, supplierReturnKeys, supplyKeys } from '../queryKeys.ts'
@@ -18,6 +18,9 @@ export const sourceOf = (supplierId: number | null, supplyId: number | null): Re
 export const pendingRows = (rows: readonly OperationRow[]): OperationRow[] => rows.map((row) => ({ ...row, id: row.stockId ?? row.id }))
 
 export const completeDispatch = (stockIds: readonly string[]) => Operations.completeSupplierReturns(stockIds.map(Number))
+
+// The returns dispatched to suppliers and not yet completed.
+export const pendingReturns = () => queryOptions({ queryKey: supplierReturnKeys.list({ pendingOnly: true }), queryFn: () => Operations.supplierReturns(true) })
 
 export function useSuppliers() {
   return useQuery({ ...SupplyService.getSuppliers.query(supplierKeys.lists()), staleTime: 5 * Minute, retry: false })

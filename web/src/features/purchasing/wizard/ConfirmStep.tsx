@@ -12,8 +12,9 @@ import { PaymentFields } from './PaymentFields.tsx'
 import { paymentPlan, type PaymentStructure } from './paymentPlan.ts'
 import type { PaymentChoiceState } from './usePaymentChoice.ts'
 import { postBody, type PurchaseHead } from './postBody.ts'
-import { PurchaseService, type PostedPurchase } from './purchaseService.ts'
+import type { PostedPurchase } from './purchaseService.ts'
 import { postPlanOf } from './postPlan.ts'
+import { PurchaseQueries } from './purchaseQueries.ts'
 import { prefilledTerms } from './supplyTerms.ts'
 import { TermsFields } from './TermsFields.tsx'
 import { postFailure, usePurchasePost } from './usePurchasePost.ts'
@@ -40,7 +41,7 @@ export function ConfirmStep({ head, lines, post, payment, onBack, onPosted }: Pr
   const { typed, setTyped: setChoice, ownTerms, setOwnTerms, remember, setRemember } = payment
   const [problem, setProblem] = useState<string | null>(null)
   const restart = useRestart(write)
-  const term = useQuery({ ...PurchaseService.getSupplierSupplyTerm.query(['supply-term', head.supplierId], { params: head.supplierId }), retry: false })
+  const term = useQuery(PurchaseQueries.supplierTerm(head.supplierId))
   const prefill = ownTerms ? null : prefilledTerms(term.data ?? null, head.supplyDate)
   const choice = prefill === null ? typed : { ...typed, terms: prefill.terms }
 

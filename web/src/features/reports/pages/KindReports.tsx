@@ -5,7 +5,6 @@ import type { Stat } from '../../../kit/dataPage/index.ts'
 import { Alert } from '../../../kit/Alert.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { CompletePageSize } from '../services/loadAllPages.ts'
 import type { QueryParams } from '../services/queryString.ts'
@@ -291,11 +290,7 @@ export function ActivityReport({ route }: { route: string }) {
   const report = ActivityKinds.find((kind) => kind.route === route) ?? ActivityKinds[0]
   const { formatCurrency } = useSettings()
   const [period, setPeriod] = useState<Period | null>(null)
-  const summary = useQuery({
-    queryKey: reportKeys.summary(`activity-${report.kind}`, period),
-    queryFn: ({ signal }) => ReportsClient.activitySummary(report.kind, { from: period?.from, to: period?.to }, signal),
-    enabled: period !== null,
-  })
+  const summary = useQuery(ReportQueries.activitySummary(report.kind, period))
   const title = lower(report.title)
   const figure = (rows: readonly ReportRow[], key: string): number => (typeof summary.data?.[key] === 'number' ? summary.data[key] : total(rows, key))
   return (

@@ -4,10 +4,9 @@ import { DataPage } from '../../../kit/dataPage/index.ts'
 import { Field, Input } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { reportKeys } from '../queryKeys.ts'
 import { ReportsClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
-import { sentPeriod, todayInputs } from '../services/reportPeriod.ts'
+import { todayInputs } from '../services/reportPeriod.ts'
 import { CompleteReportPage } from './CompleteReportPage.tsx'
 import { printPayment } from './printPayment.ts'
 import { cellText, type ReportColumn } from './reportFormat.ts'
@@ -123,7 +122,7 @@ export function OperationalReport({ kind }: { kind: keyof typeof Kinds }) {
   const { formatCurrency } = useSettings()
   const [period, setPeriod] = useState(() => todayInputs())
   const [chosen, setChosen] = useState<ReportRow | null>(null)
-  const summary = useQuery({ queryKey: reportKeys.summary(kind, period), queryFn: ({ signal }) => ReportsClient.operationalSummary(kind, { ...sentPeriod(period) }, signal) })
+  const summary = useQuery(ReportQueries.operationalSummary(kind, period))
   const [journal, setJournal] = useState<ReportRow | null>(null)
   const printing = usePaymentPrinting()
   if (chosen) {

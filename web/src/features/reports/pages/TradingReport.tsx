@@ -6,7 +6,7 @@ import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { AiAnalystPanel } from '../ai/AiAnalystPanel.tsx'
 import { askAnalyst, generalChat, type ReportPageContext } from '../ai/aiChat.ts'
 import { journalIdsOf, journalItems } from '../ai/journalItems.ts'
-import { reportKeys } from '../queryKeys.ts'
+import { ReportQueries } from '../reportQueries.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { datedCsvName, downloadCsv } from '../../../platform/export/csv.ts'
 import { canViewSalesMargin, marginFiltered } from '../services/marginVisibility.ts'
@@ -28,11 +28,7 @@ import type { QueryParams } from '../services/queryString.ts'
 
 
 function useSummary(config: TradingConfig, period: Period | null, groupBy: string, choices: QueryParams) {
-  return useQuery({
-    queryKey: reportKeys.summary(config.kind, { period, groupBy, choices }),
-    queryFn: ({ signal }) => config.summary({ ...(period ? sentPeriod(period) : {}), groupBy, ...choices }, signal),
-    enabled: period !== null,
-  })
+  return useQuery(ReportQueries.tradingSummary(config.kind, config.summary, period, groupBy, choices))
 }
 
 // The summary's own period; an end before the start is not taken.

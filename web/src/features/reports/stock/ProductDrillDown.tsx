@@ -3,10 +3,9 @@ import { useState } from 'react'
 import { DataPage } from '../../../kit/dataPage/index.ts'
 import { useAuth } from '../../../platform/auth/useAuth.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { stockKeys } from '../../../shared/stock/keys.ts'
 import { JournalBreakdown } from '../pages/JournalBreakdown.tsx'
 import { cellText, numberText, type ReportColumn } from '../pages/reportFormat.ts'
-import { StockSummaryClient } from '../services/reportClients.ts'
+import { ReportQueries } from '../reportQueries.ts'
 import type { QueryParams } from '../services/queryString.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { movementTotals, stockNumber as num, stockText, type ProductRow } from './stockMovements.ts'
@@ -44,10 +43,7 @@ export function ProductDrillDown({ product, params }: { product: ProductRow; par
   const { formatCurrency } = useSettings()
   const { hasRole } = useAuth()
   const productId = num(product.productId ?? product.id)
-  const transactions = useQuery({
-    queryKey: stockKeys.summary({ productId, ...params }),
-    queryFn: ({ signal }) => StockSummaryClient.productTransactions(productId, params, signal),
-  })
+  const transactions = useQuery(ReportQueries.productTransactions(productId, params))
   const totals = movementTotals(product)
   const net = totals.inflowUnits - totals.outflowUnits
   const values = hasRole(StockValueRole)

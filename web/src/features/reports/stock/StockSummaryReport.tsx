@@ -5,11 +5,10 @@ import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
-import { stockKeys } from '../../../shared/stock/keys.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
 import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
 import { printReport } from '../services/reportPrint.ts'
-import { StockSummaryClient, type FilterOptionKind } from '../services/reportClients.ts'
+import type { FilterOptionKind } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
 import { monthToDateInputs, sentPeriod } from '../services/reportPeriod.ts'
 import '../pages/reports.css'
@@ -90,22 +89,8 @@ export function StockSummaryReport() {
 
   const period = sentPeriod(filters)
   const params = { startDate: period.from, endDate: period.to, storeId: filters.storeId, categoryId: filters.categoryId, manufacturerId: filters.manufacturerId, departmentId: filters.departmentId, supplierId: filters.supplierId }
-  const report = useQuery({
-    // The product search is part of the load: clearing it must bring back the rows it left out.
-    queryKey: stockKeys.summary({ ...params, searchTerm: filters.search }),
-    queryFn: async ({ signal }) => {
-      const [summary, products] = await Promise.all([StockSummaryClient.summary(params, signal), StockSummaryClient.productReport({ ...params, searchTerm: filters.search }, signal)])
-      return { summary, products }
-    },
-  })
-  const stores = useQuery({
-    queryKey: stockKeys.summary({ ...params, byStore: options.stores.map((store) => store.id) }),
-    enabled: filters.view === 'store' && options.stores.length > 0,
-    queryFn: async ({ signal }) => {
-      const answers = await Promise.allSettled(options.stores.map((store) => StockSummaryClient.summary({ ...params, storeId: stockText(store.id) }, signal)))
-      return answers.flatMap((answer, index) => (answer.status === 'fulfilled' ? [{ store: options.stores[index], summary: answer.value }] : []))
-    },
-  })
+  const report = useQuery(ReportQueries.stockSummary(params, filters.search))
+  const stores = useQuery(ReportQueries.storeSummaries(params, options.stores, filters.view === 'store' && options.stores.length > 0))
 
   const searched = useMemo(() => {
     const needle = typed.trim().toLowerCase()

@@ -11,7 +11,7 @@ import { numberText } from '../pages/reportFormat.ts'
 import { TradingFilterDialog } from '../pages/TradingFilterDialog.tsx'
 import { choiceChips, choiceParams, NoChoices, withoutChoice, type ChoiceList, type TradingChoices } from '../pages/tradingFilters.ts'
 import { useChoiceOptions } from '../pages/useChoiceOptions.ts'
-import { reportKeys } from '../queryKeys.ts'
+import { ReportQueries } from '../reportQueries.ts'
 import { compactValue } from '../services/compactValue.ts'
 import { StockSummaryClient } from '../services/reportClients.ts'
 import type { ReportRow } from '../services/reportPage.ts'
@@ -40,11 +40,7 @@ export function ValuationReport() {
   const options = { ...useChoiceOptions(['storeIds', 'outletIds', 'categoryIds', 'manufacturerIds', 'departmentIds']), brandIds: brands }
   const sent = choiceParams(choices)
   const valid = isValidAsAt(asked.to)
-  const totals = useQuery({
-    queryKey: reportKeys.summary('valuation-totals', { asOf: asked.to, sent }),
-    queryFn: ({ signal }) => StockSummaryClient.valuationTotals({ asOf: asked.to, ...sent }, signal),
-    enabled: valid,
-  })
+  const totals = useQuery(ReportQueries.valuationTotals(asked.to, sent, valid))
   const grouped = dimensions.length > 0 && drill.length === 0
   const linesOf = (rows: readonly ReportRow[]) => (grouped ? valuationGroups(rows, dimensions) : withStoreRows(rows, opened))
   const toggle = (line: ValuationLine) => {

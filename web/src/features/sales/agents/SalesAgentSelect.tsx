@@ -1,7 +1,9 @@
 import { Field, Select } from '../../../kit/Field.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { useSalesAgents, type SalesAgent } from './salesAgents.ts'
+import { useQuery } from '@tanstack/react-query'
+import { SalesQueries } from '../salesQueries.ts'
+import type { SalesAgent } from './salesAgents.ts'
 
 interface SalesAgentSelectProps {
   value: SalesAgent | null
@@ -11,7 +13,7 @@ interface SalesAgentSelectProps {
 
 // The sales agent credited with the sale.
 export function SalesAgentSelect({ value, required, onChange }: SalesAgentSelectProps) {
-  const agents = useSalesAgents(true)
+  const agents = useQuery(SalesQueries.agents())
   const list = agents.data ?? []
   return (
     <Field

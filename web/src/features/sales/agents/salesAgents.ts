@@ -1,8 +1,4 @@
-import { useQuery } from '@tanstack/react-query'
 import { z } from 'zod'
-import { SettingsService } from '../../../platform/settings/settingsService.ts'
-import { salesKeys } from '../queryKeys.ts'
-import { fetchSalesAgents } from '../salesReads.ts'
 
 // The staff a sale can be credited to.
 
@@ -31,13 +27,5 @@ export function readAgents(values: readonly unknown[]): SalesAgent[] {
     if (id === undefined || id === '') return []
     const parts = [agent.firstName, agent.lastName].filter(Boolean).join(' ')
     return [{ id, name: agent.name ?? agent.Name ?? agent.fullName ?? (parts || `Agent ${String(id)}`) }]
-  })
-}
-
-export function useSalesAgents(enabled: boolean) {
-  return useQuery({
-    queryKey: salesKeys.agents(SettingsService.getScope()),
-    queryFn: async () => readAgents(await fetchSalesAgents()),
-    enabled,
   })
 }

@@ -6,9 +6,8 @@ import { showToast } from '../../../kit/toastStore.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
 import { categoriesWithProducts, DefaultSort, maxQuantity, NoProductMatchText, quantitiesInCart, sortOptions, type CartApi, type CartRules, type SortId } from '../cart/index.ts'
 import { CategoryPicker, ProductGrid, QuantityKeypad } from '../panels/index.ts'
-import { salesKeys } from '../queryKeys.ts'
 import type { SalesProduct } from '../salesProduct.ts'
-import { fetchCategories } from '../salesReads.ts'
+import { SalesQueries } from '../salesQueries.ts'
 import { TillSelection } from './TillSelection.tsx'
 import { useTillShelf } from './tillShelf.ts'
 
@@ -32,8 +31,7 @@ export function TillCatalogue({ products, cart, rules, showImages, menu }: Props
   const [keypadFor, setKeypadFor] = useState<SalesProduct | null>(null)
   const searchField = useRef<HTMLInputElement>(null)
   useTypeToSearch(searchField, { value: search, onChange: setSearch })
-  // The categories as the device last read them: shown offline too.
-  const categories = useQuery({ queryKey: salesKeys.categories(), queryFn: () => fetchCategories(), networkMode: 'always', staleTime: Number.POSITIVE_INFINITY })
+  const categories = useQuery(SalesQueries.categories())
   const shown = useTillShelf(products, { category, inStockOnly, sort }, search)
   // Counted over the whole catalogue: once per catalogue, not for every change of the cart.
   const categoryChoices = useMemo(

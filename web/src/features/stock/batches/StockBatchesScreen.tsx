@@ -9,15 +9,16 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { ChangedText, recordedNotice, UnconfirmedNotice, useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
 import { InventoryOperationsService as Operations, InventoryWrites } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import { InventoryPageFrame } from '../../../shared/inventoryOperations/InventoryPageFrame.tsx'
-import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
+import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookupQueries.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { dateCell, moneyCell, rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
 import { OperationFailedText, useInventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
 import { BatchCorrectionDialog } from './BatchCorrectionDialog.tsx'
-import { batchOf, type CorrectionKind, type StockBatch } from './batchCorrection.ts'
+import { type CorrectionKind, type StockBatch } from './batchCorrection.ts'
 import { correctionReadBack, type BatchCorrection } from './correctionReadBack.ts'
+import { StockQueries } from '../stockQueries.ts'
 
 type BatchRow = OperationRow & { batch: StockBatch }
 
@@ -39,11 +40,7 @@ export function StockBatchesScreen({ canSeeCosts }: { canSeeCosts: boolean }) {
   const [productId, setProductId] = useState<string | null>(null)
   const [storeId, setStoreId] = useState('')
   const [editing, setEditing] = useState<{ batch: StockBatch; kind: CorrectionKind } | null>(null)
-  const page = useInventoryPage<BatchRow>(
-    [...stockKeys.all, 'batches', productId, storeId],
-    async () => (await Operations.listBatches({ productId, storeId })).map((row) => ({ ...row, id: row.stockId, batch: batchOf(row) })),
-    { enabled: productId !== null },
-  )
+  const page = useInventoryPage(StockQueries.batches(productId, storeId), { enabled: productId !== null })
   const client = useQueryClient()
   const chosen = lookups.products.find((row) => rowIdentity(row) === productId)
   const [outcome, setOutcome] = useState<{ tone: 'success' | 'danger'; text: string } | null>(null)

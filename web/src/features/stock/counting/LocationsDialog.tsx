@@ -9,7 +9,8 @@ import { describeError } from '../../../platform/api/describeError.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
-import { CountQueries, countKeys } from './countQueries.ts'
+import { countKeys } from '../queryKeys.ts'
+import { CountQueries } from './countQueries.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 
 interface Props {

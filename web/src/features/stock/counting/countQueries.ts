@@ -2,19 +2,8 @@ import { useContext, useEffect, useState } from 'react'
 import { useQuery, useQueryClient } from '@tanstack/react-query'
 import { NotificationContext } from '../../../shared/notifications/useNotifications.ts'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
+import { countKeys } from '../queryKeys.ts'
 import { StockCountReads as Reads } from './stockCountService.ts'
-
-export const countKeys = {
-  all: ['stock-count'] as const,
-  sessions: () => ['stock-count', 'sessions'] as const,
-  session: (id: number) => ['stock-count', 'session', id] as const,
-  sheet: (id: number) => ['stock-count', 'sheet', id] as const,
-  results: (id: number, productId: number) => ['stock-count', 'results', id, productId] as const,
-  locations: (id: number) => ['stock-count', 'locations', id] as const,
-  storeLocations: (storeId: number | string) => ['stock-count', 'store-locations', storeId] as const,
-  selection: (mode: number) => ['stock-count', 'selection', mode] as const,
-  adjustmentTypes: () => ['stock-count', 'adjustment-types'] as const,
-}
 
 // The query options of each read; the counts are the service's, so none is retried.
 export const CountQueries = {

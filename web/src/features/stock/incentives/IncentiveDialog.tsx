@@ -1,14 +1,15 @@
+import { useQuery } from '@tanstack/react-query'
 import { useState } from 'react'
 import { Button } from '../../../kit/Button.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { Table } from '../../../kit/Table.tsx'
 import { UnconfirmedNotice, type Write } from '../../../shared/attemptKeys/index.ts'
 import { OperationPicker } from '../../../shared/inventoryOperations/OperationPicker.tsx'
-import { useCatalogueRows } from '../catalogueLists.ts'
 import { useIncentiveParties } from './incentiveParties.ts'
 import { incentiveBody, withLine, type Activity, type IncentiveBody, type LineDraft } from './incentiveRules.ts'
 import { LineEntry } from './LineEntry.tsx'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { StockQueries } from '../stockQueries.ts'
 
 // Records one incentive or sample activity. While its write is unanswered
 // the form is locked: Retry sends the same body, Start again unlocks it.
@@ -21,7 +22,7 @@ export function IncentiveDialog({ activity, write, failure, onSubmit, onRetry, o
   onClose: () => void
 }) {
   const { stores, transactors } = useIncentiveParties(activity.sendMode)
-  const products = useCatalogueRows('products')
+  const products = useQuery(StockQueries.catalogueRows('products'))
   const [storeId, setStoreId] = useState('')
   const [transactorId, setTransactorId] = useState('')
   const [lines, setLines] = useState<LineDraft[]>([])

@@ -18,6 +18,7 @@ import { incentiveKeys } from '../queryKeys.ts'
 import { IncentiveDialog } from './IncentiveDialog.tsx'
 import { Activities, activityName, incentiveStats, matchesIncentive, type Activity, type IncentiveBody } from './incentiveRules.ts'
 import './incentives.css'
+import { StockQueries } from '../stockQueries.ts'
 
 // Columns a phone leaves out, so the list fits without scrolling sideways.
 const Wide = 'incentive-wide'
@@ -35,7 +36,7 @@ const incentiveReadBack = recordsReadBack(
 
 export function IncentivesScreen() {
   const client = useQueryClient()
-  const page = useInventoryPage(incentiveKeys.lists(), () => Operations.incentives())
+  const page = useInventoryPage(StockQueries.incentives())
   const [search, setSearch] = useState('')
   const [activity, setActivity] = useState<Activity | null>(null)
   const [outcome, setOutcome] = useState<StatusLine | null>(null)

@@ -1,4 +1,4 @@
-import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookups.ts'
+import { useInventoryLookups } from '../../../shared/inventoryOperations/inventoryLookupQueries.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 
 const Kinds = ['stores', 'suppliers', 'transactors'] as const

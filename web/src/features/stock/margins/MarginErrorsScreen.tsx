@@ -10,10 +10,8 @@ import { InventoryPageFrame } from '../../../shared/inventoryOperations/Inventor
 import { dateCell, toggled } from '../../../shared/inventoryOperations/rowRules.ts'
 import { SelectableTable } from '../../../shared/inventoryOperations/SelectableTable.tsx'
 import { useInventoryPage, type StatusLine } from '../../../shared/inventoryOperations/useInventoryPage.ts'
-import { stockKeys } from '../../../shared/stock/keys.ts'
 import { BatchSizes, DefaultBatchSize, resolutionText } from './marginResolution.ts'
-
-const MarginKey = [...stockKeys.all, 'margin-issues'] as const
+import { StockQueries } from '../stockQueries.ts'
 
 interface Resolution {
   productIds: number[]
@@ -41,7 +39,7 @@ const matches = (row: Record<string, unknown>, needle: string): boolean =>
 // stock cost, so it goes under a key and is never sent twice on its own.
 export function MarginErrorsScreen() {
   const client = useQueryClient()
-  const page = useInventoryPage(MarginKey, () => Operations.listMargins())
+  const page = useInventoryPage(StockQueries.marginIssues())
   const [search, setSearch] = useState('')
   const [selected, setSelected] = useState<ReadonlySet<string>>(new Set())
   const [limit, setLimit] = useState(DefaultBatchSize)
@@ -52,7 +50,7 @@ export function MarginErrorsScreen() {
     scope: 'margin-issues',
     send: (body, signal) => Operations.resolveMarginIssues(body, signal),
     readBack: resolutionReadBack,
-    reload: () => client.refetchQueries({ queryKey: MarginKey }, { throwOnError: true }),
+    reload: () => client.refetchQueries({ queryKey: StockQueries.marginIssues().queryKey }, { throwOnError: true }),
   })
   const shown = useMemo(() => page.rows.filter((row) => matches(row, search.trim().toLowerCase())), [page.rows, search])
   const settle = (result: Awaited<ReturnType<typeof resolve.submit>>, done: string) => {

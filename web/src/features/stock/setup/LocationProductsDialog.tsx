@@ -8,7 +8,6 @@ import { InventoryOperationsService as Operations } from '../../../shared/invent
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { InventoryPage } from '../../../shared/inventoryOperations/useInventoryPage.ts'
-import { useCatalogueRows } from '../catalogueLists.ts'
 import { tickedIds } from './locationProducts.ts'
 import { descriptionText } from './setupRecords.ts'
 import { StockQueries } from '../stockQueries.ts'
@@ -20,7 +19,7 @@ export const AssignedLoadFailedText = 'Unable to load assigned products.'
 export function LocationProductsDialog({ location, page, onClose }: { location: OperationRow; page: InventoryPage<OperationRow>; onClose: () => void }) {
   const id = Number(location.id)
   const assigned = useQuery(StockQueries.locationProducts(id))
-  const products = useCatalogueRows('products')
+  const products = useQuery(StockQueries.catalogueRows('products'))
   const document = loadedDocumentOf(assigned, () => [])
   const [changes, setChanges] = useState<ReadonlyMap<number, boolean>>(new Map())
   const [search, setSearch] = useState('')

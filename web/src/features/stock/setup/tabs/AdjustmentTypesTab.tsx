@@ -1,5 +1,4 @@
 import { InventoryOperationsService as Operations } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
-import { adjustmentTypeKeys } from '../../queryKeys.ts'
 import { isSystemDefault } from '../setupRecords.ts'
 import { RecordsTab, type RecordKind } from './RecordsTab.tsx'
 import type { SetupTabProps } from './setupTab.ts'
@@ -8,8 +7,7 @@ const AdjustmentTypes: RecordKind = {
   noun: 'Adjustment type',
   title: 'Adjustment types',
   description: 'The reasons a stock adjustment is posted under.',
-  key: adjustmentTypeKeys.lists(),
-  list: () => Operations.listAdjustmentTypes(),
+  records: 'adjustment-types',
   save: (body) => Operations.saveAdjustmentType({ ...body }),
   remove: (id) => Operations.deleteAdjustmentType(id),
   needsStore: false,

@@ -1,5 +1,4 @@
 import { InventoryOperationsService as Operations } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
-import { locationGroupKeys } from '../../queryKeys.ts'
 import { storeText } from '../setupRecords.ts'
 import { RecordsTab, type RecordKind } from './RecordsTab.tsx'
 import type { SetupTabProps } from './setupTab.ts'
@@ -8,8 +7,7 @@ const Groups: RecordKind = {
   noun: 'Location group',
   title: 'Location groups',
   description: 'Groups of storage locations inside a store.',
-  key: locationGroupKeys.lists(),
-  list: () => Operations.listGroups(),
+  records: 'location-groups',
   save: (body) => Operations.saveGroup({ ...body }),
   remove: (id) => Operations.deleteGroup(id),
   needsStore: true,

@@ -3,7 +3,6 @@ import { Button } from '../../../../kit/Button.tsx'
 import { InventoryOperationsService as Operations } from '../../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import type { OperationRow } from '../../../../shared/inventoryOperations/operationReplies.ts'
 import type { InventoryPage } from '../../../../shared/inventoryOperations/useInventoryPage.ts'
-import { locationKeys } from '../../queryKeys.ts'
 import { LocationProductsDialog } from '../LocationProductsDialog.tsx'
 import { groupText, storeText } from '../setupRecords.ts'
 import { RecordsTab, type RecordKind } from './RecordsTab.tsx'
@@ -23,8 +22,7 @@ const Locations: RecordKind = {
   noun: 'Location',
   title: 'Locations',
   description: 'Storage locations inside each store, and the products kept at each.',
-  key: locationKeys.lists(),
-  list: () => Operations.listLocations(),
+  records: 'locations',
   save: (body) => Operations.saveLocation({ ...body }),
   remove: (id) => Operations.deleteLocation(id),
   needsStore: true,

@@ -1,5 +1,4 @@
 import { useState, type ComponentType } from 'react'
-import type { QueryKey } from '@tanstack/react-query'
 import { Plus } from 'lucide-react'
 import { Badge } from '../../../../kit/Badge.tsx'
 import { Button } from '../../../../kit/Button.tsx'
@@ -13,6 +12,7 @@ import { SetupRecordDialog } from '../SetupRecordDialog.tsx'
 import { descriptionText, draftOf, emptyDraft, type RecordBody, type RecordDraft } from '../setupRecords.ts'
 import type { SetupTabProps } from './setupTab.ts'
 import { isolatedText } from '../../../../kit/isolatedText.ts'
+import { StockQueries, type SetupRecords } from '../../stockQueries.ts'
 
 // A kind of set-up record: how it is listed, saved and removed, and what its
 // dialog asks for.
@@ -20,8 +20,7 @@ export interface RecordKind {
   noun: 'Location' | 'Location group' | 'Adjustment type'
   title: string
   description: string
-  key: QueryKey
-  list: () => Promise<OperationRow[]>
+  records: SetupRecords
   save: (body: RecordBody) => Promise<unknown>
   remove: (id: number) => Promise<unknown>
   needsStore: boolean
@@ -35,7 +34,7 @@ export interface RecordKind {
 
 // The list of one kind of record with its add, edit and delete.
 export function RecordsTab({ kind, tabBar }: SetupTabProps & { kind: RecordKind }) {
-  const page = useInventoryPage(kind.key, kind.list)
+  const page = useInventoryPage(StockQueries.setupRecords(kind.records))
   const [draft, setDraft] = useState<RecordDraft | null>(null)
   const [failed, setFailed] = useState(false)
   const open = (next: RecordDraft) => { setFailed(false); setDraft(next) }

@@ -1,8 +1,10 @@
+import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../../../kit/Button.tsx'
 import { TextField } from '../../../../kit/Field.tsx'
 import { OperationPicker } from '../../../../shared/inventoryOperations/OperationPicker.tsx'
-import { useCatalogueRows, type CatalogueList } from '../../catalogueLists.ts'
+import type { CatalogueList } from '../../catalogueLists.ts'
 import { dayCount, dayCountText, ReorderPresets, type FilterMode, type ReorderDraft } from '../reorderRules.ts'
+import { StockQueries } from '../../stockQueries.ts'
 
 const Modes: readonly { mode: FilterMode; label: string; list: CatalogueList | null; field: string }[] = [
   { mode: 'all', label: 'All products', list: null, field: '' },
@@ -15,7 +17,7 @@ const Modes: readonly { mode: FilterMode; label: string; list: CatalogueList | n
 // cover and lead time, the products it looks at and the scope.
 export function ReorderForm({ draft, onChange, disabled }: { draft: ReorderDraft; onChange: (draft: ReorderDraft) => void; disabled: boolean }) {
   const mode = Modes.find((entry) => entry.mode === draft.filterMode) ?? Modes[0]
-  const groups = useCatalogueRows(mode.list ?? 'departments', mode.list !== null)
+  const groups = useQuery({ ...StockQueries.catalogueRows(mode.list ?? 'departments'), enabled: mode.list !== null })
   const days = dayCount(draft.evaluationStartDate, draft.evaluationEndDate)
   const set = (change: Partial<ReorderDraft>) => { onChange({ ...draft, ...change }) }
   return (
