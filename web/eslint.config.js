@@ -54,6 +54,11 @@ const readRules = [
     selector: "CallExpression[callee.name=/^(useQuery|useSuspenseQuery|useInfiniteQuery|queryOptions)$/] > ObjectExpression > Property[key.name='queryKey']",
     message: 'A read\'s key is made in the feature\'s queries module (<name>Queries.ts); use its query options here.',
   },
+  {
+    // An endpoint's `.query(key)`; the query client's own `.query(options)` is left alone.
+    selector: "CallExpression[callee.type='MemberExpression'][callee.property.name='query']:not([callee.object.name=/^(client|queryClient)$/]):not([arguments.0.type='ObjectExpression'])",
+    message: 'An endpoint\'s query options are made in the feature\'s queries module (<name>Queries.ts); use them from there.',
+  },
 ]
 const readRuleFiles = { files: ['src/**/*.{ts,tsx}'], ignores: ['src/**/*Queries.ts', 'src/**/*.test.{ts,tsx}', 'src/test/**', 'src/platform/api/endpoint.ts'] }
 

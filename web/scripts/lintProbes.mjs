@@ -8,7 +8,8 @@ const ReadRefused = [
   "A read's key is made in the feature's queries module (<name>Queries.ts); use its query options here.",
   "A query function is declared in the feature's queries module (<name>Queries.ts); use its query options here.",
 ]
-const Probes = { 'src/platform/query/readOutsideQueries.probe.ts': ReadRefused }
+const EndpointReadRefused = "An endpoint's query options are made in the feature's queries module (<name>Queries.ts); use them from there."
+const Probes = { 'src/platform/query/readOutsideQueries.probe.ts': [...ReadRefused, EndpointReadRefused] }
 
 const lint = new ESLint({ cwd: fileURLToPath(new URL('..', import.meta.url)), ignore: false })
 let failed = false

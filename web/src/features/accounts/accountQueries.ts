@@ -4,15 +4,21 @@ import { readReply } from '../../platform/api/readReply.ts'
 import { LocalStorageKey } from '../../platform/storage/storageKeys.ts'
 import { TransactorAccountService, transactorKeys, type TransactorAccount } from '../../shared/transactorAccounts/index.ts'
 import type { ReportFilters } from '../../shared/transactorAccounts/transactorAccountService.ts'
+import { AccountExtraReads } from './accountExtraReads.ts'
 import { loadOptions } from './customerOptions.ts'
 import { ProfileReply, type ExtensionKind } from './extensionProfiles.ts'
-import { customerOptionKeys, extensionProfileKeys, supplierProductKeys, transactionTypeKeys, transactorReportKeys } from './queryKeys.ts'
+import { couponCountKeys, customerOptionKeys, extensionProfileKeys, profileExtraKeys, supplierProductKeys, transactionTypeKeys, transactorReportKeys } from './queryKeys.ts'
 import type { ReportKind } from './reportKinds.ts'
 import { loadSupplierProducts } from './supplierProducts.ts'
 import { mergeAccounts } from './transactorRows.ts'
 
+// Loaded once with the list; a failure leaves the columns empty.
+const once = { staleTime: Infinity, retry: false } as const
+
 // The query options of a transactor's own reads.
 export const AccountQueries = {
+  couponCounts: () => queryOptions({ ...AccountExtraReads.getCouponCounts.query(couponCountKeys.lists()), ...once }),
+  profileExtras: () => queryOptions({ ...AccountExtraReads.getProfileExtras.query(profileExtraKeys.lists()), ...once }),
   customerOptions: (customerId: number | null, enabled: boolean) =>
     queryOptions({ queryKey: customerOptionKeys.detail(customerId ?? 'new'), queryFn: () => loadOptions(customerId), enabled, staleTime: 0 }),
   supplierProducts: (supplierId: number) => queryOptions({ queryKey: supplierProductKeys.detail(supplierId), queryFn: () => loadSupplierProducts(supplierId) }),

@@ -17,12 +17,12 @@ import { useReceiveOrder } from './orders/useReceiveOrder.ts'
 import { PaySupplierDialog } from './payments/PaySupplierDialog.tsx'
 import { RecordPaymentDialog } from './payments/RecordPaymentDialog.tsx'
 import { PostingPaths } from './postingPaths.ts'
-import { supplyKeys } from './queryKeys.ts'
 import { exportSupplies, exportSupplySummary } from './suppliesCsv.ts'
 import { SuppliesFilters } from './SuppliesFilters.tsx'
 import { SuppliesTable } from './SuppliesTable.tsx'
 import { listStats, noFilters, SupplyDimensions, supplyFigures, type ListFilters } from './supplyList.ts'
-import { SupplyService, type Supply } from './supplyService.ts'
+import { SupplyQueries } from './supplyQueries.ts'
+import type { Supply } from './supplyService.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 
 type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; supply: Supply }
@@ -32,7 +32,7 @@ type Dialog = { kind: 'none' } | { kind: 'pay-supplier' } | { kind: 'pay'; suppl
 export function StockPurchasesScreen({ visit, canPay, canCorrect, showCost }: { visit: string; canPay: boolean; canCorrect: boolean; showCost: boolean }) {
   const { formatCurrency: money } = useSettings()
   const navigate = useNavigate()
-  const supplies = useQuery({ ...SupplyService.getSupplies.query(supplyKeys.lists()), retry: false })
+  const supplies = useQuery(SupplyQueries.supplies())
   // The orders card below the list reports a failed load of the orders.
   const orders = usePurchaseOrders()
   const receive = useReceiveOrder()

@@ -1,8 +1,6 @@
 import { z } from 'zod'
-import { useQuery } from '@tanstack/react-query'
 import { endpoint } from '../../platform/api/endpoint.ts'
 import { members } from '../../platform/api/memberNames.ts'
-import { stockKeys } from './keys.ts'
 import { readNumber as numeric } from '../inventoryOperations/operationReplies.ts'
 
 // The stock list: every product with its quantity per store, as the stock
@@ -77,7 +75,7 @@ export type StockStore = z.infer<typeof StockStore>
 export const StockList = members({ items: z.array(StockRow).catch([]).default([]), stores: z.array(StockStore).catch([]).default([]) })
 export type StockList = z.infer<typeof StockList>
 
-const getStocks = endpoint({
+export const getStocks = endpoint({
   method: 'GET',
   path: ({ advance, since }: { advance: boolean; since?: string }) => `/stocks?advance=${String(advance)}${since ? `&since=${encodeURIComponent(since)}` : ''}`,
   reply: StockList,
@@ -85,9 +83,3 @@ const getStocks = endpoint({
 })
 
 export const fetchStocks = (advance = false, since?: string): Promise<StockList> => getStocks({ params: { advance, since } })
-
-const Minute = 60_000
-
-export function useStockList(advance: boolean) {
-  return useQuery({ ...getStocks.query(stockKeys.list({ advance }), { params: { advance } }), staleTime: 5 * Minute, gcTime: 15 * Minute })
-}

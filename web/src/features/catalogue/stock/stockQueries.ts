@@ -1,7 +1,8 @@
 import { useQuery, useQueryClient, type QueryClient } from '@tanstack/react-query'
 import { figureReadBack, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { stockKeys } from '../../../shared/stock/keys.ts'
-import { fetchStocks, useStockList } from '../../../shared/stock/stockList.ts'
+import { fetchStocks } from '../../../shared/stock/stockList.ts'
+import { useStockList } from '../../../shared/stock/stockQueries.ts'
 import { adjustmentTypeKeys } from '../queryKeys.ts'
 import { adjustStock, StockService, type StockAdjustment } from './stockService.ts'
 

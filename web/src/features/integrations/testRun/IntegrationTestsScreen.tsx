@@ -6,15 +6,14 @@ import { LoadingSpinner } from '../../../kit/LoadingSpinner.tsx'
 import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { testStatusKeys } from '../queryKeys.ts'
 import { RunResults, StreamedLines } from './RunResults.tsx'
-import { getTestStatus } from './testRunService.ts'
+import { TestRunQueries } from './testRunQueries.ts'
 import { useSuiteRun } from './useSuiteRun.ts'
 import '../integrations.css'
 
 // The business service's integration-test harness: run the suite and watch it stream.
 export function IntegrationTestsScreen() {
-  const status = useQuery(getTestStatus.query(testStatusKeys.all))
+  const status = useQuery(TestRunQueries.status())
   const { run, start } = useSuiteRun()
   const checkAgain = <Button onClick={() => void status.refetch()}>Check again</Button>
   const body = status.isPending ? (

@@ -2,8 +2,7 @@ import { useQuery } from '@tanstack/react-query'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Table, TableHead } from '../../../kit/Table.tsx'
-import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
-import { purchaseProductKeys } from '../queryKeys.ts'
+import { SupplyQueries } from '../supplyQueries.ts'
 import type { CorrectionCopy, ItemCopy, TransferCopy } from './correctionCopy.ts'
 import { choiceEditor, figureEditor } from './editors.tsx'
 import { PencilField } from './PencilField.tsx'
@@ -15,11 +14,9 @@ interface Props {
   onChange: (copy: CorrectionCopy) => void
 }
 
-const Minute = 60_000
-
 // Each line's product, quantity, unit cost, discount and the transfers made from it.
 export function CorrectionItems({ copy, locked, onChange }: Props) {
-  const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys.lists()), staleTime: 5 * Minute, retry: false })
+  const products = useQuery(SupplyQueries.correctionProducts())
   const choices = (products.data ?? []).map((product) => ({ id: product.id, name: product.description }))
   const setItem = (index: number, change: Partial<ItemCopy>) => {
     onChange({ ...copy, items: copy.items.map((item, at) => (at === index ? { ...item, ...change } : item)) })

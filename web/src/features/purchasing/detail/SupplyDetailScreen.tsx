@@ -19,8 +19,8 @@ import { mayRecordPayment } from '../paymentState.ts'
 import { CorrectParam } from '../postingPaths.ts'
 import { RecordPaymentDialog } from '../payments/RecordPaymentDialog.tsx'
 import { SupplyTermsDialog } from '../terms/SupplyTermsDialog.tsx'
-import { supplyKeys } from '../queryKeys.ts'
-import { SupplyService, type SupplyDetail } from '../supplyService.ts'
+import { SupplyQueries } from '../supplyQueries.ts'
+import type { SupplyDetail } from '../supplyService.ts'
 import { csvBaseName, itemsCsv, transfersCsv } from './supplyCsv.ts'
 import { SupplyItemsTable } from './SupplyItemsTable.tsx'
 import { SupplyPrintTools } from './SupplyPrintTools.tsx'
@@ -48,7 +48,7 @@ export function SupplyDetailScreen({ showCost, canPay, canCorrect, backTo }: Pro
   // The list's "Edit" opens the purchase in correction mode.
   const [correcting, setCorrecting] = useState(() => canCorrect && search.get(CorrectParam) === '1')
   const { config } = useSettings()
-  const detail = useQuery({ ...SupplyService.getSupply.query(supplyKeys.detail(supplyId), { params: supplyId }), retry: false, enabled: supplyId > 0 })
+  const detail = useQuery(SupplyQueries.supply(supplyId))
   const back = (
     <Button variant="ghost" icon={<ArrowLeft aria-hidden="true" size={16} />} onClick={() => { navigate(backTo) }}>
       Back to Stock Purchases

@@ -9,9 +9,8 @@ import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
-import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
 import { ProductList } from '../../../shared/stockLines/ProductList.tsx'
-import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
+import { StockLineQueries } from '../../../shared/stockLines/stockLineQueries.ts'
 import { useSuppliers } from '../refunds/refundQueries.ts'
 import { storeChoice } from '../wizard/wizardStores.ts'
 import { PostingPaths } from '../postingPaths.ts'
@@ -30,7 +29,7 @@ export function NewOrderScreen({ backTo }: { backTo: string }) {
   const navigate = useNavigate()
   const suppliers = useSuppliers()
   const stores = useQuery(StoreQueries.all())
-  const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
+  const products = useQuery({ ...StockLineQueries.purchaseProducts(), retry: false })
   const create = useCreateOrder()
   const [step, setStep] = useState<'setup' | 'items'>('setup')
   const [supplierId, setSupplierId] = useState('')

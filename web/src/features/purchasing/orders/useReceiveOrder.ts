@@ -3,8 +3,7 @@ import { useNavigate } from 'react-router-dom'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
-import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
+import { StockLineQueries } from '../../../shared/stockLines/stockLineQueries.ts'
 import { holdsWork, keepPurchaseDraft, readPurchaseDraft } from '../drafts/purchaseDraft.ts'
 import { PostingPaths } from '../postingPaths.ts'
 import { storeChoice } from '../wizard/wizardStores.ts'
@@ -23,7 +22,7 @@ export function useReceiveOrder() {
       const [order, stores, products] = await Promise.all([
         fetchPurchaseOrder(orderId),
         client.query({ ...StoreQueries.all(), retry: undefined }),
-        client.query({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity }).catch(() => []),
+        client.query(StockLineQueries.purchaseProducts()).catch(() => []),
       ])
       const store = stores.find((candidate) => Number(candidate.id) === order.receivingStoreId)
       if (store === undefined) {

@@ -2,8 +2,7 @@ import { useQuery } from '@tanstack/react-query'
 import { Field, Input } from '../../../kit/Field.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { dayText, nairaText } from '../../../shared/format/formatters.ts'
-import { availablePaymentKeys } from '../queryKeys.ts'
-import { SupplyService } from '../supplyService.ts'
+import { SupplyQueries } from '../supplyQueries.ts'
 
 export interface ApplyForm {
   paymentId: number | null
@@ -19,7 +18,7 @@ interface Props {
 
 // The supplier's earlier payments with money left, one to choose, and how much of it to apply.
 export function ApplyExistingFields({ supplierId, form, onChange, locked }: Props) {
-  const available = useQuery({ ...SupplyService.getAvailableSupplierPayments.query(availablePaymentKeys.detail(supplierId), { params: supplierId }), retry: false })
+  const available = useQuery(SupplyQueries.availablePayments(supplierId))
   if (available.isError) return <p role="alert">{describeError(available.error, 'Failed to load the available payments.')}</p>
   if (!available.isSuccess) return <p role="status">Loading…</p>
   const payments = available.data.filter((payment) => payment.availableAmount > 0)

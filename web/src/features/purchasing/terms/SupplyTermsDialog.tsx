@@ -7,6 +7,7 @@ import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
 import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { supplyTermKeys } from '../queryKeys.ts'
+import { SupplyQueries } from '../supplyQueries.ts'
 import { SupplyService, type SupplyTerm } from '../supplyService.ts'
 import { NoTerm, termBody, termFormOf, type SupplyTermForm } from './supplyTermForm.ts'
 
@@ -19,7 +20,7 @@ interface Props {
 
 // The supplier's standing terms: fixed payment days, or sale or return.
 export function SupplyTermsDialog({ supplierId, supplier, onClose, onSaved }: Props) {
-  const term = useQuery({ ...SupplyService.getSupplierSupplyTerm.query(supplyTermKeys.detail(supplierId), { params: supplierId }), retry: false })
+  const term = useQuery(SupplyQueries.supplyTerm(supplierId))
   return (
     <LoadedDocumentGate document={loadedDocumentOf(term, () => NoTerm)} failure="Failed to load supplier terms." retry={() => void term.refetch()}>
       {(loaded) => <TermsEditor supplierId={supplierId} supplier={supplier} loaded={loaded} onClose={onClose} onSaved={onSaved} />}

@@ -3,8 +3,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { Input } from '../../../kit/Field.tsx'
 import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { dayText, nairaText } from '../../../shared/format/formatters.ts'
-import { availablePaymentKeys } from '../queryKeys.ts'
-import { SupplyService } from '../supplyService.ts'
+import { SupplyQueries } from '../supplyQueries.ts'
 import { mostApplicable, type ChosenPayment } from './paymentPlan.ts'
 
 interface Props {
@@ -18,7 +17,7 @@ interface Props {
 
 // The supplier's earlier payments with money left; each chosen one takes part of this purchase.
 export function ExistingPaymentsFields({ supplierId, net, chosen, problems, locked, onChange }: Props) {
-  const available = useQuery({ ...SupplyService.getAvailableSupplierPayments.query(availablePaymentKeys.detail(supplierId), { params: supplierId }), retry: false })
+  const available = useQuery(SupplyQueries.availablePayments(supplierId))
   if (available.isError) return <p role="alert">Failed to load the available payments.</p>
   if (!available.isSuccess) return <p role="status">Loading…</p>
   const payments = available.data.filter((payment) => payment.availableAmount > 0)

@@ -7,11 +7,10 @@ import { Card } from '../../../kit/Card.tsx'
 import { askConfirm } from '../../../kit/pageDialogs.ts'
 import { useLinePriceAccess } from '../../../shared/pricing/priceAccess.ts'
 import { ItemTable } from '../../../shared/stockLines/ItemTable.tsx'
-import { purchaseProductKeys } from '../../../shared/stockLines/keys.ts'
 import { LineEditorDialog } from '../../../shared/stockLines/LineEditorDialog.tsx'
 import { ProductList } from '../../../shared/stockLines/ProductList.tsx'
 import type { LineProduct, PurchaseLine } from '../../../shared/stockLines/purchaseLine.ts'
-import { StockLineService } from '../../../shared/stockLines/purchaseProducts.ts'
+import { StockLineQueries } from '../../../shared/stockLines/stockLineQueries.ts'
 import { storeIdOf, storeNameOf, type PurchaseDraft } from '../drafts/purchaseDraft.ts'
 import type { ProductEditor } from './productEditor.ts'
 import { useProductForm } from './useProductForm.ts'
@@ -37,7 +36,7 @@ type Editing = { product: LineProduct; line: PurchaseLine | null }
 // The products on one side, the purchase's lines on the other. A product's
 // form takes the step's place; the step stays mounted so nothing typed is lost.
 export function ItemsStep({ draft, lines, locked, canChangePrice, productEditor, setLines, savePending, saving, onBack, onProceed }: Props) {
-  const products = useQuery({ ...StockLineService.getPurchaseProducts.query(purchaseProductKeys()), staleTime: Infinity, retry: false })
+  const products = useQuery({ ...StockLineQueries.purchaseProducts(), retry: false })
   const stores = useQuery(StoreQueries.all())
   const [editing, setEditing] = useState<Editing | null>(null)
   const priceAccess = useLinePriceAccess()

@@ -8,10 +8,10 @@ import { PageHeader } from '../../../kit/PageHeader.tsx'
 import { TabPanel, Tabs } from '../../../kit/Tabs.tsx'
 import { storefrontConfigKeys, storefrontFilterKeys, storefrontLogisticsKeys, storefrontOutletKeys } from '../queryKeys.ts'
 import { defaultConfig, type BrisklaneConfig } from './configDocument.ts'
-import { ConfigurationService } from './configurationService.ts'
+import { ConfigurationQueries } from './configurationQueries.ts'
 import type { StorefrontTab, StorefrontTabId } from './tabs/storefrontTab.ts'
 import { StorefrontTabs } from './tabs/tabRegistry.ts'
-import { ConfigDocumentKey, useConfigSave } from './useConfigSave.ts'
+import { useConfigSave } from './useConfigSave.ts'
 import './configuration.css'
 
 const LoadFailed = 'Could not load the storefront settings. Nothing can be saved until they load.'
@@ -28,7 +28,7 @@ export function StorefrontSettingsScreen() {
   const client = useQueryClient()
   const [open, setOpen] = useState<StorefrontTabId>('url')
   const [reloads, setReloads] = useState(0)
-  const load = useQuery({ ...ConfigurationService.config.query(ConfigDocumentKey), staleTime: Infinity })
+  const load = useQuery(ConfigurationQueries.config())
   const document = loadedDocumentOf(load, defaultConfig)
   const reload = () => {
     setReloads((count) => count + 1)

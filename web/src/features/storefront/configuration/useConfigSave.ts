@@ -2,11 +2,9 @@ import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { showToast } from '../../../kit/toastStore.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
-import { storefrontConfigKeys } from '../queryKeys.ts'
 import { withFields, type BrisklaneConfig } from './configDocument.ts'
+import { ConfigDocumentKey } from './configurationQueries.ts'
 import { ConfigurationService } from './configurationService.ts'
-
-export const ConfigDocumentKey = storefrontConfigKeys.detail('document')
 
 // A tab's save: its fields merged into the document the page holds (as loaded,
 // or as last saved), the whole document sent, and the merged one kept.

@@ -5,6 +5,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { notificationConnectionKeys, notificationRuleKeys } from '../queryKeys.ts'
 import { NotificationConnection } from './NotificationConnection.tsx'
+import { NotificationQueries } from './notificationQueries.ts'
 import { NotificationService } from './notificationService.ts'
 import { RuleDialog } from './RuleDialog.tsx'
 import { Email, type NotificationRule } from './ruleModel.ts'
@@ -16,11 +17,11 @@ type Editing = { rule: NotificationRule | null } | null
 // then one rule per event.
 export function NotificationRulesPanel() {
   const client = useQueryClient()
-  const connection = useQuery({ ...NotificationService.connection.query(notificationConnectionKeys.detail('connection')) })
+  const connection = useQuery(NotificationQueries.connection())
   const connected = connection.data?.connected === true
-  const rules = useQuery({ ...NotificationService.rules.query(notificationRuleKeys.lists()), enabled: connected })
-  const events = useQuery({ ...NotificationService.events.query(notificationRuleKeys.list('events')), enabled: connected })
-  const templates = useQuery({ ...NotificationService.templates.query(notificationRuleKeys.list('templates')), enabled: connected })
+  const rules = useQuery(NotificationQueries.rules(connected))
+  const events = useQuery(NotificationQueries.events(connected))
+  const templates = useQuery(NotificationQueries.templates(connected))
   const [editing, setEditing] = useState<Editing>(null)
   const [removing, setRemoving] = useState<string | null>(null)
   const reload = () => {

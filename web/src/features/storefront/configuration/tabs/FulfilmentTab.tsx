@@ -4,8 +4,9 @@ import { Alert } from '../../../../kit/Alert.tsx'
 import { LoadedDocumentGate } from '../../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../../kit/loadedDocument.ts'
 import { showToast } from '../../../../kit/toastStore.ts'
-import { storefrontConfigKeys, storefrontLogisticsKeys, storefrontOutletKeys } from '../../queryKeys.ts'
+import { storefrontLogisticsKeys } from '../../queryKeys.ts'
 import { withFields, type FulfilmentPreference } from '../configDocument.ts'
+import { ConfigDocumentKey, ConfigurationQueries } from '../configurationQueries.ts'
 import { ConfigurationService, type OutletWithStores } from '../configurationService.ts'
 import { Group, SaveButton } from '../formParts.tsx'
 import { DeliveryMethods } from '../fulfilment/DeliveryMethods.tsx'
@@ -47,7 +48,7 @@ function LogisticsEditor({ initial, outlets, props }: { initial: BrisklaneLogist
         showToast('Logistics saved, but fulfilment preferences failed to save', 'warning')
         return
       }
-      client.setQueryData(storefrontConfigKeys.detail('document'), merged)
+      client.setQueryData(ConfigDocumentKey, merged)
       showToast('Logistics settings saved', 'success')
       void client.invalidateQueries({ queryKey: storefrontLogisticsKeys.all })
     } finally {
@@ -99,8 +100,8 @@ function LogisticsEditor({ initial, outlets, props }: { initial: BrisklaneLogist
 
 // The delivery set-up is its own document: saved only from what loaded, like the configuration.
 export function FulfilmentTab(props: StorefrontTabProps) {
-  const logistics = useQuery({ ...ConfigurationService.logistics.query(storefrontLogisticsKeys.detail('document')) })
-  const outlets = useQuery({ ...ConfigurationService.outlets.query(storefrontOutletKeys.lists()) })
+  const logistics = useQuery(ConfigurationQueries.logistics())
+  const outlets = useQuery(ConfigurationQueries.outlets())
   return (
     <LoadedDocumentGate
       document={loadedDocumentOf(logistics, defaultLogistics)}

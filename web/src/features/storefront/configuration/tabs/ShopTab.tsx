@@ -2,9 +2,8 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Alert } from '../../../../kit/Alert.tsx'
 import { TextField } from '../../../../kit/Field.tsx'
-import { storefrontFilterKeys } from '../../queryKeys.ts'
 import { orNull } from '../configDocument.ts'
-import { ConfigurationService } from '../configurationService.ts'
+import { ConfigurationQueries } from '../configurationQueries.ts'
 import { ChoiceField, Group, SaveButton, Toggle } from '../formParts.tsx'
 import { ImageUpload } from '../ImageUpload.tsx'
 import { MenuFilterList } from '../MenuFilterList.tsx'
@@ -21,7 +20,7 @@ const Banner = [
 ] as const
 
 export function ShopTab({ document, save, saving }: StorefrontTabProps) {
-  const available = useQuery({ ...ConfigurationService.filters.query(storefrontFilterKeys.lists()) })
+  const available = useQuery(ConfigurationQueries.filters())
   const { fields, set } = useTabFields(document, ['defaultProductView', 'skipHomepage', 'showBanner', 'bannerImageUrl', ...Banner.map(([key]) => key)])
   const [filters, setFilters] = useState<MenuFilter[] | null>(null)
   const [sorts, setSorts] = useState<SortOption[]>(() => sortOptionsOf(document.sortOptionsJson))
