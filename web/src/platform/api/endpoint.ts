@@ -37,8 +37,9 @@ export type EndpointSpec<Reply extends z.ZodType, Params> = MethodSpec & {
   // refuse and never signs the cashier out in the middle of selling.
   // 'public': a call anyone may make, signed in or not.
   access?: 'signed-in' | 'stored-session' | 'public'
-  // Fixed choices of the client for every call (a refusal's text, a time-out).
-  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup'>
+  // Fixed choices of the client for every call (a refusal's text, a time-out,
+  // a reply never taken from the browser's cache).
+  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup' | 'cache'>
 }
 
 // One call's own parts: the path's parameters, a body for a write, and what
