@@ -81,8 +81,8 @@ function refused(error: unknown): unknown {
   return error
 }
 
-// Its calls name only their own headers, send no cookies and are never cached.
-const Console = { access: 'public', read: 'json', options: { cache: 'no-store', failure: failureOf(true) } } as const
+// Its calls are never cached, and a refusal never restarts this device's set-up.
+const Console = { access: 'own-session', read: 'json', options: { cache: 'no-store', restartSetup: false, failure: failureOf(true) } } as const
 const openSession = endpoint({ method: 'POST', safety: 'plain', path: '/host-support/session', reply: SessionReply, label: 'Support sign-in', ...Console })
 const getInfo = endpoint({ method: 'GET', path: '/host-support/info', reply: DatabaseInfoReply, label: 'Database information', ...Console })
 const getScript = endpoint({ method: 'GET', path: (version: string) => `/host-support/scripts/${encodeURIComponent(version)}`, reply: ScriptReply, label: 'Script preview', ...Console })
@@ -144,7 +144,7 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
   }
   let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
   try {
-    const call = { signal: own.signal, credentials: 'omit', cache: 'no-store', headerSet: 'caller', restartSetup: false, label: startJob.label, failure: failureOf(false) } as const
+    const call = { signal: own.signal, credentials: 'omit', cache: 'no-store', identity: 'none', authorization: 'none', restartSetup: false, label: startJob.label, failure: failureOf(false) } as const
     const response = await ApiClient.open('POST', '/host-support/jobs', job, { ...call, headers: headersOf('text/event-stream', held.accessToken) }).catch(
       (error: unknown) => {
         throw refused(error)

@@ -53,6 +53,23 @@ describe('the host support session', () => {
     expect(HostSupportSession.getSession()).toBeNull()
   })
 
+  it('calls with its own bearer token: no business identity, no cookies, nothing cached', async () => {
+    await signedIn()
+    let sent: Request | null = null
+    service.use(
+      http.get(at('/host-support/info'), ({ request }) => {
+        sent = request
+        return HttpResponse.json({ environment: 'live', version: '2.1.0', currentVersion: '2.1.0', manifestHash: 'h', scripts: [], pendingScripts: [] })
+      }),
+    )
+    await expect(HostSupportSession.info()).resolves.toMatchObject({ environment: 'live' })
+    const request = sent as Request | null
+    const headers = Object.fromEntries(request?.headers ?? [])
+    expect(headers).toMatchObject({ accept: 'application/json', 'content-type': 'application/json', authorization: 'Bearer t' })
+    expect(Object.keys(headers).filter((name) => ['businessid', 'outletid', 'deviceid', 'deployment'].includes(name))).toEqual([])
+    expect([request?.credentials, request?.cache]).toEqual(['omit', 'no-store'])
+  })
+
   it('ends the session when the business changes', async () => {
     await signedIn()
     expect(HostSupportSession.getSession()?.context).toBe('B1')
