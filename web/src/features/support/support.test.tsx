@@ -70,6 +70,12 @@ describe('the host support session', () => {
     expect([request?.credentials, request?.cache]).toEqual(['omit', 'no-store'])
   })
 
+  it('fails on a job list it cannot read, rather than showing no jobs', async () => {
+    await signedIn()
+    service.use(http.get(at('/host-support/jobs'), () => new HttpResponse('<html>', { headers: { 'Content-Type': 'application/json' } })))
+    await expect(HostSupportSession.jobs()).rejects.toThrow('Failed to parse server response')
+  })
+
   it('ends the session when the business changes', async () => {
     await signedIn()
     expect(HostSupportSession.getSession()?.context).toBe('B1')
