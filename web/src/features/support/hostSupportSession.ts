@@ -112,7 +112,10 @@ async function signIn(password: string, signal?: AbortSignal): Promise<HostSessi
   const businessId = currentBusiness()
   if (businessId === '') throw new Error(Texts.noBusiness)
   const started = generation
-  const reply = await request(openSession, { body: { businessId, password }, signal }, false)
+  // A reply that cannot be read holds no session either.
+  const reply = await request(openSession, { body: { businessId, password }, signal }, false).catch((error: unknown) => {
+    throw error instanceof ApiError && error.kind === 'malformed' ? new Error(Texts.invalidSession) : error
+  })
   if (generation !== started || currentBusiness() !== businessId || signal?.aborted) throw new Error(Texts.contextChanged)
   const expiresAt = reply?.expiresAt
   if (!reply?.accessToken || !reply.businessId || expiresAt === undefined || !isFuture(expiresAt)) throw new Error(Texts.invalidSession)

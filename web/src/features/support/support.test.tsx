@@ -14,8 +14,12 @@ serveFakeService()
 const future = new Date(Date.now() + 600_000).toISOString()
 const job: JobRequest = { operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'h', idempotencyKey: 'k', reason: 'r' }
 
-const sessionReply = (body: Record<string, unknown>, status = 200): void => {
-  service.use(http.post(at('/host-support/session'), () => HttpResponse.json(body, { status })))
+const sessionReply = (body: Record<string, unknown> | string, status = 200): void => {
+  service.use(
+    http.post(at('/host-support/session'), () =>
+      typeof body === 'string' ? new HttpResponse(body, { status, headers: { 'Content-Type': 'application/json' } }) : HttpResponse.json(body, { status }),
+    ),
+  )
 }
 const signedIn = async (): Promise<void> => {
   sessionReply({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future })
@@ -45,6 +49,7 @@ describe('the host support session', () => {
   it.each([
     { name: 'a past expiry', reply: { accessToken: 't', businessId: 'B1', expiresAt: '2000-01-01T00:00:00Z' }, failure: Texts.invalidSession },
     { name: 'no token', reply: { businessId: 'B1', expiresAt: future }, failure: Texts.invalidSession },
+    { name: 'a reply that cannot be read', reply: '<html>', failure: 'Support sign-in returned an invalid session.' },
     { name: 'too many attempts', reply: {}, status: 429, failure: Texts.tooMany },
     { name: 'the service message', reply: { message: 'Wrong password.' }, status: 401, failure: 'Wrong password.' },
   ])('refuses a sign-in with $name', async ({ reply, status, failure }) => {
