@@ -1,5 +1,7 @@
-import { ApiClient, type ApiRequestOptions } from '../../platform/api/apiClient.ts'
+import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
+import { declaredWrite, endpoint, type CallParts } from '../../platform/api/endpoint.ts'
+import type { FailureText } from '../../platform/api/failedReply.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { getRequestTenant } from '../../platform/api/requestIdentity.ts'
 import { createEventStreamParser } from './eventStream.ts'
@@ -64,17 +66,14 @@ function failureText(body: unknown, status: number, withDetail: boolean): string
   return `Support request failed (${String(status)}).`
 }
 
+const failureOf =
+  (withDetail: boolean): FailureText =>
+  (status, body) =>
+    failureText(body ?? null, status, withDetail)
+
 // The console's own session: its bearer token and no business identity.
-function supportCall(accept: string, token: string | null, withDetail: boolean, signal: AbortSignal | undefined): ApiRequestOptions {
-  return {
-    signal,
-    credentials: 'omit',
-    cache: 'no-store',
-    identity: 'none',
-    authorization: 'none',
-    headers: { Accept: accept, 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) },
-    failure: (status, body) => failureText(body ?? null, status, withDetail),
-  }
+function headersOf(accept: string, token: string | null): Record<string, string> {
+  return { Accept: accept, 'Content-Type': 'application/json', ...(token ? { Authorization: `Bearer ${token}` } : {}) }
 }
 
 function refused(error: unknown): unknown {
@@ -82,38 +81,30 @@ function refused(error: unknown): unknown {
   return error
 }
 
-interface RequestOptions {
-  method?: string
-  body?: unknown
-  signal?: AbortSignal
-}
+// Its calls are never cached, and a refusal never restarts this device's set-up.
+const Console = { access: 'own-session', read: 'json', options: { cache: 'no-store', restartSetup: false, failure: failureOf(true) } } as const
+const openSession = endpoint({ method: 'POST', safety: 'plain', path: '/host-support/session', reply: SessionReply, label: 'Support sign-in', ...Console })
+const getInfo = endpoint({ method: 'GET', path: '/host-support/info', reply: DatabaseInfoReply, label: 'Database information', ...Console })
+const getScript = endpoint({ method: 'GET', path: (version: string) => `/host-support/scripts/${encodeURIComponent(version)}`, reply: ScriptReply, label: 'Script preview', ...Console })
+const getJobs = endpoint({ method: 'GET', path: '/host-support/jobs', reply: JobList, label: 'Recent jobs', ...Console })
+// A job is never sent again: after no answer the operator reads the recent
+// jobs and starts a new one with a new key.
+const startJob = declaredWrite('POST', 'Start Maintenance Job', { readBack: getJobs.label })
 
-async function request(path: string, { method = 'GET', body, signal }: RequestOptions = {}, authenticated = true): Promise<unknown> {
+// A call of the console, checked against the session it was made under.
+async function request<Reply>(call: (parts: CallParts) => Promise<Reply>, { body, signal }: { body?: unknown; signal?: AbortSignal } = {}, authenticated = true): Promise<Reply> {
   const held = authenticated ? getSession() : null
   if (authenticated && !held) throw new Error(Texts.expired)
   const started = generation
   const stillHeld = (): void => {
     if (authenticated && (generation !== started || !getSession())) throw new Error(Texts.changed)
   }
-  const response = await ApiClient.open(method, `/host-support${path}`, body, supportCall('application/json', held?.accessToken ?? null, true, signal)).catch(
-    (error: unknown) => {
-      stillHeld()
-      throw refused(error)
-    },
-  )
-  stillHeld()
-  const reply = await readJson(response)
+  const reply = await call({ body, signal, headers: headersOf('application/json', held?.accessToken ?? null) }).catch((error: unknown) => {
+    stillHeld()
+    throw refused(error)
+  })
   stillHeld()
   return reply
-}
-
-// An unreadable body counts as none.
-async function readJson(response: Response): Promise<unknown> {
-  try {
-    return (await response.json()) as unknown
-  } catch {
-    return null
-  }
 }
 
 async function signIn(password: string, signal?: AbortSignal): Promise<HostSession> {
@@ -121,9 +112,11 @@ async function signIn(password: string, signal?: AbortSignal): Promise<HostSessi
   const businessId = currentBusiness()
   if (businessId === '') throw new Error(Texts.noBusiness)
   const started = generation
-  const answer = await request('/session', { method: 'POST', body: { businessId, password }, signal }, false)
+  // A reply that cannot be read holds no session either.
+  const reply = await request(openSession, { body: { businessId, password }, signal }, false).catch((error: unknown) => {
+    throw error instanceof ApiError && error.kind === 'malformed' ? new Error(Texts.invalidSession) : error
+  })
   if (generation !== started || currentBusiness() !== businessId || signal?.aborted) throw new Error(Texts.contextChanged)
-  const reply = readReply(SessionReply, answer, 'Support sign-in')
   const expiresAt = reply?.expiresAt
   if (!reply?.accessToken || !reply.businessId || expiresAt === undefined || !isFuture(expiresAt)) throw new Error(Texts.invalidSession)
   const opened: HostSession = { ...reply, accessToken: reply.accessToken, businessId: reply.businessId, expiresAt, context: businessId }
@@ -154,7 +147,8 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
   }
   let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
   try {
-    const response = await ApiClient.open('POST', '/host-support/jobs', job, supportCall('text/event-stream', held.accessToken, false, own.signal)).catch(
+    const call = { signal: own.signal, credentials: 'omit', cache: 'no-store', identity: 'none', authorization: 'none', restartSetup: false, label: startJob.label, failure: failureOf(false) } as const
+    const response = await ApiClient.open('POST', '/host-support/jobs', job, { ...call, headers: headersOf('text/event-stream', held.accessToken) }).catch(
       (error: unknown) => {
         throw refused(error)
       },
@@ -193,10 +187,8 @@ export const HostSupportSession = {
   clear,
   getSession,
   signIn,
-  request,
-  info: async (signal?: AbortSignal) => readReply(DatabaseInfoReply, await request('/info', { signal }), 'Database information'),
-  script: async (version: string, signal?: AbortSignal) =>
-    readReply(ScriptReply, await request(`/scripts/${encodeURIComponent(version)}`, { signal }), 'Script preview'),
-  jobs: async (signal?: AbortSignal) => readReply(JobList, await request('/jobs', { signal }), 'Recent jobs'),
+  info: (signal?: AbortSignal) => request(getInfo, { signal }),
+  script: (version: string, signal?: AbortSignal) => request((parts) => getScript({ ...parts, params: version }), { signal }),
+  jobs: (signal?: AbortSignal) => request(getJobs, { signal }),
   start,
 } as const

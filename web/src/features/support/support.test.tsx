@@ -14,8 +14,12 @@ serveFakeService()
 const future = new Date(Date.now() + 600_000).toISOString()
 const job: JobRequest = { operation: 'reset-views', version: null, expectedVersion: '2.1.0', manifestHash: 'h', idempotencyKey: 'k', reason: 'r' }
 
-const sessionReply = (body: Record<string, unknown>, status = 200): void => {
-  service.use(http.post(at('/host-support/session'), () => HttpResponse.json(body, { status })))
+const sessionReply = (body: Record<string, unknown> | string, status = 200): void => {
+  service.use(
+    http.post(at('/host-support/session'), () =>
+      typeof body === 'string' ? new HttpResponse(body, { status, headers: { 'Content-Type': 'application/json' } }) : HttpResponse.json(body, { status }),
+    ),
+  )
 }
 const signedIn = async (): Promise<void> => {
   sessionReply({ accessToken: 't', businessId: 'B1', businessName: 'Shop', expiresAt: future })
@@ -45,12 +49,36 @@ describe('the host support session', () => {
   it.each([
     { name: 'a past expiry', reply: { accessToken: 't', businessId: 'B1', expiresAt: '2000-01-01T00:00:00Z' }, failure: Texts.invalidSession },
     { name: 'no token', reply: { businessId: 'B1', expiresAt: future }, failure: Texts.invalidSession },
+    { name: 'a reply that cannot be read', reply: '<html>', failure: 'Support sign-in returned an invalid session.' },
     { name: 'too many attempts', reply: {}, status: 429, failure: Texts.tooMany },
     { name: 'the service message', reply: { message: 'Wrong password.' }, status: 401, failure: 'Wrong password.' },
   ])('refuses a sign-in with $name', async ({ reply, status, failure }) => {
     sessionReply(reply, status)
     await expect(HostSupportSession.signIn('pw')).rejects.toThrow(failure)
     expect(HostSupportSession.getSession()).toBeNull()
+  })
+
+  it('calls with its own bearer token: no business identity, no cookies, nothing cached', async () => {
+    await signedIn()
+    let sent: Request | null = null
+    service.use(
+      http.get(at('/host-support/info'), ({ request }) => {
+        sent = request
+        return HttpResponse.json({ environment: 'live', version: '2.1.0', currentVersion: '2.1.0', manifestHash: 'h', scripts: [], pendingScripts: [] })
+      }),
+    )
+    await expect(HostSupportSession.info()).resolves.toMatchObject({ environment: 'live' })
+    const request = sent as Request | null
+    const headers = Object.fromEntries(request?.headers ?? [])
+    expect(headers).toMatchObject({ accept: 'application/json', 'content-type': 'application/json', authorization: 'Bearer t' })
+    expect(Object.keys(headers).filter((name) => ['businessid', 'outletid', 'deviceid', 'deployment'].includes(name))).toEqual([])
+    expect([request?.credentials, request?.cache]).toEqual(['omit', 'no-store'])
+  })
+
+  it('fails on a job list it cannot read, rather than showing no jobs', async () => {
+    await signedIn()
+    service.use(http.get(at('/host-support/jobs'), () => new HttpResponse('<html>', { headers: { 'Content-Type': 'application/json' } })))
+    await expect(HostSupportSession.jobs()).rejects.toThrow('Failed to parse server response')
   })
 
   it('ends the session when the business changes', async () => {

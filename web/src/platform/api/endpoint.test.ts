@@ -153,6 +153,7 @@ describe('an endpoint told how to call and how to read', () => {
     { access: 'signed-in' as const, authorization: null, outlet: '4', signedOut: true },
     { access: 'stored-session' as const, authorization: 'expired', outlet: '4', signedOut: false },
     { access: 'public' as const, authorization: null, outlet: null, signedOut: false },
+    { access: 'own-session' as const, authorization: null, outlet: null, signedOut: false },
   ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, outlet, signedOut }) => {
     const expired = tokenExpiringIn(-60)
     localStorage.setItem('quillmar_access_token', expired)

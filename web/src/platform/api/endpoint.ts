@@ -36,9 +36,12 @@ export type EndpointSpec<Reply extends z.ZodType, Params> = MethodSpec & {
   // stored token is sent unchecked, so an expired one is the service's to
   // refuse and never signs the cashier out in the middle of selling.
   // 'public': a call anyone may make, signed in or not.
-  access?: 'signed-in' | 'stored-session' | 'public'
-  // Fixed choices of the client for every call (a refusal's text, a time-out).
-  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup'>
+  // 'own-session': a console with a session of its own, whose token the call's
+  // headers carry; no business identity, no stored token, no cookies.
+  access?: 'signed-in' | 'stored-session' | 'public' | 'own-session'
+  // Fixed choices of the client for every call (a refusal's text, a time-out,
+  // a reply never taken from the browser's cache).
+  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup' | 'cache'>
 }
 
 // One call's own parts: the path's parameters, a body for a write, and what
@@ -97,6 +100,7 @@ const Readers: Record<Read, { reply: ApiRequestOptions['reply']; value: (envelop
 // another business.
 function caller(access: EndpointSpec<z.ZodType, unknown>['access'], withOutlet: boolean, headers: Record<string, string> | undefined): ApiRequestOptions {
   if (access === 'public') return { headerSet: 'caller', credentials: 'omit', restartSetup: false, headers: { ...headers } }
+  if (access === 'own-session') return { identity: 'none', authorization: 'none', credentials: 'omit', headers: { ...headers } }
   if (access === 'stored-session') return { identity: withOutlet ? 'outlet' : 'without-outlet', authorization: 'stored', headers: { ...headers } }
   const user = signedIn(withOutlet)
   return { ...user, headers: { ...user.headers, ...headers } }

@@ -17,6 +17,7 @@ import.meta.glob(
     '../../features/sales/pos/revalidation.ts',
     '../../features/receiptVerification/receiptVerification.ts',
     '../../features/reports/ai/aiChat.ts',
+    '../../features/support/hostSupportSession.ts',
     '../../features/reports/services/*.ts',
     '../../features/catalogue/images/productImages.ts',
     '../../features/accounts/{customerOptions,accountExtras,supplierProducts}.ts',
@@ -75,6 +76,7 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['PUT', 'Inventory operation', { readBack: 'Inventory operation' }],
   ['DELETE', 'Inventory operation', { readBack: 'Inventory operation' }],
   ['POST', 'Finalize Session', { readBack: 'Get Session' }],
+  ['POST', 'Start Maintenance Job', { readBack: 'Recent jobs' }],
   ['POST', 'Save Layaway', { key: 'uniqueReference' }],
   ['PUT', 'Save Layaway', { key: 'uniqueReference' }],
 ]
@@ -169,6 +171,7 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Set Default Product Image'],
   ['POST', 'Start MCP Number'],
   ['POST', 'Stock count'],
+  ['POST', 'Support sign-in'],
   ['POST', 'Test Integration'],
   ['POST', 'Upload Guest Identification'],
   ['POST', 'Upload Product Image'],
