@@ -12,7 +12,8 @@ export async function signInToSolo(page: Page, origin: string, username: string)
   const settled = page.waitForResponse((response) => new URL(response.url()).pathname === '/settings')
   await page.getByRole('button', { name: 'Sign In' }).click()
   await settled
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  // The shell is up: its section links are in the page at every width, hidden on a narrow screen where the bottom bar stands for them.
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor({ state: 'attached' })
 }
 
 // Opens an address of the running page as its router would, without a reload.

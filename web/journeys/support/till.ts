@@ -24,7 +24,8 @@ export async function openTill(page: Page, origin: string, username = 'ada', pro
   await page.getByPlaceholder('Enter your username').fill(username)
   await page.getByPlaceholder('Enter your password').fill(`${username}-pass`)
   await page.getByRole('button', { name: 'Sign In' }).click()
-  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor()
+  // The shell is up: its section links are in the page at every width, hidden on a narrow screen where the bottom bar stands for them.
+  await page.getByRole('navigation', { name: 'Sections', includeHidden: true }).waitFor({ state: 'attached' })
   await page.goto(`${origin}/sales/sales/index`)
   // The till asks for its store first.
   await page.getByRole('radio', { name: /Main Store/ }).click()
