@@ -7,7 +7,6 @@
 #include "common/panic.h"
 #include "context/origin_resolver.h"
 #include "platform/folders.h"
-#include "platform/linux/shell/render_mode.h"
 #include "shell/plugins/window_plugin.h"
 #include "shell/bridge_protocol.h"
 #include "shell/download_names.h"
@@ -45,7 +44,6 @@ LinuxApp::LinuxApp(shell::AppBuilder builder, context::AppContext context, platf
       events_([this](const std::string& label, const std::string& script) { (void)evaluate_script(label, script); }) {}
 
 Result<std::unique_ptr<LinuxApp>> LinuxApp::build(shell::AppBuilder builder, context::AppContext context) {
-    draw_without_compositing_unless_gpu();
     if (!gtk_init_check(nullptr, nullptr)) return make_error("cannot open display: " + display_name());
     auto known_folder = local_app_data_known_folder();
     if (!known_folder) return make_error("Find the browser profile folder: " + known_folder.error());
