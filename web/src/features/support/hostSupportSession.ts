@@ -1,6 +1,6 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
-import { declaredWrite, endpoint, type CallParts } from '../../platform/api/endpoint.ts'
+import { endpoint, type CallParts } from '../../platform/api/endpoint.ts'
+import { StreamReply } from '../../platform/api/fileReply.ts'
 import type { FailureText } from '../../platform/api/failedReply.ts'
 import { readReply } from '../../platform/api/readReply.ts'
 import { getRequestTenant } from '../../platform/api/requestIdentity.ts'
@@ -89,7 +89,17 @@ const getScript = endpoint({ method: 'GET', path: (version: string) => `/host-su
 const getJobs = endpoint({ method: 'GET', path: '/host-support/jobs', reply: JobList, label: 'Recent jobs', ...Console })
 // A job is never sent again: after no answer the operator reads the recent
 // jobs and starts a new one with a new key.
-const startJob = declaredWrite('POST', 'Start Maintenance Job', { readBack: getJobs.label })
+// Its refusal names no detail, and its events come as a stream.
+const startJob = endpoint({
+  method: 'POST',
+  safety: { readBack: getJobs.label },
+  path: '/host-support/jobs',
+  reply: StreamReply,
+  label: 'Start Maintenance Job',
+  ...Console,
+  read: 'stream',
+  options: { ...Console.options, failure: failureOf(false) },
+})
 
 // A call of the console, checked against the session it was made under.
 async function request<Reply>(call: (parts: CallParts) => Promise<Reply>, { body, signal }: { body?: unknown; signal?: AbortSignal } = {}, authenticated = true): Promise<Reply> {
@@ -147,14 +157,11 @@ async function start(job: JobRequest, signal: AbortSignal | undefined, onEvent: 
   }
   let reader: ReadableStreamDefaultReader<Uint8Array> | null = null
   try {
-    const call = { signal: own.signal, credentials: 'omit', cache: 'no-store', identity: 'none', authorization: 'none', restartSetup: false, label: startJob.label, failure: failureOf(false) } as const
-    const response = await ApiClient.open('POST', '/host-support/jobs', job, { ...call, headers: headersOf('text/event-stream', held.accessToken) }).catch(
-      (error: unknown) => {
-        throw refused(error)
-      },
-    )
-    if (!(response.headers.get('Content-Type') ?? '').startsWith('text/event-stream') || !response.body) throw new Error(Texts.noStream)
-    reader = response.body.getReader()
+    const stream = await startJob({ body: job, signal: own.signal, headers: headersOf('text/event-stream', held.accessToken) }).catch((error: unknown) => {
+      throw refused(error)
+    })
+    if (!stream.type.startsWith('text/event-stream') || !stream.body) throw new Error(Texts.noStream)
+    reader = stream.body.getReader()
     const decoder = new TextDecoder()
     const parse = createEventStreamParser()
     let last: SupportJob | null = null

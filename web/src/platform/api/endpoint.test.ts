@@ -4,6 +4,7 @@ import { z } from 'zod'
 import { at, service, serveFakeService } from '../../test/service.ts'
 import { ApiError } from './apiError.ts'
 import { endpoint } from './endpoint.ts'
+import { FileReply, StreamReply } from './fileReply.ts'
 import { BusinessContext } from './requestIdentity.ts'
 import { TokenExpiredEvent } from '../auth/authService.ts'
 
@@ -154,6 +155,8 @@ describe('an endpoint told how to call and how to read', () => {
     { access: 'stored-session' as const, authorization: 'expired', outlet: '4', signedOut: false },
     { access: 'public' as const, authorization: null, outlet: null, signedOut: false },
     { access: 'own-session' as const, authorization: null, outlet: null, signedOut: false },
+    { access: 'signed-out' as const, authorization: null, outlet: '4', signedOut: false },
+    { access: 'anonymous' as const, authorization: null, outlet: null, signedOut: false },
   ])('with an expired token, a $access call signs out: $signedOut', async ({ access, authorization, outlet, signedOut }) => {
     const expired = tokenExpiringIn(-60)
     localStorage.setItem('quillmar_access_token', expired)
@@ -178,5 +181,26 @@ describe('an endpoint told how to call and how to read', () => {
     const probe = endpoint({ method: 'GET', path: '/probe', reply: z.object({ data: z.array(z.unknown()), timestamp: z.string().nullable() }), label: 'Probe', read: 'stamped' })
     const error: unknown = await probe().catch((e: unknown) => e)
     expect(error).toMatchObject({ title: 'The service answered something unexpected.', detail: 'Probe: unexpected reply at data' })
+  })
+
+  it('a file reply gives its bytes with the name and type its headers give, asking for no JSON', async () => {
+    localStorage.setItem('quillmar_access_token', LiveToken)
+    let accept: string | null = 'unseen'
+    service.use(
+      http.get(at('/files/7'), ({ request }) => {
+        accept = request.headers.get('accept')
+        return new HttpResponse('scan', { headers: { 'Content-Type': 'image/png', 'Content-Disposition': 'attachment; filename="id card.png"' } })
+      }),
+    )
+    const file = await endpoint({ method: 'GET', path: '/files/7', reply: FileReply, read: 'file', label: 'File' })()
+    expect({ name: file.name, type: file.type, bytes: await new Response(file.blob).text(), accept }).toEqual({ name: 'id card.png', type: 'image/png', bytes: 'scan', accept: null })
+  })
+
+  it('a stream reply is left unread for its caller, with its type', async () => {
+    localStorage.setItem('quillmar_access_token', LiveToken)
+    service.use(http.post(at('/events'), () => new HttpResponse('data: 1\n\n', { headers: { 'Content-Type': 'text/event-stream' } })))
+    const stream = await endpoint({ method: 'POST', safety: 'plain', path: '/events', reply: StreamReply, read: 'stream', label: 'Events' })({ body: {} })
+    expect(stream.type).toBe('text/event-stream')
+    expect(await new Response(stream.body).text()).toBe('data: 1\n\n')
   })
 })

@@ -2,11 +2,12 @@ import type { QueryKey } from '@tanstack/react-query'
 import type { z } from 'zod'
 import { signedIn } from '../auth/signedIn.ts'
 import { ApiClient, type ApiRequestOptions, type Envelope } from './apiClient.ts'
+import { fileOf, streamOf } from './fileReply.ts'
 import { readReply } from './readReply.ts'
 
 export type WriteMethod = 'POST' | 'PUT' | 'PATCH' | 'DELETE'
 export type Method = 'GET' | WriteMethod
-export type Read = 'body' | 'json' | 'envelope' | 'stamped' | 'data-or-envelope'
+export type Read = 'body' | 'json' | 'envelope' | 'stamped' | 'data-or-envelope' | 'file' | 'stream'
 
 // How a write is made safe against a reply that never comes: the body member
 // the service knows a repeat by (`key`); else a read that shows whether it
@@ -27,7 +28,8 @@ export type EndpointSpec<Reply extends z.ZodType, Params> = MethodSpec & {
   // How the reply is unwrapped before the schema reads it (see ApiClient), and
   // two readings of the envelope: 'stamped' gives `{ data, timestamp }` (the
   // service's time of the data, null when it sends none), 'data-or-envelope'
-  // its data, else the whole envelope.
+  // its data, else the whole envelope; 'file' a file as it came (`FileReply`:
+  // its bytes, name and type), 'stream' a streamed reply left unread (`StreamReply`).
   read?: Read
   // A call that must not name the outlet.
   withoutOutlet?: boolean
@@ -36,12 +38,17 @@ export type EndpointSpec<Reply extends z.ZodType, Params> = MethodSpec & {
   // stored token is sent unchecked, so an expired one is the service's to
   // refuse and never signs the cashier out in the middle of selling.
   // 'public': a call anyone may make, signed in or not.
+  // 'signed-out': as this device before anyone signs in: its identity with
+  // the outlet, no token (the sign-in itself).
+  // 'anonymous': as no one: the client headers only, no identity or token
+  // (the release check, the health probe, and the set-up's calls, whose
+  // identity their own headers name before it is stored).
   // 'own-session': a console with a session of its own, whose token the call's
   // headers carry; no business identity, no stored token, no cookies.
-  access?: 'signed-in' | 'stored-session' | 'public' | 'own-session'
+  access?: 'signed-in' | 'stored-session' | 'public' | 'own-session' | 'signed-out' | 'anonymous'
   // Fixed choices of the client for every call (a refusal's text, a time-out,
-  // a reply never taken from the browser's cache).
-  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup' | 'cache'>
+  // a reply never taken from the browser's cache, no content headers).
+  options?: Pick<ApiRequestOptions, 'failure' | 'timeoutMs' | 'restartSetup' | 'cache' | 'content'>
 }
 
 // One call's own parts: the path's parameters, a body for a write, and what
@@ -54,6 +61,8 @@ export interface CallParts {
   headers?: Record<string, string>
   // The correlation id the service logs the call under, where the caller logs it too.
   operationId?: string
+  // Sees the reply before it is read (diagnostics).
+  onResponse?: (response: Response) => void
 }
 
 type Input<Params> = [Params] extends [undefined] ? [parts?: CallParts] : [parts: CallParts & { params: Params }]
@@ -86,12 +95,22 @@ const Senders: Record<Method, (path: string, body: unknown, options: ApiRequestO
   PATCH: ApiClient.patch,
 }
 
-const Readers: Record<Read, { reply: ApiRequestOptions['reply']; value: (envelope: Envelope) => unknown }> = {
-  body: { reply: 'body', value: (envelope) => envelope.data },
-  json: { reply: 'json', value: (envelope) => envelope.data },
-  envelope: { reply: 'envelope', value: (envelope) => envelope.data },
-  stamped: { reply: 'envelope', value: (envelope) => ({ data: envelope.data, timestamp: envelope.timestamp ?? null }) },
-  'data-or-envelope': { reply: 'envelope', value: (envelope) => envelope.data ?? envelope },
+// How a reply is taken before its schema reads it.
+type Reader = (method: Method, path: string, body: unknown, options: ApiRequestOptions) => Promise<unknown>
+
+const unwrapped =
+  (reply: ApiRequestOptions['reply'], value: (envelope: Envelope) => unknown): Reader =>
+  async (method, path, body, options) =>
+    value(await Senders[method](path, body, { ...options, reply }))
+
+const Readers: Record<Read, Reader> = {
+  body: unwrapped('body', (envelope) => envelope.data),
+  json: unwrapped('json', (envelope) => envelope.data),
+  envelope: unwrapped('envelope', (envelope) => envelope.data),
+  stamped: unwrapped('envelope', (envelope) => ({ data: envelope.data, timestamp: envelope.timestamp ?? null })),
+  'data-or-envelope': unwrapped('envelope', (envelope) => envelope.data ?? envelope),
+  file: async (method, path, body, options) => fileOf(await ApiClient.open(method, path, body, { content: 'none', ...options })),
+  stream: async (method, path, body, options) => streamOf(await ApiClient.open(method, path, body, options)),
 }
 
 // Who makes the call. A public one names only the call's own headers and sends
@@ -101,6 +120,8 @@ const Readers: Record<Read, { reply: ApiRequestOptions['reply']; value: (envelop
 function caller(access: EndpointSpec<z.ZodType, unknown>['access'], withOutlet: boolean, headers: Record<string, string> | undefined): ApiRequestOptions {
   if (access === 'public') return { headerSet: 'caller', credentials: 'omit', restartSetup: false, headers: { ...headers } }
   if (access === 'own-session') return { identity: 'none', authorization: 'none', credentials: 'omit', headers: { ...headers } }
+  if (access === 'anonymous') return { identity: 'none', authorization: 'none', headers: { ...headers } }
+  if (access === 'signed-out') return { identity: 'outlet', authorization: 'none', headers: { ...headers } }
   if (access === 'stored-session') return { identity: withOutlet ? 'outlet' : 'without-outlet', authorization: 'stored', headers: { ...headers } }
   const user = signedIn(withOutlet)
   return { ...user, headers: { ...user.headers, ...headers } }
@@ -134,12 +155,12 @@ export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: Endp
 export function endpoint<Reply extends z.ZodType, Params = undefined>(spec: EndpointSpec<Reply, Params>): Endpoint<Reply, Params> {
   const { method, path, reply, label, read = 'body', withoutOutlet = false, access = 'signed-in', options } = spec
   declaredEndpoints.push({ method, path: typeof path === 'string' ? path : null, label, safety: spec.safety ?? null })
-  const reader = Readers[read]
   const send = async (parts?: CallParts): Promise<z.output<Reply>> => {
-    const request: ApiRequestOptions = { ...options, ...caller(access, !withoutOutlet, parts?.headers), reply: reader.reply, label, signal: parts?.signal }
+    const request: ApiRequestOptions = { ...options, ...caller(access, !withoutOutlet, parts?.headers), label, signal: parts?.signal }
     if (parts?.timeoutMs !== undefined) request.timeoutMs = parts.timeoutMs
     if (parts?.operationId !== undefined) request.operationId = parts.operationId
-    return readReply(reply, reader.value(await Senders[method](pathOf(path, parts), parts?.body, request)), label)
+    if (parts?.onResponse !== undefined) request.onResponse = parts.onResponse
+    return readReply(reply, await Readers[read](method, pathOf(path, parts), parts?.body, request), label)
   }
   const call = ((...input: Input<Params>) => send(input[0])) as Endpoint<Reply, Params>
   Object.defineProperty(call, 'label', { value: label })

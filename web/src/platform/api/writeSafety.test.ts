@@ -165,6 +165,7 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Refresh Universal Products'],
   ['POST', 'Rotate Data API Key'],
   ['POST', 'Rotate Integration Key'],
+  ['POST', 'Run Integration Tests'],
   ['POST', 'Save Automatic Discount'],
   ['POST', 'Save Category'],
   ['POST', 'Set Brand Default Image'],

@@ -1,10 +1,9 @@
 import { z } from 'zod'
 import { Acknowledged } from '../../platform/api/acknowledged.ts'
-import { ApiClient } from '../../platform/api/apiClient.ts'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { endpoint } from '../../platform/api/endpoint.ts'
+import { FileReply } from '../../platform/api/fileReply.ts'
 import { isWrongShapeReply } from '../../platform/api/readReply.ts'
-import { signedIn } from '../../platform/auth/signedIn.ts'
 import type { MoneyPosting, PostingMode } from './moneyPosting.ts'
 import {
   InvalidReportPageText,
@@ -98,6 +97,7 @@ const extensionCalls = (kind: ExtensionKind) => ({
 })
 const Extensions: Record<ExtensionKind, ReturnType<typeof extensionCalls>> = { guest: extensionCalls('guest'), patient: extensionCalls('patient') }
 const uploadGuestId = endpoint({ method: 'POST', safety: 'plain', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: UploadedFile, label: 'Upload Guest Identification' })
+const getGuestDocument = endpoint({ method: 'GET', path: (transactorId: number) => account(transactorId, '/guest/document'), reply: FileReply, read: 'file', label: 'Read Guest Identification' })
 const getSupplierProducts = endpoint({ method: 'GET', path: (supplierId: number) => `/suppliers/${id(supplierId)}/products`, reply: ProductIds, label: 'Get Supplier Products' })
 const setSupplierProducts = change('PUT', (supplierId: number) => `/suppliers/${id(supplierId)}/products`, 'Set Supplier Products')
 
@@ -172,9 +172,7 @@ export const TransactorAccountService = {
 
   // The saved identification file as it came.
   getGuestDocument: (transactorId: number): Promise<Blob> =>
-    logged('Read Guest Identification', async () =>
-      (await ApiClient.open('GET', account(transactorId, '/guest/document'), undefined, { ...signedIn(), label: 'Read Guest Identification' })).blob(),
-    ),
+    logged(getGuestDocument.label, async () => (await getGuestDocument({ params: transactorId })).blob),
 
   getSupplierProducts: (supplierId: number): Promise<number[]> => logged(getSupplierProducts.label, () => getSupplierProducts({ params: supplierId })),
 

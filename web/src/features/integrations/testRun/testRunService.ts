@@ -1,8 +1,7 @@
 import { z } from 'zod'
-import { ApiClient } from '../../../platform/api/apiClient.ts'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { endpoint } from '../../../platform/api/endpoint.ts'
-import { signedIn } from '../../../platform/auth/signedIn.ts'
+import { StreamReply } from '../../../platform/api/fileReply.ts'
 import { readLines } from './lineReader.ts'
 
 const Result = z.looseObject({
@@ -28,6 +27,8 @@ const Status = z.looseObject({
 })
 
 export const getTestStatus = endpoint({ method: 'GET', path: '/system/integration-test/status', reply: Status, label: 'Get Integration Test Status' })
+// The suite's progress comes as a stream of events, each read as it arrives.
+const runTests = endpoint({ method: 'POST', safety: 'plain', path: '/system/integration-test/run/stream', reply: StreamReply, read: 'stream', label: 'Run Integration Tests' })
 
 const Event = z.discriminatedUnion('type', [
   z.looseObject({ type: z.literal('scenario'), completed: z.number().catch(0), total: z.number().catch(0), result: Result }),
@@ -61,12 +62,12 @@ export class RunFailed extends Error {}
 // Runs the whole suite, handing each finished scenario to `onScenario`; ends
 // with the report, or fails in our words (the service's own message first).
 export async function runSuite(onScenario: (event: ScenarioEvent) => void, signal?: AbortSignal): Promise<RunReport> {
-  const response = await ApiClient.open('POST', '/system/integration-test/run/stream', {}, { ...signedIn(), label: 'Run Integration Tests', signal }).catch((error: unknown) => {
+  const stream = await runTests({ body: {}, signal }).catch((error: unknown) => {
     throw new RunFailed(describeError(error, RunTexts.refused))
   })
-  if (!response.body) throw new RunFailed(RunTexts.noStream)
+  if (!stream.body) throw new RunFailed(RunTexts.noStream)
   const end: { report: RunReport | null; failure: string | null } = { report: null, failure: null }
-  await readLines(response.body, (line) => {
+  await readLines(stream.body, (line) => {
     if (end.report || end.failure !== null) return
     const event = eventOf(line)
     if (event?.type === 'scenario') onScenario(event)

@@ -4,7 +4,8 @@ import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
 import { at, fakeRoutes, serveFakeService, service } from '../../../test/service.ts'
 import { downloadBlob } from '../../../platform/export/csv.ts'
 import { reportFakeData, reportRoutes } from '../fakeRoutes.ts'
-import { dispositionName, fetchExportFile, saveExportFile } from './exportFile.ts'
+import { dispositionName } from '../../../platform/api/fileReply.ts'
+import { fetchExportFile, saveExportFile } from './exportFile.ts'
 import { runReportExport } from './reportExport.ts'
 
 vi.mock('../../../platform/export/csv.ts', () => ({ downloadBlob: vi.fn() }))
