@@ -36,6 +36,7 @@ const Moving: readonly [string, string, WriteSafety][] = [
   ['POST', 'Sale', { key: 'uniqueReference' }],
   ['POST', 'Upload Offline Sale', { key: 'uniqueReference' }],
   ['POST', 'Upload Offline Sales', { key: 'uniqueReference' }],
+  ['POST', 'Retry Offline Sale', { readBack: 'Get Offline Queue' }],
   ['POST', 'Post Supply', { key: 'uniqueReference' }],
   ['PATCH', 'Record Supply Payment', { key: 'uniqueReference' }],
   ['POST', 'Record Supplier Payment', { key: 'uniqueReference' }],

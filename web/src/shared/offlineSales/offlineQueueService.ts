@@ -1,4 +1,6 @@
-import { ApiClient } from '../../platform/api/apiClient.ts'
+import { z } from 'zod'
+import { Acknowledged } from '../../platform/api/acknowledged.ts'
+import { endpoint } from '../../platform/api/endpoint.ts'
 import { identityHeaders } from '../../platform/api/requestIdentity.ts'
 
 export const ListFreshMs = 5 * 60_000
@@ -9,6 +11,26 @@ interface Remembered {
   at: number
   entries: unknown[]
 }
+
+// An entry of the service's queue, with the members the page reads of it.
+const QueueEntry = z.looseObject({
+  id: z.union([z.string(), z.number()]).optional(),
+  salesId: z.union([z.string(), z.number()]).nullish(),
+  amount: z.unknown(),
+  capturedAt: z.unknown(),
+  createdAt: z.unknown(),
+})
+
+// The till's own queue, read and retried while it may be offline, as the
+// device's stored session; a refusal restarts no set-up. The list is taken as
+// it came: a reply that is no list is refused by each screen in its own words.
+const Queue = { access: 'stored-session', read: 'envelope', options: { restartSetup: false } } as const
+const entryPath = (id: string | number, step = ''): string => `/sales/offline-queue/${encodeURIComponent(String(id))}${step}`
+const getQueue = endpoint({ method: 'GET', path: '/sales/offline-queue', reply: z.unknown(), label: 'Get Offline Queue', ...Queue })
+const getEntry = endpoint({ method: 'GET', path: (id: string | number) => entryPath(id), reply: QueueEntry, label: 'Get Offline Queue Entry', ...Queue })
+// The service holds the sale under its own reference: a retry makes no second
+// one, and the queue read again shows whether it went through.
+const retryEntry = endpoint({ method: 'POST', safety: { readBack: getQueue.label }, path: (id: string | number) => entryPath(id, '/retry'), reply: Acknowledged, label: 'Retry Offline Sale', ...Queue })
 
 const withTimeLimit = (signal?: AbortSignal): AbortSignal => signal ?? AbortSignal.timeout(RequestTimeoutMs)
 
@@ -28,8 +50,8 @@ function createOfflineQueueService(now: () => number = Date.now) {
         if (remembered?.key === key && now() - remembered.at < ListFreshMs) return Promise.resolve(remembered.entries)
         if (inFlight?.key === key) return inFlight.run
       }
-      const run = ApiClient.get('/sales/offline-queue', { signal: withTimeLimit(signal) })
-        .then(({ data }) => {
+      const run = getQueue({ signal: withTimeLimit(signal) })
+        .then((data) => {
           if (Array.isArray(data)) remembered = { key, at: now(), entries: data }
           return data
         })
@@ -40,14 +62,12 @@ function createOfflineQueueService(now: () => number = Date.now) {
       return run
     },
 
-    async get(id: string | number, signal?: AbortSignal): Promise<unknown> {
-      return (await ApiClient.get(`/sales/offline-queue/${encodeURIComponent(String(id))}`, { signal: withTimeLimit(signal) })).data
-    },
+    get: (id: string | number, signal?: AbortSignal): Promise<z.output<typeof QueueEntry>> => getEntry({ params: id, signal: withTimeLimit(signal) }),
 
     async retry(id: string | number, signal?: AbortSignal): Promise<unknown> {
       forget()
       try {
-        return (await ApiClient.post(`/sales/offline-queue/${encodeURIComponent(String(id))}/retry`, undefined, { signal: withTimeLimit(signal) })).data
+        return await retryEntry({ params: id, signal: withTimeLimit(signal) })
       } finally {
         forget()
       }
