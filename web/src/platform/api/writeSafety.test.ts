@@ -6,6 +6,7 @@ import.meta.glob(
   [
     '../../shared/**/*Service.ts',
     '../../features/**/*Service.ts',
+    '../../platform/**/*Service.ts',
     '../../shared/stockLines/*.ts',
     '../../shared/stock/stockList.ts',
     '../../shared/customTags/tagChoices.ts',
@@ -116,6 +117,8 @@ const Plain: readonly [string, string][] = [
   ['PATCH', 'Set Schedule Status'],
   ['PATCH', 'Update Product Prices'],
   ['PATCH', 'Update Product Status'],
+  ['PATCH', 'Update Configuration Settings'],
+  ['PATCH', 'Update Offline Sales Mode'],
   ['POST', 'Add Variants To Brand'],
   ['POST', 'Ask AI Analyst'],
   ['POST', 'Attach Product Images'],
@@ -190,6 +193,8 @@ const Plain: readonly [string, string][] = [
   ['PUT', 'Save Category'],
   ['PUT', 'Save Outlet Address'],
   ['PUT', 'Save Outlet Payment Mapping'],
+  ['PUT', 'Save Outlet Settings'],
+  ['PUT', 'Save Payroll Tax Configuration'],
   ['PUT', 'Save Payment Gateway'],
   ['PUT', 'Save Public MCP Access'],
   ['PUT', 'Save Storefront Logistics'],
@@ -272,7 +277,7 @@ describe('the safety every write declares', () => {
     expect(plain.filter((declared) => declared.safety !== 'plain')).toEqual([])
     for (const [label, safeties] of Object.entries(Shared)) expect(writes().filter((declared) => declared.label === label && declared.safety !== 'plain').map((declared) => declared.safety)).toEqual(safeties)
     // A plain write whose name speaks of money, stock or a document is one of these.
-    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count', 'Email Receipt'])
+    const NamedButPlain = new Set(['Authorize', 'Update Product Prices', 'Automatic Discount', 'Save Outlet Payment Mapping', 'Save Payment Gateway', 'Refresh Universal Products', 'Queue Report Export', 'Compare Sales', 'Update Asset', 'Create Wholesale', 'Delete Wholesale', 'Create Expense Category', 'Update Expense Category', 'Production', 'Authorize Refund', 'Stock count', 'Email Receipt', 'Update Offline Sales Mode', 'Save Payroll Tax Configuration'])
     const sounding = /sale|refund|cash|pay|purchase|supply|stock|transfer|expense|asset|production|payroll|invoice|deposit|posting|receipt|reservation|bill/i
     expect(plain.filter((declared) => sounding.test(declared.label) && !NamedButPlain.has(declared.label)).map((declared) => `${declared.method} ${declared.label}`)).toEqual([])
   })

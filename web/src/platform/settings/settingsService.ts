@@ -1,8 +1,9 @@
-import { ApiClient, type ApiRequestOptions } from '../api/apiClient.ts'
+import { z } from 'zod'
+import { Acknowledged } from '../api/acknowledged.ts'
+import { endpoint, type Method } from '../api/endpoint.ts'
 import type { FailureText } from '../api/failedReply.ts'
 import { readReply } from '../api/readReply.ts'
 import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
-import { signedIn as signedInCall } from '../auth/signedIn.ts'
 import { cacheSettings, clearCache, getCachedSettings, isCacheStale } from './settingsCache.ts'
 import { normalizeSettingsCatalog, toGroupKey, type SettingsDocument } from './settingsCatalog.ts'
 import { ProblemTitle, SettingsReply } from './settingsReaders.ts'
@@ -23,20 +24,29 @@ const statusText =
     `${text}: ${String(status)}`
 const fixedText = (text: string): FailureText => () => text
 
-// The reply's `data`, else the reply; the reply headers reach the version state.
-async function send(method: string, path: string, body: unknown, failure: FailureText, options: ApiRequestOptions = {}): Promise<unknown> {
-  const call: ApiRequestOptions = { reply: 'body', failure, restartSetup: false, ...signedInCall(), ...options }
-  const reply = await (method === 'GET' ? ApiClient.get(path, call) : method === 'PUT' ? ApiClient.put(path, body, call) : ApiClient.patch(path, body, call))
-  return reply.data
-}
+// Each is read as the reply's `data`, else the reply, and a refusal restarts
+// no set-up. The outlet's record and the payroll's tax document are taken as
+// they came: their screens read them, each through its own reader.
+const call = <Reply extends z.ZodType>(method: Method, path: string, reply: Reply, label: string, failure: FailureText, access?: 'signed-out') =>
+  endpoint({ ...(method === 'GET' ? { method } : { method, safety: 'plain' as const }), path, reply, label, access, options: { failure, restartSetup: false } })
+
+const getSignedIn = call('GET', '/settings', SettingsReply, 'Get Settings', statusText('Settings fetch failed'))
+// Before anyone signs in: the device's identity, no token.
+const getBootstrap = call('GET', '/settings/bootstrap', SettingsReply, 'Get Bootstrap Settings', statusText('Settings fetch failed'), 'signed-out')
+const updateConfig = call('PATCH', '/settings/config', SettingsReply, 'Update Configuration Settings', statusText('Failed to update configuration settings'))
+const updateOfflineMode = call('PATCH', '/settings/offline-sales-mode', SettingsReply, 'Update Offline Sales Mode', statusText('Failed to update offline sales mode'))
+const getOutlet = call('GET', '/settings/outlet', z.unknown(), 'Get Outlet Settings', fixedText('Unable to load outlet settings.'))
+const saveOutlet = call('PUT', '/settings/outlet', z.unknown(), 'Save Outlet Settings', (_status, body) => readReply(ProblemTitle, body, 'Outlet settings') || 'Unable to save outlet settings.')
+const getPayrollTax = call('GET', '/settings/payroll/tax-configuration', z.unknown(), 'Get Payroll Tax Configuration', statusText('Failed to load payroll tax configuration'))
+const savePayrollTax = call('PUT', '/settings/payroll/tax-configuration', Acknowledged, 'Save Payroll Tax Configuration', statusText('Failed to save payroll tax configuration'))
 
 let current: SettingsDocument | null = null
 
-async function updated(path: string, body: unknown, failure: string): Promise<SettingsDocument> {
+async function updated(update: typeof updateConfig, body: unknown): Promise<SettingsDocument> {
   const scope = getScope()
-  const reply = await send('PATCH', path, body, statusText(failure))
+  const reply = await update({ body })
   if (getScope() !== scope) throw aborted(OutletChangedText)
-  const document = normalizeSettingsCatalog(readReply(SettingsReply, reply, 'Settings'))
+  const document = normalizeSettingsCatalog(reply)
   clearCache(true)
   clearCache(false)
   cacheSettings(document, scope)
@@ -71,11 +81,7 @@ export const SettingsService = {
         const cached = getCachedSettings(scope, signedIn)
         if (cached) return (current = cached)
       }
-      const reply = await send('GET', signedIn ? '/settings' : '/settings/bootstrap', undefined, statusText('Settings fetch failed'), {
-        signal: options.signal,
-        ...(signedIn ? {} : { identity: 'outlet', headers: {} }),
-      })
-      const data = readReply(SettingsReply, reply, 'Settings')
+      const data = await (signedIn ? getSignedIn : getBootstrap)({ signal: options.signal })
       const document = signedIn ? normalizeSettingsCatalog(data) : data
       if (options.signal?.aborted || getScope() !== scope) throw aborted('Settings request was cancelled')
       cacheSettings(document, scope, signedIn)
@@ -93,29 +99,26 @@ export const SettingsService = {
 
   getConfigSettings: (): Record<string, unknown> => current?.config ?? {},
 
-  updateConfigValues: (values: Record<string, unknown>) => updated('/settings/config', { values }, 'Failed to update configuration settings'),
-  updateOfflineSalesMode: (mode: number) =>
-    updated('/settings/offline-sales-mode', { offlineSalesMode: mode }, 'Failed to update offline sales mode'),
+  updateConfigValues: (values: Record<string, unknown>) => updated(updateConfig, { values }),
+  updateOfflineSalesMode: (mode: number) => updated(updateOfflineMode, { offlineSalesMode: mode }),
 
   async getOutletSettings(options: { signal?: AbortSignal } = {}): Promise<unknown> {
     const scope = getScope()
-    const reply = await send('GET', '/settings/outlet', undefined, fixedText('Unable to load outlet settings.'), { signal: options.signal })
+    const reply = await getOutlet({ signal: options.signal })
     if (getScope() !== scope) throw aborted(OutletChangedText)
     return reply
   },
 
   // The payroll tax document; the page reads it (null when none is saved yet).
-  getPayrollTaxConfiguration: (): Promise<unknown> =>
-    send('GET', '/settings/payroll/tax-configuration', undefined, statusText('Failed to load payroll tax configuration')),
-  savePayrollTaxConfiguration: (document: unknown): Promise<unknown> =>
-    send('PUT', '/settings/payroll/tax-configuration', document, statusText('Failed to save payroll tax configuration')),
+  getPayrollTaxConfiguration: (): Promise<unknown> => getPayrollTax(),
+  savePayrollTaxConfiguration: (document: unknown): Promise<unknown> => savePayrollTax({ body: document }),
 
   async saveOutletSettings(record: { outletId?: unknown }): Promise<unknown> {
     const scope = getScope()
     const headers: Partial<Record<string, string>> = identityHeaders(true)
     if (getScope() !== scope) throw aborted(OutletChangedText)
     if (String(headers.OutletId) !== String(record.outletId)) throw new Error('The selected outlet has changed. Reload its settings.')
-    const reply = await send('PUT', '/settings/outlet', record, (_status, body) => readReply(ProblemTitle, body, 'Outlet settings') || 'Unable to save outlet settings.')
+    const reply = await saveOutlet({ body: record })
     if (getScope() !== scope) throw new Error('The selected outlet changed while saving. Reload its settings.')
     SettingsService.clearCache()
     return reply
