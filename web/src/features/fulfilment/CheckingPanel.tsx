@@ -102,7 +102,7 @@ export function CheckingPanel({ invoice, busy, generation, run, sheets }: PanelP
             busy={sheets.printing}
             disabled={busy}
             onClick={() =>
-              void sheets.print({
+              void sheets.print(invoice, {
                 heading: `Box ${String(candidate)} contents`,
                 identifier: boxIdentifier(invoice, candidate),
                 lines: invoice.items.filter((line) => line.boxId === candidate),

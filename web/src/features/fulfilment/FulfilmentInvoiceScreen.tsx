@@ -40,10 +40,15 @@ function ModeLinks({ invoice, mode }: { invoice: FulfilmentInvoice; mode: Workin
   return null
 }
 
-function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mode: WorkingMode; state: ReturnType<typeof useFulfilmentInvoice> }) {
-  const sheets = useSheetPrint(invoice)
-  // One operation at a time: a print waits for a step, and a step for a print.
-  const panel = { invoice, busy: stepping(state) || sheets.printing, generation: state.generation, run: state.run, sheets }
+interface WorkingViewProps {
+  invoice: FulfilmentInvoice
+  mode: WorkingMode
+  state: ReturnType<typeof useFulfilmentInvoice>
+  sheets: ReturnType<typeof useSheetPrint>
+}
+
+function WorkingView({ invoice, mode, state, sheets }: WorkingViewProps) {
+  const panel = { invoice, busy: occupied(state, sheets), generation: state.generation, run: state.run, sheets }
   return (
     <>
       <Warnings invoice={invoice} />
@@ -56,11 +61,15 @@ function WorkingView({ invoice, mode, state }: { invoice: FulfilmentInvoice; mod
   )
 }
 
-const stepping = (state: ReturnType<typeof useFulfilmentInvoice>): boolean => state.busy || state.write.locked
+// One operation at a time: a print waits for a step, a step for a print, and
+// the header's actions for both.
+const occupied = (state: ReturnType<typeof useFulfilmentInvoice>, sheets: ReturnType<typeof useSheetPrint>): boolean =>
+  state.busy || state.write.locked || sheets.printing
 
 // One pro-forma invoice on its way from picking through checking to sale.
 export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { invoiceId: string; askedMode: string | null; actions: InvoiceActionsHost }) {
   const state = useFulfilmentInvoice(invoiceId)
+  const sheets = useSheetPrint()
   const { invoice, query, notice } = state
   const mode = invoice ? workingMode(invoice, askedMode) : 'view'
   return (
@@ -81,7 +90,7 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { inv
             <Link className="kit-button kit-button--secondary" to={QueuePath}>
               Back to Invoices
             </Link>
-            {invoice && <InvoiceActions load={() => Promise.resolve(refOf(invoice))} statusId={invoice.statusId} offered={['edit', 'reprint', 'recall']} disabled={stepping(state)} {...actions} />}
+            {invoice && <InvoiceActions load={() => Promise.resolve(refOf(invoice))} statusId={invoice.statusId} offered={['edit', 'reprint', 'recall']} disabled={occupied(state, sheets)} {...actions} />}
           </div>
         }
       />
@@ -89,7 +98,7 @@ export function FulfilmentInvoiceScreen({ invoiceId, askedMode, actions }: { inv
       <UnconfirmedNotice write={state.write} onRetry={state.retry} />
       {!state.closed && query.isPending && <LoadingSpinner message="Loading invoice…" />}
       {!state.closed && query.isError && <Alert>{describeError(query.error, 'Invoice or batch could not be opened.')}</Alert>}
-      {invoice && <WorkingView key={mode} invoice={invoice} mode={mode} state={state} />}
+      {invoice && <WorkingView key={mode} invoice={invoice} mode={mode} state={state} sheets={sheets} />}
     </div>
   )
 }

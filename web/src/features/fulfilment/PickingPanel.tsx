@@ -47,7 +47,7 @@ export function PickingPanel({ invoice, busy, generation, run, sheets }: PanelPr
           busy={sheets.printing}
           disabled={busy}
           onClick={() =>
-            void sheets.print({ heading: 'Picking batch', identifier: batchIdentifier(invoice, batch), lines, quantity: (line) => line.quantity })
+            void sheets.print(invoice, { heading: 'Picking batch', identifier: batchIdentifier(invoice, batch), lines, quantity: (line) => line.quantity })
           }
         >
           Print picking batch

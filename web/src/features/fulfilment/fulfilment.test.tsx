@@ -267,6 +267,25 @@ describe('a fulfilment invoice', () => {
     expect(screen.getByRole('button', { name: 'Reprint Invoice' })).toHaveProperty('disabled', false)
   })
 
+  it('holds back Edit, Reprint and Recall while a sheet prints', async () => {
+    let release = (): void => undefined
+    const printHtml = vi.spyOn(PrintDispatcher, 'printHtml').mockImplementation(
+      () => new Promise((resolve) => { release = () => { resolve({ status: 'printed', provider: 'browser-dialog', operationId: 'op', attempts: 1 }) } }),
+    )
+    show(fulfilmentFakeData(), '501', 'picking', handOffHost(true).actions)
+    fireEvent.click(await screen.findByRole('button', { name: 'Print picking batch' }))
+    const header = ['Edit Invoice', 'Reprint Invoice', 'Recall into POS without completing fulfilment']
+    await waitFor(() => {
+      for (const name of header) expect(screen.getByRole('button', { name })).toHaveProperty('disabled', true)
+    })
+    expect(screen.getByRole('button', { name: 'Finish picking & send to checking' })).toHaveProperty('disabled', true)
+    release()
+    await screen.findByText('Print request sent. Confirm the document at the printer.')
+    for (const name of header) expect(screen.getByRole('button', { name })).toHaveProperty('disabled', false)
+    expect(printHtml).toHaveBeenCalledTimes(1)
+    printHtml.mockRestore()
+  })
+
   it('shows an invoice waiting for checking read-only when picking is asked for', async () => {
     show(fulfilmentFakeData(), '502', 'picking')
     await screen.findByText('Flour 10kg')

@@ -3,11 +3,12 @@ import type { FulfilmentInvoice } from './fulfilmentReaders.ts'
 import { printFulfilmentSheet, SheetOutcomeTexts, type FulfilmentSheet } from './fulfilmentPrint.ts'
 import { FulfilmentTexts } from './fulfilmentRules.ts'
 
-// Prints a batch or box sheet, one at a time, and says how it went.
-export function useSheetPrint(invoice: FulfilmentInvoice) {
+// Prints a batch or box sheet, one at a time, and says how it went. The
+// invoice screen holds it, so its own actions wait for a print too.
+export function useSheetPrint() {
   const [printing, setPrinting] = useState(false)
   const [message, setMessage] = useState<{ tone: 'success' | 'warning' | 'danger'; text: string } | null>(null)
-  const print = async (sheet: Omit<FulfilmentSheet, 'identifier'> & { identifier: string | null }): Promise<void> => {
+  const print = async (invoice: FulfilmentInvoice, sheet: Omit<FulfilmentSheet, 'identifier'> & { identifier: string | null }): Promise<void> => {
     if (printing) return
     if (sheet.identifier === null) {
       setMessage({ tone: 'danger', text: FulfilmentTexts.noIdentifier })
