@@ -1,6 +1,6 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http'
 import type { AddressInfo } from 'node:net'
-import { screenData, screenRoutes, type ScreenData } from './screenData.ts'
+import { nameUsers, screenData, screenRoutes, type ScreenData } from './screenData.ts'
 import type { AskedRequest } from '../../src/test/fakeRoute.ts'
 import { createBusinessModel, fullName, type BusinessModel } from './businessModel.ts'
 import { userIdOf } from '../../src/test/signedInUser.ts'
@@ -154,8 +154,7 @@ export async function startFakeService(allowedOrigins: readonly string[], port =
   sales.book.earlier.push(...refundFixtureSales(), ...cashFixtureSales())
   const tillSales = () => sales.book.tillSales()
   const screens = screenData(tillSales)
-  // A refund, a transfer, a purchase, an expense and a stock movement name the signed-in user who made them.
-  for (const area of [screens, screens.transfers, screens.purchasing, screens.expenses, screens.catalogue.stock, screens.count]) area.userNames = userName
+  nameUsers(screens, userName)
   // The cash control knows the business's users as its staff: a user's id, the name their sales carry.
   screens.cash.staff = () => [...business.users.values()].map((user) => ({ staffId: userIdOf(user.username), staffName: fullName(user) }))
   const routes = [mount(businessRoutes, business), ...screenRoutes(screens)]

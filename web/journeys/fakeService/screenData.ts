@@ -18,6 +18,7 @@ import { expenseData, expenseRoutes, type ExpenseData } from '../../src/features
 import { staffData, staffRoutes, type StaffData } from '../../src/features/staff/fakeRoutes.ts'
 import { mount, type MountedRoutes } from '../../src/test/fakeRoute.ts'
 import type { TillSales } from '../../src/test/tillSales.ts'
+import type { UserNames } from '../../src/test/signedInUser.ts'
 import { countData, countRoutes, type CountData } from '../../src/features/stock/counting/fakeRoutes.ts'
 import { purchasingData, purchasingRoutes, type PurchasingData } from '../../src/features/purchasing/fakeRoutes.ts'
 import { generationRoutes } from '../../src/features/purchasing/orders/fakeGenerationRoutes.ts'
@@ -106,6 +107,12 @@ export function screenData(tillSales: TillSales): ScreenData {
   }
   data.cash.refundsPaid = () => paidRefunds(data)
   return data
+}
+
+// A refund, a transfer, a purchase, a supplier return, an expense, a production and every stock
+// movement name the signed-in user who made them, by the business's name for them.
+export function nameUsers(data: ScreenData, userNames: UserNames): void {
+  for (const area of [data, data.transfers, data.purchasing, data.expenses, data.catalogue.stock, data.count, data.production]) area.userNames = userNames
 }
 
 export function screenRoutes(data: ScreenData): MountedRoutes[] {

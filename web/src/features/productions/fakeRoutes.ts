@@ -1,5 +1,6 @@
 import { moveStock, stockBook, type StockBook } from '../../test/business/stockBook.ts'
 import { envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
+import { madeBy, type UserNames } from '../../test/signedInUser.ts'
 
 // The productions the fake business service keeps: formulas, the products
 // they may make and use, the batches, and every start and finalisation it
@@ -42,6 +43,8 @@ export interface ProductionData {
   starts: { id: number; storeId: unknown }[]
   finalisations: { id: number; storeId: unknown; outputs: unknown }[]
   stock: StockBook
+  // The business's names for its users: a start's issue and a finalisation's output name who made them.
+  userNames: UserNames
   dropReplies: string[]
 }
 
@@ -73,6 +76,7 @@ export const productionData = (): ProductionData => ({
   starts: [],
   finalisations: [],
   stock: stockBook({ 201: { 1: 0 }, 301: { 1: 25 }, 302: { 1: 500 } }),
+  userNames: () => null,
   dropReplies: [],
 })
 
@@ -162,14 +166,15 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
   {
     method: 'POST',
     path: '/production/:id/start',
-    answer: (data, { params, body }) => {
+    answer: (data, { params, body, header }) => {
       const batch = batchOf(data, params.id)
       if (!batch) return Gone()
       if (batch.statusId !== 0) return NotPending()
       const storeId = numberOf(body.storeId)
       if (!Number.isInteger(storeId)) return problem(400, 'Choose the store the raw materials are issued from.')
+      const issuedBy = madeBy(header('authorization'), data.userNames, '')
       for (const item of batch.items.filter((entry) => !entry.isOutput)) {
-        moveStock(data.stock, item.productId, storeId, -item.plannedQuantity, 'production')
+        moveStock(data.stock, item.productId, storeId, -item.plannedQuantity, 'production', issuedBy)
         item.actualQuantity = item.plannedQuantity
       }
       Object.assign(batch, { statusId: 1, status: 'InProgress', startDate: new Date().toISOString() })
@@ -191,7 +196,7 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
   {
     method: 'POST',
     path: '/production/:id/finalize',
-    answer: (data, { params, body }) => {
+    answer: (data, { params, body, header }) => {
       const batch = batchOf(data, params.id)
       if (!batch) return Gone()
       if (batch.statusId !== 1) return problem(409, 'Only a production batch in progress can be finalized.')
@@ -202,7 +207,8 @@ export const productionRoutes: FakeRoute<ProductionData>[] = [
         const item = batch.items.find((entry) => entry.isOutput && entry.id === output.productionStockId)
         if (item) item.actualQuantity = numberOf(output.quantity)
       }
-      for (const item of batch.items) if (item.isOutput) moveStock(data.stock, item.productId, storeId, item.actualQuantity ?? 0, 'production')
+      const madeOut = madeBy(header('authorization'), data.userNames, '')
+      for (const item of batch.items) if (item.isOutput) moveStock(data.stock, item.productId, storeId, item.actualQuantity ?? 0, 'production', madeOut)
       const made = batch.items.find((entry) => entry.isOutput)
       const planned = made?.plannedQuantity ?? 0
       Object.assign(batch, { statusId: 2, status: 'Complete', endDate: new Date().toISOString(), yield: planned > 0 ? Math.round(((made?.actualQuantity ?? 0) / planned) * 10_000) / 100 : null })

@@ -1,5 +1,6 @@
 import { compressedRows, envelope, problem, unlessDropped, type FakeRoute } from '../../test/fakeRoute.ts'
 import { moveStock, stockAt, stockBook } from '../../test/business/stockBook.ts'
+import { madeBy } from '../../test/signedInUser.ts'
 import type { PurchasingData, SupplierReturnStock } from './fakePurchasingData.ts'
 import { supplyCorrectionRoutes } from './fakeSupplyCorrectionRoutes.ts'
 import { supplyPaymentRoutes } from './fakeSupplyPaymentRoutes.ts'
@@ -79,8 +80,8 @@ const items = (value: unknown): Record<string, unknown>[] => (Array.isArray(valu
 // What a purchase left in a store can go back to its supplier, no more than the store still holds of it.
 const returnable = (data: PurchasingData, row: SupplierReturnStock): number => Math.max(0, Math.min(row.availableQuantity, stockAt(data.stock, row.productId, row.storeId)))
 
-// A return takes its stock out of the store it names.
-function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
+// A return takes its stock out of the store it names, under who made it.
+function recordReturn(data: PurchasingData, body: Record<string, unknown>, staff: string) {
   const storeId = Number(body.storeId)
   const supplierId = Number(body.supplierId)
   const refundNo = `SR-${String(data.returns.length + 1).padStart(4, '0')}`
@@ -95,7 +96,7 @@ function recordReturn(data: PurchasingData, body: Record<string, unknown>) {
     if (!held) continue
     const quantity = Number(item.quantity)
     held.availableQuantity -= quantity
-    moveStock(data.stock, held.productId, storeId, -quantity, 'supply')
+    moveStock(data.stock, held.productId, storeId, -quantity, 'supply', staff)
     data.returns.push({
       stockId: 9000 + data.returns.length + 1,
       refundNo,
@@ -151,13 +152,13 @@ export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   {
     method: 'POST',
     path: '/inventory-operations/supplier-returns',
-    answer: (data, { body }) => {
+    answer: (data, { body, header }) => {
       const refused = data.refuseStores.indexOf(Number(body.storeId))
       if (refused >= 0) {
         data.refuseStores.splice(refused, 1)
         return problem(409, 'The supplier return for this store could not be recorded.')
       }
-      return recordReturn(data, body)
+      return recordReturn(data, body, madeBy(header('authorization'), data.userNames, ''))
     },
   },
   {

@@ -8,7 +8,8 @@ let ask: Ask
 const as = (username: string) => ({ authorization: `Bearer x.${btoa(JSON.stringify({ sub: username }))}.y` })
 
 beforeEach(() => {
-  ask = demoRoutes(() => Date.now()).ask
+  // Enough products for the bakery's formula (its flour is product 13).
+  ask = demoRoutes(() => Date.now(), 16).ask
 })
 
 describe("the demonstration business's records", () => {
@@ -34,5 +35,28 @@ describe("the demonstration business's records", () => {
     ])
     expect(data(ask('GET', `/expenses/journal/${String(journalId)}`))).toMatchObject({ staff: 'Demo Manager', enteredBy: 'Demo Manager' })
     expect(data(ask('GET', `/expenses/journal/${String(used.journalId)}`))).toMatchObject({ enteredBy: 'stock' })
+  })
+
+  it("name who started and finalised a production, who authorised a refund's restock and who sent goods back to their supplier, in the stock history", () => {
+    const batchId = data(ask('POST', '/production', { formulaId: 5, quantity: 4, description: null }, as('manager'))) as number
+    ask('POST', `/production/${String(batchId)}/start`, { storeId: 1 }, as('manager'))
+    const output = (data(ask('GET', `/production/${String(batchId)}`)) as { items: { id: number; isOutput: boolean }[] }).items.find((item) => item.isOutput)
+    ask('POST', `/production/${String(batchId)}/finalize`, { storeId: 1, outputs: [{ productionStockId: output?.id, quantity: 4 }] }, as('stock'))
+    const sold = data(ask('POST', '/sales', { uniqueReference: 'sale-2', storeId: 1, items: [{ itemId: 1, type: 0, quantity: 2, price: 100 }], payments: [{ type: 0, amount: 200 }] }, as('demo'))) as { receiptNo: string }
+    const { refundId } = data(ask('POST', '/sales/refund', { receiptNo: sold.receiptNo, approvalSessionId: null, items: [{ productId: 1, stockId: 1, quantity: 1, unitPrice: 100, percentDiscount: 0 }] }, as('demo'))) as { refundId: number }
+    ask('POST', `/sales/refunds/${String(refundId)}/authorize`, {}, as('manager'))
+    ask('POST', '/supplies', { uniqueReference: 'purchase-2', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', supplyDate: '2026-12-17T10:00:00', percentDiscount: 0, amountPaid: 0, items: [{ productId: 2, quantity: 3, unitCost: 70, lineTotal: null, transfers: [] }] }, as('stock'))
+    ask('POST', '/inventory-operations/supplier-returns', { uniqueReference: 'return-1', storeId: 1, supplierId: 1, supplierName: 'Acme Ltd', date: '2026-12-17', items: [{ productId: 2, quantity: 1, unitCost: 70, remarks: 'Damaged' }] }, as('manager'))
+    const today = new Date().toISOString().slice(0, 10)
+    const { items } = data(ask('GET', `/reports/inventory/stock-history-page?from=${today}&to=${today}`)) as { items: { productId?: number; type: string; staff: string }[] }
+    expect(items.map((row) => [row.type, row.staff])).toEqual([
+      ['Production Out', 'Demo Manager'],
+      ['Production Out', 'Demo Manager'],
+      ['Production In', 'stock'],
+      ['Sales', 'demo'],
+      ['Sales Refund', 'Demo Manager'],
+      ['Supply', 'stock'],
+      ['Supply Refund', 'Demo Manager'],
+    ])
   })
 })

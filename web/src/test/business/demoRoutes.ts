@@ -4,7 +4,7 @@ import { shareDemoPeople } from '../../../journeys/fakeService/demoPeople.ts'
 import { shareDemoReports } from '../../../journeys/fakeService/demoReports.ts'
 import { demoStores, placeStores, shareDemoStock } from '../../../journeys/fakeService/demoStock.ts'
 import { reportFakeData, reportRoutes, type ReportFakeData } from '../../features/reports/fakeRoutes.ts'
-import { screenData, screenRoutes, type ScreenData } from '../../../journeys/fakeService/screenData.ts'
+import { nameUsers, screenData, screenRoutes, type ScreenData } from '../../../journeys/fakeService/screenData.ts'
 import { createSalesFake, type SalesFake } from '../../features/sales/fakeService/salesFake.ts'
 import { mount, type AskedRequest, type FakeAnswer } from '../fakeRoute.ts'
 
@@ -31,7 +31,7 @@ export function demoRoutes(now: () => number, productCount = 12): DemoRoutes {
   startEmptyDay({ screens, sales })
   // The business knows its manager by name; any other user by their user name.
   const userNames = (username: string) => (username === 'manager' ? 'Demo Manager' : null)
-  for (const area of [screens, screens.transfers, screens.purchasing, screens.expenses, screens.catalogue.stock, screens.count]) area.userNames = userNames
+  nameUsers(screens, userNames)
   const reports = reportFakeData(() => sales.book.tillSales())
   shareDemoReports({ screens, reports }, stores)
   shareDemoPeople(screens, reports, outlets)

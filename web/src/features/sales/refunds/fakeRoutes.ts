@@ -138,10 +138,11 @@ function activeRecord(data: RefundData, refund: FakeRefund): Record<string, unkn
   }
 }
 
-function returnStock(data: RefundData, refund: FakeRefund): void {
+// Back into the sale's store, under who authorised it.
+function returnStock(data: RefundData, refund: FakeRefund, staff: string): void {
   const storeId = saleOf(data, refund.receiptNo)?.storeId ?? null
   if (storeId === null) return
-  for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity, 'sale')
+  for (const item of refund.items) moveStock(data.stock, item.productId, storeId, item.quantity, 'sale', staff)
 }
 
 export const paidRefunds = (data: RefundData): PaidRefund[] =>
@@ -219,12 +220,12 @@ export const refundRoutes: FakeRoute<RefundData>[] = [
   {
     method: 'POST',
     path: '/sales/refunds/:refundId/authorize',
-    answer: (data, { params, body }) => {
+    answer: (data, { params, body, header }) => {
       const refund = data.refunds.find((candidate) => candidate.refundId === Number(params.refundId))
       if (!refund) return problem(404, 'Refund not found.')
       data.refundAuthorizations.push({ refundId: refund.refundId, ...body })
       // Authorised once: a repeat finds it so and returns nothing again.
-      if (refund.statusId === 0) returnStock(data, refund)
+      if (refund.statusId === 0) returnStock(data, refund, madeBy(header('authorization'), data.userNames, ''))
       refund.statusId = 2
       return envelope(true)
     },
