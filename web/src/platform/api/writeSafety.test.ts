@@ -159,6 +159,7 @@ const Plain: readonly [string, string][] = [
   ['POST', 'Create Wholesale'],
   ['POST', 'Create customer'],
   ['POST', 'Deregister Device'],
+  ['POST', 'Device Registration'],
   ['POST', 'Email Receipt'],
   ['POST', 'Generate Device OTP'],
   ['POST', 'Hotel'],
