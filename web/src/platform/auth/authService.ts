@@ -1,15 +1,17 @@
-import { ApiClient, type ApiRequestOptions } from '../api/apiClient.ts'
+import { Acknowledged } from '../api/acknowledged.ts'
 import { ApiError } from '../api/apiError.ts'
-import { readReply } from '../api/readReply.ts'
-import { identityHeaders, storedAccessToken } from '../api/requestIdentity.ts'
+import { endpoint } from '../api/endpoint.ts'
+import { storedAccessToken } from '../api/requestIdentity.ts'
 import { ApiResponseHandler, type ErrorResult } from '../api/responseHandler.ts'
 import { SetupRestartEvent } from '../api/setupRestart.ts'
 import { LocalStorageKey } from '../storage/storageKeys.ts'
 import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
 import { LoginReply, type User } from './authReaders.ts'
+import { endSession, getAuthenticatedHeaders, handleTokenExpiration, removeSession } from './storedSession.ts'
 import { detectClockSkew, hasRole, isTokenExpired, maskIdentifier, type SkewInfo } from './token.ts'
 
 export type { User } from './authReaders.ts'
+export { ClockSkewedEvent, TokenExpiredEvent } from './storedSession.ts'
 
 export type LoginResult =
   | { success: true; user: User }
@@ -21,15 +23,8 @@ export type LoginResult =
 
 export type SessionCheck = { valid: true; user: User } | { valid: false; clockSkewed?: true; skewInfo?: SkewInfo }
 
-export const TokenExpiredEvent = 'auth:tokenExpired'
-export const ClockSkewedEvent = 'auth:clockSkewed'
 export const SessionExpiredText = 'Session expired. Please login again.'
 export const DeviceNotRecognizedText = 'Device not recognized. Redirecting to device registration...'
-
-function removeSession(): void {
-  localStorage.removeItem(LocalStorageKey.accessToken)
-  localStorage.removeItem(LocalStorageKey.user)
-}
 
 function getStoredUser(): User | null {
   try {
@@ -40,9 +35,11 @@ function getStoredUser(): User | null {
   }
 }
 
-async function post(path: string, body: unknown, label: string, options: ApiRequestOptions): Promise<unknown> {
-  return (await ApiClient.post(path, body, { reply: 'body', label, authorization: 'none', ...options })).data
-}
+// Sign-in and the expired password's change are made as this device before
+// anyone is signed in; the own password's change as the signed-in user.
+const signIn = endpoint({ method: 'POST', safety: 'plain', path: '/login', reply: LoginReply, label: 'Login', access: 'signed-out' })
+const changeExpired = endpoint({ method: 'POST', safety: 'plain', path: '/change-expired-password', reply: Acknowledged, label: 'Change Expired Password', access: 'signed-out' })
+const changeOwn = endpoint({ method: 'POST', safety: 'plain', path: '/auth/change-password', reply: Acknowledged, label: 'Change Password' })
 
 function loginFailure(error: unknown): LoginResult {
   if (!(error instanceof ApiError)) {
@@ -74,8 +71,7 @@ export const AuthService = {
     const masked = maskIdentifier(identifier)
     TelemetryLogger.info('auth.login.started', 'Login attempt started', { operationId, identifier: masked })
     try {
-      const reply = await post('/login', { username: identifier, password }, 'Login', { operationId })
-      const user = readReply(LoginReply, reply, 'Login')?.user
+      const user = (await signIn({ body: { username: identifier, password }, operationId }))?.user
       if (!user) {
         TelemetryLogger.error('auth.login.invalid-response', 'Login response did not contain a user', { operationId })
         return { success: false, message: 'Invalid response format' }
@@ -101,19 +97,11 @@ export const AuthService = {
     }
   },
 
-  changeExpiredPassword(request: { username: string; currentPassword: string; newPassword: string }): Promise<unknown> {
-    return post('/change-expired-password', request, 'Change Expired Password', {})
-  },
+  changeExpiredPassword: (request: { username: string; currentPassword: string; newPassword: string }): Promise<unknown> => changeExpired({ body: request }),
 
-  changePassword(request: { currentPassword: string; newPassword: string; confirmNewPassword: string }): Promise<unknown> {
-    return post('/auth/change-password', request, 'Change Password', { identity: 'none', headers: AuthService.getAuthenticatedHeaders() })
-  },
+  changePassword: (request: { currentPassword: string; newPassword: string; confirmNewPassword: string }): Promise<unknown> => changeOwn({ body: request }),
 
-  logout(): { success: true } {
-    removeSession()
-    localStorage.removeItem(LocalStorageKey.menu)
-    return { success: true }
-  },
+  logout: endSession,
 
   validateSession(): SessionCheck {
     try {
@@ -131,34 +119,9 @@ export const AuthService = {
     }
   },
 
-  getAuthenticatedHeaders(): Record<string, string> {
-    const headers = identityHeaders(true)
-    const token = storedAccessToken()
-    if (!token) return headers
-    if (isTokenExpired(token)) {
-      AuthService.handleTokenExpiration()
-      return headers
-    }
-    return { ...headers, Authorization: `Bearer ${token}` }
-  },
+  getAuthenticatedHeaders,
 
-  handleTokenExpiration(): void {
-    try {
-      const token = storedAccessToken()
-      const skewInfo = token ? detectClockSkew(token) : null
-      if (skewInfo?.isSkewed) {
-        console.warn('AuthService: token expiry caused by clock skew, suppressing reload')
-        removeSession()
-        window.dispatchEvent(new CustomEvent(ClockSkewedEvent, { detail: skewInfo }))
-        return
-      }
-      AuthService.logout()
-      window.dispatchEvent(new CustomEvent(TokenExpiredEvent, { detail: { reason: 'Token expired' } }))
-    } catch (error) {
-      console.error('Error handling token expiration:', error)
-    }
-    location.reload()
-  },
+  handleTokenExpiration,
 
   handleApiResponse(response: Response): Response {
     if (response.status !== 401) return response

@@ -1,6 +1,5 @@
-import { ApiClient } from '../api/apiClient.ts'
 import { ApiError } from '../api/apiError.ts'
-import { readReply } from '../api/readReply.ts'
+import { endpoint } from '../api/endpoint.ts'
 import { BusinessContext, getTenantFromHostname, identityHeaders } from '../api/requestIdentity.ts'
 import { settings } from '../config/settings.ts'
 import { DeviceService } from '../storage/deviceService.ts'
@@ -62,6 +61,18 @@ const shownRefusal = (error: unknown): unknown =>
 function logRefusal(error: unknown): void {
   if (error instanceof ApiError && error.kind === 'rejected') console.error('BusinessService: API error response:', error.response)
 }
+
+// The set-up's calls name the business and the device in their own headers,
+// before either is stored; no token goes with them.
+const getBusinessInfo = endpoint({
+  method: 'GET',
+  path: (tenant: string) => `/business/cloud/${encodeURIComponent(tenant)}`,
+  reply: BusinessInfoReply,
+  label: 'Business information',
+  access: 'anonymous',
+  options: { failure: unreachable, restartSetup: false },
+})
+const postDevice = endpoint({ method: 'POST', safety: 'plain', path: '/business/devices', reply: RegisteredDeviceReply, label: 'Device Registration', access: 'anonymous' })
 
 const storedBusinessInfo = async (): Promise<BusinessInfo | null> => StoredBusinessInfo.parse(await get(DeviceDataKey.businessInfo))
 
@@ -135,16 +146,7 @@ export const BusinessService = {
       const headers: Record<string, string> = { 'Content-Type': 'application/json', BusinessId: tenant, Deployment: 'cloud', DeviceId: deviceId }
       if (outletId) headers.OutletId = outletId
       SetupDiagnostics.logRequest('business-info', { url, tenantId: tenant, outletId, deviceId })
-      const reply = await ApiClient.get(path, {
-        reply: 'body',
-        identity: 'none',
-        authorization: 'none',
-        headers,
-        failure: unreachable,
-        restartSetup: false,
-        onResponse: (response) => SetupDiagnostics.logResponse('business-info', response),
-      })
-      const record = readReply(BusinessInfoReply, reply.data, 'Business information')
+      const record = await getBusinessInfo({ params: tenant, headers, onResponse: (response) => SetupDiagnostics.logResponse('business-info', response) })
       await BusinessService.setCachedBusinessInfo(record)
       const device = savedDevice(record.device, 'Device')
       if (device) await DeviceService.saveDeviceInfo(device)
@@ -178,14 +180,8 @@ export const BusinessService = {
       const body: Record<string, unknown> = { id: deviceId, description, isCloud: true }
       if (approverOtp) body.approverOtp = approverOtp
       else if (approverUsername) Object.assign(body, { approverUsername, approverPassword })
-      const { data: reply } = await ApiClient.post('/business/devices', body, {
-        reply: 'body',
-        label: 'Device Registration',
-        identity: 'none',
-        authorization: 'none',
-        headers: { BusinessId: tenantId ?? '', Deployment: 'cloud', OutletId: outletId ?? '', DeviceId: deviceId },
-      })
-      const device = savedDevice(readReply(RegisteredDeviceReply, reply, 'Device Registration'), description)
+      const reply = await postDevice({ body, headers: { BusinessId: tenantId ?? '', Deployment: 'cloud', OutletId: outletId ?? '', DeviceId: deviceId } })
+      const device = savedDevice(reply, description)
       if (device) await DeviceService.saveDeviceInfo(device)
       await BusinessService.clearCachedBusinessInfo()
       return reply

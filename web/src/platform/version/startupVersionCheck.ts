@@ -1,11 +1,10 @@
 import { z } from 'zod'
-import { ApiClient } from '../api/apiClient.ts'
 import { ApiError } from '../api/apiError.ts'
-import { readReply } from '../api/readReply.ts'
+import { endpoint } from '../api/endpoint.ts'
 import { is_desktop_host } from '../runtime/runtime.ts'
 import { TelemetryLogger } from '../telemetry/telemetryLogger.ts'
 import { VersionService } from './versionService.ts'
-import { getState, setState } from './versionState.ts'
+import { getState, ReleaseFields, setState } from './versionState.ts'
 
 export type StartupVersionAnswer =
   | { checked: true; updateAvailable: boolean; version: string; severity: string }
@@ -16,8 +15,21 @@ export const StartupCheckTimeoutMs = 8_000
 // X-Platform header still says what the page detects.
 const DesktopPlatforms: ReadonlySet<string> = new Set(['windows', 'linux'])
 
-// The release record: its fields are checked one by one as they are taken.
-const ReleaseReply = z.record(z.string(), z.unknown().optional())
+// The release record: a field that is no text is left unread, and each one
+// taken is checked as it is taken.
+const ReleaseReply = z.looseObject(Object.fromEntries(ReleaseFields.map((field) => [field, z.string().nullish().catch(null)])))
+
+// Asked before anyone signs in, with the client headers only; a refusal
+// restarts no set-up.
+const getRelease = endpoint({
+  method: 'GET',
+  path: '/environment/version',
+  reply: ReleaseReply,
+  read: 'json',
+  access: 'anonymous',
+  label: 'Release status',
+  options: { content: 'none', timeoutMs: StartupCheckTimeoutMs, restartSetup: false, failure: (status) => `Release status request returned ${String(status)}.` },
+})
 
 async function check(): Promise<StartupVersionAnswer> {
   const state = getState()
@@ -29,17 +41,7 @@ async function check(): Promise<StartupVersionAnswer> {
     clientVersion: state.clientVersion,
   })
   try {
-    const reply = await ApiClient.get('/environment/version', {
-      reply: 'json',
-      content: 'none',
-      identity: 'none',
-      authorization: 'none',
-      operationId,
-      timeoutMs: StartupCheckTimeoutMs,
-      restartSetup: false,
-      failure: (status) => `Release status request returned ${String(status)}.`,
-    })
-    const release = readReply(ReleaseReply, reply.data, 'Release status')
+    const release = await getRelease({ operationId })
     setState({ updateSeverity: 'none', ...VersionService.releasePatch((field) => release[field]) })
     const { backendVersion, updateSeverity } = getState()
     const updateAvailable = updateSeverity !== 'none'
