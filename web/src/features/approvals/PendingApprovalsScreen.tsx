@@ -1,14 +1,17 @@
 import { useState } from 'react'
 import { KeyRound, RefreshCw } from 'lucide-react'
+import { Badge } from '../../kit/Badge.tsx'
 import { Button, IconButton } from '../../kit/Button.tsx'
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { describeError } from '../../platform/api/describeError.ts'
 import { listedActionName, type ApprovalSession } from '../../shared/approvals/index.ts'
 import { dateTimeText } from '../../shared/dates/dateTimeText.ts'
+import { commitUnconfirmed } from '../../shared/expenses/index.ts'
 import { detailsText } from './approvalDetails.ts'
 import { usePendingApprovals } from './approvalQueries.ts'
 import { DeviceOtpDialog } from './DeviceOtpDialog.tsx'
 import { ReviewApprovalDialog } from './ReviewApprovalDialog.tsx'
+import { withUnfinished } from './unfinishedCommits.ts'
 import './approvalsScreen.css'
 
 const matches = (session: ApprovalSession, search: string): boolean => {
@@ -23,7 +26,21 @@ export function PendingApprovalsScreen() {
   const [open, setOpen] = useState<ApprovalSession | null>(null)
   const [issuingOtp, setIssuingOtp] = useState(false)
   const columns: DataColumn<ApprovalSession>[] = [
-    { key: 'action', header: 'Action', render: (session) => <strong>{listedActionName(session.actionType)}</strong> },
+    {
+      key: 'action',
+      header: 'Action',
+      render: (session) => (
+        <>
+          <strong>{listedActionName(session.actionType)}</strong>
+          {commitUnconfirmed(session.sessionId) && (
+            <>
+              {' '}
+              <Badge tone="warning">Not confirmed</Badge>
+            </>
+          )}
+        </>
+      ),
+    },
     { key: 'requestedByName', header: 'Requested By' },
     { key: 'details', header: 'Details', render: (session) => <span className="approvals-screen__details">{detailsText(session)}</span> },
     { key: 'createdOn', header: 'Requested At', render: (session) => dateTimeText(session.createdOn) },
@@ -59,7 +76,7 @@ export function PendingApprovalsScreen() {
       </DataPage.StickyHeader>
       <DataPage.Table
         columns={columns}
-        rows={(approvals.data ?? []).filter((session) => matches(session, search))}
+        rows={withUnfinished(approvals.data ?? []).filter((session) => matches(session, search))}
         getRowKey={(session) => session.sessionId}
         onRowClick={setOpen}
         isLoading={approvals.isPending}

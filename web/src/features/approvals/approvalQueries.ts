@@ -6,6 +6,7 @@ import { ApprovalActionType, ApprovalService, listedActionName, type ApprovalSes
 import { useSessionDecision } from '../../shared/expenses/index.ts'
 import { payloadOf } from './approvalDetails.ts'
 import { pendingApprovalsKey } from './queryKeys.ts'
+import { keepUntilCommitted } from './unfinishedCommits.ts'
 
 const FreshMs = 30_000
 
@@ -45,11 +46,20 @@ const heldDate = (session: ApprovalSession): string => {
 const FailedText = 'Failed to process the approval.'
 
 // A decision on one session: approving an expense resolves it and commits the
-// held expense, the same write as the expenses page's approval.
+// held expense, the same write as the expenses page's approval; the request
+// stays listed until that commit is confirmed.
 export function useApprovalDecision(session: ApprovalSession, onDone: () => void) {
   const queryClient = useQueryClient()
-  return useSessionDecision(
+  const commits = session.actionType === ApprovalActionType.expense
+  const decision = useSessionDecision(
     { approvalSessionId: session.sessionId, date: heldDate(session) },
-    { commits: session.actionType === ApprovalActionType.expense, reload: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }), failure: FailedText, onDone },
+    { commits, reload: () => queryClient.invalidateQueries({ queryKey: pendingApprovalsKey }), failure: FailedText, onDone },
   )
+  return {
+    ...decision,
+    decide: (approved: boolean): Promise<void> => {
+      if (approved && commits) keepUntilCommitted(session)
+      return decision.decide(approved)
+    },
+  }
 }

@@ -1,5 +1,5 @@
-import { describe, expect, it } from 'vitest'
-import { fireEvent, render, screen, waitFor, within } from '@testing-library/react'
+import { afterEach, describe, expect, it } from 'vitest'
+import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { approvalData, approvalRoutes, type FakeApprovalSession } from '../../shared/approvals/fakeRoutes.ts'
 import { cutOnce, envelope, problem, type FakeRoute } from '../../test/fakeRoute.ts'
@@ -27,13 +27,18 @@ function show(sessions: FakeApprovalSession[], routes: readonly FakeRoute<Return
   const data = approvalData()
   data.approvalSessions.push(...sessions)
   service.use(fakeRoutes(routes, data))
+  mount()
+  return data
+}
+
+// The screen as a new page shows it.
+function mount() {
   render(
     <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
       <PendingApprovalsScreen />
       <ToastList />
     </QueryClientProvider>,
   )
-  return data
 }
 
 describe('the pending approvals', () => {
@@ -75,18 +80,19 @@ describe('the pending approvals', () => {
   })
 })
 
+const Recorded = 'No answer came back, but the service holds it. It was recorded.'
+
+// The voucher of the expense held for session s-1, waiting until it is committed.
+const heldVoucher = (day: string, held: boolean) => ({ journalId: 900, date: day, receiptNo: '', type: 'Expense', typeId: 0, remarks: '', transactor: '', staff: '', outlet: '', store: '', category: '', amount: 12_500, approved: !held, isPendingApproval: held, approvalSessionId: 's-1', payload: '{}', isScheduled: false, scheduledTaskId: null, scheduleStatus: null, enteredBy: '', enteredOn: day })
+
 describe('a decision whose reply is lost', () => {
-  const Recorded = 'No answer came back, but the service holds it. It was recorded.'
   const recorded = () => within(screen.getByRole('list', { name: 'toasts', hidden: true })).queryAllByText(Recorded).length
   // The expense held for session s-1: its voucher waits until it is committed, once.
   const heldExpense = (day: string): FakeRoute<{ commits: string[] }>[] => [
     {
       method: 'GET',
       path: '/expenses/report-details',
-      answer: (data) => {
-        const held = data.commits.length === 0
-        return envelope([{ journalId: 900, date: day, receiptNo: '', type: 'Expense', typeId: 0, remarks: '', transactor: '', staff: '', outlet: '', store: '', category: '', amount: 0, approved: !held, isPendingApproval: held, approvalSessionId: 's-1', payload: '{}', isScheduled: false, scheduledTaskId: null, scheduleStatus: null, enteredBy: '', enteredOn: day }])
-      },
+      answer: (data) => envelope([heldVoucher(day, data.commits.length === 0)]),
     },
     {
       method: 'POST',
@@ -123,5 +129,66 @@ describe('a decision whose reply is lost', () => {
     expect(resolves).toEqual(['s-1'])
     expect(data.approvalSessions[0].status).toBe(1)
     expect(expenses.commits).toEqual(actionType === 8 ? ['s-1'] : [])
+  })
+})
+
+describe('a held expense whose commit got no answer', () => {
+  afterEach(() => { sessionStorage.clear() })
+  // A service that knows a commit by no key: it records every commit it gets.
+  // While `down`, nothing can be read from it.
+  const expenseService = (day: string): FakeRoute<{ commits: string[]; down: boolean }>[] => [
+    {
+      method: 'GET',
+      path: '/expenses/report-details',
+      answer: (data) => (data.down ? { status: 0, drop: true } : envelope([heldVoucher(day, data.commits.length === 0)])),
+    },
+    {
+      method: 'POST',
+      path: '/expenses/pending/:sessionId/commit',
+      answer: (data, { params }) => {
+        data.commits.push(params.sessionId)
+        // The line drops after the commit, and stays down a while.
+        data.down = true
+        return envelope({ journalId: 900 })
+      },
+    },
+  ]
+
+  it.each([
+    { commit: 'landed', cut: 'applied, then cut', next: 'opens it again', finished: true },
+    { commit: 'never arrived', cut: 'cut before the service', next: 'opens it again', finished: false },
+    { commit: 'landed', cut: 'applied, then cut', next: 'reloads the page', finished: true },
+    { commit: 'never arrived', cut: 'cut before the service', next: 'reloads the page', finished: false },
+  ] as const)('that $commit stays listed; the user $next and finishes it: one expense', async ({ cut, next, finished }) => {
+    const today = new Date().toISOString().slice(0, 10)
+    const expenses = { commits: [] as string[], down: false }
+    service.use(fakeRoutes(cutOnce(expenseService(today), 'POST /expenses/pending/:sessionId/commit', cut), expenses))
+    const data = show([session({ actionType: 8, payload: JSON.stringify({ date: `${today}T00:00:00`, remarks: 'Generator fuel', items: [{ itemId: 3, quantity: 1, cost: 12_500 }] }) })])
+    const told = () => screen.queryAllByText(Recorded).length
+    fireEvent.click(await screen.findByText('Till Cashier'))
+    const dialog = await screen.findByRole('dialog', { name: 'Review Approval Request' })
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Approve' }))
+    await within(dialog).findByRole('button', { name: 'Retry' })
+    expect(data.approvalSessions[0].status).toBe(1)
+    fireEvent.click(within(dialog).getByRole('button', { name: 'Close' }))
+    if (next === 'reloads the page') {
+      cleanup()
+      mount()
+    }
+    // No longer pending at the service, and still listed, marked unfinished.
+    const row = (await screen.findByText('Till Cashier')).closest('tr') as HTMLElement
+    expect(within(row).getByText('Not confirmed')).toBeTruthy()
+    expenses.down = false
+    const before = told()
+    fireEvent.click(row)
+    const reopened = await screen.findByRole('dialog', { name: 'Review Approval Request' })
+    expect(within(reopened).getByText('Generator fuel')).toBeTruthy()
+    expect(within(reopened).getByRole<HTMLButtonElement>('button', { name: 'Approve' }).disabled).toBe(true)
+    fireEvent.click(within(reopened).getByRole('button', { name: 'Retry' }))
+    await waitFor(() => { expect(screen.queryByRole('dialog', { name: 'Review Approval Request' })).toBeNull() })
+    // Found recorded, the page says so once more than before; sent anew, it says nothing of a lost reply.
+    await waitFor(() => { expect(told()).toBe(before + (finished ? 1 : 0)) })
+    expect(expenses.commits).toEqual(['s-1'])
+    expect(await screen.findByText('No pending approvals')).toBeTruthy()
   })
 })

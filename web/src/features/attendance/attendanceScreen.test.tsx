@@ -186,6 +186,12 @@ describe('the attendance page', { timeout: 20_000 }, () => {
       shown: { Group: 'Night crew', 'Minutes of grace': '5' },
       fresh: { Group: '', 'Minutes of grace': '5' },
     }),
+    // A browser cannot put a file back into a file field: the held file shows by its name.
+    named(Writes, 'an import of device logs', {
+      reopen: opens('Import logs'),
+      shown: { Device: '0', 'Tab-delimited attendance file': 'clock.txt' },
+      fresh: { Device: '0', 'Tab-delimited attendance file': '' },
+    }),
     named(Writes, 'an edited attendance group', {
       reopen: opens(/^Edit .*Warehouse/),
       shown: { Group: 'Warehouse', 'Minutes of grace': '15' },

@@ -33,7 +33,8 @@ export interface DeviceOtp {
 const Text = z.union([z.string(), z.number()]).transform(String)
 const OptionalText = Text.nullable().optional().catch(null).transform((value) => value ?? null)
 
-const Session = record({
+// Also reads back what the page kept of a session.
+export const Session = record({
   sessionId: Text,
   actionType: z.coerce.number().catch(-1),
   payload: z.unknown().transform((value) => (typeof value === 'string' ? value : value === undefined || value === null ? '' : JSON.stringify(value))),

@@ -25,7 +25,7 @@ export {
   type ApprovalFlowState,
   type ApprovalResult,
 } from './approvalFlow.ts'
-export { ApprovalService, linkApprovals, type ApprovalSession, type DeviceOtp } from './approvalService.ts'
+export { ApprovalService, linkApprovals, Session as ApprovalSessionReader, type ApprovalSession, type DeviceOtp } from './approvalService.ts'
 export { ApprovalActionType, ApprovalReferenceType, SessionStatus, actionName, listedActionName } from './approvalTypes.ts'
 export { useApprovalFlow } from './useApprovalFlow.ts'
 export { DecisionButtons, type Deciding } from './DecisionButtons.tsx'

@@ -1,4 +1,4 @@
-import { goneReadBack, useWrite } from '../attemptKeys/index.ts'
+import { goneReadBack, heldAttempt, useWrite } from '../attemptKeys/index.ts'
 import { getExpenseDetails } from './expenseVouchers.ts'
 import { approveHeldExpense, CommitPendingExpense } from './heldExpense.ts'
 
@@ -21,6 +21,11 @@ const stillHeld = (held: HeldExpenseRef) => async ({ approvalSessionId }: HeldCo
   return vouchers.some((held) => held.approvalSessionId === approvalSessionId && held.isPendingApproval)
 }
 
+const CommitKind = 'held-expense-commit'
+
+// A commit of this session went out and is not yet confirmed, wherever it was begun.
+export const commitUnconfirmed = (approvalSessionId: string): boolean => heldAttempt(CommitKind, approvalSessionId) !== null
+
 // Approving a held expense, from the expenses page or from Pending Approvals:
 // one attempt per session, wherever it was begun. The service knows the commit
 // by no key: after no answer the voucher is read back, and the commit goes
@@ -28,7 +33,7 @@ const stillHeld = (held: HeldExpenseRef) => async ({ approvalSessionId }: HeldCo
 export function useHeldExpenseCommit(held: HeldExpenseRef, reload: () => Promise<unknown>) {
   return useWrite<HeldCommit, unknown>({
     endpoint: CommitPendingExpense,
-    kind: 'held-expense-commit',
+    kind: CommitKind,
     scope: held.approvalSessionId,
     send: ({ approvalSessionId, ...key }, signal) => approveHeldExpense(approvalSessionId, key, signal),
     readBack: goneReadBack(stillHeld(held), null, 'the expense’s status in the expense details'),

@@ -11,31 +11,39 @@ import { AttendanceService, AttendanceWrites, type ImportBody } from '../attenda
 import { attendanceDayKeys, attendanceLogKeys } from '../queryKeys.ts'
 import { importReadBack } from './importReadBack.ts'
 
+// The file's name is held beside its text, never sent: a browser cannot put a
+// file back into a file field, so a held import shows which file it holds.
+type HeldImport = ImportBody & { fileName: string }
+
 // Sends one device file's whole text; the service reads the layout and skips
-// entries it already holds. A file held unanswered is kept as its text, so the
-// file field stays empty while its layout shows.
+// entries it already holds. While a file is held, its name stands in the file
+// field, so no other file is picked for a retry.
 export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
   const client = useQueryClient()
-  const sent = useRecordWrite<ImportBody, { imported: number; duplicatesSkipped: number }>({
+  const sent = useRecordWrite<HeldImport, { imported: number; duplicatesSkipped: number }>({
     endpoint: AttendanceWrites.importLogs,
     kind: 'attendance-import',
     scope: 'import',
-    send: (body, signal) => AttendanceService.importLogs(body, signal),
+    send: ({ device, content, idempotencyKey }, signal) => {
+      const body = { device, content, idempotencyKey }
+      return AttendanceService.importLogs(body, signal)
+    },
     readBack: importReadBack,
     reload: () => Promise.all([client.invalidateQueries({ queryKey: attendanceLogKeys.all }), client.invalidateQueries({ queryKey: attendanceDayKeys.all })]),
     success: importedText,
     failure: 'Unable to import the attendance file',
     onDone: onClose,
   })
-  const { form: { device }, set } = useHeldForm<{ device: number }, ImportBody>(sent.write, { device: 0 }, (held) => ({ device: held.device }))
+  const { form: { device }, set } = useHeldForm<{ device: number }, HeldImport>(sent.write, { device: 0 }, (held) => ({ device: held.device }))
   const [file, setFile] = useState<File | null>(null)
+  const held = sent.write.body
   const [problem, setProblem] = useState<string | null>(null)
 
   const submit = async (): Promise<void> => {
     const refused = await attendanceFileProblem(file)
     setProblem(refused)
     if (refused !== null || file === null) return
-    await sent.submit({ device, content: await file.text() })
+    await sent.submit({ device, content: await file.text(), fileName: file.name })
   }
 
   return (
@@ -52,7 +60,12 @@ export function ImportLogsDialog({ onClose }: { onClose: () => void }) {
           )}
         </Field>
         <Field label="Tab-delimited attendance file">
-          {({ id }) => <Input id={id} type="file" accept={acceptOf(AttendanceFile)} onChange={(event) => { setFile(event.target.files?.[0] ?? null); setProblem(null) }} />}
+          {({ id }) => (
+            <>
+              {held !== null && <Input id={id} value={held.fileName} readOnly />}
+              <Input id={held === null ? id : undefined} hidden={held !== null} type="file" accept={acceptOf(AttendanceFile)} onChange={(event) => { setFile(event.target.files?.[0] ?? null); setProblem(null) }} />
+            </>
+          )}
         </Field>
       </HeldFields>
     </FormDialog>
