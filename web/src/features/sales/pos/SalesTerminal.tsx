@@ -13,6 +13,7 @@ import type { SavedInvoiceFinder } from '../documents/SaveDocumentFlow.tsx'
 import { WaybillPrint } from '../documents/WaybillPrint.tsx'
 import { useAutomaticDiscountRuleRefresh } from '../discounts/index.ts'
 import type { SalesProduct } from '../salesProduct.ts'
+import { automaticDiscountOffline } from '../outletSettings.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { CompletionPanel } from './CompletionPanel.tsx'
@@ -78,7 +79,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const checkout = useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons: pendingCoupons ?? null, live: useLiveUpdates() })
   const { session, sale } = checkout
-  useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
+  useAutomaticDiscountRuleRefresh(automaticDiscountOffline(config))
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
   const connection = useTillConnection()
   const screenRoot = useRef<HTMLDivElement>(null)
