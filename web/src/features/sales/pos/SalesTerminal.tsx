@@ -18,6 +18,7 @@ import { useCurrentStore } from '../useCurrentStore.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { CompletionPanel } from './CompletionPanel.tsx'
 import { OfflineBanner } from './OfflineBanner.tsx'
+import { afterSold } from './soldStock.ts'
 import type { PendingCouponStore } from './postSale.ts'
 import { TerminalCheckout } from './TerminalCheckout.tsx'
 import { TerminalSave } from './TerminalSave.tsx'
@@ -51,15 +52,6 @@ interface Props {
   findSavedInvoice: SavedInvoiceFinder
 }
 
-
-// The sold quantities leave the cached catalogue once the sale is closed.
-function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<string, number>): SalesProduct[] | undefined {
-  return products?.map((product) => {
-    const quantity = sold.get(product.id)
-    if (quantity === undefined) return product
-    return { ...product, currentStock: Math.max(0, product.currentStock - quantity), totalStock: Math.max(0, product.totalStock - quantity) }
-  })
-}
 
 export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoice }: Props) {
   const { config, currency, formatCurrency } = useSettings()
@@ -95,9 +87,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   )
 
   const newSale = (): void => {
-    const sold = new Map<string, number>()
-    for (const line of cart.lines) sold.set(line.productKey ?? line.id, (sold.get(line.productKey ?? line.id) ?? 0) + line.quantity)
-    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }, (products) => subtractSold(products, sold))
+    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }, (products) => afterSold(products, cart.lines))
     draftPricing.clearCart()
     checkout.closeSale()
   }
