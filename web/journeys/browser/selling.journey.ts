@@ -217,7 +217,7 @@ describe('the checkout’s automatic discount and approvals', () => {
   it('offline, discounts the sale by the rule it took while online, and queues it with the quote', async () => {
     served.service.screens.settingsDocument.config = {
       ...served.service.screens.settingsDocument.config,
-      autoApplyDiscounts: true,
+      applyAutoDiscount: true,
       allowAutomaticDiscountOffline: true,
     }
     served.service.sales.products[0].sellingPrice = 3000

@@ -25,6 +25,12 @@ export function offlineWindowMinutes(document: SettingsDocument | null = outletS
   return typeof value === 'number' && Number.isInteger(value) && value >= 1 && value <= limit ? value : DefaultOfflineWindowMinutes
 }
 
+// Whether the automatic discount may be worked out from the rule taken while
+// online: the service names the first switch `applyAutoDiscount`.
+export function automaticDiscountOffline(config: Record<string, unknown> = outletConfig()): boolean {
+  return config.applyAutoDiscount === true && config.allowAutomaticDiscountOffline === true
+}
+
 // The outlet's highest discount in percent of a line's or the cart's gross;
 // 100 when the outlet sets none.
 export function maxDiscountPercent(config: Record<string, unknown> = outletConfig()): number {

@@ -13,10 +13,12 @@ import type { SavedInvoiceFinder } from '../documents/SaveDocumentFlow.tsx'
 import { WaybillPrint } from '../documents/WaybillPrint.tsx'
 import { useAutomaticDiscountRuleRefresh } from '../discounts/index.ts'
 import type { SalesProduct } from '../salesProduct.ts'
+import { automaticDiscountOffline } from '../outletSettings.ts'
 import { useCurrentStore } from '../useCurrentStore.ts'
 import { usePriceLevels } from '../usePriceLevels.ts'
 import { CompletionPanel } from './CompletionPanel.tsx'
 import { OfflineBanner } from './OfflineBanner.tsx'
+import { afterSold } from './soldStock.ts'
 import type { PendingCouponStore } from './postSale.ts'
 import { TerminalCheckout } from './TerminalCheckout.tsx'
 import { TerminalSave } from './TerminalSave.tsx'
@@ -51,15 +53,6 @@ interface Props {
 }
 
 
-// The sold quantities leave the cached catalogue once the sale is closed.
-function subtractSold(products: SalesProduct[] | undefined, sold: ReadonlyMap<string, number>): SalesProduct[] | undefined {
-  return products?.map((product) => {
-    const quantity = sold.get(product.id)
-    if (quantity === undefined) return product
-    return { ...product, currentStock: Math.max(0, product.currentStock - quantity), totalStock: Math.max(0, product.totalStock - quantity) }
-  })
-}
-
 export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoice }: Props) {
   const { config, currency, formatCurrency } = useSettings()
   const { hasRole } = useAuth()
@@ -78,7 +71,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   const [receiptFormat, setReceiptFormat] = useState<string>(storedReceiptFormat)
   const checkout = useTerminalCheckout({ settings, cart, config, rules, tax, money, receiptFormat, pendingCoupons: pendingCoupons ?? null, live: useLiveUpdates() })
   const { session, sale } = checkout
-  useAutomaticDiscountRuleRefresh(config.autoApplyDiscounts === true && config.allowAutomaticDiscountOffline === true)
+  useAutomaticDiscountRuleRefresh(automaticDiscountOffline(config))
   usePendingCouponUpkeep(pendingCoupons ?? null, useNotifications().service)
   const connection = useTillConnection()
   const screenRoot = useRef<HTMLDivElement>(null)
@@ -94,9 +87,7 @@ export function SalesTerminal({ settings, Panels, pendingCoupons, findSavedInvoi
   )
 
   const newSale = (): void => {
-    const sold = new Map<string, number>()
-    for (const line of cart.lines) sold.set(line.productKey ?? line.id, (sold.get(line.productKey ?? line.id) ?? 0) + line.quantity)
-    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }, (products) => subtractSold(products, sold))
+    queryClient.setQueriesData<SalesProduct[]>({ queryKey: productKeys.tills() }, (products) => afterSold(products, cart.lines))
     draftPricing.clearCart()
     checkout.closeSale()
   }

@@ -16,8 +16,8 @@ export const DiscountFailedText = 'Automatic discount could not be calculated.'
 
 export interface DiscountStepSettings {
   online: boolean
-  autoApplyDiscounts: boolean
-  allowAutomaticDiscountOffline: boolean
+  // The outlet lets the rule taken while online stand in for the service.
+  offlineAllowed: boolean
   offlineWindowMinutes: number
   tax: TaxSettings
 }
@@ -66,7 +66,7 @@ const appliedText = (quote: AutomaticDiscountQuote): string =>
   `${typeof quote.description === 'string' && quote.description.trim() !== '' ? quote.description : 'Automatic discount'} applied.`
 
 export async function automaticDiscountStep(lines: readonly CheckoutLine[], settings: DiscountStepSettings, quote: Quote = checkoutAutomaticDiscount): Promise<DiscountStep> {
-  if (!settings.online && !(settings.autoApplyDiscounts && settings.allowAutomaticDiscountOffline)) return { kind: 'skipped' }
+  if (!settings.online && !settings.offlineAllowed) return { kind: 'skipped' }
   let answer: AutomaticDiscountQuote | null
   try {
     answer = await quote(quoteItemsOf(lines, settings.tax), {

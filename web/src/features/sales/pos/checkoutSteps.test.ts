@@ -22,7 +22,7 @@ const line = (id: string, price: number, quantity: number, changes: Partial<Chec
   ...changes,
 })
 const noTax = { rate: 0, mode: 0, places: 2 }
-const online: DiscountStepSettings = { online: true, autoApplyDiscounts: false, allowAutomaticDiscountOffline: false, offlineWindowMinutes: 60, tax: noTax }
+const online: DiscountStepSettings = { online: true, offlineAllowed: false, offlineWindowMinutes: 60, tax: noTax }
 const rule = discountData().automaticRule as AutomaticDiscountRule
 const quoting = (ruleOf: AutomaticDiscountRule | null) =>
   vi.fn((items: readonly QuoteItem[]) => Promise.resolve(ruleOf ? evaluateAutomaticDiscount(items, ruleOf) : null))
@@ -59,10 +59,9 @@ describe('the automatic discount when the checkout opens', () => {
 
   it.each([
     { case: 'offline without the outlet allowing it', settings: { online: false }, expected: { kind: 'skipped' } },
-    { case: 'offline with only one of the two settings', settings: { online: false, autoApplyDiscounts: true }, expected: { kind: 'skipped' } },
     {
       case: 'offline with no cached rule',
-      settings: { online: false, autoApplyDiscounts: true, allowAutomaticDiscountOffline: true },
+      settings: { online: false, offlineAllowed: true },
       cached: null,
       expected: { kind: 'refused', message: 'The automatic discount has not been cached. Connect once before completing offline sales.' },
     },
@@ -85,14 +84,14 @@ describe('the automatic discount when the checkout opens', () => {
     {
       case: 'a lost connection, the cached rule allowed',
       error: new ApiError({ title: 'Network error: Unable to connect to server', status: 0 }, { kind: 'network' }),
-      settings: { autoApplyDiscounts: true, allowAutomaticDiscountOffline: true },
+      settings: { offlineAllowed: true },
       cached: rule,
       expected: { kind: 'quoted', message: '10% off above 5,000 applied.' },
     },
     {
       case: 'a time-out, nothing cached',
       error: new ApiError({ title: 'The service did not answer in time.', status: 0 }, { kind: 'timeout' }),
-      settings: { autoApplyDiscounts: true, allowAutomaticDiscountOffline: true },
+      settings: { offlineAllowed: true },
       cached: null,
       expected: { kind: 'refused', message: 'The automatic discount has not been cached. Connect once before completing offline sales.' },
     },
@@ -112,7 +111,7 @@ describe('the automatic discount when the checkout opens', () => {
 
   it('still stops when the service answered with a refusal', async () => {
     const refusal = new ApiError({ title: 'Promotion expired.', status: 400 }, { kind: 'rejected' })
-    const step = await automaticDiscountStep([line('a', 6000, 1)], { ...online, autoApplyDiscounts: true, allowAutomaticDiscountOffline: true }, () => Promise.reject(refusal))
+    const step = await automaticDiscountStep([line('a', 6000, 1)], { ...online, offlineAllowed: true }, () => Promise.reject(refusal))
     expect(step).toEqual({ kind: 'refused', message: 'Promotion expired.' })
   })
 })
@@ -131,8 +130,8 @@ describe('the approvals a sale asks for', () => {
 
   const credit = {
     customer: { id: 7, name: 'Tolu Adeyemi', balance: 0, creditLimit: 5000 },
-    creditAmount: 300,
-    outstandingAfter: 0,
+    entered: 300,
+    owed: 300,
     itemCount: 2,
     payments: [{ id: 1, type: 'cash' as const, amount: 148, accountId: 1, enteredAmount: 200, changeAmount: 52 }],
   }
@@ -147,6 +146,14 @@ describe('the approvals a sale asks for', () => {
     },
   ])('credit: $case', ({ authorize, rights, expected }) => {
     expect(creditApproval(credit, authorize, rights)).toEqual(expected)
+  })
+
+  // Owed and credit are sums of money: 0.13 left and 0.08 on credit make 0.21, not 0.21000000000000002.
+  it.each([
+    { entered: 0.08, owed: 0.21, creditAmount: 0.08, totalAmount: 0.21 },
+    { entered: 500, owed: 300, creditAmount: 300, totalAmount: 300 },
+  ])('credit of $entered against $owed owed asks for $creditAmount of $totalAmount', ({ entered, owed, creditAmount, totalAmount }) => {
+    expect(creditApproval({ ...credit, entered, owed }, true, cashier)).toMatchObject({ creditAmount, totalAmount })
   })
 
   it('keeps only the approvals the sale still rests on', () => {

@@ -2,6 +2,7 @@ import type { ApprovalResult } from '../../../shared/approvals/index.ts'
 import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { meetsRule, RoleRules } from '../../../platform/auth/roles.ts'
+import { DefaultDecimalPlaces, fromMinorUnits, toMinorUnits } from '../../../shared/money/index.ts'
 
 // The approvals one sale collects: each lets its guarded step go on, names
 // its approver in the sale and is linked to the sale's journal afterwards.
@@ -31,22 +32,25 @@ export function watchlistApproval(lines: readonly CheckoutLine[], rights: Seller
 
 export interface CreditRequest {
   customer: SaleCustomer | null
-  // The credit as it will be entered: already capped at what is owed.
-  creditAmount: number
-  // Owed once the credit is entered.
-  outstandingAfter: number
+  // The credit typed, and what is owed without it.
+  entered: number
+  owed: number
   itemCount: number
   // The other payments already entered.
   payments: readonly PaymentEntry[]
 }
 
-// The payload of the credit approval, or null when none is needed.
-export function creditApproval(request: CreditRequest, authorizeCreditSales: boolean, rights: SellerRights) {
+// The payload of the credit approval, or null when none is needed. The
+// credit is capped at what is owed, in minor units as every sum of money.
+export function creditApproval(request: CreditRequest, authorizeCreditSales: boolean, rights: SellerRights, places: number = DefaultDecimalPlaces) {
   if (!authorizeCreditSales || meetsRule(RoleRules.creditSales, rights.hasRole)) return null
+  const entered = Math.max(0, toMinorUnits(request.entered, places))
+  const owed = Math.max(0, toMinorUnits(request.owed, places))
+  const credit = Math.min(entered, owed)
   return {
     customer: request.customer ? { id: request.customer.id, name: request.customer.name } : null,
-    creditAmount: request.creditAmount,
-    totalAmount: request.outstandingAfter + request.creditAmount,
+    creditAmount: fromMinorUnits(credit, places),
+    totalAmount: fromMinorUnits(Math.max(0, owed - entered) + credit, places),
     itemCount: request.itemCount,
     payments: request.payments.map((payment) => ({ type: payment.type, amount: payment.amount })),
   }

@@ -4,6 +4,7 @@ import type { SaleBody } from './saleAttempt.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { saleLine, type CheckoutTotals, type TaxSettings } from './checkoutTotals.ts'
 import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
+import { queuedSaleLoyalty } from './saleLoyalty.ts'
 
 // The sale the till sends, and the receipt it prints when the service's own cannot be had.
 
@@ -100,7 +101,8 @@ export function saleBodyOf(parts: SaleParts, totals: CheckoutTotals, approvalSes
       customer: customer ? { id: customer.id, name: customer.name } : null,
       items: receiptLinesOf(parts.lines),
       payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
-      totals: receiptTotalsOf(totals, null),
+      // Kept only should the device keep the sale (saleFlow.ts).
+      totals: { ...receiptTotalsOf(totals, null), loyalty: queuedSaleLoyalty(parts.config, customer, totals.total) },
     },
     customer: customer ? { id: customer.id, name: customer.name, ...(customer.emailAddress === undefined ? {} : { emailAddress: customer.emailAddress }) } : null,
     total: totals.total,

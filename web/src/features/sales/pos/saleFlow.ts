@@ -80,6 +80,8 @@ export async function completeSale(sale: SaleDraft, display: Record<string, unkn
     offlineReceiptNo: outcome.kind === 'queued' ? outcome.offlineReceiptNo : null,
     isOffline: outcome.kind === 'queued',
     verificationUrl: buildVerificationUrl(reference),
+    // The till's reckoning of loyalty stands only for a sale no service has answered for.
+    totals: outcome.kind === 'queued' ? context.receiptDraft.totals : { ...context.receiptDraft.totals, loyalty: null },
   }
   return { outcome, receipt: draft, receiptStatus: outcome.kind === 'queued' ? 'loaded' : 'loading' }
 }

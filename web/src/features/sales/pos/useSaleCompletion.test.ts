@@ -234,3 +234,26 @@ describe('a sale that ends its key, or keeps none', () => {
     expect(result.current.write.phase).toBe('open')
   })
 })
+
+describe('the loyalty lines of a sale the device keeps', () => {
+  const loyalty = { offlineSalesMode: 2, enableLoyalty: true, loyaltyPointValue: 10, loyaltyThreshold: 500 }
+  const member = { id: 18, name: 'Amaka Obi', loyaltyBalance: 120 }
+  it.each([
+    {
+      case: 'a member earns the total over the point value',
+      config: loyalty,
+      customer: member,
+      expected: { hasLoyalty: true, pointsEarned: 10, pointsBalance: 12, pointsThreshold: 50, balanceSource: 'client' },
+    },
+    { case: 'the cash customer earns nothing', config: loyalty, customer: null, expected: null },
+    { case: 'the outlet runs no loyalty', config: { ...loyalty, enableLoyalty: false }, customer: member, expected: null },
+    { case: 'a point value of 0', config: { ...loyalty, loyaltyPointValue: 0 }, customer: member, expected: null },
+  ])('$case', async ({ config, customer, expected }) => {
+    await deviceQueue()
+    const { result } = till(config)
+    online = false
+    expect(await act(() => result.current.complete(request({ config, customer })))).toEqual({ ok: true })
+    expect(result.current.completion?.outcome.kind).toBe('queued')
+    expect(result.current.completion?.receipt.totals.loyalty ?? null).toEqual(expected)
+  })
+})

@@ -8,7 +8,7 @@ import { outstandingBalance } from '../../../shared/money/index.ts'
 import { paymentRefusal, type PaymentEntry, type PaymentType } from '../../../shared/payments/paymentRules.ts'
 import type { CartApi, CartRules } from '../cart/index.ts'
 import { deliveryInfoOf, waybillFor } from '../documents/waybill.ts'
-import { offlineWindowMinutes } from '../outletSettings.ts'
+import { automaticDiscountOffline, offlineWindowMinutes } from '../outletSettings.ts'
 import { getPriceProfile } from '../selections.ts'
 import { automaticDiscountStep, sameLines } from './automaticDiscountStep.ts'
 import { isCashCustomer, type SaleCustomer } from './checkoutLine.ts'
@@ -67,8 +67,7 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
     const step = settings.allowPromos
       ? await automaticDiscountStep(from, {
           online: ConnectionMonitor.getStatus(),
-          autoApplyDiscounts: config.autoApplyDiscounts === true,
-          allowAutomaticDiscountOffline: config.allowAutomaticDiscountOffline === true,
+          offlineAllowed: automaticDiscountOffline(config),
           offlineWindowMinutes: offlineWindowMinutes(),
           tax,
         })
@@ -138,9 +137,10 @@ export function useTerminalCheckout({ settings, cart, config, rules, tax, money,
     const credit =
       type === 'credit'
         ? creditApproval(
-            { customer: isCashCustomer(customer) ? null : customer, creditAmount: Math.min(amount, owed), outstandingAfter: Math.max(0, owed - amount), itemCount: lines.length, payments: without },
+            { customer: isCashCustomer(customer) ? null : customer, entered: amount, owed, itemCount: lines.length, payments: without },
             config.authorizeCreditSales === true,
             rights,
+            places,
           )
         : null
     const added = { type: 'paymentAdded', payment: type, amount, owed, fields, places } as const

@@ -7,7 +7,7 @@ import { is_native_shell } from '../../../platform/runtime/runtime.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { catalogueMetadata } from '../inventoryCatchUp.ts'
 import { DiscountService } from '../discounts/discountService.ts'
-import { offlineWindowMinutes } from '../outletSettings.ts'
+import { automaticDiscountOffline, offlineWindowMinutes } from '../outletSettings.ts'
 import { BankService } from '../../../shared/payments/bankService.ts'
 import { productKeys } from '../../../shared/products/keys.ts'
 import { offlineCaptureAllowed } from './saleRouting.ts'
@@ -61,7 +61,7 @@ export function useTillConnection(): { online: boolean; status: OfflineStatus | 
     })
     void BankService.prefetchBankAccounts({ forceRefresh: true })
     void queryClient.invalidateQueries({ queryKey: productKeys.tills() })
-    if (current.autoApplyDiscounts === true && current.allowAutomaticDiscountOffline === true) {
+    if (automaticDiscountOffline(current)) {
       DiscountService.refreshAutomaticDiscountRule().catch((error: unknown) => {
         console.warn('Automatic discount cache refresh failed:', error)
       })
