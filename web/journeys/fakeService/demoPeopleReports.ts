@@ -33,14 +33,15 @@ function staffReports(service: DemoRecords): Record<string, () => FakeRow[]> {
 }
 
 function customerReports(service: DemoRecords): Record<string, (query: URLSearchParams) => FakeRow[]> {
-  const { transactors } = service.screens.accounts
+  // The accounts as they are at the call: a supplier created since is among them.
+  const transactors = () => service.screens.accounts.transactors
   const sales = () => service.reports.tillSales()
-  const customers = () => transactors.filter((account) => account.isCustomer === true)
+  const customers = () => transactors().filter((account) => account.isCustomer === true)
   return {
     'transactor-customers-list': () =>
       customers().map((account) => ({ id: account.transactorId, code: account.customerCode, party: account.fullName, mobile: account.mobileNo, email: account.emailAddress, type: account.isLoyal === true ? 'Loyalty' : 'Regular', amount: account.receivable })),
     'transactor-suppliers-list': () =>
-      transactors.filter((account) => account.isSupplier === true).map((account) => ({ id: account.transactorId, party: account.fullName, mobile: account.mobileNo, email: account.emailAddress, address: account.address, description: account.supplierRepresentative ?? '' })),
+      transactors().filter((account) => account.isSupplier === true).map((account) => ({ id: account.transactorId, party: account.fullName, mobile: account.mobileNo, email: account.emailAddress, address: account.address, description: account.supplierRepresentative ?? '' })),
     'transactor-customer-sales': () =>
       sales().flatMap((sale) =>
         sale.lines.map((line, index) => {

@@ -13,7 +13,8 @@ export interface AccountingData {
   cheques: { id: number; number: string; direction: number; amount: number; stage: number }[]
   loans: FakeLoan[]
   audit: Record<number, { when: string; who: string; action: string; reference: string }[]>
-  transactors: { transactorId: number; name: string }[]
+  // The customers and suppliers an entry may name.
+  transactors: () => readonly { transactorId: number; name: string }[]
   requests: Map<string, unknown>
   writes: Record<string, unknown>[]
   // The requestId of every write that arrived, refused ones too.
@@ -47,7 +48,7 @@ export const accountingData = (): AccountingData => ({
   cheques: [],
   loans: [],
   audit: {},
-  transactors: [
+  transactors: () => [
     { transactorId: 301, name: 'Brightway Stores' },
     { transactorId: 302, name: 'Kestrel Supplies' },
   ],
@@ -151,7 +152,7 @@ export const accountingRoutes: FakeRoute<AccountingData>[] = [
   {
     method: 'GET',
     path: '/accounting/transactors',
-    answer: (data, { query }) => envelope(data.transactors.filter((entry) => entry.name.toLowerCase().includes((query.get('q') ?? '').toLowerCase()))),
+    answer: (data, { query }) => envelope(data.transactors().filter((entry) => entry.name.toLowerCase().includes((query.get('q') ?? '').toLowerCase()))),
   },
   {
     method: 'POST',

@@ -128,6 +128,26 @@ const saveProfile =
     return envelope(id)
   }
 
+const textOf = (value: unknown): string => (typeof value === 'string' ? value.trim() : '')
+
+// What a supplier profile sets on its account.
+const supplierFields = (body: Record<string, unknown>) => ({
+  fullName: textOf(body.fullName),
+  address: textOf(body.address),
+  mobileNo: textOf(body.mobileNo),
+  emailAddress: textOf(body.emailAddress),
+  supplierRepresentative: textOf(body.rep),
+})
+
+// A supplier is a transactor account: the new one is among the accounts and answered as the supplier it is.
+const createSupplier: FakeRoute<AccountsData>['answer'] = (data, { body }) => {
+  const fields = supplierFields(body)
+  const transactorId = Math.max(0, ...data.transactors.map((account) => Number(account.transactorId))) + 1
+  data.savedProfiles.push({ kind: 'supplier', ...body, id: transactorId })
+  data.transactors.push(transactorAccount(transactorId, fields.fullName, { ...fields, customerCode: '', isCustomer: false, isSupplier: true }))
+  return envelope({ id: transactorId, universalId: null, fullName: fields.fullName, address: fields.address, mobileNo: fields.mobileNo, emailAddress: fields.emailAddress, rep: fields.supplierRepresentative })
+}
+
 export const accountsRoutes: FakeRoute<AccountsData>[] = [
   // The custom tags of the customers' kind (the price profiles come from the sales fake).
   {
@@ -188,8 +208,16 @@ export const accountsRoutes: FakeRoute<AccountsData>[] = [
   },
   { method: 'POST', path: '/customers', answer: saveProfile('customer') },
   { method: 'PUT', path: '/customers/:id', answer: saveProfile('customer') },
-  { method: 'POST', path: '/suppliers', answer: saveProfile('supplier') },
-  { method: 'PUT', path: '/suppliers/:id', answer: saveProfile('supplier') },
+  { method: 'POST', path: '/suppliers', answer: createSupplier },
+  {
+    method: 'PUT',
+    path: '/suppliers/:id',
+    answer: (data, request) => {
+      const account = data.transactors.find((entry) => String(entry.transactorId) === request.params.id)
+      if (account) Object.assign(account, supplierFields(request.body))
+      return saveProfile('supplier')(data, request)
+    },
+  },
   { method: 'GET', path: '/suppliers/:id/products', answer: (data, { params }) => envelope({ productIds: data.supplierProducts[params.id] ?? [] }) },
   {
     method: 'PUT',

@@ -1,6 +1,7 @@
 import type { StockBook } from '../../test/business/stockBook.ts'
 import type { RefundRow } from './refunds/refundLines.ts'
 import type { UserNames } from '../../test/signedInUser.ts'
+import type { SupplierRow } from '../../test/business/supplierRows.ts'
 
 // What the fake business service keeps for stock posting: suppliers, posted
 // purchases with their lines, the business's stock book they are received into, the stock each
@@ -70,8 +71,8 @@ export interface RecordedPayment {
 export interface PurchasingData {
   // The business's names for its users, for the records a signed-in user makes.
   userNames: UserNames
-  // As the supplier list sends them: compressed rows of these members.
-  suppliers: { SupplierId: number; UniversalId: string | null; Name: string; Address: string; MobileNo: string; EmailAddress: string; Rep: string }[]
+  // The business's suppliers, as its supplier list sends them (compressed rows of these members).
+  suppliers: () => readonly SupplierRow[]
   stock: StockBook
   // The stores' names by id, as the purchases and the returns name them.
   storeNames: Record<number, string>

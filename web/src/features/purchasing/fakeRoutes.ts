@@ -24,7 +24,7 @@ const stock = (supplierId: number, productId: number, code: string, description:
 })
 
 export const purchasingData = (): PurchasingData => ({
-  suppliers: [
+  suppliers: () => [
     { SupplierId: 1, UniversalId: null, Name: 'Acme Ltd', Address: '4 Wharf Road', MobileNo: '08030000001', EmailAddress: 'sales@acme.test', Rep: 'Tunde Bello' },
     { SupplierId: 2, UniversalId: 'U-2044', Name: 'Bisi Foods', Address: '', MobileNo: '08030000002', EmailAddress: '', Rep: '' },
   ],
@@ -121,7 +121,7 @@ export const purchasingRoutes: FakeRoute<PurchasingData>[] = [
   ...wizardRoutes,
   ...orderRoutes,
   ...generationRoutes,
-  { method: 'GET', path: '/supplies/suppliers', answer: (data) => compressedRows(data.suppliers) },
+  { method: 'GET', path: '/supplies/suppliers', answer: (data) => compressedRows(data.suppliers()) },
   { method: 'GET', path: '/supplies', answer: (data) => envelope(data.supplies) },
   // Before the purchase by id, which would take "products" for an id.
   ...supplyCorrectionRoutes,

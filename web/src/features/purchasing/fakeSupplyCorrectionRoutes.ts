@@ -31,7 +31,7 @@ export const supplyCorrectionRoutes: FakeRoute<PurchasingData>[] = [
       data.supplyItems[supply.JournalId] = items
       supply.Amount = items.reduce((total, item) => total + (item.net ?? 0), 0)
       supply.TransactorId = Number(body.supplierId)
-      supply.Transactor = data.suppliers.find((supplier) => supplier.SupplierId === supply.TransactorId)?.Name ?? supply.Transactor
+      supply.Transactor = data.suppliers().find((supplier) => supplier.SupplierId === supply.TransactorId)?.Name ?? supply.Transactor
       if (typeof body.dueDate === 'string') supply.DueDate = `${body.dueDate.slice(0, 10)}T00:00:00`
       supply.IsEdited = true
       data.corrections.push({ supplyId: supply.JournalId, body })

@@ -30,6 +30,8 @@ export interface ReportFakeData {
   exportPolls: number
   // Above 0: the signed-in user is bound to that store.
   userStoreId: number
+  // The business's supplier list, where the reports share its records; else a list in both spellings it comes in.
+  supplierList: (() => FakeAnswer) | null
 }
 
 const at = (today: string, index: number): string => `${today}T${String(8 + (index % 10)).padStart(2, '0')}:15:00`
@@ -562,8 +564,7 @@ export const reportRoutes: readonly FakeRoute<ReportFakeData>[] = [
   { method: 'POST', path: '/reports/sales-comparison', answer: comparison },
   { method: 'POST', path: '/ai/chat/transactions', answer: () => envelope({ reply: 'Card payments lead this period.', summary: null }) },
   { method: 'GET', path: '/stock-summary', answer: stockSummary },
-  // The purchases' supplier list, in both spellings it comes in.
-  { method: 'GET', path: '/supplies/suppliers', answer: () => envelope([{ SupplierId: 1, Name: 'Acme Ltd' }, { id: 2, fullName: 'Bisi Foods' }]) },
+  { method: 'GET', path: '/supplies/suppliers', answer: (data) => data.supplierList?.() ?? envelope([{ SupplierId: 1, Name: 'Acme Ltd' }, { id: 2, fullName: 'Bisi Foods' }]) },
   { method: 'GET', path: '/stock-summary/valuation/details', answer: valuationDetails },
   { method: 'GET', path: '/stock-summary/valuation/totals', answer: valuationTotals },
   { method: 'GET', path: '/stock-summary/product-report', answer: (data, request) => envelope(stockProducts(data, request)) },
@@ -601,4 +602,4 @@ function keptTransfer(data: ReportFakeData, id: string): FakeAnswer {
   return envelope({ id: row.id, movementNo: row.movementNo, fromStore: row.fromStore, toStore: row.toStore, transferStatus: row.transferStatus, createdBy: row.createdBy, transferDate: row.date, remarks: '', items: row.items })
 }
 
-export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), history: true, records: {}, empty: new Set(), choices: {}, exports: new Map(), exportPolls: 2, userStoreId: 0 })
+export const reportFakeData = (tillSales: TillSales = () => []): ReportFakeData => ({ tillSales, rows: new Map(), history: true, records: {}, empty: new Set(), choices: {}, exports: new Map(), exportPolls: 2, userStoreId: 0, supplierList: null })

@@ -1,5 +1,5 @@
 // The business's people: its staff (those who sign in under the user name
-// they carry) and its customers. One set every area of the demonstration
+// they carry), its customers and its suppliers. One set every area of the demonstration
 // answers from, each in the shape its own read gives, so the member of staff
 // paid by the payroll is the one the staff records, the attendance and the
 // report filters know, by the same id and name.
@@ -60,6 +60,13 @@ export const BusinessCustomers: readonly Customer[] = [
   { transactorId: 17, fullName: 'Walk-in Customer', loyal: false },
   { transactorId: 18, fullName: 'Amaka Obi', loyal: true },
   { transactorId: 20, fullName: 'Chidi "Big" Eze', loyal: false },
+]
+
+// Its suppliers are transactor accounts beside its customers, each of its own id.
+export const BusinessSuppliers: readonly { transactorId: number; fullName: string; representative: string }[] = [
+  { transactorId: 19, fullName: 'Bayo Stores', representative: 'Tunde' },
+  { transactorId: 22, fullName: 'Acme Ltd', representative: 'Tunde Bello' },
+  { transactorId: 23, fullName: 'Bisi Foods', representative: '' },
 ]
 
 export const staffName = (staff: StaffMember): string => `${staff.firstName} ${staff.lastName}`

@@ -48,7 +48,7 @@ export const orderRoutes: FakeRoute<PurchasingData>[] = [
       const items = Array.isArray(body.items) ? (body.items as Record<string, unknown>[]) : []
       if (items.length === 0) return problem(400, 'The order has no items.')
       const orderId = Math.max(0, ...data.orders.map((entry) => entry.orderId)) + 1
-      const supplier = data.suppliers.find((entry) => entry.SupplierId === Number(body.supplierId))
+      const supplier = data.suppliers().find((entry) => entry.SupplierId === Number(body.supplierId))
       data.orders.push({
         ...body,
         orderId,
