@@ -1,4 +1,5 @@
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent } from 'react'
+import { useEffect, useRef, useState, type KeyboardEvent } from 'react'
+import { slotKey, useSlotFocus } from '../useSlotFocus.ts'
 import { cellOf, rowKeyOf, type DataColumn } from './dataColumn.ts'
 import { headOf, type SortState } from './sortHead.tsx'
 import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, slotCount, virtualWindow } from './virtualWindow.ts'
@@ -31,18 +32,7 @@ const band = ({ pageTop, scrollY, windowHeight }: Place, rowHeight: number): str
 // first paint), and scrolling only moves it by the window's scroll.
 export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight, onRowClick, rowClassName, getRowKey, sort = {} }: VirtualTableProps<Row>) {
   const bodyRef = useRef<HTMLDivElement>(null)
-  // The row that held focus: a slot now showing another row lets go of it, so
-  // Enter or Space never acts on a row the user did not pick.
-  const focusedRow = useRef<string | null>(null)
-  useLayoutEffect(() => {
-    const active = document.activeElement
-    const slot = active instanceof HTMLElement && bodyRef.current?.contains(active) ? active.closest<HTMLElement>('[data-row-key]') : null
-    if (slot === null) focusedRow.current = null
-    else if (focusedRow.current !== null && slot.dataset.rowKey !== focusedRow.current) (active as HTMLElement).blur()
-  })
-  const onFocus = (event: { target: EventTarget }) => {
-    focusedRow.current = event.target instanceof HTMLElement ? (event.target.closest<HTMLElement>('[data-row-key]')?.dataset.rowKey ?? null) : null
-  }
+  const onFocus = useSlotFocus(bodyRef)
   const [place, setPlace] = useState<Place>(() => ({ pageTop: 0, scrollY: 0, windowHeight: window.innerHeight }))
 
   useEffect(() => {
@@ -110,7 +100,7 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
           return (
             <div
               key={index % slots}
-              data-row-key={String(rowKeyOf(row, index, getRowKey))}
+              {...slotKey(rowKeyOf(row, index, getRowKey))}
               role="row"
               className={['dp-vtable-row', onRowClick ? 'dp-clickable' : '', rowClassName?.(row) ?? ''].join(' ').trim()}
               style={{ transform: `translateY(${String(rowOffset(index, rowHeight))}px)`, height: rowHeight - RowGap, gridTemplateColumns: template }}

@@ -45,7 +45,7 @@ describe('the data page table', () => {
     expect(rendered).toBeLessThanOrEqual(visible + 4)
   })
 
-  it('lets go of focus when a focused row\'s place comes to show another row, and keeps it while the row stays', () => {
+  it('moves focus with a focused row to the place that shows it, lets go of it when the row is gone, and keeps it while the row stays', () => {
     const columns = virtualized<(typeof rows)[number]>([{ key: 'name', header: 'Name' }])
     const opened = vi.fn()
     const { rerender } = render(<DataPage.Table columns={columns} rows={rows} onRowClick={opened} />)
@@ -53,6 +53,10 @@ describe('the data page table', () => {
     first.focus()
     rerender(<DataPage.Table columns={columns} rows={[...rows]} onRowClick={opened} />)
     expect(document.activeElement).toBe(first)
+    // A row drawn one place lower takes the focus with it.
+    rerender(<DataPage.Table columns={columns} rows={[rows[1], rows[0], ...rows.slice(2)]} onRowClick={opened} />)
+    expect(document.activeElement).toBe(screen.getByRole('row', { name: 'Item 0' }))
+    expect(document.activeElement).not.toBe(first)
     rerender(<DataPage.Table columns={columns} rows={rows.slice(1)} onRowClick={opened} />)
     expect(document.activeElement).toBe(document.body)
     fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Enter' })

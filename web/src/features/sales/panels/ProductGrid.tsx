@@ -1,7 +1,8 @@
-import { memo, useMemo, useState, type UIEvent } from 'react'
+import { memo, useMemo, useRef, useState, type UIEvent } from 'react'
 import { Check, PackageSearch, TriangleAlert } from 'lucide-react'
 import { StateMessage } from '../../../kit/StateMessage.tsx'
 import { useSteadyCallback } from '../../../kit/useSteadyCallback.ts'
+import { slotKey, useSlotFocus } from '../../../kit/useSlotFocus.ts'
 import { safeImageAddress } from '../../../platform/links/safeAddress.ts'
 import type { SalesProduct } from '../salesProduct.ts'
 import { levelAboveText, stockText } from './panelTexts.ts'
@@ -43,6 +44,9 @@ export function ProductGrid(props: ProductGridProps) {
   const onToggle = useSteadyCallback((product: SalesProduct) => onToggleSelect?.(product))
   const selectable = onToggleSelect !== undefined
   const actions = useMemo<TileActions>(() => ({ onAdd, onUpdateQuantity, onOpenKeypad, onToggleSelect: selectable ? onToggle : undefined }), [onAdd, onUpdateQuantity, onOpenKeypad, onToggle, selectable])
+  const list = useRef<HTMLUListElement>(null)
+  // A refresh under a focused tile can show another product in its place.
+  const onFocus = useSlotFocus(list)
   const [shown, setShown] = useState({ list: products, count: batchSize })
   // A new list starts again from the first batch.
   if (shown.list !== products) setShown({ list: products, count: batchSize })
@@ -64,7 +68,7 @@ export function ProductGrid(props: ProductGridProps) {
   }
   return (
     <div className={`pos-products pos-products--${view}`} onScroll={onScroll} data-testid="product-list">
-      <ul className={view === 'grid' ? 'pos-grid' : 'pos-list'} aria-label="Products">
+      <ul ref={list} className={view === 'grid' ? 'pos-grid' : 'pos-list'} aria-label="Products" onFocus={onFocus}>
         {/* Keyed by place, not by product: a keystroke that replaces the
             products shown rewrites the texts of the tiles already drawn
             instead of removing them all and making new ones. */}
@@ -124,7 +128,7 @@ const ProductTile = memo(function ProductTile({ product, inCart, max, price, lev
   const image = showImages ? safeImageAddress(product.image) : null
   const name = product.description || product.name
   return (
-    <li className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
+    <li {...slotKey(product.id)} className={`pos-tile ${inCart > 0 ? 'pos-tile--in-cart' : ''} ${selected ? 'pos-tile--selected' : ''}`}>
       {/* Named by what it shows, "Add" first: a spoken command matches the visible text.
           The spaces keep the parts apart in the name; a flex row does not draw them. */}
       <button type="button" className="pos-tile__add" onClick={() => { onAdd(product) }}>

@@ -193,6 +193,30 @@ describe('product grid', () => {
     expect(container.querySelector('img')?.getAttribute('src')).toBe('https://images.example.com/beans.png')
   })
 
+  it.each([
+    ['stays on a tile whose product stays in its place', ['p1', 'p2', 'p3'], 'Add Item 1 '],
+    ['follows its product to the place that shows it now', ['p3', 'p1', 'p2'], 'Add Item 1 '],
+    ['leaves the grid when its product is no longer shown', ['p2', 'p3'], null],
+  ])('after a refresh, a focused tile’s focus %s', (_case, after, focusedName) => {
+    const items = many(3)
+    const onAdd = vi.fn()
+    const { rerender } = show(<ProductGrid products={items} {...gridProps} onAdd={onAdd} />)
+    screen.getByRole('button', { name: /^Add Item 1 / }).focus()
+    rerender(<ProductGrid products={after.map((id) => items.find((item) => item.id === id) ?? items[0])} {...gridProps} onAdd={onAdd} />)
+    const active = document.activeElement as HTMLElement
+    if (focusedName === null) expect(active).toBe(document.body)
+    else expect(active.textContent.startsWith(focusedName)).toBe(true)
+  })
+
+  it('keeps the focus on a quantity’s part of the product it was on', () => {
+    const [rice, beans] = [product({ id: 'p1', name: 'Rice' }), product({ id: 'p2', name: 'Beans' })]
+    const props = { ...gridProps, quantityInCart: () => 2 }
+    const { rerender } = show(<ProductGrid products={[rice, beans]} {...props} />)
+    screen.getByRole('button', { name: readAs('Increase Rice') }).focus()
+    rerender(<ProductGrid products={[beans, rice]} {...props} />)
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: readAs('Increase Rice') }))
+  })
+
   it('says when nothing matches', () => {
     show(<ProductGrid products={[]} {...gridProps} />)
     expect(screen.getByText('No products found')).toBeTruthy()
