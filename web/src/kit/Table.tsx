@@ -1,10 +1,12 @@
 import type { ReactNode } from 'react'
 
 // A table that scrolls sideways inside its box rather than widening the screen.
-export function Table({ children, label }: { children: ReactNode; label?: string }) {
+// `className` is for a screen's own cell rules (its number columns, its fields);
+// a `<caption>` as the first child titles and names it.
+export function Table({ children, label, className }: { children: ReactNode; label?: string; className?: string }) {
   return (
     <div className="kit-table-wrap">
-      <table className="kit-table" aria-label={label}>
+      <table className={className === undefined ? 'kit-table' : `kit-table ${className}`} aria-label={label}>
         {children}
       </table>
     </div>

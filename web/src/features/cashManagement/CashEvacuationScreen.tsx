@@ -5,7 +5,7 @@ import { Card } from '../../kit/Card.tsx'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { Input, Select } from '../../kit/Field.tsx'
 import { Alert } from '../../kit/Alert.tsx'
-import { TableHead } from '../../kit/Table.tsx'
+import { Table, TableHead } from '../../kit/Table.tsx'
 import { SettingsContext } from '../../platform/settings/useSettings.ts'
 import type { StaffSummary } from './cashControlService.ts'
 import { accountTotals, daysAgo, matchesSearch, statusLabel, statusTone, transactionTypes } from './cashFigures.ts'
@@ -205,7 +205,7 @@ export function CashEvacuationScreen() {
               {total.account} · {money(total.inflow)} in · {money(total.outflow)} out · {money(total.net)} net
             </button>
             {openAccount === total.accountId && (
-              <table className="kit-table">
+              <Table>
                 <TableHead titles={['Type', 'Outlet', 'User', 'In', 'Out', 'Net']} />
                 <tbody>
                   {total.rows.map((row, index) => (
@@ -219,7 +219,7 @@ export function CashEvacuationScreen() {
                     </tr>
                   ))}
                 </tbody>
-              </table>
+              </Table>
             )}
           </div>
         ))}

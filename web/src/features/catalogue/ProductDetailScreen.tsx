@@ -8,6 +8,7 @@ import { StateMessage } from '../../kit/StateMessage.tsx'
 import { TabPanel, Tabs } from '../../kit/Tabs.tsx'
 import { showToast } from '../../kit/toastStore.ts'
 import { Checkbox } from '../../kit/Checkbox.tsx'
+import { Table } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayTimeText, quantityText } from '../../shared/format/formatters.ts'
 import { PrintLabelsDialog } from './labels/PrintLabelsDialog.tsx'
@@ -52,7 +53,7 @@ function Tracker({ id }: { id: number }) {
       {tracker.isError && <Alert tone="danger">{describeError(tracker.error)}</Alert>}
       {stores.size === 0 && !tracker.isLoading && <p className="catalogue-sub">No movements in this period.</p>}
       {[...stores].map(([store, rows]) => (
-        <table key={store} className="kit-table">
+        <Table key={store}>
           <caption>{store || 'Store'}</caption>
           <thead>
             <tr><th>Date</th><th>Type</th><th>Remarks</th><th>In</th><th>Out</th><th>Balance</th></tr>
@@ -64,7 +65,7 @@ function Tracker({ id }: { id: number }) {
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       ))}
     </>
   )

@@ -4,6 +4,7 @@ import { Alert } from '../../kit/Alert.tsx'
 import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
+import { Table } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { openedMonth, planMonths, type DayState } from './amortisationPlan.ts'
@@ -55,7 +56,7 @@ export function AmortisationPlanSection({ journalId, money }: { journalId: numbe
                     <span className="amortisation__amount">{money(month.amount)}</span>
                   </button>
                   {expanded && (
-                    <table className="kit-table expense-lines">
+                    <Table className="expense-lines">
                       <thead>
                         <tr><th>Day</th><th className="num">Amount</th><th>State</th></tr>
                       </thead>
@@ -68,7 +69,7 @@ export function AmortisationPlanSection({ journalId, money }: { journalId: numbe
                           </tr>
                         ))}
                       </tbody>
-                    </table>
+                    </Table>
                   )}
                 </li>
               )

@@ -32,7 +32,7 @@ export function ConsumableLinesTable({ lines, categories, locked, money, onChang
     <ExpenseLineTable
       lines={lines}
       columns={columns}
-      className="kit-table expense-lines"
+      className="expense-lines"
       keyOf={(line) => line.productId}
       nameOf={(line) => isolatedText(line.name)}
       locked={locked}

@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react'
 import { Trash2 } from 'lucide-react'
 import { IconButton } from '../../kit/Button.tsx'
+import { Table } from '../../kit/Table.tsx'
 
 // One line's cell: its name for assistive technology ("line 2", a product),
 // and how a change of this line reaches the list.
@@ -18,7 +19,8 @@ export interface LineColumn<L> {
 interface Props<L> {
   lines: readonly L[]
   columns: readonly LineColumn<L>[]
-  className: string
+  // The screen's own cell rules, if any.
+  className?: string
   keyOf: (line: L) => number
   nameOf: (line: L, index: number) => string
   locked: boolean
@@ -31,7 +33,7 @@ interface Props<L> {
 export function ExpenseLineTable<L>({ lines, columns, className, keyOf, nameOf, locked, removable, onChange }: Props<L>) {
   const numeric = (column: LineColumn<L>) => (column.numeric === true ? 'num' : undefined)
   return (
-    <table className={className}>
+    <Table className={className}>
       <thead>
         <tr>
           {columns.map((column) => <th key={column.head} className={numeric(column)}>{column.head}</th>)}
@@ -57,6 +59,6 @@ export function ExpenseLineTable<L>({ lines, columns, className, keyOf, nameOf, 
           )
         })}
       </tbody>
-    </table>
+    </Table>
   )
 }

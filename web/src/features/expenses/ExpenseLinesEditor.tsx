@@ -39,7 +39,6 @@ export function ExpenseLinesEditor({ lines, categories, locked, money, onChange,
       <ExpenseLineTable
         lines={lines}
         columns={columns}
-        className="kit-table"
         keyOf={(line) => line.key}
         nameOf={(_line, index) => `line ${String(index + 1)}`}
         locked={locked}

@@ -1,3 +1,5 @@
+import { Table } from '../../kit/Table.tsx'
+
 // A line of an expense as it stands: read, not edited.
 export interface ReviewLine {
   key: string
@@ -20,7 +22,7 @@ interface Props {
 export function ExpenseLinesReview({ lines, total, money, withProduct }: Props) {
   return (
     <>
-      <table className="kit-table expense-lines">
+      <Table className="expense-lines">
         <thead>
           <tr>
             <th>Category</th>
@@ -41,7 +43,7 @@ export function ExpenseLinesReview({ lines, total, money, withProduct }: Props) 
             </tr>
           ))}
         </tbody>
-      </table>
+      </Table>
       <p className="expense-review__total">
         Total <strong>{money(total)}</strong>
       </p>

@@ -1,4 +1,5 @@
 import { Field, Input, Select } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { parseDay, periodsOf, type ExpenseDraft } from './expenseForm.ts'
 import { coverageEnds, coverageLabel, DueRules, FrequencyNames, previewDate, previewText, upcomingDueDates, type FrequencyId } from './schedulePreview.ts'
 
@@ -19,12 +20,13 @@ export function RecurringSection({ draft, locked, today, onChange }: Props) {
   return (
     <fieldset className="expense-recurring">
       <legend>Schedule</legend>
-      <label className="expense-recurring__tick">
-        <input type="checkbox" checked={draft.recurring} disabled={locked} onChange={(event) => { onChange({ recurring: event.target.checked }) }} />
-        <span>
-          <strong>Recurring</strong> {prepaid ? 'Repeat this prepaid expense after its daily coverage ends' : 'Auto-post this expense on a schedule'}
-        </span>
-      </label>
+      <Checkbox
+        className="expense-recurring__tick"
+        label={<><strong>Recurring</strong> {prepaid ? 'Repeat this prepaid expense after its daily coverage ends' : 'Auto-post this expense on a schedule'}</>}
+        checked={draft.recurring}
+        disabled={locked}
+        onChange={(event) => { onChange({ recurring: event.target.checked }) }}
+      />
       {draft.recurring && (
         <div className="expense-form__grid">
           <Field label="Schedule name">{({ id }) => <Input id={id} value={draft.scheduleName} disabled={locked} maxLength={150} onChange={(event) => { onChange({ scheduleName: event.target.value }) }} />}</Field>

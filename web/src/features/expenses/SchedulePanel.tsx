@@ -5,6 +5,7 @@ import { Badge } from '../../kit/Badge.tsx'
 import { Button } from '../../kit/Button.tsx'
 import { LoadingSpinner } from '../../kit/LoadingSpinner.tsx'
 import { Modal } from '../../kit/Modal.tsx'
+import { Table } from '../../kit/Table.tsx'
 import { describeError } from '../../platform/api/describeError.ts'
 import { useSettings } from '../../platform/settings/useSettings.ts'
 import { useWrite } from '../../shared/attemptKeys/index.ts'
@@ -91,7 +92,7 @@ export function SchedulePanel({ scheduleId, lookups, categories, onClose }: Prop
           {logs.isError && <Alert tone="danger">{describeError(logs.error, 'Failed to load expense detail.')}</Alert>}
           {logs.isSuccess && logs.data.length === 0 && <p className="consumable-search__note">No logs yet. Logs appear after each scheduled run.</p>}
           {logs.isSuccess && logs.data.length > 0 && (
-            <table className="kit-table expense-lines">
+            <Table className="expense-lines">
               <thead>
                 <tr><th>Run date</th><th>Receipt</th><th className="num">Amount</th><th>Status</th><th><span className="kit-visually-hidden">Action</span></th></tr>
               </thead>
@@ -112,7 +113,7 @@ export function SchedulePanel({ scheduleId, lookups, categories, onClose }: Prop
                   </tr>
                 ))}
               </tbody>
-            </table>
+            </Table>
           )}
         </div>
       )}

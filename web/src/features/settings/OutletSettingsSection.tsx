@@ -15,6 +15,7 @@ import {
 import { scalarText } from './catalogueValues.ts'
 import { useOutletSettings } from './useOutletSettings.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 interface ControlProps {
   field: OutletField
@@ -118,15 +119,13 @@ export function OutletSettingsSection() {
                   <strong>{field.label}</strong>
                   <p className="muted">{`Business default: ${businessDefaultText(field, state.defaults[field.key], state.options)}`}</p>
                 </div>
-                <label className="outlet-settings__inherit">
-                  <input
-                    type="checkbox"
-                    aria-label={`Use business default for ${field.label}`}
-                    checked={inherits}
-                    onChange={(event) => { outlet.setOverride(field.key, event.target.checked ? null : overrideStart(field, state.defaults[field.key])); }}
-                  />
-                  Use business default
-                </label>
+                <Checkbox
+                  className="outlet-settings__inherit"
+                  aria-label={`Use business default for ${field.label}`}
+                  label="Use business default"
+                  checked={inherits}
+                  onChange={(event) => { outlet.setOverride(field.key, event.target.checked ? null : overrideStart(field, state.defaults[field.key])); }}
+                />
                 <OutletControl
                   field={field}
                   value={inherits ? state.defaults[field.key] : override}

@@ -1,4 +1,5 @@
 import { Input, Select, TextArea } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import type { CatalogueSetting } from './catalogueModel.ts'
 import { useCatalogueEditor } from './useCatalogueEditor.ts'
 
@@ -6,20 +7,18 @@ function SwitchControl({ setting }: { setting: CatalogueSetting }) {
   const editor = useCatalogueEditor()
   const on = editor.shown(setting) === true
   return (
-    <label className="settings-switch">
-      <input
-        type="checkbox"
-        role="switch"
-        aria-label={setting.label}
-        checked={on}
-        disabled={editor.isSaving(setting.key)}
-        onChange={(event) => {
-          const next = event.target.checked
-          void editor.save(setting, next, `${setting.label} ${next ? 'enabled' : 'disabled'}`)
-        }}
-      />
-      <span>{on ? 'On' : 'Off'}</span>
-    </label>
+    <Checkbox
+      className="settings-switch"
+      role="switch"
+      aria-label={setting.label}
+      label={on ? 'On' : 'Off'}
+      checked={on}
+      disabled={editor.isSaving(setting.key)}
+      onChange={(event) => {
+        const next = event.target.checked
+        void editor.save(setting, next, `${setting.label} ${next ? 'enabled' : 'disabled'}`)
+      }}
+    />
   )
 }
 
@@ -31,17 +30,15 @@ function MultiselectControl({ setting }: { setting: CatalogueSetting }) {
       {setting.options.map((option) => {
         const id = Number(option.value)
         return (
-          <label key={String(option.value)}>
-            <input
-              type="checkbox"
-              checked={chosen.includes(id)}
-              onChange={(event) => {
-                const next = event.target.checked ? [...chosen.filter((value) => value !== 0 || id === 0), id] : chosen.filter((value) => value !== id)
-                void editor.save(setting, next.length === 0 ? [0] : next)
-              }}
-            />
-            {option.label}
-          </label>
+          <Checkbox
+            key={String(option.value)}
+            label={option.label}
+            checked={chosen.includes(id)}
+            onChange={(event) => {
+              const next = event.target.checked ? [...chosen.filter((value) => value !== 0 || id === 0), id] : chosen.filter((value) => value !== id)
+              void editor.save(setting, next.length === 0 ? [0] : next)
+            }}
+          />
         )
       })}
     </fieldset>

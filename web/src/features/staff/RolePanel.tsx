@@ -7,6 +7,7 @@ import { showToast } from '../../kit/toastStore.ts'
 import { everyRoleId, useRoleAssignment, visibleRoleGroups, type RoleAssignmentCalls } from './roleAssignment.ts'
 import type { RoleGroup } from './staffReaders.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 
 interface RolePanelProps {
   ownerName: string
@@ -61,20 +62,21 @@ export function RolePanel({ ownerName, catalogue, assigned: loaded, calls, onCha
         <fieldset key={group.groupId} className="staff-roles__group">
           <legend>{group.groupName}</legend>
           {group.roles.map((role) => (
-            <label key={role.roleId} className="staff-roles__role">
-              <input
-                type="checkbox"
-                role="switch"
-                checked={roles.assigned.has(role.roleId)}
-                aria-busy={roles.pending === role.roleId}
-                disabled={busy}
-                onChange={() => void toggle(role.roleId)}
-              />
-              <span>
-                <strong>{role.description || role.name}</strong>
-                {role.description && role.name && role.name !== role.description && <small className="muted"> {role.name}</small>}
-              </span>
-            </label>
+            <Checkbox
+              key={role.roleId}
+              className="staff-roles__role"
+              role="switch"
+              label={
+                <>
+                  <strong>{role.description || role.name}</strong>
+                  {role.description && role.name && role.name !== role.description && <small className="muted"> {role.name}</small>}
+                </>
+              }
+              checked={roles.assigned.has(role.roleId)}
+              aria-busy={roles.pending === role.roleId}
+              disabled={busy}
+              onChange={() => void toggle(role.roleId)}
+            />
           ))}
         </fieldset>
       ))}

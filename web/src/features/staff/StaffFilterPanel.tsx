@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { DataPage } from '../../kit/dataPage/index.ts'
 import { Input, Select } from '../../kit/Field.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { StaffStatuses } from './staffModel.ts'
 import type { FilterChoices } from './staffFilters.ts'
 import type { StaffFilters } from './staffService.ts'
@@ -52,10 +53,7 @@ export function StaffFilterPanel({ filters, choices, onClose, onApply }: {
           <legend>{label}</legend>
           <div className="staff-chips">
             {choices[from].map((choice) => (
-              <label key={choice.id} className="staff-check">
-                <input type="checkbox" checked={(draft[field] ?? []).includes(choice.id)} onChange={() => { toggle(field, choice.id) }} />
-                <bdi>{choice.name}</bdi>
-              </label>
+              <Checkbox key={choice.id} className="staff-check" label={<bdi>{choice.name}</bdi>} checked={(draft[field] ?? []).includes(choice.id)} onChange={() => { toggle(field, choice.id) }} />
             ))}
           </div>
         </fieldset>

@@ -6,6 +6,7 @@ import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
 import { TextField } from '../../kit/Field.tsx'
 import { FormDialog } from '../../kit/FormDialog.tsx'
 import { showToast } from '../../kit/toastStore.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import { DeleteRecordDialog } from './DeleteRecordDialog.tsx'
 import { RecordButtons } from './RecordButtons.tsx'
 import { everyRoleId } from './roleAssignment.ts'
@@ -47,19 +48,18 @@ function GroupDialog({ group, catalogue, onClose }: { group: UserGroup | null; c
         <fieldset className="staff-role-choice">
           <legend>Roles ({chosen.size} of {everyRoleId(catalogue).length})</legend>
           {roles.map((role) => (
-            <label key={role.roleId} className="staff-check">
-              <input
-                type="checkbox"
-                checked={chosen.has(role.roleId)}
-                onChange={() => {
-                  const next = new Set(chosen)
-                  if (next.has(role.roleId)) next.delete(role.roleId)
-                  else next.add(role.roleId)
-                  setChosen(next)
-                }}
-              />
-              {role.description || role.name}
-            </label>
+            <Checkbox
+              key={role.roleId}
+              className="staff-check"
+              label={role.description || role.name}
+              checked={chosen.has(role.roleId)}
+              onChange={() => {
+                const next = new Set(chosen)
+                if (next.has(role.roleId)) next.delete(role.roleId)
+                else next.add(role.roleId)
+                setChosen(next)
+              }}
+            />
           ))}
         </fieldset>
       )}

@@ -1,6 +1,7 @@
 import * as Dialog from '@radix-ui/react-dialog'
 import { useLayoutEffect, useRef, type ReactNode, type RefObject } from 'react'
 import { SearchBar as KitSearchBar } from '../SearchBar.tsx'
+import { Checkbox } from '../Checkbox.tsx'
 
 // The offset of sticky table heads: the header's height plus the page's own top bar.
 const HeadOffsetPx = 35
@@ -144,10 +145,7 @@ export function FilterChoices({ label, options, chosen, onToggle }: { label: Rea
       <legend>{label}</legend>
       <div className="dp-choices">
         {options.map((option) => (
-          <label key={option.id}>
-            <input type="checkbox" checked={chosen.includes(option.id)} onChange={() => { onToggle(option.id) }} />
-            <bdi>{option.name}</bdi>
-          </label>
+          <Checkbox key={option.id} label={<bdi>{option.name}</bdi>} checked={chosen.includes(option.id)} onChange={() => { onToggle(option.id) }} />
         ))}
       </div>
     </fieldset>

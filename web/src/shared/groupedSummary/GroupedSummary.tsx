@@ -1,4 +1,5 @@
 import { DataPage, type DataColumn } from '../../kit/dataPage/index.ts'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import './groupedSummary.css'
 import type { GroupDimension, GroupSummary } from './groupKeys.ts'
 
@@ -14,14 +15,12 @@ export function GroupByChoice<Row>({ dimensions, chosen, onChange }: GroupByProp
     <fieldset className="grouped-summary__choice">
       <legend>Group by</legend>
       {dimensions.map((dimension) => (
-        <label key={dimension.id}>
-          <input
-            type="checkbox"
-            checked={chosen.includes(dimension.id)}
-            onChange={() => { onChange(chosen.includes(dimension.id) ? chosen.filter((id) => id !== dimension.id) : [...chosen, dimension.id]) }}
-          />{' '}
-          {dimension.label}
-        </label>
+        <Checkbox
+          key={dimension.id}
+          label={dimension.label}
+          checked={chosen.includes(dimension.id)}
+          onChange={() => { onChange(chosen.includes(dimension.id) ? chosen.filter((id) => id !== dimension.id) : [...chosen, dimension.id]) }}
+        />
       ))}
     </fieldset>
   )

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react'
 import { Table } from '../../kit/Table.tsx'
+import { Checkbox } from '../../kit/Checkbox.tsx'
 import type { OperationRow } from './operationReplies.ts'
 import { plainCell, rowIdentity, rowLabel } from './rowRules.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
@@ -44,8 +45,7 @@ export function SelectableTable<Row extends OperationRow>({ label, rows, columns
             <tr key={identity === '' ? `row-${String(index)}` : identity}>
               {selection && (
                 <td>
-                  <input
-                    type="checkbox"
+                  <Checkbox
                     aria-label={`Select ${isolatedText(rowLabel(row))}`}
                     checked={selection.selected.has(identity)}
                     onChange={(event) => { selection.onToggle(identity, event.target.checked) }}

@@ -10,6 +10,7 @@ import { afterCost, afterMarkup, editsOf, editWholesale, priceSave, type Opening
 import { usePriceSave, useProductPrices } from './priceQueries.ts'
 import { formulaText, type ProductPrices } from './priceRecords.ts'
 import { isolatedText } from '../../kit/isolatedText.ts'
+import { Table } from '../../kit/Table.tsx'
 import './pricing.css'
 
 interface Props {
@@ -63,7 +64,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
         {number('Selling Price', edits.price, (price) => { patch({ price }) }, access.prices)}
       </div>
       {stored.priceLevels.length > 0 && (
-        <table className="kit-table">
+        <Table>
           <caption>Price Levels</caption>
           <thead><tr><th>Description</th><th>Min Qty</th><th>Price</th></tr></thead>
           <tbody>
@@ -75,10 +76,10 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       )}
       {stored.wholesales.length > 0 && (
-        <table className="kit-table">
+        <Table>
           <caption>Wholesale Prices</caption>
           <thead><tr><th>Description</th><th>Pack Qty</th><th>Unit Price</th><th>Pack Price</th></tr></thead>
           <tbody>
@@ -100,11 +101,11 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       )}
       {stored.profiles.length > 0 && (
         <>
-          <table className="kit-table">
+          <Table>
             <caption>Price Profiles</caption>
             <thead><tr><th>Profile</th><th>Formula</th><th>Calculated</th><th>Override</th></tr></thead>
             <tbody>
@@ -117,7 +118,7 @@ function Editor({ stored, product, access, outletId, opening, reload, onSaved, o
                 </tr>
               ))}
             </tbody>
-          </table>
+          </Table>
           <p className="pricing-note">Entering an override for a formula-based profile creates a product-specific explicit price record that supersedes the formula.</p>
         </>
       )}

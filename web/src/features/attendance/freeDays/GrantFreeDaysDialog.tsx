@@ -3,7 +3,8 @@ import { useQueryClient } from '@tanstack/react-query'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { isoDate } from '../../../platform/export/csv.ts'
 import { Alert } from '../../../kit/Alert.tsx'
-import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
+import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
 import { useWrite, type WriteResult } from '../../../shared/attemptKeys/index.ts'
@@ -99,10 +100,7 @@ export function GrantFreeDaysDialog({ onClose }: { onClose: () => void }) {
           onChange={(event) => { set({ numberOfDays: event.target.value }) }}
         />
         <TextField label="Date / expiry" type="date" value={form.expiryDate} onChange={(event) => { set({ expiryDate: event.target.value }) }} />
-        <label className="attendance-check">
-          <Input type="checkbox" checked={form.isSpecific} onChange={(event) => { set({ isSpecific: event.target.checked }) }} />
-          Use as a specific work-free date
-        </label>
+        <Checkbox className="attendance-check" label="Use as a specific work-free date" checked={form.isSpecific} onChange={(event) => { set({ isSpecific: event.target.checked }) }} />
       </HeldFields>
     </FormDialog>
   )

@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
-import { Field, Input, Select, TextField } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
+import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
 import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
@@ -71,10 +72,7 @@ export function GroupDialog({ group, onClose }: { group: AttendanceGroup | null;
         <fieldset className="attendance-shifts">
           <legend>Shifts</legend>
           {WorkingShifts.map((shift) => (
-            <label key={shift.shift} className="attendance-check">
-              <Input type="checkbox" checked={form.shifts.includes(shift.shift)} onChange={(event) => { toggle(shift.shift, event.target.checked) }} />
-              {shift.name}
-            </label>
+            <Checkbox key={shift.shift} className="attendance-check" label={shift.name} checked={form.shifts.includes(shift.shift)} onChange={(event) => { toggle(shift.shift, event.target.checked) }} />
           ))}
         </fieldset>
         <GroupTimesTable shifts={form.shifts} times={form.times} onChange={(times) => { set({ times }) }} />

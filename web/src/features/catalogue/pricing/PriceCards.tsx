@@ -15,6 +15,7 @@ import { usePriceWrites } from './priceQueries.ts'
 import { useProductPrices } from '../../../shared/pricing/priceQueries.ts'
 import { formulaText } from '../../../shared/pricing/priceRecords.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Table } from '../../../kit/Table.tsx'
 import './pricing.css'
 
 const NoDefinitions: PriceDefinitionAccess = { levels: false, wholesales: false, profiles: false }
@@ -53,7 +54,7 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
         {!data || data.priceLevels.length === 0 ? (
           <p className="catalogue-sub">{unlisted('No price levels defined for this product.')}</p>
         ) : (
-          <table className="kit-table">
+          <Table>
             <thead><tr><th>Description</th><th>Quantity</th><th>Retail</th><th>Bulk</th><th><span className="kit-visually-hidden">Actions</span></th></tr></thead>
             <tbody>
               {data.priceLevels.map((level) => (
@@ -63,14 +64,14 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
                 </tr>
               ))}
             </tbody>
-          </table>
+          </Table>
         )}
       </Card>
       <Card title="Wholesales" actions={addButton(define.wholesales, 'wholesale', 'Add Wholesale')}>
         {!data || data.wholesales.length === 0 ? (
           <p className="catalogue-sub">{unlisted('No wholesale definitions for this product.')}</p>
         ) : (
-          <table className="kit-table">
+          <Table>
             <thead><tr><th>Code</th><th>Description</th><th>Quantity</th><th>Retail</th><th>Price</th><th><span className="kit-visually-hidden">Actions</span></th></tr></thead>
             <tbody>
               {data.wholesales.map((row) => (
@@ -80,21 +81,21 @@ export function PriceCards({ product, access, define = NoDefinitions, money }: {
                 </tr>
               ))}
             </tbody>
-          </table>
+          </Table>
         )}
       </Card>
       <Card title="Price Profiles" actions={addButton(define.profiles, 'profile', 'Add Price Profile')}>
         {!data || data.profiles.length === 0 ? (
           <p className="catalogue-sub">{unlisted('No price profiles assigned to this product.')}</p>
         ) : (
-          <table className="kit-table">
+          <Table>
             <thead><tr><th>Profile</th><th>Pricing Mode</th><th>Price</th></tr></thead>
             <tbody>
               {data.profiles.map((profile) => (
                 <tr key={profile.profileId}><td>{profile.description}</td><td>{formulaText(profile, 'Custom')}</td><td>{money(profile.price)}</td></tr>
               ))}
             </tbody>
-          </table>
+          </Table>
         )}
       </Card>
       {adding === 'level' && reference && <AddPriceLevelDialog product={product} reference={reference} onClose={() => { setAdding(null) }} />}

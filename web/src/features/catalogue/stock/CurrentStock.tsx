@@ -7,6 +7,7 @@ import { AdjustStockDialog } from './AdjustStockDialog.tsx'
 import { useStocks } from './stockQueries.ts'
 import { storeQuantities } from './storeQuantities.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Table } from '../../../kit/Table.tsx'
 
 export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id: number; description: string; costPrice: number }; canAdjust: boolean; canSeeCost: boolean }) {
   const stocks = useStocks()
@@ -24,7 +25,7 @@ export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id
       {stores.length === 0 ? (
         <p className="catalogue-sub">No stores.</p>
       ) : (
-        <table className="kit-table">
+        <Table>
           <thead>
             <tr><th>Store</th><th>Quantity</th>{canAdjust && <th><span className="kit-visually-hidden">Actions</span></th>}</tr>
           </thead>
@@ -45,7 +46,7 @@ export function CurrentStock({ product, canAdjust, canSeeCost }: { product: { id
               </tr>
             ))}
           </tbody>
-        </table>
+        </Table>
       )}
       {adjusting && <AdjustStockDialog product={product} stores={stores} storeId={adjusting.storeId} canSeeCost={canSeeCost} onClose={() => { setAdjusting(null) }} />}
     </div>

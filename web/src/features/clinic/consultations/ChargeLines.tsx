@@ -1,4 +1,5 @@
 import { Table, TableHead } from '../../../kit/Table.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { quantityText, wholeOrCents } from '../../../shared/format/formatters.ts'
 import { decimalPlacesOf, fromMinorUnits, lineAmountInMinorUnits } from '../../../shared/money/index.ts'
@@ -26,7 +27,7 @@ export function ChargeLines({ charges, selected, locked, loading, onToggle }: Pr
         {charges.map((charge) => (
           <tr key={charge.id}>
             <td>
-              <input type="checkbox" aria-label={`Charge #${String(charge.id)}`} checked={selected.has(charge.id)} disabled={locked} onChange={() => { onToggle(charge) }} />
+              <Checkbox aria-label={`Charge #${String(charge.id)}`} checked={selected.has(charge.id)} disabled={locked} onChange={() => { onToggle(charge) }} />
             </td>
             <td>#{charge.id}</td>
             <td>{chargeTypeName(charge.typeId)}</td>

@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { HeldFields } from '../../../shared/humanResources/HeldFields.tsx'
 import { useHeldForm } from '../../../shared/humanResources/useHeldForm.ts'
 import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
@@ -77,10 +78,7 @@ export function EnrolDialog({ member, candidates, reload, onClose }: { member: P
         <Choice label="Payroll bank" value={form.bankId} options={named(banks.data)} error={problems.bankId} onChange={(value) => { set('bankId', value) }} />
         <TextField label="Account number" value={form.accountNo} maxLength={AccountLimit} error={problems.accountNo} onChange={(event) => { set('accountNo', event.target.value) }} />
         <Choice label="Attendance group" value={form.attendanceGroupId} options={(groups.data ?? []).map((group) => ({ id: group.groupId, name: group.name }))} error={problems.attendanceGroupId} onChange={(value) => { set('attendanceGroupId', value) }} />
-        <label className="payroll-switch">
-          <input type="checkbox" checked={form.pensionExempt} onChange={(event) => { set('pensionExempt', event.target.checked) }} />
-          Pension exempt
-        </label>
+        <Checkbox className="payroll-switch" label="Pension exempt" checked={form.pensionExempt} onChange={(event) => { set('pensionExempt', event.target.checked) }} />
         <Choice label="Pension manager" value={form.pensionManagerId} options={named(managers.data)} disabled={form.pensionExempt} onChange={(value) => { set('pensionManagerId', value) }} />
         <TextField label="Pension account" value={form.pensionAccountNo} maxLength={AccountLimit} disabled={form.pensionExempt} error={problems.pensionAccountNo} onChange={(event) => { set('pensionAccountNo', event.target.value) }} />
         <PayComponentsField premiums={premiums.data ?? []} drafts={form.premiums} error={problems.premiums} onChange={(drafts) => { set('premiums', drafts) }} />

@@ -2,6 +2,7 @@ import { Input, Select } from '../../../kit/Field.tsx'
 import type { PayrollPremium } from './enrolmentService.ts'
 import type { PayComponentDraft } from './payComponents.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 
 interface Props {
   premiums: readonly PayrollPremium[]
@@ -33,10 +34,7 @@ export function PayComponentsField({ premiums, drafts, error, onChange }: Props)
         const draft = draftOf(premium.premiumId)
         return (
           <div key={premium.premiumId} className="payroll-component">
-            <label className="payroll-switch">
-              <input type="checkbox" checked={draft.chosen} onChange={(event) => { set(premium.premiumId, { chosen: event.target.checked }) }} />
-              <bdi>{premium.description}</bdi>
-            </label>
+            <Checkbox className="payroll-switch" label={<bdi>{premium.description}</bdi>} checked={draft.chosen} onChange={(event) => { set(premium.premiumId, { chosen: event.target.checked }) }} />
             <Select aria-label={`${isolatedText(premium.description)} type`} value={draft.side} disabled={!draft.chosen} onChange={(event) => { set(premium.premiumId, { side: event.target.value === 'debit' ? 'debit' : 'credit' }) }}>
               <option value="credit">Earning</option>
               <option value="debit">Deduction</option>

@@ -8,6 +8,7 @@ import { Button } from '../../../kit/Button.tsx'
 import { TextField } from '../../../kit/Field.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { showToast } from '../../../kit/toastStore.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { payrollRunKeys } from '../queryKeys.ts'
 import type { PayrollRun } from './runReaders.ts'
 import { generatedOnce } from './generatedRun.ts'
@@ -75,10 +76,7 @@ export function GenerateRunDialog({ onClose }: { onClose: () => void }) {
         {failure && <Alert>{failure}</Alert>}
         <TextField label="Month" type="month" value={month} onChange={(event) => { setMonth(event.target.value); setPreview(null) }} />
         {Switches.map(({ field, label }) => (
-          <label key={field} className="payroll-switch">
-            <input type="checkbox" role="switch" checked={flags[field]} onChange={(event) => { setFlags({ ...flags, [field]: event.target.checked }); setPreview(null) }} />
-            {label}
-          </label>
+          <Checkbox key={field} className="payroll-switch" role="switch" label={label} checked={flags[field]} onChange={(event) => { setFlags({ ...flags, [field]: event.target.checked }); setPreview(null) }} />
         ))}
         {preview && (
           <>
@@ -88,10 +86,7 @@ export function GenerateRunDialog({ onClose }: { onClose: () => void }) {
               <div><dt>Deductions</dt><dd>{formatCurrency(preview.totalDeduction)}</dd></div>
               <div><dt>Net pay</dt><dd>{formatCurrency(preview.netPay)}</dd></div>
             </dl>
-            <label className="payroll-switch">
-              <input type="checkbox" checked={replace} onChange={(event) => { setReplace(event.target.checked) }} />
-              Replace an existing pending payroll for this month
-            </label>
+            <Checkbox className="payroll-switch" label="Replace an existing pending payroll for this month" checked={replace} onChange={(event) => { setReplace(event.target.checked) }} />
           </>
         )}
       </div>

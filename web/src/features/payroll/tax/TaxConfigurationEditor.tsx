@@ -2,6 +2,7 @@ import { useState } from 'react'
 import { Alert } from '../../../kit/Alert.tsx'
 import { Button } from '../../../kit/Button.tsx'
 import { Field, Select, TextField } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { bandTitle, newReliefId, numberOf, premiumIdsOf, renumbered, type TaxConfiguration, type TaxRelief } from './taxConfiguration.ts'
 
 // A number field: the browser refuses what is not a number as it is typed,
@@ -12,10 +13,7 @@ function NumberField({ label, value, onChange, min, max }: { label: string; valu
 
 function Switch({ label, checked, onChange }: { label: string; checked: boolean; onChange: (checked: boolean) => void }) {
   return (
-    <label className="payroll-switch">
-      <input type="checkbox" role="switch" checked={checked} onChange={(event) => { onChange(event.target.checked) }} />
-      {label}
-    </label>
+    <Checkbox className="payroll-switch" role="switch" label={label} checked={checked} onChange={(event) => { onChange(event.target.checked) }} />
   )
 }
 

@@ -3,6 +3,7 @@ import { useEffect, useState } from 'react'
 import { useSearchParams } from 'react-router-dom'
 import type { Stat } from '../../../kit/dataPage/index.ts'
 import { Alert } from '../../../kit/Alert.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { compactValue } from '../services/compactValue.ts'
@@ -77,9 +78,7 @@ function FinanceChoices({ group, kind, outlets, onOutlets, compare, onCompare, t
           </select>
         </label>
         <span className="report-period">{outlets.length === 0 ? 'All authorized outlets' : `${String(outlets.length)} outlet(s)`}</span>
-        <label>
-          <input type="checkbox" checked={compare} onChange={(event) => { onCompare(event.target.checked) }} /> Compare outlets side by side
-        </label>
+        <Checkbox label="Compare outlets side by side" checked={compare} onChange={(event) => { onCompare(event.target.checked) }} />
         {outletList.isError && <span role="alert" className="report-error">{OutletChoicesFailedText}</span>}
       </div>
     )

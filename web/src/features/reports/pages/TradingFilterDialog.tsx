@@ -1,5 +1,6 @@
 import { useState } from 'react'
 import { DataPage } from '../../../kit/dataPage/index.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import type { ReportRow } from '../services/reportPage.ts'
 import { ChoiceLists, choiceChips, NoChoices, optionId as idOf, optionName as nameOf, PaymentTypes, TxFilters, type ChoiceList, type TradingChoices } from './tradingFilters.ts'
 
@@ -54,18 +55,14 @@ export function TradingFilterDialog({ kind, lists, options, value, isOpen, onClo
         <DataPage.FilterGroup label="Payment types">
           <span className="report-kinds">
             {PaymentTypes.map((type) => (
-              <label key={type.value}>
-                <input type="checkbox" checked={draft.paymentTypes.includes(type.value)} onChange={() => { togglePayment(type.value) }} /> <bdi>{type.label}</bdi>
-              </label>
+              <Checkbox key={type.value} label={<bdi>{type.label}</bdi>} checked={draft.paymentTypes.includes(type.value)} onChange={() => { togglePayment(type.value) }} />
             ))}
           </span>
         </DataPage.FilterGroup>
       )}
       {kind !== 'lists' && (
         <DataPage.FilterGroup label="Discounted">
-          <label>
-            <input type="checkbox" checked={draft.discountedOnly} onChange={(event) => { setDraft({ ...draft, discountedOnly: event.target.checked }) }} /> Discounted only
-          </label>
+          <Checkbox label="Discounted only" checked={draft.discountedOnly} onChange={(event) => { setDraft({ ...draft, discountedOnly: event.target.checked }) }} />
         </DataPage.FilterGroup>
       )}
     </DataPage.FilterModal>

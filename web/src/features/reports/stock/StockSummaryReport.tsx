@@ -4,6 +4,7 @@ import { Link } from 'react-router-dom'
 import { Menu, MenuItem } from '../../../kit/Menu.tsx'
 import { Modal } from '../../../kit/Modal.tsx'
 import { DataPage, type DataColumn, type FilterChip, type Stat } from '../../../kit/dataPage/index.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { dateText, numberText } from '../pages/reportFormat.ts'
 import { downloadBlob, downloadCsv } from '../../../platform/export/csv.ts'
@@ -207,9 +208,9 @@ export function StockSummaryReport() {
           }}
         />
         <div className="report-kinds">
-          <label title={activeOnly ? 'Show all products' : 'Show only products with activity'}>
-            <input type="checkbox" checked={activeOnly} onChange={(event) => { setActiveOnly(event.target.checked) }} /> Active only
-          </label>
+          <span title={activeOnly ? 'Show all products' : 'Show only products with activity'}>
+            <Checkbox label="Active only" checked={activeOnly} onChange={(event) => { setActiveOnly(event.target.checked) }} />
+          </span>
         </div>
         <DataPage.FilterChips chips={chips} onRemove={remove} onClearAll={() => { apply(initialFilters()) }} />
       </DataPage.StickyHeader>

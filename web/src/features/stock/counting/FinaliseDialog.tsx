@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { UnconfirmedNotice, useWrite } from '../../../shared/attemptKeys/index.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -81,10 +82,7 @@ export function FinaliseDialog({ sessionId, changedProducts, reload, onClose, on
           ))}
         </select>
       </label>
-      <label className="count-check">
-        <input type="checkbox" checked={chosenZero} disabled={finalise.locked} onChange={(event) => { setZeroUntouched(event.target.checked) }} />
-        Treat products not counted as zero
-      </label>
+      <Checkbox className="count-check" label="Treat products not counted as zero" checked={chosenZero} disabled={finalise.locked} onChange={(event) => { setZeroUntouched(event.target.checked) }} />
     </FormDialog>
   )
 }

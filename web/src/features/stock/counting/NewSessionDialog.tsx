@@ -1,6 +1,7 @@
 import { useState } from 'react'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { TextField } from '../../../kit/Field.tsx'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { describeError } from '../../../platform/api/describeError.ts'
 import { rowIdentity, rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
@@ -62,10 +63,7 @@ export function NewSessionDialog({ stores, onClose, onCreated }: Props) {
           <legend>{plural}</legend>
           {items.isError && <p className="muted">{describeError(items.error, `Unable to load ${plural.toLowerCase()}.`)}</p>}
           {(items.data ?? []).map(({ universalId: id, description }) => (
-            <label key={id}>
-              <input type="checkbox" checked={draft.items.includes(id)} onChange={(event) => { set({ items: event.target.checked ? [...draft.items, id] : draft.items.filter((chosen) => chosen !== id) }) }} />
-              <bdi>{description || id}</bdi>
-            </label>
+            <Checkbox key={id} label={<bdi>{description || id}</bdi>} checked={draft.items.includes(id)} onChange={(event) => { set({ items: event.target.checked ? [...draft.items, id] : draft.items.filter((chosen) => chosen !== id) }) }} />
           ))}
         </fieldset>
       )}

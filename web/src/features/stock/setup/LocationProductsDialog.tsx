@@ -4,6 +4,7 @@ import { Alert } from '../../../kit/Alert.tsx'
 import { FormDialog } from '../../../kit/FormDialog.tsx'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { canSaveDocument, loadedDocumentOf } from '../../../kit/loadedDocument.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import { InventoryOperationsService as Operations } from '../../../shared/inventoryOperations/inventoryOperationsService.ts'
 import type { OperationRow } from '../../../shared/inventoryOperations/operationReplies.ts'
 import { rowLabel } from '../../../shared/inventoryOperations/rowRules.ts'
@@ -50,11 +51,13 @@ export function LocationProductsDialog({ location, page, onClose }: { location: 
                   const productId = Number(product.id)
                   return (
                     <li key={productId}>
-                      <label>
-                        <input type="checkbox" aria-label={rowLabel(product)} checked={ticked.has(productId)} disabled={page.busy} onChange={(event) => { setChanges(new Map(changes).set(productId, event.target.checked)) }} />
-                        {` ${rowLabel(product)}`}
-                        {typeof product.code === 'string' && <span className="muted">{` · ${product.code}`}</span>}
-                      </label>
+                      <Checkbox
+                        aria-label={rowLabel(product)}
+                        label={<>{rowLabel(product)}{typeof product.code === 'string' && <span className="muted">{` · ${product.code}`}</span>}</>}
+                        checked={ticked.has(productId)}
+                        disabled={page.busy}
+                        onChange={(event) => { setChanges(new Map(changes).set(productId, event.target.checked)) }}
+                      />
                     </li>
                   )
                 })}

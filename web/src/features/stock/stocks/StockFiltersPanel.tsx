@@ -1,4 +1,5 @@
 import { DataPage } from '../../../kit/dataPage/index.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 import type { TagChoices } from '../../../shared/customTags/tagChoices.ts'
 import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
 import { AttributeFilter } from './AttributeFilter.tsx'
@@ -96,19 +97,18 @@ export function StockFiltersPanel({ filters, onChange, rows, stores, outlets, ta
       {yesNo('Has Image', 'hasImage')}
       {yesNo('Product Details', 'productDetails')}
       <DataPage.FilterGroup label="Duplicates (same name & code)">
-        <input type="checkbox" checked={filters.duplicates} onChange={(event) => { set({ duplicates: event.target.checked }) }} />
+        <Checkbox aria-label="Duplicates (same name & code)" checked={filters.duplicates} onChange={(event) => { set({ duplicates: event.target.checked }) }} />
       </DataPage.FilterGroup>
       <fieldset className="dp-filter-group span2">
         <legend>Flags</legend>
         {FlagNames.map(([flag, name]) => (
-          <label key={flag} className="stock-flag">
-            <input
-              type="checkbox"
-              checked={filters.flags.includes(flag)}
-              onChange={(event) => { set({ flags: event.target.checked ? [...filters.flags, flag] : filters.flags.filter((chosen) => chosen !== flag) }) }}
-            />
-            {name}
-          </label>
+          <Checkbox
+            key={flag}
+            className="stock-flag"
+            label={name}
+            checked={filters.flags.includes(flag)}
+            onChange={(event) => { set({ flags: event.target.checked ? [...filters.flags, flag] : filters.flags.filter((chosen) => chosen !== flag) }) }}
+          />
         ))}
       </fieldset>
       {range('Min Reorder', 'minReorder')}

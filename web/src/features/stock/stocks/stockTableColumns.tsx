@@ -7,6 +7,7 @@ import type { StockRow, StockStore } from '../../../shared/stock/stockList.ts'
 import { AnalyticsColumns, OptionalColumns, type OptionalColumn } from './stockColumns.ts'
 import { quantityOf, stockState, type StockState } from './stockRows.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
+import { Checkbox } from '../../../kit/Checkbox.tsx'
 
 const Missing = '—'
 const twoPlaces = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 })
@@ -44,15 +45,14 @@ export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[
     {
       key: 'select',
       header: (
-        <input
-          type="checkbox"
+        <Checkbox
           aria-label="Select all shown"
           checked={shown.length > 0 && shown.every(selection.isOn)}
           onChange={() => { selection.toggle(shown.map((row) => row.productId)) }}
         />
       ),
       width: '44px',
-      render: (row) => <input type="checkbox" aria-label={`Select ${isolatedText(row.description)}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
+      render: (row) => <Checkbox aria-label={`Select ${isolatedText(row.description)}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
     },
     {
       key: 'description',
