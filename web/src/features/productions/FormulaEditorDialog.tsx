@@ -27,6 +27,9 @@ export function FormulaEditorDialog({ existing, initial, busy, error, onSave, on
   const products = useQuery({ ...ProductionQueries.producibleProducts(), enabled: existing === null })
   const materials = useQuery(ProductionQueries.rawMaterials())
   const [draft, setDraft] = useState(initial)
+  // The field keeps what was typed: rewritten from the number, a cleared field
+  // would read 0 and "2." would lose its point.
+  const [output, setOutput] = useState(() => String(initial.outputQuantity))
   const [materialId, setMaterialId] = useState('')
   const [quantity, setQuantity] = useState('')
   const chosen = (materials.data ?? []).find((material) => String(material.productId) === materialId)
@@ -59,7 +62,7 @@ export function FormulaEditorDialog({ existing, initial, busy, error, onSave, on
           )}
           <label className="kit-field">
             <span className="kit-field__label">Output quantity</span>
-            <input className="kit-input" type="number" min="0.0001" step="0.0001" value={String(draft.outputQuantity)} disabled={busy} onChange={(event) => { setDraft({ ...draft, outputQuantity: Number(event.target.value) }) }} />
+            <input className="kit-input" type="number" min="0.0001" step="0.0001" value={output} disabled={busy} onChange={(event) => { setOutput(event.target.value); setDraft({ ...draft, outputQuantity: Number(event.target.value) }) }} />
           </label>
           <fieldset className="formula-editor__add">
             <legend>Add a raw material</legend>

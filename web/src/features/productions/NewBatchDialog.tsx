@@ -5,25 +5,21 @@ import { OperationPicker } from '../../shared/inventoryOperations/OperationPicke
 import { materialPlan } from './batchRules.ts'
 import { candidateLabel, outputText } from './formulaRules.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { UnconfirmedNotice, type Write, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { BatchActionFailedText } from './BatchWriteDialog.tsx'
-import { type ProductionBatch } from './productionService.ts'
-import type { BatchCreation } from './useBatchCreation.ts'
+import type { NewBatch } from './productionService.ts'
 import { ProductionQueries } from './productionQueries.ts'
 
 interface Props {
-  creation: BatchCreation
-  // The batches shown now, for what was there before the batch first went out.
-  shown: readonly ProductionBatch[]
-  onDone: (reloaded: boolean) => void
+  write: Write<NewBatch, unknown>
+  onDone: (reloaded: boolean, recorded: boolean) => void
   onClose: () => void
 }
 
 // Plans a batch from a formula: the planned output, and what it will take of
 // each raw material once started. A batch sent without an answer is shown
 // again as it was sent until it is confirmed or started again.
-export function NewBatchDialog({ creation, shown, onDone, onClose }: Props) {
-  const { write } = creation
+export function NewBatchDialog({ write, onDone, onClose }: Props) {
   const formulas = useQuery(ProductionQueries.formulas())
   const [formulaId, setFormulaId] = useState(() => (write.body === null ? '' : String(write.body.formulaId)))
   const [planned, setPlanned] = useState(() => (write.body === null ? '' : String(write.body.quantity)))
@@ -34,16 +30,16 @@ export function NewBatchDialog({ creation, shown, onDone, onClose }: Props) {
   const ready = formula !== undefined && quantity > 0
   const locked = write.locked
   const settle = (result: WriteResult<unknown>) => {
-    if (result.kind === 'confirmed') onDone(result.reloaded)
+    if (result.kind === 'confirmed') onDone(result.reloaded, result.recorded === true)
     else if (result.kind === 'refused') setProblem(describeError(result.error, BatchActionFailedText))
     else setProblem(null)
   }
   const submit = () => {
-    if (formula && quantity > 0) void creation.create({ formulaId: formula.productId, quantity, description: description.trim() === '' ? null : description.trim() }, shown).then(settle)
+    if (formula && quantity > 0) void write.submit({ formulaId: formula.productId, quantity, description: description.trim() === '' ? null : description.trim() }).then(settle)
   }
   return (
     <FormDialog open title="New production batch" onClose={() => { if (!write.busy) onClose() }} onSubmit={submit} busy={write.busy} error={problem} submitLabel="Create batch" submitDisabled={!ready || write.phase === 'unconfirmed'} width="lg">
-      <UnconfirmedNotice write={write} onRetry={() => void creation.retry().then(settle)} />
+      <UnconfirmedNotice write={write} onRetry={() => void write.retry().then(settle)} />
       <OperationPicker
         field="Formula"
         rows={(formulas.data ?? []).map((entry) => ({ productId: entry.productId, name: candidateLabel(entry) }))}

@@ -3,7 +3,7 @@ import { Button } from '../../kit/Button.tsx'
 import { askConfirm } from '../../kit/pageDialogs.ts'
 import { RefreshWarning } from '../../kit/singleFlight.ts'
 import { describeError } from '../../platform/api/describeError.ts'
-import { recordedNotice, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { ChangedText, recordedNotice, UnconfirmedNotice, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import { dayText } from '../../shared/format/formatters.ts'
 import { useInventoryLookups } from '../../shared/inventoryOperations/inventoryLookupQueries.ts'
 import { SelectableTable } from '../../shared/inventoryOperations/SelectableTable.tsx'
@@ -34,7 +34,6 @@ export function ProductionsScreen() {
   const [open, setOpen] = useState<Open>(null)
   // The outcome of a creation, a start or a finalise, each its own write.
   const [notice, setNotice] = useState<StatusLine | null>(null)
-  // Kept by the screen, so a batch without an answer is still held when the dialog opens again.
   const creation = useBatchCreation()
   const cancelling = useBatchCancel()
   const shown = useMemo(() => page.rows.filter((batch) => batchMatches(batch, search)), [page.rows, search])
@@ -52,6 +51,7 @@ export function ProductionsScreen() {
   const cancelled = (result: WriteResult<unknown>) => {
     if (result.kind === 'confirmed') done('Production batch cancelled.')(result.reloaded, result.recorded === true)
     else if (result.kind === 'refused') setNotice({ tone: 'danger', text: describeError(result.error, BatchActionFailedText) })
+    else if (result.kind === 'changed') setNotice({ tone: 'warning', text: ChangedText })
   }
   const cancel = async (batch: ProductionBatch) => {
     setNotice(null)
@@ -98,7 +98,7 @@ export function ProductionsScreen() {
     >
       <UnconfirmedNotice write={cancelling} onRetry={() => void cancelling.retry().then(cancelled)} />
       {open?.kind === 'new' && (
-        <NewBatchDialog creation={creation} shown={page.rows} onDone={done('Production batch created.')} onClose={() => { setOpen(null) }} />
+        <NewBatchDialog write={creation} onDone={done('Production batch created.')} onClose={() => { setOpen(null) }} />
       )}
       {open?.kind === 'view' && <BatchDetailsDialog batch={open.batch} onClose={() => { setOpen(null) }} />}
       {open?.kind === 'start' && <StartBatchDialog batch={open.batch} stores={stores} onDone={done('Production started.')} onClose={() => { setOpen(null) }} />}

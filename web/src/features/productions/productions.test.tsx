@@ -89,6 +89,19 @@ describe('product formulas', { timeout: 20_000 }, () => {
     expect(data.formulas[0].outputQuantity).toBe(4)
   })
 
+  it('keeps the output quantity as typed: a cleared field stays empty and cannot be saved', async () => {
+    show(ProductFormulasScreen)
+    fireEvent.click(await screen.findByRole('button', { name: readAs('Edit Bread loaf') }))
+    const output = await screen.findByLabelText('Output quantity')
+    const dialog = screen.getByRole('dialog', { name: 'Formula for Bread loaf · BRD-L' })
+    expect(output).toHaveProperty('value', '4')
+    fireEvent.change(output, { target: { value: '' } })
+    expect(output).toHaveProperty('value', '')
+    expect(within(dialog).getByRole('button', { name: 'Save' })).toHaveProperty('disabled', true)
+    fireEvent.change(output, { target: { value: '2.5' } })
+    expect(within(dialog).getByRole('button', { name: 'Save' })).toHaveProperty('disabled', false)
+  })
+
   it('deletes a formula once the question is answered', async () => {
     const data = show(ProductFormulasScreen)
     fireEvent.click(await screen.findByRole('button', { name: readAs('Delete Bread loaf') }))
@@ -116,7 +129,8 @@ describe('product formulas', { timeout: 20_000 }, () => {
 
 describe('production batches', { timeout: 20_000 }, () => {
   it('plans a batch from a formula, scaling each material, and creates it', async () => {
-    const data = show(ProductionsScreen)
+    const sent: unknown[] = []
+    const data = show(ProductionsScreen, undefined, http.post(at('/production'), async ({ request }) => { sent.push(await request.clone().json()) }))
     await screen.findByRole('cell', { name: 'PRD-0007' })
     expect(screen.getByLabelText('Batch figures').textContent).toBe('Pending0In progress0Complete1')
     fireEvent.click(screen.getByRole('button', { name: 'New batch' }))
@@ -131,25 +145,29 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(within(plan).getByRole('row', { name: 'Flour 1.125 Kg' })).toBeTruthy()
     fireEvent.click(within(dialog).getByRole('button', { name: 'Create batch' }))
     await screen.findByText('Production batch created.')
+    expect(sent).toEqual([{ formulaId: 201, quantity: 3, description: null, idempotencyKey: expect.any(String) as string }])
     expect(data.batches[1]).toMatchObject({ batchNo: 'PRD-0008', statusId: 0, description: '' })
     expect(screen.getByRole('cell', { name: 'PRD-0008' })).toBeTruthy()
   })
 
-  it.each([
-    { case: 'recorded, its reply lost', dropped: (fake: ProductionData) => { fake.dropReplies.push('POST /production') }, lost: [] as HttpHandler[], posts: 1 },
-    { case: 'lost on its way', dropped: () => undefined, lost: [http.post(at('/production'), () => HttpResponse.error(), { once: true })], posts: 2 },
-  ])('a new batch $case: reopened it shows that batch, and its retry reads the batches before it sends: one batch', async ({ dropped, lost, posts }) => {
-    let sent = 0
-    const counted = http.post(at('/production'), () => { sent += 1 })
-    const data = show(ProductionsScreen, dropped, counted, ...lost)
-    await screen.findByRole('cell', { name: 'PRD-0007' })
+  // Asks for 3 loaves described "Morning bake"; the dialog it was asked in.
+  const askForMorningBake = async (): Promise<HTMLElement> => {
     fireEvent.click(screen.getByRole('button', { name: 'New batch' }))
-    let dialog = await screen.findByRole('dialog', { name: 'New production batch' })
+    const dialog = await screen.findByRole('dialog', { name: 'New production batch' })
     await within(dialog).findByRole('option', { name: 'Bread loaf · BRD-L' })
     pick(dialog, 'Formula', 'Bread loaf · BRD-L')
     type(dialog, 'Planned output', '3')
     type(dialog, 'Description', 'Morning bake')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Create batch' }))
+    return dialog
+  }
+
+  it('a new batch lost on its way: reopened it shows that batch, and its retry reads the batches before it sends: one batch', async () => {
+    let sent = 0
+    const counted = http.post(at('/production'), () => { sent += 1 })
+    const data = show(ProductionsScreen, undefined, counted, http.post(at('/production'), () => HttpResponse.error(), { once: true }))
+    await screen.findByRole('cell', { name: 'PRD-0007' })
+    let dialog = await askForMorningBake()
     await within(dialog).findByText('Not confirmed')
     fireEvent.click(within(dialog).getByRole('button', { name: 'Cancel' }))
 
@@ -160,6 +178,51 @@ describe('production batches', { timeout: 20_000 }, () => {
     fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
     await screen.findByText('Production batch created.')
     expect(data.batches.slice(1)).toEqual([expect.objectContaining({ batchNo: 'PRD-0008', statusId: 0, description: 'Morning bake' })])
+    expect(sent).toBe(2)
+  })
+
+  // A pending batch of the same description and output stood before this one was asked for.
+  const twin = (fake: ProductionData) => {
+    fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId: 0, status: 'Pending', description: 'Morning bake', yield: null, items: [{ ...fake.batches[0].items[0], plannedQuantity: 3, actualQuantity: null }] })
+  }
+  it.each([
+    {
+      case: 'while the batches could not be read, lost on its way: the earlier twin is not taken for it, and only Retry sends it',
+      change: twin,
+      // The list on entry and the read before the first send both fail.
+      unread: [1, 2].map(() => http.get(at('/production'), () => new HttpResponse(null, { status: 503 }), { once: true })),
+      lost: [http.post(at('/production'), () => HttpResponse.error(), { once: true })],
+      told: /the page cannot tell whether it was recorded/,
+      itemless: false,
+      made: ['PRD-0007', 'PRD-0008', 'PRD-0009'],
+      posts: 2,
+      done: 'Production batch created.',
+    },
+    ...[false, true].map((itemless) => ({
+      case: `recorded, its reply lost${itemless ? ', the list carrying no items' : ''}: found at once, sent once`,
+      change: (fake: ProductionData) => { fake.dropReplies.push('POST /production') },
+      unread: [] as HttpHandler[],
+      lost: [] as HttpHandler[],
+      told: null,
+      itemless,
+      made: ['PRD-0007', 'PRD-0008'],
+      posts: 1,
+      done: 'No answer came back, but the service holds it. It was recorded. Production batch created.',
+    })),
+  ])('a new batch $case', async ({ change, unread, lost, told, itemless, made, posts, done }) => {
+    let sent = 0
+    const counted = http.post(at('/production'), () => { sent += 1 })
+    const fake: { data?: ProductionData } = {}
+    const withoutItems = itemless ? [http.get(at('/production'), () => HttpResponse.json({ success: true, data: fake.data?.batches.map((batch) => ({ ...batch, items: [] })) }))] : []
+    fake.data = show(ProductionsScreen, change, ...unread, ...withoutItems, counted, ...lost)
+    await screen.findByRole('button', { name: 'New batch' })
+    const dialog = await askForMorningBake()
+    if (told !== null) {
+      await within(dialog).findByText(told)
+      fireEvent.click(within(dialog).getByRole('button', { name: 'Retry' }))
+    }
+    await screen.findByText(done)
+    expect(fake.data.batches.filter((batch) => batch.description === 'Morning bake').map((batch) => batch.batchNo)).toEqual(made)
     expect(sent).toBe(posts)
   })
 
@@ -285,6 +348,42 @@ describe('production batches', { timeout: 20_000 }, () => {
     expect(screen.queryByRole('button', { name: readAs('Cancel PRD-0008') })).toBeNull()
     expect(data.batches[1].statusId).toBe(3)
     expect(sent).toBe(posts)
+  })
+
+  it('says so when another batch is cancelled while a cancel without an answer is held', async () => {
+    const data = show(ProductionsScreen, (fake) => {
+      for (const id of [8, 9]) fake.batches.push({ ...fake.batches[0], id, batchNo: `PRD-000${String(id)}`, statusId: 0, status: 'Pending' })
+    }, http.post(at('/production/8/cancel'), () => HttpResponse.error(), { once: true }))
+    const cancel = async (batchNo: string) => {
+      fireEvent.click(await screen.findByRole('button', { name: readAs(`Cancel ${batchNo}`) }))
+      fireEvent.click(within(await screen.findByRole('alertdialog', { name: 'Cancel production batch' })).getByRole('button', { name: 'Cancel batch' }))
+    }
+    await cancel('PRD-0008')
+    await screen.findByText('No answer came back, and what the service holds does not show it: it was not recorded. Retry sends exactly the same again.')
+    await cancel('PRD-0009')
+    await screen.findByText('This was sent without an answer and may already be recorded. Retry it unchanged, or start again to send a changed one.')
+    expect(data.batches.map((batch) => batch.statusId)).toEqual([2, 0, 0])
+  })
+
+  it('offers each step only in the status it starts from', async () => {
+    show(ProductionsScreen, (fake) => {
+      fake.batches = [0, 1, 2, 3].map((statusId) => ({ ...fake.batches[0], id: 10 + statusId, batchNo: `PRD-001${String(statusId)}`, statusId, status: ['Pending', 'InProgress', 'Complete', 'Cancelled'][statusId] }))
+    })
+    await screen.findByRole('cell', { name: 'PRD-0010' })
+    const offered = (batchNo: string) => within(screen.getByRole('row', { name: new RegExp(batchNo) })).getAllByRole('button').map((button) => button.textContent)
+    expect([0, 1, 2, 3].map((statusId) => offered(`PRD-001${String(statusId)}`))).toEqual([['View', 'Start', 'Cancel'], ['View', 'Finalise'], ['View'], ['View']])
+  })
+
+  it.each([
+    { step: 'Start', dialog: 'Start PRD-0008', submit: 'Start production', statusId: 0, path: '/production/8/start' },
+    { step: 'Finalise', dialog: 'Finalise PRD-0008', submit: 'Finalise production', statusId: 1, path: '/production/8/finalize' },
+  ])('a $step refused without the service\'s words says "Unable to update the production batch."', async ({ step, dialog: title, submit, statusId, path }) => {
+    show(ProductionsScreen, (fake) => { fake.batches.push({ ...fake.batches[0], id: 8, batchNo: 'PRD-0008', statusId, status: '' }) }, http.post(at(path), () => new HttpResponse(null, { status: 400 })))
+    fireEvent.click(await screen.findByRole('button', { name: readAs(`${step} PRD-0008`) }))
+    const dialog = await screen.findByRole('dialog', { name: readAs(title) })
+    await within(dialog).findByRole('option', { name: 'Main Store' })
+    fireEvent.click(within(dialog).getByRole('button', { name: submit }))
+    await within(dialog).findByText('Unable to update the production batch.')
   })
 
   it('says so when the batches cannot be loaded', async () => {

@@ -1,77 +1,33 @@
-import { useRef } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
-import { z } from 'zod'
-import { forgetAttemptPlan, keepAttemptPlan, readAttemptPlan, useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
+import { recordsReadBack, useWrite } from '../../shared/attemptKeys/index.ts'
 import { ProductionService, type NewBatch, type ProductionBatch } from './productionService.ts'
 import { productionKeys } from './queryKeys.ts'
 
 // A new batch is known to the service by no key of its own, so after no
-// answer it is never sent again before the batch list has been read: a
-// pending batch that was not there before it first went out, of the same
-// description and planned output, is the one it made.
+// answer it is never sent again before the batch list has been read: a batch
+// the list did not hold before the body first went out, of the same
+// description and (where the list carries its items) planned output, is the
+// one it made. While the list could not be read before, nothing can tell.
 
-const Kind = 'production-batch'
-const Scope = 'new'
-const Before = z.object({ ids: z.array(z.number()) })
+const madeFrom = (row: ProductionBatch, body: NewBatch): boolean =>
+  row.description === (body.description ?? '') &&
+  (row.items.length === 0 || row.items.some((item) => item.isOutput && Math.abs(item.plannedQuantity - body.quantity) < 0.00005))
 
-export class BatchNotRead extends Error {
-  // Neither answered nor read back: what the service did stays unknown.
-  readonly isOutcomeUnknown = true
-}
+const createdReadBack = recordsReadBack<NewBatch, number, unknown>(
+  async (body, signal) => (await ProductionService.getProductions({ signal })).filter((row) => madeFrom(row, body)).map((row) => row.id),
+  () => null,
+  'the production batches',
+)
 
-export function recordedBatch(rows: readonly ProductionBatch[], body: NewBatch, before: readonly number[]): ProductionBatch | null {
-  return (
-    rows.find(
-      (row) =>
-        !before.includes(row.id) &&
-        row.statusId === 0 &&
-        row.description === (body.description ?? '') &&
-        row.items.some((item) => item.isOutput && Math.abs(item.plannedQuantity - body.quantity) < 0.00005),
-    ) ?? null
-  )
-}
-
+// Kept by the screen, so a batch without an answer is still held when its dialog opens again.
 export function useBatchCreation() {
   const client = useQueryClient()
-  // The first send of a body goes straight out; any later one reads back first.
-  const fresh = useRef(false)
-  const write = useWrite<NewBatch, unknown>({
+  return useWrite<NewBatch, unknown>({
     endpoint: ProductionService.createProduction,
-    kind: Kind,
-    scope: Scope,
-    send: async (body, signal) => {
-      if (fresh.current) {
-        fresh.current = false
-        return ProductionService.createProduction({ body, signal })
-      }
-      const before = readAttemptPlan(Kind, Scope, Before)?.ids ?? []
-      const rows = await ProductionService.getProductions({ signal }).catch((error: unknown) => {
-        throw new BatchNotRead('The production batches could not be read to check whether the batch was created.', { cause: error })
-      })
-      const found = recordedBatch(rows, body, before)
-      return found ?? ProductionService.createProduction({ body, signal })
-    },
+    kind: 'production-batch',
+    scope: 'new',
+    send: (body, signal) => ProductionService.createProduction({ body, signal }),
+    readBack: createdReadBack,
     reload: () => client.refetchQueries({ queryKey: productionKeys.all }, { throwOnError: true }),
   })
-
-  const settled = (result: WriteResult<unknown>): WriteResult<unknown> => {
-    if (result.kind === 'confirmed' || result.kind === 'refused') forgetAttemptPlan(Kind, Scope)
-    return result
-  }
-
-  return {
-    write,
-    // `shown`: the batches on the screen, kept as they were should the list not be read now.
-    create: async (body: NewBatch, shown: readonly ProductionBatch[]): Promise<WriteResult<unknown>> => {
-      if (write.phase === 'open') {
-        const rows = await ProductionService.getProductions().catch(() => shown)
-        keepAttemptPlan(Kind, Scope, { ids: rows.map((row) => row.id) })
-        fresh.current = true
-      }
-      return settled(await write.submit(body))
-    },
-    retry: async () => settled(await write.retry()),
-  }
 }
-
-export type BatchCreation = ReturnType<typeof useBatchCreation>
