@@ -1,10 +1,9 @@
-import type { ReceiptData } from '../../../shared/printing/receipts/receiptData.ts'
+import type { ReceiptData, ReceiptLoyalty } from '../../../shared/printing/receipts/receiptData.ts'
 import type { Party } from '../saleDraft.ts'
 import type { SaleBody } from './saleAttempt.ts'
 import type { CheckoutLine, SaleCustomer } from './checkoutLine.ts'
 import { saleLine, type CheckoutTotals, type TaxSettings } from './checkoutTotals.ts'
 import type { PaymentEntry } from '../../../shared/payments/paymentRules.ts'
-import { queuedSaleLoyalty } from './saleLoyalty.ts'
 
 // The sale the till sends, and the receipt it prints when the service's own cannot be had.
 
@@ -24,6 +23,8 @@ export interface SaleParts {
   notifiedCouponIds?: readonly number[]
   watchlistAuthorizer?: Party | null
   creditAuthorizer?: Party | null
+  // The points the receipt names should the device keep the sale.
+  loyalty?: ReceiptLoyalty | null
 }
 
 const CashCustomer = { id: 0, name: 'CASH CUSTOMER' }
@@ -102,7 +103,7 @@ export function saleBodyOf(parts: SaleParts, totals: CheckoutTotals, approvalSes
       items: receiptLinesOf(parts.lines),
       payments: parts.payments.map((payment) => ({ type: payment.type, amount: payment.amount, reference: payment.reference ?? null, cash: payment.enteredAmount ?? null })),
       // Kept only should the device keep the sale (saleFlow.ts).
-      totals: { ...receiptTotalsOf(totals, null), loyalty: queuedSaleLoyalty(parts.config, customer, totals.total) },
+      totals: { ...receiptTotalsOf(totals, null), loyalty: parts.loyalty ?? null },
     },
     customer: customer ? { id: customer.id, name: customer.name, ...(customer.emailAddress === undefined ? {} : { emailAddress: customer.emailAddress }) } : null,
     total: totals.total,

@@ -256,4 +256,13 @@ describe('the loyalty lines of a sale the device keeps', () => {
     expect(result.current.completion?.outcome.kind).toBe('queued')
     expect(result.current.completion?.receipt.totals.loyalty ?? null).toEqual(expected)
   })
+
+  it('leaves a held sale the same sale when only the customer’s points changed since', async () => {
+    const { result } = till(loyalty)
+    fake().setFault('POST /sales', { applyThenDrop: true })
+    await act(() => result.current.complete(request({ config: loyalty, customer: member })))
+    expect(result.current.write.phase).toBe('unconfirmed')
+    expect(await act(() => result.current.complete(request({ config: loyalty, customer: { ...member, loyaltyBalance: 130 } })))).toEqual({ ok: true })
+    expect(fake().book.sales).toHaveLength(1)
+  })
 })

@@ -15,6 +15,7 @@ import { completionRefusal, type CompletionFacts } from './completionChecks.ts'
 import { afterSale, type LiveUpdates, type PendingCouponStore } from './postSale.ts'
 import { CartChangedText, failureOf, RetryKeyUnsavedText, SaleKind, SaleUnanswered, type SaleBody } from './saleAttempt.ts'
 import { saleBodyOf, type SaleParts } from './saleDraftOf.ts'
+import { queuedSaleLoyalty } from './saleLoyalty.ts'
 import { completeSale, type CompletedSale } from './saleFlow.ts'
 import { placeOfSale, storedPlaceOnce } from './tillPlace.ts'
 
@@ -215,7 +216,9 @@ export function useSaleCompletion({ cartKey, config, receiptFormat, pendingCoupo
       return pressing(async () => {
         // A locked sale told the service of the pending coupons it was first sent with.
         const notified = locked !== null ? (locked.sale.couponNotification?.couponIds.map(Number) ?? []) : await pendingCouponIds(pendingCoupons, request.parts.customer)
-        const body = saleBodyOf({ ...request.parts, notifiedCouponIds: notified }, request.totals, request.approvalSessions)
+        // And the points it was first reckoned with: a refreshed balance is no change of the sale.
+        const loyalty = locked !== null ? (locked.receipt.totals.loyalty ?? null) : queuedSaleLoyalty(request.parts.config, request.parts.customer, request.totals.total)
+        const body = saleBodyOf({ ...request.parts, notifiedCouponIds: notified, loyalty }, request.totals, request.approvalSessions)
         return { result: await write.submit(body), body }
       })
     },
