@@ -6,7 +6,7 @@ import { AuthContext, type AuthContextValue } from '../../src/platform/auth/useA
 import { type StockRow } from '../../src/shared/stock/stockList.ts'
 import { StockRowActions } from '../../src/features/catalogue/StockListOffer.tsx'
 import { NoFilters, filterStocks, sortStocks } from '../../src/features/stock/stocks/stockRows.ts'
-import { stockTableColumns } from '../../src/features/stock/stocks/stockTableColumns.tsx'
+import { useStockTableColumns } from '../../src/features/stock/stocks/useStockTableColumns.ts'
 import { storeStocksTable } from '../../src/features/stock/stocks/storeStocksTable.ts'
 import { benchStockList } from '../../bench/stockListRows.ts'
 
@@ -18,6 +18,10 @@ const sorted = sortStocks(list.items, 'name', 'asc', null)
 const context = { outlet: null, canSeeCost: true, advanced: false }
 const bare = new URLSearchParams(window.location.search).get('bare') === '1'
 const BareRowHeight = 120
+// Steady, as the screen keeps them.
+const NoOptional: [] = []
+const selection = { isOn: () => false, toggle: () => undefined }
+const actions = (row: StockRow) => h(StockRowActions, { row, stores: list.stores, onOpen: () => undefined })
 
 // Every role, as a manager has them.
 const auth = { hasRole: () => true, hasAccess: () => true } as unknown as AuthContextValue
@@ -44,15 +48,12 @@ function Page() {
     const fit = Math.ceil(window.innerHeight / BareRowHeight)
     return h('div', null, input, count, h('div', { role: 'list' }, ...shown.slice(0, fit).map((row) => h(BareRow, { key: row.productId, row }))))
   }
-  const columns = stockTableColumns({
-    ...context,
-    optional: [],
-    stores: list.stores,
-    shown,
-    selection: { isOn: () => false, toggle: () => undefined },
-    actions: (row) => h(StockRowActions, { row, stores: list.stores, onOpen: () => undefined }),
-  })
-  return h(DataPage, null, input, count, h(DataPage.Table<StockRow>, { columns: storeStocksTable(columns), rows: shown, getRowKey: (row) => row.productId }))
+  return h(DataPage, null, input, count, h(StockTable, { shown }))
+}
+
+function StockTable({ shown }: { shown: readonly StockRow[] }) {
+  const columns = useStockTableColumns({ ...context, optional: NoOptional, stores: list.stores, shown, selection, actions })
+  return h(DataPage.Table<StockRow>, { columns: storeStocksTable(columns), rows: shown, getRowKey: (row) => row.productId })
 }
 
 const root = document.getElementById('root')

@@ -1,8 +1,9 @@
-import { useEffect, useRef, useState, type KeyboardEvent } from 'react'
-import { slotKey, useSlotFocus } from '../useSlotFocus.ts'
-import { cellOf, rowKeyOf, type DataColumn } from './dataColumn.ts'
+import { useEffect, useRef, useState } from 'react'
+import { useSlotFocus } from '../useSlotFocus.ts'
+import { rowKeyOf, type DataColumn } from './dataColumn.ts'
 import { headOf, type SortState } from './sortHead.tsx'
-import { DefaultRowHeight, RowGap, gridTemplate, rowOffset, slotCount, virtualWindow } from './virtualWindow.ts'
+import { DefaultRowHeight, gridTemplate, slotCount, virtualWindow } from './virtualWindow.ts'
+import { VirtualRow } from './VirtualRow.tsx'
 
 interface VirtualTableProps<Row> {
   columns: readonly DataColumn<Row>[]
@@ -78,13 +79,6 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
   // its content by the row.
   const slots = Math.max(slotCount(place.windowHeight, rowHeight), view.last - view.first)
   const template = gridTemplate(columns.map((column) => column.width))
-  const onKey = (row: Row) => (event: KeyboardEvent) => {
-    if (event.key === 'Enter' || event.key === ' ') {
-      event.preventDefault()
-      onRowClick?.(row)
-    }
-  }
-
   return (
     <div className="dp-vtable" role="table">
       <div className="dp-vtable-head" role="row" style={{ gridTemplateColumns: template }}>
@@ -98,22 +92,17 @@ export function VirtualTable<Row>({ columns, rows, rowHeight = DefaultRowHeight,
         {rows.slice(view.first, view.last).map((row, offset) => {
           const index = view.first + offset
           return (
-            <div
+            <VirtualRow
               key={index % slots}
-              {...slotKey(rowKeyOf(row, index, getRowKey))}
-              role="row"
+              row={row}
+              index={index}
+              rowKey={rowKeyOf(row, index, getRowKey)}
+              columns={columns}
+              template={template}
+              rowHeight={rowHeight}
               className={['dp-vtable-row', onRowClick ? 'dp-clickable' : '', rowClassName?.(row) ?? ''].join(' ').trim()}
-              style={{ transform: `translateY(${String(rowOffset(index, rowHeight))}px)`, height: rowHeight - RowGap, gridTemplateColumns: template }}
-              tabIndex={onRowClick ? 0 : undefined}
-              onClick={onRowClick ? () => { onRowClick(row) } : undefined}
-              onKeyDown={onRowClick ? onKey(row) : undefined}
-            >
-              {columns.map((column) => (
-                <div key={column.key} role="cell" className={column.className} data-label={column.mobileLabel ?? (typeof column.header === 'string' ? column.header : undefined)}>
-                  {cellOf(column, row, index)}
-                </div>
-              ))}
-            </div>
+              onRowClick={onRowClick}
+            />
           )
         })}
       </div>

@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react'
 import { fireEvent, render, screen } from '@testing-library/react'
 import { describe, expect, it, vi } from 'vitest'
 import { DataPage } from './DataPage.ts'
@@ -61,6 +62,23 @@ describe('the data page table', () => {
     expect(document.activeElement).toBe(document.body)
     fireEvent.keyDown(document.activeElement ?? document.body, { key: 'Enter' })
     expect(opened).not.toHaveBeenCalled()
+  })
+
+  it('draws a row kept in its place once, and every row again when a cell changes', () => {
+    const drawn: string[] = []
+    const cell = (row: (typeof rows)[number]) => { drawn.push(row.name); return row.name }
+    const table = (header: ReactNode, shown: typeof rows, draw = cell) => <DataPage.Table columns={virtualized<(typeof rows)[number]>([{ key: 'name', header, render: draw }])} rows={shown} />
+    const { rerender } = render(table(<span>Name</span>, rows))
+    const first = screen.getAllByRole('row').length - 1
+    drawn.length = 0
+    // A search that keeps the first two rows and changes the heading's box.
+    rerender(table(<span>Name (2)</span>, [rows[0], rows[1], ...rows.slice(3)]))
+    expect(drawn).not.toContain('Item 0')
+    expect(drawn).not.toContain('Item 1')
+    expect(drawn).toContain('Item 3')
+    drawn.length = 0
+    rerender(table(<span>Name (2)</span>, [rows[0], rows[1], ...rows.slice(3)], (row) => { drawn.push(row.name); return row.name }))
+    expect(drawn).toHaveLength(first)
   })
 
   it('shows loading, failure with retry and the empty texts', () => {

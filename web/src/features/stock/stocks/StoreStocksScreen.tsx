@@ -1,8 +1,9 @@
-import { useMemo, useRef, useState } from 'react'
+import { useCallback, useMemo, useRef, useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { DataPage, type FilterChip } from '../../../kit/dataPage/index.ts'
 import { toggledSelection } from '../../../kit/selection.ts'
 import { useTypeToSearch } from '../../../kit/useTypeToSearch.ts'
+import { useSteadyCallback } from '../../../kit/useSteadyCallback.ts'
 import { datedCsvName, downloadBlob } from '../../../platform/export/csv.ts'
 import { LocalStorageKey } from '../../../platform/storage/storageKeys.ts'
 import { useTagChoices } from '../../../shared/customTags/tagChoices.ts'
@@ -16,7 +17,7 @@ import { stockCsv } from './stockCsv.ts'
 import { StockFiltersPanel } from './StockFiltersPanel.tsx'
 import { StockTitleActions } from './StockTitleActions.tsx'
 import { NoFilters, filterStocks, outletStores, sortStocks, stockStats, tabRows, withoutAnalytics, type StockFilters, type StockSort, type StockTab } from './stockRows.ts'
-import { stockTableColumns } from './stockTableColumns.tsx'
+import { useStockTableColumns } from './useStockTableColumns.ts'
 import { storeStocksTable } from './storeStocksTable.ts'
 import './stocks.css'
 import { StockQueries } from '../stockQueries.ts'
@@ -101,11 +102,15 @@ export function StoreStocksScreen({ canSeeCost, catalogue, active, onOpen, initi
     downloadBlob(datedCsvName('stocks'), text, 'text/csv;charset=utf-8')
   }
   const chosen = useMemo(() => rows.filter((row) => selected.has(row.productId)), [rows, selected])
-  const selection = {
+  // Steady while the choice stays, so the rows' cells are made once per choice.
+  const selection = useMemo(() => ({
     isOn: (row: StockRow) => selected.has(row.productId),
     toggle: (ids: readonly number[]) => { setSelected((current) => toggledSelection(current, ids)) },
-  }
-  const columns = stockTableColumns({ canSeeCost, advanced, optional, stores: shownStores, outlet, shown, selection, actions: (row) => <catalogue.RowActions row={row} stores={stores} onOpen={onOpen} /> })
+  }), [selected])
+  const open = useSteadyCallback(onOpen)
+  const { RowActions } = catalogue
+  const actions = useCallback((row: StockRow) => <RowActions row={row} stores={stores} onOpen={open} />, [RowActions, stores, open])
+  const columns = useStockTableColumns({ canSeeCost, advanced, optional, stores: shownStores, outlet, shown, selection, actions })
   const filtersActive = JSON.stringify({ ...filters, search: '' }) !== JSON.stringify(NoFilters)
   const searching = filters.search !== '' || filtersActive
 

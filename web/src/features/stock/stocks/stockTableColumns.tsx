@@ -38,19 +38,22 @@ export interface ColumnContext {
   actions: (row: StockRow) => ReactNode
 }
 
+// The heading's box, ticking or unticking the rows shown together.
+export const selectAllHeader = (shown: ColumnContext['shown'], selection: ColumnContext['selection']): ReactNode => (
+  <Checkbox
+    aria-label="Select all shown"
+    checked={shown.length > 0 && shown.every(selection.isOn)}
+    onChange={() => { selection.toggle(shown.map((row) => row.productId)) }}
+  />
+)
+
 export function stockTableColumns(context: ColumnContext): DataColumn<StockRow>[] {
   const optional = OptionalColumns.filter((column) => context.optional.includes(column.id))
   const { shown, selection } = context
   return [
     {
       key: 'select',
-      header: (
-        <Checkbox
-          aria-label="Select all shown"
-          checked={shown.length > 0 && shown.every(selection.isOn)}
-          onChange={() => { selection.toggle(shown.map((row) => row.productId)) }}
-        />
-      ),
+      header: selectAllHeader(shown, selection),
       width: '44px',
       render: (row) => <Checkbox aria-label={`Select ${isolatedText(row.description)}`} checked={selection.isOn(row)} onChange={() => { selection.toggle([row.productId]) }} />,
     },
