@@ -113,6 +113,27 @@ export default defineConfig([
   },
   { ...readRuleFiles, rules: { 'no-restricted-syntax': ['error', ...readRules] } },
   {
+    // One way to call the business service (web/src/README.md, "Calling the
+    // business service"): an endpoint declares the call, and only the API's own
+    // folder reaches the client underneath. Tests may drive it.
+    files: ['src/**/*.{ts,tsx}'],
+    ignores: ['src/platform/api/**', 'src/**/*.test.{ts,tsx}', 'src/test/**'],
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            {
+              regex: '(^|/)api/apiClient(\\.ts)?$',
+              importNames: ['ApiClient'],
+              message: 'Call the business service through an endpoint (platform/api/endpoint.ts); only platform/api uses ApiClient.',
+            },
+          ],
+        },
+      ],
+    },
+  },
+  {
     // One way to load an area: its screens module loads the area module, which
     // re-exports what the area shows (web/src/README.md, "Screens loaded per area").
     // A later block's no-restricted-syntax replaces an earlier one's, so the

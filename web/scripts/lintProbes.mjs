@@ -9,7 +9,11 @@ const ReadRefused = [
   "A query function is declared in the feature's queries module (<name>Queries.ts); use its query options here.",
 ]
 const EndpointReadRefused = "An endpoint's query options are made in the feature's queries module (<name>Queries.ts); use them from there."
-const Probes = { 'src/platform/query/readOutsideQueries.probe.ts': [...ReadRefused, EndpointReadRefused] }
+const ClientRefused = "'ApiClient' import from '../api/apiClient.ts' is restricted from being used by a pattern. Call the business service through an endpoint (platform/api/endpoint.ts); only platform/api uses ApiClient."
+const Probes = {
+  'src/platform/query/readOutsideQueries.probe.ts': [...ReadRefused, EndpointReadRefused],
+  'src/platform/auth/clientOutsideApi.probe.ts': [ClientRefused],
+}
 
 const lint = new ESLint({ cwd: fileURLToPath(new URL('..', import.meta.url)), ignore: false })
 let failed = false

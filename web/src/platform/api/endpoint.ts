@@ -138,12 +138,6 @@ export interface DeclaredEndpoint {
 // Every endpoint made so far, reads and writes, as declared.
 export const declaredEndpoints: DeclaredEndpoint[] = []
 
-// A write made over the client itself, outside `endpoint()`, declares itself here.
-export function declaredWrite(method: WriteMethod, label: string, safety: WriteSafety): DeclaredWrite {
-  declaredEndpoints.push({ method, path: null, label, safety })
-  return { label, safety }
-}
-
 const pathOf = <Params,>(path: EndpointSpec<z.ZodType, Params>['path'], parts: CallParts | undefined): string =>
   typeof path === 'string' ? path : path((parts as { params: Params }).params)
 
