@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor } from '@testing-library/react'
+import { fireEvent, screen, waitFor, within } from '@testing-library/react'
 import { afterEach, expect, it } from 'vitest'
 import { cutOnce, type FakeRequest, type FakeRoute, type OnceCut } from './fakeRoute.ts'
 
@@ -94,4 +94,76 @@ export function named<Case extends { name: string }, More>(cases: readonly Case[
   const found = cases.find((entry) => entry.name === name)
   if (found === undefined) throw new Error(`No case is named ${name}`)
   return { ...found, ...more }
+}
+
+// A confirmation offered on each row of a list, whose write the service knows by no key.
+export interface RowWrite<Data> {
+  name: string
+  // The write's route ("METHOD /path/:id") and the list read back after no answer ("GET /path").
+  route: string
+  list: string
+  // Two rows, as the list names them.
+  rows: readonly [string, string]
+  // Opens a row's question, as its button in the list does.
+  open: (row: string) => Promise<void>
+  // The question's confirming button.
+  confirm: string
+  done: string
+  // What the service holds of both rows, once each has gone once.
+  once: (data: Data) => unknown
+  expected: unknown
+}
+
+// The first send loses its answer: before the service, or after it applied it
+// with the next read of the list lost too, so the page cannot tell.
+export type RowCut = 'cut before the service' | 'applied, then cut, read lost'
+
+export function itKeepsEachRowsAttempt<Data, Extra>(cases: (RowWrite<Data> & Extra)[], start: (write: RowWrite<Data> & Extra, lose: <State>(routes: readonly FakeRoute<State>[]) => FakeRoute<State>[]) => Data): void {
+  const losing = (write: RowWrite<Data>, cut: RowCut, sent: { path: string; body: unknown }[]) => <State,>(routes: readonly FakeRoute<State>[]): FakeRoute<State>[] => {
+    let readLost = false
+    return cutOnce(routes, write.route, cut === 'cut before the service' ? cut : 'applied, then cut').map((entry) => {
+      const name = `${entry.method} ${entry.path}`
+      if (name === write.route) {
+        return { ...entry, answer: (state: State, request: FakeRequest) => { sent.push({ path: request.path, body: request.body }); readLost = cut !== 'cut before the service' && sent.length === 1; return entry.answer(state, request) } }
+      }
+      if (name !== write.list) return entry
+      return { ...entry, answer: (state: State, request: FakeRequest) => { if (!readLost) return entry.answer(state, request); readLost = false; return { status: 0, drop: true } } }
+    })
+  }
+  const question = () => screen.getByRole('alertdialog')
+  const confirmed = (write: RowWrite<Data>) => { fireEvent.click(within(question()).getByRole('button', { name: write.confirm })) }
+
+  afterEach(() => { sessionStorage.clear() })
+
+  it.each(cases.flatMap((write) => (['cut before the service', 'applied, then cut, read lost'] as const).map((cut) => ({ ...write, cut }))))(
+    '$name $cut: the held attempt stays with its row, the other row goes on its own, and each is recorded once',
+    async ({ cut, ...write }) => {
+      const sent: { path: string; body: unknown }[] = []
+      const data = start(write as unknown as RowWrite<Data> & Extra, losing(write, cut, sent))
+      const [first, second] = write.rows
+      await write.open(first)
+      confirmed(write)
+      await within(question()).findByText('Not confirmed')
+      fireEvent.click(within(question()).getByRole('button', { name: 'Cancel' }))
+      await write.open(second)
+      expect(within(question()).queryByText('Not confirmed')).toBeNull()
+      confirmed(write)
+      await waitFor(() => { expect(screen.queryByRole('alertdialog')).toBeNull() })
+      // An earlier case's toast of the same words may still show.
+      expect((await screen.findAllByText(write.done)).length).toBeGreaterThan(0)
+      // The other row sent its own request, never the held one's.
+      expect(sent).toHaveLength(2)
+      expect(sent[1].path).not.toBe(sent[0].path)
+      if (cut === 'cut before the service') {
+        // Opened again, the first row's question still holds its attempt, and Retry sends exactly it.
+        await write.open(first)
+        await within(question()).findByText('Not confirmed')
+        fireEvent.click(within(question()).getByRole('button', { name: 'Retry' }))
+        await waitFor(() => { expect(screen.queryByRole('alertdialog')).toBeNull() })
+        expect(sent).toHaveLength(3)
+        expect(sent[2]).toEqual(sent[0])
+      }
+      expect(write.once(data)).toEqual(write.expected)
+    },
+  )
 }

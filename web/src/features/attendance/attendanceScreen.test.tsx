@@ -4,7 +4,7 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router-dom'
 import { cutOnce } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
-import { itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase, type ReopenedWrite } from '../../test/lostReplies.ts'
+import { itKeepsEachRowsAttempt, itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase, type ReopenedWrite } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { AttendanceScreen } from './AttendanceScreen.tsx'
 import { attendanceData, attendanceRoutes, type AttendanceData } from './fakeRoutes.ts'
@@ -219,4 +219,22 @@ describe('the attendance page', { timeout: 20_000 }, () => {
     },
   ]
   itShowsHeldWritesReopened(Reopened, ({ path, roles, data = attendanceData }, lose) => show(path, roles, data(), lose(attendanceRoutes)))
+
+  // Two groups no staff is assigned to, each deleted from its own row.
+  itKeepsEachRowsAttempt(
+    [
+      {
+        name: 'a deleted attendance group',
+        route: 'DELETE /human-resources/attendance-groups/:id',
+        list: 'GET /human-resources/attendance-groups',
+        rows: ['Head office', 'Warehouse'],
+        open: async (row) => { fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^Delete .*${row}`) })) },
+        confirm: 'Delete',
+        done: 'Attendance group deleted',
+        once: (data: AttendanceData) => data.groups,
+        expected: [],
+      },
+    ],
+    (_write, lose) => show(Groups, [], { ...attendanceData(), staff: [] }, lose(attendanceRoutes)),
+  )
 })

@@ -68,7 +68,6 @@ export const AttendanceService = {
   groups: (context?: { signal?: AbortSignal }) => groups({ signal: context?.signal }),
   // Sent only through the write road, which adds its key to the body.
   saveGroup,
-  deleteGroup,
   staff: () => staff(),
   days: (filter: AttendanceFilter) => days({ params: filter }),
   logs: (filter: AttendanceFilter, signal?: AbortSignal) => logs({ params: filter, signal }),

@@ -1,11 +1,11 @@
-import { fireEvent, render, screen } from '@testing-library/react'
+import { fireEvent, render, screen, within } from '@testing-library/react'
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { MemoryRouter } from 'react-router-dom'
 import { describe, expect, it } from 'vitest'
 import { SettingsContext, type SettingsContextValue } from '../../platform/settings/useSettings.ts'
 import { cutOnce, type FakeRoute } from '../../test/fakeRoute.ts'
 import { fakeRoutes, service, serveFakeService } from '../../test/service.ts'
-import { itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase } from '../../test/lostReplies.ts'
+import { itKeepsEachRowsAttempt, itReadsBackLostReplies, itShowsHeldWritesReopened, named, type LostReplyCase, type RowWrite } from '../../test/lostReplies.ts'
 import { ToastList } from '../../test/ToastList.tsx'
 import { PayrollStaffTab } from './enrolment/PayrollStaffTab.tsx'
 import { payrollData, payrollRoutes, type PayrollData } from './fakeRoutes.ts'
@@ -324,5 +324,95 @@ describe('a staff loan’s disbursal whose reply is lost', { timeout: 20_000 }, 
     expect(await screen.findByText('Loan disbursed')).toBeTruthy()
     expect(data.disbursals).toHaveLength(1)
     expect(data.loans[0].status).toBe(2)
+  })
+})
+
+// Every row of these lists is removable or pending, so both of two rows can go.
+function withTwoOfEach(): PayrollData {
+  const data = payrollData()
+  data.assigned = []
+  data.wageHistory = []
+  data.exemptions[1].applied = false
+  data.loans.push(
+    { loanId: 9, staffId: 11, staff: 'Ann Okafor', amount: 50000, installment: 5000, amountPaid: 0, valueDate: '2026-12-01', startDate: '2027-01-01', status: 0 },
+    { loanId: 10, staffId: 12, staff: 'Tunde Bakare', amount: 30000, installment: 3000, amountPaid: 0, valueDate: '2026-12-01', startDate: '2027-01-01', status: 0 },
+  )
+  return data
+}
+
+const inRow = (name: string) => async (row: string) => {
+  const cell = await screen.findByText(row)
+  fireEvent.click(within(cell.closest('tr') as HTMLElement).getByRole('button', { name }))
+}
+const staffRows = ['Ann Okafor', 'Tunde Bakare'] as const
+
+const RowWrites: (RowWrite<PayrollData> & { view: React.ReactNode })[] = [
+  {
+    name: 'a deleted payroll bank',
+    route: 'DELETE /human-resources/payroll/banks/:id',
+    list: 'GET /human-resources/payroll/banks',
+    view: <MastersTab kind={PayrollBanks} />,
+    rows: ['Harbour Bank', 'Marina Trust'],
+    open: async (row) => { fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^Delete .*${row}`) })) },
+    confirm: 'Delete',
+    done: 'Payroll bank deleted',
+    once: (data) => data.banks,
+    expected: [],
+  },
+  {
+    name: 'a removal from payroll',
+    route: 'DELETE /human-resources/payroll/staff/:staffId',
+    list: 'GET /human-resources/payroll/staff',
+    view: <PayrollStaffTab />,
+    rows: staffRows,
+    open: async (row) => { fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^Remove .*${row}.* from payroll$`) })) },
+    confirm: 'Remove',
+    done: 'Payroll staff removed',
+    once: (data) => data.staff,
+    expected: [],
+  },
+  {
+    name: 'a deleted exemption',
+    route: 'DELETE /human-resources/payroll/exemptions/:id',
+    list: 'GET /human-resources/payroll/exemptions',
+    view: <ExemptionsTab />,
+    rows: staffRows,
+    open: async (row) => { fireEvent.click(await screen.findByRole('button', { name: new RegExp(`^Delete exemption for .*${row}`) })) },
+    confirm: 'Delete',
+    done: 'Payroll input deleted',
+    once: (data) => data.exemptions,
+    expected: [],
+  },
+  {
+    name: 'an approved staff loan',
+    route: 'POST /human-resources/payroll/loans/:id/approve',
+    list: 'GET /human-resources/payroll/loans',
+    view: <LoansScreen hasRole={() => true} />,
+    rows: staffRows,
+    open: inRow('Approve'),
+    confirm: 'Approve',
+    done: 'Loan approved',
+    once: (data) => data.loans.map((loan) => loan.status),
+    expected: [1, 1],
+  },
+  {
+    name: 'a rejected staff loan',
+    route: 'POST /human-resources/payroll/loans/:id/reject',
+    list: 'GET /human-resources/payroll/loans',
+    view: <LoansScreen hasRole={() => true} />,
+    rows: staffRows,
+    open: inRow('Reject'),
+    confirm: 'Reject',
+    done: 'Loan rejected',
+    once: (data) => data.loans,
+    expected: [],
+  },
+]
+
+describe('a payroll row whose write got no answer, and another row of the list', { timeout: 20_000 }, () => {
+  itKeepsEachRowsAttempt(RowWrites, ({ view }, lose) => {
+    const data = withTwoOfEach()
+    show(view, lose(payrollRoutes), data)
+    return data
   })
 })

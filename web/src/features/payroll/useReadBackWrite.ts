@@ -4,9 +4,10 @@ import { showToast } from '../../kit/toastStore.ts'
 import { useWrite, type WriteResult } from '../../shared/attemptKeys/index.ts'
 import type { DeclaredWrite } from '../../platform/api/endpoint.ts'
 
-// A keyed write that moves money for one record: after no answer, or a refusal
-// that may be of a resent twin, the record is read again, and one that now
-// reads `doneStatus` is taken as done and not offered again.
+// A write that moves money for one record, which the service knows by no key:
+// after no answer, or a refusal that may be of a resent twin, the record is
+// read again, and one that now reads `doneStatus` is taken as done and not
+// offered again.
 export function useReadBackWrite<Body extends object>(options: {
   endpoint: DeclaredWrite
   kind: string

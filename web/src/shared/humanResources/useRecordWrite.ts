@@ -23,6 +23,8 @@ export interface RecordWrite<Body, Result> {
   error: string | null
   submit: (body: Body) => Promise<void>
   retry: () => void
+  // Tells a result as this write does; the refusal's text for the dialog, or ''.
+  settle: (result: WriteResult<Result>) => string
   // Closing keeps an attempt without an answer for the next opening.
   close: (onClose: () => void) => void
 }
@@ -33,7 +35,7 @@ export interface RecordWrite<Body, Result> {
 export function useRecordWrite<Body extends object, Result>(options: RecordWriteOptions<Body, Result>): RecordWrite<Body, Result> {
   const [error, setError] = useState<string | null>(null)
   const write = useWrite<Body, Result>(options)
-  const settle = (result: WriteResult<Result>): void => {
+  const settle = (result: WriteResult<Result>): string => {
     if (result.kind === 'confirmed') {
       const done = typeof options.success === 'function' ? options.success(result.result) : options.success
       const told = result.recorded === true ? recordedNotice(`${done}.`) : done
@@ -41,19 +43,24 @@ export function useRecordWrite<Body extends object, Result>(options: RecordWrite
       options.onDone?.()
     } else if (result.kind === 'refused') {
       const text = options.refusal === 'fixed' ? options.failure : describeError(result.error, options.failure)
-      if (options.refusal === undefined) setError(text)
-      else showToast(text, 'error')
+      if (options.refusal !== undefined) showToast(text, 'error')
       options.onRefused?.()
+      return options.refusal === undefined ? text : ''
     }
+    return ''
+  }
+  const tell = (result: WriteResult<Result>): void => {
+    setError(settle(result) || null)
   }
   return {
     write,
     error,
     submit: async (body) => {
       setError(null)
-      settle(await write.submit(body))
+      tell(await write.submit(body))
     },
-    retry: () => void write.retry().then(settle),
+    retry: () => void write.retry().then(tell),
+    settle,
     close: (onClose) => {
       write.cancel()
       onClose()

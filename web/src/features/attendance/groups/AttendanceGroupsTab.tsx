@@ -1,13 +1,12 @@
 import { useState } from 'react'
 import { useQueryClient } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
-import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { RecordConfirmDialog } from '../../../shared/humanResources/RecordConfirmDialog.tsx'
+import { recordRemoval } from '../../../shared/humanResources/recordRemoval.ts'
 import type { AttendanceGroup } from '../attendanceReaders.ts'
 import { useAttendanceGroups } from '../attendanceQueries.ts'
-import { AttendanceService, AttendanceWrites } from '../attendanceService.ts'
+import { AttendanceWrites } from '../attendanceService.ts'
 import { attendanceGroupKeys } from '../queryKeys.ts'
 import { GroupDialog } from './GroupDialog.tsx'
 import { groupReadBacks } from './groupReadBacks.ts'
@@ -22,19 +21,7 @@ export function AttendanceGroupsTab() {
   const [ascending, setAscending] = useState(true)
   const [editing, setEditing] = useState<AttendanceGroup | 'new' | null>(null)
   const [deleting, setDeleting] = useState<AttendanceGroup | null>(null)
-  const removal = useRecordWrite<{ id: number }, unknown>({
-    endpoint: AttendanceWrites.deleteGroup,
-    kind: 'attendance-group-removal',
-    scope: 'attendance-groups',
-    send: ({ id }, signal) => AttendanceService.deleteGroup(id, signal),
-    readBack: groupReadBacks.remove,
-    reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
-    success: 'Attendance group deleted',
-    failure: 'Unable to delete an attendance group assigned to staff',
-    refusal: 'toast',
-    onDone: () => { setDeleting(null) },
-    onRefused: () => { setDeleting(null) },
-  })
+  const closeDeleting = () => { setDeleting(null) }
   const columns: DataColumn<AttendanceGroup>[] = [
     { key: 'description', header: 'Group', sortable: true, render: (row) => <bdi>{row.description}</bdi> },
     { key: 'grace', header: 'Grace', render: graceText },
@@ -71,17 +58,25 @@ export function AttendanceGroupsTab() {
         emptyDescription="Define a group before assigning schedules to payroll staff."
       />
       {editing !== null && <GroupDialog group={editing === 'new' ? null : editing} onClose={() => { setEditing(null) }} />}
-      <ConfirmDialog
-        open={deleting !== null}
-        onClose={() => { removal.close(() => { setDeleting(null) }) }}
-        onConfirm={() => { if (deleting) void removal.submit({ id: deleting.groupId }) }}
-        title="Delete attendance group?"
-        message={`${isolatedText(deleting?.description ?? '')} will be permanently deleted. Groups assigned to staff cannot be deleted.`}
-        confirmLabel="Delete"
-        loading={removal.write.busy}
-      >
-        <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
-      </ConfirmDialog>
+      {deleting !== null && (
+        <RecordConfirmDialog
+          key={deleting.groupId}
+          {...recordRemoval(AttendanceWrites.deleteGroup, deleting.groupId, {
+            kind: 'attendance-group-removal',
+            readBack: groupReadBacks.remove,
+            reload: () => client.invalidateQueries({ queryKey: attendanceGroupKeys.all }),
+            success: 'Attendance group deleted',
+            failure: 'Unable to delete an attendance group assigned to staff',
+            refusal: 'toast',
+            onDone: closeDeleting,
+            onRefused: closeDeleting,
+          })}
+          onClose={closeDeleting}
+          title="Delete attendance group?"
+          message={`${isolatedText(deleting.description)} will be permanently deleted. Groups assigned to staff cannot be deleted.`}
+          confirmLabel="Delete"
+        />
+      )}
     </DataPage>
   )
 }

@@ -4,15 +4,14 @@ import { datedCsvName, downloadCsv } from '../../../platform/export/csv.ts'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { Button } from '../../../kit/Button.tsx'
 import { DataPage, type DataColumn, type SortDirection } from '../../../kit/dataPage/index.ts'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { Field, Select } from '../../../kit/Field.tsx'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
-import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { RecordConfirmDialog } from '../../../shared/humanResources/RecordConfirmDialog.tsx'
+import { recordRemoval } from '../../../shared/humanResources/recordRemoval.ts'
 import { LoadedDocumentGate } from '../../../kit/LoadedDocumentGate.tsx'
 import { loadedDocumentOf } from '../../../kit/loadedDocument.ts'
 import { EnrolDialog } from './EnrolDialog.tsx'
 import { compareValues, matchesStaffFilter, pensionState, staffCsvRows, type PensionFilter, type StaffFilter } from './enrolmentRules.ts'
-import { enrolmentReadBacks, EnrolmentService, EnrolmentWrites, type PayrollStaff } from './enrolmentService.ts'
+import { enrolmentReadBacks, EnrolmentWrites, type PayrollStaff } from './enrolmentService.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 import { PayrollQueries } from '../payrollQueries.ts'
 
@@ -51,18 +50,7 @@ export function PayrollStaffTab() {
   const document = loadedDocumentOf(list, () => [])
   const waiting = candidates.data ?? []
   const reload = () => Promise.all([list.refetch(), candidates.refetch()])
-  const removal = useRecordWrite<{ id: number }, unknown>({
-    endpoint: EnrolmentWrites.remove,
-    kind: 'payroll-staff-removal',
-    scope: 'payroll-staff',
-    send: ({ id }, signal) => EnrolmentService.remove(id, signal),
-    readBack: enrolmentReadBacks.remove,
-    reload,
-    success: 'Payroll staff removed',
-    failure: RemoveFailure,
-    refusal: 'fixed',
-    onDone: () => { setRemoving(null) },
-  })
+  const closeRemoving = () => { setRemoving(null) }
   const columns: DataColumn<PayrollStaff>[] = [
     { key: 'staff', header: 'Staff', sortable: true, render: (row) => <Button size="sm" variant="ghost" onClick={() => { setEditing({ member: row }) }}><bdi>{row.staff}</bdi></Button> },
     { key: 'outlet', header: 'Outlet', sortable: true, render: (row) => <bdi>{row.outlet}</bdi> },
@@ -125,18 +113,15 @@ export function PayrollStaffTab() {
         )}
       </LoadedDocumentGate>
       {removing && (
-        <ConfirmDialog
-          open
+        <RecordConfirmDialog
+          key={removing.staffId}
+          {...recordRemoval(EnrolmentWrites.remove, removing.staffId, { kind: 'payroll-staff-removal', readBack: enrolmentReadBacks.remove, reload, success: 'Payroll staff removed', failure: RemoveFailure, refusal: 'fixed', onDone: closeRemoving })}
+          onClose={closeRemoving}
           title="Remove payroll staff?"
           message={<><bdi>{removing.staff}</bdi> will be taken off payroll. Staff with wages in past payrolls cannot be removed.</>}
           confirmLabel="Remove"
           variant="danger"
-          loading={removal.write.busy}
-          onConfirm={() => void removal.submit({ id: removing.staffId })}
-          onClose={() => { removal.close(() => { setRemoving(null) }) }}
-        >
-          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
-        </ConfirmDialog>
+        />
       )}
       {editing && document.state === 'loaded' && <EnrolDialog member={editing.member} candidates={waiting} reload={reload} onClose={() => { setEditing(null) }} />}
     </DataPage>

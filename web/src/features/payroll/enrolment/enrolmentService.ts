@@ -85,8 +85,6 @@ export const enrolmentReadBacks = {
 
 export const EnrolmentService = {
   premiums: () => premiums(),
-  // Sent only through the write road, which adds its key to the body.
-  remove,
   staff: () => staff(),
   groups: () => groups(),
   save: (body: EnrolmentBody, signal: AbortSignal) => save({ body, signal }),

@@ -3,11 +3,10 @@ import { useQuery } from '@tanstack/react-query'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { Badge } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
 import { Field, Select } from '../../../kit/Field.tsx'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
-import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { RecordConfirmDialog } from '../../../shared/humanResources/RecordConfirmDialog.tsx'
+import { recordRemoval } from '../../../shared/humanResources/recordRemoval.ts'
 import { inputStatusText, type AppliedFilter } from './adjustmentRules.ts'
 import { AdjustmentInputs, ExemptionInputs, type InputMode, type PayrollInput } from './inputModes.tsx'
 import { isolatedText } from '../../../kit/isolatedText.ts'
@@ -21,18 +20,7 @@ function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> })
   const [search, setSearch] = useState('')
   const [open, setOpen] = useState<{ kind: 'edit'; row: Row | null } | { kind: 'delete'; row: Row } | null>(null)
   const reload = () => list.refetch()
-  const removal = useRecordWrite<{ id: number }, unknown>({
-    endpoint: mode.remove,
-    kind: `payroll-${mode.kind}-removal`,
-    scope: mode.kind,
-    send: ({ id }, signal) => mode.remove(id, signal),
-    readBack: mode.removed,
-    reload,
-    success: 'Payroll input deleted',
-    failure: 'Inputs already applied to payroll cannot be deleted',
-    refusal: 'fixed',
-    onDone: () => { setOpen(null) },
-  })
+  const close = () => { setOpen(null) }
   const columns: DataColumn<Row>[] = [
     ...mode.columns(formatCurrency),
     { key: 'status', header: 'Status', render: (row) => <Badge tone={row.applied ? 'success' : 'warning'}>{inputStatusText(row.applied)}</Badge> },
@@ -78,19 +66,16 @@ function InputsTab<Row extends PayrollInput>({ mode }: { mode: InputMode<Row> })
         emptyTitle={mode.emptyTitle}
         emptyDescription="Add one-off payroll inputs before generating the relevant payroll."
       />
-      {open?.kind === 'edit' && <Dialog editing={open.row} reload={reload} onClose={() => { setOpen(null) }} />}
+      {open?.kind === 'edit' && <Dialog editing={open.row} reload={reload} onClose={close} />}
       {open?.kind === 'delete' && (
-        <ConfirmDialog
-          open
+        <RecordConfirmDialog
+          key={mode.keyOf(open.row)}
+          {...recordRemoval(mode.remove, mode.keyOf(open.row), { kind: `payroll-${mode.kind}-removal`, readBack: mode.removed, reload, success: 'Payroll input deleted', failure: 'Inputs already applied to payroll cannot be deleted', refusal: 'fixed', onDone: close })}
+          onClose={close}
           title="Delete payroll input?"
           message="This pending input will be permanently deleted."
           confirmLabel="Delete"
-          loading={removal.write.busy}
-          onConfirm={() => void removal.submit({ id: mode.keyOf(open.row) })}
-          onClose={() => { removal.close(() => { setOpen(null) }) }}
-        >
-          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
-        </ConfirmDialog>
+        />
       )}
     </DataPage>
   )

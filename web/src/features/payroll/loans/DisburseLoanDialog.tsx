@@ -6,8 +6,8 @@ import { useReadBackWrite } from '../useReadBackWrite.ts'
 import { LoanStatus, loanStatusText } from './loanRules.ts'
 import { LoanService, LoanWrites, type StaffLoan } from './loanService.ts'
 
-// Disbursing posts the loan to cash, so it goes out under a key. After no
-// answer the loan is read again: one that now reads Disbursed is not offered again.
+// Disbursing posts the loan to cash. The service knows it by no key: after no
+// answer the loan is read again, and one that now reads Disbursed is not offered again.
 export function DisburseLoanDialog({ loan, amount, reload, onClose }: { loan: StaffLoan; amount: string; reload: () => Promise<StaffLoan | undefined>; onClose: () => void }) {
   const { write, failure, reloadedStatus, recorded, submit, retry, close } = useReadBackWrite<object>({
     endpoint: LoanWrites.disburse,

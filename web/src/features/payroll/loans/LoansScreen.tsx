@@ -3,15 +3,14 @@ import { useQuery } from '@tanstack/react-query'
 import { useSettings } from '../../../platform/settings/useSettings.ts'
 import { Badge, type Tone } from '../../../kit/Badge.tsx'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
+import { RecordConfirmDialog } from '../../../shared/humanResources/RecordConfirmDialog.tsx'
 import { dayText } from '../../../shared/format/formatters.ts'
 import { DisburseLoanDialog } from './DisburseLoanDialog.tsx'
 import { loanActions, LoanRoles, loanStatusText, type LoanAction } from './loanRules.ts'
 import type { StaffLoan } from './loanService.ts'
 import { NewLoanDialog } from './NewLoanDialog.tsx'
-import { useLoanDecision } from './useLoanDecision.ts'
+import { loanDecision } from './loanDecisions.ts'
 import '../payroll.css'
 import { PayrollQueries } from '../payrollQueries.ts'
 
@@ -30,8 +29,7 @@ export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean })
   const { formatCurrency } = useSettings()
   const [open, setOpen] = useState<Open>(null)
   const reload = () => loans.refetch()
-  const decisions = { approve: useLoanDecision('approve', reload, () => { setOpen(null) }), reject: useLoanDecision('reject', reload, () => { setOpen(null) }) }
-  const deciding = open?.kind === 'approve' || open?.kind === 'reject' ? { ...open, decision: decisions[open.kind] } : null
+  const close = () => { setOpen(null) }
   const columns: DataColumn<StaffLoan>[] = [
     { key: 'valueDate', header: 'Value date', render: (row) => dayText(row.valueDate) },
     { key: 'staff', header: 'Staff', render: (row) => <bdi>{row.staff}</bdi> },
@@ -64,27 +62,25 @@ export function LoansScreen({ hasRole }: { hasRole: (role: number) => boolean })
         onRetry={() => void loans.refetch()}
         emptyTitle="No staff loans"
       />
-      {open?.kind === 'new' && <NewLoanDialog reload={reload} onClose={() => { setOpen(null) }} />}
-      {deciding && (
-        <ConfirmDialog
-          open
-          variant={deciding.kind === 'reject' ? 'danger' : 'primary'}
-          title={ActionWords[deciding.kind].title}
-          message={`${deciding.loan.staff}: ${formatCurrency(deciding.loan.amount)}.`}
-          confirmLabel={ActionWords[deciding.kind].label}
-          loading={deciding.decision.write.busy}
-          onConfirm={() => void deciding.decision.submit({ loanId: deciding.loan.loanId })}
-          onClose={() => { deciding.decision.close(() => { setOpen(null) }) }}
-        >
-          <UnconfirmedNotice write={deciding.decision.write} onRetry={deciding.decision.retry} />
-        </ConfirmDialog>
+      {open?.kind === 'new' && <NewLoanDialog reload={reload} onClose={close} />}
+      {(open?.kind === 'approve' || open?.kind === 'reject') && (
+        <RecordConfirmDialog
+          key={`${open.kind}:${String(open.loan.loanId)}`}
+          write={loanDecision(open.kind, open.loan.loanId, reload, close)}
+          body={{ loanId: open.loan.loanId }}
+          onClose={close}
+          variant={open.kind === 'reject' ? 'danger' : 'primary'}
+          title={ActionWords[open.kind].title}
+          message={<><bdi>{open.loan.staff}</bdi>: {formatCurrency(open.loan.amount)}.</>}
+          confirmLabel={ActionWords[open.kind].label}
+        />
       )}
       {open?.kind === 'disburse' && (
         <DisburseLoanDialog
           loan={open.loan}
           amount={formatCurrency(open.loan.amount)}
           reload={async () => (await reload()).data?.find((loan) => loan.loanId === open.loan.loanId)}
-          onClose={() => { setOpen(null) }}
+          onClose={close}
         />
       )}
     </DataPage>

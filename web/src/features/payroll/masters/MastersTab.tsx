@@ -1,12 +1,11 @@
 import { useState } from 'react'
 import { useQuery } from '@tanstack/react-query'
 import { Button } from '../../../kit/Button.tsx'
-import { ConfirmDialog } from '../../../kit/ConfirmDialog.tsx'
 import { DataPage, type DataColumn } from '../../../kit/dataPage/index.ts'
-import { UnconfirmedNotice } from '../../../shared/attemptKeys/index.ts'
-import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import { RecordConfirmDialog } from '../../../shared/humanResources/RecordConfirmDialog.tsx'
+import { recordRemoval } from '../../../shared/humanResources/recordRemoval.ts'
 import { MasterDialog } from './MasterDialog.tsx'
-import { byCode, MasterService, masterWrites, type MasterKind, type MasterRecord } from './payrollMasters.ts'
+import { byCode, masterWrites, type MasterKind, type MasterRecord } from './payrollMasters.ts'
 import { isolatedText } from '../../../kit/isolatedText.ts'
 import { PayrollQueries } from '../payrollQueries.ts'
 
@@ -18,19 +17,7 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
   const [descending, setDescending] = useState(false)
   const [editing, setEditing] = useState<Editing>(null)
   const reload = () => list.refetch()
-  const removal = useRecordWrite<{ id: number }, unknown>({
-    endpoint: masterWrites(kind).remove,
-    kind: `payroll-${kind.key}-removal`,
-    scope: kind.key,
-    send: ({ id }, signal) => MasterService.remove(kind, id, signal),
-    readBack: masterWrites(kind).removed,
-    reload,
-    success: kind.deleted,
-    failure: kind.deleteFailed,
-    refusal: 'fixed',
-    onDone: () => { setEditing(null) },
-    onRefused: () => { setEditing(null) },
-  })
+  const close = () => { setEditing(null) }
   const columns: DataColumn<MasterRecord>[] = [
     { key: 'code', header: 'Code', sortable: true, render: (row) => <bdi>{row.code}</bdi> },
     { key: 'name', header: 'Name', render: (row) => <bdi>{row.name}</bdi> },
@@ -64,19 +51,16 @@ export function MastersTab({ kind }: { kind: MasterKind }) {
         onRetry={() => void list.refetch()}
         emptyTitle={`No ${kind.title.toLowerCase()}`}
       />
-      {editing?.kind === 'edit' && <MasterDialog kind={kind} editing={editing.record} reload={reload} onClose={() => { setEditing(null) }} />}
+      {editing?.kind === 'edit' && <MasterDialog kind={kind} editing={editing.record} reload={reload} onClose={close} />}
       {editing?.kind === 'delete' && (
-        <ConfirmDialog
-          open
+        <RecordConfirmDialog
+          key={editing.record.id}
+          {...recordRemoval(masterWrites(kind).remove, editing.record.id, { kind: `payroll-${kind.key}-removal`, readBack: masterWrites(kind).removed, reload, success: kind.deleted, failure: kind.deleteFailed, refusal: 'fixed', onDone: close, onRefused: close })}
+          onClose={close}
           title={kind.deleteTitle}
           message={`${isolatedText(editing.record.name)} will be permanently deleted. Records assigned to payroll staff cannot be deleted.`}
           confirmLabel="Delete"
-          loading={removal.write.busy}
-          onConfirm={() => void removal.submit({ id: editing.record.id })}
-          onClose={() => { removal.close(() => { setEditing(null) }) }}
-        >
-          <UnconfirmedNotice write={removal.write} onRetry={removal.retry} />
-        </ConfirmDialog>
+        />
       )}
     </DataPage>
   )

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest'
 import { fakeRoutes, serveFakeService, service } from '../../../test/service.ts'
 import { payrollData, payrollRoutes } from '../fakeRoutes.ts'
-import { byCode, masterBody, MasterService, PayrollBanks, PensionManagers } from './payrollMasters.ts'
+import { byCode, masterBody, MasterService, masterWrites, PayrollBanks, PensionManagers } from './payrollMasters.ts'
 
 serveFakeService()
 
@@ -29,6 +29,6 @@ describe('payroll banks and pension managers', () => {
     await MasterService.save(PensionManagers, null, { code: 'PM1', name: 'Anchor Pensions' })
     await MasterService.save(PensionManagers, 1, { code: 'PM2', name: 'Keel Pension Fund' })
     expect(await MasterService.list(PensionManagers)).toEqual([{ id: 1, code: 'PM2', name: 'Keel Pension Fund' }, { id: 40, code: 'PM1', name: 'Anchor Pensions' }])
-    await expect(MasterService.remove(PayrollBanks, 1)).rejects.toMatchObject({ status: 409 })
+    await expect(masterWrites(PayrollBanks).remove(1)).rejects.toMatchObject({ status: 409 })
   })
 })

@@ -109,5 +109,4 @@ export const MasterService = {
   list: (kind: MasterKind) => Operations[kind.key].list(),
   // Sent only through the write road, which adds its key to the body.
   save: (kind: MasterKind, id: number | null, body: MasterFields, signal?: AbortSignal) => Operations[kind.key].save(id, body, signal),
-  remove: (kind: MasterKind, id: number, signal?: AbortSignal) => Operations[kind.key].remove(id, signal),
 } as const

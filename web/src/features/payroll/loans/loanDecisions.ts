@@ -1,5 +1,5 @@
 import { heldReadBack } from '../../../shared/humanResources/heldReadBack.ts'
-import { useRecordWrite } from '../../../shared/humanResources/useRecordWrite.ts'
+import type { RecordWriteOptions } from '../../../shared/humanResources/useRecordWrite.ts'
 import { LoanStatus } from './loanRules.ts'
 import { LoanService, LoanWrites, type StaffLoan } from './loanService.ts'
 
@@ -17,14 +17,15 @@ const Decisions = {
 
 const readLoan = async ({ loanId }: { loanId: number }, signal: AbortSignal) => (await LoanService.loans({ signal })).find((loan) => loan.loanId === loanId)
 
-// Approving or rejecting a Pending loan, told in payroll's fixed words.
-export function useLoanDecision(decision: LoanDecision, reload: () => Promise<unknown>, onSettled: () => void) {
+// Approving or rejecting one Pending loan, told in payroll's fixed words; each
+// loan's decision is an attempt of its own.
+export function loanDecision(decision: LoanDecision, loanId: number, reload: () => Promise<unknown>, onSettled: () => void): RecordWriteOptions<{ loanId: number }, unknown> {
   const { endpoint, done, reached } = Decisions[decision]
-  return useRecordWrite<{ loanId: number }, unknown>({
+  return {
     endpoint,
     kind: `staff-loan-${decision}`,
-    scope: 'staff-loans',
-    send: ({ loanId, ...key }, signal) => LoanService[decision](loanId, key, signal),
+    scope: String(loanId),
+    send: ({ loanId: target, ...key }, signal) => LoanService[decision](target, key, signal),
     readBack: heldReadBack(readLoan, reached, null, 'the staff loans'),
     reload,
     success: done,
@@ -32,5 +33,5 @@ export function useLoanDecision(decision: LoanDecision, reload: () => Promise<un
     refusal: 'fixed',
     onDone: onSettled,
     onRefused: onSettled,
-  })
+  }
 }
