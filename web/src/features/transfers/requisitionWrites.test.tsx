@@ -82,8 +82,8 @@ describe('a requisition submitted without an answer', { timeout: 30_000 }, () =>
         fireEvent.click(screen.getByRole('button', { name: 'Cancel' }))
         fireEvent.click(await screen.findByRole('link', { name: 'Make requisition' }))
         expect((await screen.findByLabelText<HTMLInputElement>(readAs('Requested quantity of Milk 1L'))).value).toBe('4')
-        // Opened again, the page has not read it back yet: it says so, and Retry reads back first.
-        await screen.findByText(/the page cannot tell whether it was recorded\. Check the pending requisitions first/)
+        // Opened again, the page reads it back before anything is pressed.
+        await screen.findByText(NotRecorded)
         fireEvent.click(screen.getByRole('button', { name: 'Retry' }))
       },
     ],

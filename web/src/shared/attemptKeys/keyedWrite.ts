@@ -13,8 +13,9 @@ export const WriteTimeoutMs = 30_000
 export type WritePhase = 'open' | 'sending' | 'checking' | 'unconfirmed'
 
 // After no answer: `keyed`, a retry is safe by the key; `absent`, the read
-// shows it did not land; `unknown`, no read could tell.
-export type Check = 'keyed' | 'absent' | 'unknown'
+// shows it did not land; `landed`, the read shows it landed and a retry only
+// confirms it; `unknown`, no read could tell.
+export type Check = 'keyed' | 'absent' | 'landed' | 'unknown'
 
 export type WriteResult<Result> =
   // `reloaded` is false when reading back what changed failed.

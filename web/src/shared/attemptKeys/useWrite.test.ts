@@ -1,4 +1,4 @@
-import { act, renderHook } from '@testing-library/react'
+import { act, renderHook, waitFor } from '@testing-library/react'
 import { afterEach, describe, expect, it, vi } from 'vitest'
 import { ApiError } from '../../platform/api/apiError.ts'
 import { clearAttemptKey, drawAttempt } from './attemptKeys.ts'
@@ -242,6 +242,22 @@ describe('a write the service knows by no key', () => {
     })
     expect(write.sent).toHaveLength(2)
     expect(write.sent[1]).toEqual(write.sent[0])
+  })
+
+  it.each([
+    { name: 'it did not land', reads: [() => []], check: 'absent' },
+    { name: 'it landed meanwhile', reads: [() => [deposit]], check: 'landed' },
+    { name: 'nothing can be read', reads: [() => new Error('offline')], check: 'unknown' },
+  ])('a body restored on a page loaded again is read back before anything is pressed: $name', async ({ reads, check }) => {
+    const first = unkeyed([lost], [])
+    await act(() => first.hook.result.current.submit(deposit))
+    first.hook.unmount()
+    const again = unkeyed([() => 'ok'], reads)
+    await waitFor(() => {
+      expect(again.hook.result.current.check).toBe(check)
+    })
+    expect(again.hook.result.current.phase).toBe('unconfirmed')
+    expect(again.sent).toHaveLength(0)
   })
 
   it('a retry after "not found" sends exactly the same body once', async () => {

@@ -1,4 +1,4 @@
-import { useCallback, useLayoutEffect, useRef, useState } from 'react'
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react'
 import { z } from 'zod'
 import type { DeclaredWrite, WriteSafety } from '../../platform/api/endpoint.ts'
 import { drawAttempt, heldAttempt, sameBody, type BodyAttempt } from './attemptKeys.ts'
@@ -184,6 +184,22 @@ export function useWrite<Body extends object, Result>(options: WriteOptions<Body
     },
     [confirmed, move, readLanding],
   )
+
+  // A body restored from an earlier page is read back once before anything is
+  // pressed, so its notice tells what the service holds instead of the worst:
+  // told "cannot tell", a user may start again and record it twice.
+  useEffect(() => {
+    const held = current.current.attempt
+    if (current.current.phase !== 'unconfirmed' || held === null) return
+    if (isServiceKey(keyFieldOf(safetyOf(latest.current.endpoint, held.body)))) return
+    let live = true
+    void readLanding(held.body).then((landing) => {
+      if (live && current.current.attempt === held) setCheck(typeof landing === 'object' ? 'landed' : landing)
+    })
+    return () => {
+      live = false
+    }
+  }, [readLanding])
 
   // A locked body goes again: under a service key at once; without one only
   // once reading back shows it did not land, or on an explicit press when
