@@ -4,6 +4,7 @@ import type { PendingSalesPorts } from './pendingSalesPorts.ts'
 import { deviceRecords, type ServerEntry } from './pendingSalesRows.ts'
 import { deviceQueueKeys, serverQueueKeys } from './queryKeys.ts'
 import { OnDevice } from '../../platform/query/onDevice.ts'
+import { InvalidQueueText } from '../../shared/offlineSales/offlineQueueService.ts'
 
 const DeviceReloadMs = 30_000
 const ServerReloadMs = 5 * 60_000
@@ -44,7 +45,7 @@ export function useServerQueue(ports: PendingSalesPorts, shown: boolean) {
       const force = forceNext.current
       forceNext.current = false
       const reply = await ports.listServer(force)
-      if (!Array.isArray(reply)) throw new Error('Invalid server queue response')
+      if (!Array.isArray(reply)) throw new Error(InvalidQueueText)
       return reply.filter((entry): entry is ServerEntry => typeof entry === 'object' && entry !== null)
     },
     enabled: shown,
